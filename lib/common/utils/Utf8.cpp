@@ -1,0 +1,95 @@
+#include "common/utils/Utf8.h"
+
+#include <unicode/utf8.h>
+
+namespace vellumry::utf8 {
+
+char32_t next(std::string_view text, std::size_t& pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    auto index = static_cast<int32_t>(pos);
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, index, length, codePoint);
+    pos = static_cast<std::size_t>(index);
+    return codePoint < 0 ? kReplacementCharacter : static_cast<char32_t>(codePoint);
+}
+
+char32_t previous(std::string_view text, std::size_t& pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    auto index = static_cast<int32_t>(pos);
+    UChar32 codePoint = 0;
+    U8_PREV(bytes, 0, index, codePoint);
+    pos = static_cast<std::size_t>(index);
+    return codePoint < 0 ? kReplacementCharacter : static_cast<char32_t>(codePoint);
+}
+
+void append(std::string& out, char32_t codePoint) {
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        codePoint = kReplacementCharacter;
+    }
+    uint8_t buffer[U8_MAX_LENGTH];
+    int32_t length = 0;
+    [[maybe_unused]] UBool error = false;
+    U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(codePoint), error);
+    out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+std::string encode(char32_t codePoint) {
+    std::string out;
+    append(out, codePoint);
+    return out;
+}
+
+std::size_t codePointCount(std::string_view text) {
+    std::size_t count = 0;
+    forEachCodePoint(text, [&count](char32_t) { ++count; });
+    return count;
+}
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t count = 0;
+    forEachCodePoint(text, [&count](char32_t codePoint) { count += codePoint > 0xFFFF ? 2 : 1; });
+    return count;
+}
+
+std::size_t offsetOfCodePoint(std::string_view text, std::size_t index) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < index && pos < text.size(); ++i) {
+        next(text, pos);
+    }
+    return pos;
+}
+
+bool isValid(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (next(text, pos) == kReplacementCharacter &&
+            text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string sanitize(std::string_view text) {
+    if (isValid(text)) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    forEachCodePoint(text, [&out](char32_t codePoint) { append(out, codePoint); });
+    return out;
+}
+
+icu::UnicodeString toUnicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string fromUnicode(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+} // namespace vellumry::utf8

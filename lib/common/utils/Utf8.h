@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <unicode/unistr.h>
+
+// UTF-8 is the one text type of the core. These helpers walk it by code point,
+// count it the way page scripts do (UTF-16 units) and cross into ICU.
+namespace vellumry::utf8 {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Decodes the code point that starts at byte `pos` and moves `pos` past it.
+// An ill-formed sequence gives U+FFFD and is skipped as one unit.
+// Precondition: pos < text.size().
+char32_t next(std::string_view text, std::size_t& pos);
+
+// Decodes the code point that ends just before byte `pos` and moves `pos` to
+// its first byte. Precondition: pos > 0.
+char32_t previous(std::string_view text, std::size_t& pos);
+
+void append(std::string& out, char32_t codePoint);
+std::string encode(char32_t codePoint);
+
+std::size_t codePointCount(std::string_view text);
+
+// Number of UTF-16 code units the text takes: the length a page script sees.
+std::size_t utf16Length(std::string_view text);
+
+// Byte offset of the code point with the given index; text.size() when the
+// text has no more code points than that.
+std::size_t offsetOfCodePoint(std::string_view text, std::size_t index);
+
+bool isValid(std::string_view text);
+
+// The text with every ill-formed sequence replaced by U+FFFD.
+std::string sanitize(std::string_view text);
+
+icu::UnicodeString toUnicode(std::string_view text);
+std::string fromUnicode(const icu::UnicodeString& text);
+
+// Calls `visit(codePoint)` for every code point of the text, in order.
+template <typename Visitor>
+void forEachCodePoint(std::string_view text, Visitor&& visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        visit(next(text, pos));
+    }
+}
+
+} // namespace vellumry::utf8

@@ -1,0 +1,56 @@
+#include "common/utils/Utf8.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellumry;
+
+TEST(Utf8, countsCodePointsAndUtf16Units) {
+    struct Case {
+        const char* text;
+        std::size_t codePoints;
+        std::size_t utf16Units;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"abc", 3, 3},
+        {"\xC3\xA9t\xC3\xA9", 3, 3},             // été
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", 4, 4}, // Hebrew
+        {"a\xF0\x9F\x98\x80", 2, 3},             // emoji outside the BMP
+        {"\xFF", 1, 1},                          // a stray byte is one U+FFFD
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(utf8::codePointCount(c.text), c.codePoints);
+        EXPECT_EQ(utf8::utf16Length(c.text), c.utf16Units);
+    }
+}
+
+TEST(Utf8, sanitizeReplacesIllFormedSequences) {
+    EXPECT_EQ(utf8::sanitize("ok"), "ok");
+    EXPECT_EQ(utf8::sanitize("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8::sanitize("\xE2\x82"), "\xEF\xBF\xBD");   // truncated sequence
+    EXPECT_EQ(utf8::sanitize("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"); // encoded surrogate
+    EXPECT_TRUE(utf8::isValid("\xEF\xBF\xBD"));
+    EXPECT_FALSE(utf8::isValid("\xC0\x80"));
+}
+
+TEST(Utf8, walksForwardAndBackward) {
+    const std::string text = "a\xC3\xA9\xF0\x9F\x98\x80";
+    std::size_t pos = 0;
+    EXPECT_EQ(utf8::next(text, pos), U'a');
+    EXPECT_EQ(utf8::next(text, pos), U'\u00E9');
+    EXPECT_EQ(utf8::next(text, pos), U'\U0001F600');
+    EXPECT_EQ(pos, text.size());
+    EXPECT_EQ(utf8::previous(text, pos), U'\U0001F600');
+    EXPECT_EQ(pos, 3U);
+    EXPECT_EQ(utf8::offsetOfCodePoint(text, 2), 3U);
+    EXPECT_EQ(utf8::offsetOfCodePoint(text, 9), text.size());
+}
+
+TEST(Utf8, encodesAndRoundTripsThroughIcu) {
+    EXPECT_EQ(utf8::encode(U'\u05D0'), "\xD7\x90");
+    EXPECT_EQ(utf8::encode(0xD800), "\xEF\xBF\xBD");
+    const std::string text = "x\xF0\x9F\x98\x80y";
+    EXPECT_EQ(utf8::toUnicode(text).length(), 4);
+    EXPECT_EQ(utf8::fromUnicode(utf8::toUnicode(text)), text);
+}

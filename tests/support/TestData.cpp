@@ -1,0 +1,42 @@
+#include "support/TestData.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace vellumry::test {
+
+std::filesystem::path dataPath(const std::string& relative) {
+    return std::filesystem::path(VELLUMRY_TEST_DATA_DIR) / relative;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::random_device random;
+    mPath = std::filesystem::temp_directory_path() / ("vellumry-test-" + std::to_string(random()));
+    std::filesystem::create_directories(mPath);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(mPath, ignored);
+}
+
+std::filesystem::path TemporaryFolder::write(const std::string& relative, const std::string& content) const {
+    const auto path = mPath / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return path;
+}
+
+} // namespace vellumry::test

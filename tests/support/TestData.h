@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vellumry::test {
+
+// A file or folder under tests/data.
+std::filesystem::path dataPath(const std::string& relative);
+
+// The whole file as bytes; fails the current test when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+// A fresh empty folder for one test, removed when the object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return mPath; }
+    // Writes `content` to a file inside the folder (creating subfolders) and
+    // returns its path.
+    std::filesystem::path write(const std::string& relative, const std::string& content) const;
+
+private:
+    std::filesystem::path mPath;
+};
+
+} // namespace vellumry::test
