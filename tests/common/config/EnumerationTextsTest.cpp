@@ -1,4 +1,6 @@
+#include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCContentType.h"
+#include "common/config/ALCDownloadMode.h"
 
 #include <string>
 #include <string_view>
@@ -31,8 +33,18 @@ void expectTextsAndNames(const std::vector<std::pair<std::string_view, std::stri
 TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
     expectTextsAndNames<ALCContentType>(
         {{"none", "NONE"}, {"text", "TEXT"}, {"image", "IMAGE"}, {"audio", "AUDIO"}, {"video", "VIDIO"}});
+    expectTextsAndNames<ALCDownloadMode>(
+        {{"prompt", "ALWAYS_PROMPT"}, {"auto", "AUTOMATIC"}, {"auto-wifi", "AUTOMATIC_IF_WIFI"}});
+    expectTextsAndNames<ALCAudioSourceType>({{"none", "NONE"},
+                                             {"assets", "ASSETS"},
+                                             {"expansion", "EXPANSION_FILE"},
+                                             {"folder", "FOLDER"},
+                                             {"download", "DOWNLOAD"},
+                                             {"fcbh", "FCBH"}});
 }
 
 TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
     EXPECT_EQ(ALCContentType::fromString("Video"), std::nullopt);
+    EXPECT_EQ(ALCDownloadMode::fromString("Auto"), std::nullopt);
+    EXPECT_EQ(ALCDownloadMode::fromString("AUTOMATIC"), std::nullopt);
 }
