@@ -1,6 +1,8 @@
 #include "common/config/ALCAudioSourceType.h"
+#include "common/config/ALCBorderPosition.h"
 #include "common/config/ALCContentType.h"
 #include "common/config/ALCDownloadMode.h"
+#include "common/config/ALCImageOrientation.h"
 
 #include <string>
 #include <string_view>
@@ -35,6 +37,15 @@ TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
         {{"none", "NONE"}, {"text", "TEXT"}, {"image", "IMAGE"}, {"audio", "AUDIO"}, {"video", "VIDIO"}});
     expectTextsAndNames<ALCDownloadMode>(
         {{"prompt", "ALWAYS_PROMPT"}, {"auto", "AUTOMATIC"}, {"auto-wifi", "AUTOMATIC_IF_WIFI"}});
+    expectTextsAndNames<ALCImageOrientation>({{"portrait", "PORTRAIT"}, {"landscape", "LANDSCAPE"}});
+    expectTextsAndNames<ALCBorderPosition>({{"top", "TOP"},
+                                            {"left", "LEFT"},
+                                            {"right", "RIGHT"},
+                                            {"bottom", "BOTTOM"},
+                                            {"top-left", "TOP_LEFT"},
+                                            {"bottom-left", "BOTTOM_LEFT"},
+                                            {"top_right", "TOP_RIGHT"},
+                                            {"bottom-right", "BOTTOM_RIGHT"}});
     expectTextsAndNames<ALCAudioSourceType>({{"none", "NONE"},
                                              {"assets", "ASSETS"},
                                              {"expansion", "EXPANSION_FILE"},
@@ -47,4 +58,7 @@ TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
     EXPECT_EQ(ALCContentType::fromString("Video"), std::nullopt);
     EXPECT_EQ(ALCDownloadMode::fromString("Auto"), std::nullopt);
     EXPECT_EQ(ALCDownloadMode::fromString("AUTOMATIC"), std::nullopt);
+    EXPECT_EQ(ALCBorderPosition::fromString("top-right"), std::nullopt);
+    EXPECT_EQ(ALCBorderPosition::fromString("TOP"), std::nullopt);
+    EXPECT_EQ(ALCImageOrientation::fromString("portrait "), std::nullopt);
 }
