@@ -2,7 +2,9 @@
 #include "common/config/ALCBorderPosition.h"
 #include "common/config/ALCContentType.h"
 #include "common/config/ALCDownloadMode.h"
+#include "common/config/ALCImageMotionType.h"
 #include "common/config/ALCImageOrientation.h"
+#include "common/config/ALCPageTransformType.h"
 
 #include <string>
 #include <string_view>
@@ -46,6 +48,13 @@ TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
                                             {"bottom-left", "BOTTOM_LEFT"},
                                             {"top_right", "TOP_RIGHT"},
                                             {"bottom-right", "BOTTOM_RIGHT"}});
+    expectTextsAndNames<ALCImageMotionType>({{"none", "NONE"}, {"custom", "CUSTOM"}});
+    expectTextsAndNames<ALCPageTransformType>({{"slide", "SLIDE"},
+                                               {"depth", "DEPTH"},
+                                               {"flow", "FLOW"},
+                                               {"slide-over", "SLIDE_OVER"},
+                                               {"zoom", "ZOOM"},
+                                               {"fade", "FADE"}});
     expectTextsAndNames<ALCAudioSourceType>({{"none", "NONE"},
                                              {"assets", "ASSETS"},
                                              {"expansion", "EXPANSION_FILE"},
@@ -61,4 +70,5 @@ TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
     EXPECT_EQ(ALCBorderPosition::fromString("top-right"), std::nullopt);
     EXPECT_EQ(ALCBorderPosition::fromString("TOP"), std::nullopt);
     EXPECT_EQ(ALCImageOrientation::fromString("portrait "), std::nullopt);
+    EXPECT_EQ(ALCPageTransformType::valueOf("slide-over"), std::nullopt);
 }
