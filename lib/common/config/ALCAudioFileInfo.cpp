@@ -27,7 +27,7 @@ bool ALCAudioFileInfo::hasId() const {
 }
 
 bool ALCAudioFileInfo::hasAudioSourceId() const {
-    return ALCStringUtils::isNotBlank(std::string_view(mAudioSourceId));
+    return ALCStringUtils::isNotBlank(mAudioSourceId);
 }
 
 std::optional<ALCAudioSourceType> ALCAudioFileInfo::getAudioSourceType() const {

@@ -20,7 +20,7 @@ std::string ALCLangCodes::getLangNameFromCode(std::string_view code) const {
             }
         }
     }
-    if (ALCStringUtils::isBlank(std::string_view(name)) && length >= 2) {
+    if (ALCStringUtils::isBlank(name) && length >= 2) {
         const std::string_view first2 = code.substr(0, vellumry::utf8::offsetOfCodePoint(code, 2));
         for (const ALCLangCodeInfo& row : mLangCodes) {
             if (vellumry::equalsIgnoreCase(row.getLangCode2Letter(), first2)) {

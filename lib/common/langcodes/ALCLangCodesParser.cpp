@@ -2,24 +2,7 @@
 
 #include "common/utils/Log.h"
 #include "common/utils/Regex.h"
-
-#include <string_view>
-
-namespace {
-
-// Blanks are U+0000 to U+0020, as everywhere in the core.
-std::string_view trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-} // namespace
+#include "common/utils/TextHelpers.h"
 
 void ALCLangCodesParser::readFromLines(const std::vector<std::string>& lines) {
     if (mLangCodes == nullptr) {
@@ -34,7 +17,7 @@ void ALCLangCodesParser::readFromLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         const auto row = kRow.find(line);
         if (row) {
-            mLangCodes->addLangCode(row->group(1), row->group(4), trimmed(row->group(7)));
+            mLangCodes->addLangCode(row->group(1), row->group(4), vellumry::text::trimBlanks(row->group(7)));
         }
     }
 }
