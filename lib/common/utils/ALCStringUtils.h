@@ -23,9 +23,13 @@ public:
     // --- Tests ---------------------------------------------------------------
     // Not absent and not made only of characters U+0000 to U+0020.
     static bool isNotBlank(std::string_view text);
+    static bool isNotBlank(const std::string& text) { return isNotBlank(std::string_view(text)); }
+    static bool isNotBlank(const char* text) { return text != nullptr && isNotBlank(std::string_view(text)); }
     static bool isNotBlank(const std::optional<std::string>& text);
-    static bool isBlank(std::string_view text);
-    static bool isBlank(const std::optional<std::string>& text);
+    static bool isBlank(std::string_view text) { return !isNotBlank(text); }
+    static bool isBlank(const std::string& text) { return !isNotBlank(text); }
+    static bool isBlank(const char* text) { return !isNotBlank(text); }
+    static bool isBlank(const std::optional<std::string>& text) { return !isNotBlank(text); }
     static bool isPositiveInteger(std::string_view text);
     static bool startsWithDigit(std::string_view text);
     static bool endsWithDigit(std::string_view text);
@@ -39,6 +43,12 @@ public:
     // --- Booleans --------------------------------------------------------------
     static std::string booleanToString(bool value);
     static bool getBooleanFromString(std::string_view text, bool defaultValue);
+    static bool getBooleanFromString(const std::string& text, bool defaultValue) {
+        return getBooleanFromString(std::string_view(text), defaultValue);
+    }
+    static bool getBooleanFromString(const char* text, bool defaultValue) {
+        return text == nullptr ? defaultValue : getBooleanFromString(std::string_view(text), defaultValue);
+    }
     static bool getBooleanFromString(const std::optional<std::string>& text, bool defaultValue);
 
     // --- Digits and numbers ----------------------------------------------------

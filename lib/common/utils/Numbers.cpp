@@ -1,5 +1,7 @@
 #include "common/utils/Numbers.h"
 
+#include "common/utils/TextHelpers.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -26,19 +28,9 @@ std::optional<Integer> parseInteger(std::string_view text) {
     return value;
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 template <typename Real>
 std::optional<Real> parseReal(std::string_view text) {
-    text = trimBlanks(text);
+    text = text::trimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
