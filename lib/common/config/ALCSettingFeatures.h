@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/config/ALCSettingFeature.h"
+#include "common/utils/IndirectIterator.h"
+
+// The features the settings screen offers, in the order it shows them.
+class ALCSettingFeatures {
+public:
+    using iterator = vellumry::OwnedIterator<ALCSettingFeature>;
+    using const_iterator = vellumry::OwnedConstIterator<ALCSettingFeature>;
+
+    // Appends an entry that is not enabled.
+    ALCSettingFeature& add(std::string_view featureName, std::string_view nameStringId,
+                           std::string_view descriptionStringId);
+
+    // Moves the entry at `from` into the gap before the entry that was at `to`
+    // (`to` may be size() for the end): A B C D with 0 to 3 gives B C A D.
+    // Nothing happens when an index is out of range.
+    void reorder(std::size_t from, std::size_t to);
+
+    std::size_t size() const { return mFeatures.size(); }
+    bool isEmpty() const { return mFeatures.empty(); }
+    // The entry at the index; nullptr when the index is out of range.
+    ALCSettingFeature* at(std::size_t index);
+    const ALCSettingFeature* at(std::size_t index) const;
+
+    iterator begin() { return iterator(mFeatures.begin()); }
+    iterator end() { return iterator(mFeatures.end()); }
+    const_iterator begin() const { return const_iterator(mFeatures.begin()); }
+    const_iterator end() const { return const_iterator(mFeatures.end()); }
+
+private:
+    std::vector<std::unique_ptr<ALCSettingFeature>> mFeatures;
+};
