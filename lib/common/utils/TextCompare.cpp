@@ -1,0 +1,45 @@
+#include "common/utils/TextCompare.h"
+
+#include "common/utils/Utf8.h"
+
+#include <unicode/uchar.h>
+
+namespace vellumry {
+
+namespace {
+
+char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+} // namespace
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    std::size_t posA = 0;
+    std::size_t posB = 0;
+    while (posA < a.size() && posB < b.size()) {
+        // File names and codes are mostly ASCII: compare those bytes directly.
+        if (isAscii(a[posA]) && isAscii(b[posB])) {
+            if (asciiLower(a[posA]) != asciiLower(b[posB])) {
+                return false;
+            }
+            ++posA;
+            ++posB;
+            continue;
+        }
+        const char32_t codePointA = utf8::next(a, posA);
+        const char32_t codePointB = utf8::next(b, posB);
+        if (codePointA != codePointB &&
+            u_foldCase(static_cast<UChar32>(codePointA), U_FOLD_CASE_DEFAULT) !=
+                u_foldCase(static_cast<UChar32>(codePointB), U_FOLD_CASE_DEFAULT)) {
+            return false;
+        }
+    }
+    return posA == a.size() && posB == b.size();
+}
+
+} // namespace vellumry
