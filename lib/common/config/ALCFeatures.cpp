@@ -7,7 +7,6 @@
 #include "common/utils/Numbers.h"
 
 ALCFeatures::ALCFeatures(const ALCFeatures& other) {
-    mFeatures.reserve(other.size());
     for (const auto& feature : other) {
         add(feature.getName(), feature.getValue());
     }
@@ -35,7 +34,7 @@ bool ALCFeatures::isEqual(const ALCFeatures& other) const {
 }
 
 ALCFeature& ALCFeatures::add(std::string_view name, std::string_view value) {
-    ALCFeature& feature = *mFeatures.emplace_back(std::make_unique<ALCFeature>(name, value));
+    ALCFeature& feature = mFeatures.emplace(name, value);
     mLookup.insert_or_assign(std::string(name), &feature);
     return feature;
 }
@@ -58,8 +57,7 @@ const ALCFeature* ALCFeatures::get(std::string_view name) const {
     }
     // The walk finds features renamed after they were added; it does not
     // touch the lookup.
-    const auto found = std::find_if(begin(), end(), [name](const ALCFeature& feature) { return feature.getName() == name; });
-    return found != end() ? &*found : nullptr;
+    return mFeatures.findFirst([name](const ALCFeature& feature) { return feature.getName() == name; });
 }
 
 bool ALCFeatures::featureExists(std::string_view name) const {
@@ -117,21 +115,9 @@ void ALCFeatures::removeFeature(std::string_view name) {
 }
 
 void ALCFeatures::remove(const ALCFeature& feature) {
-    const auto found = std::find_if(mFeatures.begin(), mFeatures.end(),
-                                    [&feature](const auto& owned) { return owned.get() == &feature; });
-    if (found == mFeatures.end()) {
-        return;
-    }
     // Every lookup entry of the feature goes with it, also one under an older
     // name, so the lookup never answers a feature that has left the list.
-    std::erase_if(mLookup, [&feature](const auto& entry) { return entry.second == &feature; });
-    mFeatures.erase(found);
-}
-
-ALCFeature* ALCFeatures::at(std::size_t index) {
-    return index < mFeatures.size() ? mFeatures[index].get() : nullptr;
-}
-
-const ALCFeature* ALCFeatures::at(std::size_t index) const {
-    return index < mFeatures.size() ? mFeatures[index].get() : nullptr;
+    if (mFeatures.remove(&feature)) {
+        std::erase_if(mLookup, [&feature](const auto& entry) { return entry.second == &feature; });
+    }
 }

@@ -2,14 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "common/config/ALCFeature.h"
-#include "common/utils/IndirectIterator.h"
+#include "common/utils/OwnedList.h"
 
 // The named features of a configuration, a book collection or a book, in the
 // order they were added (the order they are written back in).
@@ -19,8 +17,8 @@
 // was added is still found by a walk of the list.
 class ALCFeatures {
 public:
-    using iterator = vellumry::OwnedIterator<ALCFeature>;
-    using const_iterator = vellumry::OwnedConstIterator<ALCFeature>;
+    using iterator = vellumry::OwnedList<ALCFeature>::iterator;
+    using const_iterator = vellumry::OwnedList<ALCFeature>::const_iterator;
 
     ALCFeatures() = default;
     // Copies are deep: every feature is added again, so the copy owns new
@@ -70,13 +68,13 @@ public:
     std::size_t size() const { return mFeatures.size(); }
     bool isEmpty() const { return mFeatures.empty(); }
     // The feature at the index; nullptr when the index is out of range.
-    ALCFeature* at(std::size_t index);
-    const ALCFeature* at(std::size_t index) const;
+    ALCFeature* at(std::size_t index) { return mFeatures.get(index); }
+    const ALCFeature* at(std::size_t index) const { return mFeatures.get(index); }
 
-    iterator begin() { return iterator(mFeatures.begin()); }
-    iterator end() { return iterator(mFeatures.end()); }
-    const_iterator begin() const { return const_iterator(mFeatures.begin()); }
-    const_iterator end() const { return const_iterator(mFeatures.end()); }
+    iterator begin() { return mFeatures.begin(); }
+    iterator end() { return mFeatures.end(); }
+    const_iterator begin() const { return mFeatures.begin(); }
+    const_iterator end() const { return mFeatures.end(); }
 
 private:
     struct NameHash {
@@ -84,6 +82,6 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
-    std::vector<std::unique_ptr<ALCFeature>> mFeatures;
+    vellumry::OwnedList<ALCFeature> mFeatures;
     std::unordered_map<std::string, ALCFeature*, NameHash, std::equal_to<>> mLookup;
 };

@@ -1,7 +1,13 @@
 #include "common/config/ALCMetadata.h"
 
-#include <algorithm>
-#include <utility>
+namespace {
+// An item without language matches only a lookup without language.
+auto matching(std::string_view name, std::optional<std::string_view> language) {
+    return [name, language](const ALCMetadataItem& item) {
+        return item.getName() == name && item.getLanguage() == language;
+    };
+}
+} // namespace
 
 void ALCMetadata::addOrModifyItem(std::string_view name, std::string_view content) {
     addOrModifyItem(name, std::nullopt, content);
@@ -12,30 +18,19 @@ void ALCMetadata::addOrModifyItem(std::string_view name, std::optional<std::stri
     if (ALCMetadataItem* item = getItem(name, language)) {
         item->setContent(content);
     } else {
-        mItems.push_back(std::make_unique<ALCMetadataItem>(name, language, content));
+        mItems.emplace(name, language, content);
     }
 }
 
 ALCMetadataItem* ALCMetadata::getItem(std::string_view name, std::optional<std::string_view> language) {
-    return const_cast<ALCMetadataItem*>(std::as_const(*this).getItem(name, language));
+    return mItems.findFirst(matching(name, language));
 }
 
 const ALCMetadataItem* ALCMetadata::getItem(std::string_view name, std::optional<std::string_view> language) const {
-    const auto found = std::find_if(begin(), end(), [name, language](const ALCMetadataItem& item) {
-        return item.getName() == name && item.getLanguage() == language;
-    });
-    return found != end() ? &*found : nullptr;
+    return mItems.findFirst(matching(name, language));
 }
 
 std::optional<std::string> ALCMetadata::getItemContent(std::string_view name) const {
     const ALCMetadataItem* item = getItem(name);
     return item != nullptr ? std::optional<std::string>(item->getContent()) : std::nullopt;
-}
-
-ALCMetadataItem* ALCMetadata::at(std::size_t index) {
-    return index < mItems.size() ? mItems[index].get() : nullptr;
-}
-
-const ALCMetadataItem* ALCMetadata::at(std::size_t index) const {
-    return index < mItems.size() ? mItems[index].get() : nullptr;
 }

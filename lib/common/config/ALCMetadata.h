@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/config/ALCMetadataItem.h"
-#include "common/utils/IndirectIterator.h"
+#include "common/utils/OwnedList.h"
 
 // The named texts about a book collection or a book, in the order they were
 // added. Names and languages compare exactly; an item without language is
@@ -23,8 +21,8 @@ public:
     static constexpr std::string_view LICENCE_IMAGES = "license-images";
     static constexpr std::string_view COPY_SHARE_MESSAGE = "copy-share-message";
 
-    using iterator = vellumry::OwnedIterator<ALCMetadataItem>;
-    using const_iterator = vellumry::OwnedConstIterator<ALCMetadataItem>;
+    using iterator = vellumry::OwnedList<ALCMetadataItem>::iterator;
+    using const_iterator = vellumry::OwnedList<ALCMetadataItem>::const_iterator;
 
     // Replaces the content of the item of that name and language, or appends
     // a new item, so each pair of name and language occurs once.
@@ -42,14 +40,14 @@ public:
     std::size_t size() const { return mItems.size(); }
     bool isEmpty() const { return mItems.empty(); }
     // The item at the index; nullptr when the index is out of range.
-    ALCMetadataItem* at(std::size_t index);
-    const ALCMetadataItem* at(std::size_t index) const;
+    ALCMetadataItem* at(std::size_t index) { return mItems.get(index); }
+    const ALCMetadataItem* at(std::size_t index) const { return mItems.get(index); }
 
-    iterator begin() { return iterator(mItems.begin()); }
-    iterator end() { return iterator(mItems.end()); }
-    const_iterator begin() const { return const_iterator(mItems.begin()); }
-    const_iterator end() const { return const_iterator(mItems.end()); }
+    iterator begin() { return mItems.begin(); }
+    iterator end() { return mItems.end(); }
+    const_iterator begin() const { return mItems.begin(); }
+    const_iterator end() const { return mItems.end(); }
 
 private:
-    std::vector<std::unique_ptr<ALCMetadataItem>> mItems;
+    vellumry::OwnedList<ALCMetadataItem> mItems;
 };

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "common/config/ALCSettingFeature.h"
-#include "common/utils/IndirectIterator.h"
 
 // The features the settings screen offers, in the order it shows them.
 class ALCSettingFeatures {
 public:
-    using iterator = vellumry::OwnedIterator<ALCSettingFeature>;
-    using const_iterator = vellumry::OwnedConstIterator<ALCSettingFeature>;
+    using iterator = std::vector<ALCSettingFeature>::iterator;
+    using const_iterator = std::vector<ALCSettingFeature>::const_iterator;
 
-    // Appends an entry that is not enabled.
+    // Appends an entry that is not enabled. The reference is valid until the
+    // list next changes.
     ALCSettingFeature& add(std::string_view featureName, std::string_view nameStringId,
                            std::string_view descriptionStringId);
 
@@ -26,14 +25,16 @@ public:
     std::size_t size() const { return mFeatures.size(); }
     bool isEmpty() const { return mFeatures.empty(); }
     // The entry at the index; nullptr when the index is out of range.
-    ALCSettingFeature* at(std::size_t index);
-    const ALCSettingFeature* at(std::size_t index) const;
+    ALCSettingFeature* at(std::size_t index) { return index < mFeatures.size() ? &mFeatures[index] : nullptr; }
+    const ALCSettingFeature* at(std::size_t index) const {
+        return index < mFeatures.size() ? &mFeatures[index] : nullptr;
+    }
 
-    iterator begin() { return iterator(mFeatures.begin()); }
-    iterator end() { return iterator(mFeatures.end()); }
-    const_iterator begin() const { return const_iterator(mFeatures.begin()); }
-    const_iterator end() const { return const_iterator(mFeatures.end()); }
+    iterator begin() { return mFeatures.begin(); }
+    iterator end() { return mFeatures.end(); }
+    const_iterator begin() const { return mFeatures.begin(); }
+    const_iterator end() const { return mFeatures.end(); }
 
 private:
-    std::vector<std::unique_ptr<ALCSettingFeature>> mFeatures;
+    std::vector<ALCSettingFeature> mFeatures;
 };

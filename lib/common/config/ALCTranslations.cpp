@@ -6,7 +6,6 @@
 #include "common/utils/ALCStringUtils.h"
 
 ALCTranslations::ALCTranslations(const ALCTranslations& other) {
-    mTranslations.reserve(other.size());
     for (const auto& translation : other) {
         add(translation.getLanguage(), translation.getText());
     }
@@ -31,7 +30,7 @@ bool ALCTranslations::isEqual(const ALCTranslations& other) const {
 }
 
 ALCTranslation& ALCTranslations::add(std::string_view language, std::string_view text) {
-    return *mTranslations.emplace_back(std::make_unique<ALCTranslation>(language, text));
+    return mTranslations.emplace(language, text);
 }
 
 ALCTranslation& ALCTranslations::addOrModify(std::string_view language, std::string_view text) {
@@ -62,18 +61,17 @@ std::string ALCTranslations::getFirstText() const {
 }
 
 std::string ALCTranslations::getFirstString() const {
-    return isEmpty() ? std::string() : mTranslations.front()->getText();
+    return isEmpty() ? std::string() : mTranslations.get(0)->getText();
 }
 
 ALCTranslation* ALCTranslations::getTranslation(std::string_view language) {
-    return const_cast<ALCTranslation*>(std::as_const(*this).getTranslation(language));
+    return mTranslations.findFirst(
+        [language](const ALCTranslation& translation) { return translation.getLanguage() == language; });
 }
 
 const ALCTranslation* ALCTranslations::getTranslation(std::string_view language) const {
-    const auto found = std::find_if(begin(), end(), [language](const ALCTranslation& translation) {
-        return translation.getLanguage() == language;
-    });
-    return found != end() ? &*found : nullptr;
+    return mTranslations.findFirst(
+        [language](const ALCTranslation& translation) { return translation.getLanguage() == language; });
 }
 
 bool ALCTranslations::hasTranslation(std::string_view language) const {
@@ -81,23 +79,5 @@ bool ALCTranslations::hasTranslation(std::string_view language) const {
 }
 
 void ALCTranslations::deleteTranslation(std::string_view language) {
-    const auto found = std::find_if(mTranslations.begin(), mTranslations.end(),
-                                    [language](const auto& translation) { return translation->getLanguage() == language; });
-    if (found != mTranslations.end()) {
-        mTranslations.erase(found);
-    }
-}
-
-ALCTranslation* ALCTranslations::at(std::size_t index) {
-    return index < mTranslations.size() ? mTranslations[index].get() : nullptr;
-}
-
-const ALCTranslation* ALCTranslations::at(std::size_t index) const {
-    return index < mTranslations.size() ? mTranslations[index].get() : nullptr;
-}
-
-void ALCTranslations::remove(std::size_t index) {
-    if (index < mTranslations.size()) {
-        mTranslations.erase(mTranslations.begin() + static_cast<std::ptrdiff_t>(index));
-    }
+    mTranslations.remove(getTranslation(language));
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/config/ALCTranslation.h"
-#include "common/utils/IndirectIterator.h"
+#include "common/utils/OwnedList.h"
 
 // One text in several languages, in the order the languages were added.
 // Languages are compared exactly (case counts) and every lookup answers the
@@ -18,8 +16,8 @@ public:
     // The language key of a text given without a language.
     static constexpr std::string_view DEFAULT = "default";
 
-    using iterator = vellumry::OwnedIterator<ALCTranslation>;
-    using const_iterator = vellumry::OwnedConstIterator<ALCTranslation>;
+    using iterator = vellumry::OwnedList<ALCTranslation>::iterator;
+    using const_iterator = vellumry::OwnedList<ALCTranslation>::const_iterator;
 
     ALCTranslations() = default;
     // Copies are deep: the copy owns new entries with the same languages and
@@ -57,16 +55,16 @@ public:
     std::size_t size() const { return mTranslations.size(); }
     bool isEmpty() const { return mTranslations.empty(); }
     // The entry at the index; nullptr when the index is out of range.
-    ALCTranslation* at(std::size_t index);
-    const ALCTranslation* at(std::size_t index) const;
+    ALCTranslation* at(std::size_t index) { return mTranslations.get(index); }
+    const ALCTranslation* at(std::size_t index) const { return mTranslations.get(index); }
     // Removes the entry at the index; nothing when the index is out of range.
-    void remove(std::size_t index);
+    void remove(std::size_t index) { mTranslations.remove(mTranslations.get(index)); }
 
-    iterator begin() { return iterator(mTranslations.begin()); }
-    iterator end() { return iterator(mTranslations.end()); }
-    const_iterator begin() const { return const_iterator(mTranslations.begin()); }
-    const_iterator end() const { return const_iterator(mTranslations.end()); }
+    iterator begin() { return mTranslations.begin(); }
+    iterator end() { return mTranslations.end(); }
+    const_iterator begin() const { return mTranslations.begin(); }
+    const_iterator end() const { return mTranslations.end(); }
 
 private:
-    std::vector<std::unique_ptr<ALCTranslation>> mTranslations;
+    vellumry::OwnedList<ALCTranslation> mTranslations;
 };
