@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/xml/XmlAttributes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Base of every element handler. It keeps the names of the open elements and
+// the text collected since the last start or end tag, and hands each element's
+// start and end to the subclass.
+//
+// A subclass that meets input it cannot accept (a number attribute that does
+// not convert, say) throws a std::exception: the reader stops there and
+// reports the exception's message as the reason the reading failed. Whatever
+// the handler stored before that stays stored.
+class ALCXmlHandler {
+public:
+    ALCXmlHandler() = default;
+    virtual ~ALCXmlHandler() = default;
+    ALCXmlHandler(const ALCXmlHandler&) = delete;
+    ALCXmlHandler& operator=(const ALCXmlHandler&) = delete;
+
+    // Events of the reader, in document order.
+    virtual void startDocument() {}
+    // Called once, after the root element has ended.
+    virtual void endDocument() {}
+    void startElement(std::string_view qualifiedName, const vellumry::XmlAttributes& attributes);
+    // The name the reader reports is not used: the element that ends is the
+    // innermost open one.
+    void endElement(std::string_view qualifiedName);
+    // The reader may hand one text over in several runs; they are joined.
+    void characters(std::string_view text);
+
+    // Names of the open elements counted outwards from the innermost; "" when
+    // fewer elements are open.
+    const std::string& getCurrentTag() const { return tagOut(0); }
+    const std::string& getParentTag() const { return tagOut(1); }
+    const std::string& getGrandparentTag() const { return tagOut(2); }
+    const std::string& getGreatGrandparentTag() const { return tagOut(3); }
+
+    // The text collected since the last start or end tag. During
+    // onStartElement it is still the text that preceded this start tag.
+    const std::string& getElementValue() const { return mElementValue; }
+    void clearElementValue() { mElementValue.clear(); }
+
+    // The start tag rebuilt as text: "<name>" or "<name a="1" b="2">".
+    // Attribute values are copied as they are, without escaping.
+    static std::string getStartElement(std::string_view name, const vellumry::XmlAttributes& attributes);
+    // The attributes as name="value" pairs separated by one space.
+    static std::string getAttributesString(const vellumry::XmlAttributes& attributes);
+
+protected:
+    // After the name is pushed: getCurrentTag is this element.
+    virtual void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) = 0;
+    // Before the name is popped, with the text collected since the last start
+    // or end tag: an element's whole text when it has no children, otherwise
+    // the text after its last child. Not trimmed; entities already replaced.
+    virtual void onEndElement(const std::string& name, const std::string& text) = 0;
+
+private:
+    const std::string& tagOut(std::size_t levels) const;
+
+    std::string mElementValue;
+    // Outermost first.
+    std::vector<std::string> mTags;
+    // The text handed to onEndElement, kept apart from mElementValue so that
+    // a subclass that clears the collected text does not empty its argument.
+    std::string mClosingText;
+};

@@ -1,0 +1,227 @@
+#include "common/xml/ALCXmlParser.h"
+
+#include "common/utils/Utf8.h"
+
+#include <exception>
+#include <string_view>
+
+#include <expat.h>
+
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+struct ExpatDeleter {
+    void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+
+// Length of the longest prefix of `bytes` that does not end inside a UTF-8
+// sequence.
+std::size_t completeUtf8Prefix(std::string_view bytes) {
+    const std::size_t size = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[size - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue; // a continuation byte: look further back for the lead
+        }
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? size - back : size;
+    }
+    return size;
+}
+
+// Reads a stream in blocks of well-formed UTF-8: ill-formed bytes become
+// U+FFFD, and a sequence cut by a block boundary is carried over whole to the
+// next block rather than replaced.
+class Utf8Blocks {
+public:
+    explicit Utf8Blocks(std::istream& input) : mInput(input) {}
+
+    // The next block; none when the stream cannot be read.
+    std::optional<std::string_view> next() {
+        mBlock.assign(mCarried);
+        mBlock.resize(mCarried.size() + kBlockSize);
+        mInput.read(mBlock.data() + mCarried.size(), static_cast<std::streamsize>(kBlockSize));
+        mBlock.resize(mCarried.size() + static_cast<std::size_t>(mInput.gcount()));
+        if (mInput.bad()) {
+            return std::nullopt;
+        }
+        mLast = !mInput;
+        mCarried.clear();
+        if (!mLast) {
+            const std::size_t complete = completeUtf8Prefix(mBlock);
+            mCarried.assign(mBlock, complete);
+            mBlock.resize(complete);
+        }
+        if (!vellumry::utf8::isValid(mBlock)) {
+            mBlock = vellumry::utf8::sanitize(mBlock);
+        }
+        return mBlock;
+    }
+
+    // True once the block handed out last is the end of the stream.
+    bool last() const { return mLast; }
+
+private:
+    std::istream& mInput;
+    std::string mBlock;
+    std::string mCarried;
+    bool mLast = false;
+};
+
+// One pass of expat over a stream, forwarding its events to a handler.
+// Exceptions from the handler never cross expat's frames: they are caught in
+// the callbacks, the parser is stopped, and the message becomes the failure.
+class ExpatPass {
+public:
+    explicit ExpatPass(ALCXmlHandler& handler) : mHandler(handler) {}
+
+    // None when the document was read to its end; otherwise the failure text.
+    std::optional<std::string> run(std::istream& input) {
+        // Naming the encoding here makes expat ignore the XML declaration's.
+        std::unique_ptr<XML_ParserStruct, ExpatDeleter> parser(XML_ParserCreate("UTF-8"));
+        if (!parser) {
+            return "Could not create the XML reader";
+        }
+        mParser = parser.get();
+        XML_SetUserData(mParser, this);
+        XML_SetElementHandler(mParser, &ExpatPass::onStart, &ExpatPass::onEnd);
+        XML_SetCharacterDataHandler(mParser, &ExpatPass::onCharacters);
+        XML_SetExternalEntityRefHandler(mParser, &ExpatPass::resolveEntity);
+        XML_SetParamEntityParsing(mParser, XML_PARAM_ENTITY_PARSING_NEVER);
+
+        guarded([this] { mHandler.startDocument(); });
+        if (mFailure) {
+            return mFailure;
+        }
+
+        Utf8Blocks blocks(input);
+        do {
+            const std::optional<std::string_view> bytes = blocks.next();
+            if (!bytes) {
+                return "Could not read the XML input";
+            }
+            const XML_Bool isFinal = blocks.last() ? XML_TRUE : XML_FALSE;
+            if (XML_Parse(mParser, bytes->data(), static_cast<int>(bytes->size()), isFinal) != XML_STATUS_OK) {
+                return mFailure ? mFailure : positionedError();
+            }
+        } while (!blocks.last());
+
+        guarded([this] { mHandler.endDocument(); });
+        return mFailure;
+    }
+
+private:
+    std::string positionedError() const {
+        vellumry::XmlParseError error;
+        error.line = static_cast<int64_t>(XML_GetCurrentLineNumber(mParser));
+        // expat counts columns from 0.
+        error.column = static_cast<int64_t>(XML_GetCurrentColumnNumber(mParser)) + 1;
+        error.message = XML_ErrorString(XML_GetErrorCode(mParser));
+        return ALCXmlParser::getErrorMessage(error);
+    }
+
+    // Runs handler code unless an earlier call failed: expat may still deliver
+    // an event or two after being stopped.
+    template <typename Action>
+    void guarded(Action&& action) {
+        if (mFailure) {
+            return;
+        }
+        try {
+            action();
+        } catch (const std::exception& error) {
+            fail(error.what());
+        } catch (...) {
+            fail("Unknown error in the XML element handler");
+        }
+    }
+
+    void fail(std::string message) {
+        mFailure = std::move(message);
+        if (mParser != nullptr) {
+            XML_StopParser(mParser, XML_FALSE);
+        }
+    }
+
+    static ExpatPass& self(void* userData) { return *static_cast<ExpatPass*>(userData); }
+
+    static void XMLCALL onStart(void* userData, const XML_Char* name, const XML_Char** attributes) {
+        ExpatPass& pass = self(userData);
+        pass.guarded([&pass, name, attributes] {
+            pass.mAttributes.clear();
+            for (const XML_Char** pair = attributes; *pair != nullptr; pair += 2) {
+                pass.mAttributes.add(pair[0], pair[1]);
+            }
+            pass.mHandler.startElement(name, pass.mAttributes);
+        });
+    }
+
+    static void XMLCALL onEnd(void* userData, const XML_Char* name) {
+        ExpatPass& pass = self(userData);
+        pass.guarded([&pass, name] { pass.mHandler.endElement(name); });
+    }
+
+    static void XMLCALL onCharacters(void* userData, const XML_Char* text, int length) {
+        ExpatPass& pass = self(userData);
+        pass.guarded([&pass, text, length] {
+            pass.mHandler.characters(std::string_view(text, static_cast<std::size_t>(length)));
+        });
+    }
+
+    // Every external entity reads as empty: nothing the document names, file
+    // or address, is ever opened.
+    static int XMLCALL resolveEntity(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
+                                     const XML_Char*) {
+        return XML_STATUS_OK;
+    }
+
+    ALCXmlHandler& mHandler;
+    XML_Parser mParser = nullptr;
+    vellumry::XmlAttributes mAttributes;
+    std::optional<std::string> mFailure;
+};
+
+} // namespace
+
+void ALCXmlParser::setInputStream(std::unique_ptr<std::istream> stream) {
+    mInputStream = std::move(stream);
+}
+
+bool ALCXmlParser::parse() {
+    std::optional<std::string> failure;
+    try {
+        std::unique_ptr<ALCXmlHandler> handler = createHandler();
+        if (!handler) {
+            failure = "No XML element handler";
+        } else if (!mInputStream) {
+            failure = "No XML input to read";
+        } else {
+            failure = ExpatPass(*handler).run(*mInputStream);
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "Unknown error while reading XML";
+    }
+    if (failure) {
+        mErrorMessage = std::move(failure);
+        return false;
+    }
+    return true;
+}
+
+std::string ALCXmlParser::getErrorMessage(const vellumry::XmlParseError& error) {
+    std::string text;
+    if (error.line >= 0) {
+        text += "Line " + std::to_string(error.line) + " ";
+    }
+    if (error.column >= 0) {
+        text += "Column " + std::to_string(error.column);
+    }
+    if (!text.empty()) {
+        text += ": ";
+    }
+    text += error.message;
+    return text;
+}
