@@ -39,9 +39,14 @@ struct OpenTag {
 
 std::string ALCStringUtils::convertAngleBracketsForXml(std::string_view text, const std::vector<std::string>& allowedTags,
                                                        const std::vector<std::string>& allowedEmptyTags) {
-    // Word and space classes are ASCII, as the tags they describe.
+    // Word and space classes are ASCII, as the tags they describe. The
+    // attribute group is optional rather than repeated: its lazy "any text"
+    // already spans every attribute, so the tags matched are the same, the
+    // group holds all attributes (a repeated group would keep only the last
+    // one and drop the rest from the output), and an unclosed tag cannot
+    // make the search backtrack exponentially.
     static const Regex kTag(
-        R"(<(/?)([A-Za-z0-9_]+?)([ \t\n\u000B\f\r][A-Za-z0-9_]*=[\s\S]*?)*([ \t\n\u000B\f\r]?)(/?)>)");
+        R"(<(/?)([A-Za-z0-9_]+?)([ \t\n\u000B\f\r][A-Za-z0-9_]*=[\s\S]*?)?([ \t\n\u000B\f\r]?)(/?)>)");
     static const Regex kMarkerStart("#L[0-9]*#");
 
     std::string out;

@@ -37,8 +37,11 @@ bool ALCXmlUtils::isValidXmlTag(std::string_view text) {
 }
 
 const vellumry::Regex& ALCXmlUtils::getValidXmlTagPattern() {
-    // White space here is ASCII white space only.
-    static const vellumry::Regex kTag(R"re(</?([a-z]+)([ \t\n\x0B\f\r]*[a-z:-]+=".*")*[ \t\n\x0B\f\r]*/?>)re");
+    // White space here is ASCII white space only. The attribute group is
+    // optional rather than repeated: ".*" already spans any run of attributes,
+    // so both forms match the same tags, and the repeated form backtracks
+    // exponentially on a tag that never closes.
+    static const vellumry::Regex kTag(R"re(</?([a-z]+)([ \t\n\x0B\f\r]*[a-z:-]+=".*")?[ \t\n\x0B\f\r]*/?>)re");
     return kTag;
 }
 

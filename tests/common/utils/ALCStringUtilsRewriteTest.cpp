@@ -147,6 +147,7 @@ TEST(StringUtilsRewriteTests, listedInlineTagsAreKept) {
         {"<b class=\"a>b\">t</b>", "<b class=\"a>b\"&gt;t</b>"}, // a tag ends at its first bracket
         {"<br>", "&lt;br&gt;"},
         {"a > b", "a &gt; b"},
+        {"<b class=\"x\" id=\"y\">t</b>", "<b class=\"x\" id=\"y\">t</b>"}, // every attribute is kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -159,4 +160,10 @@ TEST(StringUtilsRewriteTests, listedInlineTagsAreKept) {
     }
     EXPECT_EQ(S::convertAngleBracketsForXml(many, tags), many);
     EXPECT_EQ(S::convertAngleBracketsForXml("<br/>", tags), "&lt;br/&gt;");
+    // An unclosed tag with many attributes is escaped at once, not searched forever.
+    std::string unclosed = "<b";
+    for (int i = 0; i < 40; ++i) {
+        unclosed += " a" + std::to_string(i) + "=\"v\"";
+    }
+    EXPECT_EQ(S::convertAngleBracketsForXml(unclosed, tags).substr(0, 8), "&lt;b a0");
 }

@@ -80,6 +80,15 @@ TEST(ALCXmlUtils, removeXmlTags_removesEveryTagMatch) {
     }
 }
 
+TEST(ALCXmlUtils, removeXmlTags_unclosedTagWithManyAttributes_returnsAtOnce) {
+    std::string unclosed = "<span";
+    for (int i = 0; i < 40; ++i) {
+        unclosed += " a=\"" + std::to_string(i) + "\"";
+    }
+    EXPECT_EQ(ALCXmlUtils::removeXmlTags(unclosed), unclosed);
+    EXPECT_EQ(ALCXmlUtils::removeXmlTags(unclosed + ">x"), "x");
+}
+
 TEST(ALCXmlUtils, getXmlAttributesFromString_findsDoubleQuotedPairsInOrder) {
     struct Case {
         std::string text;

@@ -1,0 +1,74 @@
+#include "common/config/ALCAudioSourceType.h"
+#include "common/config/ALCBorderPosition.h"
+#include "common/config/ALCContentType.h"
+#include "common/config/ALCDownloadMode.h"
+#include "common/config/ALCImageMotionType.h"
+#include "common/config/ALCImageOrientation.h"
+#include "common/config/ALCPageTransformType.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Checks an enumeration's constants in ordinal order against their expected
+// texts and constant names, through every class operation.
+template <typename Enumeration>
+void expectTextsAndNames(const std::vector<std::pair<std::string_view, std::string_view>>& expected) {
+    const std::vector<Enumeration> values = Enumeration::values();
+    ASSERT_EQ(values.size(), expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& [text, name] = expected[i];
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(static_cast<std::size_t>(values[i]), i);
+        EXPECT_EQ(values[i].getText(), text);
+        EXPECT_EQ(Enumeration::fromString(text), values[i]);
+        EXPECT_EQ(Enumeration::valueOf(name), values[i]);
+    }
+    EXPECT_EQ(Enumeration::fromString(""), std::nullopt);
+    EXPECT_EQ(Enumeration::valueOf("no-such-constant"), std::nullopt);
+}
+
+} // namespace
+
+TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
+    expectTextsAndNames<ALCContentType>(
+        {{"none", "NONE"}, {"text", "TEXT"}, {"image", "IMAGE"}, {"audio", "AUDIO"}, {"video", "VIDIO"}});
+    expectTextsAndNames<ALCDownloadMode>(
+        {{"prompt", "ALWAYS_PROMPT"}, {"auto", "AUTOMATIC"}, {"auto-wifi", "AUTOMATIC_IF_WIFI"}});
+    expectTextsAndNames<ALCImageOrientation>({{"portrait", "PORTRAIT"}, {"landscape", "LANDSCAPE"}});
+    expectTextsAndNames<ALCBorderPosition>({{"top", "TOP"},
+                                            {"left", "LEFT"},
+                                            {"right", "RIGHT"},
+                                            {"bottom", "BOTTOM"},
+                                            {"top-left", "TOP_LEFT"},
+                                            {"bottom-left", "BOTTOM_LEFT"},
+                                            {"top_right", "TOP_RIGHT"},
+                                            {"bottom-right", "BOTTOM_RIGHT"}});
+    expectTextsAndNames<ALCImageMotionType>({{"none", "NONE"}, {"custom", "CUSTOM"}});
+    expectTextsAndNames<ALCPageTransformType>({{"slide", "SLIDE"},
+                                               {"depth", "DEPTH"},
+                                               {"flow", "FLOW"},
+                                               {"slide-over", "SLIDE_OVER"},
+                                               {"zoom", "ZOOM"},
+                                               {"fade", "FADE"}});
+    expectTextsAndNames<ALCAudioSourceType>({{"none", "NONE"},
+                                             {"assets", "ASSETS"},
+                                             {"expansion", "EXPANSION_FILE"},
+                                             {"folder", "FOLDER"},
+                                             {"download", "DOWNLOAD"},
+                                             {"fcbh", "FCBH"}});
+}
+
+TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
+    EXPECT_EQ(ALCContentType::fromString("Video"), std::nullopt);
+    EXPECT_EQ(ALCDownloadMode::fromString("Auto"), std::nullopt);
+    EXPECT_EQ(ALCDownloadMode::fromString("AUTOMATIC"), std::nullopt);
+    EXPECT_EQ(ALCBorderPosition::fromString("top-right"), std::nullopt);
+    EXPECT_EQ(ALCBorderPosition::fromString("TOP"), std::nullopt);
+    EXPECT_EQ(ALCImageOrientation::fromString("portrait "), std::nullopt);
+    EXPECT_EQ(ALCPageTransformType::valueOf("slide-over"), std::nullopt);
+}
