@@ -1,18 +1,13 @@
 #include "common/utils/ALCNumeralSystem.h"
 
 #include <array>
+#include <utility>
 
-#include "common/utils/TextEnum.h"
+#include "common/utils/TextEnumValues.h"
 
 namespace {
 
 using N = ALCNumeralSystem;
-
-struct NumeralSystemRow {
-    N::Value value;
-    std::string_view constantName;
-    char32_t zeroDigit; // 0 for the ASCII digits, which texts keep
-};
 
 // Ordinal order. The Gujarati system's text keeps the spelling that app
 // definitions carry.
@@ -39,38 +34,65 @@ constexpr vellumry::TextTable<N::Value, 20> kTexts = {{
     {N::TIBETAN, "Tibetan"},
 }};
 
-constexpr std::array<NumeralSystemRow, 20> kSystems = {{
-    {N::DEFAULT, "DEFAULT", 0},
-    {N::BENGALI, "BENGALI", 0x09E6},
-    {N::DEVANAGARI, "DEVANAGARI", 0x0966},
-    {N::EASTERN_ARABIC, "EASTERN_ARABIC", 0x0660},
-    {N::GUJARARTI, "GUJARARTI", 0x0AE6},
-    {N::GURMUKHI, "GURMUKHI", 0x0A66},
-    {N::KANNADA, "KANNADA", 0x0CE6},
-    {N::KHMER, "KHMER", 0x17E0},
-    {N::LAO, "LAO", 0x0ED0},
-    {N::LIMBU, "LIMBU", 0x1946},
-    {N::MALAYALAM, "MALAYALAM", 0x0D66},
-    {N::MONGOLIAN, "MONGOLIAN", 0x1810},
-    {N::MYANMAR, "MYANMAR", 0x1040},
-    {N::NKO, "NKO", 0x07C0},
-    {N::ORIYA, "ORIYA", 0x0B66},
-    {N::PERSIAN, "PERSIAN", 0x06F0},
-    {N::TAMIL, "TAMIL", 0x0BE6},
-    {N::TELUGU, "TELUGU", 0x0C66},
-    {N::THAI, "THAI", 0x0E50},
-    {N::TIBETAN, "TIBETAN", 0x0F20},
+constexpr vellumry::TextTable<N::Value, 20> kNames = {{
+    {N::DEFAULT, "DEFAULT"},
+    {N::BENGALI, "BENGALI"},
+    {N::DEVANAGARI, "DEVANAGARI"},
+    {N::EASTERN_ARABIC, "EASTERN_ARABIC"},
+    {N::GUJARARTI, "GUJARARTI"},
+    {N::GURMUKHI, "GURMUKHI"},
+    {N::KANNADA, "KANNADA"},
+    {N::KHMER, "KHMER"},
+    {N::LAO, "LAO"},
+    {N::LIMBU, "LIMBU"},
+    {N::MALAYALAM, "MALAYALAM"},
+    {N::MONGOLIAN, "MONGOLIAN"},
+    {N::MYANMAR, "MYANMAR"},
+    {N::NKO, "NKO"},
+    {N::ORIYA, "ORIYA"},
+    {N::PERSIAN, "PERSIAN"},
+    {N::TAMIL, "TAMIL"},
+    {N::TELUGU, "TELUGU"},
+    {N::THAI, "THAI"},
+    {N::TIBETAN, "TIBETAN"},
 }};
 
-constexpr bool rowsInOrdinalOrder() {
-    for (std::size_t i = 0; i < kSystems.size(); ++i) {
-        if (kSystems[i].value != static_cast<N::Value>(i) || kTexts[i].first != static_cast<N::Value>(i)) {
+// The zero of each system's ten consecutive digits; DEFAULT keeps the ASCII
+// digits and has none.
+constexpr std::array<std::pair<N::Value, char32_t>, 20> kZeroDigits = {{
+    {N::DEFAULT, 0},
+    {N::BENGALI, 0x09E6},
+    {N::DEVANAGARI, 0x0966},
+    {N::EASTERN_ARABIC, 0x0660},
+    {N::GUJARARTI, 0x0AE6},
+    {N::GURMUKHI, 0x0A66},
+    {N::KANNADA, 0x0CE6},
+    {N::KHMER, 0x17E0},
+    {N::LAO, 0x0ED0},
+    {N::LIMBU, 0x1946},
+    {N::MALAYALAM, 0x0D66},
+    {N::MONGOLIAN, 0x1810},
+    {N::MYANMAR, 0x1040},
+    {N::NKO, 0x07C0},
+    {N::ORIYA, 0x0B66},
+    {N::PERSIAN, 0x06F0},
+    {N::TAMIL, 0x0BE6},
+    {N::TELUGU, 0x0C66},
+    {N::THAI, 0x0E50},
+    {N::TIBETAN, 0x0F20},
+}};
+
+template <typename Table>
+constexpr bool inOrdinalOrder(const Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].first != static_cast<N::Value>(i)) {
             return false;
         }
     }
     return true;
 }
-static_assert(rowsInOrdinalOrder(), "numeral system tables must list the constants in ordinal order");
+static_assert(inOrdinalOrder(kTexts) && inOrdinalOrder(kNames) && inOrdinalOrder(kZeroDigits),
+              "numeral system tables must list the constants in ordinal order");
 
 } // namespace
 
@@ -80,10 +102,10 @@ std::string_view ALCNumeralSystem::getText() const {
 
 std::optional<char32_t> ALCNumeralSystem::getZeroDigit() const {
     const auto index = static_cast<std::size_t>(mValue);
-    if (index >= kSystems.size() || kSystems[index].zeroDigit == 0) {
+    if (index >= kZeroDigits.size() || kZeroDigits[index].second == 0) {
         return std::nullopt;
     }
-    return kSystems[index].zeroDigit;
+    return kZeroDigits[index].second;
 }
 
 ALCNumeralSystem ALCNumeralSystem::fromString(std::string_view text) {
@@ -91,21 +113,11 @@ ALCNumeralSystem ALCNumeralSystem::fromString(std::string_view text) {
 }
 
 std::optional<ALCNumeralSystem> ALCNumeralSystem::valueOf(std::string_view name) {
-    for (const auto& row : kSystems) {
-        if (row.constantName == name) {
-            return row.value;
-        }
-    }
-    return std::nullopt;
+    return vellumry::findConstant<ALCNumeralSystem>(kNames, name);
 }
 
 std::vector<ALCNumeralSystem> ALCNumeralSystem::values() {
-    std::vector<ALCNumeralSystem> systems;
-    systems.reserve(kSystems.size());
-    for (const auto& row : kSystems) {
-        systems.emplace_back(row.value);
-    }
-    return systems;
+    return vellumry::valuesOf<ALCNumeralSystem>(kTexts);
 }
 
 std::vector<std::string> ALCNumeralSystem::getStringList() {
