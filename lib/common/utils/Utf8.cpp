@@ -1,5 +1,7 @@
 #include "common/utils/Utf8.h"
 
+#include <cstdint>
+
 #include <unicode/utf8.h>
 
 namespace vellumry::utf8 {
@@ -80,6 +82,30 @@ std::string sanitize(std::string_view text) {
     out.reserve(text.size());
     forEachCodePoint(text, [&out](char32_t codePoint) { append(out, codePoint); });
     return out;
+}
+
+namespace {
+// A code point's rank in UTF-16 order: above U+FFFF the first unit is a
+// surrogate (U+D800..U+DBFF), which sorts before U+E000..U+FFFF.
+uint32_t utf16Rank(char32_t codePoint) {
+    return codePoint >= 0xE000 && codePoint <= 0xFFFF ? codePoint + 0x110000 : codePoint;
+}
+} // namespace
+
+int compareAsUtf16(std::string_view a, std::string_view b) {
+    std::size_t posA = 0;
+    std::size_t posB = 0;
+    while (posA < a.size() && posB < b.size()) {
+        const uint32_t rankA = utf16Rank(next(a, posA));
+        const uint32_t rankB = utf16Rank(next(b, posB));
+        if (rankA != rankB) {
+            return rankA < rankB ? -1 : 1;
+        }
+    }
+    if (posA < a.size()) {
+        return 1;
+    }
+    return posB < b.size() ? -1 : 0;
 }
 
 icu::UnicodeString toUnicode(std::string_view text) {

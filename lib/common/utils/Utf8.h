@@ -38,6 +38,11 @@ bool isValid(std::string_view text);
 // The text with every ill-formed sequence replaced by U+FFFD.
 std::string sanitize(std::string_view text);
 
+// Orders two texts as their UTF-16 forms compare, unit by unit with a prefix
+// first: negative, zero or positive. It differs from byte order only in
+// putting U+E000..U+FFFF after the code points above U+FFFF.
+int compareAsUtf16(std::string_view a, std::string_view b);
+
 icu::UnicodeString toUnicode(std::string_view text);
 std::string fromUnicode(const icu::UnicodeString& text);
 

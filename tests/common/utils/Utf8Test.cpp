@@ -1,5 +1,7 @@
 #include "common/utils/Utf8.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using namespace vellumry;
@@ -53,4 +55,28 @@ TEST(Utf8, encodesAndRoundTripsThroughIcu) {
     const std::string text = "x\xF0\x9F\x98\x80y";
     EXPECT_EQ(utf8::toUnicode(text).length(), 4);
     EXPECT_EQ(utf8::fromUnicode(utf8::toUnicode(text)), text);
+}
+
+TEST(Utf8, compareAsUtf16OrdersLikeUtf16CodeUnits) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
+    const Case cases[] = {
+        {"a", "b", -1},
+        {"ab", "a", 1},
+        {"", "", 0},
+        {"", "a", -1},
+        {"\uD7FF", "\U0001D11E", -1},  // below the surrogates
+        {"\U0001D11E", "\uE000", -1},  // a surrogate pair before the private-use area
+        {"\U0001D11E", "\uFFFD", -1},
+        {"\U0001D11E", "\U0001D11F", -1},
+        {"x\uFFFD", "x\U00010000", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        const int order = utf8::compareAsUtf16(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.order);
+    }
 }
