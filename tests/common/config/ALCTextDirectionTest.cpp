@@ -12,9 +12,12 @@ TEST(ALCTextDirection, fromString_givesRightToLeftOnlyForRtlInAnyCase) {
         ALCTextDirection expected;
     };
     const std::vector<Case> cases = {
-        {"RTL", ALCTextDirection::RIGHT_TO_LEFT}, {"rtl", ALCTextDirection::RIGHT_TO_LEFT},
-        {"rTl", ALCTextDirection::RIGHT_TO_LEFT}, {"LTR", ALCTextDirection::LEFT_TO_RIGHT},
-        {"", ALCTextDirection::LEFT_TO_RIGHT},    {" rtl", ALCTextDirection::LEFT_TO_RIGHT},
+        {"RTL", ALCTextDirection::RIGHT_TO_LEFT},
+        {"rtl", ALCTextDirection::RIGHT_TO_LEFT},
+        {"rTl", ALCTextDirection::RIGHT_TO_LEFT},
+        {"LTR", ALCTextDirection::LEFT_TO_RIGHT},
+        {"", ALCTextDirection::LEFT_TO_RIGHT},
+        {" rtl", ALCTextDirection::LEFT_TO_RIGHT},
         {"right", ALCTextDirection::LEFT_TO_RIGHT},
     };
     for (const Case& c : cases) {

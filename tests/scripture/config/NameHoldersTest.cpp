@@ -41,13 +41,15 @@ std::string lowerWithHyphens(std::string_view name) {
 // Each constant is spelled by the rule unless it is one of the exceptions,
 // and no two constants share a text.
 template <typename Rule>
-void expectSpelledByRule(const std::vector<Constant>& constants, const std::map<std::string_view, std::string_view>& exceptions,
+void expectSpelledByRule(const std::vector<Constant>& constants,
+                         const std::map<std::string_view, std::string_view>& exceptions,
                          Rule rule) {
     std::set<std::string_view> seen;
     for (const Constant& constant : constants) {
         SCOPED_TRACE(std::string(constant.name));
         const auto exception = exceptions.find(constant.name);
-        const std::string expected = exception != exceptions.end() ? std::string(exception->second) : rule(constant.name);
+        const std::string expected =
+            exception != exceptions.end() ? std::string(exception->second) : rule(constant.name);
         EXPECT_EQ(constant.value, expected);
         EXPECT_TRUE(seen.insert(constant.value).second) << "duplicate text";
     }

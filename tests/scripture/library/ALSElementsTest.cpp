@@ -73,7 +73,10 @@ TEST(ALSElements, addToLinesAsSfm_setsOffChaptersAndHeadings) {
          {ALSElement("p", ""), ALSElement("s2", "Sub"), ALSElement("v", "2-3", "Text")},
          {},
          {"\\p ", "\\s2 Sub", "\\v 2-3 Text"}},
-        {"chapter without a number is an ordinary line", {ALSElement("c", "", "x")}, {"\\id GEN"}, {"\\id GEN", "\\c x"}},
+        {"chapter without a number is an ordinary line",
+         {ALSElement("c", "", "x")},
+         {"\\id GEN"},
+         {"\\id GEN", "\\c x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
