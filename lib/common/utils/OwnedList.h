@@ -34,6 +34,14 @@ public:
         return *mItems.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    // Takes over an element made elsewhere, keeping it at its address. The
+    // element must not be null.
+    T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }
+
+    // Hands every element, in order, to the caller and leaves the list empty;
+    // the elements keep their addresses.
+    std::vector<std::unique_ptr<T>> releaseAll() { return std::exchange(mItems, {}); }
+
     std::size_t size() const { return mItems.size(); }
     bool empty() const { return mItems.empty(); }
 

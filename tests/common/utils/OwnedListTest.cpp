@@ -56,3 +56,18 @@ TEST(OwnedList, stableSortKeepsOrderOfEqualElements) {
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 2; })->name, "c");
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 3; }), nullptr);
 }
+
+TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
+    vellumry::OwnedList<Item> from;
+    Item& a = from.emplace(Item{"a", 1});
+    Item& b = from.emplace(Item{"b", 2});
+    vellumry::OwnedList<Item> to;
+    to.emplace(Item{"start", 0});
+    for (auto& item : from.releaseAll()) {
+        to.add(std::move(item));
+    }
+    EXPECT_TRUE(from.empty());
+    EXPECT_EQ(namesOf(to), (std::vector<std::string>{"start", "a", "b"}));
+    EXPECT_EQ(to.get(1), &a);
+    EXPECT_EQ(to.get(2), &b);
+}
