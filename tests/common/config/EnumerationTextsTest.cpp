@@ -1,3 +1,4 @@
+#include "common/config/ALCAnalyticsProviderType.h"
 #include "common/config/ALCAppInstallLocation.h"
 #include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCBorderPosition.h"
@@ -66,6 +67,12 @@ TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
     expectTextsAndNames<ALCPublishingMode>({{"manual", "MANUAL"}, {"service", "SERVICE"}});
     expectTextsAndNames<ALCAppInstallLocation>(
         {{"auto", "AUTO"}, {"preferExternal", "PREFER_EXTERNAL"}, {"internalOnly", "INTERNAL_ONLY"}});
+    expectTextsAndNames<ALCAnalyticsProviderType>({{"google-analytics", "GOOGLE"},
+                                                   {"amazon-mobile-analytics", "AMAZON"},
+                                                   {"s3-digest-analytics", "S3_DIGEST"},
+                                                   {"faith-comes-by-hearing", "FCBH_DIGEST"},
+                                                   {"firebase-analytics", "FIREBASE"},
+                                                   {"amplitude-analytics", "AMPLITUDE"}});
 }
 
 TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
