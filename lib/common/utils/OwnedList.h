@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/utils/IndirectIterator.h"
+
 namespace vellumry {
 
 // An ordered list that owns its elements one by one, so that a pointer or
@@ -17,39 +19,9 @@ template <typename T>
 class OwnedList {
     using Storage = std::vector<std::unique_ptr<T>>;
 
-    // Walks the owning pointers but yields the elements themselves.
-    template <typename Element, typename Base>
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::remove_const_t<Element>;
-        using difference_type = std::ptrdiff_t;
-        using reference = Element&;
-        using pointer = Element*;
-
-        Iterator() = default;
-        explicit Iterator(Base base) : mBase(base) {}
-
-        reference operator*() const { return **mBase; }
-        pointer operator->() const { return mBase->get(); }
-        Iterator& operator++() {
-            ++mBase;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++mBase;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return mBase == other.mBase; }
-
-    private:
-        Base mBase{};
-    };
-
 public:
-    using iterator = Iterator<T, typename Storage::iterator>;
-    using const_iterator = Iterator<const T, typename Storage::const_iterator>;
+    using iterator = IndirectIterator<typename Storage::iterator, T>;
+    using const_iterator = IndirectIterator<typename Storage::const_iterator, const T>;
 
     OwnedList() = default;
     OwnedList(OwnedList&&) noexcept = default;
