@@ -5,11 +5,13 @@
 #include <string>
 
 bool ALCAnalyticsProvider::hasParameter(std::string_view name) const {
-    return mParameters.find(std::string(name)) != mParameters.end();
+    return mParameters.find(name) != mParameters.end();
 }
 
 void ALCAnalyticsProvider::setParameterIfNotAlready(std::string_view name, std::string_view value) {
-    mParameters.try_emplace(std::string(name), value);
+    if (!hasParameter(name)) {
+        mParameters.emplace(name, value);
+    }
 }
 
 void ALCAnalyticsProvider::initParametersForFcbhIfNotAlready() {

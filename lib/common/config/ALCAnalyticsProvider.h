@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/config/ALCAnalyticsProviderType.h"
+#include "common/utils/StringMap.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 // One analytics service that receives an app's events: its id, display name,
@@ -13,7 +13,7 @@
 // Parameters may hold keys: nothing here logs or shows them.
 class ALCAnalyticsProvider {
 public:
-    using Parameters = std::unordered_map<std::string, std::string>;
+    using Parameters = vellumry::StringMap<std::string>;
 
     // Names of the parameters the system uses.
     static constexpr std::string_view ANALYTICS_TRACKING_ID = "tracking-id";
