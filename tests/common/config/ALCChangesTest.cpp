@@ -159,12 +159,12 @@ TEST(ALCChanges, reorderPutsRuleBeforeRuleAtTarget) {
 TEST(ALCChanges, loadFromStringsReadsOneRulePerUsableLine) {
     ALCChanges changes;
     changes.loadFromStrings({
-        "x\ty\t",          // final tab: two fields
-        "n\t\tz",          // blank find
-        "",                // empty
-        "only",            // find alone
+        "x\ty\t",            // a final tab adds no field
+        "n\t\tz",            // blank find
+        "",                  // empty line
+        "only",              // find alone
         "name\tf\tr\textra", // further fields ignored
-        " \tr",            // blank find of two fields
+        " \tr",              // blank find of two fields
     });
     ASSERT_EQ(changes.size(), 3U);
     struct Expected {
