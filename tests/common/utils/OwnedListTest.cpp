@@ -70,6 +70,8 @@ TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
     EXPECT_EQ(namesOf(to), (std::vector<std::string>{"start", "a", "b"}));
     EXPECT_EQ(to.get(1), &a);
     EXPECT_EQ(to.get(2), &b);
+}
+
 TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
     struct Case {
         std::size_t from;
@@ -84,6 +86,7 @@ TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
         {0, 1, true, {"b", "a", "c"}},
         {3, 0, false, {"a", "b", "c"}},
         {0, 3, false, {"a", "b", "c"}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
         vellumry::OwnedList<Item> list;
@@ -93,4 +96,5 @@ TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
         EXPECT_EQ(list.move(c.from, c.to), c.moved);
         EXPECT_EQ(namesOf(list), c.names);
         EXPECT_EQ(a.name, "a") << "elements themselves stay where they are in memory";
+    }
 }
