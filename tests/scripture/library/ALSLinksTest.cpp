@@ -1,5 +1,7 @@
 #include "scripture/library/ALSLinks.h"
 
+#include "scripture/library/ALSBook.h"
+
 #include <string>
 #include <vector>
 
@@ -7,8 +9,8 @@
 
 namespace {
 
-// Stands in for a book: the register only keeps the pointer.
-ALSBook* const kBook = reinterpret_cast<ALSBook*>(0x10);
+ALSBook gBook;
+ALSBook* const kBook = &gBook;
 
 } // namespace
 
