@@ -245,6 +245,48 @@ public:
     // contents, and of every per-chapter setting, then sorts the chapters.
     void assignContentToChapters();
 
+    // --- Audio-only books -------------------------------------------------------
+    const std::string& getAudioOnlyChapters() const { return mAudioOnlyChapters; }
+    // Also sets the chapter count to the number of chapters the text names.
+    void setAudioOnlyChapters(std::string_view chapters);
+    // Every number and run ("1-3 5") in the order written; runs beyond the
+    // bound are refused.
+    std::vector<int32_t> getAudioOnlyChapterNumbers() const;
+    // Makes the chapter list match the audio-only chapter numbers: chapters
+    // not named go, missing ones are appended.
+    void loadChaptersForAudioOnlyBook();
+    const std::string& getAudioOnlyImageFilename() const { return mAudioOnlyImageFilename; }
+    void setAudioOnlyImageFilename(std::string_view filename) { mAudioOnlyImageFilename = filename; }
+    bool hasAudioOnlyImage() const;
+
+    // --- Songs -------------------------------------------------------------------
+    const std::string& getSongIndexByNumberFilename() const { return mSongIndexByNumberFilename; }
+    const std::string& getSongIndexByTitleFilename() const { return mSongIndexByTitleFilename; }
+    // Both take the platform's path separators.
+    void setSongIndexByNumberFilename(std::string_view filename);
+    void setSongIndexByTitleFilename(std::string_view filename);
+    void setSongItemsByNumber(ALSSongItems items) { mSongItemsByNumber = std::move(items); }
+    void setSongItemsByTitle(ALSSongItems items) { mSongItemsByTitle = std::move(items); }
+    bool hasSongItemsByNumber() const { return mSongItemsByNumber.has_value() && !mSongItemsByNumber->isEmpty(); }
+    bool hasSongItemsByTitle() const { return mSongItemsByTitle.has_value() && !mSongItemsByTitle->isEmpty(); }
+    // The list read from the song index, else one made from the chapters'
+    // first headings and kept.
+    const ALSSongItems& getSongItemsByNumber();
+    // Nullptr when none was set.
+    const ALSSongItems* getSongItemsByTitle() const { return mSongItemsByTitle ? &*mSongItemsByTitle : nullptr; }
+    // One item per "s" or "zs" heading with text (or only the first heading
+    // of each chapter), numbered by its chapter.
+    ALSSongItems getSongItems(bool allHeadings) const;
+
+    // --- Pictures over the chapters ------------------------------------------------
+    bool hasImageMotion() const;
+    // The first chapter whose picture has that name (folders dropped, case
+    // ignored).
+    ALSChapter* getChapterFromImageFilename(std::string_view filename);
+    // A picture book's first page picture, else the book's first illustration
+    // other than "license.png"; empty when there is none.
+    std::string getDefaultContentsImage() const;
+
 private:
     // Whether a chapter counts among the non-empty chapters.
     bool isChapterPresent(const ALSChapter& chapter) const;
@@ -257,6 +299,8 @@ private:
             }
         }
     }
+    // Takes the chapters out of the current chapter list before they go.
+    void forgetChapters(const std::vector<const ALSChapter*>& gone);
 
     std::string mBookId;
     std::string mName;
