@@ -65,8 +65,12 @@ TEST(ALSBookAudioOnly, loadChaptersForAudioOnlyBook_makesTheListMatchTheNumbers)
     EXPECT_EQ(book.getChapter(9), nullptr);
     EXPECT_EQ(book.getChapter(1)->getImageFilename(), "one.jpg");
     EXPECT_EQ(book.getCurrentChapterList(), std::vector<ALSChapter*>{&kept});
-    // An audio-only chapter counts once the book links audio to it.
+    // An audio-only chapter counts by its audio, not its text.
+    book.getChapter(5)->addElement("v", "1", "text");
     EXPECT_TRUE(book.getNonEmptyChapters().empty());
+    book.clearNonEmptyChapters();
+    kept.setAudioInfo(reinterpret_cast<ALSAudioInfo*>(&book)); // only the pointer is kept
+    EXPECT_EQ(book.getNonEmptyChapters(), std::vector<ALSChapter*>{&kept});
 }
 
 TEST(ALSBookAudioOnly, audioOnlyImage_isTestedForBlankness) {
