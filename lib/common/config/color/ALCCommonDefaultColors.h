@@ -55,6 +55,7 @@ public:
     // A new list of the built-in schemes, in table order.
     static ALCColorSchemes getColorSchemes();
 
-private:
+protected:
+    // The built-in scheme of exactly that name, or nullptr.
     static const ColorSchemeRow* findColorScheme(std::string_view schemeName);
 };
