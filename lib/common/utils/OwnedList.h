@@ -42,6 +42,14 @@ public:
         return **mItems.insert(position, std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    // Takes over an element made elsewhere, keeping it at its address. The
+    // element must not be null.
+    T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }
+
+    // Hands every element, in order, to the caller and leaves the list empty;
+    // the elements keep their addresses.
+    std::vector<std::unique_ptr<T>> releaseAll() { return std::exchange(mItems, {}); }
+
     std::size_t size() const { return mItems.size(); }
     bool empty() const { return mItems.empty(); }
 
@@ -62,6 +70,24 @@ public:
     }
 
     void clear() { mItems.clear(); }
+
+    // Takes the element at `from` out and puts it back at `to`, a position of
+    // the list without it; the others keep their order. False, and nothing
+    // moves, when either position is out of range.
+    bool move(std::size_t from, std::size_t to) {
+        if (from >= mItems.size() || to >= mItems.size()) {
+            return false;
+        }
+        const auto first = mItems.begin();
+        if (from < to) {
+            std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from) + 1,
+                        first + static_cast<std::ptrdiff_t>(to) + 1);
+        } else {
+            std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+                        first + static_cast<std::ptrdiff_t>(from) + 1);
+        }
+        return true;
+    }
 
     // The first element for which the predicate holds, or nullptr.
     template <typename Predicate>

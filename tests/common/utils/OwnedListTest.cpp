@@ -67,3 +67,45 @@ TEST(OwnedList, emplaceAtInsertsBeforeIndexAndAppendsPastTheEnd) {
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
     EXPECT_EQ(list.get(1), &b);
 }
+
+TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
+    vellumry::OwnedList<Item> from;
+    Item& a = from.emplace(Item{"a", 1});
+    Item& b = from.emplace(Item{"b", 2});
+    vellumry::OwnedList<Item> to;
+    to.emplace(Item{"start", 0});
+    for (auto& item : from.releaseAll()) {
+        to.add(std::move(item));
+    }
+    EXPECT_TRUE(from.empty());
+    EXPECT_EQ(namesOf(to), (std::vector<std::string>{"start", "a", "b"}));
+    EXPECT_EQ(to.get(1), &a);
+    EXPECT_EQ(to.get(2), &b);
+}
+
+TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
+    struct Case {
+        std::size_t from;
+        std::size_t to;
+        bool moved;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {0, 2, true, {"b", "c", "a"}},
+        {2, 0, true, {"c", "a", "b"}},
+        {1, 1, true, {"a", "b", "c"}},
+        {0, 1, true, {"b", "a", "c"}},
+        {3, 0, false, {"a", "b", "c"}},
+        {0, 3, false, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        vellumry::OwnedList<Item> list;
+        Item& a = list.emplace(Item{"a", 0});
+        list.emplace(Item{"b", 0});
+        list.emplace(Item{"c", 0});
+        EXPECT_EQ(list.move(c.from, c.to), c.moved);
+        EXPECT_EQ(namesOf(list), c.names);
+        EXPECT_EQ(a.name, "a") << "elements themselves stay where they are in memory";
+    }
+}
