@@ -108,6 +108,10 @@ std::string imageBlock(std::string_view target, std::string_view classPrefix) {
 } // namespace
 
 std::string ALCBaseWriter::processMarkdownLinks(std::string_view text, std::string_view classPrefix) {
+    // Most texts of a chapter hold no link at all: spare them the pattern.
+    if (text.find('[') == std::string_view::npos) {
+        return std::string(text);
+    }
     const vellumry::Regex& pattern = getMarkdownLinkPattern();
     return pattern.replaceAll(text, [&](const vellumry::RegexMatch& match) {
         return markdownLinkHtml(match.group(1), match.group(2), match.group(3), classPrefix, match.str());
