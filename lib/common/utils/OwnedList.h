@@ -34,6 +34,14 @@ public:
         return *mItems.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    // Inserts a new element before the one at the index; an index past the
+    // end appends.
+    template <typename... Args>
+    T& emplaceAt(std::size_t index, Args&&... args) {
+        const auto position = mItems.begin() + static_cast<std::ptrdiff_t>(std::min(index, mItems.size()));
+        return **mItems.insert(position, std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
     // Takes over an element made elsewhere, keeping it at its address. The
     // element must not be null.
     T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }

@@ -57,6 +57,17 @@ TEST(OwnedList, stableSortKeepsOrderOfEqualElements) {
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 3; }), nullptr);
 }
 
+TEST(OwnedList, emplaceAtInsertsBeforeIndexAndAppendsPastTheEnd) {
+    vellumry::OwnedList<Item> list;
+    Item& b = list.emplace(Item{"b", 0});
+    list.emplaceAt(0, Item{"a", 0});
+    list.emplaceAt(2, Item{"d", 0});
+    list.emplaceAt(2, Item{"c", 0});
+    list.emplaceAt(99, Item{"e", 0});
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(list.get(1), &b);
+}
+
 TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
     vellumry::OwnedList<Item> from;
     Item& a = from.emplace(Item{"a", 1});
