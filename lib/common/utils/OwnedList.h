@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,37 @@ public:
     template <typename... Args>
     T& emplace(Args&&... args) {
         return *mItems.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
+    // Takes over an element made elsewhere (a subclass of T, say); a null
+    // pointer is not added and gives nullptr.
+    T* add(std::unique_ptr<T> item) { return item ? mItems.emplace_back(std::move(item)).get() : nullptr; }
+    // Inserts before the element at the index, or at the end when the index
+    // is the size. An index past the end, or a null pointer, adds nothing.
+    T* insert(std::size_t index, std::unique_ptr<T> item) {
+        if (!item || index > mItems.size()) {
+            return nullptr;
+        }
+        return mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index), std::move(item))->get();
+    }
+    // Takes the element at the index out of the list and hands it over;
+    // nullptr past the end.
+    std::unique_ptr<T> take(std::size_t index) {
+        if (index >= mItems.size()) {
+            return nullptr;
+        }
+        std::unique_ptr<T> item = std::move(mItems[index]);
+        mItems.erase(mItems.begin() + static_cast<std::ptrdiff_t>(index));
+        return item;
+    }
+    // The index of that very element; none when it is not here.
+    std::optional<std::size_t> indexOf(const T* item) const {
+        for (std::size_t i = 0; i < mItems.size(); ++i) {
+            if (mItems[i].get() == item) {
+                return i;
+            }
+        }
+        return std::nullopt;
     }
 
     std::size_t size() const { return mItems.size(); }

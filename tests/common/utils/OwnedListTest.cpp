@@ -1,5 +1,6 @@
 #include "common/utils/OwnedList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,30 @@ TEST(OwnedList, stableSortKeepsOrderOfEqualElements) {
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 2; })->name, "c");
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 3; }), nullptr);
+}
+
+TEST(OwnedList, insertAndTake_moveElementsWithoutCopying) {
+    vellumry::OwnedList<Item> list;
+    list.emplace(Item{"a", 0});
+    list.emplace(Item{"c", 0});
+    Item* b = list.insert(1, std::make_unique<Item>(Item{"b", 0}));
+    Item* d = list.add(std::make_unique<Item>(Item{"d", 0}));
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(list.indexOf(d), 3U);
+
+    std::unique_ptr<Item> taken = list.take(1);
+    EXPECT_EQ(taken.get(), b) << "the same element comes out";
+    EXPECT_EQ(list.insert(3, std::move(taken)), b);
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "c", "d", "b"}));
+    EXPECT_EQ(list.indexOf(nullptr), std::nullopt);
+}
+
+TEST(OwnedList, outOfRangeIndexesAndNullItems_changeNothing) {
+    vellumry::OwnedList<Item> list;
+    list.emplace(Item{"a", 0});
+    EXPECT_EQ(list.take(1), nullptr);
+    EXPECT_EQ(list.insert(2, std::make_unique<Item>(Item{"x", 0})), nullptr);
+    EXPECT_EQ(list.insert(0, nullptr), nullptr);
+    EXPECT_EQ(list.add(nullptr), nullptr);
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a"}));
 }
