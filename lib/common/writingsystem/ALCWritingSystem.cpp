@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "common/ldml/ALCLdml.h"
+#include "common/ldml/LdmlSortRules.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
 #include "common/utils/TextHelpers.h"
@@ -184,4 +186,33 @@ const std::string& ALCWritingSystem::getFontFamily() {
 
 bool ALCWritingSystem::hasReversalFilename() const {
     return ALCStringUtils::isNotBlank(mReversalFilename);
+}
+
+void ALCWritingSystem::initialiseFromLdml(const ALCLdml& ldml) {
+    if (ALCStringUtils::isNotBlank(ldml.getLanguageName())) {
+        mNames.add(ALCTranslations::DEFAULT, ldml.getLanguageName());
+    }
+    if (ALCStringUtils::isNotBlank(ldml.getAbbreviation())) {
+        mAbbrevNames.add(ALCTranslations::DEFAULT, ldml.getAbbreviation());
+    }
+
+    const ALCLdmlCollation& collation = ldml.getCollation();
+    const std::string& rulesType = collation.getSortRulesType();
+    if (ALCStringUtils::isBlank(rulesType)) {
+        mSortMethod.setSortType(ALCSortMethodType::DEFAULT);
+    } else if (vellumry::equalsIgnoreCase(rulesType, "OtherLanguage")) {
+        mSortMethod.setSortType(ALCSortMethodType::SAME_AS);
+        mSortMethod.setSameAsLangCode(collation.getSameAsLangCode());
+    } else if (vellumry::equalsIgnoreCase(rulesType, "CustomSimple")) {
+        mSortMethod.setSortType(ALCSortMethodType::SIMPLE);
+        if (mSortMethod.getSimpleLines().empty()) {
+            mSortMethod.getSimpleLines() = vellumry::ldml::simpleLinesFromRules(collation.getRules());
+        }
+    } else if (vellumry::equalsIgnoreCase(rulesType, "CustomICU")) {
+        mSortMethod.setSortType(ALCSortMethodType::ICU_RULES);
+        if (ALCStringUtils::isBlank(mSortMethod.getRules())) {
+            mSortMethod.setRules(vellumry::ldml::icuRulesFromRules(collation.getRules()));
+        }
+    }
+    // Any other kind of rules leaves the sort method as it was.
 }

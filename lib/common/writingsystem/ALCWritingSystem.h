@@ -13,6 +13,7 @@
 #include "common/writingsystem/ALCSortMethod.h"
 #include "common/writingsystem/ALCWritingSystemType.h"
 
+class ALCLdml;
 class ALCStringCompare;
 
 // One language as the edition writes it: the text of a book collection, a
@@ -134,6 +135,11 @@ public:
     const std::string& getReversalFilename() const { return mReversalFilename; }
     void setReversalFilename(std::string_view filename) { mReversalFilename = filename; }
     bool hasReversalFilename() const;
+
+    // Takes the display name, abbreviation and sort method of a locale-data
+    // file. Names are added under the language key "default"; simple lines
+    // or rules the sort method already holds are kept.
+    void initialiseFromLdml(const ALCLdml& ldml);
 
 private:
     std::string mCode;
