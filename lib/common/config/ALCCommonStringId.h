@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-// The ids of the interface strings that the common part of the system shows.
-// The scripture configuration's holder of string ids extends this one.
+// Ids of the interface strings that every kind of app uses. The scripture
+// string ids derive from this holder.
 class ALCCommonStringId {
 public:
+    ALCCommonStringId() = delete;
+
     static constexpr std::string_view BUTTON_OK = "Button_OK";
     static constexpr std::string_view BUTTON_YES = "Button_Yes";
     static constexpr std::string_view BUTTON_NO = "Button_No";
@@ -45,8 +47,7 @@ public:
     static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION = "Settings_Layout_Direction";
     static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION_LTR = "Settings_Layout_Direction_LTR";
     static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION_RTL = "Settings_Layout_Direction_RTL";
-    static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION_INTERFACE_LANGUAGE =
-        "Settings_Layout_Direction_Interface_Language";
+    static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION_INTERFACE_LANGUAGE = "Settings_Layout_Direction_Interface_Language";
     static constexpr std::string_view SETTINGS_LAYOUT_DIRECTION_TEXT = "Settings_Layout_Direction_Text";
     static constexpr std::string_view SETTINGS_KEEP_SCREEN_ON = "Settings_Keep_Screen_On";
     static constexpr std::string_view SETTINGS_AUDIO_SPEED = "Settings_Audio_Speed";
@@ -55,8 +56,7 @@ public:
     static constexpr std::string_view SETTINGS_AUDIO_DOWNLOAD_MODE = "Settings_Audio_Download_Mode";
     static constexpr std::string_view SETTINGS_AUDIO_DOWNLOAD_PROMPT = "Settings_Audio_Download_Prompt";
     static constexpr std::string_view SETTINGS_AUDIO_DOWNLOAD_AUTOMATIC = "Settings_Audio_Download_Automatic";
-    static constexpr std::string_view SETTINGS_AUDIO_DOWNLOAD_AUTOMATIC_IF_WIFI =
-        "Settings_Audio_Download_Automatic_Wifi";
+    static constexpr std::string_view SETTINGS_AUDIO_DOWNLOAD_AUTOMATIC_IF_WIFI = "Settings_Audio_Download_Automatic_Wifi";
     static constexpr std::string_view SHARE_APK_FILE = "Share_Apk_File";
     static constexpr std::string_view SHARE_APK_FILE_VIA = "Share_Apk_File_Via";
     static constexpr std::string_view SHARE_APP_LINK = "Share_App_Link";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/StringMap.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,11 +79,6 @@ public:
     const_iterator end() const { return mFeatures.end(); }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-
     vellumry::OwnedList<ALCFeature> mFeatures;
-    std::unordered_map<std::string, ALCFeature*, NameHash, std::equal_to<>> mLookup;
+    vellumry::StringMap<ALCFeature*> mLookup;
 };

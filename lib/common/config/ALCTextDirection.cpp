@@ -1,7 +1,7 @@
 #include "common/config/ALCTextDirection.h"
 
-#include "common/utils/TextCompare.h"
 #include "common/utils/TextEnumValues.h"
+#include "common/utils/TextHelpers.h"
 
 namespace {
 
@@ -22,11 +22,10 @@ std::string_view ALCTextDirection::getText() const {
 }
 
 ALCTextDirection ALCTextDirection::fromString(std::string_view text) {
-    if (const auto exact = vellumry::findConstant<ALCTextDirection>(kTexts, text)) {
+    if (const auto exact = vellumry::valueOfText(kTexts, text)) {
         return *exact;
     }
-    // App definitions write the direction in lower case as often as not.
-    return vellumry::equalsIgnoreCase(text, "rtl") ? RIGHT_TO_LEFT : LEFT_TO_RIGHT;
+    return vellumry::text::equalsIgnoreAsciiCase(text, "rtl") ? RIGHT_TO_LEFT : LEFT_TO_RIGHT;
 }
 
 std::vector<ALCTextDirection> ALCTextDirection::values() {

@@ -7,18 +7,21 @@
 // The direction in which a language's text runs.
 class ALCTextDirection {
 public:
-    enum Value { LEFT_TO_RIGHT, RIGHT_TO_LEFT };
+    enum Value {
+        LEFT_TO_RIGHT,
+        RIGHT_TO_LEFT,
+    };
 
     constexpr ALCTextDirection(Value value) : mValue(value) {} // NOLINT: used like the plain enumeration
     constexpr operator Value() const { return mValue; }
 
     // "LTR" or "RTL".
     std::string_view getText() const;
-    // Never fails: "RTL" in any mix of capitals gives right-to-left, every
-    // other text (the empty one too) left-to-right.
+    // Right to left for "RTL" in any letter case, left to right for any other
+    // text (the empty text included).
     static ALCTextDirection fromString(std::string_view text);
     static std::vector<ALCTextDirection> values();
-    // By constant name ("RIGHT_TO_LEFT"); none for any other name.
+    // By constant name; none for any other name.
     static std::optional<ALCTextDirection> valueOf(std::string_view name);
 
 private:

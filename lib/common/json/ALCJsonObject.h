@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/StringMap.h"
+
 #include "common/json/ALCJsonArray.h"
 #include "common/json/ALCJsonValueType.h"
 #include "common/json/JsonValue.h"
@@ -52,14 +54,8 @@ public:
     void appendJsonString(std::string& out) const;
 
 private:
-    // Lets the index be searched with a string_view key.
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     KeyValuePairs mKeyValuePairs;
     // Position of each key in mKeyValuePairs.
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> mIndex;
+    vellumry::StringMap<std::size_t> mIndex;
     ALCJsonArray* mOpenArray = nullptr;
 };

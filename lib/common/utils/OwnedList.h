@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
+
+#include "common/utils/IndirectIterator.h"
 
 namespace vellumry {
 
@@ -18,39 +19,9 @@ template <typename T>
 class OwnedList {
     using Storage = std::vector<std::unique_ptr<T>>;
 
-    // Walks the owning pointers but yields the elements themselves.
-    template <typename Element, typename Base>
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::remove_const_t<Element>;
-        using difference_type = std::ptrdiff_t;
-        using reference = Element&;
-        using pointer = Element*;
-
-        Iterator() = default;
-        explicit Iterator(Base base) : mBase(base) {}
-
-        reference operator*() const { return **mBase; }
-        pointer operator->() const { return mBase->get(); }
-        Iterator& operator++() {
-            ++mBase;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++mBase;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return mBase == other.mBase; }
-
-    private:
-        Base mBase{};
-    };
-
 public:
-    using iterator = Iterator<T, typename Storage::iterator>;
-    using const_iterator = Iterator<const T, typename Storage::const_iterator>;
+    using iterator = IndirectIterator<typename Storage::iterator, T>;
+    using const_iterator = IndirectIterator<typename Storage::const_iterator, const T>;
 
     OwnedList() = default;
     OwnedList(OwnedList&&) noexcept = default;
@@ -63,36 +34,23 @@ public:
         return *mItems.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
-    // Takes over an element made elsewhere (a subclass of T, say); a null
-    // pointer is not added and gives nullptr.
-    T* add(std::unique_ptr<T> item) { return item ? mItems.emplace_back(std::move(item)).get() : nullptr; }
-    // Inserts before the element at the index, or at the end when the index
-    // is the size. An index past the end, or a null pointer, adds nothing.
+    // Takes over an element made elsewhere, keeping it at its address. The
+    // element must not be null.
+    T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }
+
+    // Takes over an element made elsewhere and puts it before the element at
+    // the index, or at the end when the index is the size. An index past the
+    // end, or a null element, adds nothing and gives nullptr.
     T* insert(std::size_t index, std::unique_ptr<T> item) {
         if (!item || index > mItems.size()) {
             return nullptr;
         }
         return mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index), std::move(item))->get();
     }
-    // Takes the element at the index out of the list and hands it over;
-    // nullptr past the end.
-    std::unique_ptr<T> take(std::size_t index) {
-        if (index >= mItems.size()) {
-            return nullptr;
-        }
-        std::unique_ptr<T> item = std::move(mItems[index]);
-        mItems.erase(mItems.begin() + static_cast<std::ptrdiff_t>(index));
-        return item;
-    }
-    // The index of that very element; none when it is not here.
-    std::optional<std::size_t> indexOf(const T* item) const {
-        for (std::size_t i = 0; i < mItems.size(); ++i) {
-            if (mItems[i].get() == item) {
-                return i;
-            }
-        }
-        return std::nullopt;
-    }
+
+    // Hands every element, in order, to the caller and leaves the list empty;
+    // the elements keep their addresses.
+    std::vector<std::unique_ptr<T>> releaseAll() { return std::exchange(mItems, {}); }
 
     std::size_t size() const { return mItems.size(); }
     bool empty() const { return mItems.empty(); }
@@ -114,6 +72,24 @@ public:
     }
 
     void clear() { mItems.clear(); }
+
+    // Takes the element at `from` out and puts it back at `to`, a position of
+    // the list without it; the others keep their order. False, and nothing
+    // moves, when either position is out of range.
+    bool move(std::size_t from, std::size_t to) {
+        if (from >= mItems.size() || to >= mItems.size()) {
+            return false;
+        }
+        const auto first = mItems.begin();
+        if (from < to) {
+            std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from) + 1,
+                        first + static_cast<std::ptrdiff_t>(to) + 1);
+        } else {
+            std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+                        first + static_cast<std::ptrdiff_t>(from) + 1);
+        }
+        return true;
+    }
 
     // The first element for which the predicate holds, or nullptr.
     template <typename Predicate>

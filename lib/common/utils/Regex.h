@@ -105,6 +105,10 @@ public:
     // Puts `literal` in place of every match without reading group references.
     std::string replaceAllLiteral(std::string_view text, std::string_view literal) const;
     std::string replaceAll(std::string_view text, const std::function<std::string(const RegexMatch&)>& replacer) const;
+    // The replacement text for one match, read as replaceAll reads it. With the
+    // replacer form of replaceAll, a caller can watch what the replacements
+    // add up to (a rule from data that would make a huge text).
+    std::string expandReplacement(const RegexMatch& match, std::string_view replacement) const;
 
     // Pieces between matches; trailing empty pieces are dropped and a
     // zero-width match at the start makes no leading empty piece.
@@ -115,7 +119,6 @@ private:
     bool compile(std::string_view pattern, RegexFlags flags);
     void forEachMatch(std::string_view text, std::size_t from, std::size_t limit,
                       const std::function<bool(const RegexMatch&)>& visit) const;
-    std::string expandReplacement(const RegexMatch& match, std::string_view replacement) const;
     std::string replace(std::string_view text, std::size_t limit,
                         const std::function<std::string(const RegexMatch&)>& replacer) const;
 

@@ -33,4 +33,24 @@ std::optional<Enumeration> findConstant(const TextTable<Value, N>& table, std::s
     return value ? std::optional<Enumeration>(*value) : std::nullopt;
 }
 
+// True when row i holds the constant of ordinal i, which `constantAt` relies on.
+template <typename Value, std::size_t N>
+constexpr bool rowsInOrdinalOrder(const TextTable<Value, N>& table) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(table[i].first) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The constant of that ordinal (its row in the table); none outside the range.
+template <typename Enumeration, typename Value, std::size_t N>
+std::optional<Enumeration> constantAt(const TextTable<Value, N>& table, int ordinal) {
+    if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= N) {
+        return std::nullopt;
+    }
+    return Enumeration(table[static_cast<std::size_t>(ordinal)].first);
+}
+
 } // namespace vellumry

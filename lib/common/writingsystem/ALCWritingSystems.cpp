@@ -110,7 +110,10 @@ void ALCWritingSystems::reorder(std::size_t from, std::size_t to) {
     }
     // `to` counts in the list as it was before the move.
     const std::size_t target = from < to ? to - 1 : to;
-    add(target, mWritingSystems.take(from));
+    mWritingSystems.move(from, target);
+    // The moved writing system is looked up under its code again.
+    ALCWritingSystem* moved = mWritingSystems.get(target);
+    mLookup[moved->getCode()] = moved;
     resetFirstWritingSystems();
 }
 

@@ -1,3 +1,5 @@
+#include "common/config/ALCAnalyticsProviderType.h"
+#include "common/config/ALCAppInstallLocation.h"
 #include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCBorderPosition.h"
 #include "common/config/ALCContentType.h"
@@ -5,6 +7,7 @@
 #include "common/config/ALCImageMotionType.h"
 #include "common/config/ALCImageOrientation.h"
 #include "common/config/ALCPageTransformType.h"
+#include "common/config/ALCPublishingMode.h"
 
 #include <string>
 #include <string_view>
@@ -61,6 +64,15 @@ TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
                                              {"folder", "FOLDER"},
                                              {"download", "DOWNLOAD"},
                                              {"fcbh", "FCBH"}});
+    expectTextsAndNames<ALCPublishingMode>({{"manual", "MANUAL"}, {"service", "SERVICE"}});
+    expectTextsAndNames<ALCAppInstallLocation>(
+        {{"auto", "AUTO"}, {"preferExternal", "PREFER_EXTERNAL"}, {"internalOnly", "INTERNAL_ONLY"}});
+    expectTextsAndNames<ALCAnalyticsProviderType>({{"google-analytics", "GOOGLE"},
+                                                   {"amazon-mobile-analytics", "AMAZON"},
+                                                   {"s3-digest-analytics", "S3_DIGEST"},
+                                                   {"faith-comes-by-hearing", "FCBH_DIGEST"},
+                                                   {"firebase-analytics", "FIREBASE"},
+                                                   {"amplitude-analytics", "AMPLITUDE"}});
 }
 
 TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
@@ -71,4 +83,6 @@ TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
     EXPECT_EQ(ALCBorderPosition::fromString("TOP"), std::nullopt);
     EXPECT_EQ(ALCImageOrientation::fromString("portrait "), std::nullopt);
     EXPECT_EQ(ALCPageTransformType::valueOf("slide-over"), std::nullopt);
+    EXPECT_EQ(ALCAppInstallLocation::fromString("preferexternal"), std::nullopt);
+    EXPECT_EQ(ALCPublishingMode::fromString("Manual"), std::nullopt);
 }

@@ -58,28 +58,59 @@ TEST(OwnedList, stableSortKeepsOrderOfEqualElements) {
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 3; }), nullptr);
 }
 
-TEST(OwnedList, insertAndTake_moveElementsWithoutCopying) {
+TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
+    vellumry::OwnedList<Item> from;
+    Item& a = from.emplace(Item{"a", 1});
+    Item& b = from.emplace(Item{"b", 2});
+    vellumry::OwnedList<Item> to;
+    to.emplace(Item{"start", 0});
+    for (auto& item : from.releaseAll()) {
+        to.add(std::move(item));
+    }
+    EXPECT_TRUE(from.empty());
+    EXPECT_EQ(namesOf(to), (std::vector<std::string>{"start", "a", "b"}));
+    EXPECT_EQ(to.get(1), &a);
+    EXPECT_EQ(to.get(2), &b);
+}
+
+TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
+    struct Case {
+        std::size_t from;
+        std::size_t to;
+        bool moved;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {0, 2, true, {"b", "c", "a"}},
+        {2, 0, true, {"c", "a", "b"}},
+        {1, 1, true, {"a", "b", "c"}},
+        {0, 1, true, {"b", "a", "c"}},
+        {3, 0, false, {"a", "b", "c"}},
+        {0, 3, false, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        vellumry::OwnedList<Item> list;
+        Item& a = list.emplace(Item{"a", 0});
+        list.emplace(Item{"b", 0});
+        list.emplace(Item{"c", 0});
+        EXPECT_EQ(list.move(c.from, c.to), c.moved);
+        EXPECT_EQ(namesOf(list), c.names);
+        EXPECT_EQ(a.name, "a") << "elements themselves stay where they are in memory";
+    }
+}
+
+TEST(OwnedList, insert_placesElementBeforeIndexOrRefuses) {
     vellumry::OwnedList<Item> list;
     list.emplace(Item{"a", 0});
     list.emplace(Item{"c", 0});
     Item* b = list.insert(1, std::make_unique<Item>(Item{"b", 0}));
-    Item* d = list.add(std::make_unique<Item>(Item{"d", 0}));
+    Item* d = list.insert(3, std::make_unique<Item>(Item{"d", 0}));
     EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(list.indexOf(d), 3U);
+    EXPECT_EQ(list.get(1), b);
+    EXPECT_EQ(list.get(3), d);
 
-    std::unique_ptr<Item> taken = list.take(1);
-    EXPECT_EQ(taken.get(), b) << "the same element comes out";
-    EXPECT_EQ(list.insert(3, std::move(taken)), b);
-    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "c", "d", "b"}));
-    EXPECT_EQ(list.indexOf(nullptr), std::nullopt);
-}
-
-TEST(OwnedList, outOfRangeIndexesAndNullItems_changeNothing) {
-    vellumry::OwnedList<Item> list;
-    list.emplace(Item{"a", 0});
-    EXPECT_EQ(list.take(1), nullptr);
-    EXPECT_EQ(list.insert(2, std::make_unique<Item>(Item{"x", 0})), nullptr);
+    EXPECT_EQ(list.insert(5, std::make_unique<Item>(Item{"x", 0})), nullptr);
     EXPECT_EQ(list.insert(0, nullptr), nullptr);
-    EXPECT_EQ(list.add(nullptr), nullptr);
-    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(list.size(), 4U);
 }

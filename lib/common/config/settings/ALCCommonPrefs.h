@@ -2,10 +2,12 @@
 
 #include <string_view>
 
-// The keys under which the common part of the system stores the reader's
-// preferences. The scripture configuration's holder of keys extends this one.
+// Keys under which the reader's choices common to every kind of app are
+// stored. The scripture preference keys derive from this holder.
 class ALCCommonPrefs {
 public:
+    ALCCommonPrefs() = delete;
+
     static constexpr std::string_view PREF_CURRENT_FONT_SIZE = "font-size";
     static constexpr std::string_view PREF_CURRENT_COLOR_THEME = "color-theme";
     static constexpr std::string_view PREF_SHOW_BORDER = "show-border";

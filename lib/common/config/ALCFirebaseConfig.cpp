@@ -1,0 +1,6 @@
+#include "common/config/ALCFirebaseConfig.h"
+
+bool ALCFirebaseConfig::isUsingFirebase() const {
+    return isUsingFirebaseAnalytics() || isUsingFirebaseCrashlytics() || isUsingFirebaseDatabase() ||
+           isUsingFirebaseMessaging();
+}

@@ -1,0 +1,193 @@
+#include "common/config/style/ALCStyleDeclarations.h"
+
+#include "common/config/color/ALCColorDefs.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/Regex.h"
+#include "common/utils/TextCompare.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void replaceAllLiteral(std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty()) {
+        return;
+    }
+    std::size_t pos = text.find(from);
+    while (pos != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos = text.find(from, pos + to.size());
+    }
+}
+
+bool isColorListProperty(std::string_view property) {
+    return property == "box-shadow" || property == "border-top" || property == "border-bottom";
+}
+
+// The value as it goes into the CSS text: colour names become the theme's
+// colours, and a doubled escape before an apostrophe in "content" a single one.
+std::string_view cssValue(const ALCStyleDeclaration& declaration, const ALCColorDefs* colorDefs,
+                          std::string_view colorTheme, std::string& scratch) {
+    const std::string& property = declaration.getProperty();
+    std::string_view value = declaration.getValue();
+    if (colorDefs != nullptr) {
+        if (property.find("color") != std::string::npos) {
+            if (const ALCColorDef* colorDef = colorDefs->getFromName(value)) {
+                scratch = colorDef->getColorString(colorTheme);
+                value = scratch;
+            }
+        } else if (isColorListProperty(property)) {
+            scratch = value;
+            for (const ALCColorDef& colorDef : *colorDefs) {
+                const std::string& name = colorDef.getName();
+                if (ALCStringUtils::isNotBlank(name) && scratch.find(name) != std::string::npos) {
+                    replaceAllLiteral(scratch, name, colorDef.getColorString(colorTheme));
+                }
+            }
+            value = scratch;
+        }
+    }
+    if (property == "content" && value.find("\\\\'") != std::string_view::npos) {
+        std::string unescaped(value);
+        replaceAllLiteral(unescaped, "\\'", "'");
+        scratch = std::move(unescaped);
+        value = scratch;
+    }
+    return value;
+}
+
+} // namespace
+
+ALCStyleDeclarations::ALCStyleDeclarations(std::string_view declarations) { addOrModifyDeclarations(declarations); }
+
+ALCStyleDeclarations::ALCStyleDeclarations(const ALCStyleDeclarations& other) {
+    for (const ALCStyleDeclaration& declaration : other) {
+        addOrModify(declaration.getProperty(), declaration.getValue());
+    }
+}
+
+ALCStyleDeclarations& ALCStyleDeclarations::operator=(const ALCStyleDeclarations& other) {
+    if (this != &other) {
+        ALCStyleDeclarations copy(other);
+        mDeclarations = std::move(copy.mDeclarations);
+    }
+    return *this;
+}
+
+vellumry::Regex ALCStyleDeclarations::getDeclsPattern() {
+    // No flags: "." stops at a line break, and "$" is only the end of the text.
+    static const vellumry::Regex kDeclarations(R"(((?:[a-zA-Z]|-)+):(.*?)(?:;|$))");
+    return kDeclarations;
+}
+
+vellumry::Regex ALCStyleDeclarations::getColonReplacePattern() {
+    static const vellumry::Regex kQuoted(R"('(.*?)(;|:)(.*?)')", vellumry::RegexFlag::DotAll);
+    return kQuoted;
+}
+
+void ALCStyleDeclarations::addOrModify(std::string_view property, std::string_view value) {
+    if (ALCStyleDeclaration* declaration = getFromProperty(property)) {
+        declaration->setValue(value);
+    } else {
+        mDeclarations.emplace_back(std::string(property), value);
+    }
+}
+
+void ALCStyleDeclarations::removeDeclaration(std::string_view property) {
+    if (const ALCStyleDeclaration* declaration = getFromProperty(property)) {
+        remove(declaration);
+    }
+}
+
+ALCStyleDeclaration* ALCStyleDeclarations::getFromProperty(std::string_view property) {
+    return const_cast<ALCStyleDeclaration*>(std::as_const(*this).getFromProperty(property));
+}
+
+const ALCStyleDeclaration* ALCStyleDeclarations::getFromProperty(std::string_view property) const {
+    const auto found = std::find_if(mDeclarations.begin(), mDeclarations.end(), [property](const auto& declaration) {
+        return vellumry::equalsIgnoreCase(declaration.getProperty(), property);
+    });
+    return found == mDeclarations.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> ALCStyleDeclarations::getPropertyValue(std::string_view property) const {
+    const ALCStyleDeclaration* declaration = getFromProperty(property);
+    return declaration != nullptr ? std::optional<std::string>(declaration->getValue()) : std::nullopt;
+}
+
+bool ALCStyleDeclarations::remove(const ALCStyleDeclaration* declaration) {
+    const auto held = std::find_if(mDeclarations.begin(), mDeclarations.end(),
+                                   [declaration](const auto& candidate) { return &candidate == declaration; });
+    if (held == mDeclarations.end()) {
+        return false;
+    }
+    mDeclarations.erase(held);
+    return true;
+}
+
+void ALCStyleDeclarations::addOrModifyDeclarations(std::string_view declarations) {
+    addOrModifyDeclarations(declarations, getDeclsPattern(), getColonReplacePattern());
+}
+
+void ALCStyleDeclarations::addOrModifyDeclarations(std::string_view declarations,
+                                                   const vellumry::Regex& declsPattern,
+                                                   const vellumry::Regex& quotePattern) {
+    if (ALCStringUtils::isBlank(declarations)) {
+        return;
+    }
+    // A ";" or ":" inside a quoted value ("content: 'a;b'") would end the
+    // declaration early: hide the first one of each quoted stretch.
+    bool protectedSeparators = false;
+    const std::string text = quotePattern.replaceAll(declarations, [&](const vellumry::RegexMatch& match) {
+        protectedSeparators = true;
+        std::string replaced = "'";
+        replaced += match.group(1);
+        replaced += match.group(2) == ";" ? REPLACE_SEMI_COLON : REPLACE_COLON;
+        replaced += match.group(3);
+        replaced += "'";
+        return replaced;
+    });
+    for (const vellumry::RegexMatch& match : declsPattern.findAll(text)) {
+        if (!match.matched(1) || !match.matched(2)) {
+            continue;
+        }
+        std::string value(match.group(2));
+        if (protectedSeparators) {
+            replaceAllLiteral(value, REPLACE_SEMI_COLON, ";");
+            replaceAllLiteral(value, REPLACE_COLON, ":");
+        }
+        addOrModify(match.group(1), value);
+    }
+}
+
+std::string ALCStyleDeclarations::getDeclarationsString(ALCCssRuleStyle style) const {
+    return getDeclarationsString(nullptr, "", style);
+}
+
+std::string ALCStyleDeclarations::getDeclarationsString(const ALCColorDefs* colorDefs, std::string_view colorTheme,
+                                                        ALCCssRuleStyle style) const {
+    std::string out;
+    appendDeclarationsString(out, colorDefs, colorTheme, style);
+    return out;
+}
+
+void ALCStyleDeclarations::appendDeclarationsString(std::string& out, const ALCColorDefs* colorDefs,
+                                                    std::string_view colorTheme, ALCCssRuleStyle style) const {
+    std::string scratch;
+    for (const ALCStyleDeclaration& declaration : mDeclarations) {
+        const std::string_view value = cssValue(declaration, colorDefs, colorTheme, scratch);
+        if (style == ALCCssRuleStyle::MULTI_LINE) {
+            out += "    ";
+            out += declaration.getProperty();
+            out += ": ";
+            out += value;
+            out += ";\r\n";
+        } else {
+            out += declaration.getProperty();
+            out += ": ";
+            out += value;
+            out += "; ";
+        }
+    }
+}

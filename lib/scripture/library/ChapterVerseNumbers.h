@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vellumry {
+
+// Chapter and verse numbers read from text (references, verse ranges,
+// versification data) are bounded well inside the 32-bit range. No edition
+// numbers its chapters, verses or songs beyond five digits, and the bound keeps
+// any code that walks a run of chapters or verses from running away on a text
+// such as "1-2000000000".
+inline constexpr int32_t kMaxChapterOrVerseNumber = 99999;
+
+// The number itself, or 0 (what a text without a number reads as) when it lies
+// beyond the bound on either side.
+constexpr int32_t boundedChapterOrVerseNumber(int32_t number) {
+    return (number > kMaxChapterOrVerseNumber || number < -kMaxChapterOrVerseNumber) ? 0 : number;
+}
+
+} // namespace vellumry
