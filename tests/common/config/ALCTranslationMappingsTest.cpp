@@ -88,7 +88,8 @@ TEST(ALCTranslationMappings, languageConversions_fallBackToEnglish) {
         const char* code;
     };
     const Case fromName[] = {
-        {"FRAN\xC3\x87" "AIS", "fr"}, {"German", "de"}, {"Deutsch", "en"}, {"custom", "custom"}, {" ", "en"}, {"Klingon", "en"},
+        {"FRAN\xC3\x87" "AIS", "fr"}, {"German", "de"}, {"Deutsch", "en"},
+        {"custom", "custom"},         {" ", "en"},       {"Klingon", "en"},
     };
     for (const auto& c : fromName) {
         SCOPED_TRACE(c.name);

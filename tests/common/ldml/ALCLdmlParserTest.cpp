@@ -82,7 +82,9 @@ TEST(ALCLdmlParser, ruleElements_countOnlyDirectlyInsideRules) {
          {"p=a"}},
         {"rule elements outside rules are passed over", "<ldml><collation><p>a</p></collation></ldml>", {}},
         {"nested rule elements are passed over", collation("", "<x><p>a</p></x>"), {}},
-        {"text and position in one reset", collation("", "<reset>a<last_variable/>b</reset>"), {"reset=b@last_variable"}},
+        {"text and position in one reset",
+         collation("", "<reset>a<last_variable/>b</reset>"),
+         {"reset=b@last_variable"}},
         {"empty rule element", collation("", "<p/>"), {"p="}},
     };
     for (const auto& c : cases) {

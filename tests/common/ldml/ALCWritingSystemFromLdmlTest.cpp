@@ -19,8 +19,8 @@ using Lines = std::vector<std::string>;
 ALCLdml readFixture() {
     ALCLdml ldml;
     ALCLdmlParser parser(ldml);
-    parser.setInputStream(
-        std::make_unique<std::istringstream>(vellumry::test::readFile(vellumry::test::dataPath("ldml/xyz-Latn-IN.ldml"))));
+    const std::string text = vellumry::test::readFile(vellumry::test::dataPath("ldml/xyz-Latn-IN.ldml"));
+    parser.setInputStream(std::make_unique<std::istringstream>(text));
     EXPECT_TRUE(parser.parse());
     return ldml;
 }
@@ -143,8 +143,8 @@ TEST(ALCWritingSystemFromLdml, existingSimpleLinesOrRules_areKept) {
 
 TEST(ALCWritingSystemFromLdml, simpleLines_startAtEachPrimaryRule) {
     ALCWritingSystem ws("xyz");
-    ws.initialiseFromLdml(
-        collationOf("CustomSimple", {{"s", " "}, {"p", "b"}, {"s", "B"}, {"t", "x"}, {"reset", "q"}, {"p", "c"}, {"p", " "}}));
+    ws.initialiseFromLdml(collationOf(
+        "CustomSimple", {{"s", " "}, {"p", "b"}, {"s", "B"}, {"t", "x"}, {"reset", "q"}, {"p", "c"}, {"p", " "}}));
     EXPECT_EQ(ws.getSortMethod().getSimpleLines(), (Lines{"b B", "c"}));
 }
 

@@ -100,7 +100,8 @@ TEST(ALCSortMethod, sameAsAndRules_areKept) {
 
 TEST(ALCSortMethodType, textsAreExactAndCaseSensitive) {
     const std::vector<std::pair<std::string_view, std::string_view>> rows{
-        {"default", "DEFAULT"}, {"simple", "SIMPLE"}, {"icu-rules", "ICU_RULES"}, {"same-as", "SAME_AS"}, {"none", "NONE"},
+        {"default", "DEFAULT"}, {"simple", "SIMPLE"}, {"icu-rules", "ICU_RULES"},
+        {"same-as", "SAME_AS"}, {"none", "NONE"},
     };
     const auto values = ALCSortMethodType::values();
     ASSERT_EQ(values.size(), rows.size());
