@@ -46,6 +46,16 @@ public:
     // element must not be null.
     T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }
 
+    // Takes over an element made elsewhere and puts it before the element at
+    // the index, or at the end when the index is the size. An index past the
+    // end, or a null element, adds nothing and gives nullptr.
+    T* insert(std::size_t index, std::unique_ptr<T> item) {
+        if (!item || index > mItems.size()) {
+            return nullptr;
+        }
+        return mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index), std::move(item))->get();
+    }
+
     // Hands every element, in order, to the caller and leaves the list empty;
     // the elements keep their addresses.
     std::vector<std::unique_ptr<T>> releaseAll() { return std::exchange(mItems, {}); }
