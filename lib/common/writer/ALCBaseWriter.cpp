@@ -1,5 +1,6 @@
 #include "common/writer/ALCBaseWriter.h"
 
+#include "common/utils/ALCStringManager.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/HtmlAttribute.h"
 
@@ -59,6 +60,10 @@ ALCBaseWriter::ALCBaseWriter(ALCExportType exportType) {
 void ALCBaseWriter::addLine(std::string& builder, std::string_view text) {
     builder += text;
     builder += NEWLINE;
+}
+
+std::string ALCBaseWriter::getString(std::string_view id) {
+    return ALCStringManager::INSTANCE.getString(id);
 }
 
 std::string& ALCBaseWriter::getStringBuilder() {

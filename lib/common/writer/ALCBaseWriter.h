@@ -36,6 +36,8 @@ public:
     // The writer's one scratch builder, emptied: what its last user left in
     // it is gone.
     std::string& getStringBuilder();
+    // The interface string of that id in the reader's language.
+    static std::string getString(std::string_view id);
 
     // --- Page frame: one line each ----------------------------------------------
     // Starts a new page: drops the previous page and its audio clips, then

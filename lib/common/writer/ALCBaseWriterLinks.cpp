@@ -12,6 +12,13 @@
 
 namespace {
 
+// Fonts keep the format name "font-woff" (the edition's own value); the CSS
+// format hint that browsers understand is "woff", and a source whose hint
+// they do not know is skipped, so the font would never load.
+std::string_view cssFontFormat(std::string_view format) {
+    return format == "font-woff" ? std::string_view("woff") : format;
+}
+
 using vellumry::html::appendAttributeValue;
 
 constexpr std::string_view kMarkdownLinkPattern = R"((!?)\[(.*?)\]\((.*?)\))";
@@ -215,7 +222,7 @@ void ALCBaseWriter::writeFontsToCss(const ALCFonts& fonts, std::string_view font
         source += font.getFilename();
         source += "')";
         if (font.hasFormat()) {
-            source += "  format('" + *font.getFormat() + "')";
+            source += "  format('" + std::string(cssFontFormat(*font.getFormat())) + "')";
         }
         source += ';';
         addLine(builder, source);

@@ -207,6 +207,16 @@ TEST(FontFaces, writeFontsToCss_writesOneRulePerFontThenAnEmptyLine) {
     EXPECT_TRUE(serif.hasLanguage());
     EXPECT_TRUE(sans.hasSlatewickFeatures());
 
+    // A WOFF font keeps its stored format name but gets the hint browsers know.
+    ALCFonts woffFonts;
+    ALCFont& woff = woffFonts.add("Web");
+    woff.setFilename("web.woff");
+    woff.setFormat("font-woff");
+    std::string woffCss;
+    ALCBaseWriter::writeFontsToCss(woffFonts, "fonts", false, woffCss);
+    EXPECT_NE(woffCss.find("src: url('fonts/web.woff')  format('woff');"), std::string::npos) << woffCss;
+    EXPECT_EQ(*woff.getFormat(), "font-woff");
+
     std::string none;
     ALCBaseWriter::writeFontsToCss(ALCFonts(), "fonts", false, none);
     EXPECT_EQ(none, "\n");
