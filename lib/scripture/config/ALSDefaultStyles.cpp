@@ -7,6 +7,7 @@
 #include "common/utils/Log.h"
 #include "scripture/config/ALSStyleName.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
 

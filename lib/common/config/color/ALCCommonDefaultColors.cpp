@@ -6,6 +6,7 @@
 #include "common/utils/ALCStringUtils.h"
 
 #include <algorithm>
+#include <cstdint>
 
 // clang-format off
 const std::array<ALCCommonDefaultColors::ColorSchemeRow, 21> ALCCommonDefaultColors::COLOR_SCHEMES = {{
