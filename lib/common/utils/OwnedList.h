@@ -34,9 +34,27 @@ public:
         return *mItems.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
     }
 
+    // Inserts a new element before the one at the index; an index past the
+    // end appends.
+    template <typename... Args>
+    T& emplaceAt(std::size_t index, Args&&... args) {
+        const auto position = mItems.begin() + static_cast<std::ptrdiff_t>(std::min(index, mItems.size()));
+        return **mItems.insert(position, std::make_unique<T>(std::forward<Args>(args)...));
+    }
+
     // Takes over an element made elsewhere, keeping it at its address. The
     // element must not be null.
     T& add(std::unique_ptr<T> item) { return *mItems.emplace_back(std::move(item)); }
+
+    // Takes over an element made elsewhere and puts it before the element at
+    // the index, or at the end when the index is the size. An index past the
+    // end, or a null element, adds nothing and gives nullptr.
+    T* insert(std::size_t index, std::unique_ptr<T> item) {
+        if (!item || index > mItems.size()) {
+            return nullptr;
+        }
+        return mItems.insert(mItems.begin() + static_cast<std::ptrdiff_t>(index), std::move(item))->get();
+    }
 
     // Hands every element, in order, to the caller and leaves the list empty;
     // the elements keep their addresses.

@@ -42,4 +42,20 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return posA == a.size() && posB == b.size();
 }
 
+int compareIgnoreCase(std::string_view a, std::string_view b) {
+    std::size_t posA = 0;
+    std::size_t posB = 0;
+    while (posA < a.size() && posB < b.size()) {
+        const UChar32 foldedA = u_foldCase(static_cast<UChar32>(utf8::next(a, posA)), U_FOLD_CASE_DEFAULT);
+        const UChar32 foldedB = u_foldCase(static_cast<UChar32>(utf8::next(b, posB)), U_FOLD_CASE_DEFAULT);
+        if (foldedA != foldedB) {
+            return foldedA < foldedB ? -1 : 1;
+        }
+    }
+    if (posA < a.size()) {
+        return 1;
+    }
+    return posB < b.size() ? -1 : 0;
+}
+
 } // namespace vellumry

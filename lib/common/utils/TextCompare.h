@@ -9,4 +9,9 @@ namespace vellumry {
 // Neither text is trimmed or normalised.
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
+// Orders two texts ignoring case: negative, zero or positive as `a` comes
+// before, with or after `b`, comparing case-folded code points one by one
+// (a text that is the start of the other comes first).
+int compareIgnoreCase(std::string_view a, std::string_view b);
+
 } // namespace vellumry

@@ -1,5 +1,6 @@
 #include "common/utils/OwnedList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,17 @@ TEST(OwnedList, stableSortKeepsOrderOfEqualElements) {
     EXPECT_EQ(list.findFirst([](const Item& item) { return item.rank == 3; }), nullptr);
 }
 
+TEST(OwnedList, emplaceAtInsertsBeforeIndexAndAppendsPastTheEnd) {
+    vellumry::OwnedList<Item> list;
+    Item& b = list.emplace(Item{"b", 0});
+    list.emplaceAt(0, Item{"a", 0});
+    list.emplaceAt(2, Item{"d", 0});
+    list.emplaceAt(2, Item{"c", 0});
+    list.emplaceAt(99, Item{"e", 0});
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_EQ(list.get(1), &b);
+}
+
 TEST(OwnedList, releaseAllThenAdd_movesElementsWithoutMovingThemInMemory) {
     vellumry::OwnedList<Item> from;
     Item& a = from.emplace(Item{"a", 1});
@@ -97,4 +109,19 @@ TEST(OwnedList, moveTakesElementOutAndPutsItBackAtPosition) {
         EXPECT_EQ(namesOf(list), c.names);
         EXPECT_EQ(a.name, "a") << "elements themselves stay where they are in memory";
     }
+}
+
+TEST(OwnedList, insert_placesElementBeforeIndexOrRefuses) {
+    vellumry::OwnedList<Item> list;
+    list.emplace(Item{"a", 0});
+    list.emplace(Item{"c", 0});
+    Item* b = list.insert(1, std::make_unique<Item>(Item{"b", 0}));
+    Item* d = list.insert(3, std::make_unique<Item>(Item{"d", 0}));
+    EXPECT_EQ(namesOf(list), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(list.get(1), b);
+    EXPECT_EQ(list.get(3), d);
+
+    EXPECT_EQ(list.insert(5, std::make_unique<Item>(Item{"x", 0})), nullptr);
+    EXPECT_EQ(list.insert(0, nullptr), nullptr);
+    EXPECT_EQ(list.size(), 4U);
 }

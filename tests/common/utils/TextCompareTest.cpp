@@ -24,3 +24,26 @@ TEST(TextCompare, equalsIgnoreCase_foldsCaseCodePointByCodePoint) {
         EXPECT_EQ(vellumry::equalsIgnoreCase(c.a, c.b), c.equal);
     }
 }
+
+TEST(TextCompare, compareIgnoreCase_ordersByFoldedCodePoints) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"Alpha", "alpha", 0},
+        {"A", "b", -1},
+        {"b", "A", 1},
+        {"abc", "ABCD", -1},
+        {"abcd", "ABC", 1},
+        {"", "", 0},
+        {"\xC3\x89" "cole", "\xC3\xA9" "COLE", 0}, // É and é
+        {"z", "\xC3\xA9", -1},                    // é (U+00E9) after every ASCII letter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        const int result = vellumry::compareIgnoreCase(c.a, c.b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign);
+    }
+}

@@ -1,0 +1,148 @@
+#include "common/writer/ALCBaseWriter.h"
+
+#include "common/utils/ALCStringManager.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/writer/HtmlAttribute.h"
+
+#include <array>
+
+namespace {
+
+// What differs between the export targets.
+struct ExportSettings {
+    ALCExportType::Value type;
+    std::array<std::string_view, 2> firstLines; // an empty second line is not written
+    std::string_view nbsp;
+    bool stylesInHead;
+    std::string_view illustrationsFolder;
+};
+
+// E-book documents are XHTML: an XML declaration and the html element in the
+// XHTML namespace, with the namespace of the e-book's own attributes.
+constexpr ExportSettings kExportSettings[] = {
+    {ALCExportType::APP, {"<html>", ""}, "&nbsp;", true, "illustrations"},
+    {ALCExportType::EPUB,
+     {R"(<?xml version="1.0" encoding="UTF-8"?>)",
+      R"(<html xmlns="http://www.w3.org/1999/xhtml" xmlns:epub="http://www.idpf.org/2007/ops" xml:lang="en" lang="en">)"},
+     "&#160;",
+     false,
+     "../Images"},
+    {ALCExportType::HTML, {"<!DOCTYPE html>", "<html>"}, "&nbsp;", false, "images"},
+};
+
+const ExportSettings& settingsOf(ALCExportType type) {
+    for (const ExportSettings& settings : kExportSettings) {
+        if (settings.type == type) {
+            return settings;
+        }
+    }
+    return kExportSettings[0];
+}
+
+// `<div class="c"` and, for a non-blank id, ` id="i"`; the tag stays open.
+void appendDivStart(std::string& out, std::string_view className, std::string_view id) {
+    out += "<div class=\"";
+    vellumry::html::appendAttributeValue(out, className);
+    out += '"';
+    if (ALCStringUtils::isNotBlank(id)) {
+        out += " id=\"";
+        vellumry::html::appendAttributeValue(out, id);
+        out += '"';
+    }
+}
+
+} // namespace
+
+ALCBaseWriter::ALCBaseWriter(ALCExportType exportType) {
+    setExportType(exportType);
+}
+
+void ALCBaseWriter::addLine(std::string& builder, std::string_view text) {
+    builder += text;
+    builder += NEWLINE;
+}
+
+std::string ALCBaseWriter::getString(std::string_view id) {
+    return ALCStringManager::INSTANCE.getString(id);
+}
+
+std::string& ALCBaseWriter::getStringBuilder() {
+    mStringBuilder.clear();
+    return mStringBuilder;
+}
+
+void ALCBaseWriter::startHtml() {
+    mHtml.clear();
+    mAudioClipFilenames.clear();
+    for (const std::string_view line : settingsOf(mExportType).firstLines) {
+        if (!line.empty()) {
+            addLine(line);
+        }
+    }
+}
+
+void ALCBaseWriter::addMetaTurnOffZoom() {
+    addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1.0, user-scalable=0" />)");
+}
+
+void ALCBaseWriter::startBody(std::string_view className) {
+    std::string line = "<body class=\"";
+    vellumry::html::appendAttributeValue(line, className);
+    line += "\">";
+    addLine(line);
+}
+
+std::string ALCBaseWriter::div(std::string_view className, std::string_view id, std::string_view content) {
+    std::string& builder = getStringBuilder();
+    builder += NEWLINE;
+    appendDivStart(builder, className, id);
+    builder += '>';
+    builder += content;
+    builder += "</div>";
+    mPreviousDivStyle = className;
+    return builder;
+}
+
+std::string ALCBaseWriter::startDiv(std::string_view className, std::string_view id) {
+    std::string& builder = getStringBuilder();
+    appendDivStart(builder, className, id);
+    builder += '>';
+    mPreviousDivStyle = className;
+    return builder;
+}
+
+void ALCBaseWriter::startDiv(std::string& builder, std::string_view className) {
+    builder += NEWLINE;
+    appendDivStart(builder, className, {});
+    builder += '>';
+    mPreviousDivStyle = className;
+}
+
+std::string ALCBaseWriter::span(std::string_view className, std::string_view text) {
+    std::string& builder = getStringBuilder();
+    addSpan(builder, className, text);
+    return builder;
+}
+
+void ALCBaseWriter::addSpan(std::string& builder, std::string_view className, std::string_view text) {
+    builder += "<span class=\"";
+    vellumry::html::appendAttributeValue(builder, className);
+    builder += "\">";
+    builder += text;
+    builder += "</span>";
+}
+
+void ALCBaseWriter::setExportType(ALCExportType exportType) {
+    const ExportSettings& settings = settingsOf(exportType);
+    mExportType = exportType;
+    mNbsp = settings.nbsp;
+    mStylesInHead = settings.stylesInHead;
+}
+
+std::string_view ALCBaseWriter::getIllustrationsFolderName() const {
+    return settingsOf(mExportType).illustrationsFolder;
+}
+
+vellumry::Regex ALCBaseWriter::createPattern(std::string_view expression) const {
+    return isApp() ? vellumry::Regex(expression) : vellumry::Regex(expression, vellumry::RegexFlag::UnicodeWords);
+}

@@ -1,0 +1,241 @@
+// Markdown links, audio clips and font-face rules of ALCBaseWriter.
+#include "common/writer/ALCBaseWriter.h"
+
+#include "common/config/ALCFileType.h"
+#include "common/config/font/ALCFonts.h"
+#include "common/config/style/ALCStyleDeclarations.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
+#include "common/writer/HtmlAttribute.h"
+
+#include <optional>
+
+namespace {
+
+// Fonts keep the format name "font-woff" (the edition's own value); the CSS
+// format hint that browsers understand is "woff", and a source whose hint
+// they do not know is skipped, so the font would never load.
+std::string_view cssFontFormat(std::string_view format) {
+    return format == "font-woff" ? std::string_view("woff") : format;
+}
+
+using vellumry::html::appendAttributeValue;
+
+constexpr std::string_view kMarkdownLinkPattern = R"((!?)\[(.*?)\]\((.*?)\))";
+constexpr std::string_view kAudioFolder = "audio/";
+constexpr std::string_view kAppAudioLinkPrefix = "A-";
+constexpr std::string_view kIllustrationsFolder = "illustrations/";
+constexpr std::size_t kAudioIdDigits = 3;
+
+// Links are made only to these schemes, or to targets without one.
+constexpr std::string_view kLinkSchemes[] = {"http", "https", "mailto", "tel"};
+
+// Declarations of a font that are no CSS of its font face.
+constexpr std::string_view kFontOnlyProperties[] = {"font-language", "font-features"};
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && vellumry::text::equalsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isSchemeCharacter(char c) {
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+}
+
+// The scheme of the address the way a browser reads it: leading blanks and
+// control characters are skipped and tabs and line breaks inside are ignored,
+// so " java\tscript:" has the scheme "javascript".
+// None for a relative address.
+std::optional<std::string> schemeOf(std::string_view target) {
+    std::size_t start = 0;
+    while (start < target.size() && static_cast<unsigned char>(target[start]) <= 0x20) {
+        ++start;
+    }
+    std::string scheme;
+    for (std::size_t i = start; i < target.size(); ++i) {
+        const char c = target[i];
+        if (c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        }
+        if (c == ':') {
+            return scheme.empty() ? std::nullopt : std::optional<std::string>(scheme);
+        }
+        if (!isSchemeCharacter(c) || (scheme.empty() && !isAsciiLetter(c))) {
+            return std::nullopt;
+        }
+        scheme += c;
+    }
+    return std::nullopt;
+}
+
+// Targets that must not become links, such as "javascript:" addresses.
+bool hasRefusedScheme(std::string_view target) {
+    const std::optional<std::string> scheme = schemeOf(target);
+    if (!scheme) {
+        return false;
+    }
+    for (const std::string_view allowed : kLinkSchemes) {
+        if (vellumry::text::equalsIgnoreAsciiCase(*scheme, allowed)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// <a href="address" class="className">linkText</a>
+std::string anchor(std::string_view address, std::string_view className, std::string_view linkText) {
+    std::string html = "<a href=\"";
+    appendAttributeValue(html, address);
+    html += "\" class=\"";
+    appendAttributeValue(html, className);
+    html += "\">";
+    html += linkText;
+    html += "</a>";
+    return html;
+}
+
+// <div class="{prefix}image-block"><img class="{prefix}image" src="source"/></div>
+std::string imageBlock(std::string_view target, std::string_view classPrefix) {
+    std::string html = "<div class=\"";
+    appendAttributeValue(html, classPrefix);
+    html += "image-block\"><img class=\"";
+    appendAttributeValue(html, classPrefix);
+    html += "image\" src=\"";
+    if (target.find('/') == std::string_view::npos) {
+        html += kIllustrationsFolder;
+    }
+    appendAttributeValue(html, target);
+    html += "\"/></div>";
+    return html;
+}
+
+} // namespace
+
+std::string ALCBaseWriter::processMarkdownLinks(std::string_view text, std::string_view classPrefix) {
+    // Most texts of a chapter hold no link at all: spare them the pattern.
+    if (text.find('[') == std::string_view::npos) {
+        return std::string(text);
+    }
+    const vellumry::Regex& pattern = getMarkdownLinkPattern();
+    return pattern.replaceAll(text, [&](const vellumry::RegexMatch& match) {
+        return markdownLinkHtml(match.group(1), match.group(2), match.group(3), classPrefix, match.str());
+    });
+}
+
+std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string_view linkText,
+                                            std::string_view target, std::string_view classPrefix,
+                                            std::string_view source) {
+    if (isLocalAudioFile(target)) {
+        return audioClipHtml(linkText, target);
+    }
+    const bool refused = hasRefusedScheme(target);
+    if (!refused) {
+        if (marker == "!" && ALCFileType::isImage(target)) {
+            return imageBlock(target, classPrefix);
+        }
+        if (isWebLink(target)) {
+            return anchor(target, "web-link", linkText);
+        }
+        if (isEmailLink(target)) {
+            return anchor(target, "email-link", linkText);
+        }
+        if (isTelephoneNumberLink(target)) {
+            return anchor(target, "tel-link", linkText);
+        }
+    }
+    if (std::optional<std::string> html = getLinkHtmlFromMarkdownLink(linkText, target)) {
+        return std::move(*html);
+    }
+    return refused ? std::string(source) : anchor(target, "link", linkText);
+}
+
+std::string ALCBaseWriter::audioClipHtml(std::string_view linkText, std::string_view target) {
+    const std::string name = ALCStringUtils::filenameWithoutPath(target);
+    if (isApp()) {
+        // The application catches "A-" addresses and plays the clip itself.
+        return anchor(std::string(kAppAudioLinkPrefix) + name, "audio-link", linkText);
+    }
+    mAudioClipFilenames.push_back(name);
+    const std::string id =
+        "audio" + ALCStringUtils::padWithInitialZeros(static_cast<int64_t>(mAudioClipFilenames.size()), kAudioIdDigits);
+    std::string html = "<audio id=\"" + id + "\" src=\"";
+    html += kAudioFolder;
+    appendAttributeValue(html, name);
+    html += "\" preload=\"auto\"></audio>";
+    html += "<a href=\"#\" onClick=\"document.getElementById('" + id + "').play();\" class=\"audio-link\">";
+    html += linkText;
+    html += "</a>";
+    return html;
+}
+
+std::optional<std::string> ALCBaseWriter::getLinkHtmlFromMarkdownLink(std::string_view /*linkText*/,
+                                                                      std::string_view /*target*/) {
+    return std::nullopt;
+}
+
+const vellumry::Regex& ALCBaseWriter::getMarkdownLinkPattern() {
+    if (!mMarkdownLinkPattern) {
+        mMarkdownLinkPattern = createPattern(kMarkdownLinkPattern);
+    }
+    return *mMarkdownLinkPattern;
+}
+
+bool ALCBaseWriter::isWebLink(std::string_view target) {
+    return startsWithIgnoringCase(target, "http");
+}
+
+bool ALCBaseWriter::isEmailLink(std::string_view target) {
+    return startsWithIgnoringCase(target, "mailto:");
+}
+
+bool ALCBaseWriter::isTelephoneNumberLink(std::string_view target) {
+    return startsWithIgnoringCase(target, "tel:");
+}
+
+bool ALCBaseWriter::isLocalAudioFile(std::string_view target) {
+    if (isWebLink(target)) {
+        return false;
+    }
+    const std::string extension = ALCStringUtils::getFilenameExt(target);
+    return vellumry::text::equalsIgnoreAsciiCase(extension, "mp3") ||
+           vellumry::text::equalsIgnoreAsciiCase(extension, "ogg") ||
+           vellumry::text::equalsIgnoreAsciiCase(extension, "wav");
+}
+
+void ALCBaseWriter::writeFontsToCss(const ALCFonts& fonts, std::string_view fontDir, bool quillmereLoaded,
+                                    std::string& builder) {
+    if (quillmereLoaded) {
+        return;
+    }
+    for (const ALCFont& font : fonts) {
+        addLine(builder, "@font-face {");
+        addLine(builder, "    font-family: " + font.getFamily() + ";");
+
+        std::string source = "    src: url('";
+        if (ALCStringUtils::isNotBlank(fontDir)) {
+            source += fontDir;
+            source += '/';
+        }
+        source += font.getFilename();
+        source += "')";
+        if (font.hasFormat()) {
+            source += "  format('" + std::string(cssFontFormat(*font.getFormat())) + "')";
+        }
+        source += ';';
+        addLine(builder, source);
+
+        ALCStyleDeclarations declarations(font.getDeclarations());
+        for (const std::string_view property : kFontOnlyProperties) {
+            declarations.removeDeclaration(property);
+        }
+        const std::string css = declarations.getDeclarationsString(ALCCssRuleStyle::SINGLE_LINE);
+        if (ALCStringUtils::isNotBlank(css)) {
+            addLine(builder, "    " + css);
+        }
+        addLine(builder, "}");
+    }
+    addLine(builder, "");
+}
