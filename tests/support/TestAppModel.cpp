@@ -12,3 +12,13 @@ void TestAppConfig::initUserPreferenceSettings(ALCUserPreferenceSettings& settin
 }
 
 } // namespace vellumry::test
+
+namespace vellumry::test {
+
+std::optional<std::string> TestAppDefinition::getVariableValue(std::string_view name) const {
+    const auto found = extraVariables.find(name);
+    return found != extraVariables.end() ? std::optional<std::string>(found->second)
+                                         : ALCAppDefinition::getVariableValue(name);
+}
+
+} // namespace vellumry::test

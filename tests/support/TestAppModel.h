@@ -1,8 +1,15 @@
 #pragma once
 
 #include "common/ALCAppConfig.h"
+#include "common/ALCAppDefinition.h"
+#include "common/config/ALCMetadata.h"
+#include "common/config/color/ALCColorSchemes.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace vellumry::test {
 
@@ -27,6 +34,27 @@ private:
     int32_t mMinFontSize = 10;
     int32_t mMaxFontSize = 60;
     int mSettingsHookCalls = 0;
+};
+
+// The smallest concrete app definition, owning a TestAppConfig. About-text
+// variables beyond the common ones come from `extraVariables`.
+class TestAppDefinition : public ALCAppDefinition {
+public:
+    std::map<std::string, std::string, std::less<>> extraVariables;
+
+    TestAppConfig& getConfig() { return mConfig; }
+
+    ALCAppConfig& getAppConfig() override { return mConfig; }
+    ALCMetadata* getFirstMetadata() override { return &mMetadata; }
+    ALCColorSchemes& getColorSchemes() override { return mColorSchemes; }
+    void addDefaultColors() override {}
+    void buildAboutBox(const ALCStringManager&) override {}
+    std::optional<std::string> getVariableValue(std::string_view name) const override;
+
+private:
+    TestAppConfig mConfig;
+    ALCMetadata mMetadata;
+    ALCColorSchemes mColorSchemes;
 };
 
 } // namespace vellumry::test
