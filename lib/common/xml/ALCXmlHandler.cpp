@@ -1,6 +1,7 @@
 #include "common/xml/ALCXmlHandler.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/xml/ALCXmlParser.h"
 
 namespace {
 const std::string kNoTag;
@@ -28,6 +29,11 @@ void ALCXmlHandler::characters(std::string_view text) {
 
 const std::string& ALCXmlHandler::tagOut(std::size_t levels) const {
     return levels < mTags.size() ? mTags[mTags.size() - 1 - levels] : kNoTag;
+}
+
+std::string ALCXmlHandler::getPositionedMessage(std::string_view message) const {
+    return ALCXmlParser::getErrorMessage(
+        vellumry::XmlParseError{getLineNumber(), getColumnNumber(), std::string(message)});
 }
 
 std::string ALCXmlHandler::getStartElement(std::string_view name, const vellumry::XmlAttributes& attributes) {

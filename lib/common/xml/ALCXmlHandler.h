@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/xml/XmlAttributes.h"
+#include "common/xml/XmlLocator.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +15,8 @@
 // A subclass that meets input it cannot accept (a number attribute that does
 // not convert, say) throws a std::exception: the reader stops there and
 // reports the exception's message as the reason the reading failed. Whatever
-// the handler stored before that stays stored.
+// the handler stored before that stays stored. The reader adds no position to
+// such a message; getPositionedMessage puts it in front where it helps.
 class ALCXmlHandler {
 public:
     ALCXmlHandler() = default;
@@ -44,6 +47,15 @@ public:
     const std::string& getElementValue() const { return mElementValue; }
     void clearElementValue() { mElementValue.clear(); }
 
+    // The reader's position while it delivers an event; -1 outside a reading.
+    int64_t getLineNumber() const { return mLocator != nullptr ? mLocator->getLineNumber() : -1; }
+    int64_t getColumnNumber() const { return mLocator != nullptr ? mLocator->getColumnNumber() : -1; }
+    // The message after the reader's current position, in the form of the
+    // reader's own errors ("Line 4 Column 9: message").
+    std::string getPositionedMessage(std::string_view message) const;
+    // Set by the reader for the length of one reading; nullptr afterwards.
+    void setDocumentLocator(const vellumry::XmlLocator* locator) { mLocator = locator; }
+
     // The start tag rebuilt as text: "<name>" or "<name a="1" b="2">".
     // Attribute values are copied as they are, without escaping.
     static std::string getStartElement(std::string_view name, const vellumry::XmlAttributes& attributes);
@@ -67,4 +79,5 @@ private:
     // The text handed to onEndElement, kept apart from mElementValue so that
     // a subclass that clears the collected text does not empty its argument.
     std::string mClosingText;
+    const vellumry::XmlLocator* mLocator = nullptr;
 };

@@ -72,9 +72,21 @@ private:
 // One pass of expat over a stream, forwarding its events to a handler.
 // Exceptions from the handler never cross expat's frames: they are caught in
 // the callbacks, the parser is stopped, and the message becomes the failure.
-class ExpatPass {
+// While it runs, the handler can ask it where the reading stands.
+class ExpatPass : public vellumry::XmlLocator {
 public:
-    explicit ExpatPass(ALCXmlHandler& handler) : mHandler(handler) {}
+    explicit ExpatPass(ALCXmlHandler& handler) : mHandler(handler) { mHandler.setDocumentLocator(this); }
+    ~ExpatPass() override { mHandler.setDocumentLocator(nullptr); }
+    ExpatPass(const ExpatPass&) = delete;
+    ExpatPass& operator=(const ExpatPass&) = delete;
+
+    int64_t getLineNumber() const override {
+        return mParser != nullptr ? static_cast<int64_t>(XML_GetCurrentLineNumber(mParser)) : -1;
+    }
+    // expat counts columns from 0.
+    int64_t getColumnNumber() const override {
+        return mParser != nullptr ? static_cast<int64_t>(XML_GetCurrentColumnNumber(mParser)) + 1 : -1;
+    }
 
     // None when the document was read to its end; otherwise the failure text.
     std::optional<std::string> run(std::istream& input) {
@@ -84,6 +96,11 @@ public:
             return "Could not create the XML reader";
         }
         mParser = parser.get();
+        // The parser goes at the end of this pass; the position goes with it.
+        struct Forget {
+            XML_Parser& parser;
+            ~Forget() { parser = nullptr; }
+        } forget{mParser};
         XML_SetUserData(mParser, this);
         XML_SetElementHandler(mParser, &ExpatPass::onStart, &ExpatPass::onEnd);
         XML_SetCharacterDataHandler(mParser, &ExpatPass::onCharacters);
@@ -114,9 +131,8 @@ public:
 private:
     std::string positionedError() const {
         vellumry::XmlParseError error;
-        error.line = static_cast<int64_t>(XML_GetCurrentLineNumber(mParser));
-        // expat counts columns from 0.
-        error.column = static_cast<int64_t>(XML_GetCurrentColumnNumber(mParser)) + 1;
+        error.line = getLineNumber();
+        error.column = getColumnNumber();
         error.message = XML_ErrorString(XML_GetErrorCode(mParser));
         return ALCXmlParser::getErrorMessage(error);
     }

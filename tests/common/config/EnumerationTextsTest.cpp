@@ -1,5 +1,6 @@
 #include "common/config/ALCAnalyticsProviderType.h"
 #include "common/config/ALCAppInstallLocation.h"
+#include "common/config/ALCAppLayoutDirection.h"
 #include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCBorderPosition.h"
 #include "common/config/ALCContentType.h"
@@ -65,6 +66,10 @@ TEST(EnumerationTexts, everyConstantRoundTripsThroughTextAndName) {
                                              {"download", "DOWNLOAD"},
                                              {"fcbh", "FCBH"}});
     expectTextsAndNames<ALCPublishingMode>({{"manual", "MANUAL"}, {"service", "SERVICE"}});
+    expectTextsAndNames<ALCAppLayoutDirection>({{"ltr", "LEFT_TO_RIGHT"},
+                                                {"rtl", "RIGHT_TO_LEFT"},
+                                                {"interface-language", "FROM_INTERFACE_LANGUAGE"},
+                                                {"text", "FROM_TEXT"}});
     expectTextsAndNames<ALCAppInstallLocation>(
         {{"auto", "AUTO"}, {"preferExternal", "PREFER_EXTERNAL"}, {"internalOnly", "INTERNAL_ONLY"}});
     expectTextsAndNames<ALCAnalyticsProviderType>({{"google-analytics", "GOOGLE"},
@@ -85,4 +90,5 @@ TEST(EnumerationTexts, fromString_isExactAndCaseSensitive) {
     EXPECT_EQ(ALCPageTransformType::valueOf("slide-over"), std::nullopt);
     EXPECT_EQ(ALCAppInstallLocation::fromString("preferexternal"), std::nullopt);
     EXPECT_EQ(ALCPublishingMode::fromString("Manual"), std::nullopt);
+    EXPECT_EQ(ALCAppLayoutDirection::fromString("RTL"), std::nullopt);
 }

@@ -269,3 +269,67 @@ TEST(ALCXmlParser, parse_charactersAcrossReadBlocks_arriveWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// Records where the reader stood at each start and end tag, and refuses the
+// element "bad" with a positioned message.
+class PositionHandler : public ALCXmlHandler {
+public:
+    explicit PositionHandler(std::vector<std::string>& events) : mEvents(events) {}
+
+protected:
+    void onStartElement(const std::string& name, const vellumry::XmlAttributes&) override {
+        if (name == "bad") {
+            throw std::invalid_argument(getPositionedMessage("refused"));
+        }
+        mEvents.push_back("<" + name + "> " + position());
+    }
+    void onEndElement(const std::string& name, const std::string&) override {
+        mEvents.push_back("</" + name + "> " + position());
+    }
+
+private:
+    std::string position() const { return std::to_string(getLineNumber()) + ":" + std::to_string(getColumnNumber()); }
+
+    std::vector<std::string>& mEvents;
+};
+
+class PositionParser : public ALCXmlParser {
+public:
+    std::vector<std::string> events;
+    PositionHandler* handler = nullptr;
+
+protected:
+    std::unique_ptr<ALCXmlHandler> createHandler() override {
+        auto created = std::make_unique<PositionHandler>(events);
+        handler = created.get();
+        return created;
+    }
+};
+
+} // namespace
+
+// An empty element ends at its "/>".
+TEST(ALCXmlHandler, positionDuringEvents_countsLinesAndColumnsFromOne) {
+    PositionParser parser;
+    parser.setInputStream(std::make_unique<std::istringstream>("<a>\n  <b x=\"1\"/>\n<c></c></a>"));
+    ASSERT_TRUE(parser.parse());
+    const std::vector<std::string> expected = {"<a> 1:1", "<b> 2:3", "</b> 2:13", "<c> 3:1", "</c> 3:4", "</a> 3:8"};
+    EXPECT_EQ(parser.events, expected);
+}
+
+TEST(ALCXmlHandler, positionedMessage_namesWhereTheHandlerRefusedInput) {
+    PositionParser parser;
+    parser.setInputStream(std::make_unique<std::istringstream>("<a>\n\n   <bad/></a>"));
+    EXPECT_FALSE(parser.parse());
+    EXPECT_EQ(parser.getErrorMessage(), "Line 3 Column 4: refused");
+}
+
+TEST(ALCXmlHandler, positionOutsideReading_isUnknown) {
+    std::vector<std::string> events;
+    const PositionHandler handler(events);
+    EXPECT_EQ(handler.getLineNumber(), -1);
+    EXPECT_EQ(handler.getColumnNumber(), -1);
+    EXPECT_EQ(handler.getPositionedMessage("late"), "late");
+}
