@@ -189,14 +189,21 @@ TEST(AICFileManagerIOS, saveToExternalFile_replacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(manager.saveToExternalFile(missingFolder.string(), "x"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "nowhere"));
 
-    // A path the write cannot replace: the old contents stay.
+    // A file whose name leaves no room for the temporary name beside it:
+    // the write fails before the old contents are touched.
+    const std::filesystem::path longName = folder.path() / std::string(250, 'n');
+    folder.write(longName.filename().string(), "old contents");
+    EXPECT_FALSE(manager.saveToExternalFile(longName.string(), "new contents"));
+    EXPECT_EQ(readFile(longName), "old contents");
+
+    // A folder in the way cannot be replaced by a file.
     std::filesystem::create_directory(folder.path() / "taken");
-    folder.write("taken/inner.txt", "keep");
     EXPECT_FALSE(manager.saveToExternalFile((folder.path() / "taken").string(), "x"));
-    EXPECT_EQ(readFile(folder.path() / "taken/inner.txt"), "keep");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "taken"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3)
         << "no temporary file is left behind";
-    EXPECT_EQ(capture.lines().size(), 2U);
+    EXPECT_EQ(capture.lines().size(), 3U);
+    EXPECT_TRUE(capture.contains("Error on save of file: "));
 }
 
 TEST(AICFileManagerIOS, loadAbout_fillsAnEnabledAboutBoxFromItsFile) {
