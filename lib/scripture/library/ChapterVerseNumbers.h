@@ -1,6 +1,10 @@
 #pragma once
 
+#include "common/utils/TextHelpers.h"
+
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace vellumry {
 
@@ -15,6 +19,16 @@ inline constexpr int32_t kMaxChapterOrVerseNumber = 99999;
 // beyond the bound on either side.
 constexpr int32_t boundedChapterOrVerseNumber(int32_t number) {
     return (number > kMaxChapterOrVerseNumber || number < -kMaxChapterOrVerseNumber) ? 0 : number;
+}
+
+// A run of decimal digits read as a chapter or verse number; none when it is
+// empty, holds anything else, or lies beyond the bound.
+inline std::optional<int32_t> readBoundedChapterOrVerseNumber(std::string_view digits) {
+    const std::optional<int32_t> number = text::readDecimalDigits(digits);
+    if (!number || *number > kMaxChapterOrVerseNumber) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 } // namespace vellumry

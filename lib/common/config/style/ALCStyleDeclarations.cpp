@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,26 @@ bool isColorListProperty(std::string_view property) {
     return property == "box-shadow" || property == "border-top" || property == "border-bottom";
 }
 
+// The theme's colour of a definition, following definitions whose colour names
+// another definition ("DialogButtonColor" is "PrimaryColor" in most themes):
+// a page only understands the final colour. A definition naming itself ends
+// the chain with its own text; a longer loop gives "".
+std::string themeColor(const ALCColorDefs& colorDefs, const ALCColorDef& first, std::string_view colorTheme) {
+    std::vector<const ALCColorDef*> visited{&first};
+    std::string color = first.getColorString(colorTheme);
+    while (const ALCColorDef* next = colorDefs.getFromName(color)) {
+        if (next == visited.back()) {
+            break;
+        }
+        if (std::find(visited.begin(), visited.end(), next) != visited.end()) {
+            return {};
+        }
+        visited.push_back(next);
+        color = next->getColorString(colorTheme);
+    }
+    return color;
+}
+
 // The value as it goes into the CSS text: colour names become the theme's
 // colours, and a doubled escape before an apostrophe in "content" a single one.
 std::string_view cssValue(const ALCStyleDeclaration& declaration, const ALCColorDefs* colorDefs,
@@ -34,7 +55,7 @@ std::string_view cssValue(const ALCStyleDeclaration& declaration, const ALCColor
     if (colorDefs != nullptr) {
         if (property.find("color") != std::string::npos) {
             if (const ALCColorDef* colorDef = colorDefs->getFromName(value)) {
-                scratch = colorDef->getColorString(colorTheme);
+                scratch = themeColor(*colorDefs, *colorDef, colorTheme);
                 value = scratch;
             }
         } else if (isColorListProperty(property)) {

@@ -142,6 +142,29 @@ TEST(ALCStyleDeclarations, getDeclarationsString_replacesColorNamesForEachTheme)
     EXPECT_EQ(declarations.getPropertyValue("color"), "TitlesColor");
 }
 
+TEST(ALCStyleDeclarations, getDeclarationsString_followsColorNamesToTheFinalColor) {
+    ALCColorDefs colorDefs = makeThemeColors();
+    colorDefs.add("SelfColor").addColorMapping("Normal", "SelfColor");
+    colorDefs.add("LoopA").addColorMapping("Normal", "LoopB");
+    colorDefs.add("LoopB").addColorMapping("Normal", "LoopA");
+    struct Case {
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"ShadowColor", "color: #111111; "}, // ShadowColor names EdgeColor
+        {"SelfColor", "color: SelfColor; "},
+        {"LoopA", "color: ; "},
+        {"#123456", "color: #123456; "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ALCStyleDeclarations declarations;
+        declarations.addOrModify("color", c.value);
+        EXPECT_EQ(declarations.getDeclarationsString(&colorDefs, "Normal", ALCCssRuleStyle::SINGLE_LINE), c.written);
+    }
+}
+
 TEST(ALCStyleDeclarations, getDeclarationsString_replacesOnlyInColorPropertiesAndBorders) {
     const ALCColorDefs colorDefs = makeThemeColors();
     struct Case {

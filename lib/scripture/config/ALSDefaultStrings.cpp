@@ -1,0 +1,136 @@
+#include "scripture/config/ALSDefaultStrings.h"
+
+#include "common/config/ALCTranslationMappings.h"
+
+namespace {
+
+using vellumry::AppKinds;
+
+constexpr AppKinds BOTH = AppKinds::BOTH;
+constexpr AppKinds QVT = AppKinds::QVT;
+
+} // namespace
+
+// The backslashes of the editor rows are part of the texts: they name markers.
+// clang-format off
+const std::array<ALSDefaultStrings::StringRow, 110> ALSDefaultStrings::DEFAULT_STRINGS = {{
+    {BOTH, "Menu_Contents", "Contents"},
+    {BOTH, "Menu_Search", "Search"},
+    {QVT,  "Menu_Layout", "Language & Layout"},
+    {QVT,  "Menu_History", "History"},
+    {BOTH, "Menu_Settings", "Settings"},
+    {BOTH, "Menu_About", "About"},
+    {BOTH, "Menu_Text_Appearance", "Text Appearance"},
+    {BOTH, "Menu_Share_App", "Share App"},
+    {BOTH, "Menu_Edit", "Edit"},
+    {BOTH, "Menu_Home", "Home"},
+    {QVT,  "Annotation_Bookmarks", "Bookmarks"},
+    {QVT,  "Annotation_Highlights", "Highlights"},
+    {QVT,  "Annotation_Notes", "Notes"},
+    {QVT,  "Annotation_Note_Add", "Add Note"},
+    {QVT,  "Annotation_Note_Edit", "Edit Note"},
+    {QVT,  "Annotation_Menu_View", "View"},
+    {QVT,  "Annotation_Menu_Delete", "Delete"},
+    {QVT,  "Annotation_Menu_Edit", "Edit"},
+    {QVT,  "Annotation_Menu_Share", "Share"},
+    {QVT,  "Annotation_Sort_Order_Reference", "By Reference"},
+    {QVT,  "Annotation_Sort_Order_Date", "By Date"},
+    {QVT,  "Annotation_Sort_Order_Color", "By Color"},
+    {BOTH, "Button_OK", "OK"},
+    {BOTH, "Button_Yes", "Yes"},
+    {BOTH, "Button_No", "No"},
+    {BOTH, "Button_Close", "Close"},
+    {BOTH, "Button_Cancel", "Cancel"},
+    {BOTH, "Button_Submit", "Submit"},
+    {BOTH, "Date_Today", "Today"},
+    {BOTH, "Date_Yesterday", "Yesterday"},
+    {BOTH, "Quillmere_Load_Fail", "Sorry, the text may not display correctly on this device."},
+    {BOTH, "Quillmere_Load_Fail_42_43_Intel", "Sorry, the text may not display correctly on Intel devices for Android 4.2 or 4.3."},
+    {BOTH, "Quillmere_Load_Fail_42_43_Other", "Sorry, the text may not display correctly on this device for Android 4.2 or 4.3."},
+    {BOTH, "Search", "Search"},
+    {BOTH, "Search_Text_Hint", "Search"},
+    {BOTH, "Search_Match_Whole_Words", "Match whole words"},
+    {BOTH, "Search_Match_Accents", "Match accents and tones"},
+    {BOTH, "Search_Searching", "Searching..."},
+    {BOTH, "Search_Number_Found", "Found: %,d"},
+    {BOTH, "Search_No_Matches_Found", "No matches found"},
+    {BOTH, "Search_Again_Button", "Search"},
+    {BOTH, "Search_Cancel_Button", "Cancel"},
+    {BOTH, "Audio_Download_Title", "Audio Download"},
+    {BOTH, "Audio_Download_Confirm", "Download audio file?"},
+    {BOTH, "Audio_Download_Auto", "Download automatically from now on"},
+    {BOTH, "Audio_Download_Connect", "To download audio files, please connect to the internet."},
+    {BOTH, "Audio_Download_Error", "Download Error:"},
+    {BOTH, "Audio_Download_Timeout", "Timed out connecting to audio server."},
+    {BOTH, "Audio_Downloading", "Downloading %book %chapter..."},
+    {BOTH, "Audio_Check_Connection", "Please check your internet connection."},
+    {BOTH, "Audio_File_Not_Found", "Audio file not found"},
+    {QVT,  "Audio_Fail_DBT_Location", "Failed to get audio download information"},
+    {QVT,  "Selector_Book", "BOOK"},
+    {QVT,  "Selector_Chapter", "CHAPTER"},
+    {QVT,  "Selector_Verse", "VERSE"},
+    {BOTH, "Share_Apk_File", "Share App Installer File"},
+    {BOTH, "Share_Apk_File_Via", "Share App via"},
+    {BOTH, "Share_App_Link", "Share Link to App on Google Play"},
+    {BOTH, "Share_App_Link_Recommend", "I can recommend this app:"},
+    {BOTH, "Share_App_Link_Via", "Share Link via"},
+    {BOTH, "Share_Via", "Share via"},
+    {QVT,  "Settings_Title", "Settings"},
+    {QVT,  "Settings_Category_Text_Display", "Text Display"},
+    {QVT,  "Settings_Category_Navigation", "Navigation"},
+    {BOTH, "Settings_Category_Audio", "Audio"},
+    {BOTH, "Settings_Category_Interface", "User Interface"},
+    {QVT,  "Settings_Book_Selection", "Book selection"},
+    {QVT,  "Settings_Book_Selection_List", "List of book names"},
+    {QVT,  "Settings_Book_Selection_Grid", "Grid of book abbreviations"},
+    {QVT,  "Settings_Red_Letters", "Red letters"},
+    {QVT,  "Settings_Red_Letters_Summary", "Show the words of Jesus in red"},
+    {BOTH, "Settings_Show_Border", "Show border"},
+    {BOTH, "Settings_Show_Border_Summary", "Show decorative border around text"},
+    {QVT,  "Settings_Verse_Numbers", "Show verse numbers"},
+    {QVT,  "Settings_Verse_Layout", "Verse layout"},
+    {QVT,  "Settings_Verse_Layout_Paragraphs", "Verses in paragraphs"},
+    {QVT,  "Settings_Verse_Layout_One_Per_Line", "One verse per line"},
+    {QVT,  "Settings_Verse_Selection", "Show verse selector"},
+    {BOTH, "Settings_Interface_Language", "Language"},
+    {BOTH, "Settings_Layout_Direction", "Layout direction"},
+    {BOTH, "Settings_Layout_Direction_LTR", "Left to Right"},
+    {BOTH, "Settings_Layout_Direction_RTL", "Right to Left"},
+    {BOTH, "Settings_Layout_Direction_Interface_Language", "Direction of interface language"},
+    {BOTH, "Settings_Layout_Direction_Text", "Direction of current text"},
+    {BOTH, "Settings_Audio_Highlight_Phrase", "Highlight synchronized phrases"},
+    {BOTH, "Settings_Audio_Highlight_Phrase_Summary", "Show current phrase in yellow when playing audio"},
+    {BOTH, "Settings_Audio_Speed", "Playback speed"},
+    {BOTH, "Settings_Audio_Speed_Normal", "Normal"},
+    {BOTH, "Settings_Audio_Download_Mode", "Audio file download"},
+    {BOTH, "Settings_Audio_Download_Prompt", "Always ask before downloading"},
+    {BOTH, "Settings_Audio_Download_Automatic", "Download automatically"},
+    {BOTH, "Settings_Audio_Download_Automatic_Wifi", "Download automatically if using WiFi"},
+    {BOTH, "Settings_Keep_Screen_On", "Keep screen on"},
+    {BOTH, "Settings_Share_Usage_Data", "Share usage data"},
+    {QVT,  "Song_List_By_Number", "BY NUMBER"},
+    {QVT,  "Song_List_By_Title", "BY TITLE"},
+    {QVT,  "Book_Group_OT", "Old Testament"},
+    {QVT,  "Book_Group_NT", "New Testament"},
+    {QVT,  "Book_Group_DC", "Deuterocanonical"},
+    {QVT,  "Layout_Single_Pane", "Single Pane"},
+    {QVT,  "Layout_Two_Pane", "Two Pane"},
+    {QVT,  "Layout_Interlinear", "Verse by Verse"},
+    {QVT,  "Editor_Insert", "Insert Marker"},
+    {QVT,  "Editor_Insert_Paragraph", R"(Paragraph (\p))"},
+    {QVT,  "Editor_Insert_Poetry", R"(Poetry (\q1))"},
+    {QVT,  "Editor_Insert_SubHeading", R"(Sub Heading (\s))"},
+    {QVT,  "Editor_Insert_Footnote", R"(Footnote (\f ...\f*))"},
+    {QVT,  "Editor_Insert_Other", R"(Other (\))"},
+    {BOTH, "Text_Copied", "Text copied"},
+    {BOTH, "Version_Number", "Version %s"},
+}};
+// clang-format on
+
+void ALSDefaultStrings::addDefaultTranslations(ALCTranslationMappings& mappings, vellumry::AppKind kind) {
+    for (const StringRow& row : DEFAULT_STRINGS) {
+        if (vellumry::includes(row.kinds, kind)) {
+            mappings.add(row.id).addTranslation("en", row.text);
+        }
+    }
+}
