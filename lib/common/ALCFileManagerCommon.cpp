@@ -6,7 +6,6 @@
 #include "common/utils/Utf8.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {

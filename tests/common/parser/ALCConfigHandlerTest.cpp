@@ -23,7 +23,6 @@
 #include "common/config/style/ALCStyles.h"
 #include "support/TestData.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
