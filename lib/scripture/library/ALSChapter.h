@@ -24,8 +24,8 @@ class ALSSelectedTextItems;
 // One chapter of a book: its text as SFM elements (or as HTML for books that
 // come as HTML files), what its page links to, its picture for picture books,
 // its audio entry, the reader's annotations and the page body last built for
-// it. Verses are texts as written ("4",
-// "4a", "1-3") compared as whole texts; the empty text stands for no verse.
+// it. Verses are texts as written ("4", "4a", "1-3") compared as whole texts;
+// the empty text stands for no verse.
 class ALSChapter {
 public:
     ALSChapter(int32_t index, int32_t chapterNumber) : mChapterNumber(chapterNumber), mIndex(index) {}
