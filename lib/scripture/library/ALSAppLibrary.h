@@ -194,6 +194,10 @@ public:
     // An English interface string for every book group in use that has none,
     // and none for groups no longer in use (the testament groups stay).
     void updateBookGroupTranslationMappings();
+    // Some collection uses the audio source.
+    bool isAudioSourceUsed(std::string_view audioSourceId) const override;
+    void updateAudioSourceId(std::string_view oldId, std::string_view newId) override;
+    // What audio from folders or the network and the editor need.
     void addPermissions(std::vector<std::string>& permissions) const override;
     void flushCachedHtml();
 

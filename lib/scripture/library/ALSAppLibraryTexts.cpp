@@ -1,6 +1,7 @@
 // What the library writes for the reader and the builder: about-text
 // variables and the about box, references as shown, picture paths, book
-// colours and book-group strings, colour schemes and permissions.
+// colours and book-group strings, colour schemes, audio sources and
+// permissions.
 
 #include "scripture/library/ALSAppLibrary.h"
 
@@ -51,6 +52,8 @@ constexpr std::array<std::string_view, 3> kTestamentGroups{"OT", "NT", "DC"};
 
 constexpr std::string_view kReadExternalStorage = "android.permission.READ_EXTERNAL_STORAGE";
 constexpr std::string_view kWriteExternalStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
+constexpr std::string_view kInternet = "android.permission.INTERNET";
+constexpr std::string_view kAccessNetworkState = "android.permission.ACCESS_NETWORK_STATE";
 
 bool containsIgnoringAsciiCase(std::string_view text, std::string_view lowerCaseNeedle) {
     const auto found = std::search(text.begin(), text.end(), lowerCaseNeedle.begin(), lowerCaseNeedle.end(),
@@ -280,9 +283,33 @@ void ALSAppLibrary::updateBookGroupTranslationMappings() {
     }
 }
 
-// --- Permissions -----------------------------------------------------------------------------------
+// --- Audio sources and permissions ---------------------------------------------------------------
+
+bool ALSAppLibrary::isAudioSourceUsed(std::string_view audioSourceId) const {
+    return mBookCollections.findFirst([audioSourceId](const ALSBookCollection& collection) {
+        return collection.isAudioSourceUsed(audioSourceId);
+    }) != nullptr;
+}
+
+void ALSAppLibrary::updateAudioSourceId(std::string_view oldId, std::string_view newId) {
+    for (ALSBookCollection& collection : mBookCollections) {
+        collection.updateAudioSourceId(oldId, newId);
+    }
+}
 
 void ALSAppLibrary::addPermissions(std::vector<std::string>& permissions) const {
+    for (const ALSBookCollection& collection : mBookCollections) {
+        if (collection.hasAudioSourceType(ALCAudioSourceType::FOLDER)) {
+            addPermission(permissions, kReadExternalStorage);
+        }
+        if (collection.hasAudioSourceType(ALCAudioSourceType::DOWNLOAD) ||
+            collection.hasAudioSourceType(ALCAudioSourceType::FCBH)) {
+            addPermission(permissions, kInternet);
+            addPermission(permissions, kAccessNetworkState);
+            addPermission(permissions, kReadExternalStorage);
+            addPermission(permissions, kWriteExternalStorage);
+        }
+    }
     if (mConfig->hasFeature(ALSScriptureFeatureName::EDITOR)) {
         addPermission(permissions, kReadExternalStorage);
         addPermission(permissions, kWriteExternalStorage);

@@ -314,6 +314,41 @@ int32_t ALSBookCollection::getBookNamesEndingWithCount(std::string_view suffix) 
     }));
 }
 
+// --- Audio --------------------------------------------------------------------------------
+
+bool ALSBookCollection::hasAudioFiles() const {
+    return mBooks.findFirst([](const ALSBook& book) { return book.hasAudioFiles(); }) != nullptr;
+}
+
+bool ALSBookCollection::hasAudioSourceType(ALCAudioSourceType type) const {
+    return mBooks.findFirst([type](const ALSBook& book) { return book.hasAudioSourceType(type); }) != nullptr;
+}
+
+bool ALSBookCollection::isAudioSourceUsed(std::string_view audioSourceId) const {
+    return mBooks.findFirst([audioSourceId](const ALSBook& book) { return book.isAudioSourceUsed(audioSourceId); }) !=
+           nullptr;
+}
+
+void ALSBookCollection::updateAudioSourceId(std::string_view oldId, std::string_view newId) {
+    for (ALSBook& book : mBooks) {
+        book.updateAudioSourceId(oldId, newId);
+    }
+}
+
+ALSBook* ALSBookCollection::getBookFromAudioInfo(const ALSAudioInfo* audioInfo) {
+    for (ALSBook& book : mBooks) {
+        if (!book.hasAudio()) {
+            continue;
+        }
+        for (const ALSAudioInfo& entry : book.getAudioInfoList()) {
+            if (&entry == audioInfo) {
+                return &book;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // --- Versification -------------------------------------------------------------------------
 
 void ALSBookCollection::addVersification(const ALSVersification& versification) {

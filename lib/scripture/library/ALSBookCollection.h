@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCCharacterInventory.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCMetadata.h"
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+class ALSAudioInfo;
 class ALSVersification;
 
 // One collection of books of the edition, typically one translation shown in
@@ -166,6 +168,15 @@ public:
     std::vector<std::string> getBookNamesEndingWith(std::string_view suffix);
     // Books whose name, or else whose abbreviation, ends with the suffix.
     int32_t getBookNamesEndingWithCount(std::string_view suffix) const;
+
+    // --- Audio --------------------------------------------------------------------------
+    // Some book answers yes.
+    bool hasAudioFiles() const;
+    bool hasAudioSourceType(ALCAudioSourceType type) const;
+    bool isAudioSourceUsed(std::string_view audioSourceId) const;
+    void updateAudioSourceId(std::string_view oldId, std::string_view newId);
+    // The book holding that very audio entry; nullptr for none.
+    ALSBook* getBookFromAudioInfo(const ALSAudioInfo* audioInfo);
 
     // --- Versification -----------------------------------------------------------------
     // Gives every book the versification's record of its code (none when it

@@ -231,6 +231,26 @@ TEST_F(LibraryTexts, updateBookGroupTranslationMappings_addsUsedAndDropsUnusedGr
     EXPECT_EQ(mappings.getTranslatedString("Book_Group_OT", "en"), "Old Testament");
 }
 
+TEST_F(LibraryTexts, permissions_followTheAudioSourcesInUse) {
+    library.getConfig().getFeatures().setBooleanValue("share-apk-file", false);
+    library.addBookCollection("C01").addBook("GEN").addAudio(1, "f1");
+    EXPECT_EQ(library.getPermissions(), (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE"}));
+    library.addBookCollection("C02").addBook("GEN").addAudio(1, "h1");
+    EXPECT_EQ(library.getPermissions(),
+              (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE", "android.permission.INTERNET",
+                                        "android.permission.ACCESS_NETWORK_STATE",
+                                        "android.permission.WRITE_EXTERNAL_STORAGE"}));
+}
+
+TEST_F(LibraryTexts, audioSources_areAskedOfEveryCollection) {
+    library.addBookCollection("C01");
+    library.addBookCollection("C02").addBook("GEN").addAudio(1, "d1");
+    EXPECT_TRUE(library.isAudioSourceUsed("d1"));
+    library.updateAudioSourceId("d1", "d2");
+    EXPECT_FALSE(library.isAudioSourceUsed("d1"));
+    EXPECT_TRUE(library.isAudioSourceUsed("d2"));
+}
+
 TEST_F(LibraryTexts, permissions_ofAnEditorEdition) {
     library.getConfig().getFeatures().setBooleanValue("share-apk-file", false);
     EXPECT_EQ(library.getPermissions(), (std::vector<std::string>{}));

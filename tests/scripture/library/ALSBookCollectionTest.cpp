@@ -312,6 +312,35 @@ TEST(ALSBookCollection, stylesInfoForBook_usesBookOwnUnlessItDefers) {
     EXPECT_TRUE(collection.isTextDirectionRTL());
 }
 
+TEST(ALSBookCollection, audio_isAskedOfEveryBook) {
+    ALSBookCollection collection("C01");
+    ALSBook& genesis = collection.addBook("GEN");
+    ALSBook& exodus = collection.addBook("EXO");
+    EXPECT_FALSE(collection.hasAudioFiles());
+    ALSAudioInfo& entry = exodus.addAudio(1, "d1");
+    EXPECT_FALSE(collection.hasAudioFiles());
+    entry.getAudioFile().setFilename("EXO-001.mp3");
+    EXPECT_TRUE(collection.hasAudioFiles());
+    EXPECT_TRUE(collection.hasAudioSourceType(ALCAudioSourceType::DOWNLOAD));
+    EXPECT_FALSE(collection.hasAudioSourceType(ALCAudioSourceType::FOLDER));
+    EXPECT_TRUE(collection.isAudioSourceUsed("d1"));
+
+    collection.updateAudioSourceId("d1", "f1");
+    EXPECT_FALSE(collection.isAudioSourceUsed("d1"));
+    EXPECT_TRUE(collection.hasAudioSourceType(ALCAudioSourceType::FOLDER));
+
+    // Only a book whose chapters have audio is asked.
+    EXPECT_EQ(collection.getBookFromAudioInfo(&entry), nullptr);
+    exodus.getOrAddChapter(1);
+    exodus.addAudio(1).getAudioFile().setFilename("EXO-001b.mp3");
+    EXPECT_EQ(collection.getBookFromAudioInfo(&entry), &exodus);
+    ALSBook stranger;
+    const ALSAudioInfo& elsewhere = stranger.addAudio(1);
+    EXPECT_EQ(collection.getBookFromAudioInfo(&elsewhere), nullptr);
+    EXPECT_EQ(collection.getBookFromAudioInfo(nullptr), nullptr);
+    EXPECT_FALSE(genesis.hasAudio());
+}
+
 TEST(ALSBookCollection, versification_isSharedOutPerBookAndCleared) {
     ALSBookCollection collection("C01");
     addBooks(collection, {"PSA", "GEN"});
