@@ -42,21 +42,21 @@ ALSAppLibrary::ALSAppLibrary(std::string_view appType) {
 ALSAppLibrary::~ALSAppLibrary() = default;
 
 void ALSAppLibrary::init(std::string_view appType) {
-    mSearchParams.reset();
     mHistory.reset();
     // The current place points into the collections that are about to go.
-    mCurrentBookCollections.clear();
-    mCurrentBook = nullptr;
-    mCurrentChapter = nullptr;
+    clearModel();
+    // A new configuration is made with its defaults; clearing it again
+    // would only make them twice.
     mConfig = std::make_unique<ALSConfig>(appType);
-    mBookCollectionsLookup.clear();
-    mBookCollections.clear();
     mContents = std::make_unique<ALSContents>();
-    clear();
 }
 
 void ALSAppLibrary::clear() {
     mConfig->clear();
+    clearModel();
+}
+
+void ALSAppLibrary::clearModel() {
     mCurrentBookCollections.clear();
     mCurrentBook = nullptr;
     mCurrentChapter = nullptr;

@@ -202,6 +202,8 @@ public:
     void flushCachedHtml();
 
 private:
+    // Everything clear empties besides the configuration.
+    void clearModel();
     // The configuration's layout for its current mode.
     const ALSLayoutConfig* getCurrentLayoutConfig() const;
     // The first collection with that id; nullptr for none.
