@@ -30,7 +30,8 @@ void ALSContentsHandler::onStartElement(const std::string& name, const vellumry:
         const std::optional<std::string> featureName = attributes.getValue("name");
         const std::optional<std::string> value = attributes.getValue("value");
         if (featureName && value) {
-            ALCFeatures& features = mCurrentScreen != nullptr ? mCurrentScreen->getFeatures() : contents().getFeatures();
+            ALCFeatures& features =
+                mCurrentScreen != nullptr ? mCurrentScreen->getFeatures() : contents().getFeatures();
             features.addOrModify(*featureName, *value);
         }
     } else if (name == kContentsItem) {
@@ -48,7 +49,8 @@ void ALSContentsHandler::onStartElement(const std::string& name, const vellumry:
         }
     } else if (name == kLayout) {
         if (mCurrentItem != nullptr) {
-            if (const std::optional<ALSLayoutMode> mode = ALSLayoutMode::fromString(attributes.getValue("mode").value_or(""))) {
+            const std::optional<std::string> modeText = attributes.getValue("mode");
+            if (const std::optional<ALSLayoutMode> mode = ALSLayoutMode::fromString(modeText.value_or(""))) {
                 mCurrentItem->setTargetLayout(ALSLayoutConfig(*mode));
             }
         }

@@ -56,17 +56,18 @@ constexpr std::string_view kInternet = "android.permission.INTERNET";
 constexpr std::string_view kAccessNetworkState = "android.permission.ACCESS_NETWORK_STATE";
 
 bool containsIgnoringAsciiCase(std::string_view text, std::string_view lowerCaseNeedle) {
-    const auto found = std::search(text.begin(), text.end(), lowerCaseNeedle.begin(), lowerCaseNeedle.end(),
-                                   [](char a, char b) {
-                                       return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-                                   });
-    return found != text.end();
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    return std::search(text.begin(), text.end(), lowerCaseNeedle.begin(), lowerCaseNeedle.end(), sameLetter) !=
+           text.end();
 }
 
 // A metadata text long enough to go into the about box.
 std::optional<std::string> aboutText(const ALCMetadata& metadata, std::string_view item) {
     std::optional<std::string> content = metadata.getItemContent(item);
-    if (!content || ALCStringUtils::isBlank(*content) || vellumry::utf8::codePointCount(*content) < kShortestAboutText) {
+    if (!content || ALCStringUtils::isBlank(*content) ||
+        vellumry::utf8::codePointCount(*content) < kShortestAboutText) {
         return std::nullopt;
     }
     return content;

@@ -170,7 +170,8 @@ TEST(ALSAppLibrary, uniqueIds_fillBlankIdsWithoutReusingSkippedNumbers) {
         }
         library.ensureBookCollectionsHaveUniqueIds();
         EXPECT_EQ(idsOf(library), c.repaired);
-        EXPECT_EQ(library.getBookCollectionFromId(c.repaired.back()), library.getBookCollections().get(c.ids.size() - 1));
+        EXPECT_EQ(library.getBookCollectionFromId(c.repaired.back()),
+                  library.getBookCollections().get(c.ids.size() - 1));
     }
 
     ALSAppLibrary library("");
