@@ -222,7 +222,7 @@ BookCount countFileLines(const std::vector<std::string>& lines) {
         } else if (kParagraphMarkers.contains(tag)) {
             verseText = true;
             addText(rest);
-        } else if (tag.empty() || tag.ends_with('*') || kInlineMarkers.contains(tag)) {
+        } else if (tag.empty() || tag.find('*') != std::string_view::npos || kInlineMarkers.contains(tag)) {
             addText(text);
         } else {
             verseText = false;
