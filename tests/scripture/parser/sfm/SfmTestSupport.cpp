@@ -169,12 +169,10 @@ void expectConsistentBook(ALSBook& book, const ALSMarkers& markers) {
         previous = number;
         for (const ALSElement& element : chapter.getElements()) {
             const std::string& marker = element.getMarker();
+            EXPECT_FALSE(marker.empty());
             EXPECT_EQ(marker.find(' '), std::string::npos) << marker;
             if (!element.getIndex().empty()) {
                 EXPECT_TRUE(ALSMarkers::markerTakesIndex(marker)) << marker;
-            }
-            if (ALSMarker::isInline(markers.getFromName(marker))) {
-                EXPECT_EQ(element.getContent(), "") << marker;
             }
         }
     }

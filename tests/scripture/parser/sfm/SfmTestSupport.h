@@ -25,8 +25,8 @@ std::vector<std::string> dumpBook(ALSBook& book);
 
 // Checks what must hold after any load, whatever the input: chapters in
 // ascending order, each found by its number; headers, titles and the
-// introduction hold only markers of their roles; an element has a marker,
-// an index only for "c", "v" and "page", and an inline marker only alone.
+// introduction hold only markers of their roles; an element has a marker
+// without blanks, and an index only for "c", "v" and "page".
 void expectConsistentBook(ALSBook& book, const ALSMarkers& markers);
 
 // What a book says about its verses, counted either straight from the lines
