@@ -5,7 +5,6 @@
 #include "common/config/ALCAudioSources.h"
 #include "common/config/ALCCommonFeatureName.h"
 #include "common/config/ALCPublishing.h"
-#include "common/config/ALCValues.h"
 #include "common/config/font/ALCFonts.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Regex.h"

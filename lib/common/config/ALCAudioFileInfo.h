@@ -28,6 +28,7 @@ public:
 
     const std::optional<std::string>& getFilename() const { return mAudioFilename; }
     void setFilename(std::string_view filename) { mAudioFilename = std::string(filename); }
+    void clearFilename() { mAudioFilename.reset(); }
     bool hasFilename() const;
 
     int32_t getAudioFileSizeKb() const { return mAudioFileSizeKb; }

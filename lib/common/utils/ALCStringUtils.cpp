@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include <unicode/locid.h>
@@ -245,7 +246,17 @@ int64_t ALCStringUtils::getMillisecondsFromSecondsString(std::string_view value)
     }
     // Rounded half up in single precision, as the stored timings were written.
     const float milliseconds = *number * 1000.0F;
-    return static_cast<int64_t>(std::floor(static_cast<double>(milliseconds) + 0.5));
+    const double rounded = std::floor(static_cast<double>(milliseconds) + 0.5);
+    // A huge number of seconds (or one that overflows to infinity once
+    // multiplied) saturates instead of making an undefined conversion.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (rounded >= kLimit) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (rounded < -kLimit) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(rounded);
 }
 
 // --- Splitting, joining and lists --------------------------------------------

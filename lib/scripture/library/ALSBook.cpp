@@ -114,6 +114,7 @@ ALSElements& ALSBook::getTitles() {
 ALSIntroduction& ALSBook::getIntroduction() {
     if (!mIntroduction) {
         mIntroduction = std::make_unique<ALSIntroduction>();
+        mIntroduction->setAudioInfo(getAudioForChapter(0));
     }
     return *mIntroduction;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/config/ALCAudioSourceType.h"
 #include "common/config/ALCCharacterInventory.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCFileInfoList.h"
@@ -7,6 +8,7 @@
 #include "common/config/ALCMetadata.h"
 #include "common/config/ALCValues.h"
 #include "common/utils/OwnedList.h"
+#include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/config/ALSChapterConfig.h"
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBookContentFormat.h"
@@ -41,11 +43,15 @@ class ALSVersificationBook;
 //
 // The book owns its chapters: pointers to them stay valid until the book is
 // cleared for reload (or, for an audio-only book, until its chapter list is
-// rebuilt). Members that the model makes on first use are made by their get
-// operation; the has operations never make them.
+// rebuilt). It also owns its audio entries, which live from start-up and
+// survive a reload; chapters point at theirs, and an entry the book removes
+// is first taken from every chapter that points at it. Members that the
+// model makes on first use are made by their get operation; the has
+// operations never make them.
 class ALSBook {
 public:
     using Chapters = vellumry::OwnedList<ALSChapter>;
+    using AudioInfos = vellumry::OwnedList<ALSAudioInfo>;
 
     ALSBook();
     ~ALSBook();
@@ -128,6 +134,7 @@ public:
     // --- Members made on first use ---------------------------------------------
     ALSElements& getHeaders();
     ALSElements& getTitles();
+    // Made with the audio entry of chapter 0, when there is one.
     ALSIntroduction& getIntroduction();
     // The introduction exists and holds an element.
     bool hasIntroduction() const;
@@ -166,7 +173,7 @@ public:
     // The number made of all the digits of the text; 0 (or a number beyond
     // the bound) gives chapter 1.
     ALSChapter& getOrAddChapter(std::string_view number);
-    // Appends a new chapter, with its per-chapter picture.
+    // Appends a new chapter, with its audio entry and per-chapter picture.
     ALSChapter& createNewChapter(int32_t number, int32_t index);
     // The introduction (or any chapter not in the list) is followed by the
     // first chapter; nullptr at the end.
@@ -245,6 +252,52 @@ public:
     // contents, and of every per-chapter setting, then sorts the chapters.
     void assignContentToChapters();
 
+    // --- Audio entries ----------------------------------------------------------
+    // One entry per chapter with audio, in chapter-number order (0 for the
+    // introduction); made on first use.
+    AudioInfos& getAudioInfoList();
+    // A new entry whose main file names the source, put after the entries of
+    // that chapter number and before those of greater numbers, and linked to
+    // the chapter of that number when it exists.
+    ALSAudioInfo& addAudio(int32_t chapterNumber, std::string_view audioSourceId = {});
+    // The first entry of that chapter number; nullptr when there is none.
+    ALSAudioInfo* getAudioForChapter(int32_t number);
+    ALSAudioInfo* getFirstAudioInfo();
+    // The chapter's own entry when it has audio; else, for a picture book
+    // narrated in one file, the book's first entry; else nullptr.
+    ALSAudioInfo* getAudioInfo(const ALSChapter* chapter);
+    // The entry whose file and timings play for the chapter: a picture book
+    // narrated in one file always plays its first entry.
+    ALSAudioInfo* getAudioInfoForAudioFileAndTimings(const ALSChapter* chapter);
+    // Unlinks the entry from the chapter of its number (and from any other
+    // chapter that points at it) and removes it.
+    void removeAudio(const ALSAudioInfo* audioInfo);
+    // Every entry forgets a file of that name: split chapters drop it from
+    // their list of files, others clear their main file's name.
+    void removeAudioFileInfoForFilename(std::string_view filename);
+    bool isAudioSourceUsed(std::string_view audioSourceId) const;
+    void updateAudioSourceId(std::string_view oldId, std::string_view newId);
+    bool hasAudioSourceType(ALCAudioSourceType type) const;
+    bool hasAudioTimings() const;
+    // The entries that name an audio file.
+    int32_t getAudioFileCount() const;
+    bool hasAudioFiles() const;
+    bool hasBackgroundAudioFiles() const;
+    // A chapter (or else the introduction) has audio.
+    bool hasAudio() const;
+
+    // --- Picture-book timeline (milliseconds) ------------------------------------
+    // The pages' audio with a second between two pages; kept among the
+    // run-time values until the book is reloaded (a 0 is worked out again).
+    int64_t getTotalAudioDuration();
+    int64_t calculateTotalAudioDuration();
+    // Where the page starts on the timeline; kept like the total.
+    int64_t getAudioPagePosition(int32_t pageNumber);
+    int64_t calculateAudioPagePosition(int32_t pageNumber);
+    // The greatest page number that starts at or before the position; 0
+    // without chapters.
+    int32_t getPageNumberFromAudioPosition(int64_t position);
+
     // --- Audio-only books -------------------------------------------------------
     const std::string& getAudioOnlyChapters() const { return mAudioOnlyChapters; }
     // Also sets the chapter count to the number of chapters the text names.
@@ -301,6 +354,9 @@ private:
     }
     // Takes the chapters out of the current chapter list before they go.
     void forgetChapters(const std::vector<const ALSChapter*>& gone);
+    // The cached timeline value under the key, worked out when missing or 0.
+    template <typename Compute>
+    int64_t cachedMilliseconds(const std::string& key, Compute&& compute);
 
     std::string mBookId;
     std::string mName;
@@ -324,6 +380,7 @@ private:
     bool mNonEmptyChaptersAreAllChapters = false;
     std::unordered_map<int32_t, ALSChapter*> mChapterLookup;
     std::string mChapterNumbers;
+    std::optional<AudioInfos> mAudio;
     std::optional<ALCImages> mImages;
     std::optional<ALSFooter> mFooter;
     std::map<int32_t, ALSChapterConfig> mChapterConfigs;

@@ -79,6 +79,7 @@ ALSChapter& ALSBook::getOrAddChapter(std::string_view number) {
 ALSChapter& ALSBook::createNewChapter(int32_t number, int32_t index) {
     ALSChapter& chapter = getChapters().emplace(index, number);
     mChapterLookup[number] = &chapter;
+    chapter.setAudioInfo(getAudioForChapter(number));
     if (const ALSChapterConfig* config = getChapterConfig(number)) {
         chapter.setImageFilename(config->getImageFilename().value_or(std::string()));
         chapter.setImageMotion(config->getImageMotion());
@@ -142,9 +143,9 @@ int32_t ALSBook::getPageCount() const {
 }
 
 bool ALSBook::isChapterPresent(const ALSChapter& chapter) const {
-    // The chapters of an audio-only book have no text: one counts when the
-    // book has linked an audio entry to it.
-    return isAudioOnly() ? chapter.getAudioInfo() != nullptr : !chapter.isEmpty();
+    // The chapters of an audio-only book have no text: one counts when it
+    // has audio to play.
+    return isAudioOnly() ? chapter.hasAudio() : !chapter.isEmpty();
 }
 
 const std::vector<ALSChapter*>& ALSBook::getNonEmptyChapters() {

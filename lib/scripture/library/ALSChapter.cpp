@@ -1,6 +1,8 @@
 #include "scripture/library/ALSChapter.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "scripture/audio/ALSAudioInfo.h"
+#include "scripture/library/ALSReference.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
 #include <algorithm>
@@ -76,6 +78,50 @@ void ALSChapter::clear() {
     mContentHtml.reset();
     mVerseNumbers.reset();
 }
+
+// --- Audio ---------------------------------------------------------------------------
+
+bool ALSChapter::hasAudioFilename() const {
+    return mAudioInfo != nullptr && (mAudioInfo->hasAudioFilename() || mAudioInfo->hasBackgroundAudioFilename());
+}
+
+bool ALSChapter::hasAudioTimings() const {
+    return hasAudio() && mAudioInfo->hasTimings();
+}
+
+// --- Annotations -----------------------------------------------------------------------
+
+ALSAnnotations& ALSChapter::getAnnotations() {
+    if (!mAnnotations) {
+        mAnnotations.emplace();
+    }
+    return *mAnnotations;
+}
+
+std::shared_ptr<ALSAnnotation> ALSChapter::addBookmark(const ALSSelectedTextItem& item,
+                                                       std::optional<std::string> title, ALCDateUtils::Date date) {
+    std::shared_ptr<ALSAnnotation> bookmark = getAnnotations().addBookmark(item, std::move(title), date);
+    flushCachedHtml();
+    return bookmark;
+}
+
+void ALSChapter::addHighlighting(const ALSSelectedTextItems& items, int32_t color, ALCDateUtils::Date date) {
+    getAnnotations().addHighlighting(items, color, date);
+    flushCachedHtml();
+}
+
+void ALSChapter::removeHighlighting(const ALSSelectedTextItems& items) {
+    getAnnotations().removeHighlighting(items);
+    flushCachedHtml();
+}
+
+void ALSChapter::addNote(ALSReference reference, const ALSSelectedTextItem& item, std::string_view text,
+                         ALCDateUtils::Date date) {
+    getAnnotations().addNote(std::move(reference), item, text, date);
+    flushCachedHtml();
+}
+
+// --- Content HTML ----------------------------------------------------------------------
 
 void ALSChapter::setContentHtml(std::string_view html) {
     mContentHtml = std::string(html);

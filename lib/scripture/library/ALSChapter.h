@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/config/ALCImageMotion.h"
+#include "common/utils/ALCDateUtils.h"
+#include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ALSLinks.h"
 
@@ -10,15 +12,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ALSAudioInfo;
 class ALSMarkers;
+class ALSReference;
+class ALSSelectedTextItem;
+class ALSSelectedTextItems;
 
 // One chapter of a book: its text as SFM elements (or as HTML for books that
 // come as HTML files), what its page links to, its picture for picture books,
-// and the page body last built for it. Verses are texts as written ("4",
-// "4a", "1-3") compared as whole texts; the empty text stands for no verse.
+// its audio entry, the reader's annotations and the page body last built for
+// it. Verses are texts as written ("4", "4a", "1-3") compared as whole texts;
+// the empty text stands for no verse.
 class ALSChapter {
 public:
     ALSChapter(int32_t index, int32_t chapterNumber) : mChapterNumber(chapterNumber), mIndex(index) {}
@@ -59,7 +66,7 @@ public:
     bool isLoaded() const { return mLoaded; }
     void setLoaded(bool loaded) { mLoaded = loaded; }
     // Forgets the loaded text and everything built from it; the number,
-    // published character, audio entry, picture and flag stay.
+    // published character, audio entry, picture, annotations and flag stay.
     void clear();
     ALSLinks& getLinks() { return mLinks; }
     const ALSLinks& getLinks() const { return mLinks; }
@@ -81,6 +88,25 @@ public:
     ALSAudioInfo* getAudioInfo() const { return mAudioInfo; }
     void setAudioInfo(ALSAudioInfo* audioInfo) { mAudioInfo = audioInfo; }
     void removeAudioInfo() { mAudioInfo = nullptr; }
+    // The entry names an audio file or a background sound file.
+    bool hasAudioFilename() const;
+    bool hasAudio() const { return hasAudioFilename(); }
+    bool hasAudioTimings() const;
+
+    // --- Annotations ---------------------------------------------------------
+    // Made empty on first use.
+    ALSAnnotations& getAnnotations();
+    // Replaces the list (with the one read from the chapter's annotation file).
+    void setAnnotations(ALSAnnotations annotations) { mAnnotations = std::move(annotations); }
+    bool hasAnnotations() const { return mAnnotations.has_value() && !mAnnotations->isEmpty(); }
+    // These change the annotations and drop the cached page body, so that
+    // the next page shows them; saving them is the caller's next step.
+    std::shared_ptr<ALSAnnotation> addBookmark(const ALSSelectedTextItem& item, std::optional<std::string> title,
+                                               ALCDateUtils::Date date);
+    void addHighlighting(const ALSSelectedTextItems& items, int32_t color, ALCDateUtils::Date date);
+    void removeHighlighting(const ALSSelectedTextItems& items);
+    void addNote(ALSReference reference, const ALSSelectedTextItem& item, std::string_view text,
+                 ALCDateUtils::Date date);
 
     // --- Picture -----------------------------------------------------------
     const std::string& getImageFilename() const { return mImageFilename; }
@@ -128,4 +154,5 @@ private:
     std::optional<ALCImageMotion> mImageMotion;
     std::optional<std::string> mContentHtml;
     mutable std::optional<std::vector<std::string>> mVerseNumbers;
+    std::optional<ALSAnnotations> mAnnotations;
 };

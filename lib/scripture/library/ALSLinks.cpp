@@ -42,8 +42,11 @@ int32_t ALSLinks::addImage(std::string_view filename) {
     return lastIndex(mImages.size());
 }
 
-int32_t ALSLinks::addAnnotation(ALSAnnotation* annotation) {
-    mAnnotations.push_back(annotation);
+int32_t ALSLinks::addAnnotation(std::shared_ptr<ALSAnnotation> annotation) {
+    if (!annotation) {
+        return -1;
+    }
+    mAnnotations.add(std::move(annotation));
     return lastIndex(mAnnotations.size());
 }
 

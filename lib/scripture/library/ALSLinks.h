@@ -1,17 +1,18 @@
 #pragma once
 
 #include "common/utils/OwnedList.h"
+#include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSCrossRef.h"
 #include "scripture/library/ALSFootnote.h"
 #include "scripture/library/ALSReferences.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class ALSAnnotation;
 class ALSBook;
 
 // The register of what a chapter page links to. The page writer empties it,
@@ -34,8 +35,10 @@ public:
     int32_t addCrossReference(std::string_view text, ALSBook* book);
     int32_t addExtendedCrossReference(std::string_view text, ALSBook* book);
     int32_t addImage(std::string_view filename);
-    // The annotation stays owned by the chapter's annotation list.
-    int32_t addAnnotation(ALSAnnotation* annotation);
+    // The links share the annotation with the chapter's list, so a mark of
+    // the page last written still finds its annotation after the reader has
+    // removed it from the chapter. A null annotation adds nothing and gives -1.
+    int32_t addAnnotation(std::shared_ptr<ALSAnnotation> annotation);
     // A glossary entry's index in the collection's glossary, kept once.
     void addGlossaryEntryIdIfNotAlready(int32_t id);
 
@@ -59,7 +62,8 @@ public:
     const ALSReferences& getScriptureRefs() const { return mScriptureRefs; }
     const std::vector<int32_t>& getGlossaryEntryIds() const { return mGlossaryEntryIds; }
     const std::vector<std::string>& getImages() const { return mImages; }
-    const std::vector<ALSAnnotation*>& getAnnotations() const { return mAnnotations; }
+    ALSAnnotations& getAnnotations() { return mAnnotations; }
+    const ALSAnnotations& getAnnotations() const { return mAnnotations; }
 
     bool hasFootnotes() const { return !mFootnotes.empty(); }
     bool hasExtendedFootnotes() const { return !mExtendedFootnotes.empty(); }
@@ -94,5 +98,5 @@ private:
     std::vector<int32_t> mGlossaryEntryIds;
     std::vector<std::string> mImages;
     ALSReferences mScriptureRefs;
-    std::vector<ALSAnnotation*> mAnnotations;
+    ALSAnnotations mAnnotations;
 };

@@ -1,6 +1,7 @@
 #include "common/utils/ALCStringUtils.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,8 @@ TEST(StringUtilsTests, numberListsSkipWhatTheyCannotRead) {
     EXPECT_EQ(S::getMillisecondsFromSecondsString("1,2345"), 1235);
     EXPECT_EQ(S::getMillisecondsFromSecondsString(" 2.5 "), 2500);
     EXPECT_EQ(S::getMillisecondsFromSecondsString("abc"), 0);
+    EXPECT_EQ(S::getMillisecondsFromSecondsString("3e38"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(S::getMillisecondsFromSecondsString("-1e20"), std::numeric_limits<int64_t>::min());
 }
 
 TEST(StringUtilsTests, splitKeepsInnerEmptyPiecesOnly) {

@@ -69,7 +69,8 @@ TEST(ALSBookAudioOnly, loadChaptersForAudioOnlyBook_makesTheListMatchTheNumbers)
     book.getChapter(5)->addElement("v", "1", "text");
     EXPECT_TRUE(book.getNonEmptyChapters().empty());
     book.clearNonEmptyChapters();
-    kept.setAudioInfo(reinterpret_cast<ALSAudioInfo*>(&book)); // only the pointer is kept
+    book.addAudio(4).getAudioFile().setFilename("B04.mp3");
+    book.addAudio(1); // an entry that names no file is no audio
     EXPECT_EQ(book.getNonEmptyChapters(), std::vector<ALSChapter*>{&kept});
 }
 

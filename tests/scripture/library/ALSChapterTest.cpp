@@ -1,8 +1,14 @@
 #include "scripture/library/ALSChapter.h"
 
+#include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/library/ALSIntroduction.h"
+#include "scripture/library/ALSSelectedTextItem.h"
+#include "scripture/library/ALSSelectedTextItems.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -226,8 +232,10 @@ TEST(ALSChapter, clear_forgetsTheTextAndKeepsNumberPictureAndAudio) {
     chapter.setBodyHtml("<div/>");
     chapter.setContentHtml("<p/>");
     chapter.getLinks().addFootnote("a", "note", nullptr);
-    auto* audio = reinterpret_cast<ALSAudioInfo*>(&chapter); // only the pointer is kept
+    ALSAudioInfo audioInfo;
+    ALSAudioInfo* audio = &audioInfo;
     chapter.setAudioInfo(audio);
+    chapter.getAnnotations().addBookmark(ALSSelectedTextItem("1"), std::nullopt, ALCDateUtils::Date{});
 
     chapter.clear();
 
@@ -244,6 +252,92 @@ TEST(ALSChapter, clear_forgetsTheTextAndKeepsNumberPictureAndAudio) {
     EXPECT_EQ(chapter.getImageFilename(), "p.jpg");
     EXPECT_TRUE(chapter.hasImageMotion());
     EXPECT_EQ(chapter.getAudioInfo(), audio);
+    EXPECT_TRUE(chapter.hasAnnotations());
+}
+
+TEST(ALSChapter, hasAudio_needsAnEntryThatNamesAFile) {
+    struct Case {
+        const char* name;
+        const char* audioFile;      // nullptr: none
+        const char* backgroundFile; // nullptr: none
+        bool timed;
+        bool audio;
+        bool timings;
+    };
+    const std::vector<Case> cases = {
+        {"entry without files", nullptr, nullptr, true, false, false},
+        {"main file", "JHN-003.mp3", nullptr, false, true, false},
+        {"background file only", nullptr, "rain.mp3", false, true, false},
+        {"timed main file", "JHN-003.mp3", nullptr, true, true, true},
+        {"empty file names", "", "", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ALSAudioInfo audio;
+        if (c.audioFile != nullptr) {
+            audio.getAudioFile().setFilename(c.audioFile);
+        }
+        if (c.backgroundFile != nullptr) {
+            audio.getBackgroundAudioFile().setFilename(c.backgroundFile);
+        }
+        if (c.timed) {
+            audio.addTiming("0", "1.5");
+        }
+        ALSChapter chapter(0, 3);
+        EXPECT_FALSE(chapter.hasAudio());
+        chapter.setAudioInfo(&audio);
+        EXPECT_EQ(chapter.hasAudio(), c.audio);
+        EXPECT_EQ(chapter.hasAudioFilename(), c.audio);
+        EXPECT_EQ(chapter.hasAudioTimings(), c.timings);
+        chapter.removeAudioInfo();
+        EXPECT_FALSE(chapter.hasAudioTimings());
+    }
+}
+
+TEST(ALSChapter, annotationChanges_dropTheCachedPageAndLeaveTheText) {
+    const ALCDateUtils::Date date{std::chrono::seconds(100)};
+    ALSSelectedTextItems selection;
+    selection.add("2");
+    selection.add("3");
+
+    ALSChapter chapter(0, 3);
+    fill(chapter, {{"v", "2", "text"}, {"v", "3", "more"}});
+    EXPECT_FALSE(chapter.hasAnnotations());
+    EXPECT_TRUE(chapter.getAnnotations().isEmpty());
+    EXPECT_FALSE(chapter.hasAnnotations()) << "an empty list is no annotation";
+
+    // Each change, made on a chapter whose page is cached, and the
+    // annotations it leaves.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::size_t annotations;
+    };
+    std::shared_ptr<ALSAnnotation> bookmark;
+    const std::vector<Step> steps = {
+        {"bookmark", [&] { bookmark = chapter.addBookmark(ALSSelectedTextItem("2"), "Mark", date); }, 1},
+        {"highlight", [&] { chapter.addHighlighting(selection, 3, date); }, 3},
+        {"note", [&] { chapter.addNote(ALSReference("JHN.3.3"), ALSSelectedTextItem("3"), "Born again", date); }, 4},
+        {"remove highlights", [&] { chapter.removeHighlighting(selection); }, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        chapter.setBodyHtml("<div>page</div>");
+        step.change();
+        EXPECT_FALSE(chapter.hasBodyHtml());
+        EXPECT_EQ(chapter.getAnnotations().size(), step.annotations);
+        EXPECT_EQ(chapter.getElements().size(), 2U);
+    }
+    ASSERT_NE(bookmark, nullptr);
+    EXPECT_EQ(chapter.getAnnotations().get(0), bookmark.get());
+    EXPECT_EQ(bookmark->getTitle(), "Mark");
+    EXPECT_TRUE(chapter.getAnnotations().hasNote("3"));
+
+    ALSAnnotations fromFile;
+    fromFile.addNote(ALSReference("JHN.3.5"), ALSSelectedTextItem("5"), "Water", date);
+    chapter.setAnnotations(std::move(fromFile));
+    EXPECT_EQ(chapter.getAnnotations().size(), 1U);
+    EXPECT_TRUE(chapter.getAnnotations().hasNote("5"));
 }
 
 TEST(ALSIntroduction, isChapterZeroMarkedAsIntroduction) {

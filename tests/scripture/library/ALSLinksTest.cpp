@@ -1,7 +1,10 @@
 #include "scripture/library/ALSLinks.h"
 
 #include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSSelectedTextItem.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,8 @@ TEST(ALSLinks, add_numbersEachKindFromZeroInPageOrder) {
     EXPECT_EQ(links.getScriptureRefs().addReference(ALSReference("JHN.3.16")), 0);
     EXPECT_EQ(links.addImage("a.jpg"), 0);
     EXPECT_EQ(links.addImage("b.jpg"), 1);
-    EXPECT_EQ(links.addAnnotation(nullptr), 0);
+    EXPECT_EQ(links.addAnnotation(std::make_shared<ALSAnnotation>(ALSAnnotationType::NOTE)), 0);
+    EXPECT_EQ(links.addAnnotation(std::make_shared<ALSAnnotation>(ALSAnnotationType::BOOKMARK)), 1);
 
     ASSERT_NE(links.getFootnote(1), nullptr);
     EXPECT_EQ(links.getFootnote(1)->getCaller(), "b");
@@ -39,7 +43,23 @@ TEST(ALSLinks, add_numbersEachKindFromZeroInPageOrder) {
     ASSERT_NE(links.getScriptureReference(0), nullptr);
     EXPECT_EQ(links.getScriptureReference(0)->getUsfmReferenceString(), "JHN.3.16");
     EXPECT_EQ(links.getImage(1), "b.jpg");
-    EXPECT_EQ(links.getAnnotations().size(), 1U);
+    ASSERT_NE(links.getAnnotations().get(1), nullptr);
+    EXPECT_EQ(links.getAnnotations().get(1)->getType(), ALSAnnotationType::BOOKMARK);
+}
+
+TEST(ALSLinks, addAnnotation_sharesTheAnnotationWithTheChaptersList) {
+    ALSAnnotations chapterAnnotations;
+    const auto bookmark = chapterAnnotations.addBookmark(ALSSelectedTextItem("7"), std::nullopt,
+                                                         ALSAnnotations::Date(std::chrono::seconds(1)));
+    ALSLinks links;
+    EXPECT_EQ(links.addAnnotation(nullptr), -1);
+    EXPECT_EQ(links.addAnnotation(bookmark), 0);
+
+    // The reader removes the bookmark before the page is written again: the
+    // page's mark still finds it, alive.
+    chapterAnnotations.remove(ALSAnnotationType::BOOKMARK, "7");
+    ASSERT_EQ(links.getAnnotations().size(), 1U);
+    EXPECT_EQ(links.getAnnotations().get(0)->getSectionId(), "7");
 }
 
 TEST(ALSLinks, getByIndexOutsideTheList_answersNothing) {
@@ -79,7 +99,7 @@ TEST(ALSLinks, clear_emptiesEveryKindAndRestartsTheNumbering) {
     links.getScriptureRefs().addReference(ALSReference("GEN.1.1"));
     links.addGlossaryEntryIdIfNotAlready(2);
     links.addImage("a.jpg");
-    links.addAnnotation(nullptr);
+    links.addAnnotation(std::make_shared<ALSAnnotation>(ALSAnnotationType::NOTE));
     EXPECT_TRUE(links.hasFootnotes());
     EXPECT_TRUE(links.hasExtendedFootnotes());
     EXPECT_TRUE(links.hasCrossRefs());
@@ -94,6 +114,6 @@ TEST(ALSLinks, clear_emptiesEveryKindAndRestartsTheNumbering) {
     EXPECT_FALSE(links.hasGlossaryEntryIds());
     EXPECT_TRUE(links.getScriptureRefs().isEmpty());
     EXPECT_TRUE(links.getImages().empty());
-    EXPECT_TRUE(links.getAnnotations().empty());
+    EXPECT_TRUE(links.getAnnotations().isEmpty());
     EXPECT_EQ(links.addFootnote("a", "again", kBook), 0);
 }

@@ -1,0 +1,135 @@
+#include "common/ALCFileManagerCommon.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/Gzip.h"
+#include "common/utils/Log.h"
+#include "common/utils/Utf8.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kAssetsError = "Error on load of assets: ";
+constexpr std::string_view kFileError = "Error on load of file: ";
+
+std::string wellFormed(std::string bytes) {
+    return vellumry::utf8::isValid(bytes) ? std::move(bytes) : vellumry::utf8::sanitize(bytes);
+}
+
+// Reads the rest of the stream; false when reading failed on the way.
+bool readAll(std::istream& input, std::string& bytes) {
+    std::ostringstream collected;
+    if (input.peek() != std::char_traits<char>::eof()) {
+        collected << input.rdbuf();
+    }
+    bytes = std::move(collected).str();
+    return !input.bad();
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> ALCFileManagerCommon::loadStringsFromCompressedFile(
+    std::string_view name) const {
+    std::optional<std::string> text = loadStringFromCompressedFile(name);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ALCStringUtils::splitByNewLine(*text);
+}
+
+std::optional<std::string> ALCFileManagerCommon::getTextFromAssetsFile(std::string_view name) const {
+    if (ALCStringUtils::isBlank(name)) {
+        return std::nullopt;
+    }
+    return loadAssetsFileToStringBuilder(name);
+}
+
+std::optional<std::string> ALCFileManagerCommon::loadStringFromInputStream(std::istream& input) {
+    std::string compressed;
+    if (!readAll(input, compressed)) {
+        vellumry::log::write(std::string(kAssetsError) + "the compressed data could not be read");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<std::string> bytes = vellumry::gzip::inflate(compressed, error);
+    if (!bytes) {
+        vellumry::log::write(std::string(kAssetsError) + error);
+        return std::nullopt;
+    }
+    return wellFormed(std::move(*bytes));
+}
+
+std::optional<std::vector<std::string>> ALCFileManagerCommon::loadStringListFromInputStream(std::istream& input) {
+    std::optional<std::string> text = loadStringFromInputStream(input);
+    if (!text) {
+        return std::nullopt;
+    }
+    return ALCStringUtils::splitByNewLine(*text);
+}
+
+std::vector<std::string> ALCFileManagerCommon::loadExternalFileToStringList(std::string_view path) {
+    return toLines(readExternalFile(path));
+}
+
+std::string ALCFileManagerCommon::loadExternalFileToStringBuilder(std::string_view path) {
+    return toLineBuilder(readExternalFile(path));
+}
+
+std::string ALCFileManagerCommon::readExternalFile(std::string_view path) {
+    PlainRead read = readPlainFile(std::filesystem::path(path));
+    if (!read.opened) {
+        vellumry::log::write(std::string(kFileError) + std::string(path) + ": cannot be opened");
+    } else if (!read.complete) {
+        vellumry::log::write(std::string(kFileError) + std::string(path) + ": reading stopped early");
+    }
+    return std::move(read.text);
+}
+
+ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::filesystem::path& path) {
+    PlainRead read;
+    std::error_code error;
+    // A folder opens as a stream on some systems, but is no file to read.
+    if (std::filesystem::is_directory(path, error)) {
+        return read;
+    }
+    std::ifstream input(path, std::ios::binary);
+    if (!input) {
+        return read;
+    }
+    read.opened = true;
+    std::string bytes;
+    read.complete = readAll(input, bytes);
+    read.text = wellFormed(std::move(bytes));
+    return read;
+}
+
+std::vector<std::string> ALCFileManagerCommon::toLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (c != '\n' && c != '\r') {
+            continue;
+        }
+        lines.emplace_back(text.substr(start, pos - start));
+        if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+            ++pos;
+        }
+        start = pos + 1;
+    }
+    if (start < text.size()) {
+        lines.emplace_back(text.substr(start));
+    }
+    return lines;
+}
+
+std::string ALCFileManagerCommon::toLineBuilder(std::string_view text) {
+    std::string builder;
+    builder.reserve(text.size() + 1);
+    for (const std::string& line : toLines(text)) {
+        builder += line;
+        builder += '\n';
+    }
+    return builder;
+}

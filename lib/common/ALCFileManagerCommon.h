@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The one way the core reads the edition's files: asset files, plain or
+// gzip-compressed UTF-8 text, and files elsewhere on the device. The device
+// binding knows where the assets are and how to open them.
+//
+// Text is UTF-8; ill-formed bytes become U+FFFD and a byte-order mark is
+// kept. Lines end at "\n", "\r" or "\r\n", and the line ends are not part of
+// the lines. Nothing is cached: every call reads the file again.
+class ALCFileManagerCommon {
+public:
+    virtual ~ALCFileManagerCommon() = default;
+
+    // The asset's text, each line followed by "\n"; none when it cannot be
+    // opened.
+    virtual std::optional<std::string> loadAssetsFileToStringBuilder(std::string_view name) const = 0;
+    // The gzip-compressed asset's text; none (with a log line) when it cannot
+    // be read or is not gzip data.
+    virtual std::optional<std::string> loadStringFromCompressedFile(std::string_view name) const = 0;
+    // The lines of a plain asset file; none when it cannot be opened.
+    virtual std::optional<std::vector<std::string>> loadAssetsFileToStringList(std::string_view path) const = 0;
+
+    // The compressed asset's text split into lines; none as for the text.
+    std::optional<std::vector<std::string>> loadStringsFromCompressedFile(std::string_view name) const;
+    // None for a blank name or a file that cannot be opened.
+    std::optional<std::string> getTextFromAssetsFile(std::string_view name) const;
+
+    // The whole stream read as gzip-compressed UTF-8 text; none, with a log
+    // line, when it cannot be read or is not gzip data.
+    static std::optional<std::string> loadStringFromInputStream(std::istream& input);
+    static std::optional<std::vector<std::string>> loadStringListFromInputStream(std::istream& input);
+
+    // A file anywhere on the device, as lines or as text with each line
+    // followed by "\n". A file that cannot be opened gives nothing, and a read
+    // that fails gives what was read before; both are logged.
+    static std::vector<std::string> loadExternalFileToStringList(std::string_view path);
+    static std::string loadExternalFileToStringBuilder(std::string_view path);
+
+protected:
+    ALCFileManagerCommon() = default;
+
+    // A plain file read whole, as well-formed UTF-8.
+    struct PlainRead {
+        // False when the file could not be opened.
+        bool opened = false;
+        // False when reading stopped early; `text` then holds what came before.
+        bool complete = false;
+        std::string text;
+    };
+    static PlainRead readPlainFile(const std::filesystem::path& path);
+
+    // The lines of a text as a line reader gives them: a last line without
+    // its end counts, an empty text has none.
+    static std::vector<std::string> toLines(std::string_view text);
+    // Each line followed by "\n".
+    static std::string toLineBuilder(std::string_view text);
+
+private:
+    // The text of a file outside the assets, what could be read of it; a
+    // failure is logged.
+    static std::string readExternalFile(std::string_view path);
+};

@@ -1,0 +1,89 @@
+#include "common/utils/Gzip.h"
+
+#include <array>
+#include <limits>
+
+#include <zlib.h>
+
+namespace vellumry::gzip {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+// Only gzip headers and trailers: a plain or zlib-wrapped file is refused.
+constexpr int kGzipOnlyWindowBits = 16 + MAX_WBITS;
+
+bool startsAnotherMember(const z_stream& stream) {
+    return stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B;
+}
+
+class Inflater {
+public:
+    Inflater() { mReady = inflateInit2(&mStream, kGzipOnlyWindowBits) == Z_OK; }
+    ~Inflater() {
+        if (mReady) {
+            inflateEnd(&mStream);
+        }
+    }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    bool ready() const { return mReady; }
+    z_stream& stream() { return mStream; }
+
+private:
+    z_stream mStream{};
+    bool mReady = false;
+};
+
+std::string reason(const z_stream& stream, std::string_view fallback) {
+    return stream.msg != nullptr ? std::string(stream.msg) : std::string(fallback);
+}
+
+} // namespace
+
+std::optional<std::string> inflate(std::string_view compressed, std::string& error) {
+    if (compressed.size() > std::numeric_limits<uInt>::max()) {
+        error = "compressed data too large";
+        return std::nullopt;
+    }
+    Inflater inflater;
+    if (!inflater.ready()) {
+        error = "cannot start decompression";
+        return std::nullopt;
+    }
+    z_stream& stream = inflater.stream();
+    // zlib does not write through next_in; its interface is only older than const.
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+
+    std::string output;
+    std::array<char, kChunk> buffer{};
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        stream.avail_out = static_cast<uInt>(buffer.size());
+        const int status = ::inflate(&stream, Z_NO_FLUSH);
+        output.append(buffer.data(), buffer.size() - stream.avail_out);
+        if (status == Z_STREAM_END) {
+            if (!startsAnotherMember(stream)) {
+                return output;
+            }
+            if (inflateReset(&stream) != Z_OK) {
+                error = reason(stream, "cannot read the next gzip member");
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (status == Z_OK) {
+            continue;
+        }
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) {
+            error = "unexpected end of gzip data";
+        } else {
+            error = reason(stream, "not gzip data");
+        }
+        return std::nullopt;
+    }
+}
+
+} // namespace vellumry::gzip

@@ -1,0 +1,145 @@
+#include "platform/common/AICFileManagerIOS.h"
+
+#include "common/ALCAppDefinition.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/AtomicFile.h"
+#include "common/utils/Log.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kAssetsError = "Error on load of assets: ";
+constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
+
+bool hasParentSegment(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = name.find('/', start);
+        const std::size_t end = slash == std::string_view::npos ? name.size() : slash;
+        if (name.substr(start, end - start) == "..") {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> AICFileManagerIOS::resolveAssetPath(std::string_view name) const {
+    if (ALCStringUtils::isBlank(name)) {
+        return std::nullopt;
+    }
+    if (ALCStringUtils::isBlank(mAssetsPath)) {
+        vellumry::log::write(std::string(kAssetsError) + "no assets folder for " + std::string(name));
+        return std::nullopt;
+    }
+    const std::string folder = mAssetsPath + "/";
+    const bool inside = name.front() != '/' || (name.starts_with(folder) && name.size() > folder.size());
+    if (!inside || hasParentSegment(name) || name.find('\0') != std::string_view::npos) {
+        vellumry::log::write(std::string(kRefused) + std::string(name));
+        return std::nullopt;
+    }
+    if (name.front() == '/') {
+        return std::filesystem::path(name);
+    }
+    return std::filesystem::path(folder + std::string(name));
+}
+
+std::optional<std::string> AICFileManagerIOS::loadAssetsFileToStringBuilder(std::string_view name) const {
+    const std::optional<std::filesystem::path> path = resolveAssetPath(name);
+    if (!path) {
+        return std::nullopt;
+    }
+    const PlainRead read = readPlainFile(*path);
+    if (!read.opened) {
+        return std::nullopt;
+    }
+    return toLineBuilder(read.text);
+}
+
+std::optional<std::vector<std::string>> AICFileManagerIOS::loadAssetsFileToStringList(std::string_view path) const {
+    const std::optional<std::filesystem::path> resolved = resolveAssetPath(path);
+    if (!resolved) {
+        return std::nullopt;
+    }
+    const PlainRead read = readPlainFile(*resolved);
+    if (!read.opened) {
+        return std::nullopt;
+    }
+    return toLines(read.text);
+}
+
+std::unique_ptr<std::istream> AICFileManagerIOS::openCompressed(std::string_view name) const {
+    const std::optional<std::filesystem::path> path = resolveAssetPath(name);
+    if (!path) {
+        return nullptr;
+    }
+    std::error_code error;
+    auto input = std::make_unique<std::ifstream>(*path, std::ios::binary);
+    if (std::filesystem::is_directory(*path, error) || !*input) {
+        vellumry::log::write(std::string(kAssetsError) + std::string(name) + " cannot be opened");
+        return nullptr;
+    }
+    return input;
+}
+
+std::optional<std::string> AICFileManagerIOS::loadStringFromCompressedFile(std::string_view name) const {
+    const std::unique_ptr<std::istream> input = openCompressed(name);
+    return input ? loadStringFromInputStream(*input) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCompressedFile(
+    std::string_view name) const {
+    const std::unique_ptr<std::istream> input = openCompressed(name);
+    return input ? loadStringListFromInputStream(*input) : std::nullopt;
+}
+
+void AICFileManagerIOS::loadAbout() {
+    if (mApp == nullptr) {
+        return;
+    }
+    ALCAbout& about = mApp->getAbout();
+    if (about.isEnabled()) {
+        about.setText(getTextFromAssetsFile(about.getFilename().value_or("")));
+    }
+}
+
+std::unique_ptr<std::istream> AICFileManagerIOS::getInputStreamFromStringBuilder(std::string_view text) {
+    return std::make_unique<std::istringstream>(std::string(text));
+}
+
+std::optional<std::vector<std::string>> AICFileManagerIOS::getFilenamesFromAssets(std::string_view folder) const {
+    if (ALCStringUtils::isBlank(mAssetsPath)) {
+        return std::nullopt;
+    }
+    // A blank folder lists the assets folder itself.
+    const std::optional<std::filesystem::path> path =
+        ALCStringUtils::isBlank(folder) ? std::filesystem::path(mAssetsPath) : resolveAssetPath(folder);
+    if (!path) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::directory_iterator entry(*path, error);
+    if (error || entry == std::filesystem::directory_iterator()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code kindError;
+        if (entry->is_regular_file(kindError)) {
+            names.push_back(entry->path().filename().string());
+        }
+    }
+    return names;
+}
+
+bool AICFileManagerIOS::saveToExternalFile(std::string_view path, std::string_view text) const {
+    const vellumry::FileWriteResult result = vellumry::writeFileAtomically(std::filesystem::path(path), text);
+    if (!result) {
+        vellumry::log::write("Error on save of file: " + result.error);
+    }
+    return result.ok;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/ALCFileManagerCommon.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ALCAppDefinition;
+
+// The core's file manager on this device: asset files come from the
+// edition's assets folder, whose full path the application sets at start-up.
+//
+// Every asset name stays inside that folder: a name is taken relative to it
+// ("book.sfm", "illustrations/a.jpg"), and a full path is accepted only when
+// it lies inside it. A name with a ".." segment, or a full path elsewhere, is
+// refused with a log line and reads as nothing.
+class AICFileManagerIOS : public ALCFileManagerCommon {
+public:
+    AICFileManagerIOS() = default;
+
+    // The app definition whose about box loadAbout fills; not owned.
+    void setAppDefinition(ALCAppDefinition* app) { mApp = app; }
+    // Without a trailing "/".
+    void setAssetsPath(std::string_view assetsPath) { mAssetsPath = assetsPath; }
+    const std::string& getAssetsPath() const { return mAssetsPath; }
+
+    std::optional<std::string> loadAssetsFileToStringBuilder(std::string_view name) const override;
+    std::optional<std::vector<std::string>> loadAssetsFileToStringList(std::string_view path) const override;
+    std::optional<std::string> loadStringFromCompressedFile(std::string_view name) const override;
+    std::optional<std::vector<std::string>> loadStringListFromCompressedFile(std::string_view name) const;
+
+    // Reads the about text from its asset file into an enabled about box; a
+    // missing file leaves the text empty. A disabled box is left alone.
+    void loadAbout();
+
+    static std::unique_ptr<std::istream> getInputStreamFromStringBuilder(std::string_view text);
+
+    // The names of the plain files in the assets subfolder, in the order the
+    // device lists them (subfolders left out); none for a folder that does
+    // not exist or holds no entries at all.
+    std::optional<std::vector<std::string>> getFilenamesFromAssets(std::string_view folder) const;
+
+    // Replaces the file's contents with the text all at once; the old file
+    // stays as it was when the write fails. False (with a log line) on
+    // failure, also when the folder does not exist.
+    bool saveToExternalFile(std::string_view path, std::string_view text) const;
+
+    // The full path of an asset name or full path inside the assets folder;
+    // none, with a log line, for one that would lead outside it.
+    std::optional<std::filesystem::path> resolveAssetPath(std::string_view name) const;
+
+private:
+    // The compressed asset opened for reading; nullptr, with a log line, when
+    // it cannot be opened.
+    std::unique_ptr<std::istream> openCompressed(std::string_view name) const;
+
+    ALCAppDefinition* mApp = nullptr;
+    std::string mAssetsPath;
+};
