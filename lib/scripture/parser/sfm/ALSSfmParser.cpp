@@ -4,6 +4,7 @@
 #include "common/config/ALCImageMotion.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
+#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
@@ -17,8 +18,6 @@ namespace {
 
 using Type = ALSSfmMarkerType;
 using vellumry::SfmMarkerTypeSet;
-
-constexpr std::string_view kTraitVerseNumbers = "has-verse-numbers";
 
 std::string_view withoutByteOrderMark(std::string_view line) {
     if (line.starts_with(ALCStringUtils::UTF8_BOM)) {
@@ -159,7 +158,7 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet
     }
     if (mBuilderConfig != nullptr) {
         if (types.contains(Type::VERSE_NUMBER)) {
-            mBuilderConfig->setTrait(kTraitVerseNumbers, true);
+            mBuilderConfig->setTrait(ALSConfig::TRAIT_VERSE_NUMBERS, true);
         } else if (types.contains(Type::VIDEO)) {
             mBuilderConfig->setTrait(ALCAppConfig::TRAIT_VIDEO, true);
         }
