@@ -45,8 +45,8 @@ bool chaptersInOrder(ALSBook& book) {
 // The state of one pass over the lines of a file.
 class LoadPass {
 public:
-    LoadPass(const ALSMarkers& markers, ALCAppConfig* builderConfig, ALSBook& book, ALSChapter* chapter)
-        : mMarkers(markers), mBuilderConfig(builderConfig), mBook(book), mChapter(chapter) {}
+    LoadPass(ALCAppConfig* builderConfig, ALSBook& book, ALSChapter* chapter)
+        : mBuilderConfig(builderConfig), mBook(book), mChapter(chapter) {}
 
     void read(const vellumry::SfmLineParts& line);
     void finish();
@@ -65,7 +65,6 @@ private:
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
 
-    const ALSMarkers& mMarkers;
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
     ALSChapter* mChapter;
@@ -206,7 +205,7 @@ void ALSSfmParser::loadIntroductionFromStringList(const Lines& lines, ALSBook& b
 
 void ALSSfmParser::loadFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
-    LoadPass pass(mMarkers, mBuilderConfig, book, chapter);
+    LoadPass pass(mBuilderConfig, book, chapter);
     bool firstLine = true;
     for (const std::string& text : lines) {
         const std::string_view line = firstLine ? withoutByteOrderMark(text) : std::string_view(text);
