@@ -8,8 +8,10 @@
 #include "scripture/contents/ALSContents.h"
 #include "scripture/contents/ALSContentsParser.h"
 #include "scripture/library/ALSAppLibrary.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kConfigFilename = "Config.xml";
 constexpr std::string_view kContentsFailure = "Could not process contents file: ";
+constexpr std::string_view kBookFileMissing = "Book file not found: ";
 
 } // namespace
 
@@ -52,6 +55,19 @@ ALSBook* ALSFactoryCommon::getBookToShowFirst(ALSAppLibrary& library, std::strin
         }
     }
     return library.getFirstBook();
+}
+
+bool ALSFactoryCommon::loadBookFromExternalFile(std::string_view path, ALSBook& book, ALSAppLibrary& library) {
+    // Without this test a missing file would read as no lines and empty the
+    // book, yet count as loaded.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) {
+        vellumry::log::write(std::string(kBookFileMissing) + std::string(path));
+        return false;
+    }
+    const std::vector<std::string> lines = ALCFileManagerCommon::loadExternalFileToStringList(path);
+    ALSSfmParser(library).loadBookFromStringList(lines, book);
+    return true;
 }
 
 ALSLoadContentsResult ALSFactoryCommon::loadContentsFromAssetsFile(const ALCFileManagerCommon& fileManager,

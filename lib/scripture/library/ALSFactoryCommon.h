@@ -31,6 +31,9 @@ public:
     // The book of that id in the current collection, else the configured
     // start book, else the first book; nullptr when there is none.
     static ALSBook* getBookToShowFirst(ALSAppLibrary& library, std::string_view bookId);
+    // Loads the book from an SFM file outside the assets (a full path).
+    // False, with the book left as it was, when there is no such file.
+    static bool loadBookFromExternalFile(std::string_view path, ALSBook& book, ALSAppLibrary& library);
     // Reads the contents file the app definition names into the library's
     // contents menu, gunzipped when the edition's data are compressed. An
     // edition without a contents file succeeds; a missing or empty file

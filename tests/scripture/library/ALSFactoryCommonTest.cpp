@@ -9,6 +9,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "support/TestData.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,39 @@ TEST(ALSFactoryCommon, getBookToShowFirst_looksInTheCurrentCollection) {
 
     ALSAppLibrary empty("");
     EXPECT_EQ(ALSFactoryCommon::getBookToShowFirst(empty, "MAT"), nullptr);
+}
+
+TEST(ALSFactoryCommon, loadBookFromExternalFile_readsTheBookWithTheLibraryMarkers) {
+    ALSAppLibrary library("");
+    ALSBook& book = library.addBookCollection("C01").addBook("PHM");
+    ASSERT_TRUE(ALSFactoryCommon::loadBookFromExternalFile(vellumry::test::dataPath("usfm/PHM.usfm").string(), book,
+                                                           library));
+    ASSERT_NE(book.getChapter(1), nullptr);
+    EXPECT_EQ(book.getLastChapterNumber(), 1);
+    EXPECT_TRUE(book.hasVerseNumbers());
+    // Only the builder records what the text holds.
+    EXPECT_FALSE(library.getConfig().hasTrait(ALSConfig::TRAIT_VERSE_NUMBERS));
+
+    ALSAppLibrary builder("");
+    builder.setIsFolvane(true);
+    ALSBook& builderBook = builder.addBookCollection("C01").addBook("PHM");
+    ASSERT_TRUE(ALSFactoryCommon::loadBookFromExternalFile(vellumry::test::dataPath("usfm/PHM.usfm").string(),
+                                                           builderBook, builder));
+    EXPECT_TRUE(builder.getConfig().hasTrait(ALSConfig::TRAIT_VERSE_NUMBERS));
+}
+
+TEST(ALSFactoryCommon, loadBookFromExternalFile_missingFileFailsAndKeepsTheBook) {
+    ALSAppLibrary library("");
+    ALSBook& book = library.addBookCollection("C01").addBook("PHM");
+    book.getOrAddChapter(1).addElement("v", "1", "kept");
+    vellumry::test::TemporaryFolder folder;
+    vellumry::log::Capture log;
+    for (const std::filesystem::path& path : {folder.path() / "nowhere.usfm", folder.path()}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(ALSFactoryCommon::loadBookFromExternalFile(path.string(), book, library));
+    }
+    EXPECT_TRUE(log.contains("Book file not found: "));
+    EXPECT_FALSE(book.getChapter(1)->isEmpty());
 }
 
 TEST_F(ContentsLoading, noContentsFile_succeedsAndLeavesTheMenu) {
