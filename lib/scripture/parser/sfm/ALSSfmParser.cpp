@@ -63,6 +63,10 @@ private:
         mChapter = &chapter;
         mChapter->setLoaded(true);
     }
+    // The chapter this pass has begun to fill, if any.
+    ALSChapter* chapterInProgress() const {
+        return mChapter != nullptr && mChapter->getElements().size() > 0 ? mChapter : nullptr;
+    }
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
 
@@ -109,12 +113,12 @@ void LoadPass::read(const vellumry::SfmLineParts& line) {
     } else if (types.contains(Type::MAJOR_TITLE) && types.contains(Type::ENDING)) {
         holdBack(marker, {}, line.content);
     } else if (types.contains(Type::ID) || types.contains(Type::BOOK_HEADER) || types.contains(Type::MAJOR_TITLE)) {
-        mLastElement = mBook.addElement(marker, types, line.content);
+        mLastElement = mBook.addElement(marker, types, line.content, chapterInProgress());
     } else if (introduction) {
         if (mBook.hasChapter()) {
             flushHeadings();
         }
-        mLastElement = mBook.addElement(marker, types, line.content);
+        mLastElement = mBook.addElement(marker, types, line.content, chapterInProgress());
     } else {
         readBodyLine(line, types);
     }

@@ -263,9 +263,10 @@ TEST(ALSSfmParser, loadIntroductionFromStringList_replacesIntroductionHeadersAnd
     ALSSfmParser parser(usfmMarkers());
     parser.loadBookFromStringList({"\\h Book", "\\mt Title", "\\ip Old", "\\c 1", "\\p"}, book);
     parser.loadIntroductionFromStringList({"\\h New", "\\ip Fresh", "\\is Heading at the end"}, book);
-    // The chapters stay; an introduction heading is filed at once.
-    EXPECT_EQ(dumpBook(book), (Lines{"header \\h||New", "chapter 1", "\\c|1|", "\\p||", "\\ip||Fresh",
-                                     "\\is||Heading at the end"}));
+    // The chapters stay; the file's text, an introduction heading included,
+    // goes to the introduction, not into the chapters the book already has.
+    EXPECT_EQ(dumpBook(book), (Lines{"header \\h||New", "intro \\ip||Fresh", "intro \\is||Heading at the end",
+                                     "chapter 1", "\\c|1|", "\\p||"}));
 }
 
 TEST(ALSSfmParser, loadFromStringList_dropsHeadingsLeftOutsideAnyChapter) {

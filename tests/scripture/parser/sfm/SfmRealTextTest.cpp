@@ -172,7 +172,18 @@ TEST(SfmRealText, loadChapterFromStringList_loadsOneChapterFromItsOwnFile) {
     Lines wholeHeaders;
     whole.getHeaders().addToLinesAsSfm(wholeHeaders);
     EXPECT_EQ(headers, wholeHeaders);
-    EXPECT_FALSE(book.getChapter(2)->isLoaded());
+    // The titles of the first file are the book's titles; no placeholder
+    // chapter takes them and so looks loaded before its own file is read.
+    Lines titles;
+    book.getTitles().addToLinesAsSfm(titles);
+    Lines wholeTitles;
+    whole.getTitles().addToLinesAsSfm(wholeTitles);
+    EXPECT_EQ(titles, wholeTitles);
+    EXPECT_FALSE(wholeTitles.empty());
+    for (const int32_t other : {2, 4}) {
+        EXPECT_FALSE(book.getChapter(other)->isLoaded()) << other;
+        EXPECT_TRUE(book.getChapter(other)->getElements().isEmpty()) << other;
+    }
 }
 
 TEST(SfmRealText, loadBookFromStringList_runsOnTwoThreadsAtOnce) {
