@@ -12,6 +12,7 @@
 #include "common/utils/TextHelpers.h"
 #include "scripture/config/ALSLayoutsConfig.h"
 #include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +419,23 @@ TEST(ALSConfig, getMergedStyle_withoutAppStyleHoldsOnlyTheOtherDeclarations) {
     EXPECT_EQ(merged.getPropertyValue("font-style"), "italic");
 
     EXPECT_EQ(config.getMergedStyle("span.nowhere", &collection, &book).getDeclarations().size(), 0U);
+}
+
+TEST(ALSConfig, getMergedStyle_ofCollectionAndBook_readsTheirStylesInfo) {
+    ALSConfig config("QVT");
+    config.getStyles().addStyle("span.test", "color: red; font-size: 10px;");
+    ALSBookCollection collection("C01");
+    collection.getStylesInfo().getStyles().addStyle("span.test", "color: blue;");
+    ALSBook& book = collection.addBook("GEN");
+    book.getStylesInfo().getStyles().addStyle("span.test", "font-size: 12px;");
+    book.getStylesInfo().setUseDefaults(false);
+
+    const ALCStyle withBook = config.getMergedStyle("span.test", collection, &book);
+    EXPECT_EQ(withBook.getPropertyValue("color"), "blue");
+    EXPECT_EQ(withBook.getPropertyValue("font-size"), "12px");
+    const ALCStyle collectionOnly = config.getMergedStyle("span.test", collection);
+    EXPECT_EQ(collectionOnly.getPropertyValue("color"), "blue");
+    EXPECT_EQ(collectionOnly.getPropertyValue("font-size"), "10px");
 }
 
 TEST(ALSConfig, getViewerBackgroundColor_followsTheCurrentTheme) {

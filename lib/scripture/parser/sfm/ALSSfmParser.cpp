@@ -5,6 +5,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
 #include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
@@ -180,6 +181,9 @@ void LoadPass::finish() {
 }
 
 } // namespace
+
+ALSSfmParser::ALSSfmParser(ALSAppLibrary& library)
+    : ALSSfmParser(library.getConfig().getMarkers(), library.isFolvane() ? &library.getConfig() : nullptr) {}
 
 void ALSSfmParser::loadBookFromStringList(const Lines& lines, ALSBook& book) const {
     book.clearForReload();

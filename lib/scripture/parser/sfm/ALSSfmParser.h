@@ -6,6 +6,7 @@
 #include <vector>
 
 class ALCAppConfig;
+class ALSAppLibrary;
 class ALSBook;
 class ALSChapter;
 class ALSElements;
@@ -36,6 +37,9 @@ public:
     // the application passes none.
     explicit ALSSfmParser(const ALSMarkers& markers, ALCAppConfig* builderConfig = nullptr)
         : mMarkers(markers), mBuilderConfig(builderConfig) {}
+    // The reader of the library's edition: the marker table of its
+    // configuration, which records the traits when the builder reads.
+    explicit ALSSfmParser(ALSAppLibrary& library);
 
     // --- Loading -----------------------------------------------------------
     // Empties the book's text first; a book whose file names no chapter gets
