@@ -18,6 +18,8 @@ class ALCChanges;
 class ALCColorDefs;
 class ALCFeatures;
 class ALCUserPreferenceSettings;
+class ALSBook;
+class ALSBookCollection;
 class ALSLayoutsConfig;
 class ALSMarkers;
 class ALSStylesInfo;
@@ -105,6 +107,8 @@ public:
     // absent; no style is changed.
     ALCStyle getMergedStyle(std::string_view name, const ALSStylesInfo* collectionStyles,
                             const ALSStylesInfo* bookStyles = nullptr) const;
+    ALCStyle getMergedStyle(std::string_view name, const ALSBookCollection& collection,
+                            const ALSBook* book = nullptr) const;
     // The "background-color" of style "ui.background" in the current theme.
     std::string getViewerBackgroundColor() const;
 

@@ -7,6 +7,8 @@
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSStyleName.h"
 #include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
 
 #include <array>
 
@@ -65,6 +67,11 @@ ALCStyle ALSConfig::getMergedStyle(std::string_view name, const ALSStylesInfo* c
     const ALCStyle* bookStyle =
         bookStyles != nullptr && !bookStyles->isUseDefaults() ? styleIn(bookStyles, name) : nullptr;
     return ALCStyles::mergeStyles(getStyles().getStyle(name), styleIn(collectionStyles, name), bookStyle);
+}
+
+ALCStyle ALSConfig::getMergedStyle(std::string_view name, const ALSBookCollection& collection,
+                                   const ALSBook* book) const {
+    return getMergedStyle(name, &collection.getStylesInfo(), book != nullptr ? &book->getStylesInfo() : nullptr);
 }
 
 std::string ALSConfig::getViewerBackgroundColor() const {

@@ -181,6 +181,11 @@ void ALSBook::setVersification(std::shared_ptr<ALSVersificationBook> versificati
 // --- Book-level text -----------------------------------------------------------------
 
 ALSElement* ALSBook::addElement(std::string_view marker, vellumry::SfmMarkerTypeSet types, std::string_view content) {
+    return addElement(marker, types, content, getLastChapterWithElements());
+}
+
+ALSElement* ALSBook::addElement(std::string_view marker, vellumry::SfmMarkerTypeSet types, std::string_view content,
+                                ALSChapter* chapterInProgress) {
     if (marker.empty() && content.empty()) {
         return nullptr;
     }
@@ -193,20 +198,33 @@ ALSElement* ALSBook::addElement(std::string_view marker, vellumry::SfmMarkerType
         return nullptr;
     }
     if (types.contains(ALSSfmMarkerType::INTRODUCTION)) {
-        ALSChapter& target = hasChapter() ? *getLastChapter() : getIntroduction();
+        ALSChapter& target = chapterInProgress != nullptr ? *chapterInProgress : getIntroduction();
         return &target.addElement(std::move(element));
     }
     if (types.contains(ALSSfmMarkerType::BOOK_HEADER)) {
         return &getHeaders().add(std::move(element));
     }
     if (types.contains(ALSSfmMarkerType::MAJOR_TITLE)) {
-        if (hasChapter()) {
-            return &getLastChapter()->addElement(std::move(element));
+        if (chapterInProgress != nullptr) {
+            return &chapterInProgress->addElement(std::move(element));
         }
         if (hasIntroduction()) {
             return &mIntroduction->addElement(std::move(element));
         }
         return &getTitles().add(std::move(element));
+    }
+    return nullptr;
+}
+
+ALSChapter* ALSBook::getLastChapterWithElements() {
+    if (!hasChapter()) {
+        return nullptr;
+    }
+    for (std::size_t i = mChapters->size(); i > 0; --i) {
+        ALSChapter* chapter = mChapters->get(i - 1);
+        if (chapter->getElements().size() > 0) {
+            return chapter;
+        }
     }
     return nullptr;
 }

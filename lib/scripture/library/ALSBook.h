@@ -226,7 +226,15 @@ public:
     // Files an element of the book's headers, titles or introduction by its
     // marker's roles; nullptr when it is stored nowhere (the "id" line, a
     // comment, any other role, or an empty marker with empty content).
+    // Introduction text and titles that come after the chapters began go to
+    // the last chapter that holds elements.
     ALSElement* addElement(std::string_view marker, vellumry::SfmMarkerTypeSet types, std::string_view content);
+    // The same with the chapter whose text a reader is in the middle of (none
+    // before its first chapter text): such text goes there instead. A book
+    // read one file per chapter already has every chapter, so "the last
+    // chapter" would be a placeholder that then looks loaded.
+    ALSElement* addElement(std::string_view marker, vellumry::SfmMarkerTypeSet types, std::string_view content,
+                           ALSChapter* chapterInProgress);
     // Sets the code from an "\id" line's first word, without "," and ".",
     // unless the book has a code already.
     void setBookIdFromSfm(std::string_view text);
@@ -346,6 +354,11 @@ public:
     std::string getDefaultContentsImage() const;
 
 private:
+    // The last chapter that already holds elements, or none: placeholder
+    // chapters of a book stored one file per chapter must stay empty, or they
+    // would look loaded and their own files would never be read.
+    ALSChapter* getLastChapterWithElements();
+
     // Whether a chapter counts among the non-empty chapters.
     bool isChapterPresent(const ALSChapter& chapter) const;
     // Walks the chapter list (when it exists).

@@ -31,6 +31,12 @@ ALSChapter* ALSBook::getChapter(int32_t number) {
         }
     } else if (const auto found = mChapterLookup.find(number); found != mChapterLookup.end()) {
         return found->second;
+    } else if (mChapters && mChapterLookup.size() == mChapters->size()) {
+        // The look-up holds each chapter it knows under its own number, so
+        // when it knows as many as the list holds it knows them all: the scan
+        // below is only for chapters it lost, and must not make a book of
+        // many chapters quadratic.
+        return nullptr;
     }
     if (!mChapters) {
         return nullptr;

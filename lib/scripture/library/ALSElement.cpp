@@ -2,6 +2,8 @@
 
 #include "common/utils/ALCStringUtils.h"
 
+#include <algorithm>
+
 bool ALSElement::hasIndex() const {
     return ALCStringUtils::isNotBlank(mIndex);
 }
@@ -11,7 +13,11 @@ bool ALSElement::hasContent() const {
 }
 
 void ALSElement::appendContent(std::string_view text) {
-    if (hasContent()) {
+    // Looked for from the end, where the text appended last stands, so that a
+    // long run of continuation lines costs each line only its own length.
+    const bool hasText = std::any_of(mContent.rbegin(), mContent.rend(),
+                                     [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+    if (hasText) {
         mContent += ' ';
         mContent += text;
     } else {

@@ -12,6 +12,7 @@
 #include "common/utils/TextHelpers.h"
 #include "scripture/config/ALSLayoutsConfig.h"
 #include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST(ALSConfig, construct_appliesTheDefaultTablesOfItsKind) {
         EXPECT_EQ(config.getStyles().hasStyle("span.v"), !c.wmx);
         EXPECT_TRUE(config.getStyles().hasStyle("body"));
         EXPECT_TRUE(config.getStyles().hasStyle("div.settings-radio-left"));
-        // The standard USFM markers and five more that real files use.
-        EXPECT_EQ(config.getMarkers().size(), 197U);
+        // The standard USFM markers and ten more that real files use.
+        EXPECT_EQ(config.getMarkers().size(), 202U);
         EXPECT_EQ(config.getEpubFeatures().size(), 3U);
         EXPECT_TRUE(config.getEpubFeatures().hasFeature("epub-toc-section-headings"));
         EXPECT_EQ(config.getBookColorDefs().size(), 0U);
@@ -418,6 +419,23 @@ TEST(ALSConfig, getMergedStyle_withoutAppStyleHoldsOnlyTheOtherDeclarations) {
     EXPECT_EQ(merged.getPropertyValue("font-style"), "italic");
 
     EXPECT_EQ(config.getMergedStyle("span.nowhere", &collection, &book).getDeclarations().size(), 0U);
+}
+
+TEST(ALSConfig, getMergedStyle_ofCollectionAndBook_readsTheirStylesInfo) {
+    ALSConfig config("QVT");
+    config.getStyles().addStyle("span.test", "color: red; font-size: 10px;");
+    ALSBookCollection collection("C01");
+    collection.getStylesInfo().getStyles().addStyle("span.test", "color: blue;");
+    ALSBook& book = collection.addBook("GEN");
+    book.getStylesInfo().getStyles().addStyle("span.test", "font-size: 12px;");
+    book.getStylesInfo().setUseDefaults(false);
+
+    const ALCStyle withBook = config.getMergedStyle("span.test", collection, &book);
+    EXPECT_EQ(withBook.getPropertyValue("color"), "blue");
+    EXPECT_EQ(withBook.getPropertyValue("font-size"), "12px");
+    const ALCStyle collectionOnly = config.getMergedStyle("span.test", collection);
+    EXPECT_EQ(collectionOnly.getPropertyValue("color"), "blue");
+    EXPECT_EQ(collectionOnly.getPropertyValue("font-size"), "10px");
 }
 
 TEST(ALSConfig, getViewerBackgroundColor_followsTheCurrentTheme) {

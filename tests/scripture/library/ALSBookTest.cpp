@@ -294,11 +294,25 @@ TEST(ALSBook, addElement_filesElementsByTheirRoles) {
     EXPECT_EQ(book.getIntroduction().getElementsAsSfm(),
               (std::vector<std::string>{"\\imt Introduction", "\\mt2 after the introduction"}));
 
-    book.getOrAddChapter(1);
+    book.getOrAddChapter(1).addElement("c", "1", "");
     addElement(book, "ip", "late introduction text");
     addElement(book, "mt3", "late title");
-    EXPECT_EQ(book.getChapter(1)->getElements().size(), 2U);
+    EXPECT_EQ(book.getChapter(1)->getElements().size(), 3U);
     EXPECT_EQ(book.getIntroduction().getElements().size(), 2U);
+}
+
+TEST(ALSBook, addElement_leavesPlaceholderChaptersEmpty) {
+    // A book stored one file per chapter has its chapters before any text:
+    // titles and introduction text of chapter 1's file must not fill the
+    // last placeholder, which would then look loaded.
+    ALSBook book;
+    book.getOrAddChapter(1);
+    book.getOrAddChapter(2);
+    addElement(book, "mt1", "Title");
+    addElement(book, "ip", "Introduction");
+    EXPECT_EQ(book.getTitles().getLines(), std::vector<std::string>{"\\mt1 Title"});
+    EXPECT_EQ(book.getIntroduction().getElementsAsSfm(), std::vector<std::string>{"\\ip Introduction"});
+    EXPECT_EQ(book.getChapter(2)->getElements().size(), 0U);
 }
 
 TEST(ALSBook, addElement_answersWhetherTheElementWasStored) {

@@ -81,6 +81,14 @@ constexpr std::array kAddedRows = std::to_array<MarkerRow>({
     // A paragraph that goes on from the previous chapter without a break;
     // without a role its verses are written outside any paragraph. Like m.
     {"nb", S::PARAGRAPH_STYLE, {M::PARAGRAPH}},
+    // Deeper introduction titles, headings and outline entries: an unknown
+    // marker that starts with "i" is handed to the book, which files it
+    // nowhere, so their text would be lost. Like imt2, is2 and io3.
+    {"imt3 imt4 is3", S::PARAGRAPH_STYLE, {M::SECTION_HEADING, M::INTRODUCTION}},
+    {"io4", S::PARAGRAPH_STYLE, {M::PARAGRAPH, M::INTRODUCTION}},
+    // Quoted text inside an introduction paragraph, like qt; a line that
+    // starts with it goes on with the paragraph before it.
+    {"iqt", S::CHARACTER_STYLE, {M::SPECIAL_TEXT, M::INLINE}},
 });
 
 void addRows(ALSMarkers& markers, const auto& rows) {

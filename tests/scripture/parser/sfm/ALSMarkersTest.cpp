@@ -41,8 +41,9 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
 
 TEST(ALSMarkers, addDefaultUsfmMarkers_registersTheStandardMarkersAndTheAddedOnes) {
     const ALSMarkers markers = defaultMarkers();
-    // 192 standard markers and five that real files need (toca1-3, ztoc4, nb).
-    EXPECT_EQ(markers.size(), 197u);
+    // 192 standard markers and ten that real files need (toca1-3, ztoc4, nb,
+    // imt3, imt4, is3, io4, iqt).
+    EXPECT_EQ(markers.size(), 202u);
     for (const auto& [text, marker] : markers) {
         SCOPED_TRACE(text);
         EXPECT_EQ(marker.getMarker(), text);
@@ -114,6 +115,10 @@ TEST(ALSMarkers, addDefaultUsfmMarkers_givesEachRowItsStyleAndRoles) {
         {"toca2", none, {M::BOOK_HEADER}},
         {"ztoc4", none, {M::BOOK_HEADER}},
         {"nb", paragraph, {M::PARAGRAPH}},
+        {"imt4", paragraph, {M::SECTION_HEADING, M::INTRODUCTION}},
+        {"is3", paragraph, {M::SECTION_HEADING, M::INTRODUCTION}},
+        {"io4", paragraph, {M::PARAGRAPH, M::INTRODUCTION}},
+        {"iqt", character, {M::SPECIAL_TEXT, M::INLINE}},
     };
     const ALSMarkers markers = defaultMarkers();
     for (const Row& row : rows) {
@@ -133,7 +138,7 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
         "f", "fe", "fr", "fk", "fq", "fqa", "fl", "fp", "fv", "ft", "fdc", "fm", "fw", "ef",
         "x", "xo", "xk", "xq", "xt", "xta", "xot", "xnt", "xdc", "ex",
         "w", "fig",
-        "add", "bk", "dc", "k", "nd", "ord", "pn", "qt", "sig", "sls", "tl", "wj", "vp",
+        "add", "bk", "dc", "k", "nd", "ord", "pn", "qt", "sig", "sls", "tl", "wj", "vp", "iqt",
         "em", "bd", "it", "bdit", "no", "sc", "ul",
         "th1", "th2", "th3", "th4", "thr1", "thr2", "thr3", "thr4",
         "tc1", "tc2", "tc3", "tc4", "tcr1", "tcr2", "tcr3", "tcr4",
@@ -145,7 +150,7 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
 TEST(ALSMarkers, defaultTable_headingsAndTitlesAreTheListedOnes) {
     const ALSMarkers markers = defaultMarkers();
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::SECTION_HEADING); }),
-              sorted({"imt", "imt1", "imt2", "is", "is1", "is2", "imte", "imte1", "imte2", "ms", "ms1", "ms2", "mr",
+              sorted({"imt", "imt1", "imt2", "imt3", "imt4", "is", "is1", "is2", "is3", "imte", "imte1", "imte2", "ms", "ms1", "ms2", "mr",
                       "s", "s1", "s2", "s3", "s4", "sr", "r", "d", "sp"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::MAJOR_TITLE); }),
               sorted({"mt", "mt1", "mt2", "mt3", "mt4", "st", "mte", "mte1", "mte2"}));
@@ -200,7 +205,7 @@ TEST(ALSMarkers, add_replacesTheDefaultDefinitionInPlace) {
     const ALSMarker* before = markers.getFromName("p");
     ALSMarker& replaced = markers.add("p", ALCStyleType::CHARACTER_STYLE);
     EXPECT_EQ(&replaced, before);
-    EXPECT_EQ(markers.size(), 197u);
+    EXPECT_EQ(markers.size(), 202u);
     EXPECT_TRUE(markers.getMarkerTypes("p").empty());
     EXPECT_TRUE(ALSMarker::isInline(markers.getFromName("p")));
     EXPECT_FALSE(ALSMarker::isParagraphStyle(markers.getFromName("p")));

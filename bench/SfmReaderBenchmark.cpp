@@ -1,0 +1,104 @@
+// Reading the whole World English Bible from memory: the books' text is read
+// from disk once, then each round splits every book into lines and loads it.
+#include "scripture/library/ALSBook.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmLines.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::filesystem::path corpusFolder() {
+    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
+}
+
+// Every book file of the corpus, in file-name order; empty when it is missing.
+const std::vector<std::string>& corpusTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::filesystem::path> paths;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(corpusFolder(), error)) {
+            if (entry.path().extension() == ".usfm") {
+                paths.push_back(entry.path());
+            }
+        }
+        std::sort(paths.begin(), paths.end());
+        std::vector<std::string> read;
+        for (const std::filesystem::path& path : paths) {
+            std::ifstream file(path, std::ios::binary);
+            read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        return read;
+    }();
+    return texts;
+}
+
+int64_t corpusBytes() {
+    int64_t bytes = 0;
+    for (const std::string& text : corpusTexts()) {
+        bytes += static_cast<int64_t>(text.size());
+    }
+    return bytes;
+}
+
+bool corpusMissing(benchmark::State& state) {
+    if (corpusTexts().empty()) {
+        state.SkipWithError(("no USFM files in " + corpusFolder().string()).c_str());
+        return true;
+    }
+    return false;
+}
+
+void splitAllBooks(benchmark::State& state) {
+    if (corpusMissing(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& text : corpusTexts()) {
+            benchmark::DoNotOptimize(vellumry::splitSfmLines(text));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpusBytes());
+}
+
+void readAllBooks(benchmark::State& state) {
+    if (corpusMissing(state)) {
+        return;
+    }
+    ALSMarkers markers;
+    markers.addDefaultUsfmMarkers();
+    const ALSSfmParser parser(markers);
+    std::vector<std::unique_ptr<ALSBook>> books;
+    for (auto _ : state) {
+        for (const std::string& text : corpusTexts()) {
+            auto book = std::make_unique<ALSBook>();
+            parser.loadBookFromStringList(vellumry::splitSfmLines(text), *book);
+            books.push_back(std::move(book));
+        }
+        // Freeing the books is not part of reading them.
+        state.PauseTiming();
+        books.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * corpusBytes());
+    state.counters["books"] = static_cast<double>(corpusTexts().size());
+}
+
+} // namespace
+
+BENCHMARK(splitAllBooks)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAllBooks)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

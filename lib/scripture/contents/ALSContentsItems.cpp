@@ -1,0 +1,62 @@
+#include "scripture/contents/ALSContentsItems.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextCompare.h"
+
+#include <algorithm>
+
+ALSContentsItems::~ALSContentsItems() = default;
+
+ALSContentsItem& ALSContentsItems::add(std::string_view id) {
+    ALSContentsItem& item = *mOwned.emplace_back(std::make_unique<ALSContentsItem>(id));
+    return add(item);
+}
+
+ALSContentsItem& ALSContentsItems::add(ALSContentsItem& item) {
+    if (!item.hasId() || isIdAlreadyUsed(item.getId())) {
+        item.setId(getUniqueId());
+    }
+    mItems.push_back(&item);
+    return item;
+}
+
+bool ALSContentsItems::remove(const ALSContentsItem* item) {
+    const auto found = std::find(mItems.begin(), mItems.end(), item);
+    if (found == mItems.end()) {
+        return false;
+    }
+    mItems.erase(found);
+    std::erase_if(mOwned, [item](const auto& owned) { return owned.get() == item; });
+    return true;
+}
+
+std::string ALSContentsItems::getUniqueId() const {
+    for (std::size_t n = 1;; ++n) {
+        std::string id = std::to_string(n);
+        if (!isIdAlreadyUsed(id)) {
+            return id;
+        }
+    }
+}
+
+ALSContentsItem* ALSContentsItems::getFromId(std::string_view id) const {
+    const auto found = std::find_if(mItems.begin(), mItems.end(), [id](const ALSContentsItem* item) {
+        return vellumry::equalsIgnoreCase(item->getId(), id);
+    });
+    return found != mItems.end() ? *found : nullptr;
+}
+
+bool ALSContentsItems::contains(const ALSContentsItem* item) const {
+    return std::find(mItems.begin(), mItems.end(), item) != mItems.end();
+}
+
+void ALSContentsItems::reorder(int32_t from, int32_t to) {
+    const auto size = static_cast<int32_t>(mItems.size());
+    if (from < 0 || from >= size || to < 0) {
+        return;
+    }
+    to = std::min(to, size - 1);
+    ALSContentsItem* item = mItems[static_cast<std::size_t>(from)];
+    mItems.erase(mItems.begin() + from);
+    mItems.insert(mItems.begin() + to, item);
+}

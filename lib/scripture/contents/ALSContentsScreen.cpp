@@ -1,0 +1,7 @@
+#include "scripture/contents/ALSContentsScreen.h"
+
+void ALSContentsScreen::addItemIfNotAlready(ALSContentsItem& item) {
+    if (!mItems.contains(&item)) {
+        mItems.add(item);
+    }
+}

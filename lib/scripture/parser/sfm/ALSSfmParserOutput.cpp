@@ -1,0 +1,187 @@
+// Rewriting SFM lines, and writing a loaded book back as USFM.
+#include "scripture/parser/sfm/ALSSfmParser.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSElements.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+
+#include <cstddef>
+
+namespace {
+
+using Type = ALSSfmMarkerType;
+
+// A marker inside a line: a backslash, lower-case letters and the digits 1
+// to 9, and an optional "*" ("\v", "\q2", "\f*"; not "\+nd").
+struct MarkerInLine {
+    std::size_t start = 0; // at the backslash
+    std::size_t end = 0;   // just after the marker
+    std::string_view marker;
+};
+
+bool isMarkerCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '9');
+}
+
+std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from) {
+    for (std::size_t start = line.find('\\', from); start != std::string_view::npos;
+         start = line.find('\\', start + 1)) {
+        std::size_t end = start + 1;
+        while (end < line.size() && isMarkerCharacter(line[end])) {
+            ++end;
+        }
+        if (end == start + 1) {
+            continue;
+        }
+        if (end < line.size() && line[end] == '*') {
+            ++end;
+        }
+        return MarkerInLine{start, end, line.substr(start + 1, end - start - 1)};
+    }
+    return std::nullopt;
+}
+
+// Cuts one line into segments at the markers that start a paragraph-level
+// unit. The flag that a table row came last carries over from line to line.
+class LineBreaker {
+public:
+    LineBreaker(const ALSMarkers& markers, ALSSfmParser::Lines& result) : mMarkers(markers), mResult(result) {}
+
+    void breakLine(std::string_view line);
+
+private:
+    void emit();
+
+    const ALSMarkers& mMarkers;
+    ALSSfmParser::Lines& mResult;
+    bool mAfterTable = false;
+    // Per line: the segment being built, whether it belongs at the end of the
+    // line before (a verse inside a table), and whether the line starts with
+    // a verse inside a table.
+    std::string mSegment;
+    bool mJoin = false;
+    bool mVerseInTable = false;
+};
+
+void LineBreaker::breakLine(std::string_view line) {
+    mSegment.clear();
+    mJoin = false;
+    mVerseInTable = false;
+    // Up to here the line is in the segment or emitted.
+    std::size_t copied = 0;
+    const auto keepThrough = [&](std::size_t end) {
+        mSegment.append(line.substr(copied, end - copied));
+        copied = end;
+    };
+    for (std::optional<MarkerInLine> found = findMarker(line, 0); found; found = findMarker(line, found->end)) {
+        const ALSMarker* definition = mMarkers.getFromName(found->marker);
+        if (definition == nullptr) {
+            keepThrough(found->end);
+            continue;
+        }
+        // The segment so far ends with the previous marker; the text since
+        // then does not count, so the first marker of a line never breaks.
+        const bool breakWanted = !definition->isInline() && !mSegment.empty() && !found->marker.ends_with('*');
+        if (mAfterTable && definition->hasMarkerType(Type::VERSE_NUMBER)) {
+            if (mSegment.empty()) {
+                mVerseInTable = true;
+            }
+            keepThrough(found->end);
+            continue;
+        }
+        const bool tableCell = definition->hasMarkerType(Type::TABLE);
+        if (mVerseInTable && definition->isInline() && tableCell) {
+            mJoin = true;
+        }
+        mAfterTable = tableCell;
+        if (!breakWanted) {
+            keepThrough(found->end);
+            continue;
+        }
+        keepThrough(found->start);
+        emit();
+        mSegment.append("\\").append(found->marker);
+        copied = found->end;
+        mJoin = false;
+    }
+    keepThrough(line.size());
+    emit();
+}
+
+void LineBreaker::emit() {
+    if (mJoin && !mResult.empty()) {
+        mResult.back().append(" ").append(mSegment);
+    } else {
+        mResult.push_back(mSegment);
+    }
+    mSegment.clear();
+}
+
+// The published chapter character is no element, so it is written as its
+// "\cp" line after the chapter line (or the chapter's first line when the
+// file had none) to reach the next reader.
+void addChapter(const ALSChapter& chapter, ALSSfmParser::Lines& lines) {
+    if (!chapter.hasPublishedChapterCharacter()) {
+        ALSSfmParser::addElements(chapter.getElements(), lines);
+        return;
+    }
+    const ALSElements& elements = chapter.getElements();
+    std::size_t chapterLine = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (elements.get(i)->getMarker() == "c") {
+            chapterLine = i;
+            break;
+        }
+    }
+    ALSSfmParser::Lines chapterLines;
+    ALSSfmParser::addElements(elements, chapterLines);
+    for (std::size_t i = 0; i < chapterLines.size(); ++i) {
+        lines.push_back(std::move(chapterLines[i]));
+        if (i == chapterLine) {
+            lines.push_back("\\cp " + chapter.getPublishedChapterCharacter());
+        }
+    }
+}
+
+} // namespace
+
+ALSSfmParser::Lines ALSSfmParser::reformatWithLineBreaks(const Lines& lines, const ALSMarkers& markers) {
+    Lines result;
+    result.reserve(lines.size());
+    LineBreaker breaker(markers, result);
+    for (const std::string& line : lines) {
+        breaker.breakLine(line);
+    }
+    return result;
+}
+
+ALSSfmParser::Lines ALSSfmParser::getUsfmForBook(ALSBook& book) {
+    Lines lines{"\\id " + book.getBookId()};
+    addElements(book.getHeaders(), lines);
+    addElements(book.getTitles(), lines);
+    // Only an introduction that holds text, so that writing makes none.
+    if (book.hasIntroduction()) {
+        addElements(book.getIntroduction().getElements(), lines);
+    }
+    if (book.hasChapter()) {
+        for (const ALSChapter& chapter : book.getChapters()) {
+            addChapter(chapter, lines);
+        }
+    }
+    return lines;
+}
+
+void ALSSfmParser::addElements(const ALSElements& elements, Lines& lines) {
+    for (const ALSElement& element : elements) {
+        std::string line = "\\" + element.getMarker();
+        if (!element.getIndex().empty()) {
+            line.append(" ").append(element.getIndex());
+        }
+        if (!element.getContent().empty()) {
+            line.append(" ").append(element.getContent());
+        }
+        lines.push_back(std::move(line));
+    }
+}

@@ -1,0 +1,48 @@
+#include "scripture/parser/sfm/SfmLineParts.h"
+
+#include "scripture/parser/sfm/ALSMarkers.h"
+
+#include <cstddef>
+
+namespace vellumry {
+
+namespace {
+
+constexpr char kBlank = ' ';
+
+// The text from `pos` on with its leading blanks dropped.
+std::string_view afterBlanks(std::string_view line, std::size_t pos) {
+    const std::size_t start = line.find_first_not_of(kBlank, pos);
+    return start == std::string_view::npos ? std::string_view{} : line.substr(start);
+}
+
+} // namespace
+
+SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
+    if (line.empty() || line.front() != '\\') {
+        return {.content = line};
+    }
+    const std::size_t blank = line.find(kBlank);
+    if (blank == std::string_view::npos) {
+        // "\p", "\b" or "\f*" alone: an element of its own, even when inline.
+        const std::string_view marker = line.substr(1);
+        return {.marker = marker, .definition = markers.getFromName(marker)};
+    }
+    const std::string_view marker = line.substr(1, blank - 1);
+    const ALSMarker* definition = markers.getFromName(marker);
+    if (ALSMarkers::markerTakesIndex(marker)) {
+        // Extra blanks around the number are not part of it or of the text.
+        const std::string_view rest = afterBlanks(line, blank);
+        const std::string_view index = rest.substr(0, rest.find(kBlank));
+        return {.marker = marker,
+                .index = index,
+                .content = afterBlanks(rest, index.size()),
+                .definition = definition};
+    }
+    if (ALSMarker::isInline(definition) || marker.find('*') != std::string_view::npos) {
+        return {.content = line};
+    }
+    return {.marker = marker, .content = line.substr(blank + 1), .definition = definition};
+}
+
+} // namespace vellumry

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+class ALSMarker;
+class ALSMarkers;
+
+namespace vellumry {
+
+// One SFM line cut into its marker, index and content. The views point into
+// the line, which must outlive them.
+struct SfmLineParts {
+    // Without the backslash; empty when the line continues the element
+    // before it (text, or an inline or end marker that starts the line).
+    std::string_view marker = {};
+    // The chapter, verse or page number after "c", "v" or "page".
+    std::string_view index = {};
+    std::string_view content = {};
+    // The marker's definition; nullptr for a continuation or an unknown marker.
+    const ALSMarker* definition = nullptr;
+
+    bool isContinuation() const { return marker.empty(); }
+};
+
+// Only the blank U+0020 separates; a tab is part of the text. A line that
+// starts with an inline marker or holds "*" in its marker continues the
+// element before it with the whole line, so that notes and character styles
+// written at the start of a line stay inside their verse.
+SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers);
+
+} // namespace vellumry

@@ -1,0 +1,289 @@
+#include "scripture/parser/sfm/ALSSfmParser.h"
+
+#include "SfmTestSupport.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLines.h"
+#include "support/TestAppModel.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vellumry::test::dumpBook;
+using vellumry::test::usfmMarkers;
+using Lines = std::vector<std::string>;
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+std::vector<std::string> loadBook(const Lines& lines) {
+    ALSBook book;
+    ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+    return dumpBook(book);
+}
+
+} // namespace
+
+TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
+    struct Case {
+        std::string line;
+        std::string marker;
+        std::string index;
+        std::string content;
+    };
+    const std::vector<Case> cases = {
+        {"\\p", "p", "", ""},
+        {"\\f*", "f*", "", ""},
+        {"\\s1 Heading  here ", "s1", "", "Heading  here "},
+        {"\\q2  two blanks", "q2", "", " two blanks"},
+        {"\\v 1 In the beginning", "v", "1", "In the beginning"},
+        {"\\v  12a   text ", "v", "12a", "text "},
+        {"\\c 3  ", "c", "3", ""},
+        {"\\c", "c", "", ""},
+        {"\\page 2 rest", "page", "2", "rest"},
+        {"\\vp 5", "", "", "\\vp 5"},           // inline: goes on with the line before
+        {"\\f + \\ft note\\f*", "", "", "\\f + \\ft note\\f*"},
+        {"\\zz* text", "", "", "\\zz* text"},  // an end marker continues too
+        {"\\zz text", "zz", "", "text"},       // unknown, not inline
+        {"\\p\ttab", "p\ttab", "", ""},        // a tab does not separate
+        {"plain text", "", "", "plain text"},
+        {" \\p", "", "", " \\p"},
+        {"\\ text", "", "", "text"},
+        {"\\", "", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const vellumry::SfmLineParts parts = vellumry::splitSfmLine(c.line, usfmMarkers());
+        EXPECT_EQ(parts.marker, c.marker);
+        EXPECT_EQ(parts.index, c.index);
+        EXPECT_EQ(parts.content, c.content);
+    }
+    EXPECT_EQ(vellumry::splitSfmLine("\\q2 x", usfmMarkers()).definition, usfmMarkers().getFromName("q2"));
+}
+
+TEST(SfmLines, splitSfmLines_splitsAtLineFeedsAndDropsOneCarriageReturn) {
+    struct Case {
+        std::string name;
+        std::string text;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", {}},
+        {"no final break", "\\p\n\\v 1 a", {"\\p", "\\v 1 a"}},
+        {"final break", "\\p\n", {"\\p"}},
+        {"empty lines kept", "a\n\nb\n\n", {"a", "", "b", ""}},
+        {"CRLF", "a\r\nb\r\n", {"a", "b"}},
+        {"one CR only", "a\r\r\n", {"a\r"}},
+        {"lone CR is text", "a\rb", {"a\rb"}},
+        {"BOM kept for the reader", kBom + "\\id GEN\n" + kBom + "x", {kBom + "\\id GEN", kBom + "x"}},
+        {"ill-formed UTF-8 replaced", "\\p caf\xC3\n\xFF\\v", {"\\p caf\xEF\xBF\xBD", "\xEF\xBF\xBD\\v"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(vellumry::splitSfmLines(c.text), c.lines);
+    }
+}
+
+TEST(ALSSfmParser, loadBookFromStringList_filesEachLineByItsMarker) {
+    struct Case {
+        std::string name;
+        Lines lines;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"whole book",
+         {"\\id GEN World English Bible", "\\h Genesis", "\\mt1 The First Book of Moses", "\\c 1", "\\s1 Creation",
+          "\\p", "\\v 1 In the beginning", "God created"},
+         {"id GEN", "header \\h||Genesis", "title \\mt1||The First Book of Moses", "chapter 1", "\\c|1|",
+          "\\s1||Creation", "\\p||", "\\v|1|In the beginning God created"}},
+        {"heading before a chapter opens it",
+         {"\\c 1", "\\p", "\\v 1 a", "\\s1 Next", "\\c 2", "\\p", "\\v 1 b"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "chapter 2", "\\s1||Next", "\\c|2|", "\\p||", "\\v|1|b"}},
+        {"footnote line stays in its verse",
+         {"\\c 1", "\\v 1 text", "\\f + \\ft note\\f*", "\\wj words\\wj*"},
+         {"chapter 1", "\\c|1|", "\\v|1|text \\f + \\ft note\\f* \\wj words\\wj*"}},
+        {"end marker alone is an element",
+         {"\\c 1", "\\v 1 text", "\\f*"},
+         {"chapter 1", "\\c|1|", "\\v|1|text", "\\f*||"}},
+        {"comments add nothing and are passed over by continuations",
+         {"\\c 1", "\\v 1 a", "\\ide UTF-8", "\\rem note", "b"},
+         {"chapter 1", "\\c|1|", "\\v|1|a b"}},
+        {"published chapter character",
+         {"\\cp Z", "\\c 1", "\\cp  A", "\\p"},
+         {"chapter 1 cp= A", "\\c|1|", "\\p||"}},
+        {"text without a chapter goes into chapter 1",
+         {"\\p", "\\v 1 a", "\\v 2 b"},
+         {"chapter 1", "\\p||", "\\v|1|a", "\\v|2|b"}},
+        {"upper-case C is no chapter",
+         {"\\C 1", "\\p"},
+         {"chapter 1", "\\C||1", "\\p||"}},
+        {"backslash alone is ignored, backslash and blank continue",
+         {"\\c 1", "\\p first", "\\", "\\ more"},
+         {"chapter 1", "\\c|1|", "\\p||first more"}},
+        {"blank and leading lines are dropped",
+         {"orphan text", "   ", "", "\\c 1", "\\p", "  "},
+         {"chapter 1", "\\c|1|", "\\p||"}},
+        {"byte-order mark of the first line only",
+         {kBom + "\\c 1", kBom + "\\p text"},
+         {"chapter 1", "\\c|1|" + kBom + "\\p text"}},
+        {"verse number between extra blanks",
+         {"\\c 1", "\\v  1  words"},
+         {"chapter 1", "\\c|1|", "\\v|1|words"}},
+        {"verse and chapter without a number",
+         {"\\c", "\\v", "\\v  "},
+         {"chapter 1", "\\c||", "\\v||", "\\v||"}},
+        {"right-to-left mark dropped from the verse number",
+         {"\\c 1", "\\v 2\xE2\x80\x8F text"},
+         {"chapter 1", "\\c|1|", "\\v|2|text"}},
+        {"closing title waits like a heading",
+         {"\\c 1", "\\v 1 a", "\\mte The End", "\\c 2", "\\p"},
+         {"chapter 1", "\\c|1|", "\\v|1|a", "chapter 2", "\\mte||The End", "\\c|2|", "\\p||"}},
+        {"introduction before and after the chapters",
+         {"\\imt Intro", "\\ip Text", "more", "\\c 1", "\\s1 Head", "\\ip Late", "\\p"},
+         {"intro \\imt||Intro", "intro \\ip||Text more", "chapter 1", "\\c|1|", "\\s1||Head", "\\ip||Late",
+          "\\p||"}},
+        {"titles after the introduction go into it",
+         {"\\mt1 Title", "\\ip Text", "\\mt2 Late title"},
+         {"title \\mt1||Title", "intro \\ip||Text", "intro \\mt2||Late title"}},
+        {"unknown introduction marker is lost with its continuation",
+         {"\\ip Text", "\\ie", "\\izz Lost", "lost too"},
+         {"intro \\ip||Text"}},
+        {"deeper introduction markers keep their text",
+         {"\\imt3 Third", "\\is3 Section", "\\io4 Entry", "\\ip Text", "\\iqt quoted\\iqt* more"},
+         {"intro \\imt3||Third", "intro \\is3||Section", "intro \\io4||Entry",
+          "intro \\ip||Text \\iqt quoted\\iqt* more"}},
+        {"paragraph going on from the chapter before",
+         {"\\c 1", "\\p", "\\v 1 a", "\\c 2", "\\nb", "\\v 1 b"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "chapter 2", "\\c|2|", "\\nb||", "\\v|1|b"}},
+        {"unknown body markers are kept",
+         {"\\c 1", "\\cl Psalm 1", "\\zq text"},
+         {"chapter 1", "\\c|1|", "\\cl||Psalm 1", "\\zq||text"}},
+        {"chapters given out of order read front to back",
+         {"\\c 3", "\\p", "\\c 1", "\\p", "\\c 2", "\\c 3", "\\v 9 x"},
+         {"chapter 1", "\\c|1|", "\\p||", "chapter 2", "\\c|2|", "chapter 3", "\\c|3|", "\\p||", "\\c|3|",
+          "\\v|9|x"}},
+        {"huge and odd chapter numbers give chapter 1",
+         {"\\c 99999999999", "\\p", "\\c x", "\\c 0"},
+         {"chapter 1", "\\c|99999999999|", "\\p||", "\\c|x|", "\\c|0|"}},
+        {"picture book",
+         {"\\page 2", "\\img a.jpg ", "\\img b.jpg", "\\p text", "\\img c.jpg"},
+         {"chapter 2 img=a.jpg", "\\p||text"}},
+        {"picture lines without a page are ignored",
+         {"\\img a.jpg", "\\imgms 0 0 10 10"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(loadBook(c.lines), c.expected);
+    }
+}
+
+TEST(ALSSfmParser, loadBookFromStringList_marksStoryBooksAndTheirMotion) {
+    ALSBook book;
+    ALSSfmParser(usfmMarkers())
+        .loadBookFromStringList({"\\page 2", "\\imgms 0 0 100 50", "\\imgms 1 1 1 1", "\\imgme bad", "\\imgme 5 5 20 10"},
+                                book);
+    EXPECT_TRUE(book.isStoryBook());
+    const ALSChapter* chapter = book.getChapter(2);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_TRUE(chapter->isLoaded());
+    ASSERT_NE(chapter->getImageMotion(), nullptr);
+    EXPECT_EQ(chapter->getImageMotion()->getStartRect(), ALCImageMotion("0 0 100 50", "").getStartRect());
+    // An end rectangle that does not read leaves room for the next one.
+    EXPECT_EQ(chapter->getImageMotion()->getEndRect(), ALCImageMotion("", "5 5 20 10").getEndRect());
+}
+
+TEST(ALSSfmParser, loadBookFromStringList_emptiesTheBookAndFallsBackToItsChapterNumbers) {
+    ALSBook book;
+    book.setChapterNumbers("1-3");
+    ALSSfmParser parser(usfmMarkers());
+    parser.loadBookFromStringList({"\\h Old", "\\c 5", "\\p"}, book);
+    parser.loadBookFromStringList({}, book);
+    EXPECT_EQ(dumpBook(book), (Lines{"chapter 1", "chapter 2", "chapter 3"}));
+    EXPECT_FALSE(book.getChapter(1)->isLoaded());
+
+    parser.loadBookFromStringList({"\\c 2", "\\p"}, book);
+    EXPECT_EQ(dumpBook(book), (Lines{"chapter 2", "\\c|2|", "\\p||"}));
+    EXPECT_TRUE(book.getChapter(2)->isLoaded());
+}
+
+TEST(ALSSfmParser, loadFromStringList_recordsVersesAndVideosOnlyForTheBuilder) {
+    const Lines lines = {"\\c 1", "\\video a.mp4", "\\v 1 a"};
+    vellumry::test::TestAppConfig application;
+    ALSBook book;
+    ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+    EXPECT_FALSE(application.hasTrait("has-verse-numbers"));
+
+    vellumry::test::TestAppConfig builder;
+    ALSSfmParser(usfmMarkers(), &builder).loadBookFromStringList(lines, book);
+    EXPECT_TRUE(builder.hasTrait("has-verse-numbers"));
+    EXPECT_TRUE(builder.hasTrait("has-video"));
+
+    vellumry::test::TestAppConfig versesOnly;
+    ALSSfmParser(usfmMarkers(), &versesOnly).loadBookFromStringList({"\\p", "\\v 1 a"}, book);
+    EXPECT_TRUE(versesOnly.hasTrait("has-verse-numbers"));
+    EXPECT_FALSE(versesOnly.hasTrait("has-video"));
+}
+
+TEST(ALSSfmParser, loadChapterFromStringList_replacesHeadersOnlyWithTheFirstChapter) {
+    ALSBook book;
+    book.setChapterNumbers("1-2");
+    ALSSfmParser parser(usfmMarkers());
+    parser.loadBookFromStringList({"\\h Old"}, book);
+    ASSERT_EQ(book.getChapters().size(), 2u);
+
+    parser.loadChapterFromStringList({"\\h New", "\\c 1", "\\p", "\\v 1 one"}, book, book.getChapter(1));
+    parser.loadChapterFromStringList({"\\h Other", "\\s1 Heading", "\\c 2", "\\v 1 two", "\\s1 Trailing"}, book,
+                                     book.getChapter(2));
+    EXPECT_EQ(dumpBook(book), (Lines{"header \\h||New", "header \\h||Other", "chapter 1",
+                                     "\\c|1|", "\\p||", "\\v|1|one", "chapter 2", "\\s1||Heading", "\\c|2|",
+                                     "\\v|1|two", "\\s1||Trailing"}));
+
+    // Loading a chapter again replaces its text.
+    parser.loadChapterFromStringList({"\\c 2", "\\v 1 again"}, book, book.getChapter(2));
+    EXPECT_EQ(book.getChapter(2)->getElements().size(), 2u);
+    EXPECT_EQ(book.getChapter(2)->getElements().getLastElement()->getContent(), "again");
+}
+
+TEST(ALSSfmParser, loadChapterFromStringList_withAnIntroductionKeepsTheHeaders) {
+    ALSBook book;
+    ALSSfmParser parser(usfmMarkers());
+    parser.loadBookFromStringList({"\\h Book", "\\ip Intro", "\\c 1", "\\p"}, book);
+    parser.loadChapterFromStringList({"\\h Again", "\\c 1", "\\p"}, book, book.getChapter(1));
+    EXPECT_EQ(book.getHeaders().size(), 2u);
+}
+
+TEST(ALSSfmParser, loadIntroductionFromStringList_replacesIntroductionHeadersAndTitles) {
+    ALSBook book;
+    ALSSfmParser parser(usfmMarkers());
+    parser.loadBookFromStringList({"\\h Book", "\\mt Title", "\\ip Old", "\\c 1", "\\p"}, book);
+    parser.loadIntroductionFromStringList({"\\h New", "\\ip Fresh", "\\is Heading at the end"}, book);
+    // The chapters stay; the file's text, an introduction heading included,
+    // goes to the introduction, not into the chapters the book already has.
+    EXPECT_EQ(dumpBook(book), (Lines{"header \\h||New", "intro \\ip||Fresh", "intro \\is||Heading at the end",
+                                     "chapter 1", "\\c|1|", "\\p||"}));
+}
+
+TEST(ALSSfmParser, loadFromStringList_dropsHeadingsLeftOutsideAnyChapter) {
+    ALSBook book;
+    ALSSfmParser(usfmMarkers()).loadIntroductionFromStringList({"\\ip Intro", "\\s1 Dangling", "more"}, book);
+    EXPECT_EQ(dumpBook(book), (Lines{"intro \\ip||Intro"}));
+}
+
+TEST(ALSSfmParser, addElementsFromBuffer_movesElementsAtTheirAddressesOrKeepsThem) {
+    ALSElements buffer;
+    const ALSElement* heading = &buffer.add(ALSElement("s1", "", "Heading"));
+    ALSSfmParser::addElementsFromBuffer(nullptr, buffer);
+    EXPECT_EQ(buffer.size(), 1u);
+
+    ALSChapter chapter(0, 1);
+    ALSSfmParser::addElementsFromBuffer(&chapter, buffer);
+    EXPECT_TRUE(buffer.isEmpty());
+    EXPECT_EQ(chapter.getElements().get(0), heading);
+    EXPECT_TRUE(chapter.isLoaded());
+}
