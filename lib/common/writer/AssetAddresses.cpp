@@ -280,6 +280,7 @@ std::string keepAssetUrlsOnly(std::string_view css) {
         }
         ++at;
     }
+    // Every replacement moves `copied` past it, so 0 means none was made.
     if (copied == 0) {
         return std::string(css);
     }

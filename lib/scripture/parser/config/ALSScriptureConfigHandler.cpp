@@ -157,11 +157,10 @@ ALCStyle* ALSScriptureConfigHandler::getOrAddStyle(const std::optional<std::stri
 }
 
 ALCChanges* ALSScriptureConfigHandler::getChanges(const std::optional<std::string>& type) {
-    ALCChanges* changes = ALCConfigHandler::getChanges(type);
     if (type && *type == "sync") {
         return &getScriptureConfig().getSyncChanges();
     }
-    return changes;
+    return ALCConfigHandler::getChanges(type);
 }
 
 ALCColorDefs* ALSScriptureConfigHandler::getColorDefs(std::string_view type) {

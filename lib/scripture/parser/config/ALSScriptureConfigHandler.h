@@ -70,8 +70,8 @@ protected:
     // --- Where the common reader's records land --------------------------------
     // A book's pictures, whatever the type; otherwise the common choice.
     ALCImages* getImages(std::string_view type) override;
-    // Styles inside a book go to its styles info (which then stops deferring
-    // to its collection's), inside a collection to the collection's.
+    // Styles inside a book go to its styles info, inside a collection to the
+    // collection's; either then stops deferring to the defaults.
     ALCStyle* getOrAddStyle(const std::optional<std::string>& name, ALCStyles* styles) override;
     // "sync" gives the configuration's sync changes.
     ALCChanges* getChanges(const std::optional<std::string>& type) override;
