@@ -4,6 +4,7 @@
 #include "common/utils/Regex.h"
 #include "scripture/misc/ALSBookCodes.h"
 #include "scripture/misc/ALSCanon.h"
+#include "scripture/parser/brisel/ALSBriselBookParser.h"
 #include "scripture/parser/wendrick/ALSVersificationBook.h"
 
 #include <algorithm>
@@ -336,11 +337,18 @@ void ALSBook::clearForReload() {
     mCurrentChapterList.reset();
 }
 
-void ALSBook::assignContentToChapters() {
+void ALSBook::assignContentToChapters(const ALCAudioSource* audioSource) {
     if (mAssociatedHtmlFiles) {
         for (const ALCFileInfo& file : *mAssociatedHtmlFiles) {
-            if (file.hasIndex() && file.getContents()) {
-                getOrAddChapter(*file.getIndex()).setContentHtml(*file.getContents());
+            if (!file.hasIndex() || !file.getContents()) {
+                continue;
+            }
+            const std::string& contents = *file.getContents();
+            if (isContentFormatHtml() && ALSBriselBookParser::isBriselBook(contents)) {
+                ALSBriselBookParser(*this).addChaptersFromBriselBook(contents, audioSource);
+                mIsBriselBook = true;
+            } else {
+                getOrAddChapter(*file.getIndex()).setContentHtml(contents);
             }
         }
     }

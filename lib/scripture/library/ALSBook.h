@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+class ALCAudioSource;
 class ALSCanon;
 class ALSVersificationBook;
 
@@ -100,6 +101,7 @@ public:
     }
     bool isContentFormatSfm() const { return mContentFormat == ALSBookContentFormat::SFM; }
     bool isContentFormatHtml() const { return mContentFormat == ALSBookContentFormat::HTML; }
+    // The chapters were made by the picture-book reader.
     bool isBriselBook() const { return mIsBriselBook; }
 
     // --- Book code -------------------------------------------------------------
@@ -257,8 +259,11 @@ public:
     // chapters' pictures (through their settings) stay.
     void clearForReload();
     // Makes a chapter of every associated HTML file that has an index and
-    // contents, and of every per-chapter setting, then sorts the chapters.
-    void assignContentToChapters();
+    // contents, and of every per-chapter setting, then sorts the chapters. A
+    // picture book exported as one HTML document gives a chapter per story
+    // page instead, whose audio files name the source when one is given.
+    void assignContentToChapters(const ALCAudioSource* audioSource);
+    void assignContentToChapters() { assignContentToChapters(nullptr); }
 
     // --- Audio entries ----------------------------------------------------------
     // One entry per chapter with audio, in chapter-number order (0 for the

@@ -1,0 +1,583 @@
+#include "common/writer/AssetAddresses.h"
+
+// locals
+#include "common/utils/Utf8.h"
+#include "common/writer/HtmlAttribute.h"
+
+// std
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vellumry::html {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+int hexValue(char c) {
+    if (isAsciiDigit(c)) {
+        return c - '0';
+    }
+    const char lower = toLowerAscii(c);
+    return (lower >= 'a' && lower <= 'f') ? lower - 'a' + 10 : -1;
+}
+
+std::string toLowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return toLowerAscii(c); });
+    return lower;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view prefix) {
+    if (at > text.size() || text.size() - at < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (toLowerAscii(text[at + i]) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t findIgnoringCase(std::string_view text, std::string_view lowerNeedle, std::size_t from) {
+    for (std::size_t at = from; at + lowerNeedle.size() <= text.size(); ++at) {
+        if (startsWithIgnoringCase(text, at, lowerNeedle)) {
+            return at;
+        }
+    }
+    return npos;
+}
+
+// --- Addresses --------------------------------------------------------------
+
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+bool hasScheme(std::string_view address) {
+    if (address.empty() || !isAsciiAlpha(address[0])) {
+        return false;
+    }
+    std::size_t i = 1;
+    while (i < address.size() &&
+           (isAsciiAlpha(address[i]) || isAsciiDigit(address[i]) || address[i] == '+' || address[i] == '-' ||
+            address[i] == '.')) {
+        ++i;
+    }
+    return i < address.size() && address[i] == ':';
+}
+
+bool hasParentSegment(std::string_view path) {
+    std::string decoded = percentDecoded(path);
+    std::replace(decoded.begin(), decoded.end(), '\\', '/');
+    std::size_t start = 0;
+    while (start <= decoded.size()) {
+        const std::size_t slash = decoded.find('/', start);
+        const std::size_t end = slash == std::string::npos ? decoded.size() : slash;
+        if (std::string_view(decoded).substr(start, end - start) == "..") {
+            return true;
+        }
+        if (slash == std::string::npos) {
+            break;
+        }
+        start = slash + 1;
+    }
+    return false;
+}
+
+// --- Character references ---------------------------------------------------
+
+struct NamedReference {
+    std::string_view name;
+    std::string_view text;
+};
+
+// The references that can spell the parts of an address; any other named
+// reference makes the value unreadable, and so refused.
+constexpr std::array kNamedReferences{
+    NamedReference{"amp", "&"},   NamedReference{"lt", "<"},       NamedReference{"gt", ">"},
+    NamedReference{"quot", "\""}, NamedReference{"apos", "'"},     NamedReference{"colon", ":"},
+    NamedReference{"sol", "/"},   NamedReference{"bsol", "\\"},    NamedReference{"period", "."},
+    NamedReference{"Tab", "\t"},  NamedReference{"NewLine", "\n"}, NamedReference{"num", "#"},
+    NamedReference{"quest", "?"}, NamedReference{"percnt", "%"},   NamedReference{"lpar", "("},
+    NamedReference{"rpar", ")"},  NamedReference{"nbsp", "\xC2\xA0"},
+};
+
+// The attribute value as the browser reads it; none when it holds a named
+// reference this reader does not know.
+std::optional<std::string> decodeCharacterReferences(std::string_view value) {
+    std::string decoded;
+    decoded.reserve(value.size());
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (value[i] != '&') {
+            decoded += value[i++];
+            continue;
+        }
+        if (i + 1 < value.size() && value[i + 1] == '#') {
+            std::size_t j = i + 2;
+            const bool hex = j < value.size() && (value[j] == 'x' || value[j] == 'X');
+            if (hex) {
+                ++j;
+            }
+            uint32_t codePoint = 0;
+            const std::size_t digitsStart = j;
+            while (j < value.size() && (hex ? hexValue(value[j]) >= 0 : isAsciiDigit(value[j]))) {
+                codePoint = std::min<uint32_t>(codePoint * (hex ? 16 : 10) + static_cast<uint32_t>(hexValue(value[j])),
+                                               0x110000);
+                ++j;
+            }
+            if (j == digitsStart) {
+                decoded += value[i++];
+                continue;
+            }
+            if (j < value.size() && value[j] == ';') {
+                ++j;
+            }
+            utf8::append(decoded, codePoint == 0 || codePoint > 0x10FFFF ? utf8::kReplacementCharacter
+                                                                          : static_cast<char32_t>(codePoint));
+            i = j;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < value.size() && (isAsciiAlpha(value[j]) || isAsciiDigit(value[j]))) {
+            ++j;
+        }
+        if (j == i + 1 || j >= value.size() || value[j] != ';') {
+            // Without its ";" no reference that matters here is read.
+            decoded += value[i++];
+            continue;
+        }
+        const std::string_view name = value.substr(i + 1, j - i - 1);
+        const auto known = std::find_if(kNamedReferences.begin(), kNamedReferences.end(),
+                                        [name](const NamedReference& reference) { return reference.name == name; });
+        if (known == kNamedReferences.end()) {
+            return std::nullopt;
+        }
+        decoded += known->text;
+        i = j + 1;
+    }
+    return decoded;
+}
+
+// --- CSS --------------------------------------------------------------------
+
+// A CSS string or url body with its escapes ("\2f", "\:") resolved.
+std::string decodeCssEscapes(std::string_view text) {
+    std::string decoded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            decoded += text[i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        uint32_t codePoint = 0;
+        while (j < text.size() && j < i + 7 && hexValue(text[j]) >= 0) {
+            codePoint = codePoint * 16 + static_cast<uint32_t>(hexValue(text[j]));
+            ++j;
+        }
+        if (j > i + 1) {
+            if (j < text.size() && isHtmlSpace(text[j])) {
+                ++j;
+            }
+            utf8::append(decoded, codePoint == 0 || codePoint > 0x10FFFF ? utf8::kReplacementCharacter
+                                                                          : static_cast<char32_t>(codePoint));
+            i = j - 1;
+        } else {
+            decoded += text[j];
+            i = j;
+        }
+    }
+    return decoded;
+}
+
+// The body of the quoted CSS string that opens at `open`, and where the
+// string ends (after its closing quote, or at the end of the text).
+std::pair<std::string_view, std::size_t> readCssString(std::string_view css, std::size_t open) {
+    const char quote = css[open];
+    std::size_t i = open + 1;
+    while (i < css.size() && css[i] != quote) {
+        i += css[i] == '\\' ? 2 : 1;
+    }
+    const std::size_t close = std::min(i, css.size());
+    return {css.substr(open + 1, close - open - 1), std::min(close + 1, css.size())};
+}
+
+std::string keepAssetUrlsOnly(std::string_view css) {
+    std::string out;
+    out.reserve(css.size());
+    std::size_t copied = 0;
+    std::size_t at = 0;
+    while (at < css.size()) {
+        if (startsWithIgnoringCase(css, at, "@import")) {
+            std::size_t i = at + 7;
+            while (i < css.size() && isHtmlSpace(css[i])) {
+                ++i;
+            }
+            if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                const auto [body, end] = readCssString(css, i);
+                if (!isAssetAddress(decodeCssEscapes(body))) {
+                    const std::size_t semicolon = css.find(';', end);
+                    const std::size_t ruleEnd = semicolon == npos ? css.size() : semicolon + 1;
+                    out.append(css.substr(copied, at - copied));
+                    copied = at = ruleEnd;
+                    continue;
+                }
+                at = end;
+                continue;
+            }
+        }
+        if (startsWithIgnoringCase(css, at, "url(")) {
+            std::size_t i = at + 4;
+            while (i < css.size() && isHtmlSpace(css[i])) {
+                ++i;
+            }
+            std::string_view body;
+            std::size_t close;
+            if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                const auto [quoted, end] = readCssString(css, i);
+                body = quoted;
+                close = css.find(')', end);
+            } else {
+                close = css.find(')', i);
+                body = css.substr(i, (close == npos ? css.size() : close) - i);
+            }
+            const std::size_t end = close == npos ? css.size() : close + 1;
+            if (!isAssetAddress(decodeCssEscapes(body))) {
+                out.append(css.substr(copied, at - copied));
+                out += "none";
+                copied = end;
+            }
+            at = end;
+            continue;
+        }
+        if (css[at] == '"' || css[at] == '\'') {
+            at = readCssString(css, at).second;
+            continue;
+        }
+        ++at;
+    }
+    // Every replacement moves `copied` past it, so 0 means none was made.
+    if (copied == 0) {
+        return std::string(css);
+    }
+    out.append(css.substr(copied));
+    return out;
+}
+
+// --- Tags -------------------------------------------------------------------
+
+struct Attribute {
+    std::string name; // lower case
+    std::size_t start = 0; // the white space before the name
+    std::size_t end = 0;
+    std::size_t valueStart = 0;
+    std::size_t valueEnd = 0;
+    bool hasValue = false;
+};
+
+struct StartTag {
+    std::string name; // lower case
+    std::vector<Attribute> attributes;
+    std::size_t end = 0; // after the ">"
+};
+
+// Reads the start tag whose "<" is at `open`, as a browser does (quoted
+// values may hold ">"); none when the text ends inside it.
+std::optional<StartTag> readStartTag(std::string_view html, std::size_t open) {
+    StartTag tag;
+    std::size_t i = open + 1;
+    while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '/' && html[i] != '>') {
+        ++i;
+    }
+    tag.name = toLowerAscii(html.substr(open + 1, i - open - 1));
+    while (true) {
+        const std::size_t before = i;
+        while (i < html.size() && (isHtmlSpace(html[i]) || html[i] == '/')) {
+            ++i;
+        }
+        if (i >= html.size()) {
+            return std::nullopt;
+        }
+        if (html[i] == '>') {
+            tag.end = i + 1;
+            return tag;
+        }
+        Attribute attribute;
+        attribute.start = before;
+        const std::size_t nameStart = i;
+        ++i; // a name may begin with "="
+        while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=') {
+            ++i;
+        }
+        attribute.name = toLowerAscii(html.substr(nameStart, i - nameStart));
+        std::size_t afterName = i;
+        while (afterName < html.size() && isHtmlSpace(html[afterName])) {
+            ++afterName;
+        }
+        if (afterName < html.size() && html[afterName] == '=') {
+            i = afterName + 1;
+            while (i < html.size() && isHtmlSpace(html[i])) {
+                ++i;
+            }
+            if (i >= html.size()) {
+                return std::nullopt;
+            }
+            attribute.hasValue = true;
+            if (html[i] == '"' || html[i] == '\'') {
+                const std::size_t close = html.find(html[i], i + 1);
+                if (close == npos) {
+                    return std::nullopt;
+                }
+                attribute.valueStart = i + 1;
+                attribute.valueEnd = close;
+                i = close + 1;
+            } else {
+                attribute.valueStart = i;
+                while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '>') {
+                    ++i;
+                }
+                attribute.valueEnd = i;
+            }
+        }
+        attribute.end = i;
+        tag.attributes.push_back(std::move(attribute));
+    }
+}
+
+bool isAddressAttribute(std::string_view name) {
+    static constexpr std::array<std::string_view, 16> kNames{
+        "action", "archive", "background", "codebase", "data",   "dynsrc", "formaction", "href",
+        "imagesrcset", "lowsrc", "manifest", "ping", "poster", "src", "srcset", "xlink:href"};
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+// Attributes that list several addresses with size descriptors ("a.png 2x").
+bool isAddressListAttribute(std::string_view name) {
+    return name == "srcset" || name == "imagesrcset" || name == "ping" || name == "archive";
+}
+
+bool isSizeDescriptor(std::string_view token) {
+    if (token.size() < 2) {
+        return false;
+    }
+    const char unit = toLowerAscii(token.back());
+    return (unit == 'w' || unit == 'x' || unit == 'h') &&
+           std::all_of(token.begin(), token.end() - 1, [](char c) { return isAsciiDigit(c) || c == '.'; });
+}
+
+bool isAssetAddressList(std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size()) {
+        while (i < value.size() && (isHtmlSpace(value[i]) || value[i] == ',')) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < value.size() && !isHtmlSpace(value[i]) && value[i] != ',') {
+            ++i;
+        }
+        const std::string_view token = value.substr(start, i - start);
+        if (!token.empty() && !isSizeDescriptor(token) && !isAssetAddress(token)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> attributeValue(std::string_view html, const Attribute& attribute) {
+    if (!attribute.hasValue) {
+        return std::string();
+    }
+    return decodeCharacterReferences(html.substr(attribute.valueStart, attribute.valueEnd - attribute.valueStart));
+}
+
+bool keepsAddressesInside(std::string_view html, const Attribute& attribute) {
+    const std::optional<std::string> value = attributeValue(html, attribute);
+    if (!value) {
+        return false;
+    }
+    return isAddressListAttribute(attribute.name) ? isAssetAddressList(*value) : isAssetAddress(*value);
+}
+
+const Attribute* findAttribute(const StartTag& tag, std::string_view name) {
+    const auto found = std::find_if(tag.attributes.begin(), tag.attributes.end(),
+                                    [name](const Attribute& attribute) { return attribute.name == name; });
+    return found == tag.attributes.end() ? nullptr : &*found;
+}
+
+bool isRefresh(std::string_view html, const StartTag& tag) {
+    const Attribute* httpEquiv = findAttribute(tag, "http-equiv");
+    if (httpEquiv == nullptr) {
+        return false;
+    }
+    const std::optional<std::string> value = attributeValue(html, *httpEquiv);
+    return !value || toLowerAscii(*value).find("refresh") != std::string::npos;
+}
+
+// The tag as written, less the attributes that lead outside, with style
+// attributes cleaned; none when nothing had to change.
+std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t open, const StartTag& tag) {
+    std::string out;
+    std::size_t copied = open;
+    bool changed = false;
+    for (const Attribute& attribute : tag.attributes) {
+        if (isAddressAttribute(attribute.name) && !keepsAddressesInside(html, attribute)) {
+            out.append(html.substr(copied, attribute.start - copied));
+            copied = attribute.end;
+            changed = true;
+        } else if (attribute.name == "srcdoc" || attribute.name == "style") {
+            const std::optional<std::string> value = attributeValue(html, attribute);
+            const bool isDocument = attribute.name == "srcdoc";
+            std::optional<std::string> cleaned;
+            if (value) {
+                cleaned = isDocument ? keepAssetAddressesOnly(*value) : keepAssetUrlsOnly(*value);
+            }
+            if (cleaned && *cleaned == *value) {
+                continue;
+            }
+            out.append(html.substr(copied, attribute.start - copied));
+            if (cleaned && !isDocument) {
+                out += " style=\"";
+                appendAttributeValue(out, *cleaned);
+                out += '"';
+            }
+            copied = attribute.end;
+            changed = true;
+        }
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    out.append(html.substr(copied, tag.end - copied));
+    return out;
+}
+
+// Where the raw text of an element that began before `from` ends: after its
+// closing tag, or at the end of the text.
+std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_view lowerClosingTag,
+                         std::size_t* contentEnd) {
+    const std::size_t close = findIgnoringCase(html, lowerClosingTag, from);
+    if (close == npos) {
+        *contentEnd = html.size();
+        return html.size();
+    }
+    *contentEnd = close;
+    const std::size_t gt = html.find('>', close);
+    return gt == npos ? html.size() : gt + 1;
+}
+
+} // namespace
+
+bool isAssetAddress(std::string_view address) {
+    std::string cleaned;
+    cleaned.reserve(address.size());
+    for (const char c : address) {
+        if (c != '\t' && c != '\n' && c != '\r') {
+            cleaned += c;
+        }
+    }
+    std::string_view text = cleaned;
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return true;
+    }
+    if (hasScheme(text) || text.front() == '/' || text.front() == '\\') {
+        return false;
+    }
+    return !hasParentSegment(text.substr(0, std::min(text.find_first_of("?#"), text.size())));
+}
+
+std::string keepAssetAddressesOnly(std::string_view html) {
+    std::string out;
+    std::size_t copied = 0;
+    bool changed = false;
+    const auto replace = [&](std::size_t from, std::size_t to, std::string_view with) {
+        out.append(html.substr(copied, from - copied));
+        out.append(with);
+        copied = to;
+        changed = true;
+    };
+
+    std::size_t at = html.find('<');
+    while (at != npos) {
+        if (html.substr(at).starts_with("<!--")) {
+            const std::size_t close = html.find("-->", at + 4);
+            if (close == npos) {
+                break;
+            }
+            at = html.find('<', close + 3);
+            continue;
+        }
+        if (at + 1 >= html.size() || !isAsciiAlpha(html[at + 1])) {
+            at = html.find('<', at + 1);
+            continue;
+        }
+        const std::optional<StartTag> tag = readStartTag(html, at);
+        if (!tag) {
+            break;
+        }
+        std::size_t next = tag->end;
+        if (tag->name == "script") {
+            std::size_t contentEnd = 0;
+            const std::size_t elementEnd = endOfRawText(html, tag->end, "</script", &contentEnd);
+            const Attribute* src = findAttribute(*tag, "src");
+            if (src != nullptr && !keepsAddressesInside(html, *src)) {
+                replace(at, elementEnd, "");
+            } else if (const std::optional<std::string> cleaned = cleanedStartTag(html, at, *tag)) {
+                replace(at, tag->end, *cleaned);
+            }
+            next = elementEnd;
+        } else if (tag->name == "meta" && isRefresh(html, *tag)) {
+            replace(at, tag->end, "");
+        } else {
+            if (const std::optional<std::string> cleaned = cleanedStartTag(html, at, *tag)) {
+                replace(at, tag->end, *cleaned);
+            }
+            if (tag->name == "style") {
+                std::size_t contentEnd = 0;
+                next = endOfRawText(html, tag->end, "</style", &contentEnd);
+                const std::string_view css = html.substr(tag->end, contentEnd - tag->end);
+                const std::string cleanedCss = keepAssetUrlsOnly(css);
+                if (cleanedCss != css) {
+                    replace(tag->end, contentEnd, cleanedCss);
+                }
+            }
+        }
+        at = html.find('<', next);
+    }
+    if (!changed) {
+        return std::string(html);
+    }
+    out.append(html.substr(copied));
+    return out;
+}
+
+} // namespace vellumry::html

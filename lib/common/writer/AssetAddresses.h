@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Pages of the edition are loaded with the assets folder as base address and
+// must load nothing else: no script, style sheet or picture from another
+// host, nor any file outside the folder.
+namespace vellumry::html {
+
+// True when a page that resolves the address against the assets folder stays
+// inside it: a relative path without ".." segments, a bare "#fragment" or
+// "?query", or nothing at all. An address with a scheme ("http:",
+// "javascript:", "file:", "C:"), one that starts with "/" or "\", and one
+// with a ".." segment (also percent-encoded) are refused. Tabs and line
+// breaks are ignored, as browsers ignore them.
+bool isAssetAddress(std::string_view address);
+
+// The HTML text with everything that would load from outside the assets
+// folder taken out: a script element whose "src" leads outside goes whole, a
+// refresh meta tag goes, an address attribute ("src", "href", "srcset",
+// "poster", "data", "action", ...) that leads outside is dropped from its
+// tag, and a CSS "url(...)" that leads outside, in a style element or a
+// "style" attribute, becomes "none" (an "@import" of one goes). Character
+// references in attribute values are read as a browser reads them. Text
+// that loads nothing from outside comes back unchanged.
+std::string keepAssetAddressesOnly(std::string_view html);
+
+} // namespace vellumry::html

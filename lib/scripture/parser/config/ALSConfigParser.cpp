@@ -1,0 +1,30 @@
+#include "scripture/parser/config/ALSConfigParser.h"
+
+// locals
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSFactoryCommon.h"
+#include "scripture/parser/config/ALSScriptureConfigHandler.h"
+
+// std
+#include <sstream>
+#include <utility>
+
+std::unique_ptr<ALCXmlHandler> ALSConfigParser::createHandler() {
+    auto handler = std::make_unique<ALSScriptureConfigHandler>();
+    handler->setLibrary(mLibrary);
+    handler->setAndroidVersion(mAndroidVersion);
+    return handler;
+}
+
+bool ALSConfigParser::readAppDefinition(ALSAppLibrary& library, std::string_view appDefinition,
+                                        std::string* errorMessage) {
+    ALSFactoryCommon::initLibraryForAppDefinition(library, appDefinition);
+    ALSConfigParser parser;
+    parser.setLibrary(&library);
+    parser.setInputStream(std::make_unique<std::istringstream>(std::string(appDefinition)));
+    const bool read = parser.parse();
+    if (!read && errorMessage != nullptr) {
+        *errorMessage = parser.getErrorMessage().value_or(std::string());
+    }
+    return read;
+}

@@ -1,0 +1,84 @@
+#include "common/writer/AssetAddresses.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using vellumry::html::isAssetAddress;
+using vellumry::html::keepAssetAddressesOnly;
+
+TEST(AssetAddresses, isAssetAddress_acceptsOnlyPathsInsideTheFolder) {
+    struct Case {
+        const char* address;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"story.js", true},
+        {"illustrations/lion one.jpg", true},
+        {"./a.png", true},
+        {"a..b.png", true},
+        {"#verse-3", true},
+        {"?page=2", true},
+        {"I-3", true},
+        {"Psalm 23: a song.png", true},
+        {"https://cdn.example.com/x.js", false},
+        {"HTTP://example.com", false},
+        {"//example.com/x.js", false},
+        {"\\\\server\\share\\x.png", false},
+        {"/etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"java\tscript:alert(1)", false},
+        {" \x01javascript:alert(1)", false},
+        {"data:text/html,<b>", false},
+        {"C:\\pictures\\a.png", false},
+        {"../secret.txt", false},
+        {"illustrations/../../secret.txt", false},
+        {"a/%2e%2e/%2E%2e/secret.txt", false},
+        {"a\\..\\..\\secret.txt", false},
+        {"a.png?x=../y", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(isAssetAddress(c.address), c.inside);
+    }
+}
+
+TEST(AssetAddresses, keepAssetAddressesOnly_takesOutWhatLoadsFromOutside) {
+    struct Case {
+        const char* name;
+        const char* html;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"remote script goes whole", "<head>\n<script src=\"https://x.example/t.js\">var a = '<img src=x>';</script>\n</head>",
+         "<head>\n\n</head>"},
+        {"local and inline scripts stay", "<script src=\"story.js\"></script><script>if (a < b) go('http://x');</script>",
+         "<script src=\"story.js\"></script><script>if (a < b) go('http://x');</script>"},
+        {"script without end goes to the end", "<p>a</p><SCRIPT SRC='//x.example/t.js'>var a;", "<p>a</p>"},
+        {"remote address attribute dropped", "<img class=\"p\" src=\"http://x.example/a.png\" alt=\"A\">",
+         "<img class=\"p\" alt=\"A\">"},
+        {"unquoted and upper-case names", "<A HREF=http://x.example/>link</A>", "<A>link</A>"},
+        {"character references are read", "<a href=\"&#104;ttps&colon;//x.example\">x</a>", "<a>x</a>"},
+        {"unknown reference refused", "<a href=\"&weird;x.html\">x</a>", "<a>x</a>"},
+        {"quoted greater-than inside a value", "<img alt=\"a > b\" src=\"/abs.png\">", "<img alt=\"a > b\">"},
+        {"srcset with one remote candidate", "<img srcset=\"a.png 1x, https://x.example/b.png 2x\">", "<img>"},
+        {"srcset inside stays", "<img srcset=\"a.png 1x, b.png 2x\">", "<img srcset=\"a.png 1x, b.png 2x\">"},
+        {"refresh meta goes", "<meta http-equiv=\"refresh\" content=\"0;url=http://x.example\"><meta charset=\"utf-8\">",
+         "<meta charset=\"utf-8\">"},
+        {"style element urls", "<style>@import \"http://x.example/a.css\";\nbody { background: url('http://x.example/b.png') no-repeat; }\ndiv { background: url(c.png); }</style>",
+         "<style>\nbody { background: none no-repeat; }\ndiv { background: url(c.png); }</style>"},
+        {"style attribute url", "<div style=\"background-image:url(&quot;//x.example/b.png&quot;)\">x</div>",
+         "<div style=\"background-image:none\">x</div>"},
+        {"comments are left alone", "<!-- <script src=\"http://x.example/t.js\"></script> --><p>a</p>",
+         "<!-- <script src=\"http://x.example/t.js\"></script> --><p>a</p>"},
+        {"page links stay", "<a href=\"I-3\" class=\"contents-link\">x</a>", "<a href=\"I-3\" class=\"contents-link\">x</a>"},
+        {"text with angle brackets stays", "a < b and <3 <p>", "a < b and <3 <p>"},
+        {"unfinished tag left as written", "<p>a</p><img src=\"http://x", "<p>a</p><img src=\"http://x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keepAssetAddressesOnly(c.html), c.expected);
+    }
+}
