@@ -9,6 +9,7 @@
 #include "scripture/contents/ALSContentsParser.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/writer/ALSDisplayWriter.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -97,4 +98,10 @@ ALSLoadContentsResult ALSFactoryCommon::loadContentsFromAssetsFile(const ALCFile
     }
     vellumry::log::write(message);
     return {false, message};
+}
+
+void ALSFactoryCommon::parseGlossary(ALSBookCollection* collection, ALSBook* book, ALSDisplayWriter* displayWriter) {
+    if (displayWriter != nullptr) {
+        displayWriter->parseGlossary(collection, book);
+    }
 }

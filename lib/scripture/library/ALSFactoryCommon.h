@@ -9,6 +9,8 @@
 class ALCFileManagerCommon;
 class ALSAppLibrary;
 class ALSBook;
+class ALSBookCollection;
+class ALSDisplayWriter;
 
 // The loading steps every platform's book factory shares: finding the app
 // definition among the assets, preparing the library for its kind,
@@ -34,6 +36,9 @@ public:
     // Loads the book from an SFM file outside the assets (a full path).
     // False, with the book left as it was, when there is no such file.
     static bool loadBookFromExternalFile(std::string_view path, ALSBook& book, ALSAppLibrary& library);
+    // Rebuilds the collection's glossary from its glossary book by having the
+    // display writer write the book; nothing without a writer.
+    static void parseGlossary(ALSBookCollection* collection, ALSBook* book, ALSDisplayWriter* displayWriter);
     // Reads the contents file the app definition names into the library's
     // contents menu, gunzipped when the edition's data are compressed. An
     // edition without a contents file succeeds; a missing or empty file

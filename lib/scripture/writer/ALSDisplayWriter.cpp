@@ -1,0 +1,418 @@
+// Construction, features and the assembly of chapter and introduction pages.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "common/config/ALCFeatures.h"
+#include "common/config/ALCTextDirection.h"
+#include "common/config/ALCValues.h"
+#include "common/config/style/ALCStyle.h"
+#include "common/config/style/ALCStyles.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/writer/HtmlAttribute.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/config/ALSScriptureFeatureName.h"
+#include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSLinks.h"
+#include "scripture/writer/AudioPhraseEndChars.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Feature = ALSScriptureFeatureName;
+
+std::string quotedAttribute(std::string_view name, std::string_view value) {
+    std::string attribute(name);
+    attribute += "=\"";
+    vellumry::html::appendAttributeValue(attribute, value);
+    attribute += '"';
+    return attribute;
+}
+
+// A size computed in floating point, truncated toward zero into 32 bits.
+int32_t truncatedSize(double size) {
+    if (!std::isfinite(size)) {
+        return 0;
+    }
+    const double truncated = std::trunc(size);
+    if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max())) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min())) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(truncated);
+}
+
+} // namespace
+
+ALSDisplayWriter::ALSDisplayWriter(ALSAppLibrary& library, ALCExportType exportType) : ALSTextWriter(exportType) {
+    setLibrary(library);
+    readGlobalFeatures();
+}
+
+ALSDisplayWriter::~ALSDisplayWriter() = default;
+
+// --- Library and features ---------------------------------------------------------
+
+void ALSDisplayWriter::setLibrary(ALSAppLibrary& library) {
+    mLibrary = &library;
+    mConfig = &library.getConfig();
+}
+
+void ALSDisplayWriter::readGlobalFeatures() {
+    const ALSConfig& config = getConfig();
+    mShowChapterNumbers = config.hasFeature(Feature::SHOW_CHAPTER_NUMBERS);
+    mShowVerseNumbers = config.hasFeature(Feature::SHOW_VERSE_NUMBERS);
+    mShowIllustrations = config.hasFeature("show-illustrations");
+    mShowFootnotes = config.hasFeature("show-footnotes");
+    mShowCrossRefs = config.hasFeature("show-cross-refs");
+    mShowRedLetters = config.hasFeature("show-red-letters");
+    mFootnoteCallerType = config.getFootnoteCallerType().value_or(ALSCallerType::DEFAULT);
+    mCrossRefCallerType = config.getCrossRefCallerType().value_or(ALSCallerType::DEFAULT);
+    mFootnoteCallerSymbol = config.getFeatures().getValue(Feature::FOOTNOTE_CALLER_SYMBOL);
+    mCrossRefCallerSymbol = config.getFeatures().getValue("crossref-caller-symbol");
+}
+
+void ALSDisplayWriter::readBookCollectionFeatures(const ALSBookCollection* bookCollection) {
+    if (bookCollection == nullptr) {
+        return;
+    }
+    mShowScriptureLinks = bookCollection->getFeatures().hasFeature(Feature::SHOW_SCRIPTURE_REFS);
+    mSepChapterVerse = bookCollection->getFeatures().getValue(Feature::REF_CHAPTER_VERSE_SEPARATOR);
+}
+
+std::optional<std::string> ALSDisplayWriter::getFeatureValue(std::string_view name) const {
+    const ALCFeature* feature = getConfig().getFeatures().get(name);
+    if (feature == nullptr) {
+        return std::nullopt;
+    }
+    return feature->getValue();
+}
+
+void ALSDisplayWriter::initAudioPhraseEndChars(ALSBookCollection* bookCollection, ALSBook* book) {
+    mPhraseEndChars = vellumry::prepareAudioPhraseEndChars(
+        mLibrary->getFeatureValue(bookCollection, book, Feature::AUDIO_PHRASE_END_CHARS));
+}
+
+bool ALSDisplayWriter::isShowChapterNumbers(ALSBook* book) const {
+    if (book == nullptr) {
+        return mShowChapterNumbers;
+    }
+    return ALCStringUtils::getBooleanFromString(book->getFeatures().getValue(Feature::SHOW_CHAPTER_NUMBERS),
+                                                mShowChapterNumbers);
+}
+
+ALSChapterNumberPosition ALSDisplayWriter::getChapterNumberPosition(ALSBook* book) const {
+    if (book != nullptr) {
+        const std::string format = book->getFeatures().getValue(Feature::CHAPTER_NUMBER_POSITION);
+        if (ALCStringUtils::isNotBlank(format)) {
+            return ALSChapterNumberPosition::fromString(format).value_or(ALSChapterNumberPosition::NONE);
+        }
+    }
+    return getConfig().getChapterNumberPosition().value_or(ALSChapterNumberPosition::NONE);
+}
+
+bool ALSDisplayWriter::isLayoutRtl() const {
+    return getConfig().getRuntimeValues().getInteger("layout-direction", 0) == 1;
+}
+
+// --- Pages ----------------------------------------------------------------------------
+
+std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollection, ALSBook* book,
+                                                ALSChapter* chapter) {
+    mCurrentBookCollection = bookCollection;
+    mCurrentBook = book;
+    mIsScriptureText = false;
+    if (chapter != nullptr) {
+        mIsScriptureText = chapter->getElements().hasVerses();
+        if (chapter->hasContentHtml()) {
+            return prepareHtmlContent(bookCollection, book, *chapter);
+        }
+    }
+    if (isGlossaryBook(book) && bookCollection != nullptr && bookCollection->getGlossary().isEmpty()) {
+        parseGlossary(bookCollection, book);
+    }
+    startHtml();
+    // Every chapter page belongs to a book; without one there is no body to write.
+    if (chapter != nullptr && book != nullptr) {
+        std::string body;
+        if (chapter->hasBodyHtml()) {
+            body = *chapter->getBodyHtml();
+        } else {
+            body = writeBody(*book, *chapter);
+            if (isApp()) {
+                chapter->setBodyHtml(body);
+            }
+        }
+        writeHead(bookCollection, book, chapter);
+        addLine(body);
+    }
+    endHtml();
+    return getHtml();
+}
+
+std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book,
+                                                 ALSChapter& chapter) {
+    std::string html = replaceImagePaths(chapter.getContentHtml().value_or(""));
+    html = insertCssIntoHtml(html, book, &chapter);
+
+    std::string insert;
+    if (isIncludeStylesInHead()) {
+        addLine(insert, "<style>");
+        buildStylesheetCss(insert, bookCollection, book);
+        addLine(insert, "</style>");
+    } else {
+        addLine(insert, R"(<link rel="stylesheet" href="css/stylesheet.css" type="text/css" />)");
+    }
+    if (getExportType() == ALCExportType::HTML) {
+        writeJavaScriptDependenciesForExportToHtml(insert);
+    }
+    writeJavaScript(insert, bookCollection, book, &chapter);
+    insert += "</head>";
+
+    constexpr std::string_view kHeadEnd = "</head>";
+    if (const std::size_t at = html.find(kHeadEnd); at != std::string::npos) {
+        html.replace(at, kHeadEnd.size(), insert);
+    }
+    html = insertJsIntoHtml(html, book, &chapter);
+    if (!isApp() && ALSBook::isStoryBook(book) && chapter.hasImage()) {
+        const std::string image =
+            R"(<div align="center"><img src=")" + getFullImageFilename(chapter.getImageFilename(), bookCollection, book) +
+            R"(" /></div>)";
+        html = insertTopImageIntoHtml(html, image);
+    }
+    if (getExportType() == ALCExportType::HTML) {
+        html = insertNavigationToolbarIntoHtml(html, book, &chapter);
+    }
+    return html;
+}
+
+std::string ALSDisplayWriter::getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter) {
+    return writeBody(book, chapter);
+}
+
+std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
+    ALSBookCollection* bookCollection = mLibrary->getBookCollectionFromBook(&book);
+    mCurrentBookCollection = bookCollection;
+    mCurrentBook = &book;
+    ALSChapter& introduction = book.getIntroduction();
+    startHtml();
+    writeHead(bookCollection, &book, &introduction);
+    addLine(writeBody(book, introduction));
+    endHtml();
+    return getHtml();
+}
+
+std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
+    return writeBody(book, book.getIntroduction());
+}
+
+void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) {
+    startHead();
+    addMetaCharsetUtf8();
+    switch (getExportType()) {
+    case ALCExportType::APP:
+        addMetaTurnOffZoom();
+        break;
+    case ALCExportType::HTML: {
+        addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1">)");
+        std::string title = book != nullptr ? book->getName() : std::string();
+        if (chapter != nullptr) {
+            title += ' ';
+            title += chapter->isIntroduction() ? std::string("i") : chapter->getChapterNumberOrCharacter();
+        }
+        addLine("<title>" + title + "</title>");
+        addLine("");
+        writeJavaScriptDependenciesForExportToHtml(getHtmlStringBuilder());
+        break;
+    }
+    case ALCExportType::EPUB:
+        break;
+    }
+    if (isIncludeStylesInHead()) {
+        writeStyles(bookCollection, book);
+    } else {
+        addLine(R"(<link rel="stylesheet" type="text/css" )" + quotedAttribute("href", mStylesheetFilename) + " />");
+    }
+    if (mJavaScriptInHead) {
+        writeJavaScript(getHtmlStringBuilder(), bookCollection, book, chapter);
+    }
+    endHead();
+    addLine("");
+}
+
+void ALSDisplayWriter::writeHead() {
+    writeHead(mLibrary->getFirstBookCollection());
+}
+
+std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
+    std::string builder;
+    ALSBookCollection* bookCollection = mLibrary->getBookCollectionFromBook(&book);
+    initAudioPhraseEndChars(bookCollection, &book);
+    chapter.getLinks().clear();
+
+    builder += "<body ";
+    builder += quotedAttribute("class", getBodyStyle(&book));
+    builder += ' ';
+    builder += quotedAttribute("dir", getPageTextDirection(bookCollection, &book));
+    builder += getLangAttribute(bookCollection, book);
+    builder += '>';
+    builder += NEWLINE;
+    builder += NEWLINE;
+
+    const ALCExportType exportType = getExportType();
+    if (exportType == ALCExportType::HTML) {
+        writeTopToolbar(builder, &book, &chapter);
+        addLine(builder, R"(<div id="content">)");
+    }
+    if (exportType != ALCExportType::APP && book.isStoryBook() && chapter.hasImage()) {
+        addLine(builder, "<img " +
+                             quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(), bookCollection,
+                                                                         &book)) +
+                             " />");
+    }
+    if (chapter.getChapterNumber() < 2) {
+        writeBookTitles(book, builder, &chapter.getLinks());
+    }
+    if (chapter.isIntroduction()) {
+        writeIntroduction(bookCollection, book, builder);
+    } else {
+        writeChapter(bookCollection, &book, chapter, builder);
+    }
+    if (exportType == ALCExportType::EPUB) {
+        writeFootnotesForEpub(bookCollection, &chapter, builder);
+    }
+    writeFooter(bookCollection, &book, builder);
+    builder += NEWLINE;
+    if (exportType == ALCExportType::HTML) {
+        addLine(builder, "</div>");
+        writeBottomToolbar(builder, &book, &chapter);
+    }
+    if (exportType == ALCExportType::APP) {
+        addLine(builder, "<script>");
+        writeJavaScriptToAddClickTextListeners(builder);
+        addLine(builder, "</script>");
+    }
+    builder += "</body>";
+    return builder;
+}
+
+void ALSDisplayWriter::writeChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter,
+                                    std::string& builder) {
+    chapter.getLinks().clear();
+    writeElements(chapter.getElements(), bookCollection, book, &chapter, builder, &chapter.getLinks());
+}
+
+void ALSDisplayWriter::writeIntroduction(ALSBookCollection* bookCollection, ALSBook& book, std::string& builder) {
+    writeChapter(bookCollection, &book, book.getIntroduction(), builder);
+}
+
+void ALSDisplayWriter::writeBookTitles(ALSBook& book, std::string& builder, ALSLinks* links) {
+    for (const ALSElement& title : book.getTitles()) {
+        const std::string style(getStyleFromMarker(title.getMarker()));
+        const std::string content = span(style, formatSpecialText(title.getContent(), links));
+        builder += div(style, content);
+    }
+    builder += div("b", "");
+    builder += div("b", "");
+}
+
+void ALSDisplayWriter::writeFooter(ALSBookCollection* bookCollection, ALSBook* book, std::string& builder) {
+    if (bookCollection == nullptr) {
+        return;
+    }
+    const ALCTranslations& footer =
+        book != nullptr && book->hasFooter() ? book->getFooter() : bookCollection->getFooter();
+    if (footer.isEmpty()) {
+        return;
+    }
+    const std::string text = processMarkdownLinks(mLibrary->processVariablesInText(footer.getFirstText()), "footer",
+                                                  nullptr);
+    builder += R"(<div class="footer">)";
+    for (const std::string& line : ALCStringUtils::splitByNewLine(text)) {
+        builder += R"(<div class="footer-line"><span class="footer">)";
+        builder += line;
+        builder += "</span></div>";
+    }
+    builder += "</div>";
+}
+
+void ALSDisplayWriter::clearLinks(ALSLinks* links) {
+    if (links != nullptr) {
+        links->clear();
+    }
+}
+
+std::string ALSDisplayWriter::getBodyStyle(const ALSBook* book) const {
+    if (getExportType() == ALCExportType::HTML) {
+        return "browser";
+    }
+    if (getConfig().getLayoutMode() == ALSLayoutMode::VERSE_BY_VERSE) {
+        return "verse-by-verse";
+    }
+    if (ALSBook::isStoryBook(book)) {
+        return "story";
+    }
+    return "single";
+}
+
+std::string ALSDisplayWriter::getLangAttribute(const ALSBookCollection* bookCollection, const ALSBook& book) const {
+    std::string code;
+    if (book.getStylesInfo().hasLanguageCode()) {
+        code = book.getStylesInfo().getLanguageCode();
+    } else if (bookCollection != nullptr && bookCollection->getStylesInfo().hasLanguageCode()) {
+        code = bookCollection->getStylesInfo().getLanguageCode();
+    }
+    if (ALCStringUtils::isBlank(code)) {
+        return {};
+    }
+    return ' ' + quotedAttribute("lang", code);
+}
+
+const ALSStylesInfo* ALSDisplayWriter::getPageStylesInfo(const ALSBookCollection* bookCollection,
+                                                         const ALSBook* book) {
+    if (book != nullptr && !book->getStylesInfo().isUseDefaults()) {
+        return &book->getStylesInfo();
+    }
+    return bookCollection != nullptr ? &bookCollection->getStylesInfo() : nullptr;
+}
+
+std::string ALSDisplayWriter::getPageTextDirection(const ALSBookCollection* bookCollection,
+                                                   const ALSBook* book) const {
+    // The style sheet of the same page gives its "body" rule this direction;
+    // the configuration's own "body" rule is never changed, so the page does
+    // not depend on which page was written before it.
+    if (const ALSStylesInfo* stylesInfo = getPageStylesInfo(bookCollection, book)) {
+        return std::string(stylesInfo->getTextDirection().getText());
+    }
+    const ALCStyle* body = getConfig().getStyles().getStyle("body");
+    return body != nullptr ? body->getPropertyValue("direction").value_or("") : std::string();
+}
+
+int32_t ALSDisplayWriter::getCurrentFontSizeForBook(const ALSBookCollection& bookCollection,
+                                                    const ALSBook* book) const {
+    const ALSBookCollection* first = mLibrary->getFirstBookCollection();
+    const int32_t base = (first != nullptr ? first : &bookCollection)->getStylesInfo().getDefaultTextSize();
+    const int32_t size = book != nullptr && !book->getStylesInfo().isUseDefaults()
+                             ? book->getStylesInfo().getDefaultTextSize()
+                             : bookCollection.getStylesInfo().getDefaultTextSize();
+    const int32_t fontSize = getConfig().getFontSize();
+    // Without a base size there is nothing to scale by: the reader's size stands.
+    if (base <= 0) {
+        return fontSize;
+    }
+    return truncatedSize(static_cast<double>(size) / static_cast<double>(base) * static_cast<double>(fontSize));
+}
+
+std::string_view ALSDisplayWriter::getLaunchIconFilename() const {
+    return getConfig().isDarkColorTheme() ? "ic_launch_24_white.png" : "ic_launch_24_black.png";
+}
+
+std::string_view ALSDisplayWriter::getLaunchIconFloatPosition() const {
+    return isLayoutRtl() ? "float-left" : "float-right";
+}

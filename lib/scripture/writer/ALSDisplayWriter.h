@@ -1,0 +1,337 @@
+#pragma once
+
+#include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/config/ALSCallerType.h"
+#include "scripture/config/ALSChapterNumberPosition.h"
+#include "scripture/parser/sfm/SfmMarkerTypeSet.h"
+#include "scripture/writer/ALSTextWriter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ALCStyle;
+class ALSAnnotation;
+class ALSAppLibrary;
+class ALSBook;
+class ALSBookCollection;
+class ALSChapter;
+class ALSConfig;
+class ALSElement;
+class ALSElements;
+class ALSLinks;
+class ALSMarkers;
+class ALSStylesInfo;
+class ALSTimings;
+
+// Turns a loaded chapter, an introduction or a glossary entry into one
+// complete HTML page for a web view: the head with the page's whole style
+// sheet and scripts, and a body written from the chapter's elements with the
+// reader's annotation marks. The body is cached in the chapter for the
+// application's pages; the head is written anew for every page.
+//
+// One writer serves the whole run, one page at a time: a page is built in the
+// writer's own buffer and per-page fields, so the writer is not re-entrant
+// and belongs to one thread. Writing a page never changes the configuration,
+// so a page does not depend on the pages written before it.
+//
+// Neighbouring pieces that only some pages need are protected virtual seams
+// whose body here is the least a chapter page needs (see each one).
+class ALSDisplayWriter : public ALSTextWriter {
+public:
+    static constexpr std::string_view CLASSNAME_TEXT_SECTION = "txs";
+    static constexpr std::string_view CLASSNAME_SELECTABLE_TEXT = "seltxt";
+    static constexpr std::string_view CLASSNAME_SELECTED_TEXT = "selected";
+    static constexpr std::string_view DEFAULT_STYLESHEET_FILENAME = "stylesheet.css";
+
+    ALSDisplayWriter(ALSAppLibrary& library, ALCExportType exportType);
+    ~ALSDisplayWriter() override;
+    ALSDisplayWriter(const ALSDisplayWriter&) = delete;
+    ALSDisplayWriter& operator=(const ALSDisplayWriter&) = delete;
+
+    // --- Library and features ------------------------------------------------------
+    void setLibrary(ALSAppLibrary& library);
+    ALSAppLibrary& getLibrary() const { return *mLibrary; }
+    // The booleans, caller types and caller symbols of the configuration.
+    void readGlobalFeatures();
+    // Scripture links and the chapter-verse separator of the collection;
+    // nothing for no collection.
+    void readBookCollectionFeatures(const ALSBookCollection* bookCollection);
+    // None when the configuration has no such feature.
+    std::optional<std::string> getFeatureValue(std::string_view name) const;
+    void initAudioPhraseEndChars(ALSBookCollection* bookCollection, ALSBook* book);
+    const std::string& getPhraseEndChars() const { return mPhraseEndChars; }
+    // The book's "show-chapter-numbers" ("yes"/"true", "no"/"false") over the
+    // configuration's.
+    bool isShowChapterNumbers(ALSBook* book) const;
+    // The book's "chapter-number-format" over the configuration's; an unknown
+    // text gives NONE.
+    ALSChapterNumberPosition getChapterNumberPosition(ALSBook* book) const;
+    bool isIncludeJavaScriptInHead() const { return mJavaScriptInHead; }
+    void setJavaScriptInHead(bool inHead) { mJavaScriptInHead = inHead; }
+    bool isScriptureText() const { return mIsScriptureText; }
+    // The illustration files of the edition; none until set.
+    const std::optional<std::vector<std::string>>& getIllustrationFilenames() const { return mIllustrationFilenames; }
+    void setIllustrationFilenames(std::vector<std::string> filenames) { mIllustrationFilenames = std::move(filenames); }
+    bool isLaunchIconDisplayed() const { return mLaunchIconDisplayed; }
+    void setLaunchIconDisplayed(bool displayed) { mLaunchIconDisplayed = displayed; }
+    void setStylesheetFilename(std::string_view filename) { mStylesheetFilename = filename; }
+    // The configuration's run-time "layout-direction" is 1.
+    bool isLayoutRtl() const;
+
+    // --- Pages -----------------------------------------------------------------------
+    // The complete page of the chapter ("<html>" to "</html>"). A chapter
+    // stored as HTML gets its content with the style sheet and scripts put
+    // into its head instead.
+    std::string getHtmlForChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
+    std::string prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter);
+    // From the body start tag to "</body>"; never cached.
+    std::string getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter);
+    std::string getHtmlForIntroduction(ALSBook& book);
+    std::string getBodyHtmlForIntroduction(ALSBook& book);
+    // Appends the head to the page: meta lines, the style element (or a link
+    // to the style sheet file) and the scripts. The collection alone serves
+    // popups; no argument takes the library's first collection.
+    void writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
+    void writeHead(ALSBookCollection* bookCollection) { writeHead(bookCollection, nullptr, nullptr); }
+    void writeHead();
+    void writeChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter, std::string& builder);
+    void writeIntroduction(ALSBookCollection* bookCollection, ALSBook& book, std::string& builder);
+    void writeBookTitles(ALSBook& book, std::string& builder, ALSLinks* links);
+    void writeFooter(ALSBookCollection* bookCollection, ALSBook* book, std::string& builder);
+    static void clearLinks(ALSLinks* links);
+    std::string getBodyStyle(const ALSBook* book) const;
+    // ` lang="code"` from the book's styles info, else the collection's; "".
+    std::string getLangAttribute(const ALSBookCollection* bookCollection, const ALSBook& book) const;
+    bool isIncludeClickTextListeners() const { return isApp(); }
+    // The direction of the page's text: the styles info's that the style
+    // sheet uses for this collection and book, else the configured one.
+    std::string getPageTextDirection(const ALSBookCollection* bookCollection, const ALSBook* book) const;
+    // The reader's text size scaled by the collection's (or book's) default
+    // size against the first collection's, in pixels.
+    int32_t getCurrentFontSizeForBook(const ALSBookCollection& bookCollection, const ALSBook* book) const;
+    int32_t getCurrentFontSizeForBookCollection(const ALSBookCollection& bookCollection) const {
+        return getCurrentFontSizeForBook(bookCollection, nullptr);
+    }
+    std::string_view getLaunchIconFilename() const;
+    std::string_view getLaunchIconFloatPosition() const;
+    static int32_t getMaxNumberOfChaptersToDisplay() { return 3; }
+
+    // --- Style sheet -------------------------------------------------------------------
+    // Appends the style sheet of the page for the collection and book (either
+    // may be absent) to the builder. The configuration's styles are read,
+    // never changed.
+    void buildStylesheetCss(std::string& builder, const ALSBookCollection* bookCollection, const ALSBook* book);
+    // Empties the page, sets the font folder and returns the style sheet.
+    std::string getStylesheetCss(const ALSBookCollection* bookCollection, const ALSBook* book,
+                                 std::string_view fontFolder);
+    // The style element: its start line, the style sheet, its end line.
+    void writeStyles(const ALSBookCollection* bookCollection, const ALSBook* book);
+    void writeCssElements(std::string& builder, const ALSBookCollection* bookCollection, const ALSBook* book) {
+        buildStylesheetCss(builder, bookCollection, book);
+    }
+
+    // --- Element writer -----------------------------------------------------------------
+    // Appends the HTML of the elements; the chapter is absent for popups.
+    void writeElements(const ALSElements& elements, ALSBookCollection* bookCollection, ALSBook* book,
+                       ALSChapter* chapter, std::string& builder, ALSLinks* links);
+    // The marker's roles; a marker the table lacks that starts with "p_" is
+    // a paragraph.
+    vellumry::SfmMarkerTypeSet getMarkerTypes(std::string_view marker) const;
+    const ALSMarkers& getMarkers() const;
+    // "" when there is no chapter or no element at the index.
+    static std::string getMarker(const ALSChapter* chapter, std::size_t index);
+    static std::string_view getStyleFromMarker(std::string_view marker);
+    static bool isNoMoreContentBeforeVerseNumber(const ALSElements& elements, std::size_t index);
+    bool verseHasContent(const ALSElements& elements, std::string_view content, std::size_t index) const;
+    static int32_t countSubHeadingPrefixes(const std::vector<std::string>& prefixes, std::string_view prefix);
+    void writeChapterNumber(std::string& builder, ALSBook* book, std::string_view number,
+                            std::string_view className) const;
+    void writeDropCapChapterNumber(std::string& builder, ALSBook* book, std::string_view number) const {
+        writeChapterNumber(builder, book, number, "c-drop");
+    }
+    void writeVerseNumber(const ALSBookCollection* bookCollection, std::string_view verse, std::string& builder) const;
+    static std::string_view getNarrowSpace() { return R"(<span class="vsp">&nbsp;</span>)"; }
+    // Nullptr when the chapter's audio has no timings.
+    static ALSTimings* getTimings(ALSBook* book, ALSChapter* chapter);
+    std::string getNextPhraseTimingChar();
+    std::string getCurrentPhraseTimingChar() const;
+    static bool isGlossaryBook(const ALSBook* book);
+    // The chapter's elements of the verses from `fromVerse` to `toVerse`
+    // (both 0: all), chapter markers left out.
+    void addElementsFromChapter(const ALSChapter& chapter, ALSElements& elements, int32_t fromVerse,
+                                int32_t toVerse) const;
+    // Drops section headings and empty elements from the end.
+    void removeTrailingSubHeadings(ALSElements& elements) const;
+
+    // --- Text sections and annotation marks ----------------------------------------------
+    void endParagraph(std::string& builder);
+    void endVerse(std::string& builder, ALSBook* book, ALSChapter* chapter, std::string_view sectionId,
+                  ALSLinks* links);
+    void startTextSection(std::string& builder, std::string_view id, const ALSAnnotation* highlight = nullptr);
+    void endTextSection(std::string& builder);
+    void addAnnotationLinks(std::string& builder, ALSLinks* links, std::string_view sectionId);
+    void addAnnotationNotes(std::string& builder, ALSLinks* links);
+    void addAnnotationBookmarks(std::string& builder, ALSLinks* links, std::string_view sectionId);
+    std::string_view getNoteIconFilename() const;
+    static std::string prepareTimingLabelForHtmlExport(std::string_view label);
+
+    // --- Content: links and formatting ------------------------------------------------------
+    // Escapes "<", records the notes in the links while turning them into
+    // page links, then applies the character formatting.
+    std::string processContentForLinksAndFormatting(ALSBookCollection* bookCollection, ALSBook* book,
+                                                    std::string_view text, ALSLinks* links);
+    std::string processFootnotes(std::string_view text, ALSBook* book, ALSLinks* links);
+    std::string processCrossRefs(std::string_view text, ALSBook* book, ALSLinks* links);
+    std::string processReferences(std::string_view text, ALSLinks* links, ALSBookCollection* bookCollection,
+                                  ALSBook* book);
+    std::string processGlossary(ALSBookCollection* bookCollection, std::string_view text, ALSLinks* links);
+    std::string formatSpecialText(std::string_view text, ALSLinks* links);
+    // Character styles to spans, in two passes (one level of nesting).
+    std::string replaceAllSfmFormattingByHtmlSpans(std::string_view text);
+    static std::string processLineBreaks(std::string_view text);
+    static std::string processOptionalLineBreaks(std::string_view text);
+    std::string getFootnoteCaller(std::string_view callerText);
+    std::string getCrossRefCaller(std::string_view callerText);
+    // The symbol shown for a note; generated letters draw on one counter per
+    // chapter.
+    std::string getCaller(std::string_view callerText, ALSCallerType callerType, std::string_view symbol);
+    std::string processMarkdownLinks(std::string_view text, std::string_view context, ALSLinks* links);
+    using ALCBaseWriter::processMarkdownLinks;
+
+    // --- Glossary, tables, illustration paths --------------------------------------------------
+    // Registers the keyword entry at the index with the elements that define it.
+    void addGlossaryEntry(ALSBookCollection* bookCollection, std::string_view text, const ALSElements& elements,
+                          std::size_t index);
+    // Rebuilds the collection's glossary by writing the book (and discarding
+    // the HTML); nothing for no book.
+    void parseGlossary(ALSBookCollection* bookCollection, ALSBook* book);
+    void processTableRow(ALSBookCollection* bookCollection, ALSBook* book, const ALSElements& elements,
+                         std::string& builder, ALSLinks* links, std::string_view content, std::size_t index);
+    std::string processTableCellContentForVerseNumbers(const ALSBookCollection* bookCollection,
+                                                       std::string_view html) const;
+    // The illustrations folder and the per-book name when the list holds it,
+    // else the plain name.
+    std::string getFullImageFilename(std::string_view name, const ALSBookCollection* bookCollection,
+                                     const ALSBook* book) const;
+
+    // --- Page scripts --------------------------------------------------------------------------
+    // The script element of the head.
+    void writeJavaScript(std::string& builder, ALSBookCollection* bookCollection, ALSBook* book,
+                         ALSChapter* chapter);
+    // The click handler and the selection, highlight and bookmark functions
+    // that the end of an application page's body carries.
+    void writeJavaScriptToAddClickTextListeners(std::string& builder);
+
+protected:
+    // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
+    // Reference links in text: the text unchanged (links come with the reference writer).
+    virtual std::string processScriptureRefLinks(std::string_view text, ALSLinks* links,
+                                                 ALSBookCollection* bookCollection, ALSBook* book);
+    // Figures: removed (image blocks and their popups come with the illustration writer).
+    virtual std::string processIllustrations(std::string_view text, ALSLinks* links);
+    // Phrase sections for audio highlighting: the content unchanged (no cuts).
+    virtual std::string processContentForPhraseLevelAudioHighlighting(std::string_view content,
+                                                                      std::string_view verse, ALSTimings* timings,
+                                                                      std::string_view extraPhraseEndChars,
+                                                                      const ALSAnnotation* highlight);
+    // Verse-by-verse layout: no matching verses of other collections.
+    virtual void updateMatchingBooksAndChapters(ALSBook* book, ALSChapter* chapter);
+    virtual void writeVerseByVerseContentForVerse(ALSBook* book, ALSChapter* chapter, std::string_view verse,
+                                                  std::string& builder, ALSLinks* links);
+    // Embedded videos: nothing (the player frame comes with the video writer).
+    virtual void writeEmbeddedVideo(std::string& builder, std::string_view address);
+    // The application's head functions: none yet (the fade and platform
+    // scroll functions come with the page-script writer).
+    virtual void writeJavaScriptForApp(std::string& builder);
+    // The click handler: none yet (it comes with the page-script writer).
+    virtual void addFunctionOnClickText(std::string& builder);
+    // Exported pages' furniture: toolbars, audio player, e-book footnotes,
+    // export style rules and the rewriting of pages stored as HTML; none yet.
+    virtual void writeJavaScriptDependenciesForExportToHtml(std::string& builder);
+    virtual void writeTopToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    virtual void writeBottomToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    virtual void writeFootnotesForEpub(ALSBookCollection* bookCollection, ALSChapter* chapter, std::string& builder);
+    virtual void addStylesForHtmlExport(std::string& builder, const ALSBookCollection* bookCollection);
+    virtual std::string replaceImagePaths(std::string_view html);
+    virtual std::string insertCssIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
+    virtual std::string insertJsIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
+    virtual std::string insertNavigationToolbarIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
+    virtual std::string insertTopImageIntoHtml(std::string_view html, std::string_view imageHtml);
+    // Markdown targets that are references: none yet, so the base writer
+    // treats them its own way.
+    std::optional<std::string> getLinkHtmlFromMarkdownLink(std::string_view linkText,
+                                                           std::string_view target) override;
+
+    ALSConfig& getConfig() const { return *mConfig; }
+    ALSBookCollection* getCurrentBookCollection() const { return mCurrentBookCollection; }
+    ALSBook* getCurrentBook() const { return mCurrentBook; }
+
+private:
+    struct ElementRun;
+
+    // The body of a chapter or introduction page, from its start tag to "</body>".
+    std::string writeBody(ALSBook& book, ALSChapter& chapter);
+    // Elements of one run, by kind.
+    void writeHeading(ElementRun& run, const ALSElement& element, vellumry::SfmMarkerTypeSet types);
+    void writeVerseStart(ElementRun& run, const ALSElement& element, std::string& content);
+    void writeListItemStart(ElementRun& run, const ALSElement& element);
+    void writeParagraphStart(ElementRun& run, const ALSElement& element, vellumry::SfmMarkerTypeSet types);
+    void writeContent(ElementRun& run, std::string_view content);
+    // Closes every list still open, innermost first.
+    void closeLists(std::string& builder);
+    // The styles info whose direction, font and size the page takes: the
+    // book's when it has its own, else the collection's.
+    static const ALSStylesInfo* getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book);
+    void addStyleRule(std::string& builder, const ALCStyle& style, std::string& scratch);
+
+    ALSAppLibrary* mLibrary = nullptr;
+    ALSConfig* mConfig = nullptr;
+    ALSBook* mCurrentBook = nullptr;
+    ALSBookCollection* mCurrentBookCollection = nullptr;
+    ALSLinks* mCurrentLinks = nullptr;
+
+    // Open elements of the element writer.
+    bool mInParagraph = false;
+    bool mInVerse = false;
+    bool mInTable = false;
+    bool mInTextSection = false;
+    bool mIsVerseByVerseLayout = false;
+    bool mIsOneVersePerLine = false;
+    std::vector<std::string> mListLevels;
+    int32_t mAlternatingStyle = 0;
+
+    bool mJavaScriptInHead = true;
+    bool mShowChapterNumbers = true;
+    bool mShowVerseNumbers = true;
+    bool mShowIllustrations = false;
+    bool mShowFootnotes = false;
+    bool mShowCrossRefs = false;
+    bool mShowScriptureLinks = false;
+    bool mShowRedLetters = false;
+    bool mUseSuperscriptTags = false;
+    ALSCallerType mFootnoteCallerType = ALSCallerType::DEFAULT;
+    ALSCallerType mCrossRefCallerType = ALSCallerType::DEFAULT;
+    std::string mFootnoteCallerSymbol;
+    std::string mCrossRefCallerSymbol;
+    std::string mSepChapterVerse;
+    int32_t mCallerIndex = 0;
+
+    std::optional<std::vector<std::string>> mIllustrationFilenames;
+    std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
+    bool mIsScriptureText = false;
+    bool mLaunchIconDisplayed = false;
+
+    // Audio timing of the chapter being written.
+    ALSTimings* mTimings = nullptr;
+    int32_t mNextPhraseTimingIndex = 0;
+    int32_t mTimingIndexToSearchFrom = 0;
+    std::string mPhraseEndChars;
+
+    // Annotations of the verse being written, until the verse is closed.
+    std::optional<ALSAnnotations> mAnnotationBookmarks;
+    std::optional<ALSAnnotations> mAnnotationNotes;
+};

@@ -1,0 +1,280 @@
+// Paragraph text on its way into the page: notes become links recorded in
+// the chapter's links, glossary words link to their entries, and character
+// styles, non-breaking spaces and line breaks are turned into HTML.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "common/utils/TextHelpers.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSGlossary.h"
+#include "scripture/library/ALSLinks.h"
+
+namespace {
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Every occurrence of `from` replaced by `to`, left to right.
+void replaceEvery(std::string& text, std::string_view from, std::string_view to) {
+    std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        return;
+    }
+    std::string result;
+    result.reserve(text.size() + to.size());
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(from, at + from.size())) {
+        result.append(text, copied, at - copied);
+        result += to;
+        copied = at + from.size();
+    }
+    result.append(text, copied, std::string::npos);
+    text = std::move(result);
+}
+
+std::string trimmedGroup(const vellumry::RegexMatch& match, std::size_t group) {
+    return std::string(vellumry::text::trimBlanks(match.group(group)));
+}
+
+// The position of the collection in the library's list; -1 when it is not there.
+int32_t positionOf(const ALSAppLibrary& library, const ALSBookCollection* bookCollection) {
+    int32_t position = 0;
+    for (const ALSBookCollection& candidate : library.getBookCollections()) {
+        if (&candidate == bookCollection) {
+            return position;
+        }
+        ++position;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string ALSDisplayWriter::processContentForLinksAndFormatting(ALSBookCollection* bookCollection, ALSBook* book,
+                                                                  std::string_view text, ALSLinks* links) {
+    std::string html(text);
+    replaceEvery(html, "<", "&lt;");
+    if (contains(html, "\\")) {
+        if (contains(html, "\\f") || contains(html, "\\ef")) {
+            html = processFootnotes(html, book, links);
+        }
+        if (contains(html, "\\x") || contains(html, "\\ex")) {
+            html = processCrossRefs(html, book, links);
+        }
+        if (contains(html, "\\xt")) {
+            html = processReferences(html, links, bookCollection, book);
+        }
+        if (contains(html, "\\w")) {
+            html = processGlossary(bookCollection, html, links);
+        }
+    }
+    return formatSpecialText(html, links);
+}
+
+std::string ALSDisplayWriter::processFootnotes(std::string_view text, ALSBook* book, ALSLinks* links) {
+    // Without a register of links a note could not be opened: it is left out.
+    if (!mShowFootnotes || links == nullptr) {
+        return removeFootnotes(text);
+    }
+    return getFootnotesPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
+        const bool extended = match.group(2) == "ef";
+        const std::string caller = trimmedGroup(match, 3);
+        if (caller == "-" && mFootnoteCallerType == ALSCallerType::DEFAULT) {
+            return {};
+        }
+        const std::string shown = getFootnoteCaller(caller);
+        const std::string_view note = match.group(4);
+        const std::string index = std::to_string(extended ? links->addExtendedFootnote(shown, note, book)
+                                                          : links->addFootnote(shown, note, book));
+        const std::string_view kind = extended ? "E-" : "F-";
+        switch (getExportType()) {
+        case ALCExportType::EPUB:
+            return R"(<span class="footnote"><sup><a epub:type="noteref" href="#)" +
+                   std::string(extended ? "e" : "f") + index + "\">" + shown + "</a></sup></span>";
+        case ALCExportType::HTML:
+            return R"(<span class="footnote selectable" id=")" + std::string(kind) + index + "\"><sup>" + shown +
+                   "</sup></span>";
+        case ALCExportType::APP:
+            break;
+        }
+        return R"(<span class="footnote"><a href=")" + std::string(kind) + index + "\"><sup>" + shown +
+               "</sup></a></span>";
+    });
+}
+
+std::string ALSDisplayWriter::processCrossRefs(std::string_view text, ALSBook* book, ALSLinks* links) {
+    if (!mShowCrossRefs || links == nullptr) {
+        return removeCrossRefs(text);
+    }
+    return getCrossRefPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
+        const std::string caller = trimmedGroup(match, 3);
+        if (caller == "-" && mCrossRefCallerType == ALSCallerType::DEFAULT) {
+            return {};
+        }
+        const std::string index = std::to_string(links->addCrossReference(match.group(4), book));
+        const std::string shown = getCrossRefCaller(caller);
+        switch (getExportType()) {
+        case ALCExportType::EPUB:
+            // E-books leave cross-references out.
+            return {};
+        case ALCExportType::HTML:
+            return R"(<span class="footnote selectable" id="X-)" + index + "\"><sup>" + shown + "</sup></span>";
+        case ALCExportType::APP:
+            break;
+        }
+        return R"(<span class="footnote"><a href="X-)" + index + "\"><sup>" + shown + "</sup></a></span>";
+    });
+}
+
+std::string ALSDisplayWriter::processReferences(std::string_view text, ALSLinks* links,
+                                                ALSBookCollection* bookCollection, ALSBook* book) {
+    if (!mShowScriptureLinks) {
+        return removeReferences(text);
+    }
+    return getReferencePattern().replaceAll(text, [&](const vellumry::RegexMatch& match) {
+        return processScriptureRefLinks(match.group(1), links, bookCollection, book);
+    });
+}
+
+std::string ALSDisplayWriter::processGlossary(ALSBookCollection* bookCollection, std::string_view text,
+                                              ALSLinks* links) {
+    if (!contains(text, "\\w") && !contains(text, "\\+w")) {
+        return std::string(text);
+    }
+    return getGlossaryPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
+        const std::string word(match.group(3));
+        const std::string_view key = match.group(5).empty() ? std::string_view(word) : match.group(5);
+        const int32_t entry = bookCollection != nullptr ? bookCollection->getGlossary().getEntryIndex(key) : -1;
+        if (entry < 0) {
+            return word;
+        }
+        switch (getExportType()) {
+        case ALCExportType::APP:
+            return R"(<span class="glossary"><a href="G-)" +
+                   std::to_string(positionOf(*mLibrary, bookCollection)) + "-" + std::to_string(entry) + "\">" +
+                   word + "</a></span>";
+        case ALCExportType::HTML:
+            if (links != nullptr) {
+                links->addGlossaryEntryIdIfNotAlready(entry);
+            }
+            return R"(<span class="footnote selectable" id="G-)" + std::to_string(entry) + "\">" + word + "</span>";
+        case ALCExportType::EPUB:
+            break;
+        }
+        return word;
+    });
+}
+
+std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks* links) {
+    std::string html(text);
+    if (contains(html, "[")) {
+        html = processMarkdownLinks(html, "text", links);
+    }
+    if (contains(html, "\\fig")) {
+        html = processIllustrations(html, links);
+    }
+    if (contains(html, "\\")) {
+        html = replaceAllSfmFormattingByHtmlSpans(html);
+    }
+    replaceEvery(html, "~", "&nbsp;");
+    replaceEvery(html, "\u00AB ", "\u00AB&nbsp;");
+    replaceEvery(html, " \u00BB", "&nbsp;\u00BB");
+    replaceEvery(html, " ?", "&nbsp;?");
+    replaceEvery(html, " !", "&nbsp;!");
+    if (contains(html, "//")) {
+        html = processOptionalLineBreaks(html);
+    }
+    if (contains(html, "\\zbr")) {
+        html = processLineBreaks(html);
+    }
+    return html;
+}
+
+std::string ALSDisplayWriter::replaceAllSfmFormattingByHtmlSpans(std::string_view text) {
+    const vellumry::Regex& matcher = getFormattingMatcher();
+    const auto toSpan = [this](const vellumry::RegexMatch& match) {
+        const std::string_view marker = match.group(2);
+        const std::string_view inner = match.group(3);
+        std::string span;
+        if (marker == "vp" || marker == "fv" || marker == "va") {
+            if (mUseSuperscriptTags) {
+                span += "<sup>";
+            }
+            if (marker == "va") {
+                addSpan(span, marker, "(" + std::string(inner) + ")");
+            } else {
+                addSpan(span, marker == "vp" ? std::string_view("v") : marker, inner);
+            }
+            if (mUseSuperscriptTags) {
+                span += "</sup>";
+            }
+        } else {
+            addSpan(span, marker, inner);
+        }
+        return span;
+    };
+    // Two passes: the second turns the styles nested one level deep.
+    const std::string firstPass = matcher.replaceAll(text, toSpan);
+    return matcher.replaceAll(firstPass, toSpan);
+}
+
+std::string ALSDisplayWriter::processLineBreaks(std::string_view text) {
+    std::string html(text);
+    replaceEvery(html, "\\zbr", "<br/>");
+    return html;
+}
+
+std::string ALSDisplayWriter::processOptionalLineBreaks(std::string_view text) {
+    std::string html(text);
+    replaceEvery(html, " // ", " ");
+    replaceEvery(html, " //", " ");
+    return html;
+}
+
+std::string ALSDisplayWriter::getFootnoteCaller(std::string_view callerText) {
+    return getCaller(callerText, mFootnoteCallerType, mFootnoteCallerSymbol);
+}
+
+std::string ALSDisplayWriter::getCrossRefCaller(std::string_view callerText) {
+    return getCaller(callerText, mCrossRefCallerType, mCrossRefCallerSymbol);
+}
+
+std::string ALSDisplayWriter::getCaller(std::string_view callerText, ALSCallerType callerType,
+                                        std::string_view symbol) {
+    const auto nextLetter = [this] {
+        const char letter = static_cast<char>('a' + static_cast<uint32_t>(mCallerIndex) % 26U);
+        ++mCallerIndex;
+        return std::string(1, letter);
+    };
+    switch (callerType) {
+    case ALSCallerType::ABC:
+        return nextLetter();
+    case ALSCallerType::CUSTOM_SYMBOL:
+        return std::string(symbol);
+    case ALSCallerType::CUSTOM_SEQUENCE:
+        ++mCallerIndex;
+        return "a";
+    case ALSCallerType::DEFAULT:
+    case ALSCallerType::CUSTOM_IMAGE:
+        break;
+    }
+    return callerText == "+" ? nextLetter() : std::string(callerText);
+}
+
+std::string ALSDisplayWriter::processMarkdownLinks(std::string_view text, std::string_view context, ALSLinks* links) {
+    mCurrentLinks = links;
+    return ALCBaseWriter::processMarkdownLinks(text, context);
+}
+
+std::string ALSDisplayWriter::processScriptureRefLinks(std::string_view text, ALSLinks* /*links*/,
+                                                       ALSBookCollection* /*bookCollection*/, ALSBook* /*book*/) {
+    // Leaves out: recognising references in the text and linking them ("R-").
+    return std::string(text);
+}
+
+std::optional<std::string> ALSDisplayWriter::getLinkHtmlFromMarkdownLink(std::string_view /*linkText*/,
+                                                                         std::string_view /*target*/) {
+    // Leaves out: markdown targets read as references ("R-" links).
+    return std::nullopt;
+}

@@ -1,0 +1,250 @@
+// What chapter pages need of the neighbouring writers: glossary entries,
+// table rows, image paths and the frame of the page scripts, with the seams
+// that the fuller writers of those pieces take over.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
+#include "common/writer/HtmlAttribute.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSElement.h"
+#include "scripture/library/ALSElements.h"
+#include "scripture/library/ALSGlossary.h"
+
+#include <algorithm>
+
+// --- Glossary -----------------------------------------------------------------------
+
+void ALSDisplayWriter::addGlossaryEntry(ALSBookCollection* bookCollection, std::string_view text,
+                                        const ALSElements& elements, std::size_t index) {
+    static const vellumry::Regex kEntry(R"(\\k ([\s\S]*?)\\k\*([\s\S]*))");
+    const ALSElement* keywordElement = elements.get(index);
+    const std::optional<vellumry::RegexMatch> match = kEntry.find(text);
+    if (!match || bookCollection == nullptr || keywordElement == nullptr) {
+        return;
+    }
+    ALSGlossaryEntry& entry = bookCollection->getGlossary().addEntry(vellumry::text::trimBlanks(match->group(1)));
+    ALSElements& definition = entry.getElements();
+    definition.add(ALSElement("m", "", keywordElement->getContent()));
+    for (std::size_t i = index + 1; i < elements.size(); ++i) {
+        const ALSElement& element = *elements.get(i);
+        if (element.getContent().find("\\k") != std::string::npos) {
+            break;
+        }
+        definition.add(element);
+    }
+    // A heading before the next keyword belongs to what follows.
+    const ALSElement* last = definition.getLastElement();
+    if (last != nullptr && getMarkerTypes(last->getMarker()).contains(ALSSfmMarkerType::SECTION_HEADING)) {
+        definition.remove(last);
+    }
+}
+
+void ALSDisplayWriter::parseGlossary(ALSBookCollection* bookCollection, ALSBook* book) {
+    if (book == nullptr) {
+        return;
+    }
+    if (bookCollection != nullptr) {
+        bookCollection->getGlossary().clear();
+    }
+    // Writing the book registers its entries; the pages themselves are not kept.
+    if (book->hasIntroduction()) {
+        writeBody(*book, book->getIntroduction());
+    }
+    if (book->hasChapter()) {
+        for (ALSChapter& chapter : book->getChapters()) {
+            writeBody(*book, chapter);
+        }
+    }
+}
+
+// --- Tables -------------------------------------------------------------------------
+
+void ALSDisplayWriter::processTableRow(ALSBookCollection* bookCollection, ALSBook* book, const ALSElements& elements,
+                                       std::string& builder, ALSLinks* links, std::string_view content,
+                                       std::size_t index) {
+    endTextSection(builder);
+    endParagraph(builder);
+    if (!mInTable) {
+        builder += NEWLINE;
+        builder += R"(<table cellpadding="5">)";
+        builder += NEWLINE;
+        mInTable = true;
+    }
+    // A cell marker ("\tc1", "\th2", "\tcr1") and its text up to the next cell.
+    static const vellumry::Regex kCell(R"(\\(t[c|h]r?\d)(.*?)(?=$|\\t))");
+    builder += "<tr>";
+    builder += kCell.replaceAll(content, [&](const vellumry::RegexMatch& match) {
+        std::string html = processContentForLinksAndFormatting(
+            bookCollection, book, vellumry::text::trimBlanks(match.group(2)), links);
+        html = processTableCellContentForVerseNumbers(bookCollection, html);
+        html = processScriptureRefLinks(html, links, bookCollection, book);
+        std::string cell = "<td class=\"";
+        vellumry::html::appendAttributeValue(cell, match.group(1));
+        cell += "\">";
+        cell += html;
+        cell += "</td>";
+        return cell;
+    });
+    builder += "</tr>";
+    builder += NEWLINE;
+    const ALSElement* next = elements.get(index + 1);
+    if (next == nullptr || next->getMarker() != "tr") {
+        builder += "</table>";
+        builder += NEWLINE;
+        mInTable = false;
+    }
+}
+
+std::string ALSDisplayWriter::processTableCellContentForVerseNumbers(const ALSBookCollection* bookCollection,
+                                                                     std::string_view html) const {
+    if (html.find("\\v") == std::string_view::npos) {
+        return std::string(html);
+    }
+    static const vellumry::Regex kVerse(R"(\\v (\d+(-\d+)?))");
+    return kVerse.replaceAll(html, [&](const vellumry::RegexMatch& match) {
+        std::string verse;
+        writeVerseNumber(bookCollection, match.group(1), verse);
+        return verse;
+    });
+}
+
+// --- Image paths ----------------------------------------------------------------------
+
+std::string ALSDisplayWriter::getFullImageFilename(std::string_view name, const ALSBookCollection* bookCollection,
+                                                   const ALSBook* book) const {
+    // Only the file name: a name from the edition must not lead out of the folder.
+    const std::string filename = ALCStringUtils::filenameWithoutPath(name);
+    std::string path(getIllustrationsFolderName());
+    path += '/';
+    if (bookCollection != nullptr && book != nullptr && mIllustrationFilenames) {
+        const std::string prefixed = ALSAppLibrary::getImageFilenamePrefix(bookCollection, book) + filename;
+        if (std::find(mIllustrationFilenames->begin(), mIllustrationFilenames->end(), prefixed) !=
+            mIllustrationFilenames->end()) {
+            return path + prefixed;
+        }
+    }
+    return path + filename;
+}
+
+// --- Page scripts ---------------------------------------------------------------------
+
+void ALSDisplayWriter::writeJavaScript(std::string& builder, ALSBookCollection* /*bookCollection*/,
+                                       ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    addLine(builder, "");
+    addLine(builder, R"(<script type="text/javascript">)");
+    addLine(builder, "");
+    if (isApp()) {
+        writeJavaScriptForApp(builder);
+    }
+    // Leaves out: the scripts of exported web pages (audio timings, note
+    // popups, chapter menu) and e-books, which have none.
+    addLine(builder, "");
+    addLine(builder, "</script>");
+}
+
+void ALSDisplayWriter::writeJavaScriptToAddClickTextListeners(std::string& builder) {
+    addFunctionOnClickText(builder);
+    // Leaves out: the listener loop and the selection, highlight and bookmark
+    // functions, which come with the page-script writer.
+}
+
+void ALSDisplayWriter::writeJavaScriptForApp(std::string& /*builder*/) {
+    // Leaves out: the fade function and the platform's scroll functions.
+}
+
+void ALSDisplayWriter::addFunctionOnClickText(std::string& /*builder*/) {
+    // Leaves out: the click handler that reports selected text.
+}
+
+void ALSDisplayWriter::writeJavaScriptDependenciesForExportToHtml(std::string& builder) {
+    static constexpr std::string_view kLines[] = {
+        "<script type='text/javascript' src='js/jquery-1.11.3.min.js'></script>",
+        "<script type='text/javascript' src='js/popcorn-complete.min.js'></script>",
+        "<script type='text/javascript' src='js/jquery.tooltipster.min.js'></script>",
+        "<script type='text/javascript' src='js/folvane-audio.js'></script>",
+        "<script type='text/javascript' src='js/folvane-footnotes.js'></script>",
+        "<script type='text/javascript' src='js/folvane-menus.js'></script>",
+        "<script type='text/javascript' src='js/book-names.js'></script>",
+        "",
+        R"(<link rel="stylesheet" type="text/css" href="css/tooltipster.css" />)",
+        R"(<link rel="stylesheet" type="text/css" href="css/themes/tooltipster-shadow.css" />)",
+    };
+    for (const std::string_view line : kLines) {
+        addLine(builder, line);
+    }
+}
+
+// --- Seams: the least that a chapter page needs now -----------------------------------
+
+std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLinks* /*links*/) {
+    // Leaves out: image blocks with captions and their popup links ("I-").
+    return removeIllustrations(text);
+}
+
+std::string ALSDisplayWriter::processContentForPhraseLevelAudioHighlighting(
+    std::string_view content, std::string_view /*verse*/, ALSTimings* /*timings*/,
+    std::string_view /*extraPhraseEndChars*/, const ALSAnnotation* /*highlight*/) {
+    // Leaves out: cutting the verse into one text section per timed phrase.
+    return std::string(content);
+}
+
+void ALSDisplayWriter::updateMatchingBooksAndChapters(ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    // Leaves out: finding the same chapter in the other collections shown.
+}
+
+void ALSDisplayWriter::writeVerseByVerseContentForVerse(ALSBook* /*book*/, ALSChapter* /*chapter*/,
+                                                        std::string_view /*verse*/, std::string& /*builder*/,
+                                                        ALSLinks* /*links*/) {
+    // Leaves out: the matching verses of the other collections shown.
+}
+
+void ALSDisplayWriter::writeEmbeddedVideo(std::string& /*builder*/, std::string_view /*address*/) {
+    // Leaves out: the video player frame and the rewriting of its address.
+}
+
+void ALSDisplayWriter::writeTopToolbar(std::string& /*builder*/, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    // Leaves out: the navigation toolbar of exported web pages.
+}
+
+void ALSDisplayWriter::writeBottomToolbar(std::string& /*builder*/, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    // Leaves out: the audio player of exported web pages.
+}
+
+void ALSDisplayWriter::writeFootnotesForEpub(ALSBookCollection* /*bookCollection*/, ALSChapter* /*chapter*/,
+                                             std::string& /*builder*/) {
+    // Leaves out: the footnote asides of e-book chapters.
+}
+
+void ALSDisplayWriter::addStylesForHtmlExport(std::string& /*builder*/, const ALSBookCollection* /*bookCollection*/) {
+    // Leaves out: the toolbar, menu and button rules of exported web pages.
+}
+
+std::string ALSDisplayWriter::replaceImagePaths(std::string_view html) {
+    // Leaves out: pointing image addresses into the illustrations folder.
+    return std::string(html);
+}
+
+std::string ALSDisplayWriter::insertCssIntoHtml(std::string_view html, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    // Leaves out: putting the book's style sheet files into the page.
+    return std::string(html);
+}
+
+std::string ALSDisplayWriter::insertJsIntoHtml(std::string_view html, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
+    // Leaves out: putting the book's script files into the page.
+    return std::string(html);
+}
+
+std::string ALSDisplayWriter::insertNavigationToolbarIntoHtml(std::string_view html, ALSBook* /*book*/,
+                                                              ALSChapter* /*chapter*/) {
+    // Leaves out: the toolbar of exported web pages.
+    return std::string(html);
+}
+
+std::string ALSDisplayWriter::insertTopImageIntoHtml(std::string_view html, std::string_view /*imageHtml*/) {
+    // Leaves out: the picture at the top of exported picture-book pages.
+    return std::string(html);
+}

@@ -1,0 +1,133 @@
+// Paragraphs, verses and text sections, and the reader's annotation marks in them.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "common/writer/HtmlAttribute.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/audio/ALSTimings.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSLinks.h"
+
+#include <algorithm>
+
+void ALSDisplayWriter::endParagraph(std::string& builder) {
+    if (mInParagraph) {
+        endDiv(builder);
+        mInParagraph = false;
+    }
+}
+
+void ALSDisplayWriter::endVerse(std::string& builder, ALSBook* book, ALSChapter* chapter, std::string_view sectionId,
+                                ALSLinks* links) {
+    if (!mInVerse) {
+        return;
+    }
+    mInVerse = false;
+    addAnnotationLinks(builder, links, sectionId);
+    if (mIsVerseByVerseLayout) {
+        endParagraph(builder);
+        writeVerseByVerseContentForVerse(book, chapter, sectionId, builder, links);
+        endDiv(builder);
+        mAlternatingStyle = mAlternatingStyle % 2 + 1;
+    } else if (mIsOneVersePerLine) {
+        endParagraph(builder);
+        // The verse's own block, opened when the verse started.
+        endDiv(builder);
+    }
+}
+
+void ALSDisplayWriter::startTextSection(std::string& builder, std::string_view id, const ALSAnnotation* highlight) {
+    std::string className(CLASSNAME_TEXT_SECTION);
+    std::string sectionId(id);
+    switch (getExportType()) {
+    case ALCExportType::APP:
+        if (mInVerse) {
+            className += ' ';
+            className += CLASSNAME_SELECTABLE_TEXT;
+        }
+        if (highlight != nullptr) {
+            className += " hlp";
+            className += std::to_string(highlight->getColorAsInt());
+        }
+        break;
+    case ALCExportType::EPUB:
+        break;
+    case ALCExportType::HTML:
+        // Exported pages mark only the sections that the audio times.
+        if (mTimings == nullptr || mTimings->getTimingFromLabel(id) == nullptr) {
+            mInTextSection = false;
+            return;
+        }
+        sectionId = "T" + prepareTimingLabelForHtmlExport(id);
+        break;
+    }
+    builder += "<div id=\"";
+    vellumry::html::appendAttributeValue(builder, sectionId);
+    builder += "\" class=\"";
+    builder += className;
+    builder += "\">";
+    mInTextSection = true;
+}
+
+void ALSDisplayWriter::endTextSection(std::string& builder) {
+    if (mInTextSection) {
+        endDiv(builder);
+        mInTextSection = false;
+    }
+}
+
+void ALSDisplayWriter::addAnnotationLinks(std::string& builder, ALSLinks* links, std::string_view sectionId) {
+    addAnnotationNotes(builder, links);
+    addAnnotationBookmarks(builder, links, sectionId);
+}
+
+void ALSDisplayWriter::addAnnotationNotes(std::string& builder, ALSLinks* links) {
+    if (!mAnnotationNotes) {
+        return;
+    }
+    for (const std::shared_ptr<ALSAnnotation>& note : mAnnotationNotes->items()) {
+        if (links == nullptr) {
+            break;
+        }
+        const int32_t index = links->addAnnotation(note);
+        builder += R"(<span class="note"><a href="N-)";
+        builder += std::to_string(index);
+        builder += R"("><img src=")";
+        builder += getNoteIconFilename();
+        builder += R"(" class="annotation-note"/></a></span>)";
+    }
+    mAnnotationNotes.reset();
+}
+
+void ALSDisplayWriter::addAnnotationBookmarks(std::string& builder, ALSLinks* links, std::string_view sectionId) {
+    const bool container = ALCStringUtils::isNotBlank(sectionId);
+    if (container) {
+        builder += "<span id=\"bookmarks";
+        vellumry::html::appendAttributeValue(builder, sectionId);
+        builder += "\">";
+    }
+    if (mAnnotationBookmarks) {
+        for (const std::shared_ptr<ALSAnnotation>& bookmark : mAnnotationBookmarks->items()) {
+            if (links == nullptr) {
+                break;
+            }
+            const std::string index = std::to_string(links->addAnnotation(bookmark));
+            builder += "<span id=\"bookmark" + index + "\"><a href=\"B-" + index +
+                       R"("><img src="ic_bookmark_24_red.png" class="annotation-bookmark"/></a></span>)";
+        }
+        mAnnotationBookmarks.reset();
+    }
+    if (container) {
+        builder += "</span>";
+    }
+}
+
+std::string_view ALSDisplayWriter::getNoteIconFilename() const {
+    return getConfig().isDarkColorTheme() ? "ic_note_24_white.png" : "ic_note_24_black.png";
+}
+
+std::string ALSDisplayWriter::prepareTimingLabelForHtmlExport(std::string_view label) {
+    std::string prepared(label);
+    std::replace(prepared.begin(), prepared.end(), '=', '-');
+    return prepared;
+}

@@ -1,0 +1,187 @@
+#include "scripture/writer/ALSTextWriter.h"
+
+#include "common/config/color/ALCColorDefs.h"
+#include "common/config/style/ALCCssRuleStyle.h"
+#include "common/config/style/ALCStyle.h"
+#include "common/utils/ALCStringUtils.h"
+#include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+
+namespace {
+
+// "\xA0" of the patterns is the no-break space U+00A0.
+constexpr std::string_view kFootnotePattern = R"((\\(f|ef)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))";
+constexpr std::string_view kCrossRefPattern = R"((\\(x|ex)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))";
+constexpr std::string_view kReferencePattern = R"(\\xt[ \x{A0}]([\s\S\x{A0}]*?)\\xt\*)";
+constexpr std::string_view kGlossaryPattern = R"((\\(\+?)w )([\s\S]*?)(\|([\s\S]*?))?(\\\2w\*))";
+constexpr std::string_view kIllustrationPattern = R"(\\fig (.*?)\\fig\*)";
+constexpr std::string_view kCombinedPattern = R"((\\([fxw]|ef|xt)[ \x{A0}])([\s\S]*?)(\|([\s\S\x{A0}]*?))?(\\\2\*))";
+constexpr std::string_view kFormattingPattern = R"(\\(\+?)([a-z][a-zA-Z0-9_]*)[ \x{A0}]([\s\S]*?)?(?:\\\1\2\*))";
+
+// Group 3 of the match, or nothing when it took no part.
+std::string thirdGroup(const vellumry::RegexMatch& match) {
+    return std::string(match.group(3));
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string ALSTextWriter::getClassName(std::string_view baseClass, std::string_view bookCollectionId,
+                                        std::string_view bookId) {
+    std::string name(baseClass);
+    if (ALCStringUtils::isNotBlank(bookCollectionId)) {
+        name += ' ';
+        name += baseClass;
+        name += "-bc";
+        name += bookCollectionId;
+    }
+    if (ALCStringUtils::isNotBlank(bookId)) {
+        name += ' ';
+        name += baseClass;
+        name += "-bc";
+        name += bookCollectionId;
+        name += "-bk";
+        name += bookId;
+    }
+    return name;
+}
+
+void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const ALCColorDefs& colorDefs,
+                                               std::string_view colorTheme, const ALSBookCollection& bookCollection,
+                                               const ALSBook* book, const ALSStylesInfo& stylesInfo) {
+    std::string line(selector);
+    line += "-bc";
+    line += bookCollection.getId();
+    if (book != nullptr) {
+        line += "-bk";
+        line += book->getBookId();
+    }
+    line += " { ";
+    const ALCStyle* style = stylesInfo.getStyles().getStyle(selector);
+    if (style != nullptr) {
+        // A single-line rule ends each declaration with "; "; one blank
+        // before the brace is enough.
+        const std::string declarations =
+            style->getDeclarationsString(&colorDefs, colorTheme, ALCCssRuleStyle::SINGLE_LINE);
+        std::string_view trimmed = declarations;
+        while (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.remove_suffix(1);
+        }
+        line += trimmed;
+    } else {
+        line += "font-family: ";
+        line += stylesInfo.getTextFontFamily().value_or("");
+        line += ";";
+        line += stylesInfo.isTextDirectionRTL() ? " text-align: right;" : " text-align: left;";
+    }
+    line += " }";
+    addLine(line);
+}
+
+const vellumry::Regex& ALSTextWriter::lazyPattern(std::optional<vellumry::Regex>& slot, std::string_view expression) {
+    if (!slot) {
+        slot.emplace(createPattern(expression));
+    }
+    return *slot;
+}
+
+const vellumry::Regex& ALSTextWriter::getFootnotesPattern() {
+    return lazyPattern(mFootnotePattern, kFootnotePattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getCrossRefPattern() {
+    return lazyPattern(mCrossRefPattern, kCrossRefPattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getReferencePattern() {
+    return lazyPattern(mRefPattern, kReferencePattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getGlossaryPattern() {
+    return lazyPattern(mGlossaryPattern, kGlossaryPattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getIllustrationPattern() {
+    return lazyPattern(mIllustrationPattern, kIllustrationPattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getCombinedPattern() {
+    return lazyPattern(mCombinedPattern, kCombinedPattern);
+}
+
+const vellumry::Regex& ALSTextWriter::getFormattingMatcher() {
+    if (!mFormattingMatcher) {
+        mFormattingMatcher.emplace(createFormattingMatcher());
+    }
+    return *mFormattingMatcher;
+}
+
+vellumry::Regex ALSTextWriter::createFormattingMatcher() {
+    return vellumry::Regex(kFormattingPattern);
+}
+
+std::string ALSTextWriter::removeFootnotes(std::string_view text) {
+    return contains(text, "\\f") ? getFootnotesPattern().replaceAllLiteral(text, "") : std::string(text);
+}
+
+std::string ALSTextWriter::removeCrossRefs(std::string_view text) {
+    return contains(text, "\\x") ? getCrossRefPattern().replaceAllLiteral(text, "") : std::string(text);
+}
+
+std::string ALSTextWriter::removeReferences(std::string_view text) {
+    return contains(text, "\\xt") ? getReferencePattern().replaceAllLiteral(text, "") : std::string(text);
+}
+
+std::string ALSTextWriter::removeGlossary(std::string_view text) {
+    if (!contains(text, "\\w") && !contains(text, "\\+w")) {
+        return std::string(text);
+    }
+    return getGlossaryPattern().replaceAll(text, thirdGroup);
+}
+
+std::string ALSTextWriter::removeIllustrations(std::string_view text) {
+    if (!contains(text, "\\fig")) {
+        return std::string(text);
+    }
+    static const vellumry::Regex kFigure(R"(\\fig[\s\S]*?\\fig\*)");
+    return kFigure.replaceAllLiteral(text, "");
+}
+
+std::string ALSTextWriter::removeInlineQuotationReferences(std::string_view text) {
+    if (!contains(text, "\\rq")) {
+        return std::string(text);
+    }
+    static const vellumry::Regex kQuotationReference(R"(\\rq[\s\S]*?\\rq\*)");
+    return kQuotationReference.replaceAllLiteral(text, "");
+}
+
+std::string ALSTextWriter::removeCombined(std::string_view text) {
+    if (!contains(text, "\\w") && !contains(text, "\\x") && !contains(text, "\\f") && !contains(text, "\\e")) {
+        return std::string(text);
+    }
+    return getCombinedPattern().replaceAll(text, [](const vellumry::RegexMatch& match) {
+        return match.group(2) == "w" ? std::string(match.group(3)) : std::string();
+    });
+}
+
+std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const vellumry::Regex& matcher) {
+    if (!contains(text, "\\")) {
+        return std::string(text);
+    }
+    // Exactly two passes: the second undoes the styles nested one level deep.
+    const std::string firstPass = matcher.replaceAll(text, thirdGroup);
+    return matcher.replaceAll(firstPass, thirdGroup);
+}
+
+std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text) {
+    std::string plain = removeFootnotes(text);
+    plain = removeCrossRefs(plain);
+    plain = removeGlossary(plain);
+    plain = removeIllustrations(plain);
+    plain = removeInlineQuotationReferences(plain);
+    return removeAllSfmFormatting(plain);
+}

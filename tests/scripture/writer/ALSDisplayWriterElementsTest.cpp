@@ -1,0 +1,150 @@
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "PageTestLibrary.h"
+#include "common/config/ALCFeatures.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSElements.h"
+#include "support/HtmlStructure.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using vellumry::test::isWellFormedPage;
+using vellumry::test::PageTestLibrary;
+
+namespace {
+
+// The body of chapter 1 of a book made of the SFM lines, with chapter
+// numbers at the top so that paragraphs keep their own styles.
+std::string bodyOf(PageTestLibrary& pages, std::string_view sfm) {
+    pages.config().getFeatures().setValue("chapter-number-format", "top");
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 1\n" + std::string(sfm));
+    return pages.body(book, 1);
+}
+
+struct ElementCase {
+    const char* name;
+    const char* sfm;
+    const char* expected;
+};
+
+} // namespace
+
+TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
+    const ElementCase cases[] = {
+        {"paragraph start waits for its verse", "\\p\n\\v 1 In the beginning\n",
+         R"(<div class="p"><div id="1" class="txs seltxt"><a href="V-1")"},
+        {"two empty paragraphs", "\\p\n\\p\n\\v 1 a\n", "\n<div class=\"p\"></div>\n<div class=\"p\"><div id=\"1\""},
+        {"poetry before a two-digit verse", "\\p\n\\v 11 a\n\\q1\n\\v 12 b\n\\q1\n\\v 13 c\n",
+         "<div class=\"q-vv top-spacing\"><div id=\"12\""},
+        {"poetry after poetry", "\\p\n\\v 11 a\n\\q1\n\\v 12 b\n\\q1\n\\v 13 c\n", "<div class=\"q-vv\"><div id=\"13\""},
+        {"poetry before a one-digit verse", "\\q1\n\\v 2 b\n", "<div class=\"q-v top-spacing\"><div id=\"2\""},
+        {"headings numbered by kind", "\\s1 One\n\\s2 Two\n\\s1 Three\n",
+         "<div id=\"s1\">One</div></div>\n<div class=\"s2\"><div id=\"s2\">Two</div></div>\n\n<div class=\"s\"><div "
+         "id=\"s3\">Three</div>"},
+        {"published verse label", "\\p\n\\v 3 \\vp 3a\\vp* text\n",
+         R"(<div id="3" class="txs seltxt"><a href="V-3a" class="verse-link"><span class="v">3a</span></a><span class="vsp">&nbsp;</span>text</div>)"},
+        {"section title style", "\\st Title\n\\s2 Sub\n", "<div class=\"mt2\"><div id=\"st1\">Title</div></div>\n<div class=\"s2\">"},
+        {"continued verse sections", "\\p\n\\v 1 a\n\\q2 b\n\\q2 c\n",
+         "<div class=\"q2 top-spacing\"><div id=\"1+1\" class=\"txs seltxt\">b</div></div>\n<div class=\"q2\"><div id=\"1+2\""},
+        {"blank line", "\\p\n\\v 1 a\n\\b\n\\p\n\\v 2 b\n", "\n<div class=\"b\">&nbsp;</div>"},
+        {"chapter at the top", "\\p\n\\v 1 a\n", "<div class=\"b\"></div>\n<div class=\"c\">1</div> \n<div class=\"p\">"},
+        {"psalm title span", "\\d For the director\n\\q1\n\\v 1 a\n", "<div class=\"d\"><div id=\"d1\">For the director</div></div>"},
+        {"numbered list", "\\zoli1 one\n\\zoli2 two\n\\zoli1 three\n\\p\n\\v 1 a\n",
+         "\n<ol>\n<li class=\"zoli1\">one</li>\n<ol>\n<li class=\"zoli2\">two</li></ol>\n<li "
+         "class=\"zoli1\">three</li>\n</ol>\n<div class=\"p\">"},
+        {"list at the end of the text", "\\zuli1 one\n\\zuli1 two\n", "<li class=\"zuli1\">two</li>\n</ul>\n<script>"},
+        {"escaped text", "\\p\n\\v 1 a < b\n", "a &lt; b</div>"},
+    };
+    for (const ElementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageTestLibrary pages;
+        const std::string body = bodyOf(pages, c.sfm);
+        EXPECT_NE(body.find(c.expected), std::string::npos) << body;
+        EXPECT_TRUE(isWellFormedPage("<html><head></head>" + body + "</html>"));
+    }
+}
+
+TEST(ALSDisplayWriterElements, dropCap_goesIntoFirstParagraphOnly) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 3\n\\p\n\\v 1 a\n\\p\n\\v 2 b\n");
+    const std::string body = pages.body(book, 3);
+    EXPECT_NE(body.find("\n<div class=\"m\">\n<div class=\"c-drop\">3</div> <div id=\"1\""), std::string::npos);
+    EXPECT_NE(body.find("\n<div class=\"p\"><div id=\"2\""), std::string::npos);
+}
+
+TEST(ALSDisplayWriterElements, emptyVerse_isHiddenButItsParagraphIsNot) {
+    PageTestLibrary pages;
+    const std::string body = bodyOf(pages, "\\p\n\\v 1\n\\v 2 text\n");
+    EXPECT_EQ(body.find("V-1"), std::string::npos);
+    EXPECT_NE(body.find("<div class=\"p\"> <div id=\"2\""), std::string::npos);
+
+    PageTestLibrary shown;
+    shown.config().getFeatures().setValue("hide-empty-verses", "false");
+    EXPECT_NE(bodyOf(shown, "\\p\n\\v 1\n\\v 2 text\n").find("V-1"), std::string::npos);
+}
+
+TEST(ALSDisplayWriterElements, oneVersePerLine_closesEachVerseBlock) {
+    PageTestLibrary pages;
+    pages.config().getFeatures().setValue("verse-layout", "one-per-line");
+    const std::string body = bodyOf(pages, "\\p\n\\v 1 a\n\\v 2 b\n\\q1 c\n\\v 3 d\n");
+    EXPECT_TRUE(isWellFormedPage("<html><head></head>" + body + "</html>"));
+    EXPECT_NE(body.find("\n<div class=\"verse-block\">\n<div class=\"p\"><div id=\"1\""), std::string::npos);
+    EXPECT_NE(body.find("<span id=\"bookmarks1\"></span></div></div>\n<div class=\"verse-block\"><div id=\"2\""),
+              std::string::npos);
+}
+
+TEST(ALSDisplayWriterElements, getStyleFromMarker_mapsNumberedAndTitleMarkers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"s1", "s"}, {"q1", "q"}, {"mt1", "mt"}, {"st", "mt2"}, {"imte1", "imte"}, {"s2", "s2"}, {"ili1", "ili1"}, {"p", "p"},
+    };
+    for (const auto& [marker, style] : cases) {
+        EXPECT_EQ(ALSDisplayWriter::getStyleFromMarker(marker), style) << marker;
+    }
+}
+
+TEST(ALSDisplayWriterElements, markerTypes_unknownParagraphPrefixCountsAsParagraph) {
+    PageTestLibrary pages;
+    EXPECT_TRUE(pages.writer().getMarkerTypes("p_custom").contains(ALSSfmMarkerType::PARAGRAPH));
+    EXPECT_TRUE(pages.writer().getMarkerTypes("zzz").empty());
+    EXPECT_NE(bodyOf(pages, "\\p_custom\n\\v 1 a\n").find("<div class=\"p_custom\">"), std::string::npos);
+}
+
+TEST(ALSDisplayWriterElements, verseRanges_selectElementsAndTrimHeadings) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 1\n\\p\n\\v 1 a\n\\v 2 b\n\\s Heading\n\\p\n\\v 3 c\n");
+    ALSElements elements;
+    pages.writer().addElementsFromChapter(*book.getChapter(1), elements, 2, 2);
+    ASSERT_EQ(elements.size(), 3U);
+    EXPECT_EQ(elements.get(0)->getIndex(), "2");
+    EXPECT_EQ(elements.get(1)->getMarker(), "s");
+    EXPECT_EQ(elements.get(2)->getMarker(), "p");
+    pages.writer().removeTrailingSubHeadings(elements);
+    EXPECT_EQ(elements.size(), 1U);
+
+    ALSElements first;
+    pages.writer().addElementsFromChapter(*book.getChapter(1), first, 1, 1);
+    EXPECT_EQ(first.get(0)->getMarker(), "p");
+
+    ALSElements headingsOnly;
+    headingsOnly.add(ALSElement("s", "", "One"));
+    headingsOnly.add(ALSElement("p", "", ""));
+    pages.writer().removeTrailingSubHeadings(headingsOnly);
+    EXPECT_TRUE(headingsOnly.isEmpty());
+}
+
+TEST(ALSDisplayWriterElements, contentTests_lookAheadToTheNextVerse) {
+    ALSElements elements;
+    elements.add(ALSElement("p", "", ""));
+    elements.add(ALSElement("v", "1", ""));
+    elements.add(ALSElement("s", "", "Heading"));
+    elements.add(ALSElement("v", "2", ""));
+    elements.add(ALSElement("q", "", "text"));
+    PageTestLibrary pages;
+    EXPECT_TRUE(ALSDisplayWriter::isNoMoreContentBeforeVerseNumber(elements, 0));
+    EXPECT_FALSE(ALSDisplayWriter::isNoMoreContentBeforeVerseNumber(elements, 2));
+    EXPECT_FALSE(pages.writer().verseHasContent(elements, "", 1));
+    EXPECT_TRUE(pages.writer().verseHasContent(elements, "", 3));
+    EXPECT_TRUE(pages.writer().verseHasContent(elements, "x", 1));
+}

@@ -1,0 +1,167 @@
+// Text sections with the reader's annotations, and paragraph text on its way into the page.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "PageTestLibrary.h"
+#include "common/config/ALCFeatures.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSGlossary.h"
+#include "scripture/library/ALSLinks.h"
+#include "support/HtmlStructure.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using vellumry::test::PageTestLibrary;
+
+namespace {
+
+std::shared_ptr<ALSAnnotation> annotation(ALSAnnotationType type, std::string_view sectionId,
+                                          std::string_view color = "") {
+    auto made = std::make_shared<ALSAnnotation>(type);
+    made->setSectionId(std::string(sectionId));
+    if (!color.empty()) {
+        made->setColor(std::string(color));
+    }
+    return made;
+}
+
+constexpr std::string_view kThreeVerses = "\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\v 2 Two.\n\\v 3 Three.\n";
+
+} // namespace
+
+TEST(ALSDisplayWriterMarks, annotations_becomeHighlightsNoteAndBookmarkLinks) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", kThreeVerses);
+    ALSChapter& chapter = *book.getChapter(1);
+    ALSAnnotations& annotations = chapter.getAnnotations();
+    annotations.add(annotation(ALSAnnotationType::HIGHLIGHT, "1", "3"));
+    annotations.add(annotation(ALSAnnotationType::NOTE, "2"));
+    annotations.add(annotation(ALSAnnotationType::NOTE, "2"));
+    annotations.add(annotation(ALSAnnotationType::BOOKMARK, "2"));
+    const std::string body = pages.body(book, 1);
+
+    EXPECT_NE(body.find(R"(<div id="1" class="txs seltxt hlp3">)"), std::string::npos);
+    EXPECT_NE(body.find(R"(Two.</div><span class="note"><a href="N-0"><img src="ic_note_24_black.png" class="annotation-note"/></a></span>)"
+                        R"(<span class="note"><a href="N-1"><img src="ic_note_24_black.png" class="annotation-note"/></a></span>)"
+                        R"(<span id="bookmarks2"><span id="bookmark2"><a href="B-2"><img src="ic_bookmark_24_red.png" class="annotation-bookmark"/></a></span></span>)"),
+              std::string::npos);
+    EXPECT_EQ(chapter.getLinks().getAnnotations().size(), 3U);
+    EXPECT_TRUE(vellumry::test::isWellFormedPage("<html><head></head>" + body + "</html>"));
+}
+
+TEST(ALSDisplayWriterMarks, sections_openAndCloseOnce) {
+    PageTestLibrary pages;
+    ALSDisplayWriter& writer = pages.writer();
+    std::string builder;
+    const auto highlight = annotation(ALSAnnotationType::HIGHLIGHT, "s1", "3");
+    writer.startTextSection(builder, "s1", highlight.get());
+    writer.endTextSection(builder);
+    writer.endTextSection(builder);
+    writer.endParagraph(builder);
+    EXPECT_EQ(builder, R"(<div id="s1" class="txs hlp3"></div>)");
+
+    builder.clear();
+    ALSLinks links;
+    writer.addAnnotationBookmarks(builder, &links, "");
+    EXPECT_EQ(builder, "");
+    writer.addAnnotationBookmarks(builder, &links, "4");
+    EXPECT_EQ(builder, R"(<span id="bookmarks4"></span>)");
+
+    pages.config().setCurrentColorTheme("Dark");
+    EXPECT_EQ(writer.getNoteIconFilename(), "ic_note_24_white.png");
+    EXPECT_EQ(ALSDisplayWriter::prepareTimingLabelForHtmlExport("3a=b"), "3a-b");
+}
+
+TEST(ALSDisplayWriterMarks, htmlExport_writesSectionsOnlyForTimedLabels) {
+    PageTestLibrary pages;
+    ALSDisplayWriter writer(pages.library(), ALCExportType::HTML);
+    std::string builder;
+    writer.startTextSection(builder, "1");
+    writer.endTextSection(builder);
+    EXPECT_EQ(builder, "");
+}
+
+TEST(ALSDisplayWriterMarks, footnotes_linkToTheirRecordedNotes) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 1\n\\p\n\\v 1 a\\f + \\ft First.\\f* b\\f - \\ft Gone.\\f* "
+                                        "c\\x + \\xo 1:1 \\xt Gen 1:1\\x* d\\f * \\ft Third.\\f*\n");
+    const std::string body = pages.body(book, 1);
+    const ALSLinks& links = book.getChapter(1)->getLinks();
+    EXPECT_NE(body.find(R"(a<span class="footnote"><a href="F-0"><sup>a</sup></a></span> b c)"
+                        R"(<span class="footnote"><a href="X-0"><sup>b</sup></a></span> d)"
+                        R"(<span class="footnote"><a href="F-1"><sup>*</sup></a></span>)"),
+              std::string::npos)
+        << body;
+    ASSERT_EQ(links.getFootnotes().size(), 2U);
+    EXPECT_EQ(links.getFootnoteText(0), "\\ft First.");
+    EXPECT_EQ(links.getCrossRefs().size(), 1U);
+}
+
+TEST(ALSDisplayWriterMarks, hiddenNotesAndEbookCallers_followTheirSettings) {
+    PageTestLibrary pages;
+    pages.config().getFeatures().setValue("show-cross-refs", "false");
+    pages.config().getFeatures().setValue("footnote-caller-type", "abc");
+    ALSLinks links;
+    ALSDisplayWriter& writer = pages.writer();
+    EXPECT_EQ(writer.processContentForLinksAndFormatting(&pages.collection(), nullptr,
+                                                         "a\\x - \\xt Gen 1:1\\x* b\\f * \\ft n\\f*", &links),
+              R"(a b<span class="footnote"><a href="F-0"><sup>a</sup></a></span>)");
+    EXPECT_FALSE(links.hasCrossRefs());
+
+    ALSDisplayWriter epub(pages.library(), ALCExportType::EPUB);
+    EXPECT_EQ(epub.processContentForLinksAndFormatting(&pages.collection(), nullptr,
+                                                       "a\\f + \\ft n\\f*\\x + \\xt b\\x*", &links),
+              R"(a<span class="footnote"><sup><a epub:type="noteref" href="#f1">a</a></sup></span>)");
+}
+
+TEST(ALSDisplayWriterMarks, callers_shareOneCounterPerChapter) {
+    PageTestLibrary pages;
+    ALSDisplayWriter& writer = pages.writer();
+    EXPECT_EQ(writer.getCaller("+", ALSCallerType::DEFAULT, ""), "a");
+    EXPECT_EQ(writer.getCaller("*", ALSCallerType::DEFAULT, ""), "*");
+    EXPECT_EQ(writer.getCaller("x", ALSCallerType::ABC, ""), "b");
+    EXPECT_EQ(writer.getCaller("x", ALSCallerType::CUSTOM_SYMBOL, "†"), "†");
+    EXPECT_EQ(writer.getCaller("x", ALSCallerType::CUSTOM_SEQUENCE, ""), "a");
+    for (int i = 0; i < 23; ++i) {
+        writer.getCaller("+", ALSCallerType::DEFAULT, "");
+    }
+    EXPECT_EQ(writer.getCaller("+", ALSCallerType::ABC, ""), "a");
+}
+
+TEST(ALSDisplayWriterMarks, specialText_getsSpansSpacesAndBreaks) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a < b", "a &lt; b"},
+        {"Quoi ? Oui !", "Quoi&nbsp;? Oui&nbsp;!"},
+        {"\u00AB Oui \u00BB", "\u00AB&nbsp;Oui&nbsp;\u00BB"},
+        {"a~b", "a&nbsp;b"},
+        {"one // two //", "one two "},
+        {"a\\zbr b", "a<br/> b"},
+        {"\\wj Come \\+add here\\+add*\\wj*", R"(<span class="wj">Come <span class="add">here</span></span>)"},
+        {"\\v 1\\v* \\vp 1b\\vp* \\va 2\\va*", R"(<span class="v">1</span> <span class="v">1b</span> <span class="va">(2)</span>)"},
+        {"\\add open", "\\add open"},
+    };
+    PageTestLibrary pages;
+    ALSLinks links;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
+                  c.expected);
+    }
+}
+
+TEST(ALSDisplayWriterMarks, glossaryWords_linkToEntriesOfTheirCollection) {
+    PageTestLibrary pages;
+    ALSBookCollection& second = pages.library().addBookCollection("C02");
+    second.getGlossary().addEntry("love");
+    second.getGlossary().addEntry("grace");
+    ALSLinks links;
+    EXPECT_EQ(pages.writer().processGlossary(&second, "by \\w Grace|grace\\w* and \\w mercy\\w*", &links),
+              R"(by <span class="glossary"><a href="G-1-1">Grace</a></span> and mercy)");
+}

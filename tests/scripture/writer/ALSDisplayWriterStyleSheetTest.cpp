@@ -1,0 +1,137 @@
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "PageTestLibrary.h"
+#include "common/config/ALCFeatures.h"
+#include "common/config/font/ALCFont.h"
+#include "common/config/font/ALCFonts.h"
+#include "common/config/style/ALCStyle.h"
+#include "common/config/style/ALCStyles.h"
+#include "scripture/config/ALSConfig.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using vellumry::test::PageTestLibrary;
+
+namespace {
+
+// The configuration's rules reduced to a few, so that lines can be compared whole.
+void useSmallStyleList(ALSConfig& config) {
+    ALCStyles& styles = config.getStyles();
+    styles.clear();
+    styles.addStyle("body", "font-family: font1; direction: ltr; font-size: 20px;");
+    styles.addStyle("div.p", "text-align: left; padding-left: 3%;");
+    styles.addStyle("span.wj", "color: red;");
+    styles.addStyle("highlighting", "background-color: yellow;");
+    styles.addStyle("div.selected", "border-bottom: 1px dotted;");
+    styles.addStyle("ui.bar", "", "color: blue;", ALCStyle::SC_UI);
+}
+
+std::string sheet(PageTestLibrary& pages, const ALSBook* book = nullptr) {
+    return pages.writer().getStylesheetCss(&pages.collection(), book, "");
+}
+
+bool hasLine(const std::string& css, std::string_view line) {
+    return ("\n" + css).find("\n" + std::string(line) + "\n") != std::string::npos;
+}
+
+} // namespace
+
+TEST(ALSDisplayWriterStyleSheet, appSheet_writesRulesThenFixedLines) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    const std::string css = sheet(pages);
+    // An edition without fonts still gets the empty line of its font faces.
+    EXPECT_EQ(css, "\n"
+                   "body { font-family: font1; direction: LTR; font-size: 17px; }\n"
+                   "div.p { text-align: left; padding-left: 3%; }\n"
+                   "span.wj { color: red; }\n"
+                   "highlighting { background-color: yellow; }\n"
+                   "div.selected { border-bottom: 1px dotted; }\n"
+                   "img { max-width: 100%; }\n"
+                   ".txs { display: inline; }\n"
+                   "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }\n"
+                   ".icon-launch { height: 40px; width: 28px; margin-left: 2px; margin-right: 2px; }\n"
+                   ".float-left { float: left; overflow:hidden; }\n"
+                   ".float-right { float: right; overflow:hidden; }\n"
+                   ".video-container { position:relative; padding-bottom:56.25%; padding-top:30px; height:0; "
+                   "overflow:hidden; }\n"
+                   ".video-container iframe { position:absolute; top:0; left:0; width:100%; height:100%; }\n");
+}
+
+TEST(ALSDisplayWriterStyleSheet, featuresAndExportType_removeRules) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.config().getFeatures().setValue("show-red-letters", "false");
+    pages.config().getFeatures().setValue("audio-highlight-phrase", "false");
+    pages.resetWriter();
+    const std::string css = sheet(pages);
+    EXPECT_EQ(css.find("span.wj"), std::string::npos);
+    EXPECT_EQ(css.find("highlighting"), std::string::npos);
+    EXPECT_TRUE(hasLine(css, "div.selected { border-bottom: 1px dotted; }"));
+
+    ALSDisplayWriter epub(pages.library(), ALCExportType::EPUB);
+    const std::string epubCss = epub.getStylesheetCss(&pages.collection(), nullptr, "");
+    EXPECT_TRUE(hasLine(epubCss, "body { font-family: font1;  }"));
+    EXPECT_EQ(epubCss.find("direction"), std::string::npos);
+    EXPECT_EQ(epubCss.find("div.selected"), std::string::npos);
+    EXPECT_TRUE(hasLine(epubCss, ".-epub-media-overlay-active { background-color: #FFFF99; }"));
+}
+
+TEST(ALSDisplayWriterStyleSheet, rightToLeftCollection_mirrorsACopyOfTheRules) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.collection().getStylesInfo().setTextDirection(ALCTextDirection::RIGHT_TO_LEFT);
+    pages.collection().getStylesInfo().setTextFontFamily("Scheherazade");
+    const std::string css = sheet(pages);
+    EXPECT_TRUE(hasLine(css, "body { font-family: Scheherazade; direction: RTL; font-size: 17px; }"));
+    EXPECT_TRUE(hasLine(css, "div.p { text-align: right; padding-right: 3%; }"));
+    const ALCStyle* configured = pages.config().getStyles().getStyle("div.p");
+    EXPECT_EQ(configured->getPropertyValue("text-align"), "left");
+    EXPECT_EQ(pages.config().getStyles().getStyle("body")->getPropertyValue("font-size"), "20px");
+}
+
+TEST(ALSDisplayWriterStyleSheet, collectionAndBookStyles_overrideInThatOrder) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.collection().getStylesInfo().getStyles().addStyle("div.p", "text-align: justify; color: green;");
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 1\n\\p\n\\v 1 x\n");
+    book.getStylesInfo().getStyles().addStyle("div.p", "color: blue;");
+    EXPECT_TRUE(hasLine(sheet(pages, &book), "div.p { text-align: justify; padding-left: 3%; color: green; }"));
+
+    book.getStylesInfo().setUseDefaults(false);
+    book.getStylesInfo().setDefaultTextSize(30);
+    const std::string css = sheet(pages, &book);
+    EXPECT_TRUE(hasLine(css, "div.p { text-align: justify; padding-left: 3%; color: blue; }"));
+    EXPECT_TRUE(hasLine(css, "body { font-family: font1; direction: LTR; font-size: 25px; }"));
+}
+
+TEST(ALSDisplayWriterStyleSheet, smartFont_addsLanguageToRulesOfItsFamily) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.config().getStyles().addStyle("span.k", "font-family: Padauk;");
+    pages.config().getFonts().add("Padauk").addOrModifyDeclaration("font-language", "KSW");
+    const std::string css = sheet(pages);
+    EXPECT_TRUE(hasLine(css, "span.k { font-family: Padauk; font-language-override: KSW; }"));
+    EXPECT_FALSE(pages.config().getStyles().getStyle("span.k")->hasProperty("font-language-override"));
+}
+
+TEST(ALSDisplayWriterStyleSheet, verseByVerse_sizesFurtherCollectionsRelatively) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.collection().getStylesInfo().setDefaultTextSize(20);
+    ALSBookCollection& second = pages.library().addBookCollection("C02");
+    second.getStylesInfo().setDefaultTextSize(18);
+    second.getStylesInfo().setTextFontFamily("Charis");
+    ALSBookCollection& third = pages.library().addBookCollection("C03");
+    third.getStylesInfo().setDefaultTextSize(25);
+    third.getStylesInfo().setTextDirection(ALCTextDirection::RIGHT_TO_LEFT);
+    pages.config().setLayoutMode(ALSLayoutMode::VERSE_BY_VERSE);
+    pages.library().getCurrentBookCollections() = {&pages.collection(), &second, &third};
+
+    const std::string css = sheet(pages);
+    EXPECT_TRUE(hasLine(css, "div.verse-by-verse-1 { font-family: Charis; font-size: 90%; direction: LTR; }"));
+    EXPECT_TRUE(hasLine(css, "div.verse-by-verse-2 { font-size: 125%; direction: RTL; }"));
+    EXPECT_FALSE(pages.config().getStyles().hasStyle("div.verse-by-verse-1"));
+}
