@@ -1,0 +1,112 @@
+#include "Commands.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "Edition.h"
+#include "EditionCheck.h"
+#include "common/utils/AtomicFile.h"
+#include "common/utils/Numbers.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+
+namespace vellumry::cli {
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitProblems = 1;
+
+// The application shows a page with the assets folder as its base address,
+// so that its style sheet, fonts and pictures resolve there; a page written
+// to a file carries that base itself.
+std::string withAssetsBase(std::string page, const std::filesystem::path& assetsFolder) {
+    const std::string base = "<base href=\"file://" + assetsFolder.generic_string() + "/\" />";
+    const std::size_t head = page.find("<head>");
+    if (head != std::string::npos) {
+        page.insert(head + 6, "\n" + base);
+    }
+    return page;
+}
+
+bool hasText(const ALSChapter& chapter) { return chapter.getElements().size() > 0; }
+
+int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out, std::ostream& err) {
+    ALSAppLibrary& library = edition.getLibrary();
+    ALSBookCollection* collection = library.getCurrentBookCollection();
+    if (collection == nullptr) {
+        collection = library.getFirstBookCollection();
+    }
+    ALSBook* book = collection != nullptr ? collection->getBook(commandLine.book) : nullptr;
+    if (book == nullptr) {
+        err << "The edition has no book " << commandLine.book << ".\n";
+        return kExitProblems;
+    }
+    if (!edition.loadBook(*book)) {
+        err << "The file " << book->getFilename() << " of " << book->getName() << " cannot be read.\n";
+        return kExitProblems;
+    }
+
+    const std::optional<int32_t> number = numbers::parseInt32(commandLine.chapter);
+    std::string page;
+    ALSDisplayWriter writer(library, ALCExportType::APP);
+    if (number == 0 && book->hasIntroduction()) {
+        page = writer.getHtmlForIntroduction(*book);
+    } else {
+        ALSChapter* chapter = number && *number > 0 ? book->getChapter(*number) : nullptr;
+        if (chapter == nullptr || !hasText(*chapter)) {
+            err << book->getName() << " has no chapter " << commandLine.chapter << ".\n";
+            return kExitProblems;
+        }
+        page = writer.getHtmlForChapter(collection, book, chapter);
+    }
+    page = withAssetsBase(std::move(page), edition.getAssetsFolder());
+
+    if (!commandLine.output) {
+        out << page;
+        return kExitOk;
+    }
+    if (const FileWriteResult written = writeFileAtomically(*commandLine.output, page); !written) {
+        err << "The page cannot be written: " << written.error << ".\n";
+        return kExitProblems;
+    }
+    err << "Wrote " << book->getName() << " " << commandLine.chapter << " to " << commandLine.output->string()
+        << ".\n";
+    return kExitOk;
+}
+
+int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
+    const std::vector<EditionProblem> problems = checkEdition(edition);
+    for (const EditionProblem& problem : problems) {
+        err << describe(problem) << '\n';
+    }
+    if (!problems.empty()) {
+        err << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " found.\n";
+        return kExitProblems;
+    }
+    out << "Every book of the edition loads without problems.\n";
+    return kExitOk;
+}
+
+} // namespace
+
+int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (commandLine.command == CommandLine::Command::Help) {
+        out << usage();
+        return kExitOk;
+    }
+    Edition::OpenResult opened = Edition::open(commandLine.assetsFolder);
+    if (!opened.edition) {
+        err << opened.error << '\n';
+        return kExitProblems;
+    }
+    if (commandLine.command == CommandLine::Command::Check) {
+        return runCheck(*opened.edition, out, err);
+    }
+    return runPage(commandLine, *opened.edition, out, err);
+}
+
+} // namespace vellumry::cli

@@ -1,0 +1,19 @@
+// vellumry-cli: opens an edition the way the application does at start-up
+// and writes a chapter page, or checks every book.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const vellumry::cli::ParsedCommandLine parsed =
+        vellumry::cli::parseCommandLine(arguments, VELLUMRY_SAMPLE_ASSETS);
+    if (!parsed.commandLine) {
+        std::cerr << parsed.error << "\n\n" << vellumry::cli::usage();
+        return 2;
+    }
+    return vellumry::cli::runCommand(*parsed.commandLine, std::cout, std::cerr);
+}
