@@ -620,3 +620,28 @@ TEST(ALSConfig, initUserPreferenceSettings_replacesWhatTheListHeld) {
     EXPECT_EQ(settings.getFromKey("left-over"), nullptr);
     EXPECT_EQ(keysOf(settings), (std::vector<std::string>{"keep-screen-on"}));
 }
+
+TEST(ALSConfig, defaultSettingsPageCss_takesEachThemesColours) {
+    ALSConfig config("QVT");
+    struct Case {
+        const char* theme;
+        const char* css;
+    };
+    const Case cases[] = {
+        {"Normal", "div.settings-category { color: #000000; font-weight: bold; margin-top: 12px; margin-left: 6px; }"
+                   "div.settings-separator { border-top: 1px solid #E0E0E0; }"},
+        {"Dark", "div.settings-category { color: #E0E0E0; font-weight: bold; margin-top: 12px; margin-left: 6px; }"
+                 "div.settings-separator { border-top: 1px solid #404040; }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        std::string css;
+        std::string builder;
+        for (const char* name : {"div.settings-category", "div.settings-separator"}) {
+            const ALCStyle* style = config.getStyles().getStyle(name);
+            ASSERT_NE(style, nullptr) << name;
+            css += style->getCssRule(&config.getColorDefs(), c.theme, ALCCssRuleStyle::SINGLE_LINE, builder);
+        }
+        EXPECT_EQ(css, c.css);
+    }
+}
