@@ -1,6 +1,7 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 
 #include "ThemeColors.h"
+#include "common/utils/Log.h"
 #include "support/FuzzInput.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +233,20 @@ TEST(ALCStyleDeclarations, addOrModifyDeclarations_damagedAndRandomText_keepsOnl
         const std::string css = declarations.getDeclarationsString(&colorDefs, "Dark", ALCCssRuleStyle::MULTI_LINE);
         EXPECT_LE(css.size(), 16 * damaged.size() + 4096);
     }
+}
+
+TEST(ALCStyleDeclarations, getDeclarationsString_colorTextsHoldingLongerNames_stopGrowingTheValue) {
+    // Each colour text holds the next definition's name twice, so every
+    // definition replaced would double the value.
+    ALCColorDefs colorDefs("main");
+    for (std::size_t length = 1; length <= 40; ++length) {
+        colorDefs.add(std::string(length, 'A')).addColorMapping("Normal", std::string(2 * length, 'A'));
+    }
+    ALCStyleDeclarations declarations;
+    declarations.addOrModify("box-shadow", "0 0 2px A");
+    const vellumry::log::Capture log;
+    const std::string css = declarations.getDeclarationsString(&colorDefs, "Normal", ALCCssRuleStyle::SINGLE_LINE);
+    EXPECT_LE(css.size(), 16 * 9 + 4096 + 32);
+    EXPECT_TRUE(css.starts_with("box-shadow: 0 0 2px AA"));
+    EXPECT_TRUE(log.contains("box-shadow"));
 }
