@@ -44,4 +44,31 @@ TEST(Gzip, inflate_damagedData_failsWithAReasonOrInflates) {
     }
 }
 
+TEST(Gzip, inflate_moreThanTheLimit_isRefused) {
+    struct Case {
+        const char* file;
+        std::size_t limit;
+        bool inflates;
+    };
+    const Case cases[] = {
+        {"jude.sfm.gz", 370, true},
+        {"jude.sfm.gz", 369, false},
+        {"jude.sfm.gz", 0, false},
+        // The limit holds for all members together.
+        {"jude-two-members.sfm.gz", 370, true},
+        {"jude-two-members.sfm.gz", 369, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " within " + std::to_string(c.limit));
+        std::string error;
+        const auto inflated = vellumry::gzip::inflate(fixture(c.file), error, c.limit);
+        EXPECT_EQ(inflated.has_value(), c.inflates);
+        if (inflated) {
+            EXPECT_EQ(*inflated, fixture("jude.sfm"));
+        } else {
+            EXPECT_EQ(error, "uncompressed data too large");
+        }
+    }
+}
+
 } // namespace
