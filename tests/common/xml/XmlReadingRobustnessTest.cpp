@@ -1,5 +1,6 @@
 // Damaged and hostile documents: the reader must end, report a failure as a
 // failure, and hand its handler balanced events when it reports success.
+#include "common/xml/ALCXmlUtils.h"
 #include "support/FuzzInput.h"
 #include "support/TestData.h"
 #include "support/XmlRecorder.h"
@@ -78,6 +79,24 @@ TEST(XmlReadingRobustness, parse_entityExpansionBomb_isRefused) {
     const auto read = readXml(bomb);
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.error.empty());
+}
+
+TEST(XmlReadingRobustness, tagUtilities_anyText_findTagsInsideTheText) {
+    FuzzInput fuzz(12);
+    for (int i = 0; i < 400; ++i) {
+        const std::string text = fuzz.randomText("<>/=\"' abz:-\t\n\xC3\xA9", 80);
+        SCOPED_TRACE(text);
+        for (std::size_t start = 0; start <= text.size() + 1; ++start) {
+            const std::string tag = ALCXmlUtils::readXmlTag(text, start);
+            EXPECT_TRUE(tag.empty() || tag == ">" || text.find(tag, start) != std::string::npos);
+        }
+        ALCXmlUtils::isValidXmlTag(text);
+        const vellumry::XmlAttributes attributes = ALCXmlUtils::getXmlAttributesFromString(text);
+        for (std::size_t a = 0; a < attributes.getLength(); ++a) {
+            EXPECT_NE(text.find(attributes.getLocalName(a)), std::string::npos);
+        }
+        EXPECT_LE(ALCXmlUtils::removeXmlTags(text).size(), text.size());
+    }
 }
 
 } // namespace
