@@ -5,6 +5,7 @@
 #include "support/FuzzInput.h"
 
 #include <cctype>
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,34 @@ TEST(WriterInputRobustness, keepAssetAddressesOnly_damagedPages_leaveNothingForA
         SCOPED_TRACE(description + ": " + page);
         const std::string once = vellumry::html::keepAssetAddressesOnly(page);
         EXPECT_EQ(vellumry::html::keepAssetAddressesOnly(once), once);
+    }
+}
+
+TEST(WriterInputRobustness, keepAssetAddressesOnly_timeGrowsInProportionToThePage) {
+    const auto repeated = [](std::string_view piece, std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::pair<const char*, std::string_view> shapes[] = {
+        {"<!-- x -->", ""},       {"<!--", "--"},          {"<style>", "image-set("},
+        {"<style>", "/* it's */"}, {"<style>", "\\\n"},   {"<style>", "@import "},
+        {"<p style='a:url(b)'>", ""}, {"<style>", "url("},
+    };
+    for (const auto& [start, piece] : shapes) {
+        SCOPED_TRACE(std::string(start) + std::string(piece));
+        const auto seconds = [&](std::size_t count) {
+            const std::string page = std::string(start) + repeated(piece.empty() ? start : piece, count);
+            const auto begin = std::chrono::steady_clock::now();
+            vellumry::html::keepAssetAddressesOnly(page);
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        };
+        const double small = seconds(10000);
+        const double large = seconds(40000);
+        // Four times the page: about four times the time, sixteen if quadratic.
+        EXPECT_LT(large, 8 * small + 0.05) << small << " s, then " << large << " s";
     }
 }
 
