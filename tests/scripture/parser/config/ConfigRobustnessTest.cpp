@@ -2,11 +2,13 @@
 // a library that the application can go on to use.
 #include "scripture/parser/config/ALSConfigParser.h"
 
+#include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "support/TestData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -124,17 +126,28 @@ std::string damagedAppDefinition(std::mt19937& random, const std::string& fixtur
     return joined(lines);
 }
 
-// What the application asks of a library once the app definition is read.
+// What the application asks of a library once the app definition is read,
+// and what must then hold: page positions are not negative, audio entries
+// are in chapter order, and each chapter is found by its number.
 void useLibrary(ALSAppLibrary& library) {
     for (ALSBookCollection& collection : library.getBookCollections()) {
         int32_t bookIndex = 0;
         for (ALSBook& book : collection.getBooks()) {
-            collection.getPageIndexForBook(&book);
+            EXPECT_GE(collection.getPageIndexForBook(&book), 0);
             collection.getBookFromPageIndex(bookIndex++);
             book.getAudioOnlyChapterNumbers();
             book.assignContentToChapters();
             if (!book.hasChapter()) {
                 book.addChaptersFromChapterNumbers();
+            }
+            const ALSBook::AudioInfos& audio = book.getAudioInfoList();
+            EXPECT_TRUE(std::is_sorted(audio.begin(), audio.end(), [](const ALSAudioInfo& a, const ALSAudioInfo& b) {
+                return a.getChapterNumber() < b.getChapterNumber();
+            }));
+            for (ALSChapter& chapter : book.getChapters()) {
+                if (chapter.getChapterNumber() >= 1) {
+                    EXPECT_EQ(book.getChapter(chapter.getChapterNumber()), &chapter);
+                }
             }
             book.getChapterNumbersAsString();
             book.getTotalAudioDuration();
