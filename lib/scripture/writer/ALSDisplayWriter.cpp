@@ -1,12 +1,15 @@
 // Construction, features and the assembly of chapter and introduction pages.
 #include "scripture/writer/ALSDisplayWriter.h"
 
+#include "common/writer/AssetAddresses.h"
+
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCTextDirection.h"
 #include "common/config/ALCValues.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -158,7 +161,8 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
 
 std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book,
                                                  ALSChapter& chapter) {
-    std::string html = replaceImagePaths(chapter.getContentHtml().value_or(""));
+    // An edition's own HTML pages load nothing from outside the assets folder.
+    std::string html = replaceImagePaths(vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or("")));
     html = insertCssIntoHtml(html, book, &chapter);
 
     std::string insert;
