@@ -1,8 +1,6 @@
 // Construction, features and the assembly of chapter and introduction pages.
 #include "scripture/writer/ALSDisplayWriter.h"
 
-#include "common/writer/AssetAddresses.h"
-
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCTextDirection.h"
 #include "common/config/ALCValues.h"
