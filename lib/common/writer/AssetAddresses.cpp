@@ -90,6 +90,34 @@ bool hasScheme(std::string_view address) {
     return i < address.size() && address[i] == ':';
 }
 
+// The address as a browser reads it: tabs and line breaks dropped, blanks
+// and control characters trimmed from both ends.
+std::string browserAddress(std::string_view address) {
+    std::string cleaned;
+    cleaned.reserve(address.size());
+    for (const char c : address) {
+        if (c != '\t' && c != '\n' && c != '\r') {
+            cleaned += c;
+        }
+    }
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto first = std::find_if_not(cleaned.begin(), cleaned.end(), isBlank);
+    const auto last = std::find_if_not(cleaned.rbegin(), cleaned.rend(), isBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+// A web, e-mail or telephone address: a link the reader follows opens it
+// outside the page, so it loads nothing into the page.
+bool isOutsideLinkTarget(std::string_view address) {
+    const std::string text = toLowerAscii(browserAddress(address));
+    for (const std::string_view scheme : {"http:", "https:", "mailto:", "tel:"}) {
+        if (std::string_view(text).starts_with(scheme)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool hasParentSegment(std::string_view path) {
     std::string decoded = percentDecoded(path);
     std::replace(decoded.begin(), decoded.end(), '\\', '/');
@@ -527,6 +555,16 @@ bool isRefresh(std::string_view html, const StartTag& tag) {
     return !value || toLowerAscii(*value).find("refresh") != std::string::npos;
 }
 
+// The target of a link ("a" or "area") to a web, e-mail or telephone
+// address: following it opens the address outside the page.
+bool isFollowedOutsideLink(std::string_view html, const StartTag& tag, const Attribute& attribute) {
+    if (attribute.name != "href" || (tag.name != "a" && tag.name != "area")) {
+        return false;
+    }
+    const std::optional<std::string> value = attributeValue(html, attribute);
+    return value && isOutsideLinkTarget(*value);
+}
+
 // The tag as written, less the attributes that lead outside, with style
 // attributes cleaned; none when nothing had to change.
 std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t open, const StartTag& tag) {
@@ -534,7 +572,8 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
     std::size_t copied = open;
     bool changed = false;
     for (const Attribute& attribute : tag.attributes) {
-        if (isAddressAttribute(attribute.name) && !keepsAddressesInside(html, attribute)) {
+        if (isAddressAttribute(attribute.name) && !keepsAddressesInside(html, attribute) &&
+            !isFollowedOutsideLink(html, tag, attribute)) {
             out.append(html.substr(copied, attribute.start - copied));
             copied = attribute.end;
             changed = true;
@@ -605,20 +644,8 @@ std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_vi
 } // namespace
 
 bool isAssetAddress(std::string_view address) {
-    std::string cleaned;
-    cleaned.reserve(address.size());
-    for (const char c : address) {
-        if (c != '\t' && c != '\n' && c != '\r') {
-            cleaned += c;
-        }
-    }
-    std::string_view text = cleaned;
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= 0x20) {
-        text.remove_suffix(1);
-    }
+    const std::string cleaned = browserAddress(address);
+    const std::string_view text = cleaned;
     if (text.empty()) {
         return true;
     }

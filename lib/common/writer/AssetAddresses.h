@@ -20,7 +20,8 @@ bool isAssetAddress(std::string_view address);
 // folder taken out: a script element whose "src" leads outside goes whole, a
 // refresh meta tag goes, an address attribute ("src", "href", "srcset",
 // "poster", "data", "action", ...) that leads outside is dropped from its
-// tag, and a CSS "url(...)" that leads outside, in a style element or a
+// tag (except a link's target to a web, e-mail or telephone address, which a
+// reader following it opens outside the page), and a CSS "url(...)" that leads outside, in a style element or a
 // "style" attribute, becomes "none" (an "@import" of one goes). Character
 // references in attribute values are read as a browser reads them. Text
 // that loads nothing from outside comes back unchanged.

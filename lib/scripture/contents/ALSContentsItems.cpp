@@ -1,9 +1,12 @@
 #include "scripture/contents/ALSContentsItems.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Numbers.h"
 #include "common/utils/TextCompare.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 ALSContentsItems::~ALSContentsItems() = default;
 
@@ -31,12 +34,27 @@ bool ALSContentsItems::remove(const ALSContentsItem* item) {
 }
 
 std::string ALSContentsItems::getUniqueId() const {
-    for (std::size_t n = 1;; ++n) {
-        std::string id = std::to_string(n);
-        if (!isIdAlreadyUsed(id)) {
-            return id;
+    // One pass over the ids rather than a search of the list per candidate,
+    // which made a file of many tiles without ids of their own cubic. Among
+    // n tiles one of the numbers 1 to n + 1 is free, and only an id written
+    // as that number's decimal text (digits have no case) takes it.
+    std::vector<bool> taken(mItems.size() + 2, false);
+    for (const ALSContentsItem* item : mItems) {
+        const std::string& id = item->getId();
+        if (id.empty() || id.front() == '0' ||
+            !std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const std::optional<int64_t> number = vellumry::numbers::parseInt64(id);
+        if (number && static_cast<uint64_t>(*number) < taken.size()) {
+            taken[static_cast<std::size_t>(*number)] = true;
         }
     }
+    std::size_t number = 1;
+    while (taken[number]) {
+        ++number;
+    }
+    return std::to_string(number);
 }
 
 ALSContentsItem* ALSContentsItems::getFromId(std::string_view id) const {

@@ -8,7 +8,9 @@
 #include "scripture/parser/wendrick/ALSVersificationBook.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -31,9 +33,15 @@ int32_t sortKey(const ALSBook& book, const ALSCanon* canon) {
     return ALSBookCodes::isBibleBook(code) ? codeIndex + 200 : codeIndex;
 }
 
-// The pages a book takes, as the app definition counts them.
-int32_t pagesOf(const ALSBook& book) {
-    return std::max(book.getChapterCount(), 0) + std::max(book.getIntroCount(), 0);
+// The pages a book takes, as the app definition counts them. Counts come
+// from the app definition as written, so sums are taken wide and held at the
+// 32-bit bound rather than overflowing.
+int64_t pagesOf(const ALSBook& book) {
+    return int64_t{std::max(book.getChapterCount(), 0)} + std::max(book.getIntroCount(), 0);
+}
+
+int32_t boundedPageNumber(int64_t pages) {
+    return static_cast<int32_t>(std::min<int64_t>(pages, std::numeric_limits<int32_t>::max()));
 }
 
 bool appendIfMissing(std::vector<std::string>& list, const std::string& text) {
@@ -78,7 +86,7 @@ std::string ALSBookCollection::getFirstAbbrevOrName() const {
 
 void ALSBookCollection::incPageCount(int32_t count) {
     if (count >= 1) {
-        mPageCount += count;
+        mPageCount = boundedPageNumber(int64_t{mPageCount} + count);
     }
 }
 
@@ -389,18 +397,18 @@ int32_t ALSBookCollection::getPageIndexForBook(const ALSBook* book) const {
     if (book == nullptr) {
         return 0;
     }
-    int32_t pages = 0;
+    int64_t pages = 0;
     for (const ALSBook& candidate : mBooks) {
         if (&candidate == book) {
             break;
         }
         pages += pagesOf(candidate);
     }
-    return pages;
+    return boundedPageNumber(pages);
 }
 
 ALSBook* ALSBookCollection::getBookFromPageIndex(int32_t index) {
-    int32_t lastPage = -1;
+    int64_t lastPage = -1;
     return mBooks.findFirst([&lastPage, index](const ALSBook& book) {
         lastPage += pagesOf(book);
         return lastPage >= index;

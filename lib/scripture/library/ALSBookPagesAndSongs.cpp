@@ -8,6 +8,7 @@
 #include "scripture/library/ChapterVerseNumbers.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 namespace {
@@ -61,8 +62,13 @@ void ALSBook::loadChaptersForAudioOnlyBook() {
             }
         }
         forgetChapters(gone);
-        for (const ALSChapter* chapter : gone) {
-            mChapters->remove(chapter);
+        // One pass: removing the chapters one by one searched the list for
+        // each, quadratic when many go. The chapters kept keep their
+        // addresses.
+        for (std::unique_ptr<ALSChapter>& chapter : mChapters->releaseAll()) {
+            if (named.contains(chapter->getChapterNumber())) {
+                mChapters->add(std::move(chapter));
+            }
         }
     }
     clearNonEmptyChapters();
@@ -76,9 +82,8 @@ void ALSBook::forgetChapters(const std::vector<const ALSChapter*>& gone) {
     if (!mCurrentChapterList || gone.empty()) {
         return;
     }
-    std::erase_if(*mCurrentChapterList, [&gone](const ALSChapter* chapter) {
-        return std::find(gone.begin(), gone.end(), chapter) != gone.end();
-    });
+    const std::unordered_set<const ALSChapter*> goneSet(gone.begin(), gone.end());
+    std::erase_if(*mCurrentChapterList, [&goneSet](const ALSChapter* chapter) { return goneSet.contains(chapter); });
 }
 
 bool ALSBook::hasAudioOnlyImage() const {

@@ -7,6 +7,7 @@
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -158,7 +159,8 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
 
 std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book,
                                                  ALSChapter& chapter) {
-    std::string html = replaceImagePaths(chapter.getContentHtml().value_or(""));
+    // An edition's own HTML pages load nothing from outside the assets folder.
+    std::string html = replaceImagePaths(vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or("")));
     html = insertCssIntoHtml(html, book, &chapter);
 
     std::string insert;

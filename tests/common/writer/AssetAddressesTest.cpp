@@ -59,8 +59,16 @@ TEST(AssetAddresses, keepAssetAddressesOnly_takesOutWhatLoadsFromOutside) {
         {"script without end goes to the end", "<p>a</p><SCRIPT SRC='//x.example/t.js'>var a;", "<p>a</p>"},
         {"remote address attribute dropped", "<img class=\"p\" src=\"http://x.example/a.png\" alt=\"A\">",
          "<img class=\"p\" alt=\"A\">"},
-        {"unquoted and upper-case names", "<A HREF=http://x.example/>link</A>", "<A>link</A>"},
-        {"character references are read", "<a href=\"&#104;ttps&colon;//x.example\">x</a>", "<a>x</a>"},
+        {"unquoted and upper-case names", "<IMG SRC=http://x.example/a.png>", "<IMG>"},
+        {"character references are read", "<img src=\"&#104;ttps&colon;//x.example/a.png\">", "<img>"},
+        // A reader who follows a web, e-mail or telephone link opens it
+        // outside the page: nothing is loaded into it.
+        {"web links stay", "<A HREF=http://x.example/>link</A> <area href=\"mailto:a@x.example\">",
+         "<A HREF=http://x.example/>link</A> <area href=\"mailto:a@x.example\">"},
+        {"script links go", "<a href=\" jav&#x09;ascript:alert(1)\">x</a><a href=\"data:text/html,x\">y</a>",
+         "<a>x</a><a>y</a>"},
+        {"a link element is no link to follow", "<link rel=\"stylesheet\" href=\"https://x.example/a.css\">",
+         "<link rel=\"stylesheet\">"},
         {"unknown reference refused", "<a href=\"&weird;x.html\">x</a>", "<a>x</a>"},
         {"quoted greater-than inside a value", "<img alt=\"a > b\" src=\"/abs.png\">", "<img alt=\"a > b\">"},
         {"srcset with one remote candidate", "<img srcset=\"a.png 1x, https://x.example/b.png 2x\">", "<img>"},

@@ -107,6 +107,8 @@ TEST(ALSContentsItems, add_replacesBlankAndRepeatedIdsWithFreshNumbers) {
         {{"A", "a"}, {"A", "1"}},
         {{"1", "", "2", "x"}, {"1", "2", "3", "x"}},
         {{"2", " ", "1"}, {"2", "1", "3"}},
+        // Only the number's own decimal text takes it.
+        {{"01", "+2", " 3", "", "", ""}, {"01", "+2", " 3", "1", "2", "3"}},
     };
     for (const Case& c : cases) {
         ALSContentsItems items;

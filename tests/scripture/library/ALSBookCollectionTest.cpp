@@ -3,6 +3,8 @@
 #include "scripture/parser/wendrick/ALSVersification.h"
 #include "scripture/parser/wendrick/ALSVersificationBook.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,14 @@ TEST(ALSBookCollection, incPageCount_addsOnlyPositiveCounts) {
     collection.incPageCount(0);
     collection.incPageCount(-2);
     EXPECT_EQ(collection.getPageCount(), 3);
+}
+
+TEST(ALSBookCollection, incPageCount_holdsAtTheLargestCount) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    ALSBookCollection collection("C01");
+    collection.incPageCount(kMax);
+    collection.incPageCount(kMax);
+    EXPECT_EQ(collection.getPageCount(), kMax);
 }
 
 TEST(ALSBookCollection, isMatchingBookshelf_comparesBlankAndNamedShelves) {
@@ -404,4 +414,15 @@ TEST(ALSBookCollection, pagePositions_leaveOutUncountedBooks) {
     addCountedBook(collection, "EXO", 40, 0);
     EXPECT_EQ(collection.getPageIndexForBook(collection.getBook("EXO")), 0);
     EXPECT_EQ(collection.getBookFromPageIndex(0), collection.getBook("EXO"));
+}
+
+TEST(ALSBookCollection, pagePositions_holdAtTheLargestIndexForHugeCounts) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    ALSBookCollection collection("C01");
+    addCountedBook(collection, "GEN", kMax, kMax);
+    addCountedBook(collection, "EXO", kMax, 1);
+    addCountedBook(collection, "LEV", 27, 0);
+    EXPECT_EQ(collection.getPageIndexForBook(collection.getBook("EXO")), kMax);
+    EXPECT_EQ(collection.getPageIndexForBook(collection.getBook("LEV")), kMax);
+    EXPECT_EQ(collection.getBookFromPageIndex(kMax), collection.getBook("GEN"));
 }

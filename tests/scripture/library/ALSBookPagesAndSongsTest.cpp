@@ -1,5 +1,6 @@
 #include "scripture/library/ALSBook.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,30 @@ TEST(ALSBookAudioOnly, loadChaptersForAudioOnlyBook_makesTheListMatchTheNumbers)
     book.addAudio(4).getAudioFile().setFilename("B04.mp3");
     book.addAudio(1); // an entry that names no file is no audio
     EXPECT_EQ(book.getNonEmptyChapters(), std::vector<ALSChapter*>{&kept});
+}
+
+TEST(ALSBookAudioOnly, loadChaptersForAudioOnlyBook_dropsManyChaptersInTimeThatGrowsLinearly) {
+    // All but one of the chapters go, and the current list shows them all.
+    const auto millisecondsToDrop = [](int32_t chapters) {
+        ALSBook book;
+        book.setBookType(ALSBookType::AUDIO_ONLY);
+        std::vector<ALSChapter*> shown;
+        for (int32_t number = 1; number <= chapters; ++number) {
+            shown.push_back(&book.getOrAddChapter(number));
+        }
+        book.setCurrentChapterList(shown);
+        book.setAudioOnlyChapters("1");
+        const auto start = std::chrono::steady_clock::now();
+        book.loadChaptersForAudioOnlyBook();
+        const double elapsed =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(numbersOf(book), std::vector<int32_t>{1});
+        EXPECT_EQ(book.getCurrentChapterList(), std::vector<ALSChapter*>{shown.front()});
+        return elapsed;
+    };
+    const double small = millisecondsToDrop(3000);
+    const double large = millisecondsToDrop(12000);
+    EXPECT_LT(large, 8 * small + 50) << small << " ms, then " << large << " ms";
 }
 
 TEST(ALSBookAudioOnly, audioOnlyImage_isTestedForBlankness) {

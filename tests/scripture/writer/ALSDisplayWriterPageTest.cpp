@@ -342,3 +342,15 @@ TEST(ALSDisplayWriterPage, htmlContentChapter_getsStylesAndScriptsBeforeHeadEnd)
     EXPECT_FALSE(chapter.hasBodyHtml());
     EXPECT_EQ(count(page, "</head>"), 1U);
 }
+
+TEST(ALSDisplayWriterPage, htmlContentChapter_loadsNothingFromOutsideTheAssets) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", kTwoChapters);
+    book.getChapter(2)->setContentHtml(
+        "<html><head><script src=\"https://x.example/t.js\"></script></head>"
+        "<body><img src=\"../../secret.png\"><a href=\"https://x.example/more\">more</a></body></html>");
+    const std::string page = pages.page(book, 2);
+    EXPECT_EQ(page.find("x.example/t.js"), std::string::npos);
+    EXPECT_EQ(page.find("secret.png"), std::string::npos);
+    EXPECT_NE(page.find("<a href=\"https://x.example/more\">more</a>"), std::string::npos);
+}

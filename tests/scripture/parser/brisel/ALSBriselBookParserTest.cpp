@@ -107,10 +107,15 @@ TEST(ALSBriselBookParser, assignContentToChapters_dropsWhatLoadsFromOutside) {
         EXPECT_FALSE(contains(html, "cdn.example.com"));
         EXPECT_FALSE(contains(html, "fonts.example.com"));
         EXPECT_FALSE(contains(html, "images.example.com"));
-        EXPECT_FALSE(contains(html, "https://example.com"));
         EXPECT_TRUE(contains(html, "<script src=\"story.js\"></script>"));
         EXPECT_TRUE(contains(html, "<link rel=\"stylesheet\" href=\"basePage.css\">"));
     }
+}
+
+TEST(ALSBriselBookParser, assignContentToChapters_keepsLinksTheReaderFollowsOutside) {
+    ALSBook book;
+    loadFixture(book, nullptr);
+    EXPECT_TRUE(contains(*book.getChapter(3)->getContentHtml(), "<a href=\"https://example.com/more\">"));
 }
 
 TEST(ALSBriselBookParser, assignContentToChapters_leavesOtherHtmlFilesAsChapters) {
