@@ -252,13 +252,22 @@ bool ALCAppDefinition::hasAudioClipFilename(std::string_view filename) const {
 }
 
 void ALCAppDefinition::fillAudioClipsCache() {
+    // The first clip of each bare name, found by the name's folded case: one
+    // pass over the clips instead of one search through them per clip.
+    vellumry::StringMap<ALCAudioFileInfo*> firstByName;
+    for (ALCAudioFileInfo& clip : mAudioClips) {
+        const std::string name = bareName(clip.getFilename().value_or(""));
+        if (ALCStringUtils::isNotBlank(name)) {
+            firstByName.try_emplace(vellumry::foldCase(name), &clip);
+        }
+    }
     for (const ALCAudioFileInfo& clip : mAudioClips) {
         const std::optional<std::string>& filename = clip.getFilename();
         if (!filename || mAudioClipLookup.contains(*filename)) {
             continue;
         }
-        if (const ALCAudioFileInfo* found = findAudioClip(*filename)) {
-            mAudioClipLookup.emplace(*filename, const_cast<ALCAudioFileInfo*>(found));
+        if (const auto first = firstByName.find(vellumry::foldCase(bareName(*filename))); first != firstByName.end()) {
+            mAudioClipLookup.emplace(*filename, first->second);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "common/config/font/ALCFonts.h"
 #include "support/TestAppModel.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,27 @@ TEST(ALCAppDefinition, audioClips_foundByBareNameIgnoringCase) {
     EXPECT_EQ(app.getAudioClipForFilename("whistle.mp3"), &whistle);
     app.clearAudioClipsCache();
     EXPECT_EQ(app.getAudioClipForFilename("audio/beep.ogg"), &beep);
+}
+
+TEST(ALCAppDefinition, fillAudioClipsCache_manyClips_takesTimeInProportionToTheirNumber) {
+    // Every clip's file name is looked up once; the lookup must not search
+    // all clips for each of them.
+    const auto fill = [](std::size_t count) {
+        TestAppDefinition app;
+        for (std::size_t i = 0; i < count; ++i) {
+            app.addAudioClip("clips/Clip" + std::to_string(i) + ".mp3");
+            app.addAudioClip("CLIP" + std::to_string(i) + ".ogg");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        app.fillAudioClipsCache();
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(app.getAudioClipForFilename("CLIP7.ogg"), app.getAudioClips().get(14));
+        return std::chrono::duration<double>(elapsed).count();
+    };
+    const double small = fill(3000);
+    const double large = fill(12000);
+    // Four times the clips: about four times the time, sixteen if quadratic.
+    EXPECT_LT(large, 8 * small + 0.05) << small << " s, then " << large << " s";
 }
 
 TEST(ALCAppDefinition, audioSourceOfAClip_isTheConfigurationsSourceOfItsId) {

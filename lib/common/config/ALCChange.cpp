@@ -109,7 +109,7 @@ std::string ALCChange::findAndReplace(std::string_view text, int flags, std::siz
     // text long before the whole result would have been built.
     std::size_t resultSize = text.size();
     bool tooLong = false;
-    std::string result = pattern->replaceAll(text, [&](const vellumry::RegexMatch& match) {
+    std::optional<std::string> result = pattern->tryReplaceAll(text, [&](const vellumry::RegexMatch& match) {
         if (tooLong) {
             return std::string();
         }
@@ -125,5 +125,11 @@ std::string ALCChange::findAndReplace(std::string_view text, int flags, std::siz
         vellumry::log::write("Change rule skipped: its result grows too long: " + getName());
         return std::string(text);
     }
-    return result;
+    // A rule stopped part way would leave the text changed only up to that
+    // point: it is skipped as a whole instead.
+    if (!result) {
+        vellumry::log::write("Change rule skipped: its pattern takes too long: " + getName());
+        return std::string(text);
+    }
+    return std::move(*result);
 }

@@ -42,7 +42,7 @@ std::string reason(const z_stream& stream, std::string_view fallback) {
 
 } // namespace
 
-std::optional<std::string> inflate(std::string_view compressed, std::string& error) {
+std::optional<std::string> inflate(std::string_view compressed, std::string& error, std::size_t maxSize) {
     if (compressed.size() > std::numeric_limits<uInt>::max()) {
         error = "compressed data too large";
         return std::nullopt;
@@ -63,7 +63,12 @@ std::optional<std::string> inflate(std::string_view compressed, std::string& err
         stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
         stream.avail_out = static_cast<uInt>(buffer.size());
         const int status = ::inflate(&stream, Z_NO_FLUSH);
-        output.append(buffer.data(), buffer.size() - stream.avail_out);
+        const std::size_t produced = buffer.size() - stream.avail_out;
+        if (produced > maxSize - output.size()) {
+            error = "uncompressed data too large";
+            return std::nullopt;
+        }
+        output.append(buffer.data(), produced);
         if (status == Z_STREAM_END) {
             if (!startsAnotherMember(stream)) {
                 return output;

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vellumry::gzip {
 
+// A few hundred bytes of gzip data can stand for gigabytes; the books of a
+// whole Bible are a few megabytes. Data that would inflate beyond this is
+// refused rather than allowed to take all the memory there is.
+inline constexpr std::size_t kMaxInflatedSize = std::size_t{256} * 1024 * 1024;
+
 // The bytes of gzip data uncompressed. Members written one after another
 // (as `cat a.gz b.gz` makes) come out joined; bytes after the last member
 // that do not start another one are ignored, as gzip itself does. None for
-// data that is not gzip, or is cut short or damaged, with the reason in
-// `error`.
-std::optional<std::string> inflate(std::string_view compressed, std::string& error);
+// data that is not gzip, is cut short or damaged, or inflates to more than
+// `maxSize` bytes, with the reason in `error`.
+std::optional<std::string> inflate(std::string_view compressed, std::string& error,
+                                   std::size_t maxSize = kMaxInflatedSize);
 
 } // namespace vellumry::gzip

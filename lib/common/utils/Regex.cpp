@@ -125,16 +125,16 @@ std::size_t Regex::groupCount() const {
     return U_SUCCESS(status) ? static_cast<std::size_t>(matcher->groupCount()) : 0;
 }
 
-void Regex::forEachMatch(std::string_view text, std::size_t from, std::size_t limit,
+bool Regex::forEachMatch(std::string_view text, std::size_t from, std::size_t limit,
                          const std::function<bool(const RegexMatch&)>& visit) const {
     if (!mPattern || from > text.size()) {
-        return;
+        return true;
     }
     UErrorCode status = U_ZERO_ERROR;
     UTextPtr input = openUtf8(text, status);
     std::unique_ptr<icu::RegexMatcher> matcher(mPattern->matcher(status));
     if (U_FAILURE(status)) {
-        return;
+        return false;
     }
     matcher->reset(input.get());
     if (mTimeLimit > 0) {
@@ -157,6 +157,7 @@ void Regex::forEachMatch(std::string_view text, std::size_t from, std::size_t li
     if (status == U_REGEX_TIME_OUT || status == U_REGEX_STACK_OVERFLOW) {
         log::write(std::string("Regular expression stopped: ") + u_errorName(status));
     }
+    return U_SUCCESS(status);
 }
 
 bool Regex::matches(std::string_view text) const {
@@ -238,15 +239,18 @@ std::string Regex::expandReplacement(const RegexMatch& match, std::string_view r
 }
 
 std::string Regex::replace(std::string_view text, std::size_t limit,
-                           const std::function<std::string(const RegexMatch&)>& replacer) const {
+                           const std::function<std::string(const RegexMatch&)>& replacer, bool* complete) const {
     std::string out;
     std::size_t copied = 0;
-    forEachMatch(text, 0, limit, [&](const RegexMatch& match) {
+    const bool searched = forEachMatch(text, 0, limit, [&](const RegexMatch& match) {
         out.append(text.substr(copied, match.start() - copied));
         out += replacer(match);
         copied = match.end();
         return true;
     });
+    if (complete != nullptr) {
+        *complete = searched;
+    }
     if (copied == 0 && out.empty()) {
         return std::string(text);
     }
@@ -269,6 +273,16 @@ std::string Regex::replaceAllLiteral(std::string_view text, std::string_view lit
 std::string Regex::replaceAll(std::string_view text,
                               const std::function<std::string(const RegexMatch&)>& replacer) const {
     return replace(text, SIZE_MAX, replacer);
+}
+
+std::optional<std::string> Regex::tryReplaceAll(
+    std::string_view text, const std::function<std::string(const RegexMatch&)>& replacer) const {
+    bool complete = false;
+    std::string replaced = replace(text, SIZE_MAX, replacer, &complete);
+    if (!complete) {
+        return std::nullopt;
+    }
+    return replaced;
 }
 
 std::vector<std::string> Regex::split(std::string_view text) const {

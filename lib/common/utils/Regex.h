@@ -105,6 +105,11 @@ public:
     // Puts `literal` in place of every match without reading group references.
     std::string replaceAllLiteral(std::string_view text, std::string_view literal) const;
     std::string replaceAll(std::string_view text, const std::function<std::string(const RegexMatch&)>& replacer) const;
+    // As replaceAll with a replacer, but none when the search stopped before
+    // the end of the text (a pattern from data that ran out of time), so that
+    // a text replaced only up to some point is never taken for the result.
+    std::optional<std::string> tryReplaceAll(std::string_view text,
+                                             const std::function<std::string(const RegexMatch&)>& replacer) const;
     // The replacement text for one match, read as replaceAll reads it. With the
     // replacer form of replaceAll, a caller can watch what the replacements
     // add up to (a rule from data that would make a huge text).
@@ -117,10 +122,13 @@ public:
 private:
     Regex() = default;
     bool compile(std::string_view pattern, RegexFlags flags);
-    void forEachMatch(std::string_view text, std::size_t from, std::size_t limit,
+    // False when the engine stopped the search (time limit, stack) before
+    // the visitor or the limit did.
+    bool forEachMatch(std::string_view text, std::size_t from, std::size_t limit,
                       const std::function<bool(const RegexMatch&)>& visit) const;
     std::string replace(std::string_view text, std::size_t limit,
-                        const std::function<std::string(const RegexMatch&)>& replacer) const;
+                        const std::function<std::string(const RegexMatch&)>& replacer,
+                        bool* complete = nullptr) const;
 
     std::shared_ptr<const icu::RegexPattern> mPattern;
     int32_t mTimeLimit = 0;

@@ -58,4 +58,19 @@ int compareIgnoreCase(std::string_view a, std::string_view b) {
     return posB < b.size() ? -1 : 0;
 }
 
+std::string foldCase(std::string_view text) {
+    std::string folded;
+    folded.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (isAscii(text[pos])) {
+            folded += asciiLower(text[pos++]);
+            continue;
+        }
+        utf8::append(folded, static_cast<char32_t>(u_foldCase(static_cast<UChar32>(utf8::next(text, pos)),
+                                                             U_FOLD_CASE_DEFAULT)));
+    }
+    return folded;
+}
+
 } // namespace vellumry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vellumry {
@@ -13,5 +14,10 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // before, with or after `b`, comparing case-folded code points one by one
 // (a text that is the start of the other comes first).
 int compareIgnoreCase(std::string_view a, std::string_view b);
+
+// The text with every code point case-folded as equalsIgnoreCase folds it, so
+// that two texts are equal ignoring case exactly when their folded forms are
+// equal: a key for finding texts ignoring case in a map.
+std::string foldCase(std::string_view text);
 
 } // namespace vellumry

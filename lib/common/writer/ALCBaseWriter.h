@@ -90,8 +90,9 @@ public:
     // Every "[text](target)" and "![text](target)" of the text becomes HTML:
     // an audio clip, an image block, a web, e-mail or telephone link, what
     // getLinkHtmlFromMarkdownLink gives, or a plain link. A target whose
-    // scheme is not http, https, mailto or tel stays text unless the hook
-    // answers for it. Text outside links is copied unchanged.
+    // scheme is not http, https, mailto or tel, or a path that leads out of
+    // the edition's folder ("../x", "/x"), stays text unless the hook answers
+    // for it. Text outside links is copied unchanged.
     std::string processMarkdownLinks(std::string_view text, std::string_view classPrefix);
     // The compiled markdown pattern, made on first use for the export type of
     // that moment and kept.

@@ -6,6 +6,7 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 
 #include <optional>
@@ -71,11 +72,13 @@ std::optional<std::string> schemeOf(std::string_view target) {
     return std::nullopt;
 }
 
-// Targets that must not become links, such as "javascript:" addresses.
-bool hasRefusedScheme(std::string_view target) {
+// Targets that must not become links or pictures: addresses of schemes that
+// run script or carry data ("javascript:"), and paths that lead out of the
+// edition's folder ("../x.png", "/etc/x", "//host/x").
+bool isRefusedTarget(std::string_view target) {
     const std::optional<std::string> scheme = schemeOf(target);
     if (!scheme) {
-        return false;
+        return !vellumry::html::isAssetAddress(target);
     }
     for (const std::string_view allowed : kLinkSchemes) {
         if (vellumry::text::equalsIgnoreAsciiCase(*scheme, allowed)) {
@@ -131,7 +134,7 @@ std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string
     if (isLocalAudioFile(target)) {
         return audioClipHtml(linkText, target);
     }
-    const bool refused = hasRefusedScheme(target);
+    const bool refused = isRefusedTarget(target);
     if (!refused) {
         if (marker == "!" && ALCFileType::isImage(target)) {
             return imageBlock(target, classPrefix);

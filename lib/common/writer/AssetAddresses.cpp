@@ -254,52 +254,142 @@ std::pair<std::string_view, std::size_t> readCssString(std::string_view css, std
     return {css.substr(open + 1, close - open - 1), std::min(close + 1, css.size())};
 }
 
+bool isCssNameCharacter(char c) {
+    return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The run of name characters and escapes that starts at `at` ("url",
+// "u\72l", "\75 rl", "image-set"), with its escapes resolved and in lower
+// case, and where it ends. Browsers read a function or at-rule name this way,
+// so an escaped name is the same name.
+std::pair<std::string, std::size_t> readCssName(std::string_view css, std::size_t at) {
+    std::size_t end = at;
+    while (end < css.size()) {
+        if (isCssNameCharacter(css[end])) {
+            ++end;
+        } else if (css[end] == '\\' && end + 1 < css.size() && css[end + 1] != '\n' && css[end + 1] != '\r' &&
+                   css[end + 1] != '\f') {
+            std::size_t next = end + 1;
+            while (next < css.size() && next < end + 7 && hexValue(css[next]) >= 0) {
+                ++next;
+            }
+            if (next == end + 1) {
+                ++next; // an escaped character that is not a hexadecimal digit
+            } else if (next < css.size() && isHtmlSpace(css[next])) {
+                ++next;
+            }
+            end = next;
+        } else {
+            break;
+        }
+    }
+    return {toLowerAscii(decodeCssEscapes(css.substr(at, end - at))), end};
+}
+
+// Where the parenthesised arguments that open at `open` end (after the ")"
+// that closes them, strings skipped), and whether a quoted string among them
+// leads outside: image-set() loads its strings as images.
+std::pair<std::size_t, bool> readImageSetArguments(std::string_view css, std::size_t open) {
+    std::size_t depth = 0;
+    bool outside = false;
+    std::size_t i = open;
+    while (i < css.size()) {
+        const char c = css[i];
+        if (c == '"' || c == '\'') {
+            const auto [body, end] = readCssString(css, i);
+            outside = outside || !isAssetAddress(decodeCssEscapes(body));
+            i = end;
+            continue;
+        }
+        ++i;
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            break;
+        }
+    }
+    return {i, outside};
+}
+
 std::string keepAssetUrlsOnly(std::string_view css) {
     std::string out;
     out.reserve(css.size());
     std::size_t copied = 0;
     std::size_t at = 0;
+    // The strings of an image-set() are read once with its arguments; those
+    // of an image-set() nested in them need no second reading.
+    std::size_t imageSetsReadUntil = 0;
+    const auto replace = [&](std::size_t from, std::size_t to, std::string_view with) {
+        out.append(css.substr(copied, from - copied));
+        out += with;
+        copied = to;
+    };
     while (at < css.size()) {
-        if (startsWithIgnoringCase(css, at, "@import")) {
-            std::size_t i = at + 7;
-            while (i < css.size() && isHtmlSpace(css[i])) {
+        // A comment holds no string: an apostrophe inside ("don't") must not
+        // hide what follows it.
+        if (css.substr(at).starts_with("/*")) {
+            const std::size_t close = css.find("*/", at + 2);
+            at = close == npos ? css.size() : close + 2;
+            continue;
+        }
+        if (css[at] == '@') {
+            const auto [name, nameEnd] = readCssName(css, at + 1);
+            std::size_t i = nameEnd;
+            while (name == "import" && i < css.size() && isHtmlSpace(css[i])) {
                 ++i;
             }
-            if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+            if (name == "import" && i < css.size() && (css[i] == '"' || css[i] == '\'')) {
                 const auto [body, end] = readCssString(css, i);
                 if (!isAssetAddress(decodeCssEscapes(body))) {
                     const std::size_t semicolon = css.find(';', end);
                     const std::size_t ruleEnd = semicolon == npos ? css.size() : semicolon + 1;
-                    out.append(css.substr(copied, at - copied));
-                    copied = at = ruleEnd;
+                    replace(at, ruleEnd, "");
+                    at = ruleEnd;
                     continue;
                 }
                 at = end;
                 continue;
             }
+            at = nameEnd;
+            continue;
         }
-        if (startsWithIgnoringCase(css, at, "url(")) {
-            std::size_t i = at + 4;
-            while (i < css.size() && isHtmlSpace(css[i])) {
-                ++i;
+        if (isCssNameCharacter(css[at]) || css[at] == '\\') {
+            const auto [name, nameEnd] = readCssName(css, at);
+            const bool isFunction = nameEnd < css.size() && css[nameEnd] == '(';
+            if (isFunction && name == "url") {
+                std::size_t i = nameEnd + 1;
+                while (i < css.size() && isHtmlSpace(css[i])) {
+                    ++i;
+                }
+                std::string_view body;
+                std::size_t close;
+                if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                    const auto [quoted, end] = readCssString(css, i);
+                    body = quoted;
+                    close = css.find(')', end);
+                } else {
+                    close = css.find(')', i);
+                    body = css.substr(i, (close == npos ? css.size() : close) - i);
+                }
+                const std::size_t end = close == npos ? css.size() : close + 1;
+                if (!isAssetAddress(decodeCssEscapes(body))) {
+                    replace(at, end, "none");
+                }
+                at = end;
+                continue;
             }
-            std::string_view body;
-            std::size_t close;
-            if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
-                const auto [quoted, end] = readCssString(css, i);
-                body = quoted;
-                close = css.find(')', end);
-            } else {
-                close = css.find(')', i);
-                body = css.substr(i, (close == npos ? css.size() : close) - i);
+            if (isFunction && (name == "image-set" || name == "-webkit-image-set") && at >= imageSetsReadUntil) {
+                const auto [end, outside] = readImageSetArguments(css, nameEnd);
+                if (outside) {
+                    replace(at, end, "none");
+                    at = end;
+                    continue;
+                }
+                imageSetsReadUntil = end;
             }
-            const std::size_t end = close == npos ? css.size() : close + 1;
-            if (!isAssetAddress(decodeCssEscapes(body))) {
-                out.append(css.substr(copied, at - copied));
-                out += "none";
-                copied = end;
-            }
-            at = end;
+            // The arguments of any other function are read on: a url() may
+            // stand among them. A backslash before a line break starts no name.
+            at = isFunction ? nameEnd + 1 : std::max(nameEnd, at + 1);
             continue;
         }
         if (css[at] == '"' || css[at] == '\'') {
@@ -514,6 +604,29 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
     return out;
 }
 
+// Where the comment whose text starts at `from` ends, after its closing
+// "-->", as a browser reads it: "<!-->" and "<!--->" are whole empty
+// comments, and "--!>" closes a comment too. None when the text ends first.
+std::size_t commentEnd(std::string_view html, std::size_t from) {
+    const std::string_view text = html.substr(from);
+    if (text.starts_with(">")) {
+        return from + 1;
+    }
+    if (text.starts_with("->")) {
+        return from + 2;
+    }
+    for (std::size_t dashes = text.find("--"); dashes != npos; dashes = text.find("--", dashes + 1)) {
+        const std::string_view after = text.substr(dashes + 2);
+        if (after.starts_with(">")) {
+            return from + dashes + 3;
+        }
+        if (after.starts_with("!>")) {
+            return from + dashes + 4;
+        }
+    }
+    return npos;
+}
+
 // Where the raw text of an element that began before `from` ends: after its
 // closing tag, or at the end of the text.
 std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_view lowerClosingTag,
@@ -556,11 +669,11 @@ std::string keepAssetAddressesOnly(std::string_view html) {
     std::size_t at = html.find('<');
     while (at != npos) {
         if (html.substr(at).starts_with("<!--")) {
-            const std::size_t close = html.find("-->", at + 4);
+            const std::size_t close = commentEnd(html, at + 4);
             if (close == npos) {
                 break;
             }
-            at = html.find('<', close + 3);
+            at = html.find('<', close);
             continue;
         }
         if (at + 1 >= html.size() || !isAsciiAlpha(html[at + 1])) {

@@ -21,10 +21,12 @@ bool isAssetAddress(std::string_view address);
 // refresh meta tag goes, an address attribute ("src", "href", "srcset",
 // "poster", "data", "action", ...) that leads outside is dropped from its
 // tag (except a link's target to a web, e-mail or telephone address, which a
-// reader following it opens outside the page), and a CSS "url(...)" that leads outside, in a style element or a
-// "style" attribute, becomes "none" (an "@import" of one goes). Character
-// references in attribute values are read as a browser reads them. Text
-// that loads nothing from outside comes back unchanged.
+// reader following it opens outside the page), and a CSS "url(...)" or
+// "image-set(...)" that leads outside, in a style element or a "style"
+// attribute, becomes "none" (an "@import" of one goes). Character references
+// in attribute values, CSS escapes in names and CSS and HTML comments are
+// read as a browser reads them. Text that loads nothing from outside comes
+// back unchanged.
 std::string keepAssetAddressesOnly(std::string_view html);
 
 } // namespace vellumry::html

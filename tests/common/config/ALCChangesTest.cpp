@@ -76,6 +76,16 @@ TEST(ALCChange, runawayReplacementIsStoppedAndLeavesText) {
     EXPECT_EQ(groups.findAndReplace(text, 0), text) << "each match would copy the rest of the text";
 }
 
+TEST(ALCChange, ruleStoppedByTheTimeLimit_leavesTheWholeTextUnchanged) {
+    vellumry::log::Capture capture;
+    // The x before the run of a's is replaced before the search runs out of
+    // time on the run; it must not come back changed while the last x is not.
+    const ALCChange change("slow", "(a+)+b|x", "y");
+    const std::string text = "x x " + std::string(40, 'a') + "c x";
+    EXPECT_EQ(change.findAndReplace(text, 0), text);
+    EXPECT_TRUE(capture.contains("Change rule skipped: its pattern takes too long: slow"));
+}
+
 TEST(ALCChange, namesFallBackToFirstNonBlankName) {
     ALCChange change("Default name", "a", "b");
     EXPECT_TRUE(change.hasName());

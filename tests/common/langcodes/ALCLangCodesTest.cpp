@@ -3,6 +3,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
+#include "support/FuzzInput.h"
 #include "support/TestData.h"
 
 #include <string>
@@ -131,5 +132,34 @@ TEST(LangCodes, shippedTable_namesLanguagesFromCodes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(codes.getLangNameFromCode(c.code), c.name);
+    }
+}
+
+TEST(LangCodesParser, readFromLines_damagedAndRandomLines_keepOnlyRowsAndLookUpSafely) {
+    const std::vector<std::string> table =
+        ALCStringUtils::splitByNewLine(vellumry::test::readFile(VELLUMRY_LANG_CODE_TABLE));
+    vellumry::test::FuzzInput fuzz(639);
+    std::vector<std::string> lines(table.begin(), table.begin() + 300);
+    for (std::string& line : lines) {
+        std::string description;
+        line = fuzz.mutate(line, description);
+    }
+    for (int i = 0; i < 100; ++i) {
+        lines.push_back(fuzz.randomText("ab\t\xC3\xA9IL() -", 120));
+        lines.push_back(fuzz.randomBytes(120));
+    }
+    lines.push_back(std::string(200000, 'a'));
+    lines.push_back(std::string(200000, '\t'));
+
+    ALCLangCodes codes;
+    ALCLangCodesParser parser;
+    parser.setLangCodes(&codes);
+    parser.readFromLines(lines);
+    for (const ALCLangCodeInfo& info : codes) {
+        EXPECT_FALSE(info.getLangName().empty());
+    }
+    for (const char* code : {"", "a", "\xC3\xA9\xC3\xA9", "\xC3", "aab", "ab-\xF0\x9F\x98\x80"}) {
+        SCOPED_TRACE(code);
+        codes.getLangNameFromCode(code);
     }
 }

@@ -96,6 +96,18 @@ TEST(Regex, dataPatternsStopOnTheTimeLimit) {
     EXPECT_TRUE(capture.contains("U_REGEX_TIME_OUT"));
 }
 
+TEST(Regex, tryReplaceAll_answersNoneOnlyWhenTheSearchStoppedEarly) {
+    log::Capture capture;
+    const auto slow = Regex::fromData("(a+)+b|x");
+    ASSERT_TRUE(slow.has_value());
+    const auto toY = [](const RegexMatch&) { return std::string("y"); };
+    EXPECT_EQ(slow->tryReplaceAll("x x aab", toY), "y y y");
+    EXPECT_EQ(slow->tryReplaceAll("no match", toY), "no match");
+    EXPECT_EQ(slow->tryReplaceAll("x " + std::string(40, 'a') + "c x", toY), std::nullopt);
+    // replaceAll keeps what was replaced before the stop.
+    EXPECT_EQ(slow->replaceAll("x " + std::string(40, 'a') + "c x", toY), "y " + std::string(40, 'a') + "c x");
+}
+
 TEST(Regex, quoteMatchesTextLiterally) {
     const std::string typed = "a.b*(c)[d]\\e$";
     const Regex regex(Regex::quote(typed));

@@ -22,6 +22,7 @@ TEST(TextCompare, equalsIgnoreCase_foldsCaseCodePointByCodePoint) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
         EXPECT_EQ(vellumry::equalsIgnoreCase(c.a, c.b), c.equal);
+        EXPECT_EQ(vellumry::foldCase(c.a) == vellumry::foldCase(c.b), c.equal) << "folded forms agree";
     }
 }
 

@@ -84,6 +84,28 @@ TEST(MarkdownLinks, scriptAndUnknownSchemes_stayText) {
               R"(<a href="&amp;#106;avascript:alert" class="link">x</a>)");
 }
 
+TEST(MarkdownLinks, pathsOutOfTheEditionsFolder_stayText) {
+    const char* const texts[] = {
+        "[x](../secret.html)",
+        "![x](../../pictures/a.png)",
+        "![x](illustrations/../../a.png)",
+        "[x](/etc/passwd)",
+        "![x](//example.com/a.png)",
+        "[x](\\\\server\\share\\a.html)",
+        "![x](a/%2e%2e/%2E%2E/b.png)",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ALCBaseWriter writer(ALCExportType::HTML);
+        EXPECT_EQ(writer.processMarkdownLinks(text, ""), text);
+    }
+    // Paths inside stay links and pictures; the hook still answers for its own.
+    ReferenceWriter writer(ALCExportType::HTML);
+    EXPECT_EQ(writer.processMarkdownLinks("[a](notes/a.html) ![b](maps/b.png) [c](JHN 3) [d](../x)", ""),
+              R"(<a href="notes/a.html" class="link">a</a> )"
+              R"(<div class="image-block"><img class="image" src="maps/b.png"/></div> <a href="R-0">c</a> [d](../x))");
+}
+
 TEST(MarkdownLinks, hook_answersForOtherTargetsBeforeThePlainLink) {
     ReferenceWriter writer;
     EXPECT_EQ(writer.processMarkdownLinks("[John 3:16](JHN:3:16) [x](y) [w](https://a.org)", ""),

@@ -90,3 +90,43 @@ TEST(AssetAddresses, keepAssetAddressesOnly_takesOutWhatLoadsFromOutside) {
         EXPECT_EQ(keepAssetAddressesOnly(c.html), c.expected);
     }
 }
+
+TEST(AssetAddresses, keepAssetAddressesOnly_readsCssAndCommentsAsABrowserDoes) {
+    struct Case {
+        const char* name;
+        const char* html;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"apostrophe in a CSS comment", "<style>/* don't */ a { b: url(http://x.example/y.png) }</style>",
+         "<style>/* don't */ a { b: none }</style>"},
+        {"apostrophe in a style attribute comment", "<p style=\"/* it's */ background: url(../up.png)\">t</p>",
+         "<p style=\"/* it&apos;s */ background: none\">t</p>"},
+        {"url in a comment stays", "<style>/* url(http://x.example) */</style>",
+         "<style>/* url(http://x.example) */</style>"},
+        {"escaped url function", "<p style=\"background:\\75 rl(../up.png)\">t</p>",
+         "<p style=\"background:none\">t</p>"},
+        {"url function with an escaped letter", "<style>a { b: U\\RL(http://x.example/y.png) }</style>",
+         "<style>a { b: none }</style>"},
+        {"escaped import", "<style>@\\69mport 'http://x.example/a.css'; a { }</style>", "<style> a { }</style>"},
+        {"image-set string outside", "<style>a { b: image-set(\"c.png\" 1x, \"http://x.example/d.png\" 2x) }</style>",
+         "<style>a { b: none }</style>"},
+        {"prefixed image-set string outside", "<style>a { b: -webkit-image-set('../d.png' 1x) }</style>",
+         "<style>a { b: none }</style>"},
+        {"image-set inside stays", "<style>a { b: image-set(\"c.png\" 1x, url(d.png) 2x) }</style>",
+         "<style>a { b: image-set(\"c.png\" 1x, url(d.png) 2x) }</style>"},
+        {"url inside another function", "<style>a { b: cross-fade(url(http://x.example/y.png), url(c.png)) }</style>",
+         "<style>a { b: cross-fade(none, url(c.png)) }</style>"},
+        {"name ending in url is no url", "<style>a { b: myurl(http://x.example) }</style>",
+         "<style>a { b: myurl(http://x.example) }</style>"},
+        {"empty comment", "<!--><img src=\"http://x.example/y.png\">-->", "<!--><img>-->"},
+        {"empty comment with a dash", "<!---><img src=\"http://x.example/y.png\">", "<!---><img>"},
+        {"comment closed by --!>", "<!-- a --!><img src=\"http://x.example/y.png\">", "<!-- a --!><img>"},
+        {"backslash before a line break", "<style>a\\\n{ b: url(http://x.example/y.png) }</style>",
+         "<style>a\\\n{ b: none }</style>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keepAssetAddressesOnly(c.html), c.expected);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "common/config/color/ALCColorDefs.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "common/utils/Regex.h"
 #include "common/utils/TextCompare.h"
 
@@ -20,6 +21,38 @@ void replaceAllLiteral(std::string& text, std::string_view from, std::string_vie
         text.replace(pos, from.size(), to);
         pos = text.find(from, pos + to.size());
     }
+}
+
+// A colour text may itself hold names of later definitions, so each
+// definition replaced can multiply the value's length; a value that would
+// grow beyond this keeps the names not yet replaced.
+std::size_t colorListSizeLimit(std::size_t size) {
+    constexpr std::size_t kMaxGrowthFactor = 16;
+    constexpr std::size_t kMaxGrowthSlack = 4096;
+    return size * kMaxGrowthFactor + kMaxGrowthSlack;
+}
+
+// Replaces every occurrence of `from`, left to right; leaves the text as it
+// was and answers false when the result would be longer than `limit`.
+bool replaceAllLiteralWithin(std::string& text, std::string_view from, std::string_view to, std::size_t limit) {
+    std::size_t count = 0;
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + from.size())) {
+        ++count;
+    }
+    if (text.size() - count * from.size() > limit || count * to.size() > limit - (text.size() - count * from.size())) {
+        return false;
+    }
+    std::string replaced;
+    replaced.reserve(text.size() - count * from.size() + count * to.size());
+    std::size_t copied = 0;
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, copied)) {
+        replaced.append(text, copied, pos - copied);
+        replaced.append(to);
+        copied = pos + from.size();
+    }
+    replaced.append(text, copied);
+    text = std::move(replaced);
+    return true;
 }
 
 bool isColorListProperty(std::string_view property) {
@@ -60,10 +93,13 @@ std::string_view cssValue(const ALCStyleDeclaration& declaration, const ALCColor
             }
         } else if (isColorListProperty(property)) {
             scratch = value;
+            const std::size_t limit = colorListSizeLimit(value.size());
             for (const ALCColorDef& colorDef : *colorDefs) {
                 const std::string& name = colorDef.getName();
-                if (ALCStringUtils::isNotBlank(name) && scratch.find(name) != std::string::npos) {
-                    replaceAllLiteral(scratch, name, colorDef.getColorString(colorTheme));
+                if (ALCStringUtils::isNotBlank(name) && scratch.find(name) != std::string::npos &&
+                    !replaceAllLiteralWithin(scratch, name, colorDef.getColorString(colorTheme), limit)) {
+                    vellumry::log::write("Colour names make the style value too long: " + property);
+                    break;
                 }
             }
             value = scratch;

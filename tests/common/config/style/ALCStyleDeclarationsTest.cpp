@@ -1,6 +1,8 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 
 #include "ThemeColors.h"
+#include "common/utils/Log.h"
+#include "support/FuzzInput.h"
 
 #include <gtest/gtest.h>
 
@@ -211,4 +213,40 @@ TEST(ALCStyleDeclarations, getDeclarationsString_undoublesEscapedApostropheInCon
         EXPECT_EQ(declarations.getDeclarationsString(ALCCssRuleStyle::SINGLE_LINE),
                   std::string(c.property) + ": " + c.written + "; ");
     }
+}
+
+TEST(ALCStyleDeclarations, addOrModifyDeclarations_damagedAndRandomText_keepsOnlyWhatItParsed) {
+    const std::string valid =
+        "color: TitlesColor; font-weight:bold; content: 'a;b:c'; box-shadow: 0 0 2px ShadowColor; "
+        "font-family: \"Charis SIL\", serif; margin-left:-3px;";
+    const ALCColorDefs colorDefs = makeThemeColors();
+    vellumry::test::FuzzInput fuzz(1987);
+    for (int i = 0; i < 500; ++i) {
+        std::string description;
+        const std::string damaged = i % 2 == 0 ? fuzz.mutate(valid, description)
+                                               : fuzz.randomText("abc-:;'\" \n\t\xC2\xA3@", 200);
+        SCOPED_TRACE(description + ": " + damaged);
+        ALCStyleDeclarations declarations(damaged);
+        for (const ALCStyleDeclaration& declaration : declarations) {
+            EXPECT_FALSE(declaration.getProperty().empty());
+        }
+        const std::string css = declarations.getDeclarationsString(&colorDefs, "Dark", ALCCssRuleStyle::MULTI_LINE);
+        EXPECT_LE(css.size(), 16 * damaged.size() + 4096);
+    }
+}
+
+TEST(ALCStyleDeclarations, getDeclarationsString_colorTextsHoldingLongerNames_stopGrowingTheValue) {
+    // Each colour text holds the next definition's name twice, so every
+    // definition replaced would double the value.
+    ALCColorDefs colorDefs("main");
+    for (std::size_t length = 1; length <= 40; ++length) {
+        colorDefs.add(std::string(length, 'A')).addColorMapping("Normal", std::string(2 * length, 'A'));
+    }
+    ALCStyleDeclarations declarations;
+    declarations.addOrModify("box-shadow", "0 0 2px A");
+    const vellumry::log::Capture log;
+    const std::string css = declarations.getDeclarationsString(&colorDefs, "Normal", ALCCssRuleStyle::SINGLE_LINE);
+    EXPECT_LE(css.size(), 16 * 9 + 4096 + 32);
+    EXPECT_TRUE(css.starts_with("box-shadow: 0 0 2px AA"));
+    EXPECT_TRUE(log.contains("box-shadow"));
 }
