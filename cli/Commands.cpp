@@ -3,10 +3,10 @@
 #include <fstream>
 #include <ostream>
 
-#include "Edition.h"
 #include "EditionCheck.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
+#include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Edition.h"
 #include "common/utils/ALCStringUtils.h"
+#include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace vellumry::cli {
-
+namespace vellumry {
 class Edition;
+}
+
+namespace vellumry::cli {
 
 // Something in an edition's files that a reader would miss: a file that
 // cannot be read, a marker nothing knows, text that the reader drops.

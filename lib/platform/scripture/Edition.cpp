@@ -1,15 +1,14 @@
-#include "Edition.h"
-
-#include <iostream>
+#include "platform/scripture/Edition.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSFactoryCommon.h"
 #include "scripture/parser/config/ALSConfigParser.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 
-namespace vellumry::cli {
+namespace vellumry {
 
 namespace {
 // The library's type until the app definition says which kind it is.
@@ -48,7 +47,7 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
     const ALSLoadContentsResult contents = ALSFactoryCommon::loadContentsFromAssetsFile(files, edition->mLibrary);
     if (!contents.getSuccess() && contents.getErrorMessage()) {
         // The application starts without its contents menu; so do we.
-        std::cerr << "Warning: " << *contents.getErrorMessage() << '\n';
+        log::write("Warning: " + *contents.getErrorMessage());
     }
     edition->mFileManager.loadAbout();
     return {std::move(edition), {}};
@@ -77,4 +76,4 @@ bool Edition::loadBook(ALSBook& book) {
     return true;
 }
 
-} // namespace vellumry::cli
+} // namespace vellumry

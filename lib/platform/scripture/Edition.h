@@ -11,11 +11,13 @@
 
 class ALSBook;
 
-namespace vellumry::cli {
+namespace vellumry {
 
 // An edition opened the way the application opens it at start-up: the app
-// definition found among the assets and read into the library, the interface
-// strings installed, the contents menu and the about text read.
+// definition found among the assets and read into a library of its own, the
+// library's interface strings installed, the contents menu and the about
+// text read. Each edition owns its library, so two editions open in one
+// process share nothing.
 class Edition {
 public:
     struct OpenResult {
@@ -44,4 +46,4 @@ private:
     AICFileManagerIOS mFileManager;
 };
 
-} // namespace vellumry::cli
+} // namespace vellumry
