@@ -20,7 +20,11 @@ char32_t previous(std::string_view text, std::size_t& pos) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     auto index = static_cast<int32_t>(pos);
     UChar32 codePoint = 0;
+    // ICU's macro casts in C style.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wold-style-cast"
     U8_PREV(bytes, 0, index, codePoint);
+#pragma GCC diagnostic pop
     pos = static_cast<std::size_t>(index);
     return codePoint < 0 ? kReplacementCharacter : static_cast<char32_t>(codePoint);
 }
@@ -32,7 +36,11 @@ void append(std::string& out, char32_t codePoint) {
     uint8_t buffer[U8_MAX_LENGTH];
     int32_t length = 0;
     [[maybe_unused]] UBool error = false;
+    // ICU's macro converts the signed code point it takes to unsigned.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
     U8_APPEND(buffer, length, U8_MAX_LENGTH, static_cast<UChar32>(codePoint), error);
+#pragma GCC diagnostic pop
     out.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 

@@ -248,7 +248,7 @@ std::pair<std::string_view, std::size_t> readCssString(std::string_view css, std
     const char quote = css[open];
     std::size_t i = open + 1;
     while (i < css.size() && css[i] != quote) {
-        i += css[i] == '\\' ? 2 : 1;
+        i += css[i] == '\\' ? 2U : 1U;
     }
     const std::size_t close = std::min(i, css.size());
     return {css.substr(open + 1, close - open - 1), std::min(close + 1, css.size())};

@@ -51,10 +51,10 @@ void appendAttribute(std::string& out, std::string_view value) {
 
 // The state of one run over an element list; reset for every run.
 struct ALSDisplayWriter::ElementRun {
-    ElementRun(const ALSElements& elements, ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter,
-               std::string& builder, ALSLinks* links)
-        : elements(elements), bookCollection(bookCollection), book(book), chapter(chapter), builder(builder),
-          links(links) {}
+    ElementRun(const ALSElements& runElements, ALSBookCollection* runBookCollection, ALSBook* runBook,
+               ALSChapter* runChapter, std::string& runBuilder, ALSLinks* runLinks)
+        : elements(runElements), bookCollection(runBookCollection), book(runBook), chapter(runChapter),
+          builder(runBuilder), links(runLinks) {}
 
     const ALSElements& elements;
     ALSBookCollection* bookCollection;

@@ -17,7 +17,7 @@ namespace {
 
 // The colour parts of a configuration, as its initialisation leaves them.
 struct Colors {
-    explicit Colors(AppKind kind, std::string_view scheme = "") : kind(kind), scheme(scheme) {}
+    explicit Colors(AppKind appKind, std::string_view colorScheme = "") : kind(appKind), scheme(colorScheme) {}
 
     ALSDefaultColors::ConfigColors config() { return {colorDefs, colorThemes, scheme, kind}; }
     std::string color(std::string_view name, std::string_view theme) const {
