@@ -102,6 +102,15 @@ std::optional<std::string> ALCAppDefinition::getVariableValue(std::string_view n
 
 // --- Configuration -------------------------------------------------------------------
 
+ALCStringManager ALCAppDefinition::getStringManager() {
+    return ALCStringManager(mInterfaceStringsInstalled ? &getAppConfig().getTranslationMappings() : nullptr);
+}
+
+std::string ALCAppDefinition::getString(std::string_view id) const {
+    return mInterfaceStringsInstalled ? ALCStringManager::getString(getAppConfig().getTranslationMappings(), id)
+                                      : std::string();
+}
+
 const ALCAppConfig& ALCAppDefinition::getAppConfig() const {
     // The kinds hand out the configuration they own; asking changes nothing.
     return const_cast<ALCAppDefinition*>(this)->getAppConfig();

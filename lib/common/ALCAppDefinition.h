@@ -6,6 +6,7 @@
 #include "common/config/ALCResigning.h"
 #include "common/config/ALCSigning.h"
 #include "common/config/ALCTranslations.h"
+#include "common/utils/ALCStringManager.h"
 #include "common/utils/OwnedList.h"
 #include "common/utils/StringMap.h"
 
@@ -21,7 +22,6 @@ class ALCAudioSource;
 class ALCColorSchemes;
 class ALCMetadata;
 class ALCPublishing;
-class ALCStringManager;
 
 // The root of the model of one app as its app definition describes it, for
 // what every kind of app shares: names per language, package and project
@@ -83,6 +83,18 @@ public:
     virtual std::optional<std::string> getVariableValue(std::string_view name) const;
     // The kind composes the about text from the interface strings.
     virtual void buildAboutBox(const ALCStringManager& strings) = 0;
+
+    // --- Interface strings -----------------------------------------------------------
+    // From now on the interface strings answer from the configuration's table
+    // (done once the app definition is read); until then every id answers "".
+    // Each app answers from its own table, so two apps in one process never
+    // see each other's strings.
+    void installInterfaceStrings() { mInterfaceStringsInstalled = true; }
+    // A manager over the configuration's table of this moment, or without a
+    // table before the strings are installed.
+    ALCStringManager getStringManager();
+    // The interface string of that id (see ALCStringManager::getString).
+    std::string getString(std::string_view id) const;
 
     // --- Configuration and its neighbours -------------------------------------------
     virtual ALCAppConfig& getAppConfig() = 0;
@@ -203,6 +215,7 @@ private:
     ALCSigning mSigning;
     ALCResigning mResigning;
     bool mModified = false;
+    bool mInterfaceStringsInstalled = false;
     int32_t mVersionCode = 1;
     std::string mVersionName = "1.0";
     int32_t mMinSdkVersion = DEFAULT_MIN_SDK_VERSION;

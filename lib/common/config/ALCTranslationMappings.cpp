@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
 
@@ -21,10 +20,6 @@ std::string languageId(std::string_view code) {
 }
 
 } // namespace
-
-ALCTranslationMappings::~ALCTranslationMappings() {
-    ALCStringManager::INSTANCE.forgetMappings(*this);
-}
 
 ALCTranslationMapping& ALCTranslationMappings::add(std::string_view id) {
     return mMappings.emplace(id);

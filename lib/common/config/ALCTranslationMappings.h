@@ -23,8 +23,7 @@ public:
     using const_iterator = vellumry::OwnedList<ALCTranslationMapping>::const_iterator;
 
     ALCTranslationMappings() = default;
-    // The string manager stops using a table that goes away.
-    ~ALCTranslationMappings();
+    ~ALCTranslationMappings() = default;
     ALCTranslationMappings(const ALCTranslationMappings&) = delete;
     ALCTranslationMappings& operator=(const ALCTranslationMappings&) = delete;
 

@@ -5,8 +5,6 @@
 #include "common/config/ALCTranslationMappings.h"
 #include "common/utils/ALCStringUtils.h"
 
-constinit ALCStringManager ALCStringManager::INSTANCE;
-
 namespace {
 
 // Texts write a line break as the two characters backslash and n.
@@ -22,14 +20,18 @@ std::string withLineBreaks(std::string text) {
 } // namespace
 
 std::string ALCStringManager::getString(std::string_view id) const {
-    if (mMappings == nullptr || ALCStringUtils::isBlank(id)) {
+    return mMappings != nullptr ? getString(*mMappings, id) : std::string();
+}
+
+std::string ALCStringManager::getString(const ALCTranslationMappings& mappings, std::string_view id) {
+    if (ALCStringUtils::isBlank(id)) {
         return {};
     }
-    const ALCTranslations* translations = mMappings->getTranslations(id);
+    const ALCTranslations* translations = mappings.getTranslations(id);
     if (translations == nullptr) {
         return std::string(id);
     }
-    std::optional<std::string> text = translations->getString(mMappings->getLanguage());
+    std::optional<std::string> text = translations->getString(mappings.getLanguage());
     if (!text) {
         text = translations->getFirstString();
     }
@@ -39,15 +41,5 @@ std::string ALCStringManager::getString(std::string_view id) const {
 void ALCStringManager::setLanguage(std::string_view language) {
     if (mMappings != nullptr) {
         mMappings->setLanguage(language);
-    }
-}
-
-ALCStringManager* ALCStringManager::valueOf(std::string_view name) {
-    return name == "INSTANCE" ? &INSTANCE : nullptr;
-}
-
-void ALCStringManager::forgetMappings(const ALCTranslationMappings& mappings) {
-    if (mMappings == &mappings) {
-        mMappings = nullptr;
     }
 }

@@ -1,6 +1,5 @@
 #include "common/writer/ALCBaseWriter.h"
 
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/HtmlAttribute.h"
 
@@ -62,10 +61,6 @@ void ALCBaseWriter::addLine(std::string& builder, std::string_view text) {
     builder += NEWLINE;
 }
 
-std::string ALCBaseWriter::getString(std::string_view id) {
-    return ALCStringManager::INSTANCE.getString(id);
-}
-
 std::string& ALCBaseWriter::getStringBuilder() {
     mStringBuilder.clear();
     return mStringBuilder;
@@ -83,6 +78,13 @@ void ALCBaseWriter::startHtml() {
 
 void ALCBaseWriter::addMetaTurnOffZoom() {
     addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1.0, user-scalable=0" />)");
+}
+
+void ALCBaseWriter::addMetaContentSecurityPolicy() {
+    std::string line = R"(<meta http-equiv="Content-Security-Policy" content=")";
+    line += CONTENT_SECURITY_POLICY;
+    line += "\" />";
+    addLine(line);
 }
 
 void ALCBaseWriter::startBody(std::string_view className) {

@@ -36,8 +36,6 @@ public:
     // The writer's one scratch builder, emptied: what its last user left in
     // it is gone.
     std::string& getStringBuilder();
-    // The interface string of that id in the reader's language.
-    static std::string getString(std::string_view id);
 
     // --- Page frame: one line each ----------------------------------------------
     // Starts a new page: drops the previous page and its audio clips, then
@@ -48,6 +46,12 @@ public:
     void endHead() { addLine("</head>"); }
     void addMetaCharsetUtf8() { addLine(R"(<meta charset="utf-8" />)"); }
     void addMetaTurnOffZoom();
+    // The policy that lets a page load only the edition's own files (its
+    // folder, the page's origin) and run only its own scripts and styles.
+    void addMetaContentSecurityPolicy();
+    static constexpr std::string_view CONTENT_SECURITY_POLICY =
+        "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
+        "img-src 'self' data:; font-src 'self' data:; object-src 'none'; form-action 'none'";
     void startStyle() { addLine(R"(<style type="text/css">)"); }
     void endStyle() { addLine("</style>"); }
     void startBody() { addLine("<body>"); }

@@ -50,29 +50,34 @@ const ALCWritingSystem* ALCWritingSystems::getWritingSystem(std::string_view cod
     return lookUp(code);
 }
 
-ALCWritingSystem* ALCWritingSystems::firstOfType(ALCWritingSystemType type, ALCWritingSystem*& remembered) const {
+ALCWritingSystem* ALCWritingSystems::firstOfType(ALCWritingSystemType type) const {
+    return const_cast<ALCWritingSystem*>(
+        mWritingSystems.findFirst([type](const ALCWritingSystem& ws) { return ws.getTypes().contains(type); }));
+}
+
+ALCWritingSystem* ALCWritingSystems::rememberFirstOfType(ALCWritingSystemType type, ALCWritingSystem*& remembered) {
     if (remembered == nullptr) {
         // Not remembering a miss: the next call searches again.
-        remembered = const_cast<ALCWritingSystem*>(
-            mWritingSystems.findFirst([type](const ALCWritingSystem& ws) { return ws.getTypes().contains(type); }));
+        remembered = firstOfType(type);
     }
     return remembered;
 }
 
 ALCWritingSystem* ALCWritingSystems::getFirstVernacularWritingSystem() {
-    return firstOfType(ALCWritingSystemType::VERNACULAR, mFirstVernacularWritingSystem);
+    return rememberFirstOfType(ALCWritingSystemType::VERNACULAR, mFirstVernacularWritingSystem);
 }
 
 const ALCWritingSystem* ALCWritingSystems::getFirstVernacularWritingSystem() const {
-    return firstOfType(ALCWritingSystemType::VERNACULAR, mFirstVernacularWritingSystem);
+    return mFirstVernacularWritingSystem != nullptr ? mFirstVernacularWritingSystem
+                                                    : firstOfType(ALCWritingSystemType::VERNACULAR);
 }
 
 ALCWritingSystem* ALCWritingSystems::getFirstGlossWritingSystem() {
-    return firstOfType(ALCWritingSystemType::GLOSS, mFirstGlossWritingSystem);
+    return rememberFirstOfType(ALCWritingSystemType::GLOSS, mFirstGlossWritingSystem);
 }
 
 const ALCWritingSystem* ALCWritingSystems::getFirstGlossWritingSystem() const {
-    return firstOfType(ALCWritingSystemType::GLOSS, mFirstGlossWritingSystem);
+    return mFirstGlossWritingSystem != nullptr ? mFirstGlossWritingSystem : firstOfType(ALCWritingSystemType::GLOSS);
 }
 
 ALCWritingSystem* ALCWritingSystems::getFirstNonVernacularWritingSystem() {

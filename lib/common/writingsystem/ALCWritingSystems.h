@@ -44,9 +44,10 @@ public:
     const ALCWritingSystem* getWritingSystem(std::string_view code) const;
     bool hasWritingSystem(std::string_view code) const { return getWritingSystem(code) != nullptr; }
 
-    // The first writing system, in list order, with that role. Once found it
-    // is remembered until a removal, a reorder or resetFirstWritingSystems,
-    // even when another one is inserted before it.
+    // The first writing system, in list order, with that role. Once found by
+    // a non-const call it is remembered until a removal, a reorder or
+    // resetFirstWritingSystems, even when another one is inserted before it;
+    // const calls answer what is remembered, else search, and remember nothing.
     ALCWritingSystem* getFirstVernacularWritingSystem();
     const ALCWritingSystem* getFirstVernacularWritingSystem() const;
     ALCWritingSystem* getFirstGlossWritingSystem();
@@ -88,13 +89,15 @@ private:
     };
 
     ALCWritingSystem* lookUp(std::string_view code) const;
+    // The first writing system with the role; nullptr when none has it.
+    ALCWritingSystem* firstOfType(ALCWritingSystemType type) const;
     // The remembered answer, or the first writing system with the role, which
     // is then remembered.
-    ALCWritingSystem* firstOfType(ALCWritingSystemType type, ALCWritingSystem*& remembered) const;
+    ALCWritingSystem* rememberFirstOfType(ALCWritingSystemType type, ALCWritingSystem*& remembered);
 
     vellumry::OwnedList<ALCWritingSystem> mWritingSystems;
     std::unordered_map<std::string, ALCWritingSystem*, CodeHash, std::equal_to<>> mLookup;
-    // Answers found once; lookups are const, so the memory of them is mutable.
-    mutable ALCWritingSystem* mFirstVernacularWritingSystem = nullptr;
-    mutable ALCWritingSystem* mFirstGlossWritingSystem = nullptr;
+    // Answers found once by the non-const lookups.
+    ALCWritingSystem* mFirstVernacularWritingSystem = nullptr;
+    ALCWritingSystem* mFirstGlossWritingSystem = nullptr;
 };

@@ -166,8 +166,6 @@ public:
     // numerals and separators, with right-to-left marks for a right-to-left
     // name. "" without a collection or reference.
     std::string getReferenceDisplayString(ALSBookCollection* collection, const ALSReference* reference);
-    // The interface string in the current interface language.
-    static std::string getString(std::string_view id);
     // The first collection's metadata; nullptr without collections.
     ALCMetadata* getFirstMetadata() override;
     // The about text from the app name and the first collection's copyright

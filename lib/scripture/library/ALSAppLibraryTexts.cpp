@@ -162,10 +162,6 @@ bool ALSAppLibrary::hasPhoneNumberLink() const {
     return false;
 }
 
-std::string ALSAppLibrary::getString(std::string_view id) {
-    return ALCStringManager::INSTANCE.getString(id);
-}
-
 // --- References as shown ------------------------------------------------------------------
 
 std::string ALSAppLibrary::getReferenceDisplayString(ALSBookCollection* collection, const ALSReference* reference) {

@@ -1,7 +1,6 @@
 #include "scripture/library/ALSFactoryCommon.h"
 
 #include "common/ALCFileManagerCommon.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "scripture/config/AppTypeReader.h"
@@ -35,11 +34,7 @@ void ALSFactoryCommon::initLibraryForAppDefinition(ALSAppLibrary& library, std::
 }
 
 void ALSFactoryCommon::setMappings(ALSAppLibrary& library) {
-    ALCStringManager::INSTANCE.setMappings(&library.getConfig().getTranslationMappings());
-}
-
-std::string ALSFactoryCommon::getString(std::string_view id) {
-    return ALCStringManager::INSTANCE.getString(id);
+    library.installInterfaceStrings();
 }
 
 ALSBook* ALSFactoryCommon::getBookToShowFirst(ALSAppLibrary& library, std::string_view bookId) {

@@ -26,10 +26,8 @@ public:
     // that declares no kind gives the default kind.
     static void initLibraryForAppDefinition(ALSAppLibrary& library, std::string_view appDefinition);
     // Makes the configuration's interface strings the ones every later
-    // lookup answers from.
+    // lookup of this library answers from.
     static void setMappings(ALSAppLibrary& library);
-    // The interface string in the current interface language.
-    static std::string getString(std::string_view id);
     // The book of that id in the current collection, else the configured
     // start book, else the first book; nullptr when there is none.
     static ALSBook* getBookToShowFirst(ALSAppLibrary& library, std::string_view bookId);

@@ -1,6 +1,5 @@
 #include "common/utils/ALCStringManager.h"
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,17 +12,15 @@ namespace {
 class ALCStringManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ALCStringManager::resetForTests();
         mMappings.addOrModifyTranslation("fr", ALCCommonStringId::BUTTON_OK, "Valider");
         mMappings.addOrModifyTranslation("en", ALCCommonStringId::BUTTON_OK, "OK");
         mMappings.addOrModifyTranslation("en", "Two_Lines", "one\\ntwo\\\\n");
         mMappings.add("Empty");
     }
-    void TearDown() override { ALCStringManager::resetForTests(); }
-
-    ALCStringManager& manager() { return ALCStringManager::INSTANCE; }
+    ALCStringManager& manager() { return mManager; }
 
     ALCTranslationMappings mMappings;
+    ALCStringManager mManager;
 };
 
 } // namespace
@@ -66,22 +63,12 @@ TEST_F(ALCStringManagerTest, getString_turnsBackslashNIntoLineBreaks) {
     EXPECT_EQ(mMappings.getTranslatedString("Two_Lines"), "one\\ntwo\\\\n") << "the table keeps the text";
 }
 
-TEST_F(ALCStringManagerTest, tableThatGoesAway_isNoLongerUsed) {
-    auto shortLived = std::make_unique<ALCTranslationMappings>();
-    shortLived->addOrModifyTranslation("en", "Menu_About", "About");
-    manager().setMappings(shortLived.get());
-    EXPECT_EQ(manager().getString("Menu_About"), "About");
-    shortLived.reset();
-    EXPECT_EQ(manager().getMappings(), nullptr);
-    EXPECT_EQ(manager().getString("Menu_About"), "");
-
+TEST_F(ALCStringManagerTest, twoManagers_answerFromTheirOwnTables) {
+    ALCTranslationMappings other;
+    other.addOrModifyTranslation("en", "Menu_About", "About");
     manager().setMappings(&mMappings);
-    { ALCTranslationMappings unrelated; }
-    EXPECT_EQ(manager().getMappings(), &mMappings) << "another table going away changes nothing";
-}
-
-TEST_F(ALCStringManagerTest, enumerationOperations_knowOnlyInstance) {
-    EXPECT_EQ(ALCStringManager::values()[0], &ALCStringManager::INSTANCE);
-    EXPECT_EQ(ALCStringManager::valueOf("INSTANCE"), &ALCStringManager::INSTANCE);
-    EXPECT_EQ(ALCStringManager::valueOf("instance"), nullptr);
+    const ALCStringManager otherManager(&other);
+    EXPECT_EQ(otherManager.getString("Menu_About"), "About");
+    EXPECT_EQ(manager().getString("Menu_About"), "Menu_About");
+    EXPECT_EQ(ALCStringManager::getString(other, "Menu_About"), "About");
 }

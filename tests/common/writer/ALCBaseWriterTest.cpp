@@ -2,7 +2,6 @@
 #include "common/writer/ALCBaseWriter.h"
 
 #include "common/config/ALCTranslationMappings.h"
-#include "common/utils/ALCStringManager.h"
 #include "support/XmlRecorder.h"
 
 #include <algorithm>
@@ -241,14 +240,4 @@ TEST(BaseWriter, createPattern_usesUnicodeWordBoundariesOutsideTheApp) {
     EXPECT_TRUE(ALCBaseWriter(ALCExportType::APP).createPattern(R"(\bdon\b)").contains("don't"));
     EXPECT_FALSE(ALCBaseWriter(ALCExportType::EPUB).createPattern(R"(\bdon\b)").contains("don't"));
     EXPECT_FALSE(ALCBaseWriter(ALCExportType::HTML).createPattern(R"(\bdon\b)").contains("don't"));
-}
-
-TEST(BaseWriter, getString_readsTheInterfaceStringTable) {
-    ALCStringManager::resetForTests();
-    EXPECT_EQ(ALCBaseWriter::getString("Menu_Search"), "");
-    ALCTranslationMappings mappings;
-    mappings.addOrModifyTranslation("en", "Menu_Search", "Search");
-    ALCStringManager::INSTANCE.setMappings(&mappings);
-    EXPECT_EQ(ALCBaseWriter::getString("Menu_Search"), "Search");
-    ALCStringManager::resetForTests();
 }

@@ -18,7 +18,7 @@ namespace {
 
 const std::string kRlm = "\xE2\x80\x8F";
 
-// A library whose interface strings answer through the shared manager.
+// A library whose interface strings are installed.
 class LibraryTexts : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,9 +27,8 @@ protected:
         mappings.add("Copyright_Text").addTranslation("en", "Text");
         mappings.add("Copyright_Audio").addTranslation("en", "Audio");
         mappings.add("Copyright_Illustrations").addTranslation("en", "Pictures");
-        ALCStringManager::INSTANCE.setMappings(&mappings);
+        library.installInterfaceStrings();
     }
-    void TearDown() override { ALCStringManager::resetForTests(); }
 
     ALSAppLibrary library{""};
 };
@@ -90,7 +89,7 @@ TEST_F(LibraryTexts, buildAboutBox_writesNameAndLongEnoughTexts) {
     metadata.addOrModifyItem("copyright-images", "Pictures © Ëvë");
     metadata.addOrModifyItem("license-text", "Free to share");
 
-    library.buildAboutBox(ALCStringManager::INSTANCE);
+    library.buildAboutBox(library.getStringManager());
     EXPECT_EQ(library.getAbout().getText(), "<b>%app-name%</b>\r\n\r\n"
                                             "<b>Text</b>\r\n© 2024 Someone\r\n\r\n"
                                             "<b>Pictures</b>\r\nPictures © Ëvë\r\n\r\n"
@@ -100,11 +99,11 @@ TEST_F(LibraryTexts, buildAboutBox_writesNameAndLongEnoughTexts) {
 
 TEST_F(LibraryTexts, buildAboutBox_countsCharactersNotBytes) {
     library.addBookCollection("C01").getMetadata().addOrModifyItem("license-text", "ÀÉÎ");
-    library.buildAboutBox(ALCStringManager::INSTANCE);
+    library.buildAboutBox(library.getStringManager());
     EXPECT_EQ(library.getAbout().getText(), "");
 
     ALSAppLibrary empty("");
-    empty.buildAboutBox(ALCStringManager::INSTANCE);
+    empty.buildAboutBox(empty.getStringManager());
     EXPECT_EQ(empty.getAbout().getText(), "");
 }
 
@@ -265,6 +264,12 @@ TEST_F(LibraryTexts, colourSchemes_areTheBuiltInOnesKeptAcrossCalls) {
     EXPECT_EQ(&library.getColorSchemes(), &schemes);
 }
 
-TEST_F(LibraryTexts, getString_answersFromTheSharedManager) {
-    EXPECT_EQ(ALSAppLibrary::getString("Chapter_Introduction_Title"), "Introduction");
+TEST_F(LibraryTexts, getString_answersFromTheLibrarysOwnStrings) {
+    EXPECT_EQ(library.getString("Chapter_Introduction_Title"), "Introduction");
+    ALSAppLibrary other("");
+    other.getConfig().getTranslationMappings().add("Chapter_Introduction_Title").addTranslation("en", "Intro");
+    EXPECT_EQ(other.getString("Chapter_Introduction_Title"), "") << "not installed yet";
+    other.installInterfaceStrings();
+    EXPECT_EQ(other.getString("Chapter_Introduction_Title"), "Intro");
+    EXPECT_EQ(library.getString("Chapter_Introduction_Title"), "Introduction");
 }

@@ -2,7 +2,6 @@
 
 #include "common/config/ALCTranslationMapping.h"
 #include "common/config/ALCTranslationMappings.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/Log.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "scripture/contents/ALSContents.h"
@@ -67,9 +66,8 @@ TEST(ALSFactoryCommon, setMappings_makesTheLibraryStringsAnswer) {
     ALSAppLibrary library("");
     library.getConfig().getTranslationMappings().add("Greeting").addTranslation("en", "Hello");
     ALSFactoryCommon::setMappings(library);
-    EXPECT_EQ(ALSFactoryCommon::getString("Greeting"), "Hello");
-    EXPECT_EQ(ALSAppLibrary::getString("Greeting"), "Hello");
-    ALCStringManager::resetForTests();
+    EXPECT_EQ(library.getString("Greeting"), "Hello");
+    EXPECT_EQ(library.getStringManager().getString("Greeting"), "Hello");
 }
 
 TEST(ALSFactoryCommon, getBookToShowFirst_prefersGivenThenStartThenFirstBook) {

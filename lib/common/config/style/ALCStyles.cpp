@@ -23,7 +23,7 @@ ALCStyles ALCStyles::copyOf(const ALCStyles& other) {
     ALCStyles copy;
     copy.mStyles.reserve(other.mStyles.size());
     for (const auto& style : other.mStyles) {
-        copy.mStyles.push_back(std::make_shared<ALCStyle>(ALCStyle::copyOf(style.get())));
+        copy.append(std::make_shared<ALCStyle>(ALCStyle::copyOf(style.get())));
     }
     return copy;
 }
@@ -35,13 +35,21 @@ const ALCStyle* ALCStyles::getStyle(std::string_view name) const {
     if (const auto entry = mLookup.find(name); entry != mLookup.end()) {
         return entry->second;
     }
+    const auto folded = mFoldedLookup.find(vellumry::foldCase(name));
+    return folded != mFoldedLookup.end() ? folded->second : nullptr;
+}
+
+ALCStyle& ALCStyles::append(std::shared_ptr<ALCStyle> style) {
+    ALCStyle& added = *mStyles.emplace_back(std::move(style));
+    mFoldedLookup.emplace(vellumry::foldCase(added.getName()), &added);
+    return added;
+}
+
+void ALCStyles::reindexFoldedNames() {
+    mFoldedLookup.clear();
     for (const auto& style : mStyles) {
-        if (vellumry::equalsIgnoreCase(style->getName(), name)) {
-            mLookup.emplace(std::string(name), style.get());
-            return style.get();
-        }
+        mFoldedLookup.emplace(vellumry::foldCase(style->getName()), style.get());
     }
-    return nullptr;
 }
 
 ALCStyle* ALCStyles::getStyle(std::string_view name) {
@@ -54,7 +62,7 @@ ALCStyle& ALCStyles::getOrAddStyle(std::string_view name) {
 }
 
 ALCStyle& ALCStyles::addStyle(std::string_view name) {
-    ALCStyle& style = *mStyles.emplace_back(std::make_shared<ALCStyle>(std::string(name)));
+    ALCStyle& style = append(std::make_shared<ALCStyle>(std::string(name)));
     mLookup.insert_or_assign(std::string(name), &style);
     return style;
 }
@@ -85,7 +93,7 @@ void ALCStyles::addOrModifyDeclarations(ALCStyle& style, std::string_view declar
 }
 
 ALCStyle& ALCStyles::addStyleSectionHeading(std::string_view description) {
-    ALCStyle& heading = *mStyles.emplace_back(std::make_shared<ALCStyle>(std::string()));
+    ALCStyle& heading = append(std::make_shared<ALCStyle>(std::string()));
     heading.setDescription(std::string(description));
     heading.setIsDefault(true);
     return heading;
@@ -112,7 +120,7 @@ ALCStyles ALCStyles::getStylesForCategory(std::string_view category) const {
     ALCStyles result;
     for (const auto& style : mStyles) {
         if (isOfCategory(*style, category)) {
-            result.mStyles.push_back(style);
+            result.append(style);
         }
     }
     removeSectionHeadingsWithNoStyles(result);
@@ -145,6 +153,7 @@ void ALCStyles::removeStyle(const ALCStyle* style) {
     std::erase_if(mLookup, [style](const auto& entry) { return entry.second == style; });
     // Erased last: `style` is the rule itself.
     mStyles.erase(held);
+    reindexFoldedNames();
 }
 
 template <typename Predicate>
@@ -160,6 +169,7 @@ void ALCStyles::removeStylesWhere(Predicate shouldRemove) {
     }
     std::erase_if(mLookup, [&removed](const auto& entry) { return removed.contains(entry.second); });
     std::erase_if(mStyles, [&removed](const auto& style) { return removed.contains(style.get()); });
+    reindexFoldedNames();
 }
 
 void ALCStyles::swapLeftAndRightStyles() {
@@ -214,5 +224,6 @@ void ALCStyles::removeSectionHeadingsWithNoStyles(ALCStyles& list) {
 
 void ALCStyles::clear() {
     mLookup.clear();
+    mFoldedLookup.clear();
     mStyles.clear();
 }

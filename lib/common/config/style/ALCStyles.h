@@ -31,9 +31,9 @@ public:
     ALCStyles(const ALCStyles&) = delete;
     ALCStyles& operator=(const ALCStyles&) = delete;
 
-    // The rule last added or found under exactly this text, else the first
-    // whose name equals it ignoring case (remembered for the next time), else
-    // nullptr. A blank name finds nothing.
+    // The rule last added under exactly this text, else the first whose name
+    // equals it ignoring case, else nullptr. A blank name finds nothing. Both
+    // are indexed as rules are added, so a lookup changes nothing.
     ALCStyle* getStyle(std::string_view name);
     const ALCStyle* getStyle(std::string_view name) const;
     ALCStyle& getOrAddStyle(std::string_view name);
@@ -96,11 +96,18 @@ private:
     // lookup remembers for them.
     template <typename Predicate>
     void removeStylesWhere(Predicate shouldRemove);
+    // Appends a rule, indexing it under its name ignoring case when it is
+    // the first of that name.
+    ALCStyle& append(std::shared_ptr<ALCStyle> style);
+    // Indexes every rule under its name ignoring case afresh, after removals.
+    void reindexFoldedNames();
 
     Storage mStyles;
     vellumry::Regex mStyleDeclPattern;
     vellumry::Regex mSemiColonReplacePattern;
-    // Names as asked for or added, each to a rule of mStyles. Removing a rule
+    // Names as added by addStyle, each to the last rule added under it; and
+    // case-folded names, each to the first rule of that name. Removing a rule
     // drops its entries, so no entry outlives its rule.
-    mutable vellumry::StringMap<ALCStyle*> mLookup;
+    vellumry::StringMap<ALCStyle*> mLookup;
+    vellumry::StringMap<ALCStyle*> mFoldedLookup;
 };
