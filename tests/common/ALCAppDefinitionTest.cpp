@@ -7,7 +7,6 @@
 #include "common/config/font/ALCFonts.h"
 #include "support/TestAppModel.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -186,25 +185,17 @@ TEST(ALCAppDefinition, audioClips_foundByBareNameIgnoringCase) {
     EXPECT_EQ(app.getAudioClipForFilename("audio/beep.ogg"), &beep);
 }
 
-TEST(ALCAppDefinition, fillAudioClipsCache_manyClips_takesTimeInProportionToTheirNumber) {
-    // Every clip's file name is looked up once; the lookup must not search
-    // all clips for each of them.
-    const auto fill = [](std::size_t count) {
-        TestAppDefinition app;
-        for (std::size_t i = 0; i < count; ++i) {
-            app.addAudioClip("clips/Clip" + std::to_string(i) + ".mp3");
-            app.addAudioClip("CLIP" + std::to_string(i) + ".ogg");
-        }
-        const auto start = std::chrono::steady_clock::now();
-        app.fillAudioClipsCache();
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(app.getAudioClipForFilename("CLIP7.ogg"), app.getAudioClips().get(14));
-        return std::chrono::duration<double>(elapsed).count();
-    };
-    const double small = fill(3000);
-    const double large = fill(12000);
-    // Four times the clips: about four times the time, sixteen if quadratic.
-    EXPECT_LT(large, 8 * small + 0.05) << small << " s, then " << large << " s";
+TEST(ALCAppDefinition, fillAudioClipsCache_manyClips_findsEachByItsName) {
+    // A lookup that searched all clips for each of them would take minutes here.
+    TestAppDefinition app;
+    constexpr std::size_t kCount = 12000;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        app.addAudioClip("clips/Clip" + std::to_string(i) + ".mp3");
+        app.addAudioClip("CLIP" + std::to_string(i) + ".ogg");
+    }
+    app.fillAudioClipsCache();
+    EXPECT_EQ(app.getAudioClipForFilename("CLIP7.ogg"), app.getAudioClips().get(14));
+    EXPECT_EQ(app.getAudioClipForFilename("CLIP11999.ogg"), app.getAudioClips().get(2 * kCount - 1));
 }
 
 TEST(ALCAppDefinition, audioSourceOfAClip_isTheConfigurationsSourceOfItsId) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace vellumry::test {
@@ -128,6 +129,24 @@ std::string htmlStructureProblem(std::string_view html) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << problem;
+}
+
+std::vector<std::string> duplicateIds(std::string_view html) {
+    constexpr std::string_view kId = " id=\"";
+    std::set<std::string, std::less<>> seen;
+    std::vector<std::string> repeated;
+    for (std::size_t at = html.find(kId); at != std::string_view::npos; at = html.find(kId, at + 1)) {
+        const std::size_t start = at + kId.size();
+        const std::size_t end = html.find('"', start);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::string id(html.substr(start, end - start));
+        if (!seen.insert(id).second && std::find(repeated.begin(), repeated.end(), id) == repeated.end()) {
+            repeated.push_back(id);
+        }
+    }
+    return repeated;
 }
 
 } // namespace vellumry::test

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ namespace vellumry::test {
 // head and body element. Comments, declarations and the contents of script
 // and style elements are skipped; quoted attribute values may hold ">".
 std::string htmlStructureProblem(std::string_view html);
+
+// Every id="..." value that occurs more than once in the page, in order of
+// its first repeat.
+std::vector<std::string> duplicateIds(std::string_view html);
 
 // For EXPECT_TRUE: the problem, with the text around it, on failure.
 ::testing::AssertionResult isWellFormedPage(std::string_view html);

@@ -134,8 +134,9 @@ std::string ALSContentsDisplayWriter::formatText(std::string_view text) const {
 void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen) {
     startHead();
     addMetaCharsetUtf8();
+    addMetaContentSecurityPolicy();
     addMetaTurnOffZoom();
-    addLine("<title>Contents - " + screen.getTitle().getFirstText() + "</title>");
+    addLine("<title>Contents - " + ALCStringUtils::encodeForXml(screen.getTitle().getFirstText()) + "</title>");
     writeStyles();
     endHead();
     addLine("");

@@ -217,6 +217,7 @@ std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
 void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) {
     startHead();
     addMetaCharsetUtf8();
+    addMetaContentSecurityPolicy();
     switch (getExportType()) {
     case ALCExportType::APP:
         addMetaTurnOffZoom();
@@ -228,7 +229,7 @@ void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* boo
             title += ' ';
             title += chapter->isIntroduction() ? std::string("i") : chapter->getChapterNumberOrCharacter();
         }
-        addLine("<title>" + title + "</title>");
+        addLine("<title>" + ALCStringUtils::encodeForXml(title) + "</title>");
         addLine("");
         writeJavaScriptDependenciesForExportToHtml(getHtmlStringBuilder());
         break;
@@ -257,6 +258,7 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
     ALSBookCollection* bookCollection = mLibrary->getBookCollectionFromBook(&book);
     initAudioPhraseEndChars(bookCollection, &book);
     chapter.getLinks().clear();
+    mBookmarkContainersWritten.clear();
 
     builder += "<body ";
     builder += quotedAttribute("class", getBodyStyle(&book));

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class ALCStyle;
@@ -333,5 +334,8 @@ private:
 
     // Annotations of the verse being written, until the verse is closed.
     std::optional<ALSAnnotations> mAnnotationBookmarks;
+    // The verses of the page being written whose bookmark container is
+    // written: a verse split over paragraphs gets one, so no id repeats.
+    std::unordered_set<std::string> mBookmarkContainersWritten;
     std::optional<ALSAnnotations> mAnnotationNotes;
 };

@@ -128,4 +128,20 @@ TEST(ALCXmlWriter, writtenDocument_readsBackEqual) {
     EXPECT_EQ(xml.substr(xml.size() - 10), "</notes>\r\n");
 }
 
+TEST(ALCXmlWriter, charactersXmlForbids_areReplacedSoTheDocumentReadsBack) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::vector<Note> notes = {
+        {std::string("nul\0", 4), true, "bell\x07 escape\x1B end"},
+        {"tab", false, "tab\tkept, non-characters \xEF\xBF\xBE\xEF\xBF\xBF, \xEF\xBF\xBD kept"},
+    };
+    NoteParser parser;
+    parser.setInputStream(std::make_unique<std::istringstream>(NoteWriter().write(notes)));
+    ASSERT_TRUE(parser.parse()) << parser.getErrorMessage().value_or("");
+    const std::vector<Note> expected = {
+        {"nul" + replacement, true, "bell" + replacement + " escape" + replacement + " end"},
+        {"tab", false, "tab\tkept, non-characters " + replacement + replacement + ", " + replacement + " kept"},
+    };
+    EXPECT_EQ(parser.notes, expected);
+}
+
 } // namespace

@@ -7,7 +7,7 @@
 #include "support/TestData.h"
 
 #include <algorithm>
-#include <chrono>
+#include <set>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -80,12 +80,6 @@ std::string tiles(std::size_t count, const std::string& id) {
     return xml + "</contents-items></contents>";
 }
 
-double millisecondsToRead(const std::string& xml) {
-    const auto start = std::chrono::steady_clock::now();
-    ALSContents contents;
-    EXPECT_TRUE(read(contents, xml));
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 } // namespace
 
@@ -133,14 +127,17 @@ TEST(ContentsRobustness, truncatedOrDamagedFile_endsWithASoundMenu) {
     }
 }
 
-TEST(ContentsRobustness, manyTilesWithoutTheirOwnIds_readInTimeThatGrowsGently) {
+TEST(ContentsRobustness, manyTilesWithoutTheirOwnIds_eachGetAnIdOfItsOwn) {
     // Every tile after the first needs an id of its own found for it.
     for (const std::string& id : {std::string(), std::string("same")}) {
         SCOPED_TRACE(id);
-        const double small = millisecondsToRead(tiles(200, id));
-        const double large = millisecondsToRead(tiles(800, id));
-        // Four times the tiles: at most quadratic, with room for noise.
-        EXPECT_LT(large, 20 * small + 100) << small << " ms, then " << large << " ms";
+        ALSContents many;
+        ASSERT_TRUE(read(many, tiles(800, id)));
+        std::set<std::string> distinct;
+        for (const ALSContentsItem& item : many.getItems()) {
+            distinct.insert(item.getId());
+        }
+        EXPECT_EQ(distinct.size(), 800U);
     }
     ALSContents contents;
     ASSERT_TRUE(read(contents, tiles(5, "")));

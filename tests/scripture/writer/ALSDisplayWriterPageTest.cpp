@@ -11,6 +11,7 @@
 #include "support/TestData.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ TEST(ALSDisplayWriterPage, chapterPage_hasHeadStyleScriptsAndBodyInOrder) {
     const std::string page = pages.page(book, 1);
 
     EXPECT_TRUE(isWellFormedPage(page));
-    EXPECT_TRUE(page.starts_with("<html>\n<head>\n<meta charset=\"utf-8\" />\n<meta name=\"viewport\""));
+    EXPECT_TRUE(page.starts_with("<html>\n<head>\n<meta charset=\"utf-8\" />\n"
+                                 "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "));
     EXPECT_TRUE(page.ends_with("</script>\n</body>\n</html>\n"));
     const std::size_t style = page.find("<style type=\"text/css\">");
     const std::size_t script = page.find("<script type=\"text/javascript\">");
@@ -77,6 +79,35 @@ TEST(ALSDisplayWriterPage, chapterPage_hasHeadStyleScriptsAndBodyInOrder) {
     EXPECT_NE(page.find("body { font-family: font1; direction: LTR; font-size: 17px;"), std::string::npos);
     EXPECT_NE(page.find(R"(<div id="10" class="txs seltxt"><a href="V-10" class="verse-link"><span class="v">10</span></a>)"),
               std::string::npos);
+}
+
+TEST(ALSDisplayWriterPage, everyExportType_carriesThePolicyThatKeepsThePageToTheEdition) {
+    for (const ALCExportType type : {ALCExportType::APP, ALCExportType::HTML, ALCExportType::EPUB}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        PageTestLibrary pages;
+        ALSBook& book = pages.addBook("TST", kTwoChapters);
+        ALSDisplayWriter writer(pages.library(), type);
+        const std::string page = writer.getHtmlForChapter(&pages.collection(), &book, book.getChapter(1));
+        const std::string head = between(page, "<head>", "</head>");
+        EXPECT_EQ(count(head, "http-equiv=\"Content-Security-Policy\""), 1U);
+        EXPECT_NE(head.find(std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY)), std::string::npos);
+    }
+}
+
+TEST(ALSDisplayWriterPage, verseSplitOverParagraphs_hasOneBookmarkContainer) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", R"(\id TST
+\c 1
+\p
+\v 1 Start of the verse,
+\p and its end.
+\q1 And a poem line
+\v 2 Next.
+)");
+    const std::string page = pages.page(book, 1);
+    EXPECT_EQ(count(page, "id=\"bookmarks1\""), 1U);
+    EXPECT_EQ(count(page, "id=\"bookmarks2\""), 1U);
+    EXPECT_EQ(vellumry::test::duplicateIds(page), std::vector<std::string>{});
 }
 
 TEST(ALSDisplayWriterPage, cachedBody_isReusedWithFreshHead) {

@@ -10,7 +10,6 @@
 #include "support/TestData.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -158,19 +157,6 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-using Clock = std::chrono::steady_clock;
-
-// The best of three runs, in milliseconds.
-double bestTime(const std::function<void()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        const Clock::time_point start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    return best;
-}
-
 std::string repeated(const std::string& piece, std::size_t count) {
     std::string text;
     text.reserve(piece.size() * count);
@@ -183,6 +169,7 @@ std::string repeated(const std::string& piece, std::size_t count) {
 void loadText(const std::string& text) {
     ALSBook book;
     ALSSfmParser(usfmMarkers()).loadBookFromStringList(vellumry::splitSfmLines(text), book);
+    EXPECT_NE(book.getChapter(1), nullptr);
 }
 
 } // namespace
@@ -205,17 +192,21 @@ TEST(SfmRobustness, randomAndDamagedInput_endsWithASoundBook) {
     }
 }
 
-TEST(SfmRobustness, loadingTime_growsLinearlyWithTheInput) {
+// How the loading time grows with these inputs is measured in
+// bench/GrowthBenchmark; here the large inputs must load to a sound book.
+TEST(SfmRobustness, largeInputs_loadToASoundBook) {
     struct Shape {
         std::string name;
         std::size_t units; // the smaller size; the larger is four times this
         std::function<std::string(std::size_t)> make;
         std::function<void(const std::string&)> run = loadText;
+        std::size_t large() const { return 4 * units; }
     };
     const auto reformatAndLoad = [](const std::string& text) {
         ALSBook book;
         const Lines lines = ALSSfmParser::reformatWithLineBreaks(vellumry::splitSfmLines(text), usfmMarkers());
         ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+        EXPECT_NE(book.getChapter(1), nullptr);
     };
     const std::vector<Shape> shapes = {
         // One line of 256 KB, then of 1 MB.
@@ -244,12 +235,6 @@ TEST(SfmRobustness, loadingTime_growsLinearlyWithTheInput) {
     };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
-        const std::string small = shape.make(shape.units);
-        const std::string large = shape.make(4 * shape.units);
-        const double smallTime = bestTime([&] { shape.run(small); });
-        const double largeTime = bestTime([&] { shape.run(large); });
-        // Linear work takes about four times as long; quadratic work sixteen.
-        EXPECT_LT(largeTime, 8 * smallTime + 50) << smallTime << " ms, then " << largeTime << " ms";
-        EXPECT_LT(largeTime, 5000);
+        shape.run(shape.make(shape.large()));
     }
 }
