@@ -122,6 +122,11 @@ bool ALCStringUtils::isRtl(std::string_view text) {
     int rightToLeft = 0;
     int leftToRight = 0;
     utf8::forEachCodePoint(text, [&](char32_t c) {
+        // ICU gives an unassigned code point the direction of its block; it
+        // is no letter of either direction.
+        if (u_charType(static_cast<UChar32>(c)) == U_UNASSIGNED) {
+            return;
+        }
         switch (u_charDirection(static_cast<UChar32>(c))) {
         case U_RIGHT_TO_LEFT:
         case U_RIGHT_TO_LEFT_ARABIC:

@@ -26,7 +26,14 @@ void ALSDisplayWriter::addGlossaryEntry(ALSBookCollection* bookCollection, std::
     if (!match || bookCollection == nullptr || keywordElement == nullptr) {
         return;
     }
-    ALSGlossaryEntry& entry = bookCollection->getGlossary().addEntry(vellumry::text::trimBlanks(match->group(1)));
+    // Every writing of the glossary book's pages passes here; an entry is
+    // added once, so the glossary does not grow with each page written.
+    ALSGlossary& glossary = bookCollection->getGlossary();
+    const std::string keyword = vellumry::text::trimBlanks(match->group(1));
+    if (glossary.getEntry(std::string_view(keyword)) != nullptr) {
+        return;
+    }
+    ALSGlossaryEntry& entry = glossary.addEntry(keyword);
     ALSElements& definition = entry.getElements();
     definition.add(ALSElement("m", "", keywordElement->getContent()));
     for (std::size_t i = index + 1; i < elements.size(); ++i) {

@@ -57,6 +57,10 @@ TEST(StringUtilsTests, isRtlCountsStrongCharactersOnly) {
     EXPECT_FALSE(S::isRtl("\xD7\xA9\xD7\x9C abc"));
     EXPECT_TRUE(S::isRtl("\xD7\xA9 123 ..."));
     EXPECT_FALSE(S::isRtl("  "));
+    // Unassigned code points of the Hebrew (U+05C8) and Greek (U+0378) blocks
+    // count for neither direction.
+    EXPECT_FALSE(S::isRtl("\xD7\x88\xD7\x88\xD7\x88 a"));
+    EXPECT_TRUE(S::isRtl("\xCD\xB8\xCD\xB8 \xD7\xA9"));
 }
 
 TEST(StringUtilsTests, booleansFromText) {

@@ -341,6 +341,15 @@ TEST(ALSDisplayWriterPage, glossaryBook_registersEntriesOnceParsed) {
     // Parsing again starts from an empty glossary.
     pages.writer().parseGlossary(&pages.collection(), &glossary);
     EXPECT_EQ(entries.size(), size);
+
+    // Writing the glossary's pages, again and again, adds no entry.
+    for (int round = 0; round < 3; ++round) {
+        for (ALSChapter& chapter : glossary.getChapters()) {
+            pages.writer().getHtmlForChapter(&pages.collection(), &glossary, &chapter);
+        }
+    }
+    EXPECT_EQ(entries.size(), size);
+    EXPECT_EQ(entries.getEntry("Abba")->getElements().size(), 2U);
 }
 
 TEST(ALSDisplayWriterPage, glossaryEntry_dropsTrailingHeading) {
