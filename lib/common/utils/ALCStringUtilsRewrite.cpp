@@ -116,8 +116,22 @@ std::string ALCStringUtils::reverse(std::string_view text) {
 }
 
 std::string ALCStringUtils::stripTags(std::string_view text) {
-    static const Regex kTag("<.*?>");
-    return kTag.replaceAllLiteral(text, "");
+    // One pass: each "<" up to the next ">" goes, also when its attributes
+    // span lines; a "<" with no ">" after it is text.
+    std::string stripped;
+    stripped.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t open = text.find('<', pos);
+        const std::size_t close = open == std::string_view::npos ? open : text.find('>', open + 1);
+        if (close == std::string_view::npos) {
+            stripped.append(text.substr(pos));
+            break;
+        }
+        stripped.append(text.substr(pos, open - pos));
+        pos = close + 1;
+    }
+    return stripped;
 }
 
 std::string ALCStringUtils::recursiveReplaceAll(std::string_view text, const Regex& expression,

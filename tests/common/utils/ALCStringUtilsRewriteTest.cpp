@@ -21,10 +21,13 @@ TEST(StringUtilsRewriteTests, cuttingCountsCharacters) {
     EXPECT_EQ(S::reverse("ab" + kEmoji + "c"), "c" + kEmoji + "ba");
 }
 
-TEST(StringUtilsRewriteTests, stripTagsStaysOnOneLine) {
+TEST(StringUtilsRewriteTests, stripTags_removesTagsAlsoWhenTheirAttributesSpanLines) {
     EXPECT_EQ(S::stripTags("a<b>c</b>d"), "acd");
-    EXPECT_EQ(S::stripTags("a<b\nx>c"), "a<b\nx>c");
+    EXPECT_EQ(S::stripTags("a<span\n class=\"x\">c</span>"), "ac");
     EXPECT_EQ(S::stripTags("1 < 2 > 0"), "1  0");
+    EXPECT_EQ(S::stripTags("a < b"), "a < b");
+    EXPECT_EQ(S::stripTags("<<>x>"), "x>");
+    EXPECT_EQ(S::stripTags(std::string(100000, '<')), std::string(100000, '<'));
 }
 
 TEST(StringUtilsRewriteTests, recursiveReplaceSettlesOrStops) {
