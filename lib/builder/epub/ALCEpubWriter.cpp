@@ -309,6 +309,9 @@ std::string ALCEpubWriter::getTableOfContentsXhtml() const {
         "<html xmlns=\"" + std::string(kXhtmlNamespace) + "\" xmlns:epub=\"" + std::string(kOpsNamespace) +
             "\" xml:lang=\"" + lang + "\" lang=\"" + lang + "\">",
         "<head>",
+        // A document head needs a title.
+        spaces(3) + "<title>" + escape(ALCStringUtils::isNotBlank(mTitle) ? mTitle : std::string("Contents")) +
+            "</title>",
         spaces(3) + "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + escape(mStylesheetFilename) + "\" />",
         "</head>",
         "",
