@@ -1,0 +1,536 @@
+#include "builder/docx/ALSDocxHandler.h"
+
+#include "builder/docx/ALCDocxNumberingDefinitions.h"
+#include "builder/docx/ALCDocxRelationships.h"
+#include "builder/docx/ALCDocxStyles.h"
+#include "builder/docx/ALSDocxFootnotes.h"
+#include "builder/docx/DocxOnOff.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/Regex.h"
+#include "common/utils/TextCompare.h"
+#include "common/utils/TextHelpers.h"
+#include "scripture/library/ALSElements.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+
+#include <stdexcept>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+using vellumry::DocxOnOff;
+using vellumry::equalsIgnoreCase;
+
+namespace {
+
+constexpr std::string_view kNonBreakingHyphen = "\xE2\x80\x91"; // U+2011
+constexpr std::string_view kVideoPrefix = "VIDEO:";
+constexpr std::string_view kFigure = "\\fig";
+
+std::string toLower(std::string_view text) {
+    std::string lower;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(lower);
+    return lower;
+}
+
+// Only web and e-mail addresses stay links in the imported text.
+bool isLinkAddress(std::string_view target) {
+    const std::string lower = toLower(vellumry::text::trimBlanks(target));
+    return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+}
+
+std::string attribute(const vellumry::XmlAttributes& attributes, std::string_view name) {
+    return attributes.getValue(name).value_or("");
+}
+
+// Removes every "\fig" and "\fig*".
+std::string removeFigureMarkers(std::string_view text) {
+    std::string result;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t found = text.find(kFigure, position);
+        if (found == std::string_view::npos) {
+            result.append(text.substr(position));
+            break;
+        }
+        result.append(text.substr(position, found - position));
+        position = found + kFigure.size();
+        if (position < text.size() && text[position] == '*') {
+            ++position;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+// --- Inputs -------------------------------------------------------------------
+
+ALSElements& ALSDocxHandler::data() {
+    if (mData == nullptr) {
+        throw std::runtime_error("No element list to read the document into");
+    }
+    return *mData;
+}
+
+const ALSElements& ALSDocxHandler::data() const {
+    if (mData == nullptr) {
+        throw std::runtime_error("No element list to read the document into");
+    }
+    return *mData;
+}
+
+const ALCDocxStyles& ALSDocxHandler::styles() const {
+    if (mStyles == nullptr) {
+        throw std::runtime_error("No styles given for the document");
+    }
+    return *mStyles;
+}
+
+const ALCDocxNumberingDefinitions& ALSDocxHandler::numbering() const {
+    if (mNumDefs == nullptr) {
+        throw std::runtime_error("No numbering definitions given for the document");
+    }
+    return *mNumDefs;
+}
+
+const ALCDocxRelationships& ALSDocxHandler::relationships() const {
+    if (mRels == nullptr) {
+        throw std::runtime_error("No relationships given for the document");
+    }
+    return *mRels;
+}
+
+// --- Element starts -------------------------------------------------------------
+
+void ALSDocxHandler::onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
+    if (equalsIgnoreCase(name, "mc:AlternateContent")) {
+        mImageTakenInAlternate = false;
+    } else if (equalsIgnoreCase(name, "mc:Fallback") || mFallbackDepth > 0) {
+        ++mFallbackDepth;
+    }
+    if (equalsIgnoreCase(name, "w:p") && !isInTable()) {
+        mCurrentPara.clear();
+    }
+    if (equalsIgnoreCase(name, "w:pStyle")) {
+        const std::string value = attribute(attributes, "w:val");
+        const std::string styleId = ALCStringUtils::isNotBlank(value) ? value : std::string();
+        mCurrentPara.setStyleId(styleId);
+        mResults->usedParaStyles.insert(styleId);
+        return;
+    }
+    // The run properties of the paragraph mark format only the mark itself.
+    if (equalsIgnoreCase(getParentTag(), "w:rPr") && equalsIgnoreCase(getGrandparentTag(), "w:pPr")) {
+        return;
+    }
+    startRunOrParagraphElement(name, attributes);
+}
+
+void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
+    const std::string value = attribute(attributes, "w:val");
+    if (equalsIgnoreCase(name, "w:rStyle")) {
+        mRunStyleId.clear();
+        if (ALCStringUtils::isNotBlank(value) && !equalsIgnoreCase(value, "Hyperlink")) {
+            mRunStyleId = value;
+            mResults->usedCharStyles.insert(value);
+        }
+    } else if (equalsIgnoreCase(name, "w:b")) {
+        mRunProps.setBold(DocxOnOff::isPropertyOn(attributes));
+    } else if (equalsIgnoreCase(name, "w:i")) {
+        mRunProps.setItalic(DocxOnOff::isPropertyOn(attributes));
+    } else if (equalsIgnoreCase(name, "w:strike")) {
+        mRunProps.setStrikethrough(DocxOnOff::isPropertyOn(attributes));
+    } else if (equalsIgnoreCase(name, "w:u")) {
+        mRunProps.setUnderline(DocxOnOff::isPropertyOn(attributes));
+    } else if (equalsIgnoreCase(name, "w:footnote")) {
+        const std::string id = attribute(attributes, "w:id");
+        if (ALCStringUtils::isNotBlank(id)) {
+            if (mFootnotes == nullptr) {
+                throw std::runtime_error("No footnote list to read the footnotes into");
+            }
+            mCurrentFootnote = &mFootnotes->add(id);
+            mCurrentPara.clear();
+        }
+    } else if (equalsIgnoreCase(name, "w:footnoteReference")) {
+        const std::string id = attribute(attributes, "w:id");
+        const ALSDocxFootnote* footnote =
+            mFootnotes != nullptr && ALCStringUtils::isNotBlank(id) ? mFootnotes->getFromId(id) : nullptr;
+        if (footnote != nullptr) {
+            const ALSElement* first = footnote->getElements().get(0);
+            mCurrentPara.getContents().append("\\f + \\ft ").append(first != nullptr ? first->getContent() : "");
+            mCurrentPara.getContents().append("\\f*");
+        }
+    } else if (equalsIgnoreCase(name, "w:highlight")) {
+        if (ALCStringUtils::isNotBlank(value)) {
+            mRunProps.setHighlightColor(value);
+        }
+    } else if (equalsIgnoreCase(name, "w:hyperlink")) {
+        startHyperlink(attributes);
+    } else if (equalsIgnoreCase(getParentTag(), "w:numPr")) {
+        if (equalsIgnoreCase(name, "w:ilvl")) {
+            mParaProps.getNumberedListProperties().setIndentLevel(ALCStringUtils::getIntFromString(value));
+        } else if (equalsIgnoreCase(name, "w:numId")) {
+            mParaProps.getNumberedListProperties().setNumId(value);
+        }
+    } else if (equalsIgnoreCase(getParentTag(), "w:pPr")) {
+        if (equalsIgnoreCase(name, "w:ind")) {
+            const std::string firstLine = attribute(attributes, "w:firstLine");
+            if (ALCStringUtils::isNotBlank(firstLine)) {
+                mParaProps.getIndent().setFirstLineIndent(firstLine);
+            }
+        } else if (equalsIgnoreCase(name, "w:jc") && ALCStringUtils::isNotBlank(value)) {
+            mParaProps.setAlign(value);
+        }
+    } else if (equalsIgnoreCase(name, "w:br")) {
+        const std::string type = attribute(attributes, "w:type");
+        if (type == "page") {
+            addPageBreak();
+        } else if (!ALCStringUtils::isNotBlank(type)) {
+            addText("\\zbr");
+        }
+    } else if (equalsIgnoreCase(name, "w:tab")) {
+        // A tab character in a run (not a tab stop) keeps the words apart.
+        if (equalsIgnoreCase(getParentTag(), "w:r")) {
+            addPlainText(" ");
+        }
+    } else if (equalsIgnoreCase(name, "w:drawing")) {
+        mInDrawing = true;
+    } else if (equalsIgnoreCase(name, "v:imagedata")) {
+        const std::string id = attribute(attributes, "r:id");
+        if (ALCStringUtils::isNotBlank(id) && !(isInAlternateFallback() && mImageTakenInAlternate)) {
+            addImage(id);
+        }
+    } else if (equalsIgnoreCase(name, "a:blip") && mInDrawing) {
+        const std::string id = attribute(attributes, "r:embed");
+        if (ALCStringUtils::isNotBlank(id)) {
+            addImage(id);
+        }
+    } else if (equalsIgnoreCase(name, "a:xfrm") && mInDrawing) {
+        const std::string rotation = attribute(attributes, "rot");
+        if (ALCStringUtils::isNotBlank(rotation)) {
+            addImageTransform(mCurrentImageFilename, ALCStringUtils::getIntFromString(rotation) / 60000.0);
+        }
+    } else if (equalsIgnoreCase(name, "w:tbl")) {
+        mInTable = true;
+    } else if (equalsIgnoreCase(name, "w:tr")) {
+        mCurrentPara.clear();
+        mTableCellColumn = 0;
+    } else if (equalsIgnoreCase(name, "w:tc")) {
+        mNeedToStartTableCell = true;
+    }
+}
+
+void ALSDocxHandler::startHyperlink(const vellumry::XmlAttributes& attributes) {
+    const std::string id = attribute(attributes, "r:id");
+    if (!ALCStringUtils::isNotBlank(id)) {
+        return;
+    }
+    const std::optional<std::string> target = relationships().getTargetFromId(id);
+    // Other targets (files, programs, places in the document) keep only
+    // their text.
+    if (target && isLinkAddress(*target)) {
+        mCurrentHyperlink = *target;
+        mCurrentPara.getContents().append("[");
+    }
+}
+
+void ALSDocxHandler::addPageBreak() {
+    addPara(NO_BLANK_PARA);
+    startChapter();
+    mCurrentPara.addContentType(ALSDocxParagraphContentType::PAGE_BREAK);
+}
+
+// --- Element ends ---------------------------------------------------------------
+
+void ALSDocxHandler::onEndElement(const std::string& name, const std::string& text) {
+    if (mFallbackDepth > 0) {
+        --mFallbackDepth;
+    }
+    if (equalsIgnoreCase(name, "w:t")) {
+        if (mNeedToStartTableCell) {
+            startTableCell();
+        }
+        addText(text);
+    } else if (equalsIgnoreCase(name, "w:p")) {
+        if (!isInTable()) {
+            const bool onlyPageBreak = !mCurrentPara.hasContents() &&
+                                       mCurrentPara.hasContentType(ALSDocxParagraphContentType::PAGE_BREAK);
+            addPara(!onlyPageBreak);
+        }
+        mParaProps.clear();
+        mCurrentNumberingLevelDef = nullptr;
+        mCurrentPara.setStyleId("");
+    } else if (equalsIgnoreCase(name, "w:r")) {
+        mRunProps.clear();
+        mRunStyleId.clear();
+    } else if (equalsIgnoreCase(name, "w:hyperlink")) {
+        if (ALCStringUtils::isNotBlank(mCurrentHyperlink)) {
+            mCurrentPara.getContents().append("](").append(mCurrentHyperlink).append(")");
+            mCurrentHyperlink.clear();
+        }
+    } else if (equalsIgnoreCase(name, "w:body")) {
+        endOfDocument();
+    } else if (equalsIgnoreCase(name, "w:drawing")) {
+        mInDrawing = false;
+        mCurrentImageFilename.clear();
+    } else if (equalsIgnoreCase(name, "w:footnote")) {
+        mCurrentFootnote = nullptr;
+    } else if (equalsIgnoreCase(name, "w:tbl")) {
+        mInTable = false;
+    } else if (equalsIgnoreCase(name, "w:tr")) {
+        addTableRow();
+    } else if (equalsIgnoreCase(name, "w:tc")) {
+        mNeedToStartTableCell = false;
+    } else if (equalsIgnoreCase(name, "w:noBreakHyphen")) {
+        mCurrentPara.getContents().append(kNonBreakingHyphen);
+    }
+}
+
+// --- Text and spans -------------------------------------------------------------
+
+void ALSDocxHandler::addText(std::string_view text) {
+    appendStartCharStyleSpan();
+    mCurrentPara.getContents().append(text);
+    mCurrentPara.addContentType(ALSDocxParagraphContentType::TEXT);
+    appendEndCharStyleSpan();
+}
+
+void ALSDocxHandler::addPlainText(std::string_view text) {
+    if (mNeedToStartTableCell) {
+        startTableCell();
+    }
+    mCurrentPara.getContents().append(text);
+    mCurrentPara.addContentType(ALSDocxParagraphContentType::TEXT);
+}
+
+void ALSDocxHandler::appendStartCharStyleSpan() {
+    if (ALCStringUtils::isNotBlank(mRunStyleId)) {
+        appendSpanStart(getCharacterStyleMarker(mRunStyleId));
+    }
+    if (mRunProps.isUnderline()) {
+        appendSpanStart("ul");
+    }
+    if (mRunProps.isBold() && mRunProps.isItalic()) {
+        appendSpanStart("bdit");
+    } else if (mRunProps.isBold()) {
+        appendSpanStart("bd");
+    } else if (mRunProps.isItalic()) {
+        appendSpanStart("it");
+    }
+}
+
+void ALSDocxHandler::appendEndCharStyleSpan() {
+    if (mRunProps.isBold() && mRunProps.isItalic()) {
+        appendSpanEnd("bdit");
+    } else if (mRunProps.isItalic()) {
+        appendSpanEnd("it");
+    } else if (mRunProps.isBold()) {
+        appendSpanEnd("bd");
+    }
+    if (mRunProps.isUnderline()) {
+        appendSpanEnd("ul");
+    }
+    if (ALCStringUtils::isNotBlank(mRunStyleId)) {
+        appendSpanEnd(getCharacterStyleMarker(mRunStyleId));
+    }
+}
+
+void ALSDocxHandler::appendSpanStart(std::string_view marker) {
+    mCurrentPara.getContents().append("\\").append(marker).append(" ");
+}
+
+void ALSDocxHandler::appendSpanEnd(std::string_view marker) {
+    mCurrentPara.getContents().append("\\").append(marker).append("*");
+}
+
+std::string ALSDocxHandler::removeLinks(std::string_view text) {
+    static const vellumry::Regex link(R"(\[(.*?)\]\((.*?)\))");
+    return link.replaceAll(text, [](const vellumry::RegexMatch& match) { return std::string(match.group(1)); });
+}
+
+// --- Pictures -------------------------------------------------------------------
+
+void ALSDocxHandler::addImage(std::string_view relationshipId) {
+    const std::optional<std::string> target = relationships().getTargetFromId(relationshipId);
+    if (!ALCStringUtils::isNotBlank(target)) {
+        return;
+    }
+    const std::string filename = ALCStringUtils::filenameWithoutPath(*target);
+    startChapterOneBeforeFirstParagraph();
+    mCurrentPara.getContents().append("\\fig ").append(filename).append(" \\fig*");
+    mCurrentPara.addContentType(ALSDocxParagraphContentType::IMAGE);
+    mCurrentImageFilename = filename;
+    mImageTakenInAlternate = true;
+}
+
+void ALSDocxHandler::addImageTransform(std::string_view filename, double degrees) {
+    if (ALCStringUtils::isNotBlank(filename)) {
+        ALCImageTransform transform;
+        transform.setFilename(filename);
+        transform.setRotation(degrees);
+        mResults->imageTransforms.push_back(transform);
+    }
+}
+
+// --- Paragraphs, rows and chapters ------------------------------------------------
+
+void ALSDocxHandler::startChapterOneBeforeFirstParagraph() {
+    if (mParaCount == 0 && mChapterIndex == 0) {
+        startChapter(1);
+    }
+}
+
+std::string ALSDocxHandler::getParagraphMarker(const std::string& styleId) {
+    std::string marker = "p";
+    const ALCDocxStyle* style = nullptr;
+    if (ALCStringUtils::isNotBlank(styleId) && (style = styles().getFromStyleId(styleId)) != nullptr) {
+        marker = "p_" + styleId;
+    } else {
+        style = styles().getDefaultStyle(ALCDocxStyleType::PARAGRAPH);
+        if (style != nullptr && !mParaProps.getIndent().hasFirstLineIndent() &&
+            !style->getParaProperties().getIndent().hasFirstLineIndent()) {
+            marker = "m";
+        }
+        const std::string& align = mParaProps.getAlign();
+        if (equalsIgnoreCase(align, "center")) {
+            marker = "pc";
+        } else if (equalsIgnoreCase(align, "right") || equalsIgnoreCase(align, "end")) {
+            marker = "pr";
+        }
+    }
+    const ALCDocxNumberingProperties& numbering = mParaProps.getNumberedListProperties();
+    mCurrentNumberingLevelDef = this->numbering().getLevelDefinition(numbering.getNumId(), numbering.getIndentLevel());
+    if (mCurrentNumberingLevelDef != nullptr) {
+        marker = std::string(mCurrentNumberingLevelDef->isOrderedFormat() ? "zoli" : "zuli") +
+                 std::to_string(numbering.getIndentLevel() + 1);
+    }
+    if (equalsIgnoreCase(styleId, "Heading1")) {
+        marker = "s1";
+    } else if (equalsIgnoreCase(styleId, "Heading2")) {
+        marker = "s2";
+    } else if (equalsIgnoreCase(styleId, "Heading3")) {
+        marker = "s3";
+    } else if (style != nullptr && mMarkers != nullptr) {
+        const std::string lowerName = toLower(style->getName());
+        if (mMarkers->getFromName(lowerName) != nullptr) {
+            marker = lowerName;
+        }
+    }
+    return marker;
+}
+
+void ALSDocxHandler::addPara(bool allowBlank) {
+    const std::string text = mCurrentPara.getContentsAsString();
+    const std::string marker = getParagraphMarker(mCurrentPara.getStyleId());
+    const bool isFirst = mParaCount == 0 && mChapterIndex == 0 && mCurrentFootnote == nullptr;
+    const std::string_view trimmed = vellumry::text::trimBlanks(text);
+    if (marker == "c" && ALCStringUtils::isPositiveInteger(trimmed)) {
+        const int32_t number = ALCStringUtils::getIntFromString(trimmed);
+        ALSElement* last = data().getLastElement();
+        if (last != nullptr && last->getMarker() == "c") {
+            // Directly after a page break: the chapter has begun already.
+            last->setContent(std::to_string(number));
+        } else {
+            startChapter(number);
+        }
+    } else {
+        if (isFirst) {
+            startChapter();
+        }
+        if (ALCStringUtils::isNotBlank(text)) {
+            if (text.starts_with(kVideoPrefix)) {
+                addElement("video", vellumry::text::trimBlanks(removeLinks(text.substr(kVideoPrefix.size()))));
+                mResults->hasVideo = true;
+            } else {
+                addElement(marker, text);
+            }
+        } else if (allowBlank) {
+            addElement("b", "");
+        }
+    }
+    mCurrentPara.clear();
+    ++mParaCount;
+}
+
+void ALSDocxHandler::addTableRow() {
+    startChapterOneBeforeFirstParagraph();
+    addElement("tr", mCurrentPara.getContentsAsString());
+    mCurrentPara.clear();
+    ++mParaCount;
+}
+
+void ALSDocxHandler::startTableCell() {
+    const std::string& align = mParaProps.getAlign();
+    const std::string marker = align == "right" || align == "end" ? "tcr" : "tc";
+    mCurrentPara.getContents().append("\\").append(marker).append(std::to_string(mTableCellColumn + 1)).append(" ");
+    ++mTableCellColumn;
+    mNeedToStartTableCell = false;
+}
+
+void ALSDocxHandler::startChapter() {
+    startChapter(mChapterIndex + 1);
+}
+
+void ALSDocxHandler::startChapter(int32_t number) {
+    data().add(ALSElement("c", number, ""));
+    mChapterIndex = number;
+}
+
+void ALSDocxHandler::addElement(std::string_view marker, std::string_view content) {
+    ALSElements& target = mCurrentFootnote != nullptr ? mCurrentFootnote->getElements() : data();
+    target.add(ALSElement(marker, "", content));
+}
+
+// --- Picture stories --------------------------------------------------------------
+
+void ALSDocxHandler::endOfDocument() {
+    if (mResults->bookType == ALSBookType::UNDEFINED || mResults->bookType == ALSBookType::PICTURE_STORY) {
+        detectPictureStoryBook();
+    }
+}
+
+void ALSDocxHandler::detectPictureStoryBook() {
+    ALSElements& elements = data();
+    if (mResults->bookType == ALSBookType::UNDEFINED) {
+        bool contentSeen = false;
+        int32_t chapters = 0;
+        int32_t pictures = 0;
+        for (const ALSElement& element : elements) {
+            if (element.getMarker() == "c") {
+                contentSeen = false;
+                ++chapters;
+            } else if (element.hasContent()) {
+                if (element.getContent().starts_with(kFigure) && !contentSeen) {
+                    ++pictures;
+                }
+                contentSeen = true;
+            }
+        }
+        const bool isPictureStory = chapters * 0.75 <= static_cast<double>(pictures);
+        mResults->bookType = isPictureStory ? ALSBookType::PICTURE_STORY : ALSBookType::DEFAULT;
+    }
+    if (mResults->bookType != ALSBookType::PICTURE_STORY) {
+        return;
+    }
+    bool afterPage = false;
+    std::vector<const ALSElement*> blanksAfterPage;
+    for (ALSElement& element : elements) {
+        if (element.getMarker() == "c") {
+            element.setMarker("page");
+            afterPage = true;
+        } else if (element.hasContent() && element.getContent().starts_with(kFigure)) {
+            element.setContent(vellumry::text::trimBlanks(removeFigureMarkers(element.getContent())));
+            element.setMarker("img");
+        } else if (element.getMarker() == "b") {
+            if (afterPage) {
+                blanksAfterPage.push_back(&element);
+            }
+        } else {
+            afterPage = false;
+        }
+    }
+    for (const ALSElement* blank : blanksAfterPage) {
+        elements.remove(blank);
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "builder/docx/ALCDocxParaProperties.h"
+#include "builder/docx/ALCDocxRunProperties.h"
+#include "builder/docx/ALSDocxParagraph.h"
+#include "builder/docx/ALSDocxReadResults.h"
+#include "common/config/ALCImageTransform.h"
+#include "common/xml/ALCXmlHandler.h"
+#include "scripture/library/ALSBookType.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+class ALCDocxNumberingDefinitions;
+class ALCDocxNumberingLevelDefinition;
+class ALCDocxRelationships;
+class ALCDocxStyles;
+class ALSDocxFootnote;
+class ALSDocxFootnotes;
+class ALSElements;
+class ALSMarkers;
+
+// Reads one part of a DOCX book (its footnotes part or its main document)
+// into SFM elements. Paragraphs become elements whose marker comes from the
+// paragraph's style, alignment, indent and numbering; run formatting,
+// footnote references, links, pictures, line breaks and table cells become
+// inline markup; page breaks and chapter-number paragraphs start chapters. At
+// the end of the body, a book whose chapters mostly open with a picture is
+// rewritten as a picture story.
+//
+// Every input must be set before the reading; a missing one stops the
+// reading at the first element that needs it.
+class ALSDocxHandler : public ALCXmlHandler {
+public:
+    // The argument with which a page break completes the paragraph before it.
+    static constexpr bool NO_BLANK_PARA = false;
+
+    void setData(ALSElements* data) { mData = data; }
+    void setFootnotes(ALSDocxFootnotes* footnotes) { mFootnotes = footnotes; }
+    void setMarkers(const ALSMarkers* markers) { mMarkers = markers; }
+    void setNumbering(const ALCDocxNumberingDefinitions* numDefs) { mNumDefs = numDefs; }
+    void setRelationships(const ALCDocxRelationships* relationships) { mRels = relationships; }
+    void setStyles(const ALCDocxStyles* styles) { mStyles = styles; }
+    void setBookType(ALSBookType bookType) { mResults->bookType = bookType; }
+
+    const std::unordered_set<std::string>& getUsedCharStyles() const { return mResults->usedCharStyles; }
+    const std::unordered_set<std::string>& getUsedParaStyles() const { return mResults->usedParaStyles; }
+    const std::vector<ALCImageTransform>& getImageTransforms() const { return mResults->imageTransforms; }
+    ALSBookType getBookType() const { return mResults->bookType; }
+    bool hasVideo() const { return mResults->hasVideo; }
+    // Shared with the parser, which reads them once the handler is gone.
+    std::shared_ptr<const ALSDocxReadResults> getResults() const { return mResults; }
+    const ALSMarkers* getMarkers() const { return mMarkers; }
+    bool isInTable() const { return mInTable; }
+    void setInTable(bool inTable) { mInTable = inTable; }
+
+    // "c_" and the character style's name.
+    static std::string getCharacterStyleMarker(std::string_view name) { return "c_" + std::string(name); }
+    // Reduces every link written [text](address) to its text.
+    static std::string removeLinks(std::string_view text);
+
+protected:
+    void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) override;
+    void onEndElement(const std::string& name, const std::string& text) override;
+
+private:
+    void startRunOrParagraphElement(const std::string& name, const vellumry::XmlAttributes& attributes);
+    void startHyperlink(const vellumry::XmlAttributes& attributes);
+    void addPageBreak();
+    void addText(std::string_view text);
+    // Text that takes no character spans (the space a tab stands for).
+    void addPlainText(std::string_view text);
+    void addImage(std::string_view relationshipId);
+    void addImageTransform(std::string_view filename, double degrees);
+    void addPara(bool allowBlank);
+    std::string getParagraphMarker(const std::string& styleId);
+    void addTableRow();
+    void startTableCell();
+    void startChapter();
+    void startChapter(int32_t number);
+    void addElement(std::string_view marker, std::string_view content);
+    void appendStartCharStyleSpan();
+    void appendEndCharStyleSpan();
+    void appendSpanStart(std::string_view marker);
+    void appendSpanEnd(std::string_view marker);
+    void startChapterOneBeforeFirstParagraph();
+    void endOfDocument();
+    void detectPictureStoryBook();
+    bool isInAlternateFallback() const { return mFallbackDepth > 0; }
+
+    const ALSElements& data() const;
+    ALSElements& data();
+    const ALCDocxStyles& styles() const;
+    const ALCDocxNumberingDefinitions& numbering() const;
+    const ALCDocxRelationships& relationships() const;
+
+    // Inputs (not owned).
+    ALSElements* mData = nullptr;
+    const ALSMarkers* mMarkers = nullptr;
+    const ALCDocxNumberingDefinitions* mNumDefs = nullptr;
+    const ALCDocxRelationships* mRels = nullptr;
+    const ALCDocxStyles* mStyles = nullptr;
+    ALSDocxFootnotes* mFootnotes = nullptr;
+
+    // State of the reading.
+    ALCDocxRunProperties mRunProps;
+    ALCDocxParaProperties mParaProps;
+    ALSDocxParagraph mCurrentPara;
+    ALSDocxFootnote* mCurrentFootnote = nullptr;
+    std::string mRunStyleId;
+    int32_t mChapterIndex = 0;
+    int32_t mParaCount = 0;
+    std::string mCurrentHyperlink;
+    std::string mCurrentImageFilename;
+    bool mInTable = false;
+    bool mInDrawing = false;
+    bool mNeedToStartTableCell = false;
+    int32_t mTableCellColumn = 0;
+    const ALCDocxNumberingLevelDefinition* mCurrentNumberingLevelDef = nullptr;
+    // A picture written both as a drawing and as its older fallback: the
+    // fallback's copy is skipped once the drawing gave the picture.
+    int32_t mFallbackDepth = 0;
+    bool mImageTakenInAlternate = false;
+
+    std::shared_ptr<ALSDocxReadResults> mResults = std::make_shared<ALSDocxReadResults>();
+};

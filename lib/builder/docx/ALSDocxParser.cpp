@@ -1,0 +1,29 @@
+#include "builder/docx/ALSDocxParser.h"
+
+#include "builder/docx/ALSDocxHandler.h"
+
+std::unique_ptr<ALCXmlHandler> ALSDocxParser::createHandler() {
+    auto handler = std::make_unique<ALSDocxHandler>();
+    handler->setData(mData);
+    handler->setFootnotes(mFootnotes);
+    handler->setMarkers(mMarkers);
+    handler->setNumbering(mNumDefs);
+    handler->setRelationships(mRels);
+    handler->setStyles(mStyles);
+    handler->setBookType(mBookType);
+    mHandlerResults = handler->getResults();
+    return handler;
+}
+
+bool ALSDocxParser::parse() {
+    mHandlerResults.reset();
+    const bool read = ALCXmlParser::parse();
+    if (mHandlerResults) {
+        mUsedCharStyles = mHandlerResults->usedCharStyles;
+        mUsedParaStyles = mHandlerResults->usedParaStyles;
+        mImageTransforms = mHandlerResults->imageTransforms;
+        mBookType = mHandlerResults->bookType;
+        mHasVideo = mHandlerResults->hasVideo;
+    }
+    return read;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/config/ALCImageTransform.h"
+#include "common/xml/ALCXmlParser.h"
+#include "builder/docx/ALSDocxReadResults.h"
+#include "scripture/library/ALSBookType.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class ALCDocxNumberingDefinitions;
+class ALCDocxRelationships;
+class ALCDocxStyles;
+class ALSDocxFootnotes;
+class ALSElements;
+class ALSMarkers;
+
+// Reads one XML part of a DOCX book into SFM elements with ALSDocxHandler:
+// first the footnotes part (given the footnote list), then the main document
+// part (given the same footnotes, the book's element list and book type).
+// After each parse the handler's results are copied here, whether or not the
+// reading succeeded.
+class ALSDocxParser : public ALCXmlParser {
+public:
+    void setData(ALSElements* data) { mData = data; }
+    void setMarkers(const ALSMarkers* markers) { mMarkers = markers; }
+    void setFootnotes(ALSDocxFootnotes* footnotes) { mFootnotes = footnotes; }
+    void setNumbering(const ALCDocxNumberingDefinitions* numDefs) { mNumDefs = numDefs; }
+    void setRelationships(const ALCDocxRelationships* relationships) { mRels = relationships; }
+    void setStyles(const ALCDocxStyles* styles) { mStyles = styles; }
+    void setBookType(ALSBookType bookType) { mBookType = bookType; }
+    const ALCDocxStyles* getStyles() const { return mStyles; }
+
+    bool parse();
+
+    const std::unordered_set<std::string>& getUsedCharStyles() const { return mUsedCharStyles; }
+    const std::unordered_set<std::string>& getUsedParaStyles() const { return mUsedParaStyles; }
+    const std::vector<ALCImageTransform>& getImageTransforms() const { return mImageTransforms; }
+    ALSBookType getBookType() const { return mBookType; }
+    bool hasVideo() const { return mHasVideo; }
+
+protected:
+    std::unique_ptr<ALCXmlHandler> createHandler() override;
+
+private:
+    ALSElements* mData = nullptr;
+    const ALSMarkers* mMarkers = nullptr;
+    ALSDocxFootnotes* mFootnotes = nullptr;
+    const ALCDocxNumberingDefinitions* mNumDefs = nullptr;
+    const ALCDocxRelationships* mRels = nullptr;
+    const ALCDocxStyles* mStyles = nullptr;
+    ALSBookType mBookType = ALSBookType::UNDEFINED;
+    // The results of the last parse's handler.
+    std::shared_ptr<const ALSDocxReadResults> mHandlerResults;
+
+    std::unordered_set<std::string> mUsedCharStyles;
+    std::unordered_set<std::string> mUsedParaStyles;
+    std::vector<ALCImageTransform> mImageTransforms;
+    bool mHasVideo = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/config/ALCImageTransform.h"
+#include "scripture/library/ALSBookType.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+// What reading one DOCX part found besides the elements. The handler fills
+// it during the reading; the parser keeps it after the handler is gone.
+struct ALSDocxReadResults {
+    std::unordered_set<std::string> usedCharStyles;
+    std::unordered_set<std::string> usedParaStyles;
+    std::vector<ALCImageTransform> imageTransforms;
+    ALSBookType bookType = ALSBookType::UNDEFINED;
+    bool hasVideo = false;
+};

@@ -1,0 +1,166 @@
+#include "builder/docx/DocxImporter.h"
+
+#include "builder/docx/ALSDocxNumberingParser.h"
+#include "builder/docx/ALSDocxParser.h"
+#include "builder/docx/ALSDocxPropsParser.h"
+#include "builder/docx/ALSDocxRelsParser.h"
+#include "builder/docx/ALSDocxStylesParser.h"
+#include "builder/zip/ZipEntryName.h"
+#include "builder/zip/ZipReader.h"
+#include "scripture/library/ALSElements.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace vellumry {
+
+namespace {
+
+constexpr std::string_view kDefaultMainPart = "word/document.xml";
+
+std::string folderOf(std::string_view partName) {
+    const std::size_t slash = partName.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(partName.substr(0, slash + 1));
+}
+
+std::string relsNameOf(std::string_view partName) {
+    const std::size_t slash = partName.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? partName : partName.substr(slash + 1);
+    return folderOf(partName) + "_rels/" + std::string(file) + ".rels";
+}
+
+// Reads a part with a parser when the package has it; a missing part is
+// not an error (the model stays empty).
+template <typename Parser>
+std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::string>& name, Parser& parser) {
+    if (!name || !zip.hasEntry(*name)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = zip.read(*name);
+    if (!bytes) {
+        return zip.getErrorMessage();
+    }
+    parser.setInputStream(std::make_unique<std::istringstream>(std::move(*bytes)));
+    if (!parser.parse()) {
+        return *name + ": " + parser.getErrorMessage().value_or("cannot be read");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> DocxImporter::resolvePartName(std::string_view sourceFolder, std::string_view target) {
+    std::string path = !target.empty() && target.front() == '/' ? std::string(target.substr(1))
+                                                                 : std::string(sourceFolder) + std::string(target);
+    std::vector<std::string> segments;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        if (slash == std::string::npos) {
+            slash = path.size();
+        }
+        const std::string segment = path.substr(start, slash - start);
+        if (segment == "..") {
+            if (segments.empty()) {
+                return std::nullopt;
+            }
+            segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        start = slash + 1;
+    }
+    std::string name;
+    for (const std::string& segment : segments) {
+        name += (name.empty() ? "" : "/") + segment;
+    }
+    return ZipEntryName::isSafe(name) ? std::optional<std::string>(name) : std::nullopt;
+}
+
+bool DocxImporter::fail(std::string message) {
+    mErrorMessage = std::move(message);
+    return false;
+}
+
+bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& elements, const ALSMarkers* markers,
+                              ALSBookType bookType) {
+    ZipReader zip;
+    if (!zip.open(path)) {
+        return fail(zip.getErrorMessage());
+    }
+    const std::string where = path.string() + ": ";
+
+    ALSDocxRelsParser packageRelsParser;
+    packageRelsParser.setData(&mPackageRels);
+    if (auto error = readPart(zip, std::string("_rels/.rels"), packageRelsParser)) {
+        return fail(where + *error);
+    }
+    std::string mainPart(kDefaultMainPart);
+    if (const ALCDocxRelationship* office = mPackageRels.getInternalOfKind("officeDocument")) {
+        if (auto resolved = resolvePartName("", *office->getTarget())) {
+            mainPart = *resolved;
+        }
+    }
+    if (!zip.hasEntry(mainPart)) {
+        return fail(where + "no main document part");
+    }
+
+    ALSDocxRelsParser documentRelsParser;
+    documentRelsParser.setData(&mDocumentRels);
+    if (auto error = readPart(zip, relsNameOf(mainPart), documentRelsParser)) {
+        return fail(where + *error);
+    }
+    const std::string mainFolder = folderOf(mainPart);
+    const auto partOfKind = [&](const ALCDocxRelationships& rels, std::string_view folder, std::string_view kind) {
+        const ALCDocxRelationship* relationship = rels.getInternalOfKind(kind);
+        return relationship != nullptr ? resolvePartName(folder, *relationship->getTarget()) : std::nullopt;
+    };
+
+    ALSDocxPropsParser propsParser;
+    propsParser.setData(&mProps);
+    ALSDocxStylesParser stylesParser;
+    stylesParser.setData(&mStyles);
+    ALSDocxNumberingParser numberingParser;
+    numberingParser.setData(&mNumbering);
+    if (auto error = readPart(zip, partOfKind(mPackageRels, "", "core-properties"), propsParser)) {
+        return fail(where + *error);
+    }
+    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "styles"), stylesParser)) {
+        return fail(where + *error);
+    }
+    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "numbering"), numberingParser)) {
+        return fail(where + *error);
+    }
+
+    const auto configure = [&](ALSDocxParser& parser) {
+        parser.setMarkers(markers);
+        parser.setFootnotes(&mFootnotes);
+        parser.setNumbering(&mNumbering);
+        parser.setRelationships(&mDocumentRels);
+        parser.setStyles(&mStyles);
+    };
+    // Chapters that the footnotes part would start go nowhere.
+    ALSElements footnoteChapters;
+    ALSDocxParser footnotesParser;
+    configure(footnotesParser);
+    footnotesParser.setData(&footnoteChapters);
+    footnotesParser.setBookType(ALSBookType::DEFAULT);
+    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "footnotes"), footnotesParser)) {
+        return fail(where + *error);
+    }
+
+    ALSDocxParser documentParser;
+    configure(documentParser);
+    documentParser.setData(&elements);
+    documentParser.setBookType(bookType);
+    const std::optional<std::string> error = readPart(zip, mainPart, documentParser);
+    mResults.usedCharStyles = documentParser.getUsedCharStyles();
+    mResults.usedParaStyles = documentParser.getUsedParaStyles();
+    mResults.imageTransforms = documentParser.getImageTransforms();
+    mResults.bookType = documentParser.getBookType();
+    mResults.hasVideo = documentParser.hasVideo();
+    return error ? fail(where + *error) : true;
+}
+
+} // namespace vellumry

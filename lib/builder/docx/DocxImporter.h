@@ -1,0 +1,58 @@
+#pragma once
+
+#include "builder/docx/ALCDocxNumberingDefinitions.h"
+#include "builder/docx/ALCDocxProps.h"
+#include "builder/docx/ALCDocxRelationships.h"
+#include "builder/docx/ALCDocxStyles.h"
+#include "builder/docx/ALSDocxFootnotes.h"
+#include "builder/docx/ALSDocxReadResults.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ALSElements;
+class ALSMarkers;
+
+namespace vellumry {
+
+// Imports a book written in a word processor (a DOCX file) as SFM elements:
+// finds the main document and its styles, numbering, footnotes and
+// relationships through the package's relationships (internal targets only;
+// an external target is never opened), reads them, then the footnotes and
+// the main document.
+class DocxImporter {
+public:
+    // Appends the book's elements to `elements`. `markers` may be null (no
+    // style-name matching). `bookType` UNDEFINED lets the importer decide
+    // whether the book is a picture story. False, with the reason in
+    // getErrorMessage, when the package or one of its parts cannot be read;
+    // elements read before the failure stay.
+    bool importBook(const std::filesystem::path& path, ALSElements& elements, const ALSMarkers* markers,
+                    ALSBookType bookType = ALSBookType::UNDEFINED);
+
+    const std::string& getErrorMessage() const { return mErrorMessage; }
+    const ALCDocxProps& getProps() const { return mProps; }
+    const ALCDocxStyles& getStyles() const { return mStyles; }
+    const ALSDocxReadResults& getResults() const { return mResults; }
+
+    // The package entry that a relationship target of the part in `sourceFolder`
+    // ("word/", or "" for the package root) names; none when it leads out of
+    // the package.
+    static std::optional<std::string> resolvePartName(std::string_view sourceFolder, std::string_view target);
+
+private:
+    bool fail(std::string message);
+
+    std::string mErrorMessage;
+    ALCDocxProps mProps;
+    ALCDocxStyles mStyles;
+    ALCDocxNumberingDefinitions mNumbering;
+    ALCDocxRelationships mPackageRels;
+    ALCDocxRelationships mDocumentRels;
+    ALSDocxFootnotes mFootnotes;
+    ALSDocxReadResults mResults;
+};
+
+} // namespace vellumry

@@ -1,0 +1,24 @@
+#include "builder/epub/EpubPackageWriter.h"
+
+#include "builder/epub/ALCEpubWriter.h"
+#include "builder/zip/ZipWriter.h"
+
+namespace vellumry {
+
+FileWriteResult EpubPackageWriter::write(const ALCEpubWriter& writer, const std::filesystem::path& path) {
+    ZipWriter zip;
+    for (const ALCEpubContentItem& item : writer.getContentItems()) {
+        const std::string folder = item.getParentDir().value_or("");
+        const std::string filename = item.getFilename().value_or("");
+        const std::string name = folder.empty() ? filename : folder + "/" + filename;
+        const auto compression = name == "mimetype" ? ZipWriter::Compression::STORED : ZipWriter::Compression::DEFLATED;
+        const bool added = item.hasFileToCopy() ? zip.addFile(name, *item.getFileToCopy(), compression)
+                                                : zip.addEntry(name, item.getContent().value_or(""), compression);
+        if (!added) {
+            return {false, "Cannot add " + name + " to " + path.string()};
+        }
+    }
+    return zip.write(path);
+}
+
+} // namespace vellumry

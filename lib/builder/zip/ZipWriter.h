@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/utils/AtomicFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellumry {
+
+// Collects the entries of a ZIP container in order and writes the container
+// in one go. Entries are written in the order they were added, so a format
+// that needs a first entry (EPUB's "mimetype") adds it first.
+class ZipWriter {
+public:
+    enum class Compression { STORED, DEFLATED };
+
+    // False, adding nothing, for a name that is not safe (ZipEntryName) or
+    // that an earlier entry already has.
+    bool addEntry(std::string_view name, std::string bytes, Compression compression = Compression::DEFLATED);
+    // The bytes of a file on disk; false when the name is refused or the
+    // file cannot be read (the reason is logged).
+    bool addFile(std::string_view name, const std::filesystem::path& source,
+                 Compression compression = Compression::DEFLATED);
+
+    std::size_t size() const { return mEntries.size(); }
+
+    // Writes the container to `path`, replacing any file there. The archive is
+    // assembled in a temporary file beside it and renamed into place, so a
+    // failure leaves no half container.
+    FileWriteResult write(const std::filesystem::path& path) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::string bytes;
+        Compression compression;
+    };
+
+    bool hasEntry(std::string_view name) const;
+
+    std::vector<Entry> mEntries;
+};
+
+} // namespace vellumry

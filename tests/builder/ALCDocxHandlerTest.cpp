@@ -1,0 +1,241 @@
+#include "builder/docx/ALCDocxNumberingDefinitions.h"
+#include "builder/docx/ALCDocxRelationships.h"
+#include "builder/docx/ALCDocxStyles.h"
+#include "builder/docx/ALSDocxFootnotes.h"
+#include "builder/docx/ALSDocxParser.h"
+
+#include "builder/DocxElementLines.h"
+#include "builder/DocxTestPackage.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using vellumry::test::docxDocument;
+using vellumry::test::elementLines;
+
+// The styles, numbering and relationships that the cases' bodies refer to.
+class DocxBook {
+public:
+    DocxBook() {
+        mStyles.add(ALCDocxStyleType::PARAGRAPH, "Heading1");
+        mStyles.add(ALCDocxStyleType::PARAGRAPH, "Heading2");
+        mStyles.add(ALCDocxStyleType::PARAGRAPH, "Known");
+        mStyles.add(ALCDocxStyleType::PARAGRAPH, "Quote").setName("Q1");
+        mStyles.add(ALCDocxStyleType::PARAGRAPH, "ChapterNumber").setName("c");
+        mNumbering.addAbstractNumDef("10").addLevelDefinition(0).setNumFormat("bullet");
+        mNumbering.addAbstractNumDef("20").addLevelDefinition(1).setNumFormat("decimal");
+        mNumbering.addNumMapping("1", "10");
+        mNumbering.addNumMapping("2", "20");
+        mRels.add("rIdImg", "t/image", "media/image1.png");
+        mRels.add("rIdImg2", "t/image", "media\\image2.jpeg");
+        mRels.add("rIdWeb", "t/hyperlink", "https://example.org/intro.mp4").setExternal(true);
+        mRels.add("rIdMail", "t/hyperlink", "MAILTO:someone@example.org").setExternal(true);
+        mRels.add("rIdFile", "t/hyperlink", "file:///C:/notes.doc").setExternal(true);
+        mRels.add("rIdScript", "t/hyperlink", "javascript:alert(1)").setExternal(true);
+        mMarkers.addDefaultUsfmMarkers();
+    }
+
+    ALCDocxStyles& styles() { return mStyles; }
+
+    bool readFootnotes(const std::string& footnotesXml) {
+        ALSElements ignored;
+        ALSDocxParser parser;
+        configure(parser, ignored);
+        parser.setInputStream(std::make_unique<std::istringstream>(footnotesXml));
+        return parser.parse();
+    }
+
+    std::vector<std::string> read(std::string_view body, ALSBookType bookType = ALSBookType::DEFAULT) {
+        mElements.clear();
+        ALSDocxParser parser;
+        configure(parser, mElements);
+        parser.setBookType(bookType);
+        parser.setInputStream(std::make_unique<std::istringstream>(docxDocument(body)));
+        const bool ok = parser.parse();
+        EXPECT_TRUE(ok) << parser.getErrorMessage().value_or("");
+        mLastBookType = parser.getBookType();
+        mHasVideo = parser.hasVideo();
+        mUsedCharStyles = parser.getUsedCharStyles();
+        return elementLines(mElements);
+    }
+
+    ALSBookType lastBookType() const { return mLastBookType; }
+    bool hasVideo() const { return mHasVideo; }
+    const std::unordered_set<std::string>& usedCharStyles() const { return mUsedCharStyles; }
+
+private:
+    void configure(ALSDocxParser& parser, ALSElements& elements) {
+        parser.setData(&elements);
+        parser.setMarkers(&mMarkers);
+        parser.setFootnotes(&mFootnotes);
+        parser.setNumbering(&mNumbering);
+        parser.setRelationships(&mRels);
+        parser.setStyles(&mStyles);
+    }
+
+    ALCDocxStyles mStyles;
+    ALCDocxNumberingDefinitions mNumbering;
+    ALCDocxRelationships mRels;
+    ALSDocxFootnotes mFootnotes;
+    ALSMarkers mMarkers;
+    ALSElements mElements;
+    ALSBookType mLastBookType = ALSBookType::UNDEFINED;
+    bool mHasVideo = false;
+    std::unordered_set<std::string> mUsedCharStyles;
+};
+
+std::string para(std::string_view properties, std::string_view runs) {
+    return "<w:p><w:pPr>" + std::string(properties) + "</w:pPr>" + std::string(runs) + "</w:p>";
+}
+
+std::string run(std::string_view properties, std::string_view text) {
+    return "<w:r><w:rPr>" + std::string(properties) + "</w:rPr><w:t xml:space=\"preserve\">" + std::string(text) +
+           "</w:t></w:r>";
+}
+
+struct BodyCase {
+    const char* name;
+    std::string body;
+    std::vector<std::string> sfm;
+};
+
+TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
+    const std::string pageBreak = "<w:r><w:br w:type=\"page\"/></w:r>";
+    const std::vector<BodyCase> cases{
+        {"a first heading starts chapter 1", para(R"(<w:pStyle w:val="Heading1"/>)", run("", "John")),
+         {"\\c 1", "\\s1 John"}},
+        {"an empty paragraph is a blank line", para("", "") + "<w:p/>", {"\\c 1", "\\b", "\\b"}},
+        {"a paragraph holding only a page break adds no blank line",
+         para("", run("", "A")) + para("", pageBreak) + para("", run("", "B")),
+         {"\\c 1", "\\p A", "\\c 2", "\\p B"}},
+        {"text before a page break is its own element",
+         para("", run("", "Before") + pageBreak + run("", "After")),
+         {"\\c 1", "\\p Before", "\\c 2", "\\p After"}},
+        {"bold and italic, underline and a character style",
+         para("", run("<w:b/><w:i/>", "Word") + run(R"(<w:rStyle w:val="X"/><w:u/><w:b/><w:i/>)", "Word")),
+         {"\\c 1", "\\p \\bdit Word\\bdit*\\c_X \\ul \\bdit Word\\bdit*\\ul*\\c_X*"}},
+        {"switches turned off by their value",
+         para("", run(R"(<w:b w:val="0"/><w:i w:val="false"/><w:u w:val="none"/>)", "plain") +
+                      run(R"(<w:b w:val="on"/>)", "bold")),
+         {"\\c 1", "\\p plain\\bd bold\\bd*"}},
+        {"the paragraph mark's formatting stays out of the runs",
+         para("<w:rPr><w:b/><w:i/></w:rPr>", run("", "plain")), {"\\c 1", "\\p plain"}},
+        {"a tab keeps the words apart", para("", "<w:r><w:t>one</w:t><w:tab/><w:t>two</w:t></w:r>"),
+         {"\\c 1", "\\p one two"}},
+        {"a table row with a right-aligned cell and an empty cell",
+         "<w:tbl><w:tr><w:tc>" + para(R"(<w:jc w:val="right"/>)", run("", "A")) + "</w:tc><w:tc><w:p/></w:tc><w:tc>" +
+             para("", run("", "C")) + "</w:tc></w:tr></w:tbl>",
+         {"\\c 1", "\\tr \\tcr1 A\\tc2 C"}},
+        {"lists by their numbering, a heading style winning",
+         para(R"(<w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr>)", run("", "bullet")) +
+             para(R"(<w:numPr><w:ilvl w:val="1"/><w:numId w:val="2"/></w:numPr>)", run("", "numbered")) +
+             para(R"(<w:pStyle w:val="Heading2"/><w:numPr><w:ilvl w:val="0"/><w:numId w:val="1"/></w:numPr>)",
+                  run("", "heading")),
+         {"\\c 1", "\\zuli1 bullet", "\\zoli2 numbered", "\\s2 heading"}},
+        {"styles by id, by a marker name and by alignment",
+         para(R"(<w:pStyle w:val="Known"/>)", run("", "known")) + para(R"(<w:pStyle w:val="QUOTE"/>)", run("", "q")) +
+             para(R"(<w:jc w:val="center"/>)", run("", "centred")) +
+             para(R"(<w:pStyle w:val="Known"/><w:jc w:val="center"/>)", run("", "styled")) +
+             para(R"(<w:jc w:val="end"/>)", run("", "right")),
+         {"\\c 1", "\\p_Known known", "\\q1 q", "\\pc centred", "\\p_Known styled", "\\pr right"}},
+        {"a chapter-number paragraph starts its chapter",
+         para("", run("", "Intro")) + para(R"(<w:pStyle w:val="ChapterNumber"/>)", run("", "12")) +
+             para("", run("", "text")) + para("", pageBreak) + para("", run("", "more")),
+         {"\\c 1", "\\p Intro", "\\c 12", "\\p text", "\\c 13", "\\p more"}},
+        {"line breaks: a plain one is marked, a column break is not",
+         para("", "<w:r><w:rPr><w:b/></w:rPr><w:br/><w:br w:type=\"column\"/></w:r><w:r><w:t>x</w:t>"
+                  "<w:noBreakHyphen/></w:r>"),
+         {"\\c 1", "\\p \\bd \\zbr\\bd*x\xE2\x80\x91"}},
+        {"links keep web and mail addresses only",
+         para("", R"(<w:hyperlink r:id="rIdWeb"><w:r><w:t>web</w:t></w:r></w:hyperlink>)"
+                  R"(<w:hyperlink r:id="rIdMail"><w:r><w:t>mail</w:t></w:r></w:hyperlink>)"
+                  R"(<w:hyperlink r:id="rIdFile"><w:r><w:t>file</w:t></w:r></w:hyperlink>)"
+                  R"(<w:hyperlink r:id="rIdScript"><w:r><w:t>script</w:t></w:r></w:hyperlink>)"
+                  R"(<w:hyperlink w:anchor="top"><w:r><w:t>anchor</w:t></w:r></w:hyperlink>)"),
+         {"\\c 1", "\\p [web](https://example.org/intro.mp4)[mail](MAILTO:someone@example.org)filescriptanchor"}},
+        {"a picture given twice is taken once",
+         para("", R"(<w:r><mc:AlternateContent><mc:Choice><w:drawing><a:graphic><a:xfrm rot="5400000"/>)"
+                  R"(<a:blip r:embed="rIdImg"/></a:graphic></w:drawing></mc:Choice><mc:Fallback><w:pict>)"
+                  R"(<v:imagedata r:id="rIdImg"/></w:pict></mc:Fallback></mc:AlternateContent></w:r>)") +
+             para("", R"(<w:r><w:pict><v:imagedata r:id="rIdImg2"/></w:pict></w:r>)"),
+         {"\\c 1", "\\p \\fig image1.png \\fig*", "\\p \\fig image2.jpeg \\fig*"}},
+    };
+    for (const BodyCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        DocxBook book;
+        EXPECT_EQ(book.read(entry.body), entry.sfm);
+    }
+}
+
+TEST(ALSDocxHandlerTest, aDefaultParagraphStyleWithoutIndentGivesM) {
+    DocxBook book;
+    book.styles().add(ALCDocxStyleType::PARAGRAPH, "Normal").setDefault(true);
+    EXPECT_EQ(book.read(para("", run("", "flush")) + para(R"(<w:ind w:firstLine="360"/>)", run("", "indented")) +
+                        para(R"(<w:pStyle w:val="Unknown"/>)", run("", "unknown style"))),
+              (std::vector<std::string>{"\\c 1", "\\m flush", "\\p indented", "\\m unknown style"}));
+}
+
+TEST(ALSDocxHandlerTest, hyperlinkStyleAddsNoSpanAndNoUsedStyle) {
+    DocxBook book;
+    EXPECT_EQ(book.read(para("", run(R"(<w:rStyle w:val="Hyperlink"/>)", "link") +
+                                     run(R"(<w:rStyle w:val="Em"/>)", "em"))),
+              (std::vector<std::string>{"\\c 1", "\\p link\\c_Em em\\c_Em*"}));
+    EXPECT_EQ(book.usedCharStyles(), (std::unordered_set<std::string>{"Em"}));
+}
+
+TEST(ALSDocxHandlerTest, aVideoParagraphKeepsTheLinkText) {
+    DocxBook book;
+    EXPECT_EQ(book.read(para("", run("", "VIDEO: ") +
+                                     R"(<w:hyperlink r:id="rIdWeb"><w:r><w:t>Intro</w:t></w:r></w:hyperlink>)")),
+              (std::vector<std::string>{"\\c 1", "\\video Intro"}));
+    EXPECT_TRUE(book.hasVideo());
+}
+
+TEST(ALSDocxHandlerTest, aFootnoteReferenceInsertsItsFirstParagraph) {
+    DocxBook book;
+    ASSERT_TRUE(book.readFootnotes("<w:footnotes " + std::string(vellumry::test::kDocxNamespaces) +
+                                   R"(><w:footnote w:id="2"><w:p><w:r><w:t>Note</w:t></w:r></w:p>)"
+                                   R"(<w:p><w:r><w:t>More</w:t></w:r></w:p></w:footnote></w:footnotes>)"));
+    EXPECT_EQ(book.read(para("", run("", "Text") + R"(<w:r><w:footnoteReference w:id="2"/></w:r>)" +
+                                     R"(<w:r><w:footnoteReference w:id="9"/></w:r>)")),
+              (std::vector<std::string>{"\\c 1", "\\p Text\\f + \\ft Note\\f*"}));
+}
+
+TEST(ALSDocxHandlerTest, picturesOpeningMostChaptersMakeAPictureStory) {
+    const std::string pageBreak = para("", "<w:r><w:br w:type=\"page\"/></w:r>");
+    const std::string picture = para("", R"(<w:r><w:pict><v:imagedata r:id="rIdImg"/></w:pict></w:r>)");
+    const std::string text = para("", run("", "Story text"));
+    const std::string threeOfFour = picture + "<w:p/>" + text + pageBreak + picture + text + pageBreak + text +
+                                    pageBreak + picture + "<w:p/><w:p/>" + text + "<w:p/>";
+    {
+        DocxBook book;
+        EXPECT_EQ(book.read(threeOfFour, ALSBookType::UNDEFINED),
+                  (std::vector<std::string>{"\\page 1", "\\img image1.png", "\\p Story text", "\\page 2",
+                                            "\\img image1.png", "\\p Story text", "\\page 3", "\\p Story text",
+                                            "\\page 4", "\\img image1.png", "\\p Story text", "\\b"}));
+        EXPECT_EQ(book.lastBookType(), ALSBookType::PICTURE_STORY);
+    }
+    {
+        const std::string twoOfFour = picture + text + pageBreak + text + pageBreak + text + pageBreak + picture;
+        DocxBook book;
+        const std::vector<std::string> lines = book.read(twoOfFour, ALSBookType::UNDEFINED);
+        EXPECT_EQ(book.lastBookType(), ALSBookType::DEFAULT);
+        EXPECT_EQ(lines.front(), "\\c 1");
+        EXPECT_EQ(lines[1], "\\p \\fig image1.png \\fig*");
+    }
+}
+
+TEST(ALSDocxHandlerTest, missingInputsStopTheReadingWithAReason) {
+    ALSElements elements;
+    ALSDocxParser parser;
+    parser.setData(&elements);
+    parser.setInputStream(std::make_unique<std::istringstream>(docxDocument(para("", run("", "text")))));
+    EXPECT_FALSE(parser.parse());
+    EXPECT_NE(parser.getErrorMessage().value_or("").find("styles"), std::string::npos);
+}
+
+} // namespace

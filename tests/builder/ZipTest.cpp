@@ -1,0 +1,113 @@
+#include "builder/zip/ZipEntryName.h"
+#include "builder/zip/ZipReader.h"
+#include "builder/zip/ZipWriter.h"
+
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+using vellumry::ZipEntryName;
+using vellumry::ZipReader;
+using vellumry::ZipWriter;
+using vellumry::test::TemporaryFolder;
+
+TEST(ZipEntryNameTest, onlyNamesInsideTheContainerAreSafe) {
+    const struct {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"mimetype", true},
+        {"OEBPS/Text/c1.xhtml", true},
+        {"[Content_Types].xml", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"../outside", false},
+        {"word/../../outside", false},
+        {"word/./document.xml", false},
+        {"word//document.xml", false},
+        {"word\\document.xml", false},
+        {"word/", false},
+        {"name\nwith line", false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(ZipEntryName::isSafe(entry.name), entry.safe);
+    }
+}
+
+TEST(ZipWriterTest, writesEntriesInOrderWithTheirCompression) {
+    TemporaryFolder folder;
+    const std::filesystem::path source = folder.write("source.txt", "copied bytes");
+    ZipWriter writer;
+    ASSERT_TRUE(writer.addEntry("mimetype", "application/epub+zip", ZipWriter::Compression::STORED));
+    ASSERT_TRUE(writer.addEntry("OEBPS/a.xhtml", std::string(5000, 'a')));
+    ASSERT_TRUE(writer.addFile("OEBPS/copied.txt", source));
+    const std::filesystem::path path = folder.path() / "out.epub";
+    const vellumry::FileWriteResult result = writer.write(path);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(path)) << reader.getErrorMessage();
+    EXPECT_EQ(reader.getEntryNames(), (std::vector<std::string>{"mimetype", "OEBPS/a.xhtml", "OEBPS/copied.txt"}));
+    EXPECT_EQ(reader.read("mimetype"), "application/epub+zip");
+    EXPECT_EQ(reader.read("OEBPS/a.xhtml"), std::string(5000, 'a'));
+    EXPECT_EQ(reader.read("OEBPS/copied.txt"), "copied bytes");
+    EXPECT_EQ(reader.read("missing"), std::nullopt);
+
+    // The first entry is stored, the others deflated.
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(archive, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
+    ASSERT_EQ(zip_stat_index(archive, 1, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    zip_discard(archive);
+}
+
+TEST(ZipWriterTest, refusesUnsafeAndDuplicateNamesAndMissingFiles) {
+    TemporaryFolder folder;
+    ZipWriter writer;
+    EXPECT_FALSE(writer.addEntry("../escape.txt", "x"));
+    EXPECT_FALSE(writer.addEntry("/absolute.txt", "x"));
+    EXPECT_FALSE(writer.addEntry("back\\slash.txt", "x"));
+    EXPECT_TRUE(writer.addEntry("one.txt", "x"));
+    EXPECT_FALSE(writer.addEntry("one.txt", "y"));
+    EXPECT_FALSE(writer.addFile("two.txt", folder.path() / "no-such-file"));
+    EXPECT_EQ(writer.size(), 1U);
+}
+
+TEST(ZipWriterTest, aFailedWriteReportsAndLeavesNoFile) {
+    TemporaryFolder folder;
+    ZipWriter writer;
+    writer.addEntry("one.txt", "x");
+    const std::filesystem::path path = folder.path() / "missing-folder" / "out.zip";
+    const vellumry::FileWriteResult result = writer.write(path);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("out.zip"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ZipReaderTest, reportsWhatItCannotOpenAndRefusesUnsafeNames) {
+    TemporaryFolder folder;
+    ZipReader reader;
+    EXPECT_FALSE(reader.open(folder.write("not-a-zip.docx", "plain text")));
+    EXPECT_NE(reader.getErrorMessage().find("not-a-zip.docx"), std::string::npos);
+
+    ZipWriter writer;
+    writer.addEntry("inside.txt", "x");
+    const std::filesystem::path path = folder.path() / "ok.zip";
+    ASSERT_TRUE(writer.write(path).ok);
+    ASSERT_TRUE(reader.open(path));
+    EXPECT_FALSE(reader.hasEntry("../inside.txt"));
+    EXPECT_EQ(reader.read("./inside.txt"), std::nullopt);
+    EXPECT_TRUE(reader.hasEntry("inside.txt"));
+}
+
+} // namespace
