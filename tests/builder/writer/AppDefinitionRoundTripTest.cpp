@@ -4,6 +4,7 @@
 #include "builder/writer/ALCConfigWriter.h"
 #include "ConfigWriterTestSupport.h"
 #include "common/config/ALCAnalytics.h"
+#include "common/config/ALCAudioSources.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/color/ALCColorDefs.h"
 #include "scripture/config/ALSLayoutsConfig.h"
@@ -178,5 +179,126 @@ TEST(AppDefinitionRoundTrip, theSampleEditionWrittenForTheAppReadsBackIntoAnEqua
         EXPECT_EQ(bookAfter.getGroup(), bookBefore.getGroup());
         EXPECT_EQ(bookAfter.getFilename(), bookBefore.getFilename());
         EXPECT_EQ(bookAfter.getChapterCount(), bookBefore.getNonEmptyChapterCount());
+    }
+}
+
+namespace {
+
+// Every text field the hostile values go through, set on a library and read
+// from one.
+struct TextFields {
+    std::string appName;
+    std::string projectName;
+    std::string collectionName;
+    std::string collectionAbbrev;
+    std::string footer;
+    std::string bookName;
+    std::string bookAbbrev;
+    std::string bookGroup;
+    std::string featureValue;
+    std::string traitValue;
+    std::string fontFamily;
+    std::string analyticsParameter;
+    std::string audioSourceName;
+    std::string languageName;
+    std::string interfaceString;
+};
+
+void setEveryTextField(ALSAppLibrary& library, const std::string& value) {
+    ALSConfig& config = library.getConfig();
+    library.getAppNames().addOrModify("default", value);
+    library.setProjectName(value);
+    ALSBookCollection& collection = *library.getBookCollections().get(0);
+    collection.getName().addOrModify("default", value);
+    collection.getAbbrev().addOrModify("default", value);
+    collection.getFooter().addOrModify("en", value);
+    ALSBook& book = *collection.getBooks().get(0);
+    book.setName(value);
+    book.setAbbrevName(value);
+    book.setGroup(value);
+    config.getFeatures().addOrModify("book-select", value);
+    config.getTraits().putString("has-audio", value);
+    config.getFonts().getFirst()->setFamily(value);
+    config.getAnalytics().getProviders().getFromId("G1")->getParameters()["tracking-id"] = value;
+    config.getAudioSources().getFromId("s1")->setName(value);
+    config.getInterfaceLanguages().getWritingSystem("en")->getNames().addOrModify("en", value);
+    config.getTranslationMappings().addOrModifyTranslation("en", "Menu_About", value);
+}
+
+TextFields readEveryTextField(ALSAppLibrary& library) {
+    ALSConfig& config = library.getConfig();
+    const ALSBookCollection& collection = *library.getBookCollections().get(0);
+    const ALSBook& book = *collection.getBooks().get(0);
+    const ALCAnalyticsProvider* provider = config.getAnalytics().getProviders().getFromId("G1");
+    const auto parameter = provider != nullptr ? provider->getParameters().find("tracking-id") : decltype(
+        provider->getParameters().end()){};
+    const ALCWritingSystem* english = config.getInterfaceLanguages().getWritingSystem("en");
+    return {
+        library.getAppNames().getString("default").value_or("(none)"),
+        library.getProjectName(),
+        collection.getName().getString("default").value_or("(none)"),
+        collection.getAbbrev().getString("default").value_or("(none)"),
+        collection.getFooter().getString("en").value_or("(none)"),
+        book.getName(),
+        book.getAbbrevName(),
+        book.getGroup(),
+        config.getFeatures().getValue("book-select"),
+        config.getTraits().getString("has-audio", "(none)"),
+        config.getFonts().hasFonts() ? config.getFonts().getFirst()->getFamily() : "(none)",
+        provider != nullptr && parameter != provider->getParameters().end() ? parameter->second : "(none)",
+        config.getAudioSources().getFromId("s1") ? config.getAudioSources().getFromId("s1")->getName() : "(none)",
+        english != nullptr ? english->getNames().getString("en").value_or("(none)") : "(none)",
+        config.getTranslationMappings().getTranslatedString("Menu_About", "en").value_or("(none)"),
+    };
+}
+
+void expectEveryField(const TextFields& fields, const std::string& value, bool withProjectName) {
+    EXPECT_EQ(fields.appName, value);
+    if (withProjectName) {
+        EXPECT_EQ(fields.projectName, value);
+    }
+    EXPECT_EQ(fields.collectionName, value);
+    EXPECT_EQ(fields.collectionAbbrev, value);
+    EXPECT_EQ(fields.footer, value);
+    EXPECT_EQ(fields.bookName, value);
+    EXPECT_EQ(fields.bookAbbrev, value);
+    EXPECT_EQ(fields.bookGroup, value);
+    EXPECT_EQ(fields.featureValue, value);
+    EXPECT_EQ(fields.traitValue, value);
+    EXPECT_EQ(fields.fontFamily, value);
+    EXPECT_EQ(fields.analyticsParameter, value);
+    EXPECT_EQ(fields.audioSourceName, value);
+    EXPECT_EQ(fields.languageName, value);
+    EXPECT_EQ(fields.interfaceString, value);
+}
+
+} // namespace
+
+// Markup characters, quotes, non-Latin and right-to-left texts in names,
+// abbreviations, the footer, fonts, features, traits, parameters and display
+// names read back as they were written, for both targets.
+TEST(AppDefinitionRoundTrip, hostileTextValuesSurviveAWriteAndARead) {
+    const std::string values[] = {
+        "Old & New Testaments",
+        "a < b > c",
+        "\"double\" and 'single' quotes",
+        "line<br>break",
+        "<b>bold</b> & <i>italic</i>",
+        "&lt; is not a tag",
+        "Ἐν ἀρχῇ ἦν ὁ λόγος",
+        "\xE2\x80\x8F" "العهد الجديد & القديم",
+        "ברית חדשה",
+        "中文圣经",
+    };
+    for (const std::string& value : values) {
+        for (const int target : {kBuilder, kApp}) {
+            SCOPED_TRACE(value + (target == kApp ? " for the app" : " for the builder"));
+            auto library = readLibrary(readFile(dataPath("builder/edition-builder.xml")), Reader::BUILDER);
+            setEveryTextField(*library, value);
+            const std::string written = writeConfig(*library, target);
+            EXPECT_TRUE(xmllintAccepts(written));
+            const Reader reader = target == kApp ? Reader::APP : Reader::BUILDER;
+            expectEveryField(readEveryTextField(*readLibrary(written, reader)), value, target == kBuilder);
+        }
     }
 }
