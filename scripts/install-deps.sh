@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libicu-dev libexpat1-dev zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  pandoc epubcheck
+  libxml2-utils nodejs pandoc epubcheck
 )
 
 missing=()

@@ -114,6 +114,7 @@ void ALSScriptureConfigHandler::endFilename(const std::string& text) {
         } else if (mCurrentAudioClip != nullptr) {
             mCurrentAudioClip->setAudioSourceId(sourceId);
             mCurrentAudioClip->setDuration(mFileLength);
+            mCurrentAudioClip->setVolume(mFileVolume);
             mCurrentAudioClip->setFilename(text);
         }
     }
