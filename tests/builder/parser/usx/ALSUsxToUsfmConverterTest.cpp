@@ -1,0 +1,5 @@
+#include "builder/parser/usx/ALSUsxToUsfmConverter.h"
+
+#include <gtest/gtest.h>
+
+TEST(ALSUsxToUsfmConverter, placeholder) {}
