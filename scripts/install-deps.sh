@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libicu-dev libexpat1-dev zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  espeak-ng-data  # the speech voices that the builder lists (its test reads them)
 )
 
 missing=()

@@ -42,7 +42,7 @@ void normaliseWords(VerseTexts& texts) {
 // figures are counted but not read.
 class VerseWalker : public ALCXmlHandler {
 public:
-    explicit VerseWalker(VerseTexts& texts) : texts(texts) {}
+    explicit VerseWalker(VerseTexts& out) : texts(out) {}
 
     VerseTexts& texts;
 
