@@ -37,7 +37,8 @@ std::optional<std::string> ALCGooglePlayLanguages::getShortDisplayNameFromCode(s
         return std::nullopt;
     }
     std::string name(row->displayName);
-    eraseAll(name, code);
+    // The row's own code, so that a code given in another case goes too.
+    eraseAll(name, row->code);
     eraseAll(name, "-");
     return std::string(vellumry::text::trimBlanks(name));
 }

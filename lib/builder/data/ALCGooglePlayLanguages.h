@@ -94,8 +94,8 @@ public:
 
     // By code ignoring case; none when no row has it.
     static std::optional<std::string> getDisplayNameFromCode(std::string_view code);
-    // The display name without the code, as passed, and without hyphens:
-    // "English (United Kingdom)" for "en-GB".
+    // The display name without its code and without hyphens, found by code
+    // ignoring case: "English (United Kingdom)" for "en-GB" and "en-gb".
     static std::optional<std::string> getShortDisplayNameFromCode(std::string_view code);
     // By display name ignoring case; none when no row has it.
     static std::optional<std::string> getCodeFromDisplayName(std::string_view name);

@@ -11,7 +11,7 @@ ALCParams ALCParams::getAllFromOption(std::string_view option) const {
     ALCParams found;
     for (const ALCParam& param : mParams) {
         if (vellumry::equalsIgnoreCase(param.getOption(), option)) {
-            found.add(option, param.getValue());
+            found.add(param.getOption(), param.getValue());
         }
     }
     return found;

@@ -34,10 +34,9 @@ TEST(ALCParams, optionsAreFoundIgnoringCaseButAsGiven) {
     EXPECT_EQ(params.getOptionValue("x"), std::nullopt);
 
     const ALCParams all = params.getAllFromOption("o");
-    std::vector<std::string> values;
+    std::vector<std::string> found;
     for (const ALCParam& param : all) {
-        EXPECT_EQ(param.getOption(), "o");
-        values.push_back(param.getValue().value_or("<none>"));
+        found.push_back(param.getOption() + "=" + param.getValue().value_or("<none>"));
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"o=first", "O=second", "o=third"}));
 }

@@ -27,6 +27,7 @@ TEST(ALCGooglePlayLanguages, lookupsByCodeAndDisplayName) {
     EXPECT_EQ(L::getDisplayNameFromCode("EN-gb"), "English (United Kingdom) - en-GB");
     EXPECT_EQ(L::getDisplayNameFromCode("xx"), std::nullopt);
     EXPECT_EQ(L::getShortDisplayNameFromCode("en-GB"), "English (United Kingdom)");
+    EXPECT_EQ(L::getShortDisplayNameFromCode("en-gb"), "English (United Kingdom)");
     EXPECT_EQ(L::getShortDisplayNameFromCode("es-419"), "Spanish (Latin America)");
     EXPECT_EQ(L::getShortDisplayNameFromCode("xx"), std::nullopt);
     EXPECT_EQ(L::getCodeFromDisplayName("french (canada) - fr-ca"), "fr-CA");
