@@ -50,7 +50,8 @@ std::optional<std::string_view> markerStyle(const UsxTag& tag) {
 
 // Rewrites each outermost pair of tags of one element with `rewrite`, which
 // gets the open tag and the text between the pair and answers none to leave
-// the pair alone. Pairs inside a rewritten pair go to `rewrite` with its text.
+// the pair alone. Pairs inside a rewritten pair (notes and cells do not nest
+// in USX) go to `rewrite` as part of its text.
 template <typename Rewrite>
 std::string rewriteOutermostPairs(std::string_view text, std::string_view name, Rewrite&& rewrite) {
     const std::vector<UsxTag> tags = vellumry::findUsxTags(text, {name});
@@ -154,7 +155,7 @@ std::string ALSUsxToUsfmConverter::convertNoteTags(std::string_view text) const 
         }
         const std::string marker = "\\" + std::string(*style);
         return std::optional<std::string>(marker + " " + std::string(*caller) + " " +
-                                          convertNoteTags(convertCharTags(content)) + marker + "*");
+                                          convertCharTags(content) + marker + "*");
     });
 }
 
@@ -169,13 +170,13 @@ std::string ALSUsxToUsfmConverter::convertRefTags(std::string_view text) const {
 }
 
 std::string ALSUsxToUsfmConverter::convertCellTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "cell", [this](const UsxTag& tag, std::string_view content) {
+    return rewriteOutermostPairs(text, "cell", [](const UsxTag& tag, std::string_view content) {
         const auto style = markerStyle(tag);
         if (!style) {
             return std::optional<std::string>();
         }
         // Cells have no end marker: the next cell's marker ends this one.
-        std::string cell = "\\" + std::string(*style) + " " + convertCellTags(content);
+        std::string cell = "\\" + std::string(*style) + " " + std::string(content);
         if (!cell.ends_with(' ')) {
             cell += ' ';
         }
