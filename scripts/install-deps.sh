@@ -8,6 +8,7 @@ packages=(
   libicu-dev libexpat1-dev zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils nodejs pandoc epubcheck
+  espeak-ng-data
 )
 
 missing=()

@@ -1,0 +1,109 @@
+#include "builder/parser/usx/UsxRebuiltTags.h"
+
+#include <algorithm>
+
+namespace vellumry {
+
+namespace {
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == ':' || c == '.';
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) {
+        ++at;
+    }
+    return at;
+}
+
+std::size_t nameEnd(std::string_view text, std::size_t at) {
+    while (at < text.size() && isNameCharacter(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The tag that starts at text[at] ('<'); none when the text there is no tag.
+std::optional<UsxTag> readTag(std::string_view text, std::size_t at) {
+    UsxTag tag;
+    tag.start = at;
+    std::size_t pos = at + 1;
+    if (pos < text.size() && text[pos] == '/') {
+        tag.kind = UsxTag::Kind::Close;
+        ++pos;
+    }
+    const std::size_t nameStart = pos;
+    pos = nameEnd(text, pos);
+    if (pos == nameStart) {
+        return std::nullopt;
+    }
+    tag.name = text.substr(nameStart, pos - nameStart);
+    while (true) {
+        pos = skipBlanks(text, pos);
+        if (pos >= text.size()) {
+            return std::nullopt;
+        }
+        if (text[pos] == '>') {
+            tag.end = pos + 1;
+            return tag;
+        }
+        if (text.substr(pos).starts_with("/>") && tag.kind == UsxTag::Kind::Open) {
+            tag.kind = UsxTag::Kind::Empty;
+            tag.end = pos + 2;
+            return tag;
+        }
+        if (tag.kind == UsxTag::Kind::Close) {
+            return std::nullopt;
+        }
+        const std::size_t attributeStart = pos;
+        pos = nameEnd(text, pos);
+        if (pos == attributeStart || !text.substr(pos).starts_with("=\"")) {
+            return std::nullopt;
+        }
+        const std::string_view attributeName = text.substr(attributeStart, pos - attributeStart);
+        const std::size_t valueStart = pos + 2;
+        const std::size_t valueEnd = text.find('"', valueStart);
+        if (valueEnd == std::string_view::npos) {
+            return std::nullopt;
+        }
+        tag.attributes.emplace_back(attributeName, text.substr(valueStart, valueEnd - valueStart));
+        pos = valueEnd + 1;
+    }
+}
+
+} // namespace
+
+std::optional<std::string_view> UsxTag::attribute(std::string_view attributeName) const {
+    for (const auto& [attribute, value] : attributes) {
+        if (attribute == attributeName) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std::string_view> names) {
+    std::vector<UsxTag> tags;
+    std::vector<std::size_t> open;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        std::optional<UsxTag> tag = readTag(text, at);
+        if (!tag || std::find(names.begin(), names.end(), tag->name) == names.end()) {
+            continue;
+        }
+        const std::size_t index = tags.size();
+        if (tag->kind == UsxTag::Kind::Open) {
+            open.push_back(index);
+        } else if (tag->kind == UsxTag::Kind::Close && !open.empty() && tags[open.back()].name == tag->name) {
+            tag->partner = open.back();
+            tags[open.back()].partner = index;
+            open.pop_back();
+        }
+        at = tag->end - 1;
+        tags.push_back(std::move(*tag));
+    }
+    return tags;
+}
+
+} // namespace vellumry

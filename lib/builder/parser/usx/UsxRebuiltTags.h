@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vellumry {
+
+// One XML tag inside a paragraph text of a USX book, as the USX reader
+// rebuilt it: `<name a="1" >`, `<name a="1" />` or `</name>`.
+struct UsxTag {
+    enum class Kind { Open, Close, Empty };
+
+    std::size_t start = 0; // offset of "<"
+    std::size_t end = 0;   // offset just past ">"
+    std::string_view name;
+    Kind kind = Kind::Open;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes;
+    // The index of the tag that closes this one, or that this one closes;
+    // none for an empty tag and for a tag without a partner.
+    std::optional<std::size_t> partner;
+
+    // The value of the first attribute of that name.
+    std::optional<std::string_view> attribute(std::string_view attributeName) const;
+};
+
+// The tags of the named elements in the text, in order, each open tag paired
+// with the close tag that ends it (elements of the listed names nest; a close
+// tag that does not end the innermost open element stays unpaired). Text that
+// only looks like a tag is passed over.
+std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std::string_view> names);
+
+} // namespace vellumry

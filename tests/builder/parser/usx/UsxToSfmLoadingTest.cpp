@@ -1,0 +1,74 @@
+// Books written in USX 2 and USX 3, converted to USFM and loaded by the SFM
+// reader, keep the chapters, verses and verse texts of the USX.
+#include "UsxTestSupport.h"
+#include "builder/parser/usx/ALSUsxToUsfmConverter.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmTestSupport.h"
+#include "support/TestData.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vellumry::test;
+
+struct Fixture {
+    std::string file;
+    std::string bookId;
+    std::vector<int32_t> chapters;
+    std::size_t verses;
+    std::vector<std::string> headerMarkers;
+    std::vector<std::string> titleMarkers;
+    std::vector<std::string> introMarkers;
+};
+
+std::vector<std::string> markersOf(const ALSElements& elements) {
+    std::vector<std::string> markers;
+    for (const ALSElement& element : elements) {
+        markers.push_back(element.getMarker());
+    }
+    return markers;
+}
+
+} // namespace
+
+TEST(UsxToSfmLoading, convertedBooksLoadWithTheChaptersVersesAndTextsOfTheUsx) {
+    const std::vector<Fixture> fixtures = {
+        {"usx2-genesis.usx", "GEN", {1, 2}, 7, {"h", "toc1", "toc2", "toc3"}, {"mt2", "mt1"}, {"imt1", "ip"}},
+        {"usx3-john.usx", "JHN", {1, 2}, 9, {"h", "toc1"}, {"mt1"}, {"is1", "ip"}},
+    };
+    const ALSUsxToUsfmConverter converter;
+    for (const Fixture& fixture : fixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string xml = readFile(dataPath("builder/usx/" + fixture.file));
+        UsxRead read = readUsx(xml);
+        ASSERT_TRUE(read.parsed) << read.error.value_or("");
+        const std::vector<std::string> lines = converter.getUsfmFromUsxBook(read.book);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find('<'), std::string::npos) << "a tag left as text: " << line;
+        }
+
+        ALSBook book;
+        ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+        EXPECT_EQ(book.getBookId(), fixture.bookId);
+        EXPECT_EQ(markersOf(book.getHeaders()), fixture.headerMarkers);
+        EXPECT_EQ(markersOf(book.getTitles()), fixture.titleMarkers);
+        ASSERT_TRUE(book.hasIntroduction());
+        EXPECT_EQ(markersOf(book.getIntroduction().getElements()), fixture.introMarkers);
+        std::vector<int32_t> chapters;
+        for (const ALSChapter& chapter : book.getChapters()) {
+            chapters.push_back(chapter.getChapterNumber());
+        }
+        EXPECT_EQ(chapters, fixture.chapters);
+        EXPECT_TRUE(unknownMarkers(book, usfmMarkers()).empty());
+
+        const VerseTexts expected = verseTextsOfUsx(xml);
+        EXPECT_EQ(expected.size(), fixture.verses);
+        EXPECT_EQ(verseTextsOfBook(book), expected);
+    }
+}
