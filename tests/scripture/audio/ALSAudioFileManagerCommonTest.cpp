@@ -25,7 +25,7 @@ namespace {
 class TestAudioFileManager : public ALSAudioFileManagerCommon {
 public:
     TestAudioFileManager(ALSAppLibrary* library, const AICFileManagerIOS* files)
-        : ALSAudioFileManagerCommon(library, files), mAssetsPath(files->getAssetsPath()) {}
+        : ALSAudioFileManagerCommon(library, files), mFiles(files) {}
 
     std::optional<std::string> getAudioFilenameFromExternalStorage(const ALSBook& /*book*/,
                                                                    const ALCAudioSource& /*source*/,
@@ -37,14 +37,14 @@ public:
         return *downloadsFolder + "/" + std::string(filename);
     }
     std::string getAudioFilename(std::string_view filename) const override {
-        return mAssetsPath + "/" + std::string(filename);
+        return mFiles->getAssetsPath() + "/" + std::string(filename);
     }
 
     std::optional<std::string> downloadsFolder;
     mutable std::vector<std::string> askedOutside;
 
 private:
-    std::string mAssetsPath;
+    const AICFileManagerIOS* mFiles;
 };
 
 std::string labelsOf(ALSAudioInfo* audio) {

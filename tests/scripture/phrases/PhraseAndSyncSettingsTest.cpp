@@ -3,6 +3,7 @@
 #include "scripture/parser/config/ALSConfigParser.h"
 #include "scripture/phrases/ALSPhrasesInfo.h"
 #include "scripture/phrases/ALSSyncTask.h"
+#include "support/EnumerationTexts.h"
 #include "support/TestData.h"
 
 #include <string>
@@ -24,23 +25,6 @@ void expectDetect(const ALSSyncTaskDetect& detect, const DetectValues& expected)
     EXPECT_EQ(detect.getAutoDetectMinSeconds(), expected.min);
     EXPECT_EQ(detect.getAutoDetectMaxSeconds(), expected.max);
     EXPECT_EQ(detect.getFixedSeconds(), expected.fixed);
-}
-
-// Every constant's text and name lead back to it; other texts lead nowhere.
-template <typename Enumeration>
-void expectTextsAndNames(const std::vector<std::pair<std::string, std::string>>& textsAndNames) {
-    const std::vector<Enumeration> values = Enumeration::values();
-    ASSERT_EQ(values.size(), textsAndNames.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto& [text, name] = textsAndNames[i];
-        SCOPED_TRACE(name);
-        EXPECT_EQ(values[i].getText(), text);
-        EXPECT_EQ(Enumeration::fromString(text), values[i]);
-        EXPECT_EQ(Enumeration::valueOf(name), values[i]);
-        EXPECT_FALSE(Enumeration::fromString(name + "x").has_value());
-    }
-    EXPECT_FALSE(Enumeration::fromString("").has_value());
-    EXPECT_FALSE(Enumeration::valueOf("").has_value());
 }
 
 } // namespace
@@ -160,6 +144,7 @@ TEST(ALSSyncTask, boundaryAdjustmentValues) {
 }
 
 TEST(PhraseAndSyncEnumerations, textsAndNames) {
+    using vellumry::test::expectTextsAndNames;
     expectTextsAndNames<ALSPhrasesExportType>(
         {{"none", "NONE"}, {"docx", "DOCX"}, {"aeneas", "AENEAS"}, {"csv", "CSV"}, {"phrases", "TAB"}});
     expectTextsAndNames<ALSSyncTaskProcessingMode>({{"tasks", "MULTIPLE_TASKS"}, {"job", "SINGLE_JOB"}});
