@@ -90,8 +90,9 @@ BENCHMARK(BM_CurrentTimingAfterSeek);
 } // namespace
 
 // Counts every allocation of the program; the benchmarks read the count
-// around their loops.
-void* operator new(std::size_t size) {
+// around their loops. Kept out of line so that the compiler does not take
+// the replaced pair for a mismatched one.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
         return memory;
@@ -99,11 +100,11 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
 
