@@ -86,7 +86,43 @@ std::string ALCFileManagerCommon::readExternalFile(std::string_view path) {
     return std::move(read.text);
 }
 
+std::optional<std::vector<std::string>> ALCFileManagerCommon::loadExternalPlainOrCompressedFileToStringList(
+    std::string_view path) {
+    std::optional<std::vector<std::string>> lines = readPlainOrCompressedFile(std::filesystem::path(path));
+    if (!lines) {
+        vellumry::log::write(std::string(kFileError) + std::string(path) + ": cannot be read");
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> ALCFileManagerCommon::readPlainOrCompressedFile(
+    const std::filesystem::path& path) {
+    PlainRead read = readFileBytes(path);
+    if (!read.opened) {
+        return std::nullopt;
+    }
+    if (!read.complete) {
+        vellumry::log::write(std::string(kFileError) + path.string() + ": reading stopped early");
+    }
+    if (!vellumry::gzip::startsWithGzipHeader(read.text)) {
+        return toLines(wellFormed(std::move(read.text)));
+    }
+    std::string error;
+    std::optional<std::string> bytes = vellumry::gzip::inflate(read.text, error);
+    if (!bytes) {
+        vellumry::log::write(std::string(kAssetsError) + path.string() + ": " + error);
+        return std::nullopt;
+    }
+    return toLines(wellFormed(std::move(*bytes)));
+}
+
 ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::filesystem::path& path) {
+    PlainRead read = readFileBytes(path);
+    read.text = wellFormed(std::move(read.text));
+    return read;
+}
+
+ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readFileBytes(const std::filesystem::path& path) {
     PlainRead read;
     std::error_code error;
     // A folder opens as a stream on some systems, but is no file to read.
@@ -98,9 +134,7 @@ ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::f
         return read;
     }
     read.opened = true;
-    std::string bytes;
-    read.complete = readAll(input, bytes);
-    read.text = wellFormed(std::move(bytes));
+    read.complete = readAll(input, read.text);
     return read;
 }
 

@@ -27,6 +27,13 @@ public:
     // The lines of a plain asset file; none when it cannot be opened.
     virtual std::optional<std::vector<std::string>> loadAssetsFileToStringList(std::string_view path) const = 0;
 
+    // The lines of an asset file stored either plain or gzip-compressed: its
+    // first bytes tell which (gzip data starts with 1f 8b), whatever its name
+    // or the edition's compression flag say. None when it cannot be opened,
+    // and (with a log line) when its gzip data is damaged.
+    virtual std::optional<std::vector<std::string>> loadStringsFromPlainOrCompressedFile(
+        std::string_view name) const = 0;
+
     // The compressed asset's text split into lines; none as for the text.
     std::optional<std::vector<std::string>> loadStringsFromCompressedFile(std::string_view name) const;
     // None for a blank name or a file that cannot be opened.
@@ -42,6 +49,11 @@ public:
     // that fails gives what was read before; both are logged.
     static std::vector<std::string> loadExternalFileToStringList(std::string_view path);
     static std::string loadExternalFileToStringBuilder(std::string_view path);
+    // A file anywhere on the device, plain or gzip-compressed as its first
+    // bytes tell; none, with a log line, when it cannot be opened or its gzip
+    // data is damaged.
+    static std::optional<std::vector<std::string>> loadExternalPlainOrCompressedFileToStringList(
+        std::string_view path);
 
 protected:
     ALCFileManagerCommon() = default;
@@ -55,6 +67,10 @@ protected:
         std::string text;
     };
     static PlainRead readPlainFile(const std::filesystem::path& path);
+    // The lines of a file that is either plain text or gzip data, told by
+    // its first bytes; none when it cannot be opened, and (with a log line)
+    // when its gzip data is damaged.
+    static std::optional<std::vector<std::string>> readPlainOrCompressedFile(const std::filesystem::path& path);
 
     // The lines of a text as a line reader gives them: a last line without
     // its end counts, an empty text has none.
@@ -63,6 +79,8 @@ protected:
     static std::string toLineBuilder(std::string_view text);
 
 private:
+    // The file's bytes as they are stored; `text` is not made well-formed.
+    static PlainRead readFileBytes(const std::filesystem::path& path);
     // The text of a file outside the assets, what could be read of it; a
     // failure is logged.
     static std::string readExternalFile(std::string_view path);

@@ -42,6 +42,11 @@ std::string reason(const z_stream& stream, std::string_view fallback) {
 
 } // namespace
 
+bool startsWithGzipHeader(std::string_view bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1F &&
+           static_cast<unsigned char>(bytes[1]) == 0x8B;
+}
+
 std::optional<std::string> inflate(std::string_view compressed, std::string& error, std::size_t maxSize) {
     if (compressed.size() > std::numeric_limits<uInt>::max()) {
         error = "compressed data too large";

@@ -12,6 +12,10 @@ namespace vellumry::gzip {
 // refused rather than allowed to take all the memory there is.
 inline constexpr std::size_t kMaxInflatedSize = std::size_t{256} * 1024 * 1024;
 
+// Gzip data starts with the bytes 1f 8b; no text file does (0x8b cannot
+// follow an ASCII character in UTF-8).
+bool startsWithGzipHeader(std::string_view bytes);
+
 // The bytes of gzip data uncompressed. Members written one after another
 // (as `cat a.gz b.gz` makes) come out joined; bytes after the last member
 // that do not start another one are ignored, as gzip itself does. None for

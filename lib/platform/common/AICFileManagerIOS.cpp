@@ -1,6 +1,7 @@
 #include "platform/common/AICFileManagerIOS.h"
 
 #include "common/ALCAppDefinition.h"
+#include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Log.h"
@@ -12,19 +13,6 @@ namespace {
 
 constexpr std::string_view kAssetsError = "Error on load of assets: ";
 constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
-
-bool hasParentSegment(std::string_view name) {
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t slash = name.find('/', start);
-        const std::size_t end = slash == std::string_view::npos ? name.size() : slash;
-        if (name.substr(start, end - start) == "..") {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -38,7 +26,7 @@ std::optional<std::filesystem::path> AICFileManagerIOS::resolveAssetPath(std::st
     }
     const std::string folder = mAssetsPath + "/";
     const bool inside = name.front() != '/' || (name.starts_with(folder) && name.size() > folder.size());
-    if (!inside || hasParentSegment(name) || name.find('\0') != std::string_view::npos) {
+    if (!inside || ALCFileUtilsCommon::hasParentSegment(name) || name.find('\0') != std::string_view::npos) {
         vellumry::log::write(std::string(kRefused) + std::string(name));
         return std::nullopt;
     }
@@ -95,6 +83,12 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCom
     std::string_view name) const {
     const std::unique_ptr<std::istream> input = openCompressed(name);
     return input ? loadStringListFromInputStream(*input) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringsFromPlainOrCompressedFile(
+    std::string_view name) const {
+    const std::optional<std::filesystem::path> path = resolveAssetPath(name);
+    return path ? readPlainOrCompressedFile(*path) : std::nullopt;
 }
 
 void AICFileManagerIOS::loadAbout() {

@@ -32,6 +32,7 @@ public:
     std::optional<std::vector<std::string>> loadAssetsFileToStringList(std::string_view path) const override;
     std::optional<std::string> loadStringFromCompressedFile(std::string_view name) const override;
     std::optional<std::vector<std::string>> loadStringListFromCompressedFile(std::string_view name) const;
+    std::optional<std::vector<std::string>> loadStringsFromPlainOrCompressedFile(std::string_view name) const override;
 
     // Reads the about text from its asset file into an enabled about box; a
     // missing file leaves the text empty. A disabled box is left alone.
