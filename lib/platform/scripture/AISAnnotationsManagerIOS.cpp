@@ -2,6 +2,7 @@
 
 #include "common/config/ALCCommonStringId.h"
 #include "common/utils/ALCFileUtilsCommon.h"
+#include "common/utils/ALCStringUtils.h"
 #include "common/utils/ALCStringManager.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
@@ -103,16 +104,8 @@ std::string AISAnnotationsManagerIOS::getAnnotationStrings(const ALSAnnotations&
     }
     lines.insert(lines.begin(), {mLibrary->getAppName().value_or(""), version});
     lines.emplace_back();
-
     // A line feed goes before a line only when something came before it.
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += line;
-    }
-    return text;
+    return ALCStringUtils::joinStrings(lines, "\n");
 }
 
 std::string AISAnnotationsManagerIOS::getAnnotationText(const ALSAnnotation& annotation,

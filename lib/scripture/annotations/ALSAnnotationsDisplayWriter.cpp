@@ -82,11 +82,7 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotati
     for (const ALSAnnotation& annotation : annotations) {
         addAnnotation(annotation, position++);
     }
-    addLine("<script>");
-    writeJavaScriptAtEnd();
-    addLine("</script>");
-    endBody();
-    endHtml();
+    endPageWithScript(kPageScript);
     return getHtml();
 }
 
@@ -228,9 +224,7 @@ void ALSAnnotationsDisplayWriter::writeCssElements() {
 }
 
 void ALSAnnotationsDisplayWriter::writeCssForAnnotations() {
-    for (const std::string_view rule : kAnnotationRules) {
-        addLine(rule);
-    }
+    addLines(kAnnotationRules);
 }
 
 void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {
@@ -249,7 +243,5 @@ void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {
 }
 
 void ALSAnnotationsDisplayWriter::writeJavaScriptAtEnd() {
-    for (const std::string_view line : kPageScript) {
-        addLine(line);
-    }
+    addLines(kPageScript);
 }

@@ -1,6 +1,7 @@
 // Sharing texts, filtering and sorting, and the chapter text of selected items.
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 
+#include "common/utils/ALCStringUtils.h"
 #include "scripture/annotations/ALSAnnotationCompare.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -31,14 +32,7 @@ std::string ALSAnnotationsDisplayWriter::getStringForSharingAnnotation(const ALS
                                                                        bool withDate) const {
     std::vector<std::string> lines;
     addStringForSharingAnnotation(lines, annotation, withDate);
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) {
-            text += '\n';
-        }
-        text += line;
-    }
-    return text;
+    return ALCStringUtils::joinStrings(lines, "\n");
 }
 
 void ALSAnnotationsDisplayWriter::addStringForSharingAnnotation(std::vector<std::string>& lines,

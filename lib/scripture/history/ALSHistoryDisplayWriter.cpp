@@ -39,11 +39,7 @@ std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history
     for (std::size_t position = history.size(); position > 0; --position) {
         addHistoryItem(*history.get(position - 1), position - 1);
     }
-    addLine("<script>");
-    writeJavaScriptAtEnd();
-    addLine("</script>");
-    endBody();
-    endHtml();
+    endPageWithScript(kPageScript);
     return getHtml();
 }
 
@@ -90,7 +86,5 @@ void ALSHistoryDisplayWriter::writeCssElements() {
 }
 
 void ALSHistoryDisplayWriter::writeJavaScriptAtEnd() {
-    for (const std::string_view line : kPageScript) {
-        addLine(line);
-    }
+    addLines(kPageScript);
 }

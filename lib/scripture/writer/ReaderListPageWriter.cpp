@@ -86,6 +86,20 @@ void ReaderListPageWriter::startPageHead() {
     addMetaTurnOffZoom();
 }
 
+void ReaderListPageWriter::addLines(std::span<const std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        addLine(line);
+    }
+}
+
+void ReaderListPageWriter::endPageWithScript(std::span<const std::string_view> script) {
+    addLine("<script>");
+    addLines(script);
+    addLine("</script>");
+    endBody();
+    endHtml();
+}
+
 void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_view> collectionSelectors) {
     ALSConfig& config = mLibrary->getConfig();
     writeFontsToCss(config.getFonts(), getFontDir(), config.isQuillmereLoaded(), getHtmlStringBuilder());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,11 @@ protected:
     ALSBookCollection* findBookCollection(const std::optional<std::string>& id) const;
     // "<html>", "<head>" and the charset and viewport lines.
     void startPageHead();
+    // Each text as a line of the page.
+    void addLines(std::span<const std::string_view> lines);
+    // "<script>", the script's lines, "</script>", then the ends of the body
+    // and of the page.
+    void endPageWithScript(std::span<const std::string_view> script);
     // The font faces, every style of the configuration but section headings
     // and interface styles, then each selector's rule for every collection
     // and for each of its books with styles of its own.
