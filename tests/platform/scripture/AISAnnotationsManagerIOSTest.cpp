@@ -12,6 +12,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSFactoryCommon.h"
 #include "scripture/library/ALSSelectedTextItem.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
 #include <chrono>

@@ -6,6 +6,7 @@
 #include "platform/common/AICFileManagerIOS.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/library/ALSAppLibrary.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
 #include <chrono>

@@ -156,6 +156,25 @@ TEST_F(AnnotationPages, listPage_escapesWhatTheReaderTypedThenKeepsTildesAndLine
     EXPECT_FALSE(contains(page, "<img src=x"));
 }
 
+TEST_F(AnnotationPages, annotationOfNoTypeOrPlace_getsABlockWithoutIconOrReference) {
+    ALSAnnotations annotations;
+    auto bare = std::make_shared<ALSAnnotation>(ALSAnnotationType::NONE);
+    bare->setText("loose");
+    annotations.add(bare);
+    annotations.add(make(ALSAnnotationType::NOTE, "C09|GEN.1.1", "unknown collection"));
+
+    ALSAnnotationsDisplayWriter writer(library);
+    const std::string page = writer.getHtmlForAnnotations(annotations);
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
+    EXPECT_TRUE(contains(page, "<div id=\"0\" class=\"annotation-item-block\">\n"
+                               "<div class=\"annotation-item-menu annotation-float-right\">\n"));
+    EXPECT_TRUE(contains(page, "<div class=\"annotation-item-content-block\">\n"
+                               "<div class=\"annotation-item-text\">\nloose\n</div>\n</div>\n</div>\n"));
+    EXPECT_TRUE(contains(page, "<div class=\"annotation-item-text annotation-item-text-bc-bkGEN\">\n"
+                               "unknown collection\n"));
+    EXPECT_FALSE(contains(page, "bcC09"));
+}
+
 TEST_F(AnnotationPages, emptyList_givesABodyWithOnlyTheScript) {
     ALSAnnotationsDisplayWriter writer(library);
     const std::string page = writer.getHtmlForAnnotations(ALSAnnotations());
