@@ -68,7 +68,9 @@ public:
     std::string getAnnotationText(const ALSAnnotation& annotation, ALSAnnotationsDisplayWriter& writer) const;
 
     // --- Lookups ------------------------------------------------------------------------
-    static std::optional<ALSAnnotationType> getType(std::string_view name) { return ALSAnnotationType::fromString(name); }
+    static std::optional<ALSAnnotationType> getType(std::string_view name) {
+        return ALSAnnotationType::fromString(name);
+    }
     static std::optional<ALSAnnotationSortOrder> getSortOrder(std::string_view name) {
         return ALSAnnotationSortOrder::fromString(name);
     }

@@ -43,8 +43,9 @@ FileWriteResult keepIfDamaged(const fs::path& path, const TextReader& check, boo
 } // namespace
 
 bool isSafeFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) ==
-                                                                 std::string_view::npos;
+    constexpr std::string_view kSeparatorsAndNul("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(kSeparatorsAndNul) == std::string_view::npos;
 }
 
 std::optional<fs::path> pathInFolder(std::string_view folder, std::string_view name) {

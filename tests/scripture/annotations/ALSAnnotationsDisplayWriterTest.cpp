@@ -94,7 +94,8 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
     EXPECT_TRUE(contains(page, "</head>\n<body class=\"annotations\">\n<div id=\"0\""));
     EXPECT_TRUE(contains(page, "div.hlp2 { background-color: yellow; }\n"));
     EXPECT_FALSE(contains(page, "ui.dialog"));
-    EXPECT_TRUE(contains(page, ".annotation-item-content-block { overflow:hidden; margin-left: 4px; margin-right: 4px; }"));
+    EXPECT_TRUE(contains(page, ".annotation-item-content-block { overflow:hidden; margin-left: 4px; "
+                               "margin-right: 4px; }"));
     EXPECT_TRUE(contains(page, "div.annotation-item-title-bcC01 {"));
     EXPECT_TRUE(contains(page, ".dropdown { float: right; position: relative; display: inline-block; }"));
 
@@ -102,7 +103,8 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
                                "<div class=\"annotation-item-color hlp2 annotation-float-left\">\n"
                                "</div>\n"
                                "<div class=\"annotation-item-menu annotation-float-right\">\n"
-                               "<span onclick=\"onShowDropdownMenu('0')\" class=\"dropbtn\"><img class=\"dropbtn-image\" "
+                               "<span onclick=\"onShowDropdownMenu('0')\" class=\"dropbtn\">"
+                               "<img class=\"dropbtn-image\" "
                                "src=\"ic_dots_vertical_24_black.png\" /></span>\n"
                                "<div id=\"menu-0\" class=\"dropdown-content\">\n"
                                "  <a href=\"I-0\">View</a>\n"
@@ -131,7 +133,8 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
     EXPECT_TRUE(contains(page, ">\nLoved\n</div>"));
     // The fourth annotation, a note.
     for (const char* part : {"<div id=\"3\" class=\"annotation-item-block\">", "onShowDropdownMenu('3')",
-                             "<div id=\"menu-3\"", "href=\"I-3\"", "href=\"E-3\">Edit<", "href=\"S-3\"", "href=\"D-3\""}) {
+                             "<div id=\"menu-3\"", "href=\"I-3\"", "href=\"E-3\">Edit<", "href=\"S-3\"",
+                             "href=\"D-3\""}) {
         EXPECT_TRUE(contains(page, part)) << part;
     }
     EXPECT_FALSE(contains(page, "href=\"E-0\""));

@@ -169,7 +169,8 @@ TEST(AnnotationFileReading, damagedOrUnusualParts_areLeftOutAndReadingGoesOn) {
     const std::string text = "<annotations book=\"GEN\" chapter=\"x7y\">\r\n"
                              "<annotation section=\"1\"><text>no type</text></annotation>\r\n"
                              "<annotation type=\"underline\" section=\"2\"><text>unknown type</text></annotation>\r\n"
-                             "<annotation type=\"note\" section=\" \" date=\"5 March\"><text>a\\nb</text></annotation>\r\n"
+                             "<annotation type=\"note\" section=\" \" date=\"5 March\">"
+                             "<text>a\\nb</text></annotation>\r\n"
                              "<annotation type=\"note\" section=\"4\" color=\"3\" date=\"2018-03-05 14:07:09\">"
                              "<title>t</title></annotation>\r\n"
                              "<annotation type=\"highlight\" section=\"5\"><text>cut";
