@@ -56,6 +56,41 @@ std::unique_ptr<icu::Calendar> ALCDateUtils::dateToCalendar(Date date) {
     return calendar;
 }
 
+std::string ALCDateUtils::formatDate(Date date, std::string_view pattern, std::string_view localeId) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(vellumry::utf8::toUnicode(pattern), icu::Locale(std::string(localeId).c_str()),
+                                 status);
+    if (U_FAILURE(status)) {
+        vellumry::log::write("Cannot create a date format: " + std::string(u_errorName(status)));
+        return {};
+    }
+    format.adoptTimeZone(currentTimeZone());
+    icu::UnicodeString text;
+    format.format(toUDate(date), text);
+    return vellumry::utf8::fromUnicode(text);
+}
+
+std::optional<ALCDateUtils::Date> ALCDateUtils::parseDate(std::string_view text, std::string_view pattern) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(vellumry::utf8::toUnicode(pattern), icu::Locale::getUS(), status);
+    if (U_FAILURE(status)) {
+        vellumry::log::write("Cannot create a date format: " + std::string(u_errorName(status)));
+        return std::nullopt;
+    }
+    format.adoptTimeZone(currentTimeZone());
+    format.setLenient(false);
+    const icu::UnicodeString input = vellumry::utf8::toUnicode(text);
+    icu::ParsePosition position(0);
+    const UDate parsed = format.parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
+        return std::nullopt;
+    }
+    return Date(milliseconds(static_cast<int64_t>(parsed)));
+}
+
 ALCDateUtils::Date ALCDateUtils::getCurrentDateToNearestSecond() {
     const int64_t t = nowInMilliseconds().time_since_epoch().count();
     return Date(milliseconds((t + 500) / 1000 * 1000));

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <unicode/uversion.h>
 
@@ -23,6 +26,15 @@ public:
 
     // A calendar of the device's time zone and locale set to the moment.
     static std::unique_ptr<icu::Calendar> dateToCalendar(Date date);
+
+    // The moment written in an ICU date pattern ("dd MMM yyyy") for the
+    // locale (an ICU locale id such as "en_US" or "fr"), in the device's
+    // time zone.
+    static std::string formatDate(Date date, std::string_view pattern, std::string_view localeId);
+    // A text written in the pattern for United States English in the
+    // device's time zone, read back; none unless the whole text is such a
+    // date. Days and months out of range are refused, not rolled over.
+    static std::optional<Date> parseDate(std::string_view text, std::string_view pattern);
 
     // Now, rounded to the nearest whole second (half a second rounds up).
     static Date getCurrentDateToNearestSecond();

@@ -30,6 +30,13 @@ public:
 
     // Escapes "&", both quotation marks, "<" and ">".
     static std::string encodeForXml(std::string_view text);
+    // As encodeForXml, but an "&amp;" already in the text is escaped too, so
+    // that the text reads back exactly as given (for what the reader types).
+    static std::string encodeTextExactly(std::string_view text);
+    // As encodeTextExactly, with tabs and line-break characters written as
+    // character references, which an XML reader keeps as they are (in an
+    // attribute it would turn them into blanks, and a CR into a LF in text).
+    static std::string encodeValueExactly(std::string_view text);
     static std::string booleanToString(bool value);
 
     bool isFormatted() const { return mFormatted; }

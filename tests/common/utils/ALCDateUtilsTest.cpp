@@ -151,3 +151,17 @@ TEST(ALCDateUtils, dateDifferenceTruncatesTowardZero) {
     EXPECT_EQ(ALCDateUtils::getDateDifference(from, from + milliseconds(4'999), Unit::SECONDS), 4);
     EXPECT_EQ(ALCDateUtils::getDateDifference(from + milliseconds(4'999), from, Unit::SECONDS), -4);
 }
+
+TEST(ALCDateUtils, formatAndParseDate_useThePatternInTheCurrentTimeZone) {
+    const Override zone(pinned("Europe/Paris"));
+    const Date march = at("Europe/Paris", 2018, 3, 5, 14, 7, 9);
+    EXPECT_EQ(ALCDateUtils::formatDate(march, "yyyy-MM-dd HH:mm:ss", "en_US"), "2018-03-05 14:07:09");
+    EXPECT_EQ(ALCDateUtils::formatDate(march, "dd MMM yyyy | HH:mm", "en_US"), "05 Mar 2018 | 14:07");
+    EXPECT_EQ(ALCDateUtils::formatDate(march, "dd MMM yyyy", "fr"), "05 mars 2018");
+    EXPECT_EQ(ALCDateUtils::parseDate("2018-03-05 14:07:09", "yyyy-MM-dd HH:mm:ss"), march);
+
+    for (const char* text : {"", "yesterday", "2018-02-30 10:00:00", "2018-03-05 14:07:09 later", "2018-03-05"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ALCDateUtils::parseDate(text, "yyyy-MM-dd HH:mm:ss"), std::nullopt);
+    }
+}

@@ -1,18 +1,18 @@
 #include "common/utils/ALCFileUtilsCommon.h"
 
 #include "common/utils/Log.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
+using vellumry::test::FileSizeLimit;
 using vellumry::test::readFile;
 using vellumry::test::TemporaryFolder;
 
@@ -30,29 +30,6 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Lets the process write no file beyond a few bytes while it lives, so that
-// a write fails part-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mOldLimit);
-        rlimit limit = mOldLimit;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mOldLimit);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit mOldLimit{};
-    void (*mOldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -53,6 +53,9 @@ TEST(ALCXmlWriter, lines_endWithCrLfAndClearKeepsFormatting) {
 
 TEST(ALCXmlWriter, helpers_escapeForXmlAndSpellBooleans) {
     EXPECT_EQ(ALCXmlWriter::encodeForXml(R"(a & "b" 'c' <d>)"), "a &amp; &quot;b&quot; &apos;c&apos; &lt;d&gt;");
+    // Typed text keeps an "&amp;" of its own; values keep their whitespace.
+    EXPECT_EQ(ALCXmlWriter::encodeTextExactly("&amp; & \"<\t\n>"), "&amp;amp; &amp; &quot;&lt;\t\n&gt;");
+    EXPECT_EQ(ALCXmlWriter::encodeValueExactly("&amp;\t\r\n'"), "&amp;amp;&#9;&#13;&#10;&apos;");
     EXPECT_EQ(ALCXmlWriter::booleanToString(true), "true");
     EXPECT_EQ(ALCXmlWriter::booleanToString(false), "false");
 }
@@ -109,6 +112,26 @@ public:
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override { return std::make_unique<NoteHandler>(notes); }
 };
+
+TEST(ALCXmlWriter, exactlyEncodedValues_readBackAsWritten) {
+    const std::vector<std::string> values = {"&amp;", "&lt;b&gt; &#65; &", "tab\there", "line\nfeed\r\nand\rcr",
+                                             "  ", "'\"'"};
+    std::string xml = "<notes>";
+    for (const std::string& value : values) {
+        xml += "<note type=\"" + ALCXmlWriter::encodeValueExactly(value) + "\"><text>" +
+               ALCXmlWriter::encodeValueExactly(value) + "</text></note>";
+    }
+    xml += "</notes>";
+
+    NoteParser parser;
+    parser.setInputStream(std::make_unique<std::istringstream>(xml));
+    ASSERT_TRUE(parser.parse()) << parser.getErrorMessage().value_or("");
+    ASSERT_EQ(parser.notes.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(parser.notes[i].type, values[i]);
+        EXPECT_EQ(parser.notes[i].text, values[i]);
+    }
+}
 
 TEST(ALCXmlWriter, writtenDocument_readsBackEqual) {
     const std::vector<Note> notes = {

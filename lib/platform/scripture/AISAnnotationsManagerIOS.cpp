@@ -1,0 +1,133 @@
+#include "platform/scripture/AISAnnotationsManagerIOS.h"
+
+#include "common/config/ALCCommonStringId.h"
+#include "common/utils/ALCFileUtilsCommon.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/ALCStringManager.h"
+#include "platform/common/AICFileManagerIOS.h"
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+#include "scripture/annotations/ALSAnnotationsParser.h"
+#include "scripture/annotations/ALSAnnotationsWriter.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSChapter.h"
+
+namespace readerdata = vellumry::readerdata;
+
+namespace {
+
+constexpr std::string_view kAnnotationFileEnd = ".xml";
+
+bool parseInto(ALSAnnotations& annotations, std::string_view text) {
+    ALSAnnotationsParser parser;
+    parser.setAnnotations(&annotations);
+    parser.setInputStream(AICFileManagerIOS::getInputStreamFromStringBuilder(text));
+    return parser.parse();
+}
+
+// Reads into a list of its own: only whether the file is whole counts.
+bool checkAnnotationsText(std::string_view text) {
+    ALSAnnotations scratch;
+    return parseInto(scratch, text);
+}
+
+} // namespace
+
+AISAnnotationsManagerIOS::AISAnnotationsManagerIOS(ALSAppLibrary& library, AICFileManagerIOS& fileManager,
+                                                   std::string_view assetsPath,
+                                                   std::string_view supportDirectoryPath)
+    : mLibrary(&library), mFileManager(&fileManager), mAssetsPath(assetsPath),
+      mSupportDirectoryPath(supportDirectoryPath) {}
+
+AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::loadAnnotationsForChapter(
+    const ALSBookCollection& bookCollection, const ALSBook& book, ALSChapter& chapter) {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    if (!path) {
+        return FileState::REFUSED;
+    }
+    ALSAnnotations annotations;
+    const FileState state = readAnnotationsFromFile(annotations, *path);
+    if (state == FileState::READ || state == FileState::DAMAGED) {
+        chapter.setAnnotations(std::move(annotations));
+    }
+    return state;
+}
+
+AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFromFile(ALSAnnotations& annotations,
+                                                                                      std::string_view path) {
+    return readerdata::read(std::filesystem::path(path),
+                            [&annotations](std::string_view text) { return parseInto(annotations, text); });
+}
+
+ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
+    ALSAnnotations annotations;
+    for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
+        // Temporary files of a save and kept damaged files are no annotation
+        // files: reading them would show annotations twice.
+        if (name.ends_with(kAnnotationFileEnd)) {
+            readAnnotationsFromFile(annotations, mSupportDirectoryPath + "/" + name);
+        }
+    }
+    return annotations;
+}
+
+vellumry::FileWriteResult AISAnnotationsManagerIOS::saveAnnotationsForChapter(
+    const ALSBookCollection& bookCollection, const ALSBook& book, ALSChapter& chapter) {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    if (!path) {
+        return {false, "Refused annotation file name for collection " + bookCollection.getId() + " and book " +
+                           book.getBookId()};
+    }
+    if (!chapter.hasAnnotations()) {
+        return readerdata::remove(*path, checkAnnotationsText);
+    }
+    ALSAnnotationsWriter writer;
+    return readerdata::save(*path, writer.getAnnotationsXml(bookCollection, book, chapter), checkAnnotationsText);
+}
+
+std::optional<std::string> AISAnnotationsManagerIOS::getAnnotationsFilenameWithPath(
+    const ALSBookCollection& bookCollection, const ALSBook& book, const ALSChapter& chapter) const {
+    const std::optional<std::filesystem::path> path = readerdata::pathInFolder(
+        mSupportDirectoryPath, ALSAnnotationsWriter::getAnnotationsFilename(bookCollection, book, chapter));
+    return path ? std::optional<std::string>(path->string()) : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> AISAnnotationsManagerIOS::getAnnotationFilenames() const {
+    return ALCFileUtilsCommon::getFilenamesInFolder(mSupportDirectoryPath);
+}
+
+std::string AISAnnotationsManagerIOS::getAnnotationStrings(const ALSAnnotations& annotations,
+                                                           ALSAnnotationsDisplayWriter& writer) const {
+    std::vector<std::string> lines = writer.getStringsForSharingAnnotations(annotations, false);
+    std::string version = ALCStringManager::INSTANCE.getString(ALCCommonStringId::VERSION_NUMBER);
+    if (const std::size_t placeholder = version.find("%s"); placeholder != std::string::npos) {
+        version.replace(placeholder, 2, mLibrary->getVersionName());
+    }
+    lines.insert(lines.begin(), {mLibrary->getAppName().value_or(""), version});
+    lines.emplace_back();
+    // A line feed goes before a line only when something came before it.
+    return ALCStringUtils::joinStrings(lines, "\n");
+}
+
+std::string AISAnnotationsManagerIOS::getAnnotationText(const ALSAnnotation& annotation,
+                                                        ALSAnnotationsDisplayWriter& writer) const {
+    return writer.getStringForSharingAnnotation(annotation, false);
+}
+
+ALSAnnotations& AISAnnotationsManagerIOS::removeAnnotation(const ALSAnnotation& annotation,
+                                                           ALSAnnotations& annotations) {
+    annotations.remove(&annotation);
+    return annotations;
+}
+
+int32_t AISAnnotationsManagerIOS::getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second) {
+    const ALSAnnotation* wanted = first.get(0);
+    if (wanted == nullptr) {
+        return -1;
+    }
+    for (std::size_t position = 0; position < second.size(); ++position) {
+        if (second.get(position) == wanted) {
+            return static_cast<int32_t>(position);
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "common/utils/AtomicFile.h"
+#include "platform/scripture/ReaderDataFile.h"
+#include "scripture/annotations/ALSAnnotationSortOrder.h"
+#include "scripture/annotations/ALSAnnotationType.h"
+#include "scripture/annotations/ALSAnnotations.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class AICFileManagerIOS;
+class ALSAnnotationsDisplayWriter;
+class ALSAppLibrary;
+class ALSBook;
+class ALSBookCollection;
+class ALSChapter;
+
+// Keeps each chapter's annotations in a file of its own ("a-C01-GEN-007.xml")
+// in the annotations folder that the application hands over, and makes the
+// texts for sharing annotations.
+//
+// A chapter with annotations has its file written whole, by replacement; a
+// chapter without any has its file deleted. A damaged file is reported when
+// read and kept beside itself before a save or a deletion would replace it.
+// Collection and book ids that would lead out of the folder are refused.
+class AISAnnotationsManagerIOS {
+public:
+    using FileState = vellumry::readerdata::FileState;
+
+    AISAnnotationsManagerIOS(ALSAppLibrary& library, AICFileManagerIOS& fileManager, std::string_view assetsPath,
+                             std::string_view supportDirectoryPath);
+
+    AICFileManagerIOS& getFileManager() const { return *mFileManager; }
+    const std::string& getAssetsPath() const { return mAssetsPath; }
+    void setAssetsPath(std::string_view assetsPath) { mAssetsPath = assetsPath; }
+    void setSupportDirectoryPath(std::string_view path) { mSupportDirectoryPath = path; }
+
+    // --- Files ---------------------------------------------------------------------
+    // When the chapter has a file, its annotations (as far as they could be
+    // read) replace the chapter's; without a file the chapter keeps its own.
+    FileState loadAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                        ALSChapter& chapter);
+    // Adds the file's annotations to the list.
+    FileState readAnnotationsFromFile(ALSAnnotations& annotations, std::string_view path);
+    // The annotations of every annotation file of the folder (names ending
+    // in ".xml"), in the order the folder lists them; empty without a folder.
+    ALSAnnotations loadAllAnnotations();
+    // Writes the chapter's file, or deletes it when the chapter has no
+    // annotations left.
+    vellumry::FileWriteResult saveAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                                        ALSChapter& chapter);
+
+    const std::string& getAnnotationsFolder() const { return mSupportDirectoryPath; }
+    // None (with a log line) when the ids would make a name outside the folder.
+    std::optional<std::string> getAnnotationsFilenameWithPath(const ALSBookCollection& bookCollection,
+                                                              const ALSBook& book, const ALSChapter& chapter) const;
+    // The plain files of the folder; none when it is no folder.
+    std::optional<std::vector<std::string>> getAnnotationFilenames() const;
+
+    // --- Sharing ----------------------------------------------------------------------
+    // The app name, "Version 1.0", then for each annotation an empty line and
+    // its lines; every line ends with a line feed.
+    std::string getAnnotationStrings(const ALSAnnotations& annotations, ALSAnnotationsDisplayWriter& writer) const;
+    std::string getAnnotationText(const ALSAnnotation& annotation, ALSAnnotationsDisplayWriter& writer) const;
+
+    // --- Lookups ------------------------------------------------------------------------
+    static std::optional<ALSAnnotationType> getType(std::string_view name) {
+        return ALSAnnotationType::fromString(name);
+    }
+    static std::optional<ALSAnnotationSortOrder> getSortOrder(std::string_view name) {
+        return ALSAnnotationSortOrder::fromString(name);
+    }
+    // Removes that very annotation from the list; returns the list.
+    static ALSAnnotations& removeAnnotation(const ALSAnnotation& annotation, ALSAnnotations& annotations);
+    // The position in `second` of the very annotation that comes first in
+    // `first`; -1 when it is not there or `first` is empty.
+    static int32_t getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second);
+
+private:
+    ALSAppLibrary* mLibrary;
+    AICFileManagerIOS* mFileManager;
+    std::string mAssetsPath;
+    std::string mSupportDirectoryPath;
+};

@@ -1,0 +1,62 @@
+#include "platform/scripture/AISHistoryManagerIOS.h"
+
+#include "platform/common/AICFileManagerIOS.h"
+#include "scripture/history/ALSHistory.h"
+#include "scripture/history/ALSHistoryParser.h"
+#include "scripture/history/ALSHistoryWriter.h"
+
+namespace readerdata = vellumry::readerdata;
+
+namespace {
+
+bool parseInto(ALSHistory& history, std::string_view text) {
+    ALSHistoryParser parser;
+    parser.setHistory(&history);
+    parser.setInputStream(AICFileManagerIOS::getInputStreamFromStringBuilder(text));
+    return parser.parse();
+}
+
+// Reads into a history of its own: only whether the file is whole counts.
+bool checkHistoryText(std::string_view text) {
+    ALSHistory scratch;
+    return parseInto(scratch, text);
+}
+
+} // namespace
+
+AISHistoryManagerIOS::AISHistoryManagerIOS(ALSAppLibrary& library, AICFileManagerIOS& fileManager,
+                                           std::string_view assetsPath, std::string_view supportDirectoryPath)
+    : mLibrary(&library), mFileManager(&fileManager), mAssetsPath(assetsPath),
+      mSupportDirectoryPath(supportDirectoryPath) {}
+
+ALSHistory AISHistoryManagerIOS::readHistoryFromFile(std::string_view name) {
+    ALSHistory history;
+    readHistoryFromFile(name, history);
+    return history;
+}
+
+AISHistoryManagerIOS::FileState AISHistoryManagerIOS::readHistoryFromFile(std::string_view name,
+                                                                          ALSHistory& history) {
+    const std::optional<std::filesystem::path> path = readerdata::pathInFolder(mSupportDirectoryPath, name);
+    if (!path) {
+        return FileState::REFUSED;
+    }
+    return readerdata::read(*path, [&history](std::string_view text) { return parseInto(history, text); });
+}
+
+vellumry::FileWriteResult AISHistoryManagerIOS::saveHistory(const ALSHistory& history, std::string_view name) {
+    const std::optional<std::filesystem::path> path = readerdata::pathInFolder(mSupportDirectoryPath, name);
+    if (!path) {
+        return {false, "Refused history file name " + std::string(name)};
+    }
+    if (history.isEmpty()) {
+        return readerdata::remove(*path, checkHistoryText);
+    }
+    ALSHistoryWriter writer;
+    return readerdata::save(*path, writer.getHistoryXml(history), checkHistoryText);
+}
+
+std::optional<std::string> AISHistoryManagerIOS::getHistoryFilenameWithPath(std::string_view name) const {
+    const std::optional<std::filesystem::path> path = readerdata::pathInFolder(mSupportDirectoryPath, name);
+    return path ? std::optional<std::string>(path->string()) : std::nullopt;
+}

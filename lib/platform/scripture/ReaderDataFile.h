@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/utils/AtomicFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The files of the reader's own data (a chapter's annotations, the reading
+// history): read whole, replaced whole, and never lost. A file that exists
+// but cannot be read to its end is damaged: before anything replaces or
+// removes it, it is kept beside itself as "NAME.damaged" (or
+// "NAME.damaged-2", ...), so that the part no reader could take is still
+// there for the reader or for support.
+namespace vellumry::readerdata {
+
+// What reading a file found.
+enum class FileState {
+    MISSING, // no file: nothing was read
+    READ,    // the whole file was read
+    DAMAGED, // only what came before the fault was read; logged
+    REFUSED, // the name would lead out of the folder; logged, nothing read
+};
+
+// Reads the whole text of a file into a model; true when the text was read
+// to its end.
+using TextReader = std::function<bool(std::string_view text)>;
+
+// True for a name that stays inside the folder it is joined to: a single
+// path segment that is neither "." nor "..", without a "/", "\" or NUL.
+bool isSafeFileName(std::string_view name);
+// The folder and the name joined; none (with a log line) for an unsafe name.
+std::optional<std::filesystem::path> pathInFolder(std::string_view folder, std::string_view name);
+
+// Hands the file's text to the reader.
+FileState read(const std::filesystem::path& path, const TextReader& reader);
+
+// Creates the folder when it is missing, keeps a damaged file (as `check`
+// finds it) beside itself, then replaces the file with the text all at once.
+// On failure the old file stays as it was.
+FileWriteResult save(const std::filesystem::path& path, std::string_view text, const TextReader& check);
+
+// Deletes the file; a damaged one is kept beside itself instead. A file that
+// is not there is removed already.
+FileWriteResult remove(const std::filesystem::path& path, const TextReader& check);
+
+// The names a damaged copy of the file would take, first free one.
+std::filesystem::path damagedCopyPath(const std::filesystem::path& path);
+
+} // namespace vellumry::readerdata

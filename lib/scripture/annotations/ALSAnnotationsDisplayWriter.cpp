@@ -1,0 +1,247 @@
+// The annotation list page and the note popup.
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+
+#include "scripture/config/ALSConfig.h"
+#include "scripture/config/ALSScriptureStringId.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
+
+namespace {
+
+constexpr std::string_view kReferenceClass = "annotation-item-reference";
+constexpr std::string_view kTitleClass = "annotation-item-title";
+constexpr std::string_view kTextClass = "annotation-item-text";
+constexpr std::string_view kBookmarkIcon = "ic_bookmark_24_red.png";
+
+constexpr std::string_view kAnnotationRules[] = {
+    ".annotation-float-left { float: left; overflow:hidden; }",
+    ".annotation-float-right { float: right; overflow:hidden; }",
+    ".annotation-align-left { text-align: left; }",
+    ".annotation-align-right { text-align: right; }",
+    ".annotation-item-content-block { overflow:hidden; margin-left: 4px; margin-right: 4px; }",
+};
+
+// A tap on a reference, title or text goes to its block's "I-" address. Only
+// those divs listen and none holds another, so a tap navigates once.
+constexpr std::string_view kPageScript[] = {
+    "function onClickItem(e) {",
+    "    var target = e.target;",
+    "    while (target.id == '') { target = target.parentNode; }",
+    "    window.location.href = 'I-' + target.id;",
+    "}",
+    "els = document.getElementsByTagName('div');",
+    "for (var i = 0; i < els.length; i++) {",
+    "    var name = els[i].className;",
+    "    if (name.indexOf('annotation-item-text') >= 0 || name.indexOf('annotation-item-title') >= 0 ||",
+    "        name.indexOf('annotation-item-reference') >= 0) {",
+    "        els[i].addEventListener('click', onClickItem, false);",
+    "    }",
+    "}",
+    "function onShowDropdownMenu(id) {",
+    "    var menu = document.getElementById('menu-' + id);",
+    "    var showing = menu.className.indexOf('show') >= 0;",
+    "    closeDropdownMenus();",
+    "    if (!showing) {",
+    "        menu.className = 'dropdown-content show';",
+    "    }",
+    "}",
+    "window.onclick = function(event) {",
+    "    if (!event.target.matches('.dropbtn') && !event.target.matches('.dropbtn-image')) {",
+    "        closeDropdownMenus();",
+    "    }",
+    "}",
+    "function closeDropdownMenus() {",
+    "    var menus = document.getElementsByClassName('dropdown-content');",
+    "    for (var i = 0; i < menus.length; i++) {",
+    "        if (menus[i].className.indexOf('show') > 0) {",
+    "            menus[i].className = 'dropdown-content';",
+    "        }",
+    "    }",
+    "}",
+    "function hideAnnotation(id) {",
+    "    var block = document.getElementById(id);",
+    "    if (block) {",
+    "        block.className += ' hidden';",
+    "    }",
+    "}",
+};
+
+} // namespace
+
+// --- List page -----------------------------------------------------------------------------
+
+std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotations& annotations) {
+    startPageHead();
+    startStyle();
+    writeCssElements();
+    writeCssForDropdownMenu();
+    endStyle();
+    endHead();
+    startBody("annotations");
+    std::size_t position = 0;
+    for (const ALSAnnotation& annotation : annotations) {
+        addAnnotation(annotation, position++);
+    }
+    endPageWithScript(kPageScript);
+    return getHtml();
+}
+
+void ALSAnnotationsDisplayWriter::addAnnotation(const ALSAnnotation& annotation, std::size_t id) {
+    const std::string n = std::to_string(id);
+    addLine("<div id=\"" + n + "\" class=\"annotation-item-block\">");
+    addIcon(annotation);
+    addMenu(annotation, n);
+    addContent(annotation);
+    if (annotation.hasDateModified()) {
+        addDivLines("annotation-item-date " + std::string(getDatePosition()),
+                    formatDate(*annotation.getDateModified()));
+    }
+    addLine(endDiv());
+}
+
+void ALSAnnotationsDisplayWriter::addIcon(const ALSAnnotation& annotation) {
+    const std::string floatName(getIconFloatPosition());
+    switch (annotation.getType()) {
+    case ALSAnnotationType::HIGHLIGHT:
+        addLine(startDiv("annotation-item-color hlp" + annotation.getColor().value_or("") + " " + floatName));
+        addLine(endDiv());
+        break;
+    case ALSAnnotationType::NOTE:
+        addDivLines("annotation-item-icon " + floatName,
+                    "<span><img src=\"" + std::string(getNoteIconFilename()) + "\" /></span>");
+        break;
+    case ALSAnnotationType::BOOKMARK:
+        addDivLines("annotation-item-icon " + floatName,
+                    "<span><img src=\"" + std::string(kBookmarkIcon) + "\" /></span>");
+        break;
+    case ALSAnnotationType::NONE:
+        break;
+    }
+}
+
+void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const std::string& id) {
+    addLine(startDiv("annotation-item-menu " + std::string(getMenuFloatPosition())));
+    addLine("<span onclick=\"onShowDropdownMenu('" + id +
+            "')\" class=\"dropbtn\"><img class=\"dropbtn-image\" src=\"" + std::string(getMenuIconFilename()) +
+            "\" /></span>");
+    addLine("<div id=\"menu-" + id + "\" class=\"dropdown-content\">");
+    addLine("  <a href=\"I-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_VIEW) + "</a>");
+    if (annotation.getType() == ALSAnnotationType::NOTE) {
+        addLine("  <a href=\"E-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_EDIT) + "</a>");
+    }
+    addLine("  <a href=\"S-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_SHARE) + "</a>");
+    addLine("  <a href=\"D-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_DELETE) + "</a>");
+    addLine(endDiv());
+    addLine(endDiv());
+}
+
+void ALSAnnotationsDisplayWriter::addContent(const ALSAnnotation& annotation) {
+    std::string collectionId;
+    std::string bookId;
+    if (annotation.hasReference()) {
+        const ALSReference& reference = *annotation.getReference();
+        if (const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId())) {
+            collectionId = collection->getId();
+        }
+        bookId = reference.getBookId().value_or("");
+    }
+    addLine(startDiv("annotation-item-content-block"));
+    if (annotation.hasReference()) {
+        addDivLines(getClassName(kReferenceClass, collectionId, bookId), formatReference(*annotation.getReference()));
+    }
+    if (annotation.hasTitle()) {
+        addDivLines(getClassName(kTitleClass, collectionId, bookId), prepareTextForHtml(*annotation.getTitle()));
+    }
+    if (annotation.hasText()) {
+        addDivLines(getClassName(kTextClass, collectionId, bookId), prepareTextForHtml(*annotation.getText()));
+    }
+    addLine(endDiv());
+}
+
+void ALSAnnotationsDisplayWriter::addDivLines(std::string_view className, std::string_view content) {
+    addLine(startDiv(className));
+    addLine(content);
+    addLine(endDiv());
+}
+
+// --- Note popup ------------------------------------------------------------------------------
+
+std::string ALSAnnotationsDisplayWriter::getHtmlForNote(const ALSAnnotation& annotation) {
+    startPageHead();
+    startStyle();
+    writeCssElements();
+    endStyle();
+    endHead();
+    startBody("annotation-note");
+    addDivLines("annotation-edit-button " + std::string(getEditButtonFloatPosition()),
+                "<a href=\"A-0\"><img src=\"" + std::string(getEditIconFilename()) + "\" /></a>");
+    if (annotation.hasReference()) {
+        addDivLines(kReferenceClass, formatReference(*annotation.getReference()));
+    }
+    if (annotation.hasText()) {
+        addDivLines(kTextClass, prepareTextForHtml(*annotation.getText()));
+    }
+    endBody();
+    endHtml();
+    return getHtml();
+}
+
+// --- Names by layout direction and theme --------------------------------------------------------
+
+std::string_view ALSAnnotationsDisplayWriter::getIconFloatPosition() const {
+    return isLayoutRtl() ? "annotation-float-right" : "annotation-float-left";
+}
+
+std::string_view ALSAnnotationsDisplayWriter::getMenuFloatPosition() const {
+    return isLayoutRtl() ? "annotation-float-left" : "annotation-float-right";
+}
+
+std::string_view ALSAnnotationsDisplayWriter::getDatePosition() const {
+    return isLayoutRtl() ? "annotation-align-left" : "annotation-align-right";
+}
+
+bool ALSAnnotationsDisplayWriter::isDarkTheme() const {
+    return getLibrary().getConfig().isDarkColorTheme();
+}
+
+std::string_view ALSAnnotationsDisplayWriter::getNoteIconFilename() const {
+    return isDarkTheme() ? "ic_note_24_white.png" : "ic_note_24_black.png";
+}
+
+std::string_view ALSAnnotationsDisplayWriter::getMenuIconFilename() const {
+    return isDarkTheme() ? "ic_dots_vertical_24_white.png" : "ic_dots_vertical_24_black.png";
+}
+
+std::string_view ALSAnnotationsDisplayWriter::getEditIconFilename() const {
+    return isDarkTheme() ? "ic_edit_24_white.png" : "ic_edit_24_black.png";
+}
+
+// --- Styles and script ---------------------------------------------------------------------------
+
+void ALSAnnotationsDisplayWriter::writeCssElements() {
+    writeLibraryStyles({"div.annotation-item-reference", "div.annotation-item-title", "div.annotation-item-text"});
+    writeCssForAnnotations();
+}
+
+void ALSAnnotationsDisplayWriter::writeCssForAnnotations() {
+    addLines(kAnnotationRules);
+}
+
+void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {
+    const std::string side = isLayoutRtl() ? "left" : "right";
+    addLine(".dropbtn { color: gray; border: none; cursor: pointer; }");
+    addLine(".dropbtn:hover, .dropbtn:focus { }");
+    addLine(".dropdown { float: " + side + "; position: relative; display: inline-block; }");
+    addLine(".dropdown-content { display: none; position: absolute; " + side +
+            ": 12px; font-family: " + getCurrentInterfaceLanguageFontFamily() +
+            "; background-color: #f9f9f9; min-width: 160px; box-shadow: 0px 8px 16px 0px rgba(0,0,0,0.2); "
+            "z-index: 1; }");
+    addLine(".dropdown-content a { color: black; padding: 12px 16px; text-decoration: none; display: block; }");
+    addLine(".dropdown-content a:hover { background-color: #f1f1f1; }");
+    addLine(".show { display: block; }");
+    addLine(".hidden { display: none; }");
+}
+
+void ALSAnnotationsDisplayWriter::writeJavaScriptAtEnd() {
+    addLines(kPageScript);
+}

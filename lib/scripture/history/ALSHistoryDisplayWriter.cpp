@@ -1,0 +1,90 @@
+#include "scripture/history/ALSHistoryDisplayWriter.h"
+
+#include "common/config/ALCCommonStringId.h"
+#include "common/utils/ALCStringUtils.h"
+#include "scripture/history/ALSHistory.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
+
+namespace {
+
+constexpr std::string_view kBlockClass = "history-item-block";
+constexpr std::string_view kReferenceClass = "history-item-reference";
+
+// Only the blocks listen: a tap on the reference or the date reaches its
+// block by bubbling, so every tap navigates exactly once.
+constexpr std::string_view kPageScript[] = {
+    "function onClickItem(e) {",
+    "    var target = e.target;",
+    "    while (target.id == '') { target = target.parentNode; }",
+    "    window.location.href = 'I-' + target.id;",
+    "}",
+    "els = document.getElementsByTagName('div');",
+    "for (var i = 0; i < els.length; i++) {",
+    "    if (els[i].className.indexOf('history-item-block') >= 0) {",
+    "        els[i].addEventListener('click', onClickItem, false);",
+    "    }",
+    "}",
+};
+
+} // namespace
+
+std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history) {
+    startPageHead();
+    startStyle();
+    writeCssElements();
+    endStyle();
+    endHead();
+    startBody("history");
+    for (std::size_t position = history.size(); position > 0; --position) {
+        addHistoryItem(*history.get(position - 1), position - 1);
+    }
+    endPageWithScript(kPageScript);
+    return getHtml();
+}
+
+void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::size_t id) {
+    addLine("<div id=\"" + std::to_string(id) + "\" class=\"" + std::string(kBlockClass) + "\">");
+    if (item.hasReference()) {
+        const ALSReference& reference = *item.getReference();
+        const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
+        const std::string collectionId = collection != nullptr ? collection->getId() : std::string();
+        if (getLibrary().getBookCollections().size() >= 2) {
+            const std::string name = collection != nullptr ? collection->getName().getFirstText() : std::string();
+            if (ALCStringUtils::isNotBlank(name)) {
+                addLine(div("history-item-book-collection", name));
+            }
+        }
+        addLine(startDiv(getClassName(kReferenceClass, collectionId, reference.getBookId().value_or(""))));
+        addLine(formatReference(reference));
+        addLine(endDiv());
+    }
+    if (item.hasDate()) {
+        addLine(startDiv("history-item-date " + std::string(getDatePosition())));
+        addLine(formatDateAndTime(*item.getDate()));
+        addLine(endDiv());
+    }
+    addLine(endDiv());
+}
+
+std::string ALSHistoryDisplayWriter::formatDateAndTime(Date date) const {
+    if (ALCDateUtils::isToday(date)) {
+        return getString(ALCCommonStringId::DATE_TODAY) + " | " + formatDateInPattern(date, "HH:mm");
+    }
+    if (ALCDateUtils::isYesterday(date)) {
+        return getString(ALCCommonStringId::DATE_YESTERDAY) + " | " + formatDateInPattern(date, "HH:mm");
+    }
+    return formatDateInPattern(date, "dd MMM yyyy | HH:mm");
+}
+
+std::string_view ALSHistoryDisplayWriter::getDatePosition() const {
+    return isLayoutRtl() ? "history-align-left" : "history-align-right";
+}
+
+void ALSHistoryDisplayWriter::writeCssElements() {
+    writeLibraryStyles({"div.history-item-reference"});
+}
+
+void ALSHistoryDisplayWriter::writeJavaScriptAtEnd() {
+    addLines(kPageScript);
+}

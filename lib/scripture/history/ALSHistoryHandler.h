@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/xml/ALCXmlHandler.h"
+
+#include <string>
+
+class ALSHistory;
+
+// Adds each "history-item" of a history file to the history, in file order.
+// An item whose date is missing or is no "yyyy-MM-dd HH:mm:ss" date is
+// skipped; one without a "ref" gives a reference with no fields.
+class ALSHistoryHandler : public ALCXmlHandler {
+public:
+    ALSHistoryHandler() = default;
+
+    void setHistory(ALSHistory* history) { mHistory = history; }
+
+protected:
+    void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) override;
+    void onEndElement(const std::string& name, const std::string& text) override;
+
+private:
+    ALSHistory* mHistory = nullptr;
+};

@@ -1,0 +1,9 @@
+#include "scripture/history/ALSHistoryParser.h"
+
+#include "scripture/history/ALSHistoryHandler.h"
+
+std::unique_ptr<ALCXmlHandler> ALSHistoryParser::createHandler() {
+    auto handler = std::make_unique<ALSHistoryHandler>();
+    handler->setHistory(mHistory);
+    return handler;
+}

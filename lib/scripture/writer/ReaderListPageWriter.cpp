@@ -1,0 +1,132 @@
+#include "scripture/writer/ReaderListPageWriter.h"
+
+#include "common/config/color/ALCColorDefs.h"
+#include "common/config/font/ALCFonts.h"
+#include "common/config/style/ALCCssRuleStyle.h"
+#include "common/config/style/ALCStyle.h"
+#include "common/config/style/ALCStyles.h"
+#include "common/utils/Device.h"
+#include "common/writer/ALCXmlWriter.h"
+#include "common/writingsystem/ALCWritingSystem.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSReference.h"
+
+#include <algorithm>
+
+namespace {
+
+// The interface language's locale ("hi-Latn" as "hi_Latn"), else the device's.
+std::string localeOf(const ALSConfig& config) {
+    if (const ALCWritingSystem* language = config.getCurrentInterfaceLanguage()) {
+        std::string code = language->getCodeForLocale();
+        if (!code.empty()) {
+            std::replace(code.begin(), code.end(), '-', '_');
+            return code;
+        }
+    }
+    return vellumry::device::localeId();
+}
+
+} // namespace
+
+ReaderListPageWriter::ReaderListPageWriter(ALSAppLibrary& library)
+    : mLibrary(&library),
+      mLocale(localeOf(library.getConfig())),
+      mLayoutDirection(library.getConfig().getRuntimeValues().getInteger(ALCAppConfig::RUNTIME_LAYOUT_DIRECTION,
+                                                                         ALCAppConfig::LAYOUT_DIRECTION_LTR)) {}
+
+bool ReaderListPageWriter::isLayoutRtl() const {
+    return mLayoutDirection == ALCAppConfig::LAYOUT_DIRECTION_RTL;
+}
+
+ALSBookCollection* ReaderListPageWriter::findBookCollection(const std::optional<std::string>& id) const {
+    return id ? mLibrary->getBookCollectionFromId(*id) : nullptr;
+}
+
+std::string ReaderListPageWriter::formatReference(const ALSReference& reference) const {
+    return mLibrary->getReferenceDisplayString(findBookCollection(reference.getBookCollectionId()), &reference);
+}
+
+std::string ReaderListPageWriter::formatDateInPattern(Date date, std::string_view pattern) const {
+    return ALCDateUtils::formatDate(date, pattern, mLocale);
+}
+
+std::string ReaderListPageWriter::getCurrentInterfaceLanguageFontFamily() const {
+    ALCWritingSystem* language = mLibrary->getConfig().getCurrentInterfaceLanguage();
+    return language != nullptr ? language->getFontFamily() : std::string(ALCWritingSystem::SYSTEM_FONT);
+}
+
+std::string ReaderListPageWriter::prepareTextForHtml(std::string_view text) const {
+    const std::string escaped = ALCXmlWriter::encodeTextExactly(text);
+    std::string prepared;
+    prepared.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c == '~') {
+            prepared += getNbsp();
+        } else if (c == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n') {
+            continue; // CR LF is one line break, written at its LF
+        } else if (c == '\n') {
+            prepared += "<br/>";
+        } else {
+            prepared += c;
+        }
+    }
+    return prepared;
+}
+
+void ReaderListPageWriter::startPageHead() {
+    startHtml();
+    startHead();
+    addMetaCharsetUtf8();
+    addMetaTurnOffZoom();
+}
+
+void ReaderListPageWriter::addLines(std::span<const std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        addLine(line);
+    }
+}
+
+void ReaderListPageWriter::endPageWithScript(std::span<const std::string_view> script) {
+    addLine("<script>");
+    addLines(script);
+    addLine("</script>");
+    endBody();
+    endHtml();
+}
+
+void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_view> collectionSelectors) {
+    ALSConfig& config = mLibrary->getConfig();
+    writeFontsToCss(config.getFonts(), getFontDir(), config.isQuillmereLoaded(), getHtmlStringBuilder());
+
+    const ALCCssRuleStyle form =
+        getExportType() == ALCExportType::HTML ? ALCCssRuleStyle::MULTI_LINE : ALCCssRuleStyle::SINGLE_LINE;
+    const ALCColorDefs& colorDefs = config.getColorDefs();
+    const std::string& theme = config.getCurrentColorTheme();
+    std::string rule;
+    for (const ALCStyle& style : config.getStyles()) {
+        if (style.isStylesSectionHeading() || style.getName().starts_with("ui.")) {
+            continue;
+        }
+        addLine(style.getCssRule(&colorDefs, theme, form, rule));
+    }
+
+    for (const ALSBookCollection& collection : mLibrary->getBookCollections()) {
+        for (const std::string_view selector : collectionSelectors) {
+            addSpecificStyleDefinition(selector, colorDefs, theme, collection, nullptr, collection.getStylesInfo());
+        }
+        for (const ALSBook& book : collection.getBooks()) {
+            if (book.getStylesInfo().isUseDefaults()) {
+                continue;
+            }
+            for (const std::string_view selector : collectionSelectors) {
+                addSpecificStyleDefinition(selector, colorDefs, theme, collection, &book, book.getStylesInfo());
+            }
+        }
+    }
+}

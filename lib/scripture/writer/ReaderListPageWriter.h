@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/utils/ALCDateUtils.h"
+#include "scripture/writer/ALSTextWriter.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class ALSAppLibrary;
+class ALSBookCollection;
+class ALSReference;
+
+// What the pages of the reader's own lists (annotations, history) share: the
+// library, the locale of their dates, the layout direction, the head with
+// the edition's styles, and the escaping of what the reader typed.
+//
+// The locale and the layout direction are taken once, when the writer is
+// made: the current interface language's locale (the device's when there is
+// none) and the configuration's run-time value "layout-direction".
+class ReaderListPageWriter : public ALSTextWriter {
+public:
+    using Date = ALCDateUtils::Date;
+
+    explicit ReaderListPageWriter(ALSAppLibrary& library);
+
+    ALSAppLibrary& getLibrary() const { return *mLibrary; }
+    // An ICU locale id such as "en" or "fr_CA".
+    const std::string& getLocale() const { return mLocale; }
+    // The run-time value 1 means right to left.
+    bool isLayoutRtl() const;
+
+    // The reference as the reader sees it in the collection the reference
+    // names; "" when no collection has that id.
+    std::string formatReference(const ALSReference& reference) const;
+    // The date in an ICU pattern ("dd MMM yyyy") for the writer's locale.
+    std::string formatDateInPattern(Date date, std::string_view pattern) const;
+    // The font family of the current interface language; "system" without one.
+    std::string getCurrentInterfaceLanguageFontFamily() const;
+
+    // Text that the reader typed, HTML-escaped (an "&amp;" typed shows as
+    // typed); then every "~" becomes a non-breaking space and every line
+    // break "<br/>".
+    std::string prepareTextForHtml(std::string_view text) const;
+
+protected:
+    // The collection of that id; nullptr for none or an unknown id.
+    ALSBookCollection* findBookCollection(const std::optional<std::string>& id) const;
+    // "<html>", "<head>" and the charset and viewport lines.
+    void startPageHead();
+    // Each text as a line of the page.
+    void addLines(std::span<const std::string_view> lines);
+    // "<script>", the script's lines, "</script>", then the ends of the body
+    // and of the page.
+    void endPageWithScript(std::span<const std::string_view> script);
+    // The font faces, every style of the configuration but section headings
+    // and interface styles, then each selector's rule for every collection
+    // and for each of its books with styles of its own.
+    void writeLibraryStyles(std::initializer_list<std::string_view> collectionSelectors);
+
+private:
+    ALSAppLibrary* mLibrary;
+    std::string mLocale;
+    int32_t mLayoutDirection = 0;
+};

@@ -1,0 +1,122 @@
+#include "platform/scripture/AISHistoryManagerIOS.h"
+
+#include "ReaderFileTesting.h"
+#include "common/utils/Device.h"
+#include "common/utils/Log.h"
+#include "platform/common/AICFileManagerIOS.h"
+#include "scripture/history/ALSHistory.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestData.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using vellumry::test::namesIn;
+using vellumry::test::readFile;
+using State = AISHistoryManagerIOS::FileState;
+
+namespace {
+
+ALSHistory::Date at(int64_t seconds) {
+    return ALSHistory::Date(std::chrono::seconds(seconds));
+}
+
+vellumry::device::Override::Values utc() {
+    vellumry::device::Override::Values values;
+    values.timeZoneId = "UTC";
+    values.localeId = "en_US";
+    return values;
+}
+
+class HistoryFile : public ::testing::Test {
+protected:
+    HistoryFile() : mZone(utc()), manager(library, fileManager, "assets", (temporary.path() / "History").string()) {}
+
+    fs::path file() const { return temporary.path() / "History" / "history.xml"; }
+
+    static ALSHistory historyOf(int items) {
+        ALSHistory history;
+        for (int chapter = 1; chapter <= items; ++chapter) {
+            history.addItem(at(1700000000 + chapter * 60), ALSReference("C01|PSA." + std::to_string(chapter)));
+        }
+        return history;
+    }
+
+    vellumry::test::TemporaryFolder temporary;
+    vellumry::device::Override mZone;
+    ALSAppLibrary library{""};
+    AICFileManagerIOS fileManager;
+    AISHistoryManagerIOS manager;
+};
+
+} // namespace
+
+TEST_F(HistoryFile, saveThenRead_givesTheSameHistory) {
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml").size(), 0U);
+
+    const ALSHistory history = historyOf(3);
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml").ok);
+    EXPECT_EQ(manager.getHistoryFilenameWithPath("history.xml"), file().string());
+
+    ALSHistory readBack;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::READ);
+    ASSERT_EQ(readBack.size(), 3U);
+    EXPECT_EQ(readBack.getLatest()->getReference()->getUsfmReferenceString(), "C01|PSA.3");
+    EXPECT_EQ(readBack.getLatestDate(), history.getLatestDate());
+}
+
+TEST_F(HistoryFile, emptyHistory_deletesTheFile) {
+    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml").ok);
+    EXPECT_TRUE(manager.saveHistory(ALSHistory(), "history.xml").ok);
+    EXPECT_FALSE(fs::exists(file()));
+    ALSHistory readBack;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::MISSING);
+    EXPECT_TRUE(readBack.isEmpty());
+}
+
+TEST_F(HistoryFile, failedWrite_isReportedAndLeavesTheOldFile) {
+    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml").ok);
+    const std::string old = readFile(file());
+    {
+        const vellumry::test::FileSizeLimit full(old.size());
+        const vellumry::log::Capture log;
+        const vellumry::FileWriteResult result = manager.saveHistory(historyOf(50), "history.xml");
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+    }
+    EXPECT_EQ(readFile(file()), old);
+    EXPECT_EQ(namesIn(file().parent_path()), (std::vector<std::string>{"history.xml"}));
+}
+
+TEST_F(HistoryFile, damagedFile_isReportedAndKeptBeforeASave) {
+    const std::string damaged = "<history>\r\n  <history-item date=\"2023-11-14 22:14:20\" ref=\"GEN.1\"/>\r\n  <hist";
+    temporary.write("History/history.xml", damaged);
+    ALSHistory history;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", history), State::DAMAGED);
+    EXPECT_EQ(history.size(), 1U);
+
+    history.addItem(at(1700000300), ALSReference("GEN.2"));
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml").ok);
+    EXPECT_EQ(readFile(file().string() + ".damaged"), damaged);
+    ALSHistory readBack;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::READ);
+    EXPECT_EQ(readBack.size(), 2U);
+}
+
+TEST_F(HistoryFile, namesLeadingOutOfTheFolder_areRefused) {
+    const vellumry::log::Capture log;
+    for (const char* name : {"../history.xml", "", ".", "..", "a/b.xml"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(manager.getHistoryFilenameWithPath(name), std::nullopt);
+        EXPECT_FALSE(manager.saveHistory(historyOf(1), name).ok);
+        ALSHistory history;
+        EXPECT_EQ(manager.readHistoryFromFile(name, history), State::REFUSED);
+    }
+    EXPECT_EQ(namesIn(temporary.path()), std::vector<std::string>{});
+}

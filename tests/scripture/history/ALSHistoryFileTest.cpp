@@ -1,0 +1,122 @@
+#include "scripture/history/ALSHistory.h"
+#include "scripture/history/ALSHistoryParser.h"
+#include "scripture/history/ALSHistoryWriter.h"
+
+#include "common/utils/Device.h"
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+using Date = ALSHistory::Date;
+using vellumry::device::Override;
+
+namespace {
+
+// 2018-03-05 14:07:09 in Paris (13:07:09 UTC).
+constexpr int64_t kMarchSecond = 1520255229;
+
+Override::Values paris() {
+    Override::Values values;
+    values.timeZoneId = "Europe/Paris";
+    values.localeId = "fr_FR";
+    return values;
+}
+
+Date at(int64_t seconds) {
+    return Date(std::chrono::seconds(seconds));
+}
+
+// Reads the text into the history; the parse result.
+bool read(const std::string& text, ALSHistory& history) {
+    ALSHistoryParser parser;
+    parser.setHistory(&history);
+    parser.setInputStream(std::make_unique<std::istringstream>(text));
+    return parser.parse();
+}
+
+std::string fileWith(const std::vector<std::string>& items) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<history>\r\n";
+    for (const std::string& item : items) {
+        text += "  " + item + "\r\n";
+    }
+    return text + "</history>\r\n";
+}
+
+} // namespace
+
+TEST(ALSHistoryFile, writer_writesOneLinePerItemInLocalTime) {
+    const Override place(paris());
+    ALSHistory history;
+    EXPECT_EQ(ALSHistoryWriter().getHistoryXml(history), fileWith({}));
+
+    history.addItem(at(kMarchSecond), ALSReference("C01|JHN.3"));
+    history.addItem(at(kMarchSecond + 60), ALSReference("GEN.0"));
+    EXPECT_EQ(ALSHistoryWriter().getHistoryXml(history),
+              fileWith({R"(<history-item date="2018-03-05 14:07:09" ref="C01|JHN.3"/>)",
+                        R"(<history-item date="2018-03-05 14:08:09" ref="GEN.0"/>)"}));
+}
+
+TEST(ALSHistoryFile, writeThenRead_givesTheSameItems) {
+    const Override place(paris());
+    const char* references[] = {
+        "C01|JHN.3", "JHN.3.16-18", "C02|PSA.0", "PSA.119.105", "A&amp;B|GEN.1", "A\"'<>|GEN.2", "C 1|GEN.3",
+    };
+    ALSHistory history;
+    int64_t second = kMarchSecond;
+    for (const char* reference : references) {
+        history.addItem(at(second), ALSReference(reference));
+        second += 3600 * 24 * 40; // across months and the change of summer time
+    }
+
+    ALSHistory readBack;
+    ASSERT_TRUE(read(ALSHistoryWriter().getHistoryXml(history), readBack));
+    ASSERT_EQ(readBack.size(), history.size());
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        SCOPED_TRACE(references[i]);
+        EXPECT_EQ(readBack.get(i)->getReference()->getUsfmReferenceString(),
+                  history.get(i)->getReference()->getUsfmReferenceString());
+        EXPECT_TRUE(readBack.get(i)->getReference()->isEqual(*history.get(i)->getReference()));
+        EXPECT_EQ(readBack.get(i)->getDate(), history.get(i)->getDate());
+    }
+}
+
+TEST(ALSHistoryFile, reader_skipsItemsWithoutAUsableDate) {
+    const Override place(paris());
+    ALSHistory history;
+    EXPECT_TRUE(read(fileWith({R"(<history-item date="yesterday" ref="GEN.1"/>)", R"(<history-item ref="GEN.2"/>)",
+                               R"(<history-item date=" " ref="GEN.3"/>)",
+                               R"(<history-item date="2018-02-30 10:00:00" ref="GEN.4"/>)",
+                               R"(<history-item date="2018-03-05 14:07:09 and more" ref="GEN.5"/>)",
+                               R"(<history-item date="2018-03-05 14:07:09"/>)",
+                               R"(<other date="2018-03-05 14:07:09" ref="GEN.6"/>)"}),
+                     history));
+    ASSERT_EQ(history.size(), 1U);
+    const ALSReference& reference = *history.get(0)->getReference();
+    EXPECT_FALSE(reference.hasBookId());
+    EXPECT_EQ(history.getLatestDate(), at(kMarchSecond));
+}
+
+TEST(ALSHistoryFile, reader_keepsTheNewestHundredOfALongFile) {
+    std::vector<std::string> items;
+    for (int chapter = 1; chapter <= 150; ++chapter) {
+        items.push_back("<history-item date=\"2018-03-05 14:07:09\" ref=\"PSA." + std::to_string(chapter) + "\"/>");
+    }
+    ALSHistory history;
+    ASSERT_TRUE(read(fileWith(items), history));
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.get(0)->getReference()->getChapterNumber(), 51);
+    EXPECT_EQ(history.getLatest()->getReference()->getChapterNumber(), 150);
+}
+
+TEST(ALSHistoryFile, reader_keepsWhatCameBeforeDamage) {
+    ALSHistory history;
+    EXPECT_FALSE(read("<history>\r\n  <history-item date=\"2018-03-05 14:07:09\" ref=\"GEN.1\"/>\r\n  <history-it",
+                      history));
+    EXPECT_EQ(history.size(), 1U);
+}
