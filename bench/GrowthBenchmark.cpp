@@ -66,7 +66,11 @@ void loadManyVerseLines(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(filterRepetitiveCss)->RangeMultiplier(4)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(filterRepetitiveComments)->RangeMultiplier(4)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(filterRepetitiveComments)
+    ->RangeMultiplier(4)
+    ->Range(10000, 160000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(loadOneLongVerseLine)->RangeMultiplier(4)->Range(50000, 800000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadManyVerseLines)->RangeMultiplier(4)->Range(25000, 400000)->Complexity()->Unit(benchmark::kMillisecond);
 

@@ -100,8 +100,8 @@ void ALSDisplayWriter::addAnnotationNotes(std::string& builder, ALSLinks* links)
 }
 
 void ALSDisplayWriter::addAnnotationBookmarks(std::string& builder, ALSLinks* links, std::string_view sectionId) {
-    const bool container = ALCStringUtils::isNotBlank(sectionId) &&
-                           mBookmarkContainersWritten.emplace(sectionId).second;
+    const bool container =
+        ALCStringUtils::isNotBlank(sectionId) && mBookmarkContainersWritten.emplace(sectionId).second;
     if (container) {
         builder += "<span id=\"bookmarks";
         vellumry::html::appendAttributeValue(builder, sectionId);

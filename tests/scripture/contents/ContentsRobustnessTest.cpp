@@ -7,9 +7,9 @@
 #include "support/TestData.h"
 
 #include <algorithm>
-#include <set>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,7 +79,6 @@ std::string tiles(std::size_t count, const std::string& id) {
     }
     return xml + "</contents-items></contents>";
 }
-
 
 } // namespace
 
