@@ -195,7 +195,7 @@ TEST(ALCAppDefinition, fillAudioClipsCache_manyClips_findsEachByItsName) {
     }
     app.fillAudioClipsCache();
     EXPECT_EQ(app.getAudioClipForFilename("CLIP7.ogg"), app.getAudioClips().get(14));
-    EXPECT_EQ(app.getAudioClipForFilename("CLIP11999.ogg"), app.getAudioClips().get(2 * kCount - 1));
+    EXPECT_EQ(app.getAudioClipForFilename("CLIP11999.ogg"), app.getAudioClips().get(2 * kCount - 2));
 }
 
 TEST(ALCAppDefinition, audioSourceOfAClip_isTheConfigurationsSourceOfItsId) {

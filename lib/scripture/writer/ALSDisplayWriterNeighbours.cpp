@@ -29,7 +29,7 @@ void ALSDisplayWriter::addGlossaryEntry(ALSBookCollection* bookCollection, std::
     // Every writing of the glossary book's pages passes here; an entry is
     // added once, so the glossary does not grow with each page written.
     ALSGlossary& glossary = bookCollection->getGlossary();
-    const std::string keyword = vellumry::text::trimBlanks(match->group(1));
+    const std::string keyword(vellumry::text::trimBlanks(match->group(1)));
     if (glossary.getEntry(std::string_view(keyword)) != nullptr) {
         return;
     }

@@ -57,12 +57,12 @@ std::size_t readConfiguration(const ALSAppLibrary& library) {
     const ALSConfig& config = library.getConfig();
     std::size_t found = 0;
     for (const char* name : {"p", "P", "body", "q1", "no-such-style"}) {
-        found += config.getStyles().getStyle(name) != nullptr ? 1 : 0;
+        found += config.getStyles().getStyle(name) != nullptr ? 1U : 0U;
     }
     for (const char* name : {"TextColor", "textcolor", "BackgroundColor"}) {
-        found += config.getColorDefs().getFromName(name) != nullptr ? 1 : 0;
+        found += config.getColorDefs().getFromName(name) != nullptr ? 1U : 0U;
     }
-    found += library.getString("Chapter_Introduction_Title").empty() ? 0 : 1;
+    found += library.getString("Chapter_Introduction_Title").empty() ? 0U : 1U;
     return found;
 }
 

@@ -179,7 +179,7 @@ TEST(SfmRobustness, randomAndDamagedInput_endsWithASoundBook) {
     const std::vector<std::string> books = {vellumry::test::readFile(vellumry::test::dataPath("usfm/PHM.usfm")),
                                             vellumry::test::readFile(vellumry::test::dataPath("usfm/PSA-1-4.usfm"))};
     for (int round = 0; round < 600; ++round) {
-        const std::string text = round % 3 == 2 ? damagedBook(random, books[round % 2]) : randomText(random);
+        const std::string text = round % 3 == 2 ? damagedBook(random, books[static_cast<std::size_t>(round % 2)]) : randomText(random);
         const Lines lines = vellumry::splitSfmLines(text);
         for (const std::string& line : lines) {
             ASSERT_TRUE(vellumry::utf8::isValid(line));
