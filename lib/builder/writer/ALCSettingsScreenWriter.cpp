@@ -89,7 +89,7 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
         }
         const std::string category = setting.hasCategory() ? setting.getCategory() : "";
         if (ALCStringUtils::isNotBlank(category) && category != previousCategory) {
-            addLine(div("settings-category", getString(category)));
+            addLine(div("settings-category", mApp.getString(category)));
             previousCategory = category;
             firstInGroup = true;
         }
@@ -104,12 +104,12 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
             addLine(imageTag(indexedId("C-", index), getCheckboxImageFilename(setting.getBooleanValue())));
             addLine(endDiv());
         }
-        addLine(div("settings-title", getString(setting.getTitle())));
+        addLine(div("settings-title", mApp.getString(setting.getTitle())));
         std::string summary;
         if (setting.hasSummary()) {
-            summary = getString(setting.getSummary());
+            summary = mApp.getString(setting.getSummary());
         } else if (setting.getType() == ALCUserPreferenceSettingType::LIST) {
-            summary = getString(setting.getEntry());
+            summary = mApp.getString(setting.getEntry());
         }
         if (ALCStringUtils::isNotBlank(summary)) {
             addLine(div("settings-summary", indexedId("S-", index), summary));
@@ -123,7 +123,7 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
 
 std::string ALCSettingsScreenWriter::writeListSelector(const ALCUserPreferenceSetting& setting) {
     writePageHead("settings-list");
-    addLine(div("settings-list-title", getString(setting.getTitle())));
+    addLine(div("settings-list-title", mApp.getString(setting.getTitle())));
     const std::string currentEntry = setting.getEntry();
     const std::vector<std::string>& entries = setting.getEntries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -132,7 +132,7 @@ std::string ALCSettingsScreenWriter::writeListSelector(const ALCUserPreferenceSe
         addLine(imageTag(indexedId("R-", index), getRadioButtonImageFilename(entries[index] == currentEntry &&
                                                                              !currentEntry.empty())));
         addLine(endDiv());
-        addLine(div("settings-list-entry-name", getString(entries[index])));
+        addLine(div("settings-list-entry-name", mApp.getString(entries[index])));
         addLine(endDiv());
     }
     writeScriptAndEndPage(&ALCSettingsScreenWriter::writeJavaScriptAtEndOfListSelector);

@@ -3,7 +3,6 @@
 #include "common/config/ALCCommonStringId.h"
 #include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/utils/ALCStringManager.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 #include "scripture/annotations/ALSAnnotationsParser.h"
@@ -98,7 +97,7 @@ std::optional<std::vector<std::string>> AISAnnotationsManagerIOS::getAnnotationF
 std::string AISAnnotationsManagerIOS::getAnnotationStrings(const ALSAnnotations& annotations,
                                                            ALSAnnotationsDisplayWriter& writer) const {
     std::vector<std::string> lines = writer.getStringsForSharingAnnotations(annotations, false);
-    std::string version = ALCStringManager::INSTANCE.getString(ALCCommonStringId::VERSION_NUMBER);
+    std::string version = mLibrary->getString(ALCCommonStringId::VERSION_NUMBER);
     if (const std::size_t placeholder = version.find("%s"); placeholder != std::string::npos) {
         version.replace(placeholder, 2, mLibrary->getVersionName());
     }

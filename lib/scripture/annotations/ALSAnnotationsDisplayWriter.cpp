@@ -125,12 +125,12 @@ void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const
             "')\" class=\"dropbtn\"><img class=\"dropbtn-image\" src=\"" + std::string(getMenuIconFilename()) +
             "\" /></span>");
     addLine("<div id=\"menu-" + id + "\" class=\"dropdown-content\">");
-    addLine("  <a href=\"I-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_VIEW) + "</a>");
+    addLine("  <a href=\"I-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_VIEW) + "</a>");
     if (annotation.getType() == ALSAnnotationType::NOTE) {
-        addLine("  <a href=\"E-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_EDIT) + "</a>");
+        addLine("  <a href=\"E-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_EDIT) + "</a>");
     }
-    addLine("  <a href=\"S-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_SHARE) + "</a>");
-    addLine("  <a href=\"D-" + id + "\">" + getString(ALSScriptureStringId::ANNOTATION_MENU_DELETE) + "</a>");
+    addLine("  <a href=\"S-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_SHARE) + "</a>");
+    addLine("  <a href=\"D-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_DELETE) + "</a>");
     addLine(endDiv());
     addLine(endDiv());
 }

@@ -69,10 +69,10 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
 
 std::string ALSHistoryDisplayWriter::formatDateAndTime(Date date) const {
     if (ALCDateUtils::isToday(date)) {
-        return getString(ALCCommonStringId::DATE_TODAY) + " | " + formatDateInPattern(date, "HH:mm");
+        return getLibrary().getString(ALCCommonStringId::DATE_TODAY) + " | " + formatDateInPattern(date, "HH:mm");
     }
     if (ALCDateUtils::isYesterday(date)) {
-        return getString(ALCCommonStringId::DATE_YESTERDAY) + " | " + formatDateInPattern(date, "HH:mm");
+        return getLibrary().getString(ALCCommonStringId::DATE_YESTERDAY) + " | " + formatDateInPattern(date, "HH:mm");
     }
     return formatDateInPattern(date, "dd MMM yyyy | HH:mm");
 }

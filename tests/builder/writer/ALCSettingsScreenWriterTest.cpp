@@ -5,7 +5,6 @@
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/config/style/ALCStyles.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/writingsystem/ALCWritingSystem.h"
 #include "support/HtmlStructure.h"
 #include "support/TestData.h"
@@ -31,10 +30,8 @@ protected:
                                "Entry_Slow", "Entry_Fast"}) {
             strings.addOrModifyTranslation("en", id, std::string(id).substr(std::string(id).find('_') + 1) + " text");
         }
-        ALCStringManager::INSTANCE.setMappings(&strings);
+        app.installInterfaceStrings();
     }
-
-    void TearDown() override { ALCStringManager::resetForTests(); }
 
     ALCUserPreferenceSetting& addCheckbox(const char* category, const char* value) {
         ALCUserPreferenceSetting& setting = settings().add(ALCUserPreferenceSettingType::CHECKBOX);

@@ -1,7 +1,6 @@
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 
 #include "ReaderFileTesting.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
 #include "platform/common/AICFileManagerIOS.h"
@@ -229,7 +228,6 @@ TEST_F(AnnotationFiles, sharingText_startsWithAppNameAndVersion) {
 
     library.setAppName("");
     EXPECT_EQ(manager.getAnnotationStrings(ALSAnnotations(), writer), "Version 2.1\n");
-    ALCStringManager::resetForTests();
 }
 
 TEST_F(AnnotationFiles, annotationIndex_findsTheVeryAnnotation) {

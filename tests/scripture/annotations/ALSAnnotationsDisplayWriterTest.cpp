@@ -2,7 +2,6 @@
 
 #include "common/ALCAppConfig.h"
 #include "common/config/style/ALCStyles.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/Device.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -51,7 +50,6 @@ protected:
         styles.addStyle("ui.dialog", "color:red;");
         ALSFactoryCommon::setMappings(library);
     }
-    ~AnnotationPages() override { ALCStringManager::resetForTests(); }
 
     static Override::Values pinned() {
         Override::Values values;

@@ -4,7 +4,6 @@
 #include "common/config/ALCTranslationMapping.h"
 #include "common/config/ALCTranslationMappings.h"
 #include "common/config/style/ALCStyles.h"
-#include "common/utils/ALCStringManager.h"
 #include "common/utils/Device.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -56,7 +55,6 @@ protected:
         library.getConfig().getStyles().addStyle("ui.dialog", "color:red;");
         ALSFactoryCommon::setMappings(library);
     }
-    ~HistoryPage() override { ALCStringManager::resetForTests(); }
 
     static Override::Values pinned() {
         Override::Values values;
@@ -134,7 +132,7 @@ TEST_F(HistoryPage, dates_useTheInterfaceStringsAndTheInterfaceLanguage) {
 
     library.getConfig().getTranslationMappings().getOrAdd("Date_Today").addTranslation("fr", "Aujourd'hui");
     library.getConfig().addInterfaceLanguage("fr");
-    ALCStringManager::INSTANCE.setLanguage("fr");
+    library.getConfig().getTranslationMappings().setLanguage("fr");
     ALSHistoryDisplayWriter french(library);
     EXPECT_EQ(french.formatDateAndTime(at(-3600)), "Aujourd'hui | 09:00");
     EXPECT_EQ(french.formatDateAndTime(at(-400 * 86400)), "06 avr. 2023 | 10:00");
