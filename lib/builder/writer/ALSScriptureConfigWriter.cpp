@@ -2,13 +2,9 @@
 
 #include "common/config/ALCChanges.h"
 #include "common/config/ALCFeatures.h"
-#include "common/config/ALCFileInfoList.h"
-#include "common/config/ALCImageMotion.h"
-#include "common/config/ALCImages.h"
 #include "common/config/color/ALCColorDefs.h"
 #include "common/config/font/ALCFonts.h"
 #include "common/utils/ALCStringUtils.h"
-#include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSLayoutsConfig.h"
 #include "scripture/config/ALSStylesInfo.h"
@@ -16,11 +12,8 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
-#include "scripture/library/ALSChapter.h"
 #include "scripture/misc/ALSCanon.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
-#include "scripture/parser/wendrick/ALSVersificationBook.h"
-#include "scripture/parser/wendrick/ALSVersificationMappings.h"
 
 #include <algorithm>
 #include <vector>
