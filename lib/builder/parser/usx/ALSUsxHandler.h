@@ -2,6 +2,7 @@
 
 #include "common/xml/ALCXmlHandler.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -114,7 +114,6 @@ void ALSScriptureConfigHandler::endFilename(const std::string& text) {
         } else if (mCurrentAudioClip != nullptr) {
             mCurrentAudioClip->setAudioSourceId(sourceId);
             mCurrentAudioClip->setDuration(mFileLength);
-            mCurrentAudioClip->setVolume(mFileVolume);
             mCurrentAudioClip->setFilename(text);
         }
     }
