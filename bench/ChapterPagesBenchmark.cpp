@@ -134,7 +134,8 @@ void writeOneLongLine(benchmark::State& state) {
     ALSDisplayWriter writer(library, ALCExportType::APP);
     ALSChapter& chapter = *book.getChapter(1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(writer.getHtmlForChapter(&collection, &book, &chapter));
+        // The body is written afresh each time; the whole page would come from the chapter's cache.
+        benchmark::DoNotOptimize(writer.getBodyHtmlForChapter(book, chapter));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
