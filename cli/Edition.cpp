@@ -41,7 +41,7 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
     }
     std::string readError;
     if (!ALSConfigParser::readAppDefinition(edition->mLibrary, *config, &readError)) {
-        return {nullptr, "Config.xml is malformed: " + readError + "."};
+        return {nullptr, configName + " is malformed: " + readError + "."};
     }
 
     ALSFactoryCommon::setMappings(edition->mLibrary);
