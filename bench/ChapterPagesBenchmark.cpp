@@ -1,6 +1,9 @@
-// Writing the page of every chapter of the World English Bible. Each book is
-// read before its pages are written and dropped after, so that memory stays
-// that of one book; only the writing is timed.
+// Writing the page of every chapter of the World English Bible, as it is laid
+// out and rewritten one paragraph per line. Each book is read before its
+// pages are written and dropped after, so that memory stays that of one
+// book; only the writing is timed. Then one chapter of a single paragraph
+// line of growing length, well formed and damaged, whose time must grow in
+// step with the length.
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -8,6 +11,7 @@
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+#include "support/UsfmLayouts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,8 +52,20 @@ const std::vector<std::string>& corpusTexts() {
     return texts;
 }
 
-void writeAllChapterPages(benchmark::State& state) {
-    if (corpusTexts().empty()) {
+// The corpus rewritten one paragraph per line.
+const std::vector<std::string>& corpusTextsOneParagraphPerLine() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> rewritten;
+        for (const std::string& text : corpusTexts()) {
+            rewritten.push_back(vellumry::test::rewriteUsfm(text, vellumry::test::UsfmLayout::OneParagraphPerLine));
+        }
+        return rewritten;
+    }();
+    return texts;
+}
+
+void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::string>& texts) {
+    if (texts.empty()) {
         state.SkipWithError(("no USFM files in " + corpusFolder().string()).c_str());
         return;
     }
@@ -60,7 +76,7 @@ void writeAllChapterPages(benchmark::State& state) {
     int64_t pages = 0;
     int64_t bytes = 0;
     for (auto _ : state) {
-        for (const std::string& text : corpusTexts()) {
+        for (const std::string& text : texts) {
             state.PauseTiming();
             ALSBook& book = collection.addBook("");
             parser.loadBookFromStringList(vellumry::splitSfmLines(text), book);
@@ -81,8 +97,56 @@ void writeAllChapterPages(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 
+void writeAllChapterPages(benchmark::State& state) {
+    writeAllChapterPagesOf(state, corpusTexts());
+}
+
+void writeAllChapterPagesOneParagraphPerLine(benchmark::State& state) {
+    writeAllChapterPagesOf(state, corpusTextsOneParagraphPerLine());
+}
+
+// One chapter whose only paragraph is one line of about `bytes` bytes, made
+// of the piece repeated.
+std::string longLineChapter(std::string_view piece, int64_t bytes) {
+    std::string text = "\\id TST\n\\c 1\n\\p \\v 1 ";
+    while (static_cast<int64_t>(text.size()) < bytes) {
+        text += piece;
+    }
+    return text + "\n";
+}
+
+// Well-formed text with styles, notes and words with attributes, and
+// damaged text: notes and styles never closed, brackets never closed.
+constexpr std::string_view kLongLinePieces[] = {
+    "In the beginning \\nd God\\nd* created\\f + \\fr 1:1 \\ft a note\\f* the \\w heavens|strong=\"H8064\"\\w* ",
+    "and the earth \\f + \\ft a note that never closes ",
+    "was formless \\nd and \\+add empty ",
+    "darkness [was on the surface (of the deep ",
+};
+
+void writeOneLongLine(benchmark::State& state) {
+    const std::string_view piece = kLongLinePieces[static_cast<std::size_t>(state.range(0))];
+    const std::string text = longLineChapter(piece, state.range(1));
+    ALSAppLibrary library("");
+    ALSBookCollection& collection = library.addBookCollection("C01");
+    ALSBook& book = collection.addBook("TST");
+    ALSSfmParser(library).loadBookFromStringList(vellumry::splitSfmLines(text), book);
+    ALSDisplayWriter writer(library, ALCExportType::APP);
+    ALSChapter& chapter = *book.getChapter(1);
+    for (auto _ : state) {
+        // The body is written afresh each time; the whole page would come from the chapter's cache.
+        benchmark::DoNotOptimize(writer.getBodyHtmlForChapter(book, chapter));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+
 } // namespace
 
 BENCHMARK(writeAllChapterPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAllChapterPagesOneParagraphPerLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeOneLongLine)
+    ->ArgsProduct({{0, 1, 2, 3}, {1 << 18, 1 << 20}})
+    ->ArgNames({"kind", "bytes"})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

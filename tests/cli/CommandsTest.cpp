@@ -82,6 +82,72 @@ TEST(Commands, checkOfABrokenEdition_reportsFileAndLine) {
               "3 problems found.\n");
 }
 
+namespace {
+
+// An edition in a fresh folder: Config.xml with one collection of the given
+// books (code and file name) and data compressed or not, plus the files.
+struct TestEdition {
+    vellumry::test::TemporaryFolder folder;
+
+    TestEdition(bool compressed, const std::vector<std::pair<std::string, std::string>>& books,
+                const std::vector<std::pair<std::string, std::string>>& files) {
+        std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Test</app-name><compression enabled=")" +
+                             std::string(compressed ? "true" : "false") + R"("/><books id="C01">)";
+        for (const auto& [code, file] : books) {
+            config += "<book id=\"" + code + "\"><name>" + code + "</name><filename>" + file + "</filename></book>";
+        }
+        config += "</books></app-definition>\n";
+        folder.write("Config.xml", config);
+        for (const auto& [name, content] : files) {
+            folder.write(name, content);
+        }
+    }
+};
+
+} // namespace
+
+TEST(Commands, checkReadsBookFilesByWhatTheirBytesAre) {
+    const std::string gzip = vellumry::test::readFile(vellumry::test::dataPath("common/assets/jude.sfm.gz"));
+    const std::string plain = "\\id 3JN\n\\c 1\n\\p\n\\v 1 The elder to Gaius the beloved.\n";
+    const std::string preface = "\\id FRT\n\\mt Preface\n\\ip This edition is for everyone.\n";
+    for (const bool compressed : {false, true}) {
+        SCOPED_TRACE(compressed ? "compressed" : "plain");
+        const TestEdition edition(compressed, {{"JUD", "jude.gz"}, {"3JN", "third.usfm"}, {"FRT", "front.usfm"}},
+                                  {{"jude.gz", gzip}, {"third.usfm", plain}, {"front.usfm", preface}});
+        const CommandRun result = run(CommandLine::Command::Check, edition.folder.path());
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
+}
+
+TEST(Commands, checkNamesTheFileOfEveryBookThatCannotBeRead) {
+    const std::string gzip = vellumry::test::readFile(vellumry::test::dataPath("common/assets/jude.sfm.gz"));
+    const TestEdition edition(true, {{"JUD", "cut.gz"}, {"PHM", "picture.usfm"}, {"3JN", "none.usfm"}},
+                              {{"cut.gz", gzip.substr(0, gzip.size() / 2)},
+                               {"picture.usfm", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}});
+    const CommandRun result = run(CommandLine::Command::Check, edition.folder.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cut.gz: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("picture.usfm: the file is neither gzip data nor text\n"), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("none.usfm: the file is missing or cannot be read\n"), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("3 problems found."), std::string::npos) << result.err;
+}
+
+TEST(Commands, checkReportsWhatTheReaderCouldNotRead) {
+    const std::string book = "\\id JUD\n\\c 1\n\\p \\v 1 Jude, \\qt-s |who=\"Jude\"\\*a \\zfoo servant\\zfoo*.\\qt-e\\*\n"
+                             "\\c 100000\n\\p\n\\v 1 Far.\n\\id PHM\n";
+    const TestEdition edition(false, {{"JUD", "jude.usfm"}}, {{"jude.usfm", book}});
+    const CommandRun result = run(CommandLine::Command::Check, edition.folder.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "jude.usfm:3: unknown marker \\zfoo\n"
+              "jude.usfm:4: chapter number 100000 is beyond 99999; its text goes into chapter 1\n"
+              "jude.usfm:7: the file is for book PHM but is read as JUD\n"
+              "3 problems found.\n");
+}
+
 TEST(Commands, editionsThatCannotBeOpened_areExplained) {
     vellumry::test::TemporaryFolder empty;
     struct Case {

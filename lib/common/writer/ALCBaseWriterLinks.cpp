@@ -115,6 +115,22 @@ std::string imageBlock(std::string_view target, std::string_view classPrefix) {
     return html;
 }
 
+// The position of the first line terminator at or after `from` (what "."
+// of a pattern does not match: LF, VT, FF, CR, NEL, LS, PS), or the end.
+std::size_t lineTerminatorAt(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\v' || c == '\f' || c == '\r') {
+            return i;
+        }
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("\u0085") || rest.starts_with("\u2028") || rest.starts_with("\u2029")) {
+            return i;
+        }
+    }
+    return text.size();
+}
+
 } // namespace
 
 std::string ALCBaseWriter::processMarkdownLinks(std::string_view text, std::string_view classPrefix) {
@@ -122,10 +138,45 @@ std::string ALCBaseWriter::processMarkdownLinks(std::string_view text, std::stri
     if (text.find('[') == std::string_view::npos) {
         return std::string(text);
     }
-    const vellumry::Regex& pattern = getMarkdownLinkPattern();
-    return pattern.replaceAll(text, [&](const vellumry::RegexMatch& match) {
-        return markdownLinkHtml(match.group(1), match.group(2), match.group(3), classPrefix, match.str());
-    });
+    // What the link pattern "(!?)\[(.*?)\]\((.*?)\)" matches, found in one pass
+    // so that brackets that never close cost no rescanning: from a "[", the
+    // first "](" and the first ")" after it on the same line, else no link
+    // starts anywhere else on that line.
+    std::string html;
+    std::size_t copied = 0;
+    std::size_t from = 0;
+    std::size_t lineEnd = 0;
+    while (true) {
+        const std::size_t open = text.find('[', from);
+        if (open == std::string_view::npos) {
+            break;
+        }
+        if (open >= lineEnd) {
+            lineEnd = lineTerminatorAt(text, open);
+        }
+        const std::string_view line = text.substr(0, lineEnd);
+        const std::size_t middle = line.find("](", open + 1);
+        const std::size_t close = middle == std::string_view::npos ? middle : line.find(')', middle + 2);
+        if (close == std::string_view::npos) {
+            if (lineEnd >= text.size()) {
+                break;
+            }
+            from = lineEnd + 1;
+            continue;
+        }
+        const std::size_t start = open > copied && text[open - 1] == '!' ? open - 1 : open;
+        html.append(text.substr(copied, start - copied));
+        html += markdownLinkHtml(text.substr(start, open - start), text.substr(open + 1, middle - open - 1),
+                                 text.substr(middle + 2, close - middle - 2), classPrefix,
+                                 text.substr(start, close + 1 - start));
+        copied = close + 1;
+        from = copied;
+    }
+    if (copied == 0) {
+        return std::string(text);
+    }
+    html.append(text.substr(copied));
+    return html;
 }
 
 std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string_view linkText,

@@ -4,7 +4,9 @@
 #include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/AtomicFile.h"
+#include "common/utils/Gzip.h"
 #include "common/utils/Log.h"
+#include "common/utils/Utf8.h"
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::string_view kAssetsError = "Error on load of assets: ";
 constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
+constexpr std::string_view kNotOpened = "the file is missing or cannot be read";
 
 } // namespace
 
@@ -75,14 +78,57 @@ std::unique_ptr<std::istream> AICFileManagerIOS::openCompressed(std::string_view
 }
 
 std::optional<std::string> AICFileManagerIOS::loadStringFromCompressedFile(std::string_view name) const {
-    const std::unique_ptr<std::istream> input = openCompressed(name);
-    return input ? loadStringFromInputStream(*input) : std::nullopt;
+    std::string error;
+    std::optional<std::string> bytes = readAssetBytes(name, error);
+    if (bytes) {
+        bytes = vellumry::gzip::inflate(*bytes, error);
+    }
+    if (!bytes) {
+        // A file that cannot be opened was reported when it was opened.
+        if (error != kNotOpened) {
+            vellumry::log::write(std::string(kAssetsError) + std::string(name) + ": " + error);
+        }
+        return std::nullopt;
+    }
+    return vellumry::utf8::isValid(*bytes) ? std::move(bytes) : vellumry::utf8::sanitize(*bytes);
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCompressedFile(
     std::string_view name) const {
+    const std::optional<std::string> text = loadStringFromCompressedFile(name);
+    return text ? std::optional(ALCStringUtils::splitByNewLine(*text)) : std::nullopt;
+}
+
+std::optional<std::string> AICFileManagerIOS::readAssetBytes(std::string_view name, std::string& error) const {
     const std::unique_ptr<std::istream> input = openCompressed(name);
-    return input ? loadStringListFromInputStream(*input) : std::nullopt;
+    if (!input) {
+        error = kNotOpened;
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    if (input->peek() != std::char_traits<char>::eof()) {
+        bytes << input->rdbuf();
+    }
+    if (input->bad()) {
+        error = "the file could not be read to its end";
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+std::optional<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name,
+                                                                                std::string& error) const {
+    std::optional<std::string> bytes = readAssetBytes(name, error);
+    if (bytes && vellumry::gzip::startsWithGzipHeader(*bytes)) {
+        bytes = vellumry::gzip::inflate(*bytes, error);
+    } else if (bytes && bytes->find('\0') != std::string::npos) {
+        error = "the file is neither gzip data nor text";
+        bytes.reset();
+    }
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return vellumry::utf8::isValid(*bytes) ? std::move(bytes) : vellumry::utf8::sanitize(*bytes);
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringsFromPlainOrCompressedFile(

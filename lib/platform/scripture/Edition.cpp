@@ -40,7 +40,7 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
     }
     std::string readError;
     if (!ALSConfigParser::readAppDefinition(edition->mLibrary, *config, &readError)) {
-        return {nullptr, "Config.xml is malformed: " + readError + "."};
+        return {nullptr, configName + " is malformed: " + readError + "."};
     }
 
     ALSFactoryCommon::setMappings(edition->mLibrary);
@@ -53,15 +53,15 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
     return {std::move(edition), {}};
 }
 
-std::optional<std::vector<std::string>> Edition::readBookLines(const ALSBook& book) const {
+std::optional<std::vector<std::string>> Edition::readBookLines(const ALSBook& book, std::string* error) const {
     const std::string& name = book.getFilename();
-    if (ALCStringUtils::isBlank(name)) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> text = mLibrary.isDataCompressed()
-                                                ? mFileManager.loadStringFromCompressedFile(name)
-                                                : mFileManager.loadAssetsFileToStringBuilder(name);
+    std::string reason = "the book " + book.getBookId() + " names no file";
+    const std::optional<std::string> text =
+        ALCStringUtils::isBlank(name) ? std::nullopt : mFileManager.loadTextFromPlainOrCompressedFile(name, reason);
     if (!text) {
+        if (error != nullptr) {
+            *error = std::move(reason);
+        }
         return std::nullopt;
     }
     return splitSfmLines(*text);

@@ -31,9 +31,10 @@ public:
     const AICFileManagerIOS& getFileManager() const { return mFileManager; }
     const std::filesystem::path& getAssetsFolder() const { return mAssetsFolder; }
 
-    // The lines of the book's file, gunzipped when the edition's data are
-    // compressed; none when the file is missing or cannot be read.
-    std::optional<std::vector<std::string>> readBookLines(const ALSBook& book) const;
+    // The lines of the book's file, gunzipped when its bytes are gzip data
+    // (whatever the edition says); none when the file is missing or cannot
+    // be read, with the reason in `error` when given.
+    std::optional<std::vector<std::string>> readBookLines(const ALSBook& book, std::string* error = nullptr) const;
 
     // Loads the book's text into it; false when its file cannot be read.
     bool loadBook(ALSBook& book);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// A book has at most this many chapters.
+constexpr std::size_t kMaxAudioOnlyChapters = static_cast<std::size_t>(vellumry::kMaxChapterOrVerseNumber);
+
 bool isSongHeading(const ALSElement& element) {
     return element.getMarker() == "s" || element.getMarker() == "zs";
 }
@@ -36,16 +39,21 @@ std::vector<int32_t> ALSBook::getAudioOnlyChapterNumbers() const {
     for (const vellumry::RegexMatch& item : kItem.findAll(mAudioOnlyChapters)) {
         const std::optional<int32_t> first = vellumry::readBoundedChapterOrVerseNumber(item.group(1));
         if (!item.matched(2)) {
-            if (first) {
+            if (first && numbers.size() < kMaxAudioOnlyChapters) {
                 numbers.push_back(*first);
             }
             continue;
         }
         const std::optional<int32_t> last = vellumry::readBoundedChapterOrVerseNumber(item.group(2));
         if (first && last) {
-            for (int32_t number = *first; number <= *last; ++number) {
+            // The list as a whole holds no more chapters than a book can
+            // have, however many ranges it repeats.
+            for (int32_t number = *first; number <= *last && numbers.size() < kMaxAudioOnlyChapters; ++number) {
                 numbers.push_back(number);
             }
+        }
+        if (numbers.size() >= kMaxAudioOnlyChapters) {
+            break;
         }
     }
     return numbers;

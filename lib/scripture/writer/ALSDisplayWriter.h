@@ -274,6 +274,20 @@ protected:
 private:
     struct ElementRun;
 
+    // Inline markup of paragraph text to HTML in one pass (notes, glossary
+    // words, target references, figures, styles, milestones, attributes).
+    std::string writeInlineMarkup(ALSBookCollection* bookCollection, ALSBook* book, std::string_view text,
+                                  ALSLinks* links);
+    // One note's page link, recorded in the links; nothing when notes are
+    // not shown or its caller hides it.
+    std::string footnoteHtml(bool extended, std::string_view callerText, std::string_view note, ALSBook* book,
+                             ALSLinks* links);
+    std::string crossRefHtml(std::string_view callerText, std::string_view crossRef, ALSBook* book,
+                             ALSLinks* links);
+    // The word, linked to its glossary entry when the collection has one.
+    std::string glossaryWordHtml(ALSBookCollection* bookCollection, std::string_view word, std::string_view key,
+                                 ALSLinks* links);
+
     // The body of a chapter or introduction page, from its start tag to "</body>".
     std::string writeBody(ALSBook& book, ALSChapter& chapter);
     // Elements of one run, by kind.

@@ -56,18 +56,7 @@ std::string ALSDisplayWriter::processContentForLinksAndFormatting(ALSBookCollect
     std::string html(text);
     replaceEvery(html, "<", "&lt;");
     if (contains(html, "\\")) {
-        if (contains(html, "\\f") || contains(html, "\\ef")) {
-            html = processFootnotes(html, book, links);
-        }
-        if (contains(html, "\\x") || contains(html, "\\ex")) {
-            html = processCrossRefs(html, book, links);
-        }
-        if (contains(html, "\\xt")) {
-            html = processReferences(html, links, bookCollection, book);
-        }
-        if (contains(html, "\\w")) {
-            html = processGlossary(bookCollection, html, links);
-        }
+        html = writeInlineMarkup(bookCollection, book, html, links);
     }
     return formatSpecialText(html, links);
 }
@@ -78,29 +67,35 @@ std::string ALSDisplayWriter::processFootnotes(std::string_view text, ALSBook* b
         return removeFootnotes(text);
     }
     return getFootnotesPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
-        const bool extended = match.group(2) == "ef";
-        const std::string caller = trimmedGroup(match, 3);
-        if (caller == "-" && mFootnoteCallerType == ALSCallerType::DEFAULT) {
-            return {};
-        }
-        const std::string shown = getFootnoteCaller(caller);
-        const std::string_view note = match.group(4);
-        const std::string index = std::to_string(extended ? links->addExtendedFootnote(shown, note, book)
-                                                          : links->addFootnote(shown, note, book));
-        const std::string_view kind = extended ? "E-" : "F-";
-        switch (getExportType()) {
-        case ALCExportType::EPUB:
-            return R"(<span class="footnote"><sup><a epub:type="noteref" href="#)" +
-                   std::string(extended ? "e" : "f") + index + "\">" + shown + "</a></sup></span>";
-        case ALCExportType::HTML:
-            return R"(<span class="footnote selectable" id=")" + std::string(kind) + index + "\"><sup>" + shown +
-                   "</sup></span>";
-        case ALCExportType::APP:
-            break;
-        }
-        return R"(<span class="footnote"><a href=")" + std::string(kind) + index + "\"><sup>" + shown +
-               "</sup></a></span>";
+        return footnoteHtml(match.group(2) == "ef", trimmedGroup(match, 3), match.group(4), book, links);
     });
+}
+
+std::string ALSDisplayWriter::footnoteHtml(bool extended, std::string_view callerText, std::string_view note,
+                                           ALSBook* book, ALSLinks* links) {
+    if (!mShowFootnotes || links == nullptr) {
+        return {};
+    }
+    const std::string caller(vellumry::text::trimBlanks(callerText));
+    if (caller == "-" && mFootnoteCallerType == ALSCallerType::DEFAULT) {
+        return {};
+    }
+    const std::string shown = getFootnoteCaller(caller);
+    const std::string index = std::to_string(extended ? links->addExtendedFootnote(shown, note, book)
+                                                      : links->addFootnote(shown, note, book));
+    const std::string_view kind = extended ? "E-" : "F-";
+    switch (getExportType()) {
+    case ALCExportType::EPUB:
+        return R"(<span class="footnote"><sup><a epub:type="noteref" href="#)" + std::string(extended ? "e" : "f") +
+               index + "\">" + shown + "</a></sup></span>";
+    case ALCExportType::HTML:
+        return R"(<span class="footnote selectable" id=")" + std::string(kind) + index + "\"><sup>" + shown +
+               "</sup></span>";
+    case ALCExportType::APP:
+        break;
+    }
+    return R"(<span class="footnote"><a href=")" + std::string(kind) + index + "\"><sup>" + shown +
+           "</sup></a></span>";
 }
 
 std::string ALSDisplayWriter::processCrossRefs(std::string_view text, ALSBook* book, ALSLinks* links) {
@@ -108,23 +103,31 @@ std::string ALSDisplayWriter::processCrossRefs(std::string_view text, ALSBook* b
         return removeCrossRefs(text);
     }
     return getCrossRefPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
-        const std::string caller = trimmedGroup(match, 3);
-        if (caller == "-" && mCrossRefCallerType == ALSCallerType::DEFAULT) {
-            return {};
-        }
-        const std::string index = std::to_string(links->addCrossReference(match.group(4), book));
-        const std::string shown = getCrossRefCaller(caller);
-        switch (getExportType()) {
-        case ALCExportType::EPUB:
-            // E-books leave cross-references out.
-            return {};
-        case ALCExportType::HTML:
-            return R"(<span class="footnote selectable" id="X-)" + index + "\"><sup>" + shown + "</sup></span>";
-        case ALCExportType::APP:
-            break;
-        }
-        return R"(<span class="footnote"><a href="X-)" + index + "\"><sup>" + shown + "</sup></a></span>";
+        return crossRefHtml(trimmedGroup(match, 3), match.group(4), book, links);
     });
+}
+
+std::string ALSDisplayWriter::crossRefHtml(std::string_view callerText, std::string_view crossRef, ALSBook* book,
+                                           ALSLinks* links) {
+    if (!mShowCrossRefs || links == nullptr) {
+        return {};
+    }
+    const std::string caller(vellumry::text::trimBlanks(callerText));
+    if (caller == "-" && mCrossRefCallerType == ALSCallerType::DEFAULT) {
+        return {};
+    }
+    const std::string index = std::to_string(links->addCrossReference(crossRef, book));
+    const std::string shown = getCrossRefCaller(caller);
+    switch (getExportType()) {
+    case ALCExportType::EPUB:
+        // E-books leave cross-references out.
+        return {};
+    case ALCExportType::HTML:
+        return R"(<span class="footnote selectable" id="X-)" + index + "\"><sup>" + shown + "</sup></span>";
+    case ALCExportType::APP:
+        break;
+    }
+    return R"(<span class="footnote"><a href="X-)" + index + "\"><sup>" + shown + "</sup></a></span>";
 }
 
 std::string ALSDisplayWriter::processReferences(std::string_view text, ALSLinks* links,
@@ -143,27 +146,32 @@ std::string ALSDisplayWriter::processGlossary(ALSBookCollection* bookCollection,
         return std::string(text);
     }
     return getGlossaryPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) -> std::string {
-        const std::string word(match.group(3));
-        const std::string_view key = match.group(5).empty() ? std::string_view(word) : match.group(5);
-        const int32_t entry = bookCollection != nullptr ? bookCollection->getGlossary().getEntryIndex(key) : -1;
-        if (entry < 0) {
-            return word;
-        }
-        switch (getExportType()) {
-        case ALCExportType::APP:
-            return R"(<span class="glossary"><a href="G-)" +
-                   std::to_string(positionOf(*mLibrary, bookCollection)) + "-" + std::to_string(entry) + "\">" +
-                   word + "</a></span>";
-        case ALCExportType::HTML:
-            if (links != nullptr) {
-                links->addGlossaryEntryIdIfNotAlready(entry);
-            }
-            return R"(<span class="footnote selectable" id="G-)" + std::to_string(entry) + "\">" + word + "</span>";
-        case ALCExportType::EPUB:
-            break;
-        }
-        return word;
+        const std::string_view word = match.group(3);
+        const std::string_view key = match.group(5).empty() ? word : match.group(5);
+        return glossaryWordHtml(bookCollection, word, key, links);
     });
+}
+
+std::string ALSDisplayWriter::glossaryWordHtml(ALSBookCollection* bookCollection, std::string_view word,
+                                               std::string_view key, ALSLinks* links) {
+    const int32_t entry = bookCollection != nullptr ? bookCollection->getGlossary().getEntryIndex(key) : -1;
+    if (entry < 0) {
+        return std::string(word);
+    }
+    switch (getExportType()) {
+    case ALCExportType::APP:
+        return R"(<span class="glossary"><a href="G-)" + std::to_string(positionOf(*mLibrary, bookCollection)) +
+               "-" + std::to_string(entry) + "\">" + std::string(word) + "</a></span>";
+    case ALCExportType::HTML:
+        if (links != nullptr) {
+            links->addGlossaryEntryIdIfNotAlready(entry);
+        }
+        return R"(<span class="footnote selectable" id="G-)" + std::to_string(entry) + "\">" + std::string(word) +
+               "</span>";
+    case ALCExportType::EPUB:
+        break;
+    }
+    return std::string(word);
 }
 
 std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks* links) {
@@ -171,11 +179,8 @@ std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks*
     if (contains(html, "[")) {
         html = processMarkdownLinks(html, "text", links);
     }
-    if (contains(html, "\\fig")) {
-        html = processIllustrations(html, links);
-    }
     if (contains(html, "\\")) {
-        html = replaceAllSfmFormattingByHtmlSpans(html);
+        html = writeInlineMarkup(mCurrentBookCollection, mCurrentBook, html, links);
     }
     replaceEvery(html, "~", "&nbsp;");
     replaceEvery(html, "\u00AB ", "\u00AB&nbsp;");
@@ -184,9 +189,6 @@ std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks*
     replaceEvery(html, " !", "&nbsp;!");
     if (contains(html, "//")) {
         html = processOptionalLineBreaks(html);
-    }
-    if (contains(html, "\\zbr")) {
-        html = processLineBreaks(html);
     }
     return html;
 }

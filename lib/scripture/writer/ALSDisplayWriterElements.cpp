@@ -20,6 +20,7 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -73,7 +74,14 @@ struct ALSDisplayWriter::ElementRun {
     std::string pendingChapterNumber;
     int32_t paragraphSection = 0;
     bool wordLevelTimings = false;
-    std::vector<std::string> headingPrefixes;
+    // How many headings of each prefix the run has written, so that a
+    // heading's number costs no count over all the headings before it.
+    std::unordered_map<std::string, int32_t> headingCounts;
+    // The first element at or after some paragraph that is a verse or has
+    // content; paragraphs up to it share the answer, so a run of empty
+    // paragraphs is scanned once.
+    std::size_t contentOrVerse = 0;
+    bool contentOrVerseKnown = false;
     ALSChapterNumberPosition position = ALSChapterNumberPosition::NONE;
     // Nullptr when the chapter has no annotations.
     const ALSAnnotations* annotations = nullptr;
@@ -234,8 +242,7 @@ void ALSDisplayWriter::writeHeading(ElementRun& run, const ALSElement& element, 
     startDiv(builder, style);
 
     std::string prefix = ALCStringUtils::removeDigits(marker);
-    run.headingPrefixes.push_back(prefix);
-    std::string id = prefix + std::to_string(countSubHeadingPrefixes(run.headingPrefixes, prefix));
+    std::string id = prefix + std::to_string(++run.headingCounts[prefix]);
     if (run.hasHeadingTimings && !types.contains(Type::REFERENCE)) {
         if (ALSBook::isSingleAudioFileStoryBook(run.book) && run.chapter != nullptr) {
             id = run.chapter->getChapterNumberAsString() + id;
@@ -368,7 +375,20 @@ void ALSDisplayWriter::writeParagraphStart(ElementRun& run, const ALSElement& el
                                            vellumry::SfmMarkerTypeSet types) {
     std::string& builder = run.builder;
     endTextSection(builder);
-    if (isNoMoreContentBeforeVerseNumber(run.elements, run.index)) {
+    if (!run.contentOrVerseKnown || run.contentOrVerse < run.index) {
+        run.contentOrVerse = run.index;
+        while (run.contentOrVerse < run.elements.size()) {
+            const ALSElement& element = *run.elements.get(run.contentOrVerse);
+            if (element.getMarker() == "v" || element.hasContent()) {
+                break;
+            }
+            ++run.contentOrVerse;
+        }
+        run.contentOrVerseKnown = true;
+    }
+    // No more content before the next verse (as isNoMoreContentBeforeVerseNumber).
+    if (run.contentOrVerse == run.elements.size() ||
+        run.elements.get(run.contentOrVerse)->getMarker() == "v") {
         addAnnotationLinks(builder, run.links, run.currentVerse);
     }
     endParagraph(builder);

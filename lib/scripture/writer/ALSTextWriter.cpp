@@ -144,19 +144,29 @@ std::string ALSTextWriter::removeGlossary(std::string_view text) {
 }
 
 std::string ALSTextWriter::removeIllustrations(std::string_view text) {
-    if (!contains(text, "\\fig")) {
-        return std::string(text);
-    }
-    static const vellumry::Regex kFigure(R"(\\fig[\s\S]*?\\fig\*)");
-    return kFigure.replaceAllLiteral(text, "");
+    return removeSpans(text, "\\fig", "\\fig*");
 }
 
 std::string ALSTextWriter::removeInlineQuotationReferences(std::string_view text) {
-    if (!contains(text, "\\rq")) {
-        return std::string(text);
+    return removeSpans(text, "\\rq", "\\rq*");
+}
+
+std::string ALSTextWriter::removeSpans(std::string_view text, std::string_view open, std::string_view close) {
+    // Each span runs from an opening text to the first closing text after
+    // it. Without a closing text after an opening one, none after it can
+    // close either, so the rest is kept as it is and nothing is rescanned.
+    std::string kept;
+    std::size_t copied = 0;
+    for (std::size_t start = text.find(open); start != std::string_view::npos; start = text.find(open, copied)) {
+        const std::size_t end = text.find(close, start + open.size());
+        if (end == std::string_view::npos) {
+            break;
+        }
+        kept.append(text.substr(copied, start - copied));
+        copied = end + close.size();
     }
-    static const vellumry::Regex kQuotationReference(R"(\\rq[\s\S]*?\\rq\*)");
-    return kQuotationReference.replaceAllLiteral(text, "");
+    kept.append(text.substr(copied));
+    return kept;
 }
 
 std::string ALSTextWriter::removeCombined(std::string_view text) {

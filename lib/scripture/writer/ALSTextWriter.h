@@ -65,6 +65,8 @@ public:
     // Figures, also those that run over line ends.
     static std::string removeIllustrations(std::string_view text);
     static std::string removeInlineQuotationReferences(std::string_view text);
+    // Every span from `open` to the first `close` after it removed, in one pass.
+    static std::string removeSpans(std::string_view text, std::string_view open, std::string_view close);
     std::string removeCombined(std::string_view text);
     // Character styles replaced by their text, in two passes: one level of
     // nesting is undone, deeper levels keep their innermost markers.

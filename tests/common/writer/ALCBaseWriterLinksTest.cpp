@@ -1,5 +1,7 @@
 #include "common/config/font/ALCFonts.h"
 #include "common/writer/ALCBaseWriter.h"
+#include "common/utils/Regex.h"
+#include "support/FuzzInput.h"
 
 #include <optional>
 #include <string>
@@ -245,4 +247,36 @@ TEST(FontFaces, writeFontsToCss_writesOneRulePerFontThenAnEmptyLine) {
     std::string quillmere;
     ALCBaseWriter::writeFontsToCss(fonts, "fonts", true, quillmere);
     EXPECT_EQ(quillmere, "");
+}
+
+namespace {
+
+// Shows every markdown link as "{text|target}".
+class EchoWriter : public ALCBaseWriter {
+public:
+    using ALCBaseWriter::ALCBaseWriter;
+
+protected:
+    std::optional<std::string> getLinkHtmlFromMarkdownLink(std::string_view linkText,
+                                                           std::string_view target) override {
+        return "{" + std::string(linkText) + "|" + std::string(target) + "}";
+    }
+};
+
+} // namespace
+
+TEST(MarkdownLinks, linksFoundInOnePass_areThoseOfTheLinkPattern) {
+    // What the pattern "(!?)\[(.*?)\]\((.*?)\)" finds, checked on random
+    // texts of brackets, parentheses and line ends.
+    const vellumry::Regex pattern(R"((!?)\[(.*?)\]\((.*?)\))");
+    vellumry::test::FuzzInput fuzz(15);
+    EchoWriter writer;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = fuzz.randomText("[]()!a \n\r", 30);
+        SCOPED_TRACE(text);
+        const std::string expected = pattern.replaceAll(text, [](const vellumry::RegexMatch& match) {
+            return "{" + std::string(match.group(2)) + "|" + std::string(match.group(3)) + "}";
+        });
+        ASSERT_EQ(writer.processMarkdownLinks(text, ""), expected);
+    }
 }

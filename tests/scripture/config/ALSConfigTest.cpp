@@ -86,8 +86,8 @@ TEST(ALSConfig, construct_appliesTheDefaultTablesOfItsKind) {
         EXPECT_EQ(config.getStyles().hasStyle("span.v"), !c.wmx);
         EXPECT_TRUE(config.getStyles().hasStyle("body"));
         EXPECT_TRUE(config.getStyles().hasStyle("div.settings-radio-left"));
-        // The standard USFM markers and ten more that real files use.
-        EXPECT_EQ(config.getMarkers().size(), 202U);
+        // The standard USFM markers, ten more that real files use and those of USFM 3.
+        EXPECT_EQ(config.getMarkers().size(), 258U);
         EXPECT_EQ(config.getEpubFeatures().size(), 3U);
         EXPECT_TRUE(config.getEpubFeatures().hasFeature("epub-toc-section-headings"));
         EXPECT_EQ(config.getBookColorDefs().size(), 0U);

@@ -47,6 +47,19 @@ TEST(ALSBookAudioOnly, getAudioOnlyChapterNumbers_readsNumbersAndRuns) {
     }
 }
 
+TEST(ALSBookAudioOnly, getAudioOnlyChapterNumbers_holdsNoMoreThanABooksChaptersWhateverTheRanges) {
+    std::string repeated;
+    for (int i = 0; i < 1000; ++i) {
+        repeated += "1-99999 7 ";
+    }
+    ALSBook book;
+    book.setAudioOnlyChapters(repeated);
+    const std::vector<int32_t> numbers = book.getAudioOnlyChapterNumbers();
+    ASSERT_EQ(numbers.size(), 99999u);
+    EXPECT_EQ(numbers.front(), 1);
+    EXPECT_EQ(numbers.back(), 99999);
+}
+
 TEST(ALSBookAudioOnly, loadChaptersForAudioOnlyBook_makesTheListMatchTheNumbers) {
     ALSBook book;
     book.setBookType(ALSBookType::AUDIO_ONLY);

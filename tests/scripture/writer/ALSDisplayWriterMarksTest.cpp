@@ -145,7 +145,8 @@ TEST(ALSDisplayWriterMarks, specialText_getsSpansSpacesAndBreaks) {
         {"a\\zbr b", "a<br/> b"},
         {"\\wj Come \\+add here\\+add*\\wj*", R"(<span class="wj">Come <span class="add">here</span></span>)"},
         {"\\v 1\\v* \\vp 1b\\vp* \\va 2\\va*", R"(<span class="v">1</span> <span class="v">1b</span> <span class="va">(2)</span>)"},
-        {"\\add open", "\\add open"},
+        // A style that is never closed shows its text, not its marker.
+        {"\\add open", "open"},
     };
     PageTestLibrary pages;
     ALSLinks links;
@@ -154,6 +155,56 @@ TEST(ALSDisplayWriterMarks, specialText_getsSpansSpacesAndBreaks) {
         EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
                   c.expected);
     }
+}
+
+TEST(ALSDisplayWriterMarks, usfm3Markup_showsItsTextAndNoMarkup) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Milestones carry no text; the text between them goes on.
+        {R"(\qt-s |who="Jesus"\*Come\qt-e\* here)", "Come here"},
+        {R"(a\ts\* b \zaln-s |x-occurrence="1" x-content="x"\*c\zaln-e\*)", "a b c"},
+        {R"(a \qt1-s\* b \qt1-e\*)", "a  b "},
+        // Attribute lists go, the word stays.
+        {R"(\jmp here|link-href="GEN 1:1"\jmp*!)", R"(<span class="jmp">here</span>!)"},
+        {R"(\w grace|lemma="χάρις" strong="G5485"\w* abounds)", "grace abounds"},
+        {R"(\rb 漢字|gloss="かん:じ"\rb*)", R"(<span class="rb">漢字</span>)"},
+        {"a|b stays", "a|b stays"},
+        // Nested styles to any depth, each as its plain form.
+        {R"(\bd a \+it b \+nd c\+nd*\+it*\bd*)",
+         R"(<span class="bd">a <span class="it">b <span class="nd">c</span></span></span>)"},
+        // A closing marker closes the styles opened inside it and left open.
+        {R"(\bd a \+it b\bd* c)", R"(<span class="bd">a b</span> c)"},
+        // Stray and unknown markup goes; a category is not shown.
+        {R"(a\nd* b \zzz c)", "a b c"},
+        {R"(\cat People\cat*Text)", "Text"},
+        {R"(a \ b)", R"(a \ b)"},
+    };
+    PageTestLibrary pages;
+    ALSLinks links;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
+                  c.expected);
+    }
+}
+
+TEST(ALSDisplayWriterMarks, notes_areRecordedWholeAlsoWhenNeverClosed) {
+    PageTestLibrary pages;
+    pages.config().getFeatures().setValue("show-footnotes", "true");
+    pages.config().getFeatures().setValue("show-cross-refs", "true");
+    pages.resetWriter();
+    ALSLinks links;
+    const std::string html = pages.writer().processContentForLinksAndFormatting(
+        &pages.collection(), nullptr, R"(a\f + \fr 1:1 \ft note \nd x\nd*\f* b\x - \xt Gen 1:1\x* c\f + \ft open to the end)",
+        &links);
+    EXPECT_EQ(html, R"(a<span class="footnote"><a href="F-0"><sup>a</sup></a></span> b c)"
+                    R"(<span class="footnote"><a href="F-1"><sup>b</sup></a></span>)");
+    ASSERT_EQ(links.getFootnotes().size(), 2u);
+    EXPECT_EQ(links.getFootnoteText(0), R"(\fr 1:1 \ft note \nd x\nd*)");
+    EXPECT_EQ(links.getFootnoteText(1), R"(\ft open to the end)");
 }
 
 TEST(ALSDisplayWriterMarks, glossaryWords_linkToEntriesOfTheirCollection) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "support/FuzzInput.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,4 +109,18 @@ TEST(ALSTextWriter, addSpecificStyleDefinition_writesRuleOrFontAndAlignment) {
     writer.getHtmlStringBuilder().clear();
     writer.addSpecificStyleDefinition("div.item", colorDefs, "Normal", collection, &book, stylesInfo);
     EXPECT_EQ(writer.getHtml(), "div.item-bcC01-bkGEN { color: red; font-size: 90%; }\n");
+}
+
+TEST(ALSTextWriter, removedFiguresAndQuotationReferences_areThoseOfTheirPatterns) {
+    // The spans "\\fig[\s\S]*?\\fig\*" and "\\rq[\s\S]*?\\rq\*" find, checked on
+    // random texts of their pieces.
+    const vellumry::Regex figure(R"(\\fig[\s\S]*?\\fig\*)");
+    const vellumry::Regex quotation(R"(\\rq[\s\S]*?\\rq\*)");
+    vellumry::test::FuzzInput fuzz(15);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = fuzz.randomText("\\fig*rq a\n", 30);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(ALSTextWriter::removeIllustrations(text), figure.replaceAllLiteral(text, ""));
+        ASSERT_EQ(ALSTextWriter::removeInlineQuotationReferences(text), quotation.replaceAllLiteral(text, ""));
+    }
 }

@@ -185,6 +185,9 @@ private:
 
     ALSAppLibrary* mLibrary = nullptr;
     ALSBook* mCurrentBook = nullptr;
+    // The current book's "audio-story-book" element was read, so its mode
+    // is what the edition said, also when that named no mode.
+    bool mStoryBookModeGiven = false;
     ALSBookCollection* mCurrentBookCollection = nullptr;
     ALSAudioInfo* mCurrentAudio = nullptr;
     ALCAudioFileInfo* mCurrentAudioClip = nullptr;

@@ -113,9 +113,10 @@ void ALSScriptureConfigHandler::endBook(const std::string& /*text*/) {
         addAudioInfoIfDefaultSourceIsFcbh();
     }
     if (mCurrentBook->isStoryBook() && mCurrentBook->getAudioFileCount() == 1 &&
-        mCurrentBook->getStoryBookAudioMode() == ALSStoryBookAudioMode::NONE) {
+        mCurrentBook->getStoryBookAudioMode() == ALSStoryBookAudioMode::NONE && !mStoryBookModeGiven) {
         mCurrentBook->setStoryBookAudioMode(ALSStoryBookAudioMode::SINGLE_FILE);
     }
+    mStoryBookModeGiven = false;
     mCurrentBook = nullptr;
     mCurrentStylesInfo = nullptr;
     startAfresh();
@@ -201,8 +202,10 @@ void ALSScriptureConfigHandler::startAudioChapters(const vellumry::XmlAttributes
 void ALSScriptureConfigHandler::startAudioStoryBook(const vellumry::XmlAttributes& attributes) {
     const std::optional<std::string> mode = attributes.getValue("mode");
     if (mCurrentBook != nullptr && mode) {
+        // A text that names no mode leaves the book with none.
         mCurrentBook->setStoryBookAudioMode(
             ALSStoryBookAudioMode::fromString(*mode).value_or(ALSStoryBookAudioMode::NONE));
+        mStoryBookModeGiven = true;
     }
 }
 

@@ -91,6 +91,41 @@ constexpr std::array kAddedRows = std::to_array<MarkerRow>({
     {"iqt", S::CHARACTER_STYLE, {M::SPECIAL_TEXT, M::INLINE}},
 });
 
+// USFM 3 markers, each with the role of its nearest relative above, so that
+// their text reads and shows as a reader expects and no marker shows as text.
+constexpr std::array kUsfm3Rows = std::to_array<MarkerRow>({
+    // Milestones carry no text: the page drops them, and a line that starts
+    // with one goes on with the element before it. Like zs, but inline.
+    {"qt-s qt-e qt1-s qt1-e qt2-s qt2-e qt3-s qt3-e qt4-s qt4-e qt5-s qt5-e ts ts-s ts-e zaln-s zaln-e",
+     S::NONE,
+     {M::INVISIBLE, M::INLINE}},
+    // A sidebar's start and end hold no text of their own; the paragraphs
+    // between them are ordinary paragraphs. Like zs.
+    {"esb esbe", S::NONE, {M::INVISIBLE}},
+    // The category of a sidebar or note is not shown.
+    {"cat", S::CHARACTER_STYLE, {M::INVISIBLE, M::INLINE}},
+    // Ruby base text, links and superscript show their text. Like em.
+    {"rb jmp sup", S::CHARACTER_STYLE, {M::CHARACTER_STYLING, M::INLINE}},
+    // An alternate chapter number and the parts of a list item. Like va.
+    {"ca litl lik liv liv1 liv2 liv3", S::CHARACTER_STYLE, {M::CHARACTER_STYLING, M::INLINE}},
+    // Proper names and word-list entries. Like pn.
+    {"png addpn wg wh wa", S::CHARACTER_STYLE, {M::SPECIAL_TEXT, M::INLINE}},
+    // A reference written in the text. Like rq.
+    {"ref", S::CHARACTER_STYLE, {M::INLINE, M::REFERENCE}},
+    // The published origin of a cross-reference and a study-note footnote.
+    {"xop", S::NONE, {M::CROSS_REF, M::INLINE}},
+    {"efm", S::NONE, {M::FOOTNOTE, M::INLINE}},
+    // More paragraph, list, poetry, heading and blank-line levels.
+    {"cd pi3 ph ph1 ph2 ph3", S::PARAGRAPH_STYLE, {M::PARAGRAPH}},
+    {"lim lim1 lim2 lim3 lim4", S::PARAGRAPH_STYLE, {M::LIST}},
+    {"qm3", S::PARAGRAPH_STYLE, {M::POETRY}},
+    {"ms3", S::PARAGRAPH_STYLE, {M::SECTION_HEADING}},
+    {"sd3 sd4", S::NONE, {M::BLANK_LINE}},
+    // Introduction paragraphs and the end of the introduction. Like ip and ide.
+    {"ipc ipm", S::PARAGRAPH_STYLE, {M::PARAGRAPH, M::INTRODUCTION}},
+    {"ie", S::NONE, {M::COMMENT}},
+});
+
 void addRows(ALSMarkers& markers, const auto& rows) {
     for (const MarkerRow& row : rows) {
         std::string_view rest = row.markers;
@@ -107,4 +142,5 @@ void addRows(ALSMarkers& markers, const auto& rows) {
 void ALSMarkers::addDefaultUsfmMarkers() {
     addRows(*this, kDefaultRows);
     addRows(*this, kAddedRows);
+    addRows(*this, kUsfm3Rows);
 }

@@ -10,6 +10,8 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/library/ChapterVerseNumbers.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 
 #include <algorithm>
@@ -46,10 +48,12 @@ bool chaptersInOrder(ALSBook& book) {
 // The state of one pass over the lines of a file.
 class LoadPass {
 public:
-    LoadPass(ALCAppConfig* builderConfig, ALSBook& book, ALSChapter* chapter)
-        : mBuilderConfig(builderConfig), mBook(book), mChapter(chapter) {}
+    LoadPass(ALCAppConfig* builderConfig, ALSBook& book, ALSChapter* chapter, const ALSMarkers& markers,
+             std::vector<vellumry::SfmReadProblem>* problems)
+        : mBuilderConfig(builderConfig), mBook(book), mChapter(chapter), mMarkers(markers), mProblems(problems) {}
 
-    void read(const vellumry::SfmLineParts& line);
+    // `lineNumber` (1-based) names the line in the problems recorded.
+    void read(const vellumry::SfmLineParts& line, std::size_t lineNumber);
     void finish();
 
 private:
@@ -67,19 +71,73 @@ private:
     ALSChapter* chapterInProgress() const {
         return mChapter != nullptr && mChapter->getElements().size() > 0 ? mChapter : nullptr;
     }
+    void readLine(const vellumry::SfmLineParts& line);
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
+    void recordProblems(const vellumry::SfmLineParts& line);
+    void record(std::string what) { mProblems->push_back({mLine, std::move(what)}); }
+    bool isKnown(std::string_view marker) const;
 
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
     ALSChapter* mChapter;
+    const ALSMarkers& mMarkers;
+    std::vector<vellumry::SfmReadProblem>* mProblems;
+    std::size_t mLine = 0;
     ALSElements mPendingHeadings;
     // What a continuation line extends; it may sit among the held-back
     // headings, which keep their addresses when they move into a chapter.
     ALSElement* mLastElement = nullptr;
 };
 
-void LoadPass::read(const vellumry::SfmLineParts& line) {
+void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) {
+    mLine = lineNumber;
+    if (mProblems != nullptr) {
+        recordProblems(line);
+    }
+    readLine(line);
+}
+
+bool LoadPass::isKnown(std::string_view marker) const {
+    // The chapter label is written by name, and "p_" paragraphs are the
+    // edition's own paragraph styles.
+    return mMarkers.hasMarker(marker) || marker == "cl" || marker.starts_with("p_");
+}
+
+void LoadPass::recordProblems(const vellumry::SfmLineParts& line) {
+    if (line.isContinuation()) {
+        if (mLastElement == nullptr && ALCStringUtils::isNotBlank(line.content)) {
+            record("text before the first marker is dropped");
+        }
+    } else if (!isKnown(line.marker)) {
+        record("unknown marker \\" + std::string(line.marker));
+    }
+    if (line.marker == "c") {
+        const std::string digits = ALCStringUtils::getFirstDigits(line.index);
+        if (!digits.empty() && !vellumry::readBoundedChapterOrVerseNumber(digits)) {
+            record("chapter number " + std::string(line.index) + " is beyond " +
+                   std::to_string(vellumry::kMaxChapterOrVerseNumber) + "; its text goes into chapter 1");
+        }
+    }
+    if (line.marker == "id") {
+        const std::string_view code = line.content.substr(0, line.content.find(' '));
+        const std::string& bookId = mBook.getBookId();
+        if (ALCStringUtils::isNotBlank(bookId) && ALCStringUtils::isNotBlank(code) && code != bookId) {
+            record("the file is for book " + std::string(code) + " but is read as " + bookId);
+        }
+    }
+    // Inline markup the page would drop.
+    std::string_view reported;
+    for (const vellumry::SfmInlineToken& token : vellumry::tokenizeSfmInline(line.content)) {
+        if (token.kind != vellumry::SfmInlineToken::Kind::Text && !token.name.empty() && !isKnown(token.name) &&
+            token.name != reported) {
+            reported = token.name;
+            record("unknown marker \\" + std::string(token.name));
+        }
+    }
+}
+
+void LoadPass::readLine(const vellumry::SfmLineParts& line) {
     const std::string_view marker = line.marker;
     if (line.isContinuation()) {
         if (mLastElement != nullptr && ALCStringUtils::isNotBlank(line.content)) {
@@ -212,13 +270,26 @@ void ALSSfmParser::loadIntroductionFromStringList(const Lines& lines, ALSBook& b
 }
 
 void ALSSfmParser::loadFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const {
+    // Lines that hold several paragraph or verse markers are read as if each
+    // marker started a line; most files need no copy.
+    const bool needsBreaks = std::any_of(lines.begin(), lines.end(),
+                                         [this](const std::string& line) { return needsLineBreaks(line, mMarkers); });
+    if (!needsBreaks) {
+        loadLines(lines, nullptr, book, chapter);
+        return;
+    }
+    std::vector<std::size_t> origins;
+    const Lines broken = breakLinesForLoading(lines, mMarkers, origins);
+    loadLines(broken, &origins, book, chapter);
+}
+
+void ALSSfmParser::loadLines(const Lines& lines, const std::vector<std::size_t>* origins, ALSBook& book,
+                             ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
-    LoadPass pass(mBuilderConfig, book, chapter);
-    bool firstLine = true;
-    for (const std::string& text : lines) {
-        const std::string_view line = firstLine ? withoutByteOrderMark(text) : std::string_view(text);
-        firstLine = false;
-        pass.read(vellumry::splitSfmLine(line, mMarkers));
+    LoadPass pass(mBuilderConfig, book, chapter, mMarkers, mProblems);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = i == 0 ? withoutByteOrderMark(lines[i]) : std::string_view(lines[i]);
+        pass.read(vellumry::splitSfmLine(line, mMarkers), (origins != nullptr ? (*origins)[i] : i) + 1);
     }
     pass.finish();
 }

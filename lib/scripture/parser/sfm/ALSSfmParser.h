@@ -1,5 +1,8 @@
 #pragma once
 
+#include "scripture/parser/sfm/SfmReadProblem.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +63,11 @@ public:
 
     const ALSMarkers& getMarkers() const { return mMarkers; }
 
+    // Where the next loads record the problems they meet (unknown markers,
+    // dropped text, chapter numbers out of range, a file of another book);
+    // nothing is recorded without a list. Not owned.
+    void setProblemLog(std::vector<vellumry::SfmReadProblem>* problems) { mProblems = problems; }
+
     // --- Inspecting lines without loading them -----------------------------
     // The trimmed text after the first line whose marker is `marker`
     // (ignoring case); for "id" only the book code. None when no line has
@@ -85,6 +93,14 @@ public:
     // that follows other text on its line starts a line of its own; a verse
     // that starts a line inside a table is joined back to its row.
     static Lines reformatWithLineBreaks(const Lines& lines, const ALSMarkers& markers);
+    // The same rewriting for loading, where a marker after text that
+    // continues the line before also starts a line of its own. `origins`
+    // gets, for each new line, the index of the line it comes from.
+    static Lines breakLinesForLoading(const Lines& lines, const ALSMarkers& markers,
+                                      std::vector<std::size_t>& origins);
+    // Whether a line holds a paragraph, verse or other non-inline marker
+    // after text or after another marker.
+    static bool needsLineBreaks(std::string_view line, const ALSMarkers& markers);
     // The book as USFM lines: its id, headers, titles, introduction and
     // chapters, one line per element.
     static Lines getUsfmForBook(ALSBook& book);
@@ -93,6 +109,10 @@ public:
     static void addElements(const ALSElements& elements, Lines& lines);
 
 private:
+    void loadLines(const Lines& lines, const std::vector<std::size_t>* origins, ALSBook& book,
+                   ALSChapter* chapter) const;
+
     const ALSMarkers& mMarkers;
     ALCAppConfig* mBuilderConfig;
+    std::vector<vellumry::SfmReadProblem>* mProblems = nullptr;
 };

@@ -49,13 +49,18 @@ class LineBreaker {
 public:
     LineBreaker(const ALSMarkers& markers, ALSSfmParser::Lines& result) : mMarkers(markers), mResult(result) {}
 
-    void breakLine(std::string_view line);
+    // When loading, a marker after text that continues the line before
+    // starts a line too; every new line records the line it comes from.
+    void breakAfterText(std::vector<std::size_t>& origins) { mOrigins = &origins; }
+    void breakLine(std::string_view line, std::size_t origin = 0);
 
 private:
     void emit();
 
     const ALSMarkers& mMarkers;
     ALSSfmParser::Lines& mResult;
+    std::vector<std::size_t>* mOrigins = nullptr;
+    std::size_t mOrigin = 0;
     bool mAfterTable = false;
     // Per line: the segment being built, whether it belongs at the end of the
     // line before (a verse inside a table), and whether the line starts with
@@ -65,7 +70,17 @@ private:
     bool mVerseInTable = false;
 };
 
-void LineBreaker::breakLine(std::string_view line) {
+// Text before the first marker of a line, other than blanks and the
+// byte-order mark of a file's first line.
+bool isText(std::string_view prefix) {
+    if (prefix.starts_with(ALCStringUtils::UTF8_BOM)) {
+        prefix.remove_prefix(ALCStringUtils::UTF8_BOM.size());
+    }
+    return ALCStringUtils::isNotBlank(prefix);
+}
+
+void LineBreaker::breakLine(std::string_view line, std::size_t origin) {
+    mOrigin = origin;
     mSegment.clear();
     mJoin = false;
     mVerseInTable = false;
@@ -83,7 +98,9 @@ void LineBreaker::breakLine(std::string_view line) {
         }
         // The segment so far ends with the previous marker; the text since
         // then does not count, so the first marker of a line never breaks.
-        const bool breakWanted = !definition->isInline() && !mSegment.empty() && !found->marker.ends_with('*');
+        const bool afterText = mOrigins != nullptr && isText(line.substr(copied, found->start - copied));
+        const bool breakWanted =
+            !definition->isInline() && (!mSegment.empty() || afterText) && !found->marker.ends_with('*');
         if (mAfterTable && definition->hasMarkerType(Type::VERSE_NUMBER)) {
             if (mSegment.empty()) {
                 mVerseInTable = true;
@@ -115,6 +132,9 @@ void LineBreaker::emit() {
         mResult.back().append(" ").append(mSegment);
     } else {
         mResult.push_back(mSegment);
+        if (mOrigins != nullptr) {
+            mOrigins->push_back(mOrigin);
+        }
     }
     mSegment.clear();
 }
@@ -155,6 +175,35 @@ ALSSfmParser::Lines ALSSfmParser::reformatWithLineBreaks(const Lines& lines, con
         breaker.breakLine(line);
     }
     return result;
+}
+
+ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(const Lines& lines, const ALSMarkers& markers,
+                                                       std::vector<std::size_t>& origins) {
+    Lines result;
+    result.reserve(lines.size());
+    origins.clear();
+    origins.reserve(lines.size());
+    LineBreaker breaker(markers, result);
+    breaker.breakAfterText(origins);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        breaker.breakLine(lines[i], i);
+    }
+    return result;
+}
+
+bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers) {
+    std::size_t textEnd = 0; // the end of the previous marker
+    bool markerBefore = false;
+    for (std::optional<MarkerInLine> found = findMarker(line, 0); found; found = findMarker(line, found->end)) {
+        const ALSMarker* definition = markers.getFromName(found->marker);
+        if (definition != nullptr && !definition->isInline() && !found->marker.ends_with('*') &&
+            (markerBefore || isText(line.substr(textEnd, found->start - textEnd)))) {
+            return true;
+        }
+        markerBefore = true;
+        textEnd = found->end;
+    }
+    return false;
 }
 
 ALSSfmParser::Lines ALSSfmParser::getUsfmForBook(ALSBook& book) {

@@ -24,6 +24,13 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     }
     const std::size_t blank = line.find(kBlank);
     if (blank == std::string_view::npos) {
+        // "\ts\*", "\qt-e\*" or "\zaln-e\*\zaln-e\*": milestones, which carry
+        // no text, go on with the element before them.
+        const std::size_t nextMarker = line.find('\\', 1);
+        if (nextMarker != std::string_view::npos &&
+            ALSMarker::isInline(markers.getFromName(line.substr(1, nextMarker - 1)))) {
+            return {.content = line};
+        }
         // "\p", "\b" or "\f*" alone: an element of its own, even when inline.
         const std::string_view marker = line.substr(1);
         return {.marker = marker, .definition = markers.getFromName(marker)};

@@ -255,6 +255,11 @@ TEST(ScriptureConfigBooks, pictureBookWithOneAudioFile_playsItForEveryPage) {
          ALSStoryBookAudioMode::NONE},
         {R"(<audio-story-book mode="file-per-page"/><audio chapter="1"><filename>all.mp3</filename></audio>)",
          ALSStoryBookAudioMode::FILE_PER_PAGE},
+        // A mode the reader does not know leaves the book with none.
+        {R"(<audio-story-book mode="per-verse"/><audio chapter="1"><filename>all.mp3</filename></audio>)",
+         ALSStoryBookAudioMode::NONE},
+        {R"(<audio-story-book mode="file-per-page"/><audio-story-book mode="per-verse"/>)",
+         ALSStoryBookAudioMode::NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content);

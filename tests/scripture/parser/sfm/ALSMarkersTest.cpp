@@ -41,9 +41,10 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
 
 TEST(ALSMarkers, addDefaultUsfmMarkers_registersTheStandardMarkersAndTheAddedOnes) {
     const ALSMarkers markers = defaultMarkers();
-    // 192 standard markers and ten that real files need (toca1-3, ztoc4, nb,
-    // imt3, imt4, is3, io4, iqt).
-    EXPECT_EQ(markers.size(), 202u);
+    // 192 standard markers, ten that real files need (toca1-3, ztoc4, nb,
+    // imt3, imt4, is3, io4, iqt) and 56 of USFM 3 (milestones, sidebars,
+    // ruby, links, list parts and further levels).
+    EXPECT_EQ(markers.size(), 258u);
     for (const auto& [text, marker] : markers) {
         SCOPED_TRACE(text);
         EXPECT_EQ(marker.getMarker(), text);
@@ -143,6 +144,11 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
         "th1", "th2", "th3", "th4", "thr1", "thr2", "thr3", "thr4",
         "tc1", "tc2", "tc3", "tc4", "tcr1", "tcr2", "tcr3", "tcr4",
         "zbr",
+        // USFM 3: milestones, a category, ruby, links, superscript, list
+        // parts, names, word lists, references and note parts.
+        "qt-s", "qt-e", "qt1-s", "qt1-e", "qt2-s", "qt2-e", "qt3-s", "qt3-e", "qt4-s", "qt4-e", "qt5-s", "qt5-e",
+        "ts", "ts-s", "ts-e", "zaln-s", "zaln-e", "cat", "rb", "jmp", "sup", "ca", "litl", "lik", "liv", "liv1",
+        "liv2", "liv3", "png", "addpn", "wg", "wh", "wa", "ref", "xop", "efm",
     });
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.isInline(); }), expected);
 }
@@ -150,12 +156,12 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
 TEST(ALSMarkers, defaultTable_headingsAndTitlesAreTheListedOnes) {
     const ALSMarkers markers = defaultMarkers();
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::SECTION_HEADING); }),
-              sorted({"imt", "imt1", "imt2", "imt3", "imt4", "is", "is1", "is2", "is3", "imte", "imte1", "imte2", "ms", "ms1", "ms2", "mr",
-                      "s", "s1", "s2", "s3", "s4", "sr", "r", "d", "sp"}));
+              sorted({"imt", "imt1", "imt2", "imt3", "imt4", "is", "is1", "is2", "is3", "imte", "imte1", "imte2", "ms", "ms1", "ms2", "ms3",
+                      "mr", "s", "s1", "s2", "s3", "s4", "sr", "r", "d", "sp"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::MAJOR_TITLE); }),
               sorted({"mt", "mt1", "mt2", "mt3", "mt4", "st", "mte", "mte1", "mte2"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::COMMENT); }),
-              sorted({"rem", "sts", "usfm", "ide", "restore", "periph"}));
+              sorted({"rem", "sts", "usfm", "ide", "restore", "periph", "ie"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::BOOK_HEADER); }),
               sorted({"h", "h1", "h2", "toc1", "toc2", "toc3", "toca1", "toca2", "toca3", "ztoc4"}));
 }
@@ -205,7 +211,7 @@ TEST(ALSMarkers, add_replacesTheDefaultDefinitionInPlace) {
     const ALSMarker* before = markers.getFromName("p");
     ALSMarker& replaced = markers.add("p", ALCStyleType::CHARACTER_STYLE);
     EXPECT_EQ(&replaced, before);
-    EXPECT_EQ(markers.size(), 202u);
+    EXPECT_EQ(markers.size(), 258u);
     EXPECT_TRUE(markers.getMarkerTypes("p").empty());
     EXPECT_TRUE(ALSMarker::isInline(markers.getFromName("p")));
     EXPECT_FALSE(ALSMarker::isParagraphStyle(markers.getFromName("p")));

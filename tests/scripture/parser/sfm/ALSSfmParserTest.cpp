@@ -55,6 +55,10 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         {"\\ text", "", "", "text"},
         {"\\", "", "", ""},
         {"", "", "", ""},
+        // Milestones alone on a line carry no text and go on with the line before.
+        {"\\ts\\*", "", "", "\\ts\\*"},
+        {"\\qt-e\\*\\zaln-e\\*", "", "", "\\qt-e\\*\\zaln-e\\*"},
+        {"\\qt-s |who=\"Jesus\"\\*", "", "", "\\qt-s |who=\"Jesus\"\\*"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -286,4 +290,79 @@ TEST(ALSSfmParser, addElementsFromBuffer_movesElementsAtTheirAddressesOrKeepsThe
     EXPECT_TRUE(buffer.isEmpty());
     EXPECT_EQ(chapter.getElements().get(0), heading);
     EXPECT_TRUE(chapter.isLoaded());
+}
+
+TEST(ALSSfmParser, linesWithSeveralParagraphOrVerseMarkers_readAsIfEachStartedALine) {
+    struct Case {
+        Lines layout;
+        Lines sameAs;
+    };
+    // Each piece keeps the blank that followed it, as a line may end in one.
+    const std::vector<Case> cases = {
+        {{"\\c 1", "\\p \\v 1 In the beginning \\v 2 The earth"}, {"\\c 1", "\\p", "\\v 1 In the beginning ", "\\v 2 The earth"}},
+        {{"\\c 1 \\q1 \\v 3 He will be \\q2 like a tree"}, {"\\c 1", "\\q1", "\\v 3 He will be ", "\\q2 like a tree"}},
+        // A verse after text that goes on with the line before.
+        {{"\\c 1", "\\p", "\\v 1 one", "two \\v 2 three"}, {"\\c 1", "\\p", "\\v 1 one", "two ", "\\v 2 three"}},
+        // Inline markers and end markers stay where they are.
+        {{"\\c 1", "\\p \\v 1 a \\nd Lord\\nd* b\\f + \\ft n\\f* \\qt-s\\* c"},
+         {"\\c 1", "\\p", "\\v 1 a \\nd Lord\\nd* b\\f + \\ft n\\f* \\qt-s\\* c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout.back());
+        EXPECT_EQ(loadBook(c.layout), loadBook(c.sameAs));
+    }
+}
+
+TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
+    const Lines lines = {
+        "stray text",                                          // 1
+        "\\id GEN",                                            // 2
+        "\\c 1 \\p \\v 1 a \\zzz b\\zzz* \\qt-s |who=\"x\"\\*c",  // 3
+        "\\c 123456",                                          // 4
+        "\\yy text",                                           // 5
+        "\\p \\v 2 \\zq-s\\* d",                               // 6
+        "\\id EXO",                                            // 7
+    };
+    std::vector<vellumry::SfmReadProblem> problems;
+    ALSSfmParser parser(usfmMarkers());
+    parser.setProblemLog(&problems);
+    ALSBook book;
+    parser.loadBookFromStringList(lines, book);
+    std::vector<std::string> described;
+    for (const vellumry::SfmReadProblem& problem : problems) {
+        described.push_back(std::to_string(problem.line) + ": " + problem.what);
+    }
+    EXPECT_EQ(described, (std::vector<std::string>{
+                             "1: text before the first marker is dropped",
+                             "3: unknown marker \\zzz",
+                             "4: chapter number 123456 is beyond 99999; its text goes into chapter 1",
+                             "5: unknown marker \\yy",
+                             "6: unknown marker \\zq-s",
+                             "7: the file is for book EXO but is read as GEN",
+                         }));
+    // Without a log the same text loads the same.
+    ALSBook again;
+    ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, again);
+    EXPECT_EQ(dumpBook(again), dumpBook(book));
+}
+
+TEST(ALSSfmParser, needsLineBreaks_onlyForMarkersAfterTextOrAnotherMarker) {
+    struct Case {
+        std::string line;
+        bool needs;
+    };
+    const std::vector<Case> cases = {
+        {"\\v 1 In the beginning", false},
+        {"\\v 1 a \\f + \\ft n\\f* \\nd b\\nd*", false},
+        {"\\p \\v 1 a", true},
+        {"text \\v 2 b", true},
+        {"\xEF\xBB\xBF\\id GEN", false},
+        {"  \\v 2 b", false},
+        {"\\zzz \\p", true},
+        {"\\v 1 a \\zzz b", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ALSSfmParser::needsLineBreaks(c.line, usfmMarkers()), c.needs);
+    }
 }

@@ -1,0 +1,133 @@
+#include "scripture/parser/sfm/SfmInlineTokens.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace vellumry {
+
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+bool isMilestoneName(std::string_view name) {
+    return name.ends_with("-s") || name.ends_with("-e");
+}
+
+} // namespace
+
+std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text) {
+    using Kind = SfmInlineToken::Kind;
+    std::vector<SfmInlineToken> tokens;
+    std::size_t textStart = 0;
+    const auto flushText = [&](std::size_t end) {
+        if (end > textStart) {
+            const std::string_view piece = text.substr(textStart, end - textStart);
+            tokens.push_back({Kind::Text, piece, piece, false});
+        }
+    };
+    std::size_t at = text.find('\\');
+    while (at != std::string_view::npos) {
+        std::size_t end = at + 1;
+        const bool nested = end < text.size() && text[end] == '+';
+        if (nested) {
+            ++end;
+        }
+        const std::size_t nameStart = end;
+        while (end < text.size() && isNameCharacter(text[end])) {
+            ++end;
+        }
+        const std::string_view name = text.substr(nameStart, end - nameStart);
+        const bool starred = end < text.size() && text[end] == '*';
+        if (name.empty() && !starred) {
+            // A backslash that starts no marker is text.
+            at = text.find('\\', at + 1);
+            continue;
+        }
+        flushText(at);
+        if (starred) {
+            ++end;
+            // "\*" alone ends a milestone whose start was not recognised.
+            tokens.push_back({name.empty() ? Kind::Milestone : Kind::Close, name, text.substr(at, end - at), nested});
+        } else if (text.substr(end).starts_with("\\*")) {
+            // "\ts\*", "\qt-e\*": a milestone without attributes.
+            end += 2;
+            tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
+        } else if (isMilestoneName(name)) {
+            // "\qt-s |who="Jesus"\*": the attributes up to "\*" go with it.
+            // They hold no backslash, so the search stops at the next one.
+            const std::size_t next = text.find('\\', end);
+            if (next != std::string_view::npos && text.substr(next).starts_with("\\*")) {
+                end = next + 2;
+            } else if (end < text.size() && text[end] == ' ') {
+                ++end;
+            }
+            tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
+        } else {
+            if (end < text.size() && text[end] == ' ') {
+                ++end;
+            } else if (text.substr(end).starts_with(kNoBreakSpace)) {
+                end += kNoBreakSpace.size();
+            }
+            tokens.push_back({Kind::Open, name, text.substr(at, end - at), nested});
+        }
+        textStart = end;
+        at = text.find('\\', end);
+    }
+    flushText(text.size());
+    return tokens;
+}
+
+std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>& tokens) {
+    std::vector<std::size_t> closing(tokens.size(), std::string_view::npos);
+    // The open spans, innermost last, and how many of each name are open,
+    // so that a closing marker of a name that is not open costs nothing.
+    std::vector<std::size_t> open;
+    std::unordered_map<std::string_view, std::size_t> openCount;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const SfmInlineToken& token = tokens[i];
+        if (token.kind == SfmInlineToken::Kind::Open) {
+            open.push_back(i);
+            ++openCount[token.name];
+        } else if (token.kind == SfmInlineToken::Kind::Close) {
+            const auto count = openCount.find(token.name);
+            if (count == openCount.end() || count->second == 0) {
+                continue;
+            }
+            // Spans opened inside this one and never closed end with it.
+            while (!open.empty()) {
+                const std::size_t top = open.back();
+                open.pop_back();
+                --openCount[tokens[top].name];
+                if (tokens[top].name == token.name) {
+                    closing[top] = i;
+                    break;
+                }
+            }
+        }
+    }
+    return closing;
+}
+
+std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name) {
+    std::size_t at = 0;
+    while ((at = attributes.find(name, at)) != std::string_view::npos) {
+        const bool startsWord = at == 0 || attributes[at - 1] == ' ';
+        const std::string_view rest = attributes.substr(at + name.size());
+        if (startsWord && rest.starts_with("=\"")) {
+            const std::size_t close = rest.find('"', 2);
+            return close == std::string_view::npos ? rest.substr(2) : rest.substr(2, close - 2);
+        }
+        at += name.size();
+    }
+    return {};
+}
+
+bool isSfmNoteName(std::string_view name) {
+    return name == "f" || name == "fe" || name == "ef" || name == "x" || name == "ex";
+}
+
+} // namespace vellumry

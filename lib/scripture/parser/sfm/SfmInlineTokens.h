@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace vellumry {
+
+// One piece of a paragraph's SFM text: plain text, a character or note
+// marker that opens ("\nd ", "\+w ", "\f "), one that closes ("\nd*"), or a
+// milestone ("\qt-s |who="Jesus"\*", "\ts\*", "\zaln-e\*"), which carries no
+// text. Views point into the text, which must outlive them.
+struct SfmInlineToken {
+    enum class Kind { Text, Open, Close, Milestone };
+
+    Kind kind = Kind::Text;
+    // Text: the text itself. Markers: the name without backslash, "+" and
+    // "*" ("nd", "qt-s").
+    std::string_view name;
+    // The whole token as written.
+    std::string_view source;
+    // "\+nd": a style nested inside another; it behaves as its plain form.
+    bool nested = false;
+};
+
+// Cuts the text into tokens in one pass, left to right, so that the time is
+// linear in the length of the text. A marker name is a run of ASCII letters,
+// digits, "-" and "_"; the one blank or no-break space after an opening
+// marker belongs to the marker. A backslash that starts no name stays text.
+std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text);
+
+// For each token, the index of the token that closes it: an Open token's
+// Close of the same name (a closing marker also ends the spans opened inside
+// it that were never closed), or npos when it is never closed. Close and
+// other tokens get npos. Linear in the number of tokens.
+std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>& tokens);
+
+// The text of an attribute list ("lemma=\"grace\" strong=\"G5485\"") under
+// `name`; empty when the list does not hold it.
+std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name);
+
+// Whether the name is a note that runs to its own closing marker: "f", "fe",
+// "ef", "x", "ex".
+bool isSfmNoteName(std::string_view name);
+
+} // namespace vellumry
