@@ -378,8 +378,8 @@ void ALSDisplayWriter::writeParagraphStart(ElementRun& run, const ALSElement& el
     if (!run.contentOrVerseKnown || run.contentOrVerse < run.index) {
         run.contentOrVerse = run.index;
         while (run.contentOrVerse < run.elements.size()) {
-            const ALSElement& element = *run.elements.get(run.contentOrVerse);
-            if (element.getMarker() == "v" || element.hasContent()) {
+            const ALSElement& next = *run.elements.get(run.contentOrVerse);
+            if (next.getMarker() == "v" || next.hasContent()) {
                 break;
             }
             ++run.contentOrVerse;
