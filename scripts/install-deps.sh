@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # scripts/make-sample-audio.sh: speech and the joining of its clips.
-  espeak-ng sox libsox-fmt-base
+  espeak-ng sox libsox-fmt-base python3
 )
 
 missing=()
