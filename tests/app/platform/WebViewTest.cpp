@@ -1,3 +1,5 @@
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/FakeWebView.h"
 #include "app/platform/QtMainLoop.h"
 #include "app/platform/QtWebView.h"
 #include "app/platform/ScriptingEngineExports.h"
@@ -226,6 +228,28 @@ TEST_F(QtWebViewTest, pageScriptsCannotReachTheBridgeObject) {
     ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
     EXPECT_EQ(run("typeof QWebChannel").value, "undefined");
     EXPECT_EQ(run("typeof addVersePosition").value, "function");
+}
+
+TEST(FakeWebViewTest, answersScriptsAndHandsOverLinksOnTheLoopLikeTheRealView) {
+    FakeMainLoop loop;
+    FakeWebView view(loop);
+    std::vector<std::string> navigations;
+    view.setNavigationHandler([&navigations](const std::string& address) { navigations.push_back(address); });
+    view.setScriptHandler([](const std::string& script) {
+        return WebView::ScriptResult{true, script == "6 * 7" ? "42" : "", ""};
+    });
+    std::optional<bool> loaded;
+    view.loadHtml("<html></html>", "/assets", [&loaded](bool ok) { loaded = ok; });
+    std::optional<std::string> value;
+    view.runScript("6 * 7", [&value](const WebView::ScriptResult& result) { value = result.value; });
+    view.tapLink("vellumry://edition/F-1");
+    EXPECT_FALSE(loaded || value || !navigations.empty()) << "nothing inside the calls";
+
+    loop.runPending();
+    EXPECT_EQ(loaded, true);
+    EXPECT_EQ(value, "42");
+    EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-1"});
+    EXPECT_EQ(view.scripts(), std::vector<std::string>{"6 * 7"});
 }
 
 } // namespace
