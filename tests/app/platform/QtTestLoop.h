@@ -11,7 +11,7 @@ namespace vellumry::test {
 // Runs Qt's event loop until the condition holds or the time limit passes;
 // answers whether it holds. The limit only stops a test that would hang.
 inline bool runUntil(const std::function<bool()>& condition,
-                     std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+                     std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {

@@ -77,10 +77,13 @@ protected:
         view.setNavigationHandler([this](const std::string& address) { navigations.push_back(address); });
     }
 
-    bool load(const std::string& html, const std::filesystem::path& base) {
+    // The limit only stops a hung test; a large page on a busy machine may
+    // take a while.
+    bool load(const std::string& html, const std::filesystem::path& base,
+              std::chrono::milliseconds limit = std::chrono::seconds(60)) {
         std::optional<bool> loaded;
         view.loadHtml(html, base, [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }) && *loaded;
+        return runUntil([&loaded] { return loaded.has_value(); }, limit) && *loaded;
     }
 
     WebView::ScriptResult run(const std::string& script) {
@@ -157,7 +160,7 @@ TEST_F(QtWebViewTest, pageOfFiveMegabytesLoads) {
         ++verses;
     }
     html += "<div id=\"end\">end</div></body></html>";
-    ASSERT_TRUE(load(html, test::dataPath("")));
+    ASSERT_TRUE(load(html, test::dataPath(""), std::chrono::minutes(3)));
     EXPECT_EQ(run("document.getElementById('end').textContent").value, "end");
     EXPECT_EQ(run("document.getElementsByTagName('p').length").value, std::to_string(verses));
 }
