@@ -36,26 +36,26 @@ using Makers = testing::Types<MemoryStoreMaker, JsonStoreMaker>;
 TYPED_TEST_SUITE(SettingsStoreTest, Makers);
 
 TYPED_TEST(SettingsStoreTest, valuesKeepTheirKind) {
-    SettingsStore& store = *this->store;
-    store.setInteger("font-size", 20);
-    store.setNumber("lower-pane-percent", 0.3);
-    store.setText("theme", "Dark");
-    store.setFlag("flag", true);
+    SettingsStore& values = *this->store;
+    values.setInteger("font-size", 20);
+    values.setNumber("lower-pane-percent", 0.3);
+    values.setText("theme", "Dark");
+    values.setFlag("flag", true);
 
-    EXPECT_EQ(store.integer("font-size"), 20);
-    EXPECT_EQ(store.number("lower-pane-percent"), 0.3);
-    EXPECT_EQ(store.text("theme"), "Dark");
-    EXPECT_EQ(store.flag("flag"), true);
+    EXPECT_EQ(values.integer("font-size"), 20);
+    EXPECT_EQ(values.number("lower-pane-percent"), 0.3);
+    EXPECT_EQ(values.text("theme"), "Dark");
+    EXPECT_EQ(values.flag("flag"), true);
     // Asked for another kind, a value is not there.
-    EXPECT_FALSE(store.number("font-size"));
-    EXPECT_FALSE(store.integer("lower-pane-percent"));
-    EXPECT_FALSE(store.text("flag"));
-    EXPECT_FALSE(store.flag("theme"));
-    EXPECT_FALSE(store.value("missing"));
+    EXPECT_FALSE(values.number("font-size"));
+    EXPECT_FALSE(values.integer("lower-pane-percent"));
+    EXPECT_FALSE(values.text("flag"));
+    EXPECT_FALSE(values.flag("theme"));
+    EXPECT_FALSE(values.value("missing"));
 
-    store.setText("font-size", "20");
-    EXPECT_FALSE(store.integer("font-size"));
-    EXPECT_EQ(store.text("font-size"), "20");
+    values.setText("font-size", "20");
+    EXPECT_FALSE(values.integer("font-size"));
+    EXPECT_EQ(values.text("font-size"), "20");
 }
 
 TYPED_TEST(SettingsStoreTest, removedValueIsGone) {
