@@ -4,10 +4,23 @@
 
 #include <gtest/gtest.h>
 
+// Memory that Qt, GStreamer and the system libraries under them keep for the
+// whole process and never free at exit; read by the leak checker of the
+// sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6\n"
+           "leak:libgst\n"
+           "leak:libglib-2.0\n"
+           "leak:libgobject-2.0\n"
+           "leak:libfontconfig\n"
+           "leak:libdbus-1\n"
+           "leak:libpulse\n";
+}
+
 namespace {
 
-// The same settings ctest gives the tests, so that listing or running the
-// program by hand needs no display, no sandbox and no sound card either.
+// Set before Qt starts, unless the caller chose otherwise: no display, no
+// sandbox and no sound card needed (see CMakeLists.txt).
 void setDefault(const char* name, const char* value) {
     if (!qEnvironmentVariableIsSet(name)) {
         qputenv(name, value);
