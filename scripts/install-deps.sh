@@ -9,6 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils nodejs pandoc epubcheck
   espeak-ng-data
+  # The application's platform layer: Qt 6 with its offscreen platform plugin
+  # (tests run without a display), WebEngine, WebChannel, Multimedia and the
+  # GStreamer plugins that decode the sample's Ogg Vorbis audio.
+  qt6-base-dev qt6-qpa-plugins qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # scripts/make-sample-audio.sh: speech and the joining of its clips.
+  espeak-ng sox libsox-fmt-base python3
 )
 
 missing=()
@@ -27,5 +34,7 @@ if ((EUID != 0)); then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Wait for another installer holding the package lock instead of failing.
+apt_options=(-q -o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" update
+"${sudo_cmd[@]}" apt-get "${apt_options[@]}" install -y --no-install-recommends "${missing[@]}"

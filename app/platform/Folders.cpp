@@ -1,0 +1,40 @@
+#include "Folders.h"
+
+#include "ContainedPath.h"
+#include "common/utils/Log.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+#include <string>
+#include <system_error>
+
+namespace vellumry::platform {
+
+Folders::Folders(std::filesystem::path assets, std::filesystem::path data, std::filesystem::path config)
+    : mAssets(std::move(assets)), mData(std::move(data)), mConfig(std::move(config)) {}
+
+Folders Folders::standard(std::filesystem::path assets) {
+    const auto location = [](QStandardPaths::StandardLocation kind) {
+        return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
+    };
+    return Folders(std::move(assets), location(QStandardPaths::AppDataLocation),
+                   location(QStandardPaths::AppConfigLocation));
+}
+
+std::optional<std::filesystem::path> Folders::supportFolder(std::string_view name) const {
+    const std::optional<std::filesystem::path> folder = containedFile(mData, name);
+    if (!folder) {
+        log::write("Error on application Support Directory: not a folder name: " + std::string(name));
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error || !std::filesystem::is_directory(*folder, error)) {
+        log::write("Error on application Support Directory" + error.message());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+} // namespace vellumry::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vellumry::platform {
+
+// Where the application finds and keeps its files: the edition's assets
+// (read only), the data folder that holds the support folders "Audio",
+// "Annotations" and "History", and the configuration folder of the settings
+// file. Tests make one over temporary folders.
+class Folders {
+public:
+    Folders(std::filesystem::path assets, std::filesystem::path data, std::filesystem::path config);
+
+    // The user's XDG locations for this application (through Qt), with the
+    // given assets folder.
+    static Folders standard(std::filesystem::path assets);
+
+    const std::filesystem::path& assets() const { return mAssets; }
+    const std::filesystem::path& data() const { return mData; }
+    const std::filesystem::path& config() const { return mConfig; }
+
+    // The support folder of that name under the data folder, created when
+    // missing; none (with a log line) when it cannot be made or the name is
+    // not a plain folder name.
+    std::optional<std::filesystem::path> supportFolder(std::string_view name) const;
+
+private:
+    std::filesystem::path mAssets;
+    std::filesystem::path mData;
+    std::filesystem::path mConfig;
+};
+
+} // namespace vellumry::platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vellumry::platform {
+
+class ScriptingEngineExports;
+
+// A web view that shows one page of the edition. Every request the page
+// makes goes to its base folder; every navigation the page asks for (a tapped
+// link, a script changing the location) is handed to the navigation handler
+// as an address and loads nothing. Scripts run asynchronously: their result
+// comes later, on the main loop.
+class WebView {
+public:
+    struct ScriptResult {
+        bool ok = true;
+        // The script's value as text: a number as its shortest decimal form,
+        // a flag as "true" or "false", nothing (undefined, null) as "".
+        std::string value;
+        // What the script threw, when ok is false.
+        std::string error;
+    };
+    using LoadDone = std::function<void(bool ok)>;
+    using ScriptDone = std::function<void(const ScriptResult& result)>;
+    using NavigationHandler = std::function<void(const std::string& address)>;
+
+    virtual ~WebView() = default;
+
+    // Shows the page, whose relative addresses (style sheet, fonts, pictures)
+    // resolve to files inside the base folder. `done` says whether the page
+    // loaded; a load replaced by another before it finished reports false.
+    virtual void loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) = 0;
+    // Runs the script in the page's own script context (where the page's
+    // functions live) and reports its value.
+    virtual void runScript(std::string script, ScriptDone done) = 0;
+    virtual void setNavigationHandler(NavigationHandler handler) = 0;
+    // The receiver of the page's bridge calls; not owned, none to drop them.
+    virtual void setScriptingEngine(ScriptingEngineExports* exports) = 0;
+};
+
+} // namespace vellumry::platform

@@ -1,0 +1,148 @@
+#include "app/platform/FakeAudioPlayer.h"
+#include "app/platform/QtAudioPlayer.h"
+#include "common/utils/Log.h"
+#include "LoopDrivers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace vellumry::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The sample edition's recording of John 3, 205.17 s long.
+const std::filesystem::path kRecording = std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "JHN-003.ogg";
+constexpr std::int64_t kRecordingMs = 205'173;
+
+struct QtPlayerDriver : test::QtLoopDriver {
+    QtAudioPlayer player{loop};
+};
+
+struct FakePlayerDriver : test::FakeLoopDriver {
+    FakeAudioPlayer player{loop, kRecordingMs};
+};
+
+template <typename Driver>
+class AudioPlayerTest : public testing::Test {
+protected:
+    AudioPlayerTest() {
+        driver.player.setEvents({
+            [this](std::int64_t ms) { positions.push_back(ms); },
+            [this] { ++ends; },
+            [this](const std::string& message) { failures.push_back(message); },
+        });
+    }
+
+    bool seek(std::int64_t ms) {
+        std::optional<bool> finished;
+        driver.player.seek(ms, [&finished](bool done) { finished = done; });
+        return driver.runUntilTrue([&finished] { return finished.has_value(); }) && *finished;
+    }
+
+    // How far the recording moves while the loop's clock moves by `span`.
+    double advanceRatio(std::chrono::milliseconds span) {
+        const std::int64_t startPosition = driver.player.position();
+        const auto startTime = driver.loop.now();
+        driver.runFor(span);
+        const auto elapsed = static_cast<double>((driver.loop.now() - startTime).count());
+        return static_cast<double>(driver.player.position() - startPosition) / elapsed;
+    }
+
+    Driver driver;
+    std::vector<std::int64_t> positions;
+    int ends = 0;
+    std::vector<std::string> failures;
+};
+
+using Drivers = testing::Types<QtPlayerDriver, FakePlayerDriver>;
+TYPED_TEST_SUITE(AudioPlayerTest, Drivers);
+
+TYPED_TEST(AudioPlayerTest, recordingPlaysAndReportsAdvancingPositions) {
+    AudioPlayer& player = this->driver.player;
+    player.load(kRecording);
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->positions.size() >= 5 && this->positions.back() > 500; }));
+    for (std::size_t i = 1; i < this->positions.size(); ++i) {
+        EXPECT_GE(this->positions[i], this->positions[i - 1]);
+    }
+    const std::optional<std::int64_t> duration = player.duration();
+    ASSERT_TRUE(duration);
+    EXPECT_NEAR(static_cast<double>(*duration), static_cast<double>(kRecordingMs), 100.0);
+    EXPECT_TRUE(this->failures.empty());
+
+    player.pause();
+    EXPECT_FALSE(player.isPlaying());
+    const std::int64_t paused = player.position();
+    this->driver.runFor(400ms);
+    EXPECT_NEAR(static_cast<double>(player.position()), static_cast<double>(paused), 50.0);
+}
+
+TYPED_TEST(AudioPlayerTest, seekCompletesAtItsPosition) {
+    AudioPlayer& player = this->driver.player;
+    player.load(kRecording);
+    // Asked for before the file is ready: it waits for it.
+    ASSERT_TRUE(this->seek(60'000));
+    EXPECT_NEAR(static_cast<double>(player.position()), 60'000.0, 250.0);
+    player.play();
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return !this->positions.empty(); }));
+    EXPECT_GE(this->positions.front(), 59'750);
+    ASSERT_TRUE(this->seek(30'000));
+    EXPECT_LT(player.position(), 31'000);
+}
+
+TYPED_TEST(AudioPlayerTest, rateAppliesWhetherSetBeforeOrAfterPlay) {
+    AudioPlayer& player = this->driver.player;
+    player.load(kRecording);
+    player.setRate(1.5);
+    player.play();
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->positions.size() >= 2; }));
+    // Normal speed would move the recording no faster than the clock.
+    EXPECT_GT(this->advanceRatio(1500ms), 1.25);
+    EXPECT_EQ(player.rate(), 1.5);
+
+    player.setRate(1.0);
+    this->driver.runFor(300ms);
+    EXPECT_LT(this->advanceRatio(1500ms), 1.2);
+    player.setRate(1.5);
+    this->driver.runFor(300ms);
+    EXPECT_GT(this->advanceRatio(1500ms), 1.25);
+}
+
+TYPED_TEST(AudioPlayerTest, endOfTheRecordingIsReported) {
+    AudioPlayer& player = this->driver.player;
+    player.load(kRecording);
+    ASSERT_TRUE(this->seek(kRecordingMs - 600));
+    player.play();
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->ends == 1; }));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(this->failures.empty());
+}
+
+TYPED_TEST(AudioPlayerTest, missingFileReportsFailure) {
+    log::Capture capture;
+    this->driver.player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "missing.ogg");
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return !this->failures.empty(); }));
+    EXPECT_NE(this->failures.front().find("missing.ogg"), std::string::npos);
+    this->driver.player.play();
+    EXPECT_FALSE(this->driver.player.isPlaying());
+    EXPECT_FALSE(this->driver.player.duration());
+}
+
+TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {
+    test::QtLoopDriver driver;
+    QtAudioPlayer player(driver.loop);
+    std::vector<std::string> failures;
+    player.setEvents({nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }});
+    log::Capture capture;
+    player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "Config.xml");
+    player.play();
+    ASSERT_TRUE(driver.runUntilTrue([&failures] { return !failures.empty(); }));
+    EXPECT_FALSE(player.isPlaying());
+}
+
+} // namespace
+} // namespace vellumry::platform

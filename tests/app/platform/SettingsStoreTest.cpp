@@ -1,0 +1,190 @@
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/JsonFileSettingsStore.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "common/utils/Log.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vellumry::platform {
+namespace {
+
+// A store on a fake loop; the file-backed one keeps its file in a fresh folder.
+struct MemoryStoreMaker {
+    std::unique_ptr<SettingsStore> make(MainLoop& loop) { return std::make_unique<MemorySettingsStore>(loop); }
+};
+
+struct JsonStoreMaker {
+    test::TemporaryFolder folder;
+    std::unique_ptr<SettingsStore> make(MainLoop& loop) {
+        return std::make_unique<JsonFileSettingsStore>(loop, folder.path() / "config/settings.json");
+    }
+};
+
+template <typename Maker>
+class SettingsStoreTest : public testing::Test {
+protected:
+    FakeMainLoop loop;
+    Maker maker;
+    std::unique_ptr<SettingsStore> store = maker.make(loop);
+};
+
+using Makers = testing::Types<MemoryStoreMaker, JsonStoreMaker>;
+TYPED_TEST_SUITE(SettingsStoreTest, Makers);
+
+TYPED_TEST(SettingsStoreTest, valuesKeepTheirKind) {
+    SettingsStore& values = *this->store;
+    values.setInteger("font-size", 20);
+    values.setNumber("lower-pane-percent", 0.3);
+    values.setText("theme", "Dark");
+    values.setFlag("flag", true);
+
+    EXPECT_EQ(values.integer("font-size"), 20);
+    EXPECT_EQ(values.number("lower-pane-percent"), 0.3);
+    EXPECT_EQ(values.text("theme"), "Dark");
+    EXPECT_EQ(values.flag("flag"), true);
+    // Asked for another kind, a value is not there.
+    EXPECT_FALSE(values.number("font-size"));
+    EXPECT_FALSE(values.integer("lower-pane-percent"));
+    EXPECT_FALSE(values.text("flag"));
+    EXPECT_FALSE(values.flag("theme"));
+    EXPECT_FALSE(values.value("missing"));
+
+    values.setText("font-size", "20");
+    EXPECT_FALSE(values.integer("font-size"));
+    EXPECT_EQ(values.text("font-size"), "20");
+}
+
+TYPED_TEST(SettingsStoreTest, removedValueIsGone) {
+    this->store->setText("lastLayout", "two");
+    this->store->remove("lastLayout");
+    EXPECT_FALSE(this->store->value("lastLayout"));
+    this->store->remove("never-stored");
+}
+
+TYPED_TEST(SettingsStoreTest, observersAreToldOfChangesOnTheLoop) {
+    std::vector<std::string> told;
+    const auto id = this->store->addObserver([&told](const std::string& key) { told.push_back(key); });
+    this->store->setInteger("book-number", 2);
+    this->store->setInteger("book-number", 2);  // no change, nobody told
+    this->store->remove("book-number");
+    this->store->remove("book-number");  // nothing to remove
+    EXPECT_TRUE(told.empty()) << "never inside the call that changes";
+    this->loop.runPending();
+    EXPECT_EQ(told, (std::vector<std::string>{"book-number", "book-number"}));
+
+    this->store->removeObserver(id);
+    this->store->setInteger("chapter-number", 1);
+    this->loop.runPending();
+    EXPECT_EQ(told.size(), 2U);
+}
+
+TYPED_TEST(SettingsStoreTest, notificationsOfAStoreThatIsGoneAreDropped) {
+    bool told = false;
+    this->store->addObserver([&told](const std::string&) { told = true; });
+    this->store->setText("theme", "Normal");
+    this->store.reset();
+    this->loop.runPending();
+    EXPECT_FALSE(told);
+}
+
+class JsonFileSettingsStoreTest : public testing::Test {
+protected:
+    std::filesystem::path file() const { return folder.path() / "settings.json"; }
+
+    FakeMainLoop loop;
+    test::TemporaryFolder folder;
+};
+
+TEST_F(JsonFileSettingsStoreTest, valuesAndKindsSurviveAReload) {
+    {
+        JsonFileSettingsStore store(loop, file());
+        store.setInteger("font-size", 20);
+        store.setInteger("big", 9'007'199'254'740'993);  // beyond a double's exact integers
+        store.setInteger("negative", -5);
+        store.setNumber("whole-number", 2.0);
+        store.setNumber("lower-pane-percent", 0.35);
+        store.setText("theme", "Dark \"Green\" \xC3\xA9");
+        store.setText("empty", "");
+        store.setFlag("off", false);
+        EXPECT_TRUE(store.lastSaveSucceeded());
+    }
+    JsonFileSettingsStore reloaded(loop, file());
+    EXPECT_EQ(reloaded.integer("font-size"), 20);
+    EXPECT_EQ(reloaded.integer("big"), 9'007'199'254'740'993);
+    EXPECT_EQ(reloaded.integer("negative"), -5);
+    EXPECT_EQ(reloaded.number("whole-number"), 2.0);
+    EXPECT_FALSE(reloaded.integer("whole-number"));
+    EXPECT_EQ(reloaded.number("lower-pane-percent"), 0.35);
+    EXPECT_EQ(reloaded.text("theme"), "Dark \"Green\" \xC3\xA9");
+    EXPECT_EQ(reloaded.text("empty"), "");
+    EXPECT_EQ(reloaded.flag("off"), false);
+    EXPECT_TRUE(reloaded.damagedFile().empty());
+}
+
+TEST_F(JsonFileSettingsStoreTest, removalSurvivesAReloadAndNoTemporaryFileStays) {
+    {
+        JsonFileSettingsStore store(loop, file());
+        store.setText("vvID1", "C01");
+        store.setText("vvID2", "C02");
+        store.remove("vvID1");
+    }
+    JsonFileSettingsStore reloaded(loop, file());
+    EXPECT_FALSE(reloaded.value("vvID1"));
+    EXPECT_EQ(reloaded.text("vvID2"), "C02");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(JsonFileSettingsStoreTest, damagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string damaged[] = {
+        "{\"font-size\": {\"type\": \"integer\", \"value\": \"20\"",  // cut short
+        "[1, 2, 3]",                                                  // not an object
+        "\x00\x01garbage",
+    };
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content);
+        folder.write("settings.json", content);
+        log::Capture capture;
+        JsonFileSettingsStore store(loop, file());
+        EXPECT_FALSE(store.value("font-size"));
+        EXPECT_EQ(store.damagedFile(), folder.path() / "settings.json.damaged");
+        EXPECT_EQ(test::readFile(store.damagedFile()), content);
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        EXPECT_TRUE(capture.contains("damaged"));
+
+        // The store works on and writes a sound file again.
+        store.setInteger("font-size", 18);
+        JsonFileSettingsStore reloaded(loop, file());
+        EXPECT_EQ(reloaded.integer("font-size"), 18);
+        std::filesystem::remove(file());
+    }
+}
+
+TEST_F(JsonFileSettingsStoreTest, malformedEntriesAreDroppedAndTheRestKept) {
+    folder.write("settings.json", R"({
+        "good": {"type": "integer", "value": "7"},
+        "not-digits": {"type": "integer", "value": "7x"},
+        "wrong-kind": {"type": "flag", "value": "yes"},
+        "unknown-type": {"type": "date", "value": "2024"},
+        "bare": 5,
+        "text": {"type": "text", "value": "kept"}
+    })");
+    log::Capture capture;
+    JsonFileSettingsStore store(loop, file());
+    EXPECT_EQ(store.integer("good"), 7);
+    EXPECT_EQ(store.text("text"), "kept");
+    for (const char* key : {"not-digits", "wrong-kind", "unknown-type", "bare"}) {
+        EXPECT_FALSE(store.value(key)) << key;
+    }
+    EXPECT_TRUE(store.damagedFile().empty());
+}
+
+} // namespace
+} // namespace vellumry::platform

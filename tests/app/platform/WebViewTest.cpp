@@ -1,0 +1,259 @@
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/FakeWebView.h"
+#include "app/platform/QtMainLoop.h"
+#include "app/platform/QtWebView.h"
+#include "app/platform/ScriptingEngineExports.h"
+#include "common/utils/Log.h"
+#include "Edition.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+#include "support/TestData.h"
+#include "QtTestLoop.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellumry::platform {
+namespace {
+
+using test::runUntil;
+
+// Records every bridge call as one line: "member id top bottom".
+class RecordingExports final : public ScriptingEngineExports {
+public:
+    std::vector<std::string> calls;
+    bool finished = false;
+
+    void addVersePositionYTopYBottom(const std::string& id, const std::string& top, const std::string& bottom) override {
+        calls.push_back("verse " + id + " " + top + " " + bottom);
+    }
+    void addSectionHeadingPositionYTopYBottom(const std::string& id, const std::string& top,
+                                              const std::string& bottom) override {
+        calls.push_back("heading " + id + " " + top + " " + bottom);
+    }
+    void finishedUpdatingVersePositions() override {
+        calls.emplace_back("finished");
+        finished = true;
+    }
+    void returnElementBottom(const std::string& bottom) override { calls.push_back("bottom " + bottom); }
+    void addSelectedText(const std::string& id) override { calls.push_back("select " + id); }
+    void removeSelectedText(const std::string& id) override { calls.push_back("deselect " + id); }
+};
+
+// The verse measuring script that the application runs in chapter pages.
+constexpr const char* kVersePositionsScript =
+    "(function getVersePositions() { var nodes = document.getElementsByTagName('div'); var yTop = 0; var yBottom = 0; "
+    "var i; for (i = 0; i < nodes.length; i++) {   var id = nodes[i].id;   if (id != '') {     var rect = "
+    "nodes[i].getBoundingClientRect();     if (rect) {      yTop    = rect.top + window.pageYOffset;       yBottom = "
+    "rect.bottom + window.pageYOffset;       addVersePosition(id, yTop, yBottom);     }  }}"
+    "finishedUpdatingVersePositions(); })()";
+
+std::string sampleChapterPage(const std::string& bookId, int chapterNumber) {
+    auto opened = cli::Edition::open(VELLUMRY_SAMPLE_ASSETS);
+    EXPECT_TRUE(opened.edition) << opened.error;
+    if (!opened.edition) {
+        return {};
+    }
+    ALSAppLibrary& library = opened.edition->getLibrary();
+    ALSBookCollection* collection = library.getFirstBookCollection();
+    ALSBook* book = collection->getBook(bookId);
+    EXPECT_TRUE(opened.edition->loadBook(*book));
+    ALSDisplayWriter writer(library, ALCExportType::APP);
+    return writer.getHtmlForChapter(collection, book, book->getChapter(chapterNumber));
+}
+
+class QtWebViewTest : public testing::Test {
+protected:
+    QtWebViewTest() {
+        view.widget()->resize(800, 600);
+        view.widget()->show();
+        view.setScriptingEngine(&exports);
+        view.setNavigationHandler([this](const std::string& address) { navigations.push_back(address); });
+    }
+
+    // The limit only stops a hung test; a large page on a busy machine may
+    // take a while.
+    bool load(const std::string& html, const std::filesystem::path& base,
+              std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+        std::optional<bool> loaded;
+        view.loadHtml(html, base, [&loaded](bool ok) { loaded = ok; });
+        return runUntil([&loaded] { return loaded.has_value(); }, limit) && *loaded;
+    }
+
+    WebView::ScriptResult run(const std::string& script) {
+        std::optional<WebView::ScriptResult> result;
+        view.runScript(script, [&result](const WebView::ScriptResult& value) { result = value; });
+        EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
+        return result.value_or(WebView::ScriptResult{false, "", "no answer"});
+    }
+
+    QtMainLoop loop;
+    QtWebView view{loop};
+    RecordingExports exports;
+    std::vector<std::string> navigations;
+};
+
+TEST_F(QtWebViewTest, sampleChapterLoadsWithItsStylesAndReportsEveryVersePosition) {
+    const std::string page = sampleChapterPage("JHN", 3);
+    ASSERT_TRUE(load(page, VELLUMRY_SAMPLE_ASSETS));
+
+    // The edition's style sheet applies: the body's top margin comes from it.
+    EXPECT_EQ(run("getComputedStyle(document.body).marginTop").value, "16px");
+
+    ASSERT_TRUE(run(kVersePositionsScript).ok);
+    ASSERT_TRUE(runUntil([this] { return exports.finished; }));
+    std::vector<std::string> verses;
+    int previousTop = -1;
+    for (const std::string& call : exports.calls) {
+        if (!call.starts_with("verse ")) {
+            continue;
+        }
+        const std::size_t idEnd = call.find(' ', 6);
+        verses.push_back(call.substr(6, idEnd - 6));
+        const int top = std::stoi(call.substr(idEnd + 1));
+        EXPECT_GE(top, previousTop) << call;
+        previousTop = top;
+    }
+    // John 3 has 36 verses, each in a block with its number as id.
+    ASSERT_EQ(verses.size(), 36U);
+    EXPECT_EQ(verses.front(), "1");
+    EXPECT_EQ(verses.back(), "36");
+    EXPECT_EQ(exports.calls.back(), "finished");
+    EXPECT_GT(previousTop, 600) << "the chapter is longer than the view";
+}
+
+TEST_F(QtWebViewTest, tappedFootnoteLinkArrivesAsItsAddressAndLoadsNothing) {
+    ASSERT_TRUE(load(sampleChapterPage("JHN", 3), VELLUMRY_SAMPLE_ASSETS));
+    const std::string before = run("location.href").value;
+
+    ASSERT_TRUE(run("document.querySelector('a[href=\"F-0\"]').click()").ok);
+    ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
+    EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-0"});
+
+    // Still the same page, with its text.
+    EXPECT_EQ(run("location.href").value, before);
+    EXPECT_EQ(run("document.getElementById('16') !== null").value, "true");
+}
+
+TEST_F(QtWebViewTest, scriptChangingTheLocationIsHandedOverLikeALink) {
+    ASSERT_TRUE(load("<html><body><p>x</p></body></html>", test::dataPath("")));
+    run("window.location.href = 'https://example.org/elsewhere'");
+    ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
+    EXPECT_EQ(navigations.front(), "https://example.org/elsewhere");
+    EXPECT_EQ(run("document.body.textContent").value, "x");
+}
+
+TEST_F(QtWebViewTest, pageOfFiveMegabytesLoads) {
+    // Beyond the 2 MB that Qt takes as inline HTML: the page comes through
+    // the application's scheme instead.
+    std::string html = "<html><body>";
+    const std::string verse = "In the beginning was the Word, and the Word was with God, and the Word was God. ";
+    int verses = 0;
+    while (html.size() < 5'000'000) {
+        html += "<p>" + verse + verse + "</p>\n";
+        ++verses;
+    }
+    html += "<div id=\"end\">end</div></body></html>";
+    ASSERT_TRUE(load(html, test::dataPath(""), std::chrono::minutes(3)));
+    EXPECT_EQ(run("document.getElementById('end').textContent").value, "end");
+    EXPECT_EQ(run("document.getElementsByTagName('p').length").value, std::to_string(verses));
+}
+
+TEST_F(QtWebViewTest, styleSheetAndFontComeFromTheBaseFolderAndNothingFromOutsideIt) {
+    test::TemporaryFolder folder;
+    folder.write("assets/css/page.css", "body { color: rgb(1, 2, 3); }\n"
+                                        "@font-face { font-family: Sample; src: url('fonts/sample.ttf'); }\n");
+    folder.write("outside.css", "body { background-color: rgb(9, 9, 9); }");
+    const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const bool haveFont = std::filesystem::exists(font);
+    if (haveFont) {
+        std::filesystem::create_directories(folder.path() / "assets/css/fonts");
+        std::filesystem::copy_file(font, folder.path() / "assets/css/fonts/sample.ttf");
+    }
+    const std::string outside = "file://" + (folder.path() / "outside.css").string();
+    ASSERT_TRUE(load("<html><head><link rel=\"stylesheet\" href=\"css/page.css\">"
+                     "<link rel=\"stylesheet\" href=\"" + outside + "\">"
+                     "<link rel=\"stylesheet\" href=\"../outside.css\"></head>"
+                     "<body style=\"font-family: Sample\">text</body></html>",
+                     folder.path() / "assets"));
+
+    EXPECT_EQ(run("getComputedStyle(document.body).color").value, "rgb(1, 2, 3)");
+    EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor").value, "rgba(0, 0, 0, 0)");
+    if (haveFont) {
+        run("document.fonts.load('16px Sample')");
+        EXPECT_TRUE(runUntil([this] { return run("document.fonts.check('16px Sample')").value == "true"; }));
+        EXPECT_EQ(run("Array.from(document.fonts).filter(f => f.family === 'Sample')[0].status").value, "loaded");
+    }
+}
+
+TEST_F(QtWebViewTest, scriptValuesComeBackAsTextAndErrorsAsFailures) {
+    ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
+    struct Case {
+        const char* script;
+        bool ok;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"6 * 7", true, "42"},   {"2.5", true, "2.5"},      {"'text'", true, "text"},
+        {"1 < 2", true, "true"}, {"undefined", true, ""},   {"null", true, ""},
+        {"(function () { return 'x'; })()", true, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const WebView::ScriptResult result = run(c.script);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.value, c.value);
+    }
+
+    log::Capture capture;
+    const WebView::ScriptResult thrown = run("throw new Error('boom')");
+    EXPECT_FALSE(thrown.ok);
+    EXPECT_NE(thrown.error.find("boom"), std::string::npos);
+    EXPECT_TRUE(capture.contains("JS Error: "));
+}
+
+TEST_F(QtWebViewTest, bridgeCallsMadeWhileThePageLoadsArriveInOrder) {
+    ASSERT_TRUE(load("<html><body><script>addSelectedText(7); removeSelectedText('7');"
+                     "returnElementBottom(120.5); addSectionHeadingPosition('s1', 10, 30);</script></body></html>",
+                     test::dataPath("")));
+    ASSERT_TRUE(runUntil([this] { return exports.calls.size() == 4; }));
+    EXPECT_EQ(exports.calls,
+              (std::vector<std::string>{"select 7", "deselect 7", "bottom 120.5", "heading s1 10 30"}));
+}
+
+TEST_F(QtWebViewTest, pageScriptsCannotReachTheBridgeObject) {
+    ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
+    EXPECT_EQ(run("typeof QWebChannel").value, "undefined");
+    EXPECT_EQ(run("typeof addVersePosition").value, "function");
+}
+
+TEST(FakeWebViewTest, answersScriptsAndHandsOverLinksOnTheLoopLikeTheRealView) {
+    FakeMainLoop loop;
+    FakeWebView view(loop);
+    std::vector<std::string> navigations;
+    view.setNavigationHandler([&navigations](const std::string& address) { navigations.push_back(address); });
+    view.setScriptHandler([](const std::string& script) {
+        return WebView::ScriptResult{true, script == "6 * 7" ? "42" : "", ""};
+    });
+    std::optional<bool> loaded;
+    view.loadHtml("<html></html>", "/assets", [&loaded](bool ok) { loaded = ok; });
+    std::optional<std::string> value;
+    view.runScript("6 * 7", [&value](const WebView::ScriptResult& result) { value = result.value; });
+    view.tapLink("vellumry://edition/F-1");
+    EXPECT_FALSE(loaded || value || !navigations.empty()) << "nothing inside the calls";
+
+    loop.runPending();
+    EXPECT_EQ(loaded, true);
+    EXPECT_EQ(value, "42");
+    EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-1"});
+    EXPECT_EQ(view.scripts(), std::vector<std::string>{"6 * 7"});
+}
+
+} // namespace
+} // namespace vellumry::platform
