@@ -2,6 +2,8 @@
 
 #include "support/XmlRecorder.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,34 @@ TEST(ALCDocxWriterTest, everyPartIsWellFormedXml) {
         SCOPED_TRACE(part.size() > 1 ? part[1] : "");
         const vellumry::test::XmlRead read = vellumry::test::readXml(joined(part));
         EXPECT_TRUE(read.ok) << read.error;
+    }
+}
+
+// Text and style names read back as written: an "&amp;" of the text's own
+// stays as it is, and a character XML forbids becomes U+FFFD.
+TEST(ALCDocxWriterTest, hostileTextsReadBackAsWritten) {
+    const struct {
+        std::string text;
+        std::string readBack;
+    } cases[] = {
+        {"&amp;", "&amp;"},
+        {"a < b & \"c\" 'd'", "a < b & \"c\" 'd'"},
+        {"\xF0\x9F\x93\x96 \xE2\x80\x8F\xD7\xA9", "\xF0\x9F\x93\x96 \xE2\x80\x8F\xD7\xA9"},
+        {"bell\x07", "bell\xEF\xBF\xBD"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.text);
+        ALCDocxWriter writer;
+        writer.startDocument();
+        writer.startPara(entry.text);
+        writer.addText(entry.text);
+        writer.endPara();
+        writer.endDocument();
+        const vellumry::test::XmlRead read = vellumry::test::readXml(joined(writer.getDocumentXml()));
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_NE(std::find(read.events.begin(), read.events.end(), "<w:pStyle w:val=\"" + entry.readBack + "\">"),
+                  read.events.end());
+        EXPECT_NE(std::find(read.events.begin(), read.events.end(), "w:t='" + entry.readBack + "'"), read.events.end());
     }
 }
 

@@ -186,6 +186,29 @@ TEST(ALCEpubWriterTest, preparedPackageHasTheFixedItemsInOrder) {
     }
 }
 
+// Titles, labels and references read back as written from the table of
+// contents, an "&amp;" of their own included.
+TEST(ALCEpubWriterTest, hostileTextsReadBackFromTheTableOfContents) {
+    const std::string texts[] = {"&amp;", "One < two & \"three\" 'four'", "\xF0\x9F\x93\x96 \xE2\x80\x8F\xD7\xA9"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ALCEpubWriter writer;
+        writer.setTitle(text);
+        writer.addTocItem("Text/c1.xhtml#" + text, text);
+        for (const std::string& document : {writer.getTableOfContentsXhtml(), writer.getTableOfContentsNcx()}) {
+            const vellumry::test::XmlRead read = vellumry::test::readXml(document);
+            ASSERT_TRUE(read.ok) << read.error;
+            // An event may begin with the blanks before its tag ("  |<content ...>").
+            const auto has = [&read](const std::string& event) {
+                return std::any_of(read.events.begin(), read.events.end(),
+                                   [&event](const std::string& e) { return e.ends_with(event); });
+            };
+            EXPECT_TRUE(has("title='" + text + "'") || has("text='" + text + "'"));
+            EXPECT_TRUE(has("a='" + text + "'") || has("<content src=\"Text/c1.xhtml#" + text + "\">"));
+        }
+    }
+}
+
 TEST(ALCEpubWriterTest, coverTypesFollowTheExtensionInAnyCase) {
     const struct {
         const char* path;

@@ -20,6 +20,10 @@ std::string escape(std::string_view text) {
     return ALCXmlWriter::encodeForXml(text);
 }
 
+std::string escapeAttribute(std::string_view text) {
+    return ALCXmlWriter::encodeAttributeForXml(text);
+}
+
 std::string relationship(std::string_view id, std::string_view type, std::string_view target) {
     return std::string(SP2) + "<Relationship Id=\"" + std::string(id) + "\" Type=\"" + std::string(type) +
            "\" Target=\"" + std::string(target) + "\"/>";
@@ -44,7 +48,7 @@ void ALCDocxWriter::endDocument() {
 }
 
 void ALCDocxWriter::startPara(std::string_view style) {
-    add("", "<w:p><w:pPr><w:pStyle w:val=\"" + escape(style) + "\"/></w:pPr>");
+    add("", "<w:p><w:pPr><w:pStyle w:val=\"" + escapeAttribute(style) + "\"/></w:pPr>");
 }
 
 void ALCDocxWriter::endPara() {
@@ -53,7 +57,7 @@ void ALCDocxWriter::endPara() {
 
 void ALCDocxWriter::startTextRun(std::string_view style) {
     add("", "<w:r>");
-    add(SP2, "<w:rPr><w:rStyle w:val=\"" + escape(style) + "\"/></w:rPr>");
+    add(SP2, "<w:rPr><w:rStyle w:val=\"" + escapeAttribute(style) + "\"/></w:rPr>");
 }
 
 void ALCDocxWriter::startTextRun() {
@@ -223,7 +227,7 @@ std::vector<std::string> ALCDocxWriter::getDocPropsCoreXml() const {
 std::vector<std::string> ALCDocxWriter::getFontTableXml() const {
     std::vector<std::string> lines{std::string(XML_UTF8_HEADER_SA), "<w:fonts xmlns:w=\"" + std::string(NS_W) + "\">"};
     for (const ALCDocxFont& font : mFonts) {
-        lines.push_back(std::string(SP2) + "<w:font w:name=\"" + escape(font.getName().value_or("")) + "\">");
+        lines.push_back(std::string(SP2) + "<w:font w:name=\"" + escapeAttribute(font.getName().value_or("")) + "\">");
         lines.push_back(std::string(SP4) + "<w:charset w:val=\"00\"/>");
         lines.push_back(std::string(SP4) + "<w:family w:val=\"roman\"/>");
         lines.push_back(std::string(SP4) + "<w:pitch w:val=\"variable\"/>");
@@ -240,10 +244,10 @@ std::vector<std::string> ALCDocxWriter::getStylesXml() const {
         const std::string type(style.getType() ? style.getType()->getText() : std::string_view());
         const std::string next = ALCStringUtils::isNotBlank(style.getNext()) ? *style.getNext()
                                                                             : mStyles.get(0)->getName();
-        const std::string font = escape(style.getRunProperties().getFontName());
-        lines.push_back("<w:style w:styleId=\"" + escape(style.getStyleId()) + "\" w:type=\"" + type + "\">");
-        lines.push_back("<w:name w:val=\"" + escape(style.getName()) + "\"/>");
-        lines.push_back("<w:next w:val=\"" + escape(next) + "\"/>");
+        const std::string font = escapeAttribute(style.getRunProperties().getFontName());
+        lines.push_back("<w:style w:styleId=\"" + escapeAttribute(style.getStyleId()) + "\" w:type=\"" + type + "\">");
+        lines.push_back("<w:name w:val=\"" + escapeAttribute(style.getName()) + "\"/>");
+        lines.push_back("<w:next w:val=\"" + escapeAttribute(next) + "\"/>");
         lines.emplace_back("<w:pPr>");
         lines.push_back(tab + "<w:widowControl w:val=\"false\"/>");
         lines.push_back(tab + "<w:tabs>");

@@ -25,7 +25,7 @@ ALCEpubSmil ALCEpubSmil::fromTimings(std::string_view pageFilename, std::string_
 }
 
 std::vector<std::string> ALCEpubSmil::getSmilFileLines() const {
-    const auto escape = [](std::string_view text) { return ALCXmlWriter::encodeForXml(text); };
+    const auto escape = [](std::string_view text) { return ALCXmlWriter::encodeAttributeForXml(text); };
     std::vector<std::string> lines;
     lines.emplace_back(R"(<smil xmlns="http://www.w3.org/ns/SMIL" xmlns:epub="http://www.idpf.org/2007/ops" )"
                        R"(version="3.0">)");

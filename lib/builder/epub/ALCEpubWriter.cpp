@@ -21,6 +21,10 @@ std::string escape(std::string_view text) {
     return ALCXmlWriter::encodeForXml(text);
 }
 
+std::string escapeAttribute(std::string_view text) {
+    return ALCXmlWriter::encodeAttributeForXml(text);
+}
+
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -150,8 +154,8 @@ std::string ALCEpubWriter::getContentOpf() const {
             const int64_t duration = std::max<int64_t>(item.getAudioDuration(), 0);
             total += duration;
             lines.push_back("  <meta property=\"media:duration\" refines=\"#" +
-                            escape(item.getMediaOverlayId().value_or("")) + "\">" + getDurationAsHMS(duration) +
-                            "</meta>");
+                            escapeAttribute(item.getMediaOverlayId().value_or("")) + "\">" +
+                            getDurationAsHMS(duration) + "</meta>");
         }
     }
     if (total >= 1) {
@@ -167,7 +171,7 @@ std::string ALCEpubWriter::getContentOpf() const {
             continue;
         }
         const std::string id = item.getId().value_or("");
-        std::string line = "  <item id=\"" + escape(id) + "\" href=\"" + escape(hrefOf(item)) + "\"";
+        std::string line = "  <item id=\"" + escapeAttribute(id) + "\" href=\"" + escapeAttribute(hrefOf(item)) + "\"";
         if (id == TOC_ID) {
             line += " properties=\"nav\"";
         } else if (id == COVER_ID) {
@@ -179,7 +183,7 @@ std::string ALCEpubWriter::getContentOpf() const {
         // Only content documents have media overlays; an audio item's overlay
         // id only names the document its duration belongs to.
         if (item.hasMediaOverlay() && item.getMediaType() == ALCEpubMediaType::XHTML) {
-            line += " media-overlay=\"" + escape(*item.getMediaOverlayId()) + "\"";
+            line += " media-overlay=\"" + escapeAttribute(*item.getMediaOverlayId()) + "\"";
         }
         lines.push_back(line + "/>");
     }
@@ -189,7 +193,7 @@ std::string ALCEpubWriter::getContentOpf() const {
     for (const ALCEpubContentItem& item : mContentItems) {
         const std::string id = item.getId().value_or("");
         if (item.getMediaType() == ALCEpubMediaType::XHTML && id != TOC_ID) {
-            lines.push_back("  <itemref idref=\"" + escape(id) + "\" linear=\"" +
+            lines.push_back("  <itemref idref=\"" + escapeAttribute(id) + "\" linear=\"" +
                             (id == TITLEPAGE_ID ? "no" : "yes") + "\"/>");
         }
     }
@@ -284,7 +288,7 @@ std::string ALCEpubWriter::getTableOfContentsNcx() const {
         lines.emplace_back("    <navLabel>");
         lines.push_back("      <text>" + escape(entry.getLabel()) + "</text>");
         lines.emplace_back("    </navLabel>");
-        lines.push_back("    <content src=\"" + escape(entry.getRef()) + "\"/>");
+        lines.push_back("    <content src=\"" + escapeAttribute(entry.getRef()) + "\"/>");
         const int32_t nextLevel = i + 1 < entries.size() ? entries[i + 1].getNestingLevel() : 0;
         if (nextLevel > entry.getNestingLevel()) {
             ++openAncestors;
@@ -303,7 +307,7 @@ std::string ALCEpubWriter::getTableOfContentsNcx() const {
 }
 
 std::string ALCEpubWriter::getTableOfContentsXhtml() const {
-    const std::string lang = escape(mLangCode);
+    const std::string lang = escapeAttribute(mLangCode);
     std::vector<std::string> lines{
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
         "<html xmlns=\"" + std::string(kXhtmlNamespace) + "\" xmlns:epub=\"" + std::string(kOpsNamespace) +
@@ -312,7 +316,8 @@ std::string ALCEpubWriter::getTableOfContentsXhtml() const {
         // A document head needs a title.
         spaces(3) + "<title>" + escape(ALCStringUtils::isNotBlank(mTitle) ? mTitle : std::string("Contents")) +
             "</title>",
-        spaces(3) + "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + escape(mStylesheetFilename) + "\" />",
+        spaces(3) + "<link rel=\"stylesheet\" type=\"text/css\" href=\"" + escapeAttribute(mStylesheetFilename) +
+            "\" />",
         "</head>",
         "",
         "<body>",
@@ -329,7 +334,7 @@ std::string ALCEpubWriter::getTableOfContentsXhtml() const {
             lines.push_back(spaces(4 * depth + 2) + "<ol>");
         }
         const int32_t nextLevel = i + 1 < entries.size() ? entries[i + 1].getNestingLevel() : -1;
-        std::string line = spaces(4 * depth + 4) + "<li><a href=\"" + escape(entry.getRef()) + "\">" +
+        std::string line = spaces(4 * depth + 4) + "<li><a href=\"" + escapeAttribute(entry.getRef()) + "\">" +
                            escape(entry.getLabel()) + "</a>";
         if (nextLevel <= level) {
             line += "</li>";
@@ -358,7 +363,7 @@ std::string ALCEpubWriter::getTitlePageXtml() const {
     const std::string height = std::to_string(mCoverImageHeight);
     return listToString({
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
-        "<html xmlns=\"" + std::string(kXhtmlNamespace) + "\" xml:lang=\"" + escape(mLangCode) + "\">",
+        "<html xmlns=\"" + std::string(kXhtmlNamespace) + "\" xml:lang=\"" + escapeAttribute(mLangCode) + "\">",
         "<head>",
         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>",
         "<title>Cover</title>",
@@ -373,8 +378,8 @@ std::string ALCEpubWriter::getTitlePageXtml() const {
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
         "width=\"100%\" height=\"100%\" viewBox=\"0 0 " +
             width + " " + height + "\" preserveAspectRatio=\"xMidYMid meet\">",
-        "  <image width=\"" + width + "\" height=\"" + height + "\" xlink:href=\"" + escape(getCoverFilename()) +
-            "\"/>",
+        "  <image width=\"" + width + "\" height=\"" + height + "\" xlink:href=\"" +
+            escapeAttribute(getCoverFilename()) + "\"/>",
         "</svg>",
         "</div>",
         "</body>",

@@ -45,7 +45,7 @@ std::string ALCConfigWriter::attribute(std::string_view name, std::string_view v
     text += ' ';
     text += name;
     text += "=\"";
-    text += encodeForXml(value);
+    text += encodeAttributeForXml(value);
     text += '"';
     return text;
 }

@@ -27,7 +27,8 @@ class ALCWritingSystems;
 // of the project (FOR_FOLVANE), which also keeps the project's name, signing,
 // publishing, text-change rules and every image collection.
 //
-// Every text value goes through encodeForXml once, numbers are plain decimal
+// Every text value is escaped exactly once (encodeForXml, or
+// encodeAttributeForXml in an attribute), numbers are plain decimal
 // integers or use "." whatever the locale, and maps are written sorted by key,
 // so the same model always gives the same text. A kind of app adds its own
 // sections through the two hooks.

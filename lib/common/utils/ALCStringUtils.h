@@ -128,11 +128,10 @@ public:
     static std::string convertCharCodesToString(std::string_view text);
     static std::string encodeAmpForXml(std::string_view text);
     // Escapes "&", quotes and angle brackets, and replaces every character
-    // that XML forbids, so that what is written can always be read back.
+    // that XML forbids, so that what is written can always be read back; an
+    // "&amp;" already in the text stays one ampersand (the edition's own text
+    // may spell it so). Text written as typed uses ALCXmlWriter::encodeForXml.
     static std::string encodeForXml(std::string_view text);
-    // Every control character but tab, line feed and carriage return, and
-    // U+FFFE and U+FFFF, becomes U+FFFD.
-    static std::string replaceCharactersXmlForbids(std::string text);
     static std::string convertLtGtToAngleBrackets(std::string_view text);
     // Escapes every angle bracket except those of well-nested tags whose
     // lower-case names are listed.

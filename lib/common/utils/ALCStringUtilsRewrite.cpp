@@ -18,6 +18,7 @@
 #include "common/utils/Regex.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
+#include "common/xml/XmlEscaping.h"
 
 using vellumry::Regex;
 namespace utf8 = vellumry::utf8;
@@ -323,41 +324,7 @@ std::string ALCStringUtils::encodeAmpForXml(std::string_view text) {
 }
 
 std::string ALCStringUtils::encodeForXml(std::string_view text) {
-    std::string encoded = encodeAmpForXml(text);
-    encoded = replaceEvery(encoded, "\"", "&quot;");
-    encoded = replaceEvery(encoded, "'", "&apos;");
-    encoded = replaceEvery(encoded, "<", "&lt;");
-    return replaceCharactersXmlForbids(replaceEvery(encoded, ">", "&gt;"));
-}
-
-std::string ALCStringUtils::replaceCharactersXmlForbids(std::string text) {
-    // XML 1.0 allows no control character but tab, line feed and carriage
-    // return, and neither U+FFFE nor U+FFFF; a reader stops at the first one.
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    const auto forbiddenAt = [&text](std::size_t i) -> std::size_t {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
-            return 1;
-        }
-        if (byte == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-            (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE) {
-            return 3;
-        }
-        return 0;
-    };
-    std::string out;
-    std::size_t copiedUpTo = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (const std::size_t length = forbiddenAt(i); length > 0) {
-            out.append(text, copiedUpTo, i - copiedUpTo).append(kReplacement);
-            i += length - 1;
-            copiedUpTo = i + 1;
-        }
-    }
-    if (copiedUpTo == 0) {
-        return text;
-    }
-    return out.append(text, copiedUpTo, std::string::npos);
+    return vellumry::xml::escapeTextKeepingAmpEntities(text);
 }
 
 std::string ALCStringUtils::convertLtGtToAngleBrackets(std::string_view text) {

@@ -6,8 +6,8 @@
 
 // Base of every XML file the core writes. The document is built line by line
 // in memory; every line, the last one included, ends with CR LF. Lines are
-// taken as they are: subclasses pass attribute values and element text
-// through encodeForXml themselves.
+// taken as they are: subclasses pass element text through encodeForXml and
+// attribute values through encodeAttributeForXml themselves.
 class ALCXmlWriter {
 public:
     static constexpr int32_t INDENT_SPACES = 2;
@@ -28,15 +28,13 @@ public:
     // below is never indented.
     void addLine(int32_t level, std::string_view line);
 
-    // Escapes "&", both quotation marks, "<" and ">".
+    // Escapes "&", both quotation marks, "<" and ">" exactly once (a typed
+    // "&amp;" reads back as typed) and replaces the characters XML forbids.
     static std::string encodeForXml(std::string_view text);
-    // As encodeForXml, but an "&amp;" already in the text is escaped too, so
-    // that the text reads back exactly as given (for what the reader types).
-    static std::string encodeTextExactly(std::string_view text);
-    // As encodeTextExactly, with tabs and line-break characters written as
-    // character references, which an XML reader keeps as they are (in an
-    // attribute it would turn them into blanks, and a CR into a LF in text).
-    static std::string encodeValueExactly(std::string_view text);
+    // As encodeForXml, with tab, LF and CR written as character references,
+    // which an XML reader keeps as they are (in an attribute it would turn
+    // them into blanks, and a CR into a LF in text).
+    static std::string encodeAttributeForXml(std::string_view text);
     static std::string booleanToString(bool value);
 
     bool isFormatted() const { return mFormatted; }

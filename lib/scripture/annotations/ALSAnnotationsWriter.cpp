@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kChapterDigits = 3;
 
 std::string attribute(std::string_view name, std::string_view value) {
-    return " " + std::string(name) + "=\"" + ALCXmlWriter::encodeValueExactly(value) + "\"";
+    return " " + std::string(name) + "=\"" + ALCXmlWriter::encodeAttributeForXml(value) + "\"";
 }
 
 std::string element(std::string_view name, std::string_view text) {
@@ -68,7 +68,7 @@ std::string ALSAnnotationsWriter::encodeText(std::string_view text) {
             oneLine += c;
         }
     }
-    return encodeValueExactly(oneLine);
+    return encodeAttributeForXml(oneLine);
 }
 
 std::string ALSAnnotationsWriter::getAnnotationsFilename(const ALSBookCollection& bookCollection,

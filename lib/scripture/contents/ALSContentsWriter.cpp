@@ -13,7 +13,7 @@ namespace {
 // ` name="value"`, the value encoded; an absent value is written empty.
 std::string attribute(std::string_view name, std::optional<std::string_view> value) {
     std::string text = " ";
-    text.append(name).append("=\"").append(ALCXmlWriter::encodeForXml(value.value_or(""))).append("\"");
+    text.append(name).append("=\"").append(ALCXmlWriter::encodeAttributeForXml(value.value_or(""))).append("\"");
     return text;
 }
 

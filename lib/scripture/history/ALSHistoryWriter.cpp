@@ -12,10 +12,10 @@ std::string ALSHistoryWriter::getHistoryXml(const ALSHistory& history) {
         if (item.hasDate()) {
             const std::string date =
                 ALCDateUtils::formatDate(*item.getDate(), ALSHistoryItem::DATE_FORMAT, "en_US");
-            line += " date=\"" + encodeValueExactly(date) + "\"";
+            line += " date=\"" + encodeAttributeForXml(date) + "\"";
         }
         if (item.hasReference()) {
-            line += " ref=\"" + encodeValueExactly(item.getReference()->getUsfmReferenceString()) + "\"";
+            line += " ref=\"" + encodeAttributeForXml(item.getReference()->getUsfmReferenceString()) + "\"";
         }
         line += "/>";
         addLine(1, line);

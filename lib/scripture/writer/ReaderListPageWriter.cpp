@@ -61,7 +61,7 @@ std::string ReaderListPageWriter::getCurrentInterfaceLanguageFontFamily() const 
 }
 
 std::string ReaderListPageWriter::prepareTextForHtml(std::string_view text) const {
-    const std::string escaped = ALCXmlWriter::encodeTextExactly(text);
+    const std::string escaped = ALCXmlWriter::encodeForXml(text);
     std::string prepared;
     prepared.reserve(escaped.size());
     for (std::size_t i = 0; i < escaped.size(); ++i) {

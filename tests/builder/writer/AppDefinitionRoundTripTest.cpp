@@ -285,8 +285,12 @@ TEST(AppDefinitionRoundTrip, hostileTextValuesSurviveAWriteAndARead) {
         "line<br>break",
         "<b>bold</b> & <i>italic</i>",
         "&lt; is not a tag",
+        "&amp;",
+        "Tom &amp;amp; &quot;Jerry&quot;",
+        "\xF0\x9F\x93\x96 emoji",
         "Ἐν ἀρχῇ ἦν ὁ λόγος",
-        "\xE2\x80\x8F" "العهد الجديد & القديم",
+        "\xE2\x80\x8F"
+        "العهد الجديد & القديم",
         "ברית חדשה",
         "中文圣经",
     };

@@ -54,8 +54,8 @@ TEST(ALCXmlWriter, lines_endWithCrLfAndClearKeepsFormatting) {
 TEST(ALCXmlWriter, helpers_escapeForXmlAndSpellBooleans) {
     EXPECT_EQ(ALCXmlWriter::encodeForXml(R"(a & "b" 'c' <d>)"), "a &amp; &quot;b&quot; &apos;c&apos; &lt;d&gt;");
     // Typed text keeps an "&amp;" of its own; values keep their whitespace.
-    EXPECT_EQ(ALCXmlWriter::encodeTextExactly("&amp; & \"<\t\n>"), "&amp;amp; &amp; &quot;&lt;\t\n&gt;");
-    EXPECT_EQ(ALCXmlWriter::encodeValueExactly("&amp;\t\r\n'"), "&amp;amp;&#9;&#13;&#10;&apos;");
+    EXPECT_EQ(ALCXmlWriter::encodeForXml("&amp; & \"<\t\n>"), "&amp;amp; &amp; &quot;&lt;\t\n&gt;");
+    EXPECT_EQ(ALCXmlWriter::encodeAttributeForXml("&amp;\t\r\n'"), "&amp;amp;&#9;&#13;&#10;&apos;");
     EXPECT_EQ(ALCXmlWriter::booleanToString(true), "true");
     EXPECT_EQ(ALCXmlWriter::booleanToString(false), "false");
 }
@@ -118,8 +118,8 @@ TEST(ALCXmlWriter, exactlyEncodedValues_readBackAsWritten) {
                                              "  ", "'\"'"};
     std::string xml = "<notes>";
     for (const std::string& value : values) {
-        xml += "<note type=\"" + ALCXmlWriter::encodeValueExactly(value) + "\"><text>" +
-               ALCXmlWriter::encodeValueExactly(value) + "</text></note>";
+        xml += "<note type=\"" + ALCXmlWriter::encodeAttributeForXml(value) + "\"><text>" +
+               ALCXmlWriter::encodeAttributeForXml(value) + "</text></note>";
     }
     xml += "</notes>";
 

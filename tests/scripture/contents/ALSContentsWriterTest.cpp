@@ -109,3 +109,34 @@ TEST(ALSContentsWriter, tileWithoutLinkType_readsBackWithoutLinkType) {
     ASSERT_TRUE(read(again, ALSContentsWriter(contents).getContentsXml()));
     EXPECT_EQ(again.getItemFromId("1")->getLinkType(), std::nullopt);
 }
+
+// Titles, file names and feature values that a publisher types read back as
+// typed, an "&amp;" of their own and a line break in an attribute included.
+TEST(ALSContentsWriter, hostileTextsReadBackAsWritten) {
+    const std::string texts[] = {
+        "&amp;",
+        "Tom & \"Jerry's\" <b>",
+        "&lt;i&gt;",
+        "\xF0\x9F\x93\x96",
+        "\xE2\x80\x8F\xD7\x91\xD7\xA8\xD7\x99\xD7\xAA",
+        "two\nlines\tand a tab",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ALSContents contents;
+        contents.getTitle().add("en", text);
+        ALSContentsItem& tile = contents.getItems().add("1");
+        tile.getSubtitle().add("en", text);
+        tile.setImageFilename(text);
+        contents.getFeatures().add("note", text);
+
+        ALSContents again;
+        ASSERT_TRUE(read(again, ALSContentsWriter(contents).getContentsXml()));
+        EXPECT_EQ(again.getTitle().getString("en"), text);
+        const ALSContentsItem* readTile = again.getItemFromId("1");
+        ASSERT_NE(readTile, nullptr);
+        EXPECT_EQ(readTile->getSubtitle().getString("en"), text);
+        EXPECT_EQ(readTile->getImageFilename(), text);
+        EXPECT_EQ(again.getFeatures().getValue("note"), text);
+    }
+}
