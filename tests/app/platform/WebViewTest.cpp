@@ -4,7 +4,7 @@
 #include "app/platform/QtWebView.h"
 #include "app/platform/ScriptingEngineExports.h"
 #include "common/utils/Log.h"
-#include "Edition.h"
+#include "platform/scripture/Edition.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/writer/ALSDisplayWriter.h"
@@ -55,7 +55,7 @@ constexpr const char* kVersePositionsScript =
     "finishedUpdatingVersePositions(); })()";
 
 std::string sampleChapterPage(const std::string& bookId, int chapterNumber) {
-    auto opened = cli::Edition::open(VELLUMRY_SAMPLE_ASSETS);
+    auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
     EXPECT_TRUE(opened.edition) << opened.error;
     if (!opened.edition) {
         return {};
