@@ -216,11 +216,12 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
     }
 
     endTextSection(builder);
+    // A list that runs to the end of the text ends with it, before the verse
+    // does: in the layouts that give each verse a block of its own, the list
+    // closes inside that block, and nothing stays open for the next page.
+    closeLists(builder);
     endVerse(builder, book, chapter, run.currentVerse, links);
     endParagraph(builder);
-    // A list that runs to the end of the text ends with it, so that nothing
-    // stays open for the next page.
-    closeLists(builder);
 }
 
 void ALSDisplayWriter::writeHeading(ElementRun& run, const ALSElement& element, vellumry::SfmMarkerTypeSet types) {

@@ -4,9 +4,11 @@
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSElements.h"
+#include "scripture/writer/ALSLayoutMode.h"
 #include "support/HtmlStructure.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,26 @@ TEST(ALSDisplayWriterElements, oneVersePerLine_closesEachVerseBlock) {
     EXPECT_NE(body.find("\n<div class=\"verse-block\">\n<div class=\"p\"><div id=\"1\""), std::string::npos);
     EXPECT_NE(body.find("<span id=\"bookmarks1\"></span></div></div>\n<div class=\"verse-block\"><div id=\"2\""),
               std::string::npos);
+}
+
+// A list that ends the chapter closes before the block of its verse does.
+TEST(ALSDisplayWriterElements, listAtTheEnd_closesInsideItsVerseBlock) {
+    const char* const sfm = "\\p\n\\v 1 a\n\\zuli1 one\n\\zuli1 two\n";
+    const std::pair<const char*, void (*)(PageTestLibrary&)> layouts[] = {
+        {"one verse per line",
+         [](PageTestLibrary& pages) { pages.config().getFeatures().setValue("verse-layout", "one-per-line"); }},
+        {"verse by verse", [](PageTestLibrary& pages) { pages.config().setLayoutMode(ALSLayoutMode::VERSE_BY_VERSE); }},
+    };
+    for (const auto& [name, setLayout] : layouts) {
+        SCOPED_TRACE(name);
+        PageTestLibrary pages;
+        setLayout(pages);
+        const std::string body = bodyOf(pages, sfm);
+        EXPECT_TRUE(isWellFormedPage("<html><head></head>" + body + "</html>")) << body;
+        EXPECT_NE(body.find("<li class=\"zuli1\">two</li>\n</ul><span id=\"bookmarks1\"></span></div>"),
+                  std::string::npos)
+            << body;
+    }
 }
 
 TEST(ALSDisplayWriterElements, getStyleFromMarker_mapsNumberedAndTitleMarkers) {

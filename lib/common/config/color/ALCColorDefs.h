@@ -50,5 +50,8 @@ public:
 private:
     std::string mType;
     vellumry::OwnedList<ALCColorDef> mColorDefs;
+    // Names as added, each to the newest definition of that name; and
+    // case-folded names, each to the first definition of that name.
     vellumry::StringMap<ALCColorDef*> mLookup;
+    vellumry::StringMap<ALCColorDef*> mFoldedLookup;
 };

@@ -19,6 +19,13 @@ TEST(ALCColorDefs, getFromName_prefersNewestExactNameThenFirstIgnoringCase) {
     EXPECT_TRUE(colorDefs.hasColorDef("link"));
     EXPECT_EQ(colorDefs.getType(), "main");
 
+    // Removing the first of the name lets the next one answer for it.
+    ALCColorDef& third = colorDefs.add("LINK");
+    EXPECT_TRUE(colorDefs.remove(&first));
+    EXPECT_EQ(colorDefs.getFromName("link"), &second);
+    EXPECT_TRUE(colorDefs.remove(&second));
+    EXPECT_EQ(colorDefs.getFromName("Link"), &third);
+
     colorDefs.clear();
     EXPECT_TRUE(colorDefs.empty());
     EXPECT_EQ(colorDefs.getFromName("Link"), nullptr);
@@ -43,12 +50,13 @@ TEST(ALCColorDefs, remove_dropsThatDefinitionAndItsIndexEntries) {
 
     EXPECT_TRUE(colorDefs.remove(&newer));
     // The index no longer leads to the removed definition; the older one of
-    // the same name is found by the scan.
+    // the same name is found ignoring case.
     EXPECT_EQ(colorDefs.getFromName("StatusBarColor"), &older);
     EXPECT_EQ(colorDefs.getColorStringFromName("StatusBarColor", "Normal"), "");
 
     EXPECT_TRUE(colorDefs.remove(&older));
     EXPECT_EQ(colorDefs.getFromName("StatusBarColor"), nullptr);
+    EXPECT_EQ(colorDefs.getFromName("statusbarcolor"), nullptr);
     std::vector<std::string> names;
     for (const ALCColorDef& colorDef : colorDefs) {
         names.push_back(colorDef.getName());
