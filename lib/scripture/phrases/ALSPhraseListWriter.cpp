@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr char32_t kEtnahta = 0x0591;
-
 bool isDecimalDigit(char32_t c) { return u_isdigit(static_cast<UChar32>(c)) != 0; }
 bool isLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)) != 0; }
 
@@ -144,7 +142,7 @@ void ALSPhraseListWriter::processContentForPhrases(std::string_view content, std
         if (!endsPhraseAt(text, i)) {
             continue;
         }
-        if (c == kEtnahta) {
+        if (c == vellumry::phrase_chars::kEtnahta) {
             // The accent marks the middle of a word: the phrase ends with the word.
             while (i + 1 < len && u_hasBinaryProperty(static_cast<UChar32>(text[i + 1]), UCHAR_ALPHABETIC) != 0) {
                 buffer += text[++i];

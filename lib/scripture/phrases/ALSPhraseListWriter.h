@@ -2,6 +2,7 @@
 
 #include "scripture/phrases/ALSLabeledPhrases.h"
 #include "scripture/phrases/ALSPhrasesInfo.h"
+#include "scripture/phrases/PhraseCharacters.h"
 #include "scripture/writer/ALSTextWriter.h"
 
 #include <cstddef>
@@ -94,10 +95,10 @@ private:
     ALSPhrasesInfo mPhrasesInfo;
     const ALSMarkers* mMarkers;
     std::u32string mPhraseEndChars;
-    std::u32string mClosingSpeechChars = U"\u2019\u201D\u00BB\u203A\"";
-    std::u32string mClosingSpeechCharsAfterSpace = U"\u2019\u201D\u00BB\u203A";
-    std::u32string mClosingParenthesisChars = U")]";
+    std::u32string mClosingSpeechChars{vellumry::phrase_chars::kClosingSpeech};
+    std::u32string mClosingSpeechCharsAfterSpace{vellumry::phrase_chars::kClosingSpeechAfterSpace};
+    std::u32string mClosingParenthesisChars{vellumry::phrase_chars::kClosingParenthesis};
     int32_t mPhraseCharIndex = 0;
-    std::u32string mWordMedialPunctuation = U".-'\u2019";
-    std::u32string mNumberMedialPunctuation = U".,:-;";
+    std::u32string mWordMedialPunctuation{vellumry::phrase_chars::kWordMedial};
+    std::u32string mNumberMedialPunctuation{vellumry::phrase_chars::kNumberMedial};
 };
