@@ -234,7 +234,9 @@ protected:
                                                  ALSBookCollection* bookCollection, ALSBook* book);
     // Figures: removed (image blocks and their popups come with the illustration writer).
     virtual std::string processIllustrations(std::string_view text, ALSLinks* links);
-    // Phrase sections for audio highlighting: the content unchanged (no cuts).
+    // One text section per timed phrase (or word) of the verse: the content
+    // cut where the timings expect the next phrase, never inside a tag or
+    // an entity, an open span closed before a cut and opened again after it.
     virtual std::string processContentForPhraseLevelAudioHighlighting(std::string_view content,
                                                                       std::string_view verse, ALSTimings* timings,
                                                                       std::string_view extraPhraseEndChars,

@@ -192,13 +192,6 @@ std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLin
     return removeIllustrations(text);
 }
 
-std::string ALSDisplayWriter::processContentForPhraseLevelAudioHighlighting(
-    std::string_view content, std::string_view /*verse*/, ALSTimings* /*timings*/,
-    std::string_view /*extraPhraseEndChars*/, const ALSAnnotation* /*highlight*/) {
-    // Leaves out: cutting the verse into one text section per timed phrase.
-    return std::string(content);
-}
-
 void ALSDisplayWriter::updateMatchingBooksAndChapters(ALSBook* /*book*/, ALSChapter* /*chapter*/) {
     // Leaves out: finding the same chapter in the other collections shown.
 }
