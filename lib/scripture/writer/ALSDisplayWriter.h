@@ -27,6 +27,8 @@ class ALSElements;
 class ALSLinks;
 class ALSMarkers;
 class ALSReference;
+class ALSNote;
+class ALSGlossaryEntry;
 class ALSSelectedTextItems;
 class ALSStylesInfo;
 class ALSTimings;
@@ -229,6 +231,39 @@ public:
     // A link span around the text, or the text alone for a blank address.
     static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
 
+    // --- Note content and popup pages ----------------------------------------------------------------
+    const vellumry::Regex& getFootnoteFormatPattern();
+    const vellumry::Regex& getCrossRefFormatPattern();
+    // The note's text as a row of spans, one per marker; text before the
+    // first marker stays as it is, target references become links.
+    std::string formatNote(const ALSNote& note, ALSLinks* links, ALSBookCollection* bookCollection,
+                           const vellumry::Regex& pattern, std::string_view defaultStyle);
+    std::string formatFootnote(const ALSNote& footnote, ALSLinks* links, ALSBookCollection* bookCollection);
+    std::string formatCrossRef(const ALSNote& crossRef, ALSLinks* links, ALSBookCollection* bookCollection);
+    std::string getHtmlForFootnote(ALSBookCollection* bookCollection, const ALSNote& footnote, ALSLinks* links);
+    std::string getHtmlForCrossRef(ALSBookCollection* bookCollection, const ALSNote& crossRef, ALSLinks* links);
+    std::string getFootnoteHtmlBlock(ALSBookCollection* bookCollection, const ALSNote& footnote, ALSLinks* links);
+    // The formatted note through glossary links and special text.
+    std::string getFootnoteOrCrossRefHtmlBlock(ALSBookCollection* bookCollection, const ALSNote& note,
+                                               ALSLinks* links, std::string_view noteHtml);
+    std::string getHtmlForFootnoteOrCrossRef(ALSBookCollection* bookCollection, const ALSNote& note,
+                                             std::string_view noteHtml, std::string_view bodyClass, ALSLinks* links);
+    std::string getHtmlForGlossaryEntry(ALSBookCollection* bookCollection, const ALSGlossaryEntry& entry,
+                                        ALSLinks* links);
+    // The verses of the reference at 90% of the reader's text size; a range
+    // over chapters shows at most three of them.
+    std::string getHtmlForVerseRange(ALSBookCollection* bookCollection, const ALSReference& reference,
+                                     ALSLinks* links);
+    std::string getBodyHtmlForVerseRange(ALSBookCollection* bookCollection, const ALSReference& reference,
+                                         ALSLinks* links);
+    std::string getHtmlForImage(int32_t index, ALSLinks* links);
+    std::string getHtmlForAboutBox(std::string_view aboutText);
+    // Image names in the about text replaced by the edition's file of that
+    // name (whatever its extension), or removed when there is none.
+    std::string processImagesInAboutText(std::string_view text);
+    // "" when no illustration has the name.
+    std::string getIllustrationFilenameIgnoringExt(std::string_view name) const;
+
     // --- Selected text ---------------------------------------------------------------------------
     // The plain words of the selected verses, a line feed, and their reference.
     std::string getSelectedTextAndReference(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter,
@@ -373,6 +408,8 @@ private:
     // Reference patterns by the separators they were built for, and the verses pattern.
     std::map<std::string, vellumry::Regex> mReferencePatterns;
     std::optional<vellumry::Regex> mVersesPattern;
+    std::optional<vellumry::Regex> mFootnoteFormatPattern;
+    std::optional<vellumry::Regex> mCrossRefFormatPattern;
 
     std::optional<std::vector<std::string>> mIllustrationFilenames;
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
