@@ -1,6 +1,7 @@
 #include "PageTestLibrary.h"
 
 #include "scripture/library/ALSFootnote.h"
+#include "scripture/library/ALSGlossaryEntry.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
 
@@ -88,6 +89,22 @@ TEST(ALSDisplayWriterPopups, verseRangeShowsOnlyItsVerses) {
             EXPECT_EQ(page.find(text), std::string::npos) << c.name << ": " << text;
         }
     }
+}
+
+// An entry's references are linked although no chapter is being written.
+TEST(ALSDisplayWriterPopups, glossaryPopupLinksTheEntrysReferences) {
+    PageTestLibrary lib;
+    lib.collection().getFeatures().setValue("show-scripture-refs", "true");
+    lib.collection().getFeatures().setValue("ref-chapter-verse-separator", ":");
+    lib.collection().getFeatures().setValue("ref-verse-list-separator", ",");
+    lib.addBook("JHN", kJohn).setName("John");
+    ALSGlossaryEntry entry("Amen");
+    entry.getElements().addElement("p", "So be it; see John 3:16.");
+    ALSLinks links;
+    const std::string page = lib.writer().getHtmlForGlossaryEntry(&lib.collection(), entry, &links);
+    EXPECT_NE(page.find(R"(<body class="glossary">)"), std::string::npos);
+    EXPECT_NE(page.find(R"(<span class="reflink"><a href="R-0">John 3:16</a></span>)"), std::string::npos) << page;
+    EXPECT_TRUE(page.ends_with("</body>\n</html>\n")) << page;
 }
 
 TEST(ALSDisplayWriterPopups, aboutPageHasOneDivPerLineAndSpacers) {
