@@ -4,6 +4,8 @@
 // book; only the writing is timed. Then one chapter of a single paragraph
 // line of growing length, well formed and damaged, whose time must grow in
 // step with the length.
+#include "common/config/ALCFeatures.h"
+#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -64,13 +66,22 @@ const std::vector<std::string>& corpusTextsOneParagraphPerLine() {
     return texts;
 }
 
-void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::string>& texts) {
+void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::string>& texts,
+                            bool withLinks = false) {
     if (texts.empty()) {
         state.SkipWithError(("no USFM files in " + corpusFolder().string()).c_str());
         return;
     }
     ALSAppLibrary library("");
     ALSBookCollection& collection = library.addBookCollection("C01");
+    if (withLinks) {
+        // Note callers, their popups' links and reference links in every page.
+        library.getConfig().getFeatures().setValue("show-footnotes", "true");
+        library.getConfig().getFeatures().setValue("show-cross-refs", "true");
+        collection.getFeatures().setValue("show-scripture-refs", "true");
+        collection.getFeatures().setValue("ref-chapter-verse-separator", ":");
+        collection.getFeatures().setValue("ref-verse-list-separator", ",");
+    }
     const ALSSfmParser parser(library);
     ALSDisplayWriter writer(library, ALCExportType::APP);
     int64_t pages = 0;
@@ -99,6 +110,10 @@ void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::stri
 
 void writeAllChapterPages(benchmark::State& state) {
     writeAllChapterPagesOf(state, corpusTexts());
+}
+
+void writeAllChapterPagesWithNotesAndReferenceLinks(benchmark::State& state) {
+    writeAllChapterPagesOf(state, corpusTexts(), true);
 }
 
 void writeAllChapterPagesOneParagraphPerLine(benchmark::State& state) {
@@ -143,6 +158,7 @@ void writeOneLongLine(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(writeAllChapterPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAllChapterPagesWithNotesAndReferenceLinks)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAllChapterPagesOneParagraphPerLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeOneLongLine)
     ->ArgsProduct({{0, 1, 2, 3}, {1 << 18, 1 << 20}})

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ class ALSElement;
 class ALSElements;
 class ALSLinks;
 class ALSMarkers;
+class ALSReference;
+class ALSNote;
+class ALSGlossaryEntry;
+class ALSSelectedTextItems;
 class ALSStylesInfo;
 class ALSTimings;
 
@@ -203,6 +208,75 @@ public:
     std::string processMarkdownLinks(std::string_view text, std::string_view context, ALSLinks* links);
     using ALCBaseWriter::processMarkdownLinks;
 
+    // --- Scripture reference links -------------------------------------------------------------
+    // Every reference the collection's pattern finds becomes a link; the text
+    // unchanged without links or with scripture links off. Book names that
+    // several books' names end with are tried again, longest full name first.
+    std::string processScriptureRefLinks(std::string_view text, ALSLinks* links, ALSBookCollection* bookCollection,
+                                         ALSBook* book);
+    // One pass with the pattern; names not recognised go to the list when given.
+    std::string processScriptureRefLinks(const vellumry::Regex& pattern, std::string_view text, ALSLinks* links,
+                                         std::vector<std::string>* unmatchedBookNames,
+                                         ALSBookCollection* bookCollection, ALSBook* book);
+    // The reference pattern text with the book part given, for the
+    // collection's own separators (quoted, so any separator is literal).
+    std::string getScriptureReferencePatternForBook(std::string_view bookPattern,
+                                                    const ALSBookCollection& bookCollection) const;
+    const vellumry::Regex& getScriptureReferencePattern(const ALSBookCollection& bookCollection);
+    const vellumry::Regex& getScriptureReferencePatternForVerses();
+    static bool containsRtlMark(std::string_view text);
+    // The address of the reference for the export type; "" for none.
+    std::string getReferenceLink(ALSBookCollection* bookCollection, const ALSReference& reference, ALSLinks* links);
+    std::string getHtmlPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference);
+    // A link span around the text, or the text alone for a blank address.
+    static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
+
+    // --- Note content and popup pages ----------------------------------------------------------------
+    const vellumry::Regex& getFootnoteFormatPattern();
+    const vellumry::Regex& getCrossRefFormatPattern();
+    // The note's text as a row of spans, one per marker; text before the
+    // first marker stays as it is, target references become links.
+    std::string formatNote(const ALSNote& note, ALSLinks* links, ALSBookCollection* bookCollection,
+                           const vellumry::Regex& pattern, std::string_view defaultStyle);
+    std::string formatFootnote(const ALSNote& footnote, ALSLinks* links, ALSBookCollection* bookCollection);
+    std::string formatCrossRef(const ALSNote& crossRef, ALSLinks* links, ALSBookCollection* bookCollection);
+    std::string getHtmlForFootnote(ALSBookCollection* bookCollection, const ALSNote& footnote, ALSLinks* links);
+    std::string getHtmlForCrossRef(ALSBookCollection* bookCollection, const ALSNote& crossRef, ALSLinks* links);
+    std::string getFootnoteHtmlBlock(ALSBookCollection* bookCollection, const ALSNote& footnote, ALSLinks* links);
+    // The formatted note through glossary links and special text.
+    std::string getFootnoteOrCrossRefHtmlBlock(ALSBookCollection* bookCollection, const ALSNote& note,
+                                               ALSLinks* links, std::string_view noteHtml);
+    std::string getHtmlForFootnoteOrCrossRef(ALSBookCollection* bookCollection, const ALSNote& note,
+                                             std::string_view noteHtml, std::string_view bodyClass, ALSLinks* links);
+    std::string getHtmlForGlossaryEntry(ALSBookCollection* bookCollection, const ALSGlossaryEntry& entry,
+                                        ALSLinks* links);
+    // The verses of the reference at 90% of the reader's text size; a range
+    // over chapters shows at most three of them.
+    std::string getHtmlForVerseRange(ALSBookCollection* bookCollection, const ALSReference& reference,
+                                     ALSLinks* links);
+    std::string getBodyHtmlForVerseRange(ALSBookCollection* bookCollection, const ALSReference& reference,
+                                         ALSLinks* links);
+    std::string getHtmlForImage(int32_t index, ALSLinks* links);
+    std::string getHtmlForAboutBox(std::string_view aboutText);
+    // Image names in the about text replaced by the edition's file of that
+    // name (whatever its extension), or removed when there is none.
+    std::string processImagesInAboutText(std::string_view text);
+    // "" when no illustration has the name.
+    std::string getIllustrationFilenameIgnoringExt(std::string_view name) const;
+
+    // --- Selected text ---------------------------------------------------------------------------
+    // The plain words of the selected verses, a line feed, and their reference.
+    std::string getSelectedTextAndReference(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter,
+                                            const ALSSelectedTextItems& items);
+    // The selected verses' words without headings, notes or formatting.
+    std::string getSelectedText(ALSChapter& chapter, const ALSSelectedTextItems& items);
+    // "Genesis 1:1-3, 5": the verses sorted and merged into runs; no verse
+    // list when nothing is selected.
+    std::string getSelectedTextReference(ALSBookCollection* bookCollection, ALSBook* book, const ALSChapter& chapter,
+                                         const ALSSelectedTextItems& items) const;
+    static std::string formatNumber(const ALSBookCollection* bookCollection, int32_t number);
+    static std::string formatSongTitle(std::string_view title);
+
     // --- Glossary, tables, illustration paths --------------------------------------------------
     // Registers the keyword entry at the index with the elements that define it.
     void addGlossaryEntry(ALSBookCollection* bookCollection, std::string_view text, const ALSElements& elements,
@@ -229,9 +303,6 @@ public:
 
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
-    // Reference links in text: the text unchanged (links come with the reference writer).
-    virtual std::string processScriptureRefLinks(std::string_view text, ALSLinks* links,
-                                                 ALSBookCollection* bookCollection, ALSBook* book);
     // Figures: removed (image blocks and their popups come with the illustration writer).
     virtual std::string processIllustrations(std::string_view text, ALSLinks* links);
     // One text section per timed phrase (or word) of the verse: the content
@@ -264,8 +335,8 @@ protected:
     virtual std::string insertJsIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
     virtual std::string insertNavigationToolbarIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
     virtual std::string insertTopImageIntoHtml(std::string_view html, std::string_view imageHtml);
-    // Markdown targets that are references: none yet, so the base writer
-    // treats them its own way.
+    // A markdown target read as a reference becomes a reference link; other
+    // targets are left to the base writer.
     std::optional<std::string> getLinkHtmlFromMarkdownLink(std::string_view linkText,
                                                            std::string_view target) override;
 
@@ -336,6 +407,11 @@ private:
     std::string mCrossRefCallerSymbol;
     std::string mSepChapterVerse;
     int32_t mCallerIndex = 0;
+    // Reference patterns by the separators they were built for, and the verses pattern.
+    std::map<std::string, vellumry::Regex> mReferencePatterns;
+    std::optional<vellumry::Regex> mVersesPattern;
+    std::optional<vellumry::Regex> mFootnoteFormatPattern;
+    std::optional<vellumry::Regex> mCrossRefFormatPattern;
 
     std::optional<std::vector<std::string>> mIllustrationFilenames;
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};

@@ -268,15 +268,3 @@ std::string ALSDisplayWriter::processMarkdownLinks(std::string_view text, std::s
     mCurrentLinks = links;
     return ALCBaseWriter::processMarkdownLinks(text, context);
 }
-
-std::string ALSDisplayWriter::processScriptureRefLinks(std::string_view text, ALSLinks* /*links*/,
-                                                       ALSBookCollection* /*bookCollection*/, ALSBook* /*book*/) {
-    // Leaves out: recognising references in the text and linking them ("R-").
-    return std::string(text);
-}
-
-std::optional<std::string> ALSDisplayWriter::getLinkHtmlFromMarkdownLink(std::string_view /*linkText*/,
-                                                                         std::string_view /*target*/) {
-    // Leaves out: markdown targets read as references ("R-" links).
-    return std::nullopt;
-}
