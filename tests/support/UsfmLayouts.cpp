@@ -1,5 +1,7 @@
 #include "support/UsfmLayouts.h"
 
+#include "scripture/parser/sfm/SfmLines.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -9,24 +11,6 @@ namespace vellumry::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Lines splitLines(std::string_view text) {
-    Lines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 std::string joinLines(const Lines& lines) {
     std::string text;
@@ -205,7 +189,7 @@ const std::vector<NamedUsfmLayout>& allUsfmLayouts() {
 }
 
 std::string rewriteUsfm(std::string_view usfm, UsfmLayout layout) {
-    Lines lines = splitLines(usfm);
+    Lines lines = splitSfmLines(usfm);
     switch (layout) {
     case UsfmLayout::OneParagraphPerLine:
         return joinLines(oneParagraphPerLine(lines, false));
