@@ -1,57 +1,37 @@
 #pragma once
 
-#include "app/services/BookCollectionPanes.h"
-#include "app/services/FeatureSwitches.h"
-#include "app/services/FontManager.h"
-#include "app/services/InterfaceTexts.h"
-#include "app/services/LayoutSettings.h"
-#include "app/services/ReaderPreferences.h"
-#include "app/services/ThemeColors.h"
+#include "app/services/Scripture.h"
 
-class ALSAppLibrary;
+#include <filesystem>
 
 namespace vellumry::platform {
 class FontRegistry;
+class Reachability;
 class SettingsStore;
 } // namespace vellumry::platform
 
 namespace vellumry::services {
 
-// The application's shared objects for one run: the services that answer
-// every screen's questions about the edition, over its library, the
-// reader's settings store and the platform's fonts. It is handed to whoever
-// needs it; nothing is process-wide, so each test makes a fresh one.
+// The application's shared objects for one run, over the platform's
+// settings store, fonts and reachability: the model object and what hangs
+// from it. It is handed to whoever needs it; nothing is process-wide, so
+// each test makes a fresh one.
 class AppContext {
 public:
     // None is owned; all outlive the context.
-    AppContext(ALSAppLibrary& library, platform::SettingsStore& prefs, platform::FontRegistry& fonts);
+    AppContext(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
+               const platform::Reachability& reachability, std::filesystem::path assetsFolder)
+        : mPrefs(prefs), mScripture(prefs, fonts, reachability, std::move(assetsFolder)) {}
 
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    ALSAppLibrary& library() { return mLibrary; }
-    platform::SettingsStore& prefs() { return mPrefs; }
-    LayoutSettings& layoutSettings() { return mLayoutSettings; }
-    BookCollectionPanes& bookCollections() { return mBookCollections; }
-    const ThemeColors& colors() const { return mColors; }
-    FeatureSwitches& features() { return mFeatures; }
-    const InterfaceTexts& texts() const { return mTexts; }
-    FontManager& fontManager() { return mFontManager; }
-    ReaderPreferences& readerPreferences() { return mReaderPreferences; }
-
-    // Whether the stored layout is the two-pane one.
-    bool isTwoPaneLayout() const { return mLayoutSettings.storedLayoutMode() == "two"; }
+    platform::SettingsStore& settings() { return mPrefs; }
+    Scripture& scripture() { return mScripture; }
 
 private:
-    ALSAppLibrary& mLibrary;
     platform::SettingsStore& mPrefs;
-    LayoutSettings mLayoutSettings;
-    BookCollectionPanes mBookCollections;
-    FeatureSwitches mFeatures;
-    ThemeColors mColors;
-    InterfaceTexts mTexts;
-    FontManager mFontManager;
-    ReaderPreferences mReaderPreferences;
+    Scripture mScripture;
 };
 
 } // namespace vellumry::services

@@ -27,7 +27,7 @@ protected:
         return file;
     }
 
-    const InterfaceTexts& texts() { return context.texts(); }
+    const InterfaceTexts& texts() { return services.texts(); }
 };
 
 TEST_F(AudioInfoTest, aSplitChapterWalksItsFilesOnceInOrder) {

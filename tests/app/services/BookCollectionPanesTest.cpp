@@ -19,7 +19,7 @@ protected:
         addCollection("C03", "Deu");
     }
 
-    BookCollectionPanes& panes() { return context.bookCollections(); }
+    BookCollectionPanes& panes() { return services.bookCollections(); }
 };
 
 struct PanesCase {
@@ -76,7 +76,7 @@ TEST_F(BookCollectionPanesTest, loadBookCollections_choosesThePanesOfTheStoredLa
         for (const auto& [key, value] : c.stored) {
             casePrefs.setText(key, value);
         }
-        AppContext caseContext(caseLibrary, casePrefs, fonts);
+        EditionServices caseContext(caseLibrary, casePrefs, fonts);
         log::Capture log;
         caseContext.bookCollections().loadBookCollections(
             [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
@@ -112,7 +112,7 @@ TEST_F(BookCollectionPanesTest, collectionsAreSetUpWhenWrappedAndWhenTheyJoinAPa
     EXPECT_EQ(wrapper(0).setUps, 1);
     EXPECT_EQ(wrapper(1).setUps, 2);
     EXPECT_EQ(wrapper(2).setUps, 1);
-    EXPECT_EQ(context.isTwoPaneLayout(), true);
+    EXPECT_EQ(services.layoutSettings().storedLayoutMode(), "two");
 }
 
 TEST_F(BookCollectionPanesTest, restoreCurrentBookCollections_takesTheLibrarysPanesAndStoresThem) {

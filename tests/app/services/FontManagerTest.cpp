@@ -35,7 +35,7 @@ protected:
         config().getStyles().addStyle(name, declarations);
     }
 
-    FontManager& manager() { return context.fontManager(); }
+    FontManager& manager() { return services.fontManager(); }
 };
 
 TEST_F(FontManagerTest, registerFont_namesTheEditionsFontOrTheSystemFont) {
@@ -101,7 +101,7 @@ TEST_F(FontManagerTest, bookButtonFontName_followsTheBookSelectorsForm) {
     setStyle("ui.button.book-list", "font-family: Charis; font-weight: bold");
     setStyle("ui.button.book-grid", "font-family: Charis; font-style: italic");
     EXPECT_EQ(manager().bookButtonFontName(), "Charis SIL Bold");
-    context.features().setFeatureValue("book-select", "grid");
+    services.features().setFeatureValue("book-select", "grid");
     EXPECT_EQ(manager().bookButtonFontName(), "Charis SIL Italic");
 }
 

@@ -26,8 +26,8 @@ protected:
         library.installInterfaceStrings();
     }
 
-    const InterfaceTexts& texts() { return context.texts(); }
-    FeatureSwitches& features() { return context.features(); }
+    const InterfaceTexts& texts() { return services.texts(); }
+    FeatureSwitches& features() { return services.features(); }
 };
 
 TEST_F(InterfaceTextsTest, localizedString_inTheInterfaceLanguageWithFallbacks) {
@@ -57,7 +57,7 @@ TEST_F(InterfaceTextsTest, downloadingMessage_isTheFirstCollections) {
 
 TEST_F(InterfaceTextsTest, withoutInstalledStrings_everyTextIsEmpty) {
     AISAppLibraryIOS bare("");
-    BookCollectionPanes panes(bare, prefs, context.layoutSettings());
+    BookCollectionPanes panes(bare, prefs, services.layoutSettings());
     EXPECT_EQ(InterfaceTexts(bare, panes).buttonYesText(), "");
 }
 

@@ -40,7 +40,7 @@ protected:
         });
     }
 
-    LayoutSettings& settings() { return context.layoutSettings(); }
+    LayoutSettings& settings() { return services.layoutSettings(); }
 };
 
 TEST_F(LayoutSettingsTest, storedLayoutMode_takesTheEditionsDefaultOnlyWhenNothingIsStored) {

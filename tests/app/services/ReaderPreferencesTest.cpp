@@ -9,7 +9,7 @@ namespace {
 
 class ReaderPreferencesTest : public ServicesFixture {
 protected:
-    ReaderPreferences& preferences() { return context.readerPreferences(); }
+    ReaderPreferences& preferences() { return services.readerPreferences(); }
 };
 
 TEST_F(ReaderPreferencesTest, restoreUserPreferences_appliesFontSizeAndTheme) {

@@ -3,7 +3,7 @@
 #include "app/platform/FakeFontRegistry.h"
 #include "app/platform/FakeMainLoop.h"
 #include "app/platform/MemorySettingsStore.h"
-#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
 #include "app/services/ShownBookCollection.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 #include "scripture/library/ALSBook.h"
@@ -40,7 +40,7 @@ private:
 };
 
 // A fresh library with the configuration's defaults, an empty settings
-// store, a fake font registry and a fresh context over them.
+// store, a fake font registry and fresh services over them.
 class ServicesFixture : public ::testing::Test {
 protected:
     // Adds a core collection with that id and abbreviation.
@@ -52,7 +52,7 @@ protected:
 
     // Wraps every collection of the library with fakes and chooses the panes.
     void loadCollections() {
-        context.bookCollections().loadBookCollections([this](ALSBookCollection& collection) {
+        services.bookCollections().loadBookCollections([this](ALSBookCollection& collection) {
             auto wrapper = std::make_unique<FakeBookCollection>(collection);
             wrappers.push_back(wrapper.get());
             return wrapper;
@@ -74,7 +74,7 @@ protected:
     platform::FakeMainLoop loop;
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
-    AppContext context{library, prefs, fonts};
+    EditionServices services{library, prefs, fonts};
     std::vector<FakeBookCollection*> wrappers;
 };
 

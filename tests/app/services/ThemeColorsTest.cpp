@@ -30,7 +30,7 @@ protected:
         config().getStyles().addStyle(name, declarations);
     }
 
-    const ThemeColors& colors() { return context.colors(); }
+    const ThemeColors& colors() { return services.colors(); }
 };
 
 struct ColorCase {

@@ -1,10 +1,10 @@
-#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
 
 #include "scripture/library/ALSAppLibrary.h"
 
 namespace vellumry::services {
 
-AppContext::AppContext(ALSAppLibrary& library, platform::SettingsStore& prefs, platform::FontRegistry& fonts)
+EditionServices::EditionServices(ALSAppLibrary& library, platform::SettingsStore& prefs, platform::FontRegistry& fonts)
     : mLibrary(library),
       mPrefs(prefs),
       mLayoutSettings(prefs, library.getConfig()),

@@ -1,0 +1,126 @@
+#include "app/platform/FakeFontRegistry.h"
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
+#include "app/services/AppContext.h"
+#include "common/config/settings/ALCUserPreferenceSetting.h"
+#include "common/config/settings/ALCUserPreferenceSettings.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
+
+#include "ServicesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vellumry::services::testing {
+namespace {
+
+class ScriptureTest : public ::testing::Test {
+protected:
+    std::optional<std::string> load() {
+        return scripture().loadLibrary(
+            [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
+    }
+
+    Scripture& scripture() { return context.scripture(); }
+    ALSConfig& config() { return scripture().library()->getConfig(); }
+
+    platform::FakeMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeReachability reachability;
+    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+};
+
+TEST_F(ScriptureTest, creationReadsNothing) {
+    EXPECT_FALSE(scripture().libraryLoaded());
+    EXPECT_EQ(scripture().services(), nullptr);
+    EXPECT_EQ(scripture().library(), nullptr);
+    EXPECT_FALSE(scripture().searchRange);
+    EXPECT_EQ(scripture().assetsFolder(), std::string(VELLUMRY_SAMPLE_ASSETS) + "/");
+}
+
+TEST_F(ScriptureTest, loadLibrary_opensTheSampleEditionAndChoosesItsCollection) {
+    ASSERT_EQ(load(), std::nullopt);
+    ASSERT_TRUE(scripture().libraryLoaded());
+    EXPECT_EQ(scripture().searchRange, "Whole Bible");
+    EditionServices& services = *scripture().services();
+    ASSERT_NE(services.bookCollections().currentBookCollection(), nullptr);
+    EXPECT_EQ(services.bookCollections().currentBookCollection()->id(), "C01");
+    EXPECT_EQ(services.bookCollections().bookCollectionId("WEB"), "C01");
+    ASSERT_EQ(scripture().library()->getCurrentBookCollections().size(), 1U);
+    EXPECT_EQ(scripture().library()->getCurrentBookCollections().front()->getId(), "C01");
+    EXPECT_TRUE(services.features().isSearchEnabled());
+    EXPECT_EQ(services.texts().buttonOKText(), "OK");
+    EXPECT_FALSE(scripture().isTwoPaneLayout());
+
+    // The theme changes every colour answer at once.
+    config().setCurrentColorTheme("Normal");
+    const QColor normal = services.colors().viewerBackgroundColor();
+    config().setCurrentColorTheme("Dark");
+    const QColor dark = services.colors().viewerBackgroundColor();
+    EXPECT_LT(dark.lightness(), normal.lightness());
+}
+
+TEST_F(ScriptureTest, loadLibrary_restoresTheReadersThemeAndFontSize) {
+    prefs.setText("theme", "Dark");
+    prefs.setInteger("font-size", 1000);
+    ASSERT_EQ(load(), std::nullopt);
+    EXPECT_EQ(config().getCurrentColorTheme(), "Dark");
+    EXPECT_EQ(config().getFontSize(), config().getMaxFontSize());
+}
+
+TEST_F(ScriptureTest, aStoredThemeTheEditionNoLongerHasGivesWayToItsFirstTheme) {
+    prefs.setText("theme", "Midnight");
+    ASSERT_EQ(load(), std::nullopt);
+    EXPECT_EQ(config().getCurrentColorTheme(), scripture().services()->colors().availableColorThemes().front());
+}
+
+TEST_F(ScriptureTest, anEditionThatCannotBeOpenedLeavesTheObjectUnloaded) {
+    AppContext missing(prefs, fonts, reachability, std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "no-such-folder");
+    const std::optional<std::string> error = missing.scripture().loadLibrary(
+        [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("no-such-folder"), std::string::npos);
+    EXPECT_FALSE(missing.scripture().libraryLoaded());
+}
+
+TEST_F(ScriptureTest, askBeforeAudioDownload_followsTheSettingAndTheNetwork) {
+    ASSERT_EQ(load(), std::nullopt);
+    config().getUserPreferenceSettings().removeByKey("audio-auto-download");
+    EXPECT_TRUE(scripture().askBeforeAudioDownload()); // no such setting
+
+    config().getUserPreferenceSettings().add(ALCUserPreferenceSettingType::LIST).setKey("audio-auto-download");
+    struct Case {
+        const char* stored; // nullptr: nothing stored
+        platform::NetworkAccess access;
+        bool ask;
+    };
+    const Case cases[] = {
+        {nullptr, platform::NetworkAccess::Unmetered, true},
+        {"prompt", platform::NetworkAccess::Unmetered, true},
+        {"auto", platform::NetworkAccess::None, false},
+        {"auto-wifi", platform::NetworkAccess::Unmetered, false},
+        {"auto-wifi", platform::NetworkAccess::Metered, true},
+        {"auto-wifi", platform::NetworkAccess::None, true},
+        {"sometimes", platform::NetworkAccess::Unmetered, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored != nullptr ? c.stored : "<nothing>");
+        prefs.remove("audio-auto-download");
+        if (c.stored != nullptr) {
+            prefs.setText("audio-auto-download", c.stored);
+        }
+        reachability.setAccess(c.access);
+        EXPECT_EQ(scripture().askBeforeAudioDownload(), c.ask);
+    }
+}
+
+} // namespace
+} // namespace vellumry::services::testing
