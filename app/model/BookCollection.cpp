@@ -96,7 +96,7 @@ void BookCollection::clearBookArray() {
     mBookArray.reset();
 }
 
-Book* BookCollection::wrappedBook(int32_t index) const {
+Book* BookCollection::wrappedBookAtIndex(int32_t index) const {
     if (!mBookArray) {
         return nullptr;
     }

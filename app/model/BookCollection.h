@@ -53,7 +53,8 @@ public:
     void buildBookGroups();
     const BookGroups& bookArray();
     void clearBookArray();
-    Book* wrappedBook(int32_t index) const;
+    // The book created with that index in the core list; none without groups.
+    Book* wrappedBookAtIndex(int32_t index) const;
     Book* wrappedBook(const ALSBook* coreBook);
     Book* wrappedBook(const ALSReference& reference);
     // The book at that position of the groups taken as one list; none when
