@@ -1,5 +1,6 @@
 #include "TestScripture.h"
 
+#include "app/platform/WebView.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -146,7 +147,12 @@ std::unique_ptr<ChapterAudio> TestScripture::makeChapterAudio(ALSAudioInfo& audi
     return std::make_unique<TestChapterAudio>(audioInfo, isBackground);
 }
 
-void TestScripture::scrollTo(int32_t offset, platform::WebView&, bool) { scrolls.push_back(offset); }
+void TestScripture::scrollTo(int32_t offset, platform::WebView& webView, bool) {
+    scrolls.push_back(offset);
+    if (scrollPages) {
+        webView.runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offset) + ")", nullptr);
+    }
+}
 
 void TestScripture::loadBookCollections() {
     for (ALSBookCollection& core : mLibrary->getBookCollections()) {

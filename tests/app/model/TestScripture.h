@@ -102,6 +102,8 @@ public:
 
     std::vector<std::unique_ptr<BookCollection>> collections;
     std::vector<int32_t> scrolls;
+    // Also scroll the page itself, as the application does.
+    bool scrollPages = false;
     std::vector<TestGroupTitles*> dispatchers;
 
 private:
