@@ -202,6 +202,9 @@ private:
     // Counts the verse measurements started, so that a script's late error
     // report cannot end a newer measurement.
     uint64_t mVerseMeasurement = 0;
+    // Script answers come later on the main loop; they reach the book only
+    // while it lives (a collection drops its books when it rebuilds them).
+    std::shared_ptr<int> mLifetime = std::make_shared<int>(0);
 };
 
 } // namespace vellumry::model

@@ -79,9 +79,14 @@ void BookCollection::buildBookGroups() {
     if (!current.empty()) {
         groups->push_back(std::move(current));
     }
-    // The old wrappers go with their groups; the current book is one of them.
-    mCurrentBook = nullptr;
+    // The old wrappers go with their groups: the current book becomes the
+    // new wrapper of the same core book.
+    const ALSBook* currentCoreBook = mCurrentBook != nullptr ? mCurrentBook->getBook() : nullptr;
     mBookArray = std::move(groups);
+    mCurrentBook = nullptr;
+    if (currentCoreBook != nullptr) {
+        mCurrentBook = wrappedBook(currentCoreBook);
+    }
 }
 
 const BookCollection::BookGroups& BookCollection::bookArray() {

@@ -75,7 +75,11 @@ void Book::runVerseScript(platform::WebView& webView) {
     const uint64_t measurement = ++mVerseMeasurement;
     // A script that fails never reports its end; without this the book would
     // never measure again.
-    webView.runScript(kVerseScript, [this, measurement](const platform::WebView::ScriptResult& result) {
+    std::weak_ptr<int> alive = mLifetime;
+    webView.runScript(kVerseScript, [this, alive, measurement](const platform::WebView::ScriptResult& result) {
+        if (alive.expired()) {
+            return;
+        }
         if (!result.ok && measurement == mVerseMeasurement && mUpdatingVersePositions) {
             mUpdatingVersePositions = false;
             mPendingScroll.reset();

@@ -119,12 +119,13 @@ TEST_F(MemoryCollection, SetUpMakesADispatcherAndParsesTheGlossaryOnce) {
     EXPECT_EQ(scripture.dispatchers.back()->initCount, 1);
     EXPECT_EQ(scripture.factory.bookLoads, 1) << "the glossary book is loaded for its parse";
 
-    Book* ruth = collection.wrappedBookAtIndex(1);
+    collection.mCurrentBook = collection.wrappedBookAtIndex(1);
     collection.setUp(scripture.displayWriter());
     EXPECT_EQ(scripture.dispatchers.size(), 2u) << "a second set-up makes a new dispatcher";
     EXPECT_EQ(scripture.factory.bookLoads, 1) << "and does not parse the glossary again";
-    EXPECT_NE(collection.wrappedBookAtIndex(1), nullptr);
-    static_cast<void>(ruth); // the earlier wrappers are gone with their groups
+    ASSERT_NE(collection.mCurrentBook, nullptr);
+    EXPECT_EQ(collection.mCurrentBook, collection.wrappedBookAtIndex(1)) << "the new wrapper of the current book";
+    EXPECT_EQ(collection.mCurrentBook->bookId(), "RUT");
 
     collection.replaceDisplayWriter(scripture.displayWriter());
     EXPECT_EQ(scripture.dispatchers.back()->writer, &scripture.displayWriter());

@@ -182,6 +182,19 @@ TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
     EXPECT_EQ(view.scripts().size(), 4u);
 }
 
+TEST(PagePositionsLifetime, AnAnswerForABookThatIsGoneIsDropped) {
+    ALSAppLibrary library{""};
+    TestScripture scripture(library);
+    platform::FakeMainLoop loop;
+    platform::FakeWebView view(loop);
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
+    auto book = std::make_unique<Book>("C01", scripture, nullptr, 0, 0, 0, "");
+    book->collectVersePositions(view);
+    book.reset();
+    loop.runPending(); // must not reach the book
+    EXPECT_EQ(loop.pendingCount(), 0u);
+}
+
 TEST_F(PagePositions, SectionHeadingsReplaceTheListOnEachMeasurement) {
     book.updateSectionHeadingPositions(view);
     book.addSectionHeadingPosition("s1", "40.4");
