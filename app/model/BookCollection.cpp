@@ -152,6 +152,11 @@ int32_t BookCollection::bookCount() const {
     return collection != nullptr ? static_cast<int32_t>(collection->getBooks().size()) : 0;
 }
 
+ALSBookCollection::Books* BookCollection::books() const {
+    ALSBookCollection* collection = alsBookCollection();
+    return collection != nullptr ? &collection->getBooks() : nullptr;
+}
+
 ALSBook* BookCollection::book(int32_t index) const {
     ALSBookCollection* collection = alsBookCollection();
     if (collection == nullptr || index < 0) {

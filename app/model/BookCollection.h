@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/library/ALSBookCollection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -7,7 +9,6 @@
 #include <vector>
 
 class ALSBook;
-class ALSBookCollection;
 class ALSDisplayWriter;
 class ALSReference;
 class ALSStylesInfo;
@@ -61,6 +62,8 @@ public:
     // the position is outside it.
     Book* flattenedBook(int32_t position);
     int32_t bookCount() const;
+    // The core collection's book list; nullptr without the core collection.
+    ALSBookCollection::Books* books() const;
     // Nullptr for a position outside the book list.
     ALSBook* book(int32_t index) const;
     int32_t bookIndex(std::string_view id) const;

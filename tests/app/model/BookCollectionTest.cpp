@@ -143,6 +143,8 @@ TEST_F(MemoryCollection, FindsItsOwnBookWrappers) {
     EXPECT_EQ(collection.flattenedBook(-1), nullptr);
     EXPECT_EQ(collection.book(3), nullptr);
     EXPECT_EQ(collection.bookIndex("EXO"), -1);
+    ASSERT_NE(collection.books(), nullptr);
+    EXPECT_EQ(collection.books()->size(), 3u);
 
     collection.clearBookArray();
     EXPECT_EQ(collection.wrappedBookAtIndex(1), nullptr) << "no groups until they are asked for";
