@@ -1,0 +1,102 @@
+#pragma once
+
+#include "scripture/library/ALSBookCollection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ALSBook;
+class ALSDisplayWriter;
+class ALSReference;
+class ALSStylesInfo;
+class ALSChapter;
+
+namespace vellumry::model {
+
+class Book;
+class BookGroupTitles;
+class ScriptureServices;
+
+// The application's wrapper of one core book collection: its books arranged
+// in groups (such as the Old and the New Testament), its link dispatcher,
+// the loading of its books with their annotations, the one parse of its
+// glossary, and simple answers about the core collection. The core
+// collection is looked up by id every time, never held. Main thread only.
+class BookCollection {
+public:
+    using BookGroups = std::vector<std::vector<std::unique_ptr<Book>>>;
+
+    // `scripture` outlives the collection.
+    BookCollection(std::string id, ScriptureServices& scripture);
+    ~BookCollection();
+    BookCollection(const BookCollection&) = delete;
+    BookCollection& operator=(const BookCollection&) = delete;
+
+    std::string OTName = "Old Testament";
+    std::string NTName = "New Testament";
+    int32_t firstBookIndex = 0;
+    bool currentBookFound = true;
+    Book* mCurrentBook = nullptr;
+
+    const std::string& id() const { return mId; }
+
+    // --- Set-up ---
+    // Makes a new link dispatcher, builds the book groups and has the
+    // glossary parsed with the given writer (once per collection).
+    void setUp(ALSDisplayWriter& displayWriter);
+    void replaceDisplayWriter(ALSDisplayWriter& displayWriter);
+    BookGroupTitles* linkDispatcher() const { return mPopupHandler.get(); }
+
+    // --- Book groups and books ---
+    void buildBookGroups();
+    const BookGroups& bookArray();
+    void clearBookArray();
+    // The book created with that index in the core list; none without groups.
+    Book* wrappedBookAtIndex(int32_t index) const;
+    Book* wrappedBook(const ALSBook* coreBook);
+    Book* wrappedBook(const ALSReference& reference);
+    // The book at that position of the groups taken as one list; none when
+    // the position is outside it.
+    Book* flattenedBook(int32_t position);
+    int32_t bookCount() const;
+    // The core collection's book list; nullptr without the core collection.
+    ALSBookCollection::Books* books() const;
+    // Nullptr for a position outside the book list.
+    ALSBook* book(int32_t index) const;
+    int32_t bookIndex(std::string_view id) const;
+    ALSBook* glossaryBook() const;
+
+    // --- Loading ---
+    bool loadBook(ALSBook* book);
+    bool loadBook(Book* book);
+    bool loadBookAndAllChapters(ALSBook* book);
+    void ensureBookLoaded(Book& book);
+    void parseGlossary(ALSDisplayWriter& displayWriter);
+
+    // --- Answers from the core collection ---
+    ALSBookCollection* alsBookCollection() const;
+    bool hasCurrentChapter() const;
+    ALSChapter* currentChapter() const;
+    std::string introductionTitle() const;
+    std::string introductionSymbol() const;
+    bool isTextDirectionRTL() const;
+    std::string firstAbbrevOrName() const;
+    std::string name() const;
+    std::string convertNumerals(std::string_view text) const;
+    const ALSStylesInfo* stylesInfo() const;
+    bool showsLayoutConfigButton() const;
+
+private:
+    void loadAnnotations(ALSBook& book);
+
+    std::unique_ptr<BookGroups> mBookArray;
+    ScriptureServices& mScripture;
+    std::string mId;
+    std::unique_ptr<BookGroupTitles> mPopupHandler;
+    bool mGlossaryParsed = false;
+};
+
+} // namespace vellumry::model

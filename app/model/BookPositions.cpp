@@ -1,0 +1,207 @@
+// The positions of a chapter page's verses and section headings, and the
+// scroll position records made from them.
+#include "app/model/Book.h"
+
+#include "app/model/ScriptureServices.h"
+#include "app/platform/WebView.h"
+#include "common/utils/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vellumry::model {
+
+namespace {
+
+// Reports each heading s1, s2, ... until one is missing.
+constexpr const char* kSectionHeadingScript =
+    "(function getSectionHeadingPositions() { var i = 1; var el = document.getElementById('s' + i); var yTop = 0; "
+    "var yBottom = 0; while (el) {  var rect = el.getBoundingClientRect();  if (rect) {    yTop    = rect.top + "
+    "window.pageYOffset;    yBottom = rect.bottom + window.pageYOffset;    addSectionHeadingPosition('s' + i, yTop, "
+    "yBottom);   }  i++;  el = document.getElementById('s' + i); } })()";
+
+// Reports every div with an id in document order, then the end.
+constexpr const char* kVerseScript =
+    "(function getVersePositions() { var nodes = document.getElementsByTagName('div'); var yTop = 0; var yBottom = "
+    "0; var i; for (i = 0; i < nodes.length; i++) {   var id = nodes[i].id;   if (id != '') {     var rect = "
+    "nodes[i].getBoundingClientRect();     if (rect) {      yTop    = rect.top + window.pageYOffset;       yBottom "
+    "= rect.bottom + window.pageYOffset;       addVersePosition(id, yTop, yBottom);     }  }}"
+    "finishedUpdatingVersePositions(); })()";
+
+// A reported position: a decimal number, possibly with a fraction, rounded
+// to whole points; none when it is not a finite number that fits.
+std::optional<int32_t> readPosition(std::string_view text) {
+    std::optional<double> value = numbers::parseDouble(text);
+    if (!value || !std::isfinite(*value)) {
+        return std::nullopt;
+    }
+    const double rounded = std::round(*value);
+    if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(rounded);
+}
+
+bool startsWithDigit(std::string_view id) { return !id.empty() && id.front() >= '0' && id.front() <= '9'; }
+
+std::string_view leadingDigits(std::string_view id) {
+    std::size_t end = 0;
+    while (end < id.size() && id[end] >= '0' && id[end] <= '9') {
+        ++end;
+    }
+    return id.substr(0, end);
+}
+
+bool isVerseId(const std::optional<std::string>& id) { return id && startsWithDigit(std::string_view(*id)); }
+
+} // namespace
+
+void Book::updateSectionHeadingPositions(platform::WebView& webView) {
+    mSectionHeadingsPositions.emplace();
+    webView.runScript(kSectionHeadingScript, [](const platform::WebView::ScriptResult&) {});
+}
+
+void Book::collectVersePositions(platform::WebView& webView) {
+    if (mUpdatingVersePositions) {
+        return;
+    }
+    runVerseScript(webView);
+}
+
+void Book::runVerseScript(platform::WebView& webView) {
+    mUpdatingVersePositions = true;
+    mVersePositions.emplace();
+    const uint64_t measurement = ++mVerseMeasurement;
+    // A script that fails never reports its end; without this the book would
+    // never measure again.
+    std::weak_ptr<int> alive = mLifetime;
+    webView.runScript(kVerseScript, [this, alive, measurement](const platform::WebView::ScriptResult& result) {
+        if (alive.expired()) {
+            return;
+        }
+        if (!result.ok && measurement == mVerseMeasurement && mUpdatingVersePositions) {
+            mUpdatingVersePositions = false;
+            mPendingScroll.reset();
+        }
+    });
+}
+
+void Book::addSectionHeadingPosition(std::string_view id, std::string_view top) {
+    const std::optional<int32_t> position = readPosition(top);
+    if (!position || !mSectionHeadingsPositions) {
+        return;
+    }
+    mSectionHeadingsPositions->add(std::string(id), *position);
+}
+
+void Book::addVersePosition(std::string_view id, std::string_view top) {
+    const std::optional<int32_t> position = readPosition(top);
+    if (!position || !mVersePositions || id.find('+') != std::string_view::npos) {
+        return;
+    }
+    if (!startsWithDigit(id)) {
+        mVersePositions->add(std::string(id), *position);
+        return;
+    }
+    // Phrases of a verse ("12a", "12b") count as the verse, at its first.
+    const std::string_view verse = leadingDigits(id);
+    if (!mVersePositions->hasElementId(verse)) {
+        mVersePositions->add(std::string(verse), *position);
+    }
+}
+
+void Book::finishedUpdatingVersePositions() {
+    mUpdatingVersePositions = false;
+    mNeedToUpdateVersePositions = false;
+    if (mPendingScroll) {
+        PendingScroll pending = std::move(*mPendingScroll);
+        mPendingScroll.reset();
+        scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position);
+    }
+}
+
+void Book::pageDidLoad() {
+    mUpdatingVersePositions = false;
+    mPendingScroll.reset();
+}
+
+std::optional<ALSScrollPosition> Book::updateScrollPosition(int32_t offset) const {
+    if (mUpdatingVersePositions || !mVersePositions) {
+        return std::nullopt;
+    }
+    ALSScrollPosition record;
+    if (offset < 1) {
+        record.setIsAtTop(true);
+        return record;
+    }
+    record.setIsAtTop(false);
+    const int64_t threshold = int64_t{offset} - 10;
+    const ALSElementPosition* previous = nullptr;
+    for (const ALSElementPosition& entry : *mVersePositions) {
+        if (entry.getPos() > threshold && startsWithDigit(std::string_view(entry.getId()))) {
+            record.setFirstVisibleElementId(entry.getId());
+            if (previous != nullptr) {
+                record.setPrevElementId(previous->getId());
+                const int64_t span = int64_t{entry.getPos()} - previous->getPos();
+                const int64_t percent = span > 0 ? (int64_t{entry.getPos()} - offset) * 100 / span : 0;
+                record.setPrevShowingPercent(static_cast<int32_t>(percent));
+            }
+            break;
+        }
+        previous = &entry;
+    }
+    return record;
+}
+
+void Book::scrollToPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition* position) {
+    if (position == nullptr) {
+        return;
+    }
+    if (position->isAtTop()) {
+        mScripture.scrollTo(0, webView, true);
+        return;
+    }
+    if (!mVersePositions || mNeedToUpdateVersePositions || mUpdatingVersePositions) {
+        // The page reports its positions later, on the main loop: scroll
+        // when it has reported them all.
+        mPendingScroll = PendingScroll{&webView, viewHeight, *position};
+        collectVersePositions(webView);
+        return;
+    }
+    scrollToMeasuredPosition(webView, viewHeight, *position);
+}
+
+void Book::scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position) {
+    if (!mVersePositions) {
+        mScripture.scrollTo(0, webView, true);
+        return;
+    }
+    const std::optional<std::string>& first = position.getFirstVisiblElementId();
+    const std::optional<std::string>& previous = position.getPrevElementId();
+    int64_t offset = 0;
+    if (isVerseId(first) && isVerseId(previous)) {
+        const int64_t firstPos = mVersePositions->getPositionOfElement(*first);
+        const int64_t previousPos = mVersePositions->getPositionOfElement(*previous);
+        if (firstPos == -1 || previousPos == -1) {
+            return;
+        }
+        offset = firstPos - (firstPos - previousPos) * position.getPrevShowingPercent() / 100;
+        offset = std::max<int64_t>(offset, 0);
+    } else if (isVerseId(first) || isVerseId(previous)) {
+        const int64_t versePos = mVersePositions->getPositionOfElement(isVerseId(first) ? *first : *previous);
+        if (versePos == -1) {
+            return;
+        }
+        offset = versePos - static_cast<int64_t>(viewHeight * 0.1);
+        if (offset < 0) {
+            return;
+        }
+    } else {
+        return;
+    }
+    mScripture.scrollTo(static_cast<int32_t>(std::min<int64_t>(offset, std::numeric_limits<int32_t>::max())), webView,
+                        true);
+}
+
+} // namespace vellumry::model

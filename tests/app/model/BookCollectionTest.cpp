@@ -1,0 +1,166 @@
+#include "app/model/BookCollection.h"
+
+#include "ModelBooks.h"
+#include "TestScripture.h"
+#include "app/model/Book.h"
+#include "common/config/ALCTranslationMappings.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSReference.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumry::model::test {
+namespace {
+
+struct Placed {
+    std::string id;
+    int32_t group;
+    int32_t groupIndex;
+    std::string groupText;
+    friend bool operator==(const Placed&, const Placed&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placed& placed) {
+    return out << placed.id << " " << placed.group << "." << placed.groupIndex << " '" << placed.groupText << "'";
+}
+
+std::vector<std::vector<Placed>> layout(BookCollection& collection) {
+    std::vector<std::vector<Placed>> groups;
+    for (const auto& group : collection.bookArray()) {
+        groups.emplace_back();
+        for (const auto& book : group) {
+            groups.back().push_back({book->bookId(), book->mGroup.value_or(-1), book->mGroupIndex.value_or(-1),
+                                     book->mBookGroupString.value_or("?")});
+        }
+    }
+    return groups;
+}
+
+TEST(BookGroups, RunsOfCoreGroupsWithTitles) {
+    struct Case {
+        const char* name;
+        bool titles;
+        std::vector<const char*> groups;
+        std::vector<std::vector<Placed>> expected;
+    };
+    // The titles are the interface texts of the group ids.
+    const std::string ot = "Ancien Testament";
+    const std::string nt = "Nouveau Testament";
+    const Case cases[] = {
+        {"without titles", false, {"OT", "OT", "NT", "NT"},
+         {{{"B0", 0, 0, ""}, {"B1", 0, 1, ""}, {"B2", 0, 2, ""}, {"B3", 0, 3, ""}}}},
+        {"testaments", true, {"OT", "OT", "NT", "NT"},
+         {{{"B0", 0, 0, ot}, {"B1", 0, 1, ot}}, {{"B2", 1, 0, nt}, {"B3", 1, 1, nt}}}},
+        {"blank group joins the one before", true, {"OT", "", "OT"},
+         {{{"B0", 0, 0, ot}, {"B1", 0, 1, ot}}, {{"B2", 1, 0, ot}}}},
+        {"blank first groups", true, {"", "", "NT"}, {{{"B0", 0, 0, ""}, {"B1", 0, 1, ""}}, {{"B2", 1, 0, nt}}}},
+        {"no books", true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ALSAppLibrary library{""};
+        ALSBookCollection& core = library.addBookCollection("C01");
+        for (std::size_t i = 0; i < c.groups.size(); ++i) {
+            addBook(core, "B" + std::to_string(i), "Book", "Bk", 1, false, c.groups[i]);
+        }
+        library.getConfig().getFeatures().setValue("book-group-titles", c.titles ? "true" : "false");
+        ALCTranslationMappings& mappings = library.getConfig().getTranslationMappings();
+        mappings.getOrAdd("Book_Group_OT").addTranslation("fr", ot);
+        mappings.getOrAdd("Book_Group_NT").addTranslation("fr", nt);
+        mappings.setLanguage("fr");
+        library.installInterfaceStrings();
+        TestScripture scripture(library);
+        scripture.loadBookCollections();
+        BookCollection& collection = *scripture.collections.front();
+        EXPECT_EQ(layout(collection), c.expected);
+        const bool titledNt = c.titles && !c.groups.empty() && std::string(c.groups.back()) == "NT";
+        EXPECT_EQ(collection.NTName, titledNt ? nt : "New Testament");
+        const bool titledOt = c.titles && !c.groups.empty() && std::string(c.groups.front()) == "OT";
+        EXPECT_EQ(collection.OTName, titledOt ? ot : "Old Testament");
+    }
+}
+
+class MemoryCollection : public ::testing::Test {
+protected:
+    MemoryCollection() : core(library.addBookCollection("C01")), scripture(library) {
+        addBook(core, "GEN", "Genesis", "Gen", 2, false, "OT");
+        addBook(core, "RUT", "Ruth", "Rut", 4, false, "OT");
+        ALSBook& glossary = addBook(core, "GLO", "Glossary", "", 1, false);
+        glossary.setBookType(ALSBookType::GLOSSARY);
+    }
+
+    BookCollection& setUp() {
+        scripture.loadBookCollections();
+        return *scripture.collections.front();
+    }
+
+    ALSAppLibrary library{""};
+    ALSBookCollection& core;
+    TestScripture scripture;
+};
+
+TEST_F(MemoryCollection, StartBookGivesTheFirstIndex) {
+    struct Case {
+        const char* reference;
+        int32_t expected;
+    };
+    for (const Case& c : {Case{"RUT.2", 1}, Case{"EXO.1", 0}, Case{"", 0}}) {
+        SCOPED_TRACE(c.reference);
+        library.getConfig().getFeatures().setValue("start-at-reference", c.reference);
+        scripture.collections.clear();
+        EXPECT_EQ(setUp().firstBookIndex, c.expected);
+    }
+}
+
+TEST_F(MemoryCollection, SetUpMakesADispatcherAndParsesTheGlossaryOnce) {
+    BookCollection& collection = setUp();
+    ASSERT_EQ(scripture.dispatchers.size(), 1u);
+    EXPECT_EQ(scripture.dispatchers.back()->initCount, 1);
+    EXPECT_EQ(scripture.factory.bookLoads, 1) << "the glossary book is loaded for its parse";
+
+    collection.mCurrentBook = collection.wrappedBookAtIndex(1);
+    collection.setUp(scripture.displayWriter());
+    EXPECT_EQ(scripture.dispatchers.size(), 2u) << "a second set-up makes a new dispatcher";
+    EXPECT_EQ(scripture.factory.bookLoads, 1) << "and does not parse the glossary again";
+    ASSERT_NE(collection.mCurrentBook, nullptr);
+    EXPECT_EQ(collection.mCurrentBook, collection.wrappedBookAtIndex(1)) << "the new wrapper of the current book";
+    EXPECT_EQ(collection.mCurrentBook->bookId(), "RUT");
+
+    collection.replaceDisplayWriter(scripture.displayWriter());
+    EXPECT_EQ(scripture.dispatchers.back()->writer, &scripture.displayWriter());
+}
+
+TEST_F(MemoryCollection, FindsItsOwnBookWrappers) {
+    BookCollection& collection = setUp();
+    Book* ruth = collection.wrappedBookAtIndex(1);
+    ASSERT_NE(ruth, nullptr);
+    EXPECT_EQ(collection.wrappedBook(core.getBook("RUT")), ruth);
+    EXPECT_EQ(collection.wrappedBook(ALSReference("C01|RUT.2.1")), ruth);
+    EXPECT_EQ(collection.wrappedBook(ALSReference("C01|EXO.2.1")), nullptr);
+    EXPECT_EQ(collection.flattenedBook(1), ruth);
+    EXPECT_EQ(collection.flattenedBook(3), nullptr);
+    EXPECT_EQ(collection.flattenedBook(-1), nullptr);
+    EXPECT_EQ(collection.book(3), nullptr);
+    EXPECT_EQ(collection.bookIndex("EXO"), -1);
+    ASSERT_NE(collection.books(), nullptr);
+    EXPECT_EQ(collection.books()->size(), 3u);
+
+    collection.clearBookArray();
+    EXPECT_EQ(collection.wrappedBookAtIndex(1), nullptr) << "no groups until they are asked for";
+    EXPECT_EQ(collection.bookArray().size(), 1u);
+    EXPECT_NE(collection.wrappedBookAtIndex(1), nullptr);
+}
+
+TEST_F(MemoryCollection, LoadsReportTheFactorysAnswer) {
+    BookCollection& collection = setUp();
+    const int loadsBefore = scripture.factory.bookLoads;
+    EXPECT_FALSE(collection.loadBook(static_cast<Book*>(nullptr)));
+    EXPECT_EQ(scripture.factory.bookLoads, loadsBefore);
+    EXPECT_TRUE(collection.loadBook(collection.wrappedBookAtIndex(0)));
+    scripture.factory.failLoads = true;
+    EXPECT_FALSE(collection.loadBook(core.getBook("RUT")));
+}
+
+} // namespace
+} // namespace vellumry::model::test

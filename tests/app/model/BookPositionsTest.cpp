@@ -1,0 +1,211 @@
+#include "app/model/Book.h"
+
+#include "TestScripture.h"
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/FakeWebView.h"
+#include "scripture/library/ALSAppLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumry::model::test {
+namespace {
+
+using platform::WebView;
+
+struct Report {
+    const char* id;
+    const char* top;
+};
+
+// A book whose page is a fake web view; the test plays the page's part.
+class PagePositions : public ::testing::Test {
+protected:
+    PagePositions() : scripture(library), book("C01", scripture, nullptr, 0, 0, 0, ""), view(loop) {}
+
+    // Measures a page whose script reports these verse blocks and ends.
+    void measure(std::initializer_list<Report> reports) {
+        view.setScriptHandler([this, reports](const std::string&) {
+            for (const Report& report : reports) {
+                book.addVersePosition(report.id, report.top);
+            }
+            book.finishedUpdatingVersePositions();
+            return WebView::ScriptResult{};
+        });
+        book.collectVersePositions(view);
+        loop.runPending();
+    }
+
+    std::vector<std::pair<std::string, int32_t>> entries() const {
+        std::vector<std::pair<std::string, int32_t>> found;
+        for (const ALSElementPosition& entry : *book.versePositions()) {
+            found.emplace_back(entry.getId(), entry.getPos());
+        }
+        return found;
+    }
+
+    ALSAppLibrary library{""};
+    TestScripture scripture;
+    Book book;
+    platform::FakeMainLoop loop;
+    platform::FakeWebView view;
+};
+
+TEST_F(PagePositions, ReportsAreReadAsRoundedNumbersAndPhrasesCountAsTheirVerse) {
+    measure({{"1", "100.6"},
+             {"1a", "120"},
+             {"2+3", "150"},
+             {"s1", "140.2"},
+             {"12", "abc"},
+             {"13", ""},
+             {"14", "1e400"},
+             {"2", "299.5"},
+             {"2b", "310"},
+             {"3", "-20.4"}});
+    const std::vector<std::pair<std::string, int32_t>> expected = {{"1", 101}, {"s1", 140}, {"2", 300}, {"3", -20}};
+    EXPECT_EQ(entries(), expected);
+    EXPECT_FALSE(book.mUpdatingVersePositions);
+}
+
+TEST_F(PagePositions, ScrollRecordsFromOffsets) {
+    struct Case {
+        int32_t offset;
+        bool atTop;
+        std::optional<std::string> first;
+        std::optional<std::string> previous;
+        int32_t percent;
+    };
+    const Case cases[] = {
+        {0, true, std::nullopt, std::nullopt, 0},
+        {250, false, "2", "1", 25},
+        {295, false, "2", "1", 2}, // the fraction is cut off
+        {305, false, "2", "1", -2}, // a verse starting up to 9 points above still counts
+        {50, false, "1", std::nullopt, 0},
+        {900, false, std::nullopt, std::nullopt, 0},
+    };
+    measure({{"1", "100"}, {"2", "300"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const std::optional<ALSScrollPosition> record = book.updateScrollPosition(c.offset);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->isAtTop(), c.atTop);
+        EXPECT_EQ(record->getFirstVisiblElementId(), c.first);
+        EXPECT_EQ(record->getPrevElementId(), c.previous);
+        EXPECT_EQ(record->getPrevShowingPercent(), c.percent);
+    }
+}
+
+TEST_F(PagePositions, NoRecordBeforeOrDuringAMeasurement) {
+    EXPECT_FALSE(book.updateScrollPosition(0).has_value());
+    book.collectVersePositions(view); // the page never reports its end
+    EXPECT_FALSE(book.updateScrollPosition(0).has_value());
+    EXPECT_FALSE(book.updateScrollPosition(250).has_value());
+}
+
+TEST_F(PagePositions, RecordsScrollBackToTheirPlace) {
+    measure({{"1", "100"}, {"2", "300"}, {"s2", "400"}, {"s3", "500"}});
+    auto record = [](std::optional<std::string> first, std::optional<std::string> previous, int32_t percent) {
+        ALSScrollPosition position;
+        position.setIsAtTop(false);
+        position.setFirstVisibleElementId(std::move(first));
+        position.setPrevElementId(std::move(previous));
+        position.setPrevShowingPercent(percent);
+        return position;
+    };
+    struct Case {
+        const char* name;
+        ALSScrollPosition position;
+        std::optional<int32_t> offset; // none: no scrolling
+    };
+    const Case cases[] = {
+        {"both verses", record("2", "1", 25), 250},
+        {"back past the top", record("2", "1", 400), 0},
+        {"first verse only", record("2", std::nullopt, 0), 280}, // a tenth of 200 above
+        {"previous verse only", record("s2", "1", 0), 80},
+        {"no ids", record(std::nullopt, std::nullopt, 0), std::nullopt},
+        {"headings only", record("s3", "s2", 50), std::nullopt},
+        {"unknown verse", record("7", "1", 50), std::nullopt},
+        {"at the top", ALSScrollPosition(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scripture.scrolls.clear();
+        book.scrollToPosition(view, 200, &c.position);
+        EXPECT_EQ(scripture.scrolls, c.offset ? std::vector<int32_t>{*c.offset} : std::vector<int32_t>{});
+    }
+
+    const ALSScrollPosition low = record("1", std::nullopt, 0);
+    scripture.scrolls.clear();
+    book.scrollToPosition(view, 2000, &low);
+    EXPECT_TRUE(scripture.scrolls.empty()) << "100 - 200 would be above the document";
+    book.scrollToPosition(view, 200, nullptr);
+    EXPECT_TRUE(scripture.scrolls.empty());
+}
+
+TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
+    ALSScrollPosition position;
+    position.setIsAtTop(false);
+    position.setFirstVisibleElementId("2");
+    position.setPrevElementId("1");
+    position.setPrevShowingPercent(25);
+    // The page answers later, as the real bridge does.
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
+    book.scrollToPosition(view, 200, &position);
+    EXPECT_TRUE(scripture.scrolls.empty());
+    ASSERT_EQ(view.scripts().size(), 1u);
+    loop.runPending();
+    book.addVersePosition("1", "100");
+    book.addVersePosition("2", "300");
+    book.finishedUpdatingVersePositions();
+    EXPECT_EQ(scripture.scrolls, std::vector<int32_t>{250});
+}
+
+TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
+    book.collectVersePositions(view);
+    book.collectVersePositions(view);
+    loop.runPending();
+    EXPECT_EQ(view.scripts().size(), 1u);
+    EXPECT_NE(view.scripts().front().find("getVersePositions"), std::string::npos);
+
+    book.pageDidLoad(); // the end report of the old page never came
+    book.collectVersePositions(view);
+    EXPECT_EQ(view.scripts().size(), 2u);
+
+    // A script that fails reports no end either.
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
+    book.pageDidLoad();
+    book.collectVersePositions(view);
+    EXPECT_TRUE(book.mUpdatingVersePositions);
+    loop.runPending();
+    EXPECT_FALSE(book.mUpdatingVersePositions);
+    book.collectVersePositions(view);
+    EXPECT_EQ(view.scripts().size(), 4u);
+}
+
+TEST(PagePositionsLifetime, AnAnswerForABookThatIsGoneIsDropped) {
+    ALSAppLibrary library{""};
+    TestScripture scripture(library);
+    platform::FakeMainLoop loop;
+    platform::FakeWebView view(loop);
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
+    auto book = std::make_unique<Book>("C01", scripture, nullptr, 0, 0, 0, "");
+    book->collectVersePositions(view);
+    book.reset();
+    loop.runPending(); // must not reach the book
+    EXPECT_EQ(loop.pendingCount(), 0u);
+}
+
+TEST_F(PagePositions, SectionHeadingsReplaceTheListOnEachMeasurement) {
+    book.updateSectionHeadingPositions(view);
+    book.addSectionHeadingPosition("s1", "40.4");
+    book.addSectionHeadingPosition("s2", "not a number");
+    ASSERT_TRUE(book.sectionHeadingsPositions().has_value());
+    EXPECT_EQ(book.sectionHeadingsPositions()->size(), 1u);
+    EXPECT_EQ(book.sectionHeadingsPositions()->getPositionOfElement("S1"), 40);
+    book.updateSectionHeadingPositions(view);
+    EXPECT_TRUE(book.sectionHeadingsPositions()->isEmpty());
+    EXPECT_NE(view.scripts().back().find("getSectionHeadingPositions"), std::string::npos);
+}
+
+} // namespace
+} // namespace vellumry::model::test
