@@ -34,8 +34,8 @@ std::string ALSTimingValidator::getString(std::string_view id) const {
     return std::string(id);
 }
 
-std::string ALSTimingValidator::validateTimings(ALSPhrasesInfo& phrasesInfo, ALSBook& book,
-                                                const ALSChapter& chapter, ALSTimings& timings) const {
+std::string ALSTimingValidator::validateTimings(ALSPhrasesInfo& phrasesInfo, ALSBook& book, const ALSChapter& chapter,
+                                                ALSTimings& timings) const {
     ALSConfig& config = mLibrary->getConfig();
     phrasesInfo.setPhraseEndingChars(config.getFeatures().getValue(ALSScriptureFeatureName::AUDIO_PHRASE_END_CHARS));
     // The writer keeps its own copy of the settings, so the letters go in first.

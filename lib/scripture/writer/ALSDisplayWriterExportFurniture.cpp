@@ -71,8 +71,7 @@ void ALSDisplayWriter::writeTopToolbar(std::string& builder, ALSBook* book, ALSC
 
 void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, ALSChapter& chapter,
                                           std::string_view className) {
-    writeNavigationBar(builder, book, chapter, className, mNavPrevBook, mNavPrevChapter, mNavNextBook,
-                       mNavNextChapter);
+    writeNavigationBar(builder, book, chapter, className, mNavPrevBook, mNavPrevChapter, mNavNextBook, mNavNextChapter);
 }
 
 void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, ALSChapter& chapter,
@@ -80,8 +79,7 @@ void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, A
                                           std::string_view prevChapter, std::string_view nextBook,
                                           std::string_view nextChapter) {
     const bool bookNavigation = ALCStringUtils::isNotBlank(prevBook) || ALCStringUtils::isNotBlank(nextBook);
-    const bool chapterNavigation =
-        ALCStringUtils::isNotBlank(prevChapter) || ALCStringUtils::isNotBlank(nextChapter);
+    const bool chapterNavigation = ALCStringUtils::isNotBlank(prevChapter) || ALCStringUtils::isNotBlank(nextChapter);
     const std::string chapterText = chapter.isIntroduction() ? std::string("i") : chapter.getChapterNumberOrCharacter();
 
     addLine(builder, R"(<div class=")" + std::string(className) + R"(">)");
@@ -89,8 +87,8 @@ void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, A
         addLine(builder, navigationButton(prevBook, mLibrary->getString(kPreviousBook), "&nbsp;&lt;&lt;&nbsp;"));
     }
     if (chapterNavigation) {
-        addLine(builder, navigationButton(prevChapter, mLibrary->getString(kPreviousChapter),
-                                          "&nbsp;&nbsp;&lt;&nbsp;&nbsp;"));
+        addLine(builder,
+                navigationButton(prevChapter, mLibrary->getString(kPreviousChapter), "&nbsp;&nbsp;&lt;&nbsp;&nbsp;"));
     }
     if (bookNavigation) {
         addLine(builder, R"(  <span id="book-selector"><a href="#" onclick="toggleBookMenu(); return false;">)"

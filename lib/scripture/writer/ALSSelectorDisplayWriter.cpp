@@ -66,7 +66,8 @@ std::string ALSSelectorDisplayWriter::spToPx(std::string_view text) {
     const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     std::string converted(text);
     for (std::size_t at = converted.find("sp"); at != std::string::npos; at = converted.find("sp", at + 2)) {
-        const bool afterNumber = at > 0 && ((converted[at - 1] >= '0' && converted[at - 1] <= '9') || converted[at - 1] == '.');
+        const bool afterNumber =
+            at > 0 && ((converted[at - 1] >= '0' && converted[at - 1] <= '9') || converted[at - 1] == '.');
         const bool endsWord = at + 2 == converted.size() || !isAsciiLetter(converted[at + 2]);
         if (afterNumber && endsWord) {
             converted.replace(at, 2, "px");
@@ -143,8 +144,7 @@ std::string ALSSelectorDisplayWriter::getHtmlForAppBarBookAndChapter(ALSBookColl
 
     const std::string arrow = R"(<img src=")" + std::string(getDropDownArrowFilename()) + R"(" />)";
     std::vector<std::string> cells;
-    cells.push_back("<td class='book-name'><a href='B'>" + std::string(nameOrId(book.getName(), book)) +
-                    "</a></td>");
+    cells.push_back("<td class='book-name'><a href='B'>" + std::string(nameOrId(book.getName(), book)) + "</a></td>");
     cells.push_back("<td class='book-drop-down'><a href='B'>" + arrow + "</a></td>");
     if (ALCStringUtils::isNotBlank(chapterText)) {
         cells.push_back("<td class='chapter-number'><a href='C'>" + std::string(chapterText) + "</a></td>");
@@ -170,8 +170,8 @@ void ALSSelectorDisplayWriter::writeCssElementsForAppBar(ALSBookCollection& book
     const bool rtl = isAppLayoutDirectionRtl();
     const std::string_view textAlign = rtl ? "text-align: right; " : "text-align: left; ";
     const auto declarations = [&](std::string_view styleName) {
-        return spToPx(config.getMergedStyle(styleName, bookCollection, &book).getDeclarationsString(
-            ALCCssRuleStyle::SINGLE_LINE));
+        return spToPx(config.getMergedStyle(styleName, bookCollection, &book)
+                          .getDeclarationsString(ALCCssRuleStyle::SINGLE_LINE));
     };
 
     writeFontFaces();
@@ -283,9 +283,9 @@ void ALSSelectorDisplayWriter::addBooks(ALSBookCollection& bookCollection) {
             continue;
         }
         const std::string& group = book.getGroup();
-        const bool groupChanges = mShowBookGroups && ((ALCStringUtils::isNotBlank(group) && group != state.currentGroup) ||
-                                                      (ALCStringUtils::isBlank(group) &&
-                                                       ALCStringUtils::isNotBlank(state.currentGroup)));
+        const bool groupChanges =
+            mShowBookGroups && ((ALCStringUtils::isNotBlank(group) && group != state.currentGroup) ||
+                                (ALCStringUtils::isBlank(group) && ALCStringUtils::isNotBlank(state.currentGroup)));
         if (groupChanges) {
             if (state.tableStarted) {
                 closeTable();
@@ -307,10 +307,10 @@ void ALSSelectorDisplayWriter::addBooks(ALSBookCollection& bookCollection) {
         cellStyle += bookCollection.getStylesInfo(&book).isTextDirectionRTL() ? "rtl" : "ltr";
         cellStyle += "; ";
         if (!mIsBookList && ALCStringUtils::isNotBlank(book.getSubGroup())) {
-            cellStyle += "background-color: " +
-                         config.getBookColorDefs().getColorStringFromName(book.getSubGroup(),
-                                                                          config.getCurrentColorTheme()) +
-                         "; ";
+            cellStyle +=
+                "background-color: " +
+                config.getBookColorDefs().getColorStringFromName(book.getSubGroup(), config.getCurrentColorTheme()) +
+                "; ";
         }
         const std::string cell = "<td class='book-item' style='" + cellStyle + "'><a href=\"B-" +
                                  std::to_string(index) + "\">" + std::string(nameOrId(name, book)) + "</a></td>";

@@ -58,8 +58,7 @@ public:
     ALCStyle getBookButtonStyle(const ALSBookCollection& bookCollection) const;
     // The first digits of the property's value; the default when that is
     // below 1 or there is no value.
-    static int32_t getButtonDimensionInPixels(const ALCStyle& style, std::string_view property,
-                                              int32_t defaultValue);
+    static int32_t getButtonDimensionInPixels(const ALCStyle& style, std::string_view property, int32_t defaultValue);
     // The interface text of the book's group; "" for a book without one.
     std::string getGroupDisplayName(const ALSBook& book) const;
     bool isBookShown(const ALSBook& book) const;

@@ -2,6 +2,7 @@
 // builder's settings screen) run in the real engine: they load, their scripts
 // run, and a tap asks for its action once, with no script error on the way.
 
+#include "QtTestLoop.h"
 #include "app/platform/QtMainLoop.h"
 #include "app/platform/QtWebView.h"
 #include "builder/writer/ALCSettingsScreenWriter.h"
@@ -17,7 +18,6 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "support/TestAppModel.h"
 #include "support/TestData.h"
-#include "QtTestLoop.h"
 
 #include <QWidget>
 
@@ -179,10 +179,10 @@ TEST_F(SettingsScreenInWebView, aTappedEntryAsksForItsActionOnce) {
         const char* tap; // script that taps
         const char* request;
     };
-    for (const Case& c : {Case{"document.getElementById('I-0').click()", "vellumry://edition/I-0"},
-                          Case{"document.getElementById('C-0').click()", "vellumry://edition/I-0"},
-                          Case{"document.getElementsByClassName('settings-title')[1].click()",
-                               "vellumry://edition/I-1"}}) {
+    for (const Case& c :
+         {Case{"document.getElementById('I-0').click()", "vellumry://edition/I-0"},
+          Case{"document.getElementById('C-0').click()", "vellumry://edition/I-0"},
+          Case{"document.getElementsByClassName('settings-title')[1].click()", "vellumry://edition/I-1"}}) {
         navigations.clear();
         ASSERT_TRUE(load(html, folder.path()));
         ASSERT_TRUE(run(c.tap).ok) << c.tap;

@@ -224,7 +224,8 @@ TEST(ALSSyncTaskWriter, taskStringsFollowTheDetectionAndBoundarySettings) {
          "|task_adjust_boundary_algorithm=aftercurrent|task_adjust_boundary_aftercurrent_value=0.12"},
     };
     for (const Case& c : cases) {
-        const ALSSyncTaskWriter::TaskConfigString config = ALSSyncTaskWriter::getTaskConfigString(c.task, c.headSeconds);
+        const ALSSyncTaskWriter::TaskConfigString config =
+            ALSSyncTaskWriter::getTaskConfigString(c.task, c.headSeconds);
         ASSERT_TRUE(config) << c.name << ": " << config.error;
         EXPECT_EQ(config.value, c.expected) << c.name;
     }
@@ -236,9 +237,9 @@ TEST(ALSSyncTaskWriter, aValueThatWouldAddKeysToTheTaskStringIsRefused) {
         const char* headSeconds;
         const char* named;
     };
-    for (const Case& c : {Case{"en|os_task_file_name=x", "", "\"|\""}, Case{"en", "3|is_text_type=plain", "\"|\""},
-                          Case{"en=x", "", "\"=\""}, Case{"en\nx", "", "a line break"},
-                          Case{"en", "3\r", "a line break"}}) {
+    for (const Case& c :
+         {Case{"en|os_task_file_name=x", "", "\"|\""}, Case{"en", "3|is_text_type=plain", "\"|\""},
+          Case{"en=x", "", "\"=\""}, Case{"en\nx", "", "a line break"}, Case{"en", "3\r", "a line break"}}) {
         ALSSyncTask task = taskWithNewRecordDefaults();
         task.getDetectHead().setDetectMode(ALSSyncTaskDetectMode::FIXED_LENGTH);
         task.setLangCode(c.language);
@@ -275,9 +276,9 @@ TEST(ALSSyncTaskWriter, headSecondsAreGivenOnlyForAFixedHeadLongerThanZero) {
         double fixed;
         const char* expected;
     };
-    for (const Case& c : {Case{ALSSyncTaskDetectMode::FIXED_LENGTH, 3, "3.00"},
-                          Case{ALSSyncTaskDetectMode::FIXED_LENGTH, 0, ""},
-                          Case{ALSSyncTaskDetectMode::AUTO_DETECT, 3, ""}, Case{ALSSyncTaskDetectMode::NONE, 2, "2.00"}}) {
+    for (const Case& c :
+         {Case{ALSSyncTaskDetectMode::FIXED_LENGTH, 3, "3.00"}, Case{ALSSyncTaskDetectMode::FIXED_LENGTH, 0, ""},
+          Case{ALSSyncTaskDetectMode::AUTO_DETECT, 3, ""}, Case{ALSSyncTaskDetectMode::NONE, 2, "2.00"}}) {
         ALSSyncTask task;
         task.getDetectHead() = ALSSyncTaskDetect(c.mode, 1, 2, c.fixed);
         EXPECT_EQ(ALSSyncTaskWriter::getHeadSecondsString(task), c.expected) << c.mode.getText();

@@ -65,8 +65,7 @@ TEST_F(ExportFurniture, theNavigationBarHasButtonsOnlyForTheKindsOfTargetGiven) 
           "<span id=\"chapter-selector\"><a href=\"#\" onclick=\"toggleChapterMenu(chapters, hasIntro, baseRef); "
           "return false;\">&nbsp;&nbsp;3&nbsp;&nbsp;</a></span>",
           "  <span class=\"button\"><a href='JHN-4.html' title='Next_Chapter'>&nbsp;&nbsp;&gt;&nbsp;&nbsp;</a></span>",
-          "  <span class=\"button\"><a href='ACT-1.html' title='Next_Book'>&nbsp;&gt;&gt;&nbsp;</a></span>",
-          "</div>"}},
+          "  <span class=\"button\"><a href='ACT-1.html' title='Next_Book'>&nbsp;&gt;&gt;&nbsp;</a></span>", "</div>"}},
         // The previous-book button is there, empty, when only the next book is set.
         {"next book only",
          {"", "", "ACT-1.html", ""},
@@ -75,8 +74,7 @@ TEST_F(ExportFurniture, theNavigationBarHasButtonsOnlyForTheKindsOfTargetGiven) 
           "  <span id=\"book-selector\"><a href=\"#\" onclick=\"toggleBookMenu(); return false;\">&nbsp;&nbsp;John"
           "&nbsp;&nbsp;</a></span>",
           "<span id=\"chapter-selector\">&nbsp;&nbsp;3&nbsp;&nbsp;</span>",
-          "  <span class=\"button\"><a href='ACT-1.html' title='Next_Book'>&nbsp;&gt;&gt;&nbsp;</a></span>",
-          "</div>"}},
+          "  <span class=\"button\"><a href='ACT-1.html' title='Next_Book'>&nbsp;&gt;&gt;&nbsp;</a></span>", "</div>"}},
         // A target cannot leave its quotes.
         {"quoted target",
          {"", "a'b.html", "", ""},
@@ -187,7 +185,8 @@ TEST_F(ExportFurniture, aWebPageCarriesItsDependenciesToolbarsAndIsWellFormed) {
     EXPECT_LT(content, bottom);
     EXPECT_NE(body.find("src=\"file://audio/B04___03_John.mp3\""), std::string::npos) << body;
     // The application's pages get none of it.
-    const std::string app = writer(ALCExportType::APP).getHtmlForChapter(&pages.collection(), john, john->getChapter(3));
+    const std::string app =
+        writer(ALCExportType::APP).getHtmlForChapter(&pages.collection(), john, john->getChapter(3));
     EXPECT_EQ(app.find("toolbar"), std::string::npos);
     EXPECT_EQ(app.find("js/"), std::string::npos);
 }

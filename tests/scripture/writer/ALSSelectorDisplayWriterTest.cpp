@@ -59,7 +59,8 @@ protected:
                 entries.emplace_back("table");
             } else if (line.starts_with("<td")) {
                 std::string row;
-                for (std::size_t cell = line.find("<td"); cell != std::string::npos; cell = line.find("<td", cell + 1)) {
+                for (std::size_t cell = line.find("<td"); cell != std::string::npos;
+                     cell = line.find("<td", cell + 1)) {
                     const std::string link = vellumry::test::between(line.substr(cell), "href=\"", "\"");
                     row += (row.empty() ? "" : " ") + (line.compare(cell, 9, "<td></td>") == 0 ? "_" : link);
                 }
@@ -77,8 +78,8 @@ TEST_F(SelectorPages, theBookSelectFeatureChoosesListOrGrid) {
         const char* value;
         bool list;
     };
-    for (const Case& c : {Case{"", true}, Case{"list", true}, Case{"LIST", true}, Case{"grid", false},
-                          Case{"other", false}}) {
+    for (const Case& c :
+         {Case{"", true}, Case{"list", true}, Case{"LIST", true}, Case{"grid", false}, Case{"other", false}}) {
         setFeature("book-select", c.value);
         EXPECT_EQ(ALSSelectorDisplayWriter(pages.library()).isBookList(), c.list) << c.value;
     }
@@ -106,7 +107,7 @@ TEST_F(SelectorPages, gridRowsHoldAsManyButtonsAsTheWidthAllowsAndTheLastRowIsFi
     addBooks(7);
     for (const Case& c : cases) {
         pages.collection().getStylesInfo().setTextDirection(c.rtl ? ALCTextDirection::RIGHT_TO_LEFT
-                                                                   : ALCTextDirection::LEFT_TO_RIGHT);
+                                                                  : ALCTextDirection::LEFT_TO_RIGHT);
         ALSSelectorDisplayWriter writer(pages.library());
         const std::string html = writer.getHtmlForBookSelector(pages.collection(), c.maxWidth);
         EXPECT_EQ(layout(html), c.rows) << c.name;
@@ -145,9 +146,9 @@ TEST_F(SelectorPages, groupTitlesStartANewTableWhereTheGroupChanges) {
     addBook("XXA");
     ALSSelectorDisplayWriter writer(pages.library());
     const std::string html = writer.getHtmlForBookSelector(pages.collection(), 320);
-    EXPECT_EQ(layout(html), (std::vector<std::string>{"title Old Testament", "table", "B-0 B-1 _ _ _",
-                                                      "title New Testament", "table", "B-2 _ _ _ _", "title ",
-                                                      "table", "B-3 B-4 _ _ _"}));
+    EXPECT_EQ(layout(html),
+              (std::vector<std::string>{"title Old Testament", "table", "B-0 B-1 _ _ _", "title New Testament", "table",
+                                        "B-2 _ _ _ _", "title ", "table", "B-3 B-4 _ _ _"}));
     // Three rows, and three titles of the edition's default title height (30).
     EXPECT_EQ(writer.getUsedHeightDp(), 48 + 3 * 54 + 3 * 30);
     EXPECT_TRUE(vellumry::test::isWellFormedPage(html)) << html;
@@ -160,8 +161,8 @@ TEST_F(SelectorPages, aHiddenGlossaryKeepsItsPlaceInTheNumbering) {
     for (const bool shown : {false, true}) {
         setFeature("book-show-glossary", shown ? "true" : "false");
         ALSSelectorDisplayWriter writer(pages.library());
-        const std::vector<std::string> expected =
-            shown ? std::vector<std::string>{"table", "B-0", "B-1", "B-2"} : std::vector<std::string>{"table", "B-0", "B-2"};
+        const std::vector<std::string> expected = shown ? std::vector<std::string>{"table", "B-0", "B-1", "B-2"}
+                                                        : std::vector<std::string>{"table", "B-0", "B-2"};
         EXPECT_EQ(layout(writer.getHtmlForBookSelector(pages.collection(), 300)), expected) << shown;
     }
 }
