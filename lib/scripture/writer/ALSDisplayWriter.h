@@ -3,6 +3,7 @@
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/config/ALSCallerType.h"
 #include "scripture/config/ALSChapterNumberPosition.h"
+#include "scripture/library/ALSLinks.h"
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 #include "scripture/writer/ALSTextWriter.h"
 
@@ -301,6 +302,41 @@ public:
     // that the end of an application page's body carries.
     void writeJavaScriptToAddClickTextListeners(std::string& builder);
 
+    // --- Furniture of exported pages ----------------------------------------------------------
+    // Web pages get script and style dependencies, a navigation toolbar on
+    // top and an audio player below; e-books get their footnotes as asides.
+    // The application's pages get none of them.
+    void writeJavaScriptDependenciesForExportToHtml(std::string& builder);
+    // Navigation targets of a web page (file names of the neighbouring pages); "" for none.
+    void setNavPrevBook(std::string_view target) { mNavPrevBook = target; }
+    void setNavPrevChapter(std::string_view target) { mNavPrevChapter = target; }
+    void setNavNextBook(std::string_view target) { mNavNextBook = target; }
+    void setNavNextChapter(std::string_view target) { mNavNextChapter = target; }
+    bool isTopHtmlToolbarDisplayed() const { return mTopHtmlToolbarDisplayed; }
+    void setTopHtmlToolbarDisplayed(bool displayed) { mTopHtmlToolbarDisplayed = displayed; }
+    bool isBottomHtmlToolbarDisplayed() const { return mBottomHtmlToolbarDisplayed; }
+    void setBottomHtmlToolbarDisplayed(bool displayed) { mBottomHtmlToolbarDisplayed = displayed; }
+    // Folder put before audio file names that have none.
+    const std::string& getAudioPath() const { return mAudioPath; }
+    void setAudioPath(std::string_view path) { mAudioPath = path; }
+    // Nothing unless the top toolbar is displayed.
+    void writeTopToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    // Nothing unless the bottom toolbar is displayed and the chapter has audio.
+    void writeBottomToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    // The bar with the writer's navigation targets.
+    void writeNavigationBar(std::string& builder, ALSBook& book, ALSChapter& chapter, std::string_view className);
+    // The bar with these targets: book buttons when either book target is
+    // set, chapter buttons when either chapter target is set.
+    void writeNavigationBar(std::string& builder, ALSBook& book, ALSChapter& chapter, std::string_view className,
+                            std::string_view prevBook, std::string_view prevChapter, std::string_view nextBook,
+                            std::string_view nextChapter);
+    static void writeAudioPlayer(std::string& builder, std::string_view file);
+    // The address of the chapter's audio file for a web page; "" without one.
+    std::string getAudioFilename(ALSBook& book, ALSChapter& chapter) const;
+    void writeFootnotesForEpub(ALSBookCollection* bookCollection, ALSChapter* chapter, std::string& builder);
+    void writeFootnoteAsidesForEpub(const ALSLinks::Footnotes& notes, std::string_view idPrefix,
+                                    ALSBookCollection* bookCollection, ALSChapter& chapter, std::string& builder);
+
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
     // Figures: removed (image blocks and their popups come with the illustration writer).
@@ -323,12 +359,7 @@ protected:
     virtual void writeJavaScriptForApp(std::string& builder);
     // The click handler: none yet (it comes with the page-script writer).
     virtual void addFunctionOnClickText(std::string& builder);
-    // Exported pages' furniture: toolbars, audio player, e-book footnotes,
-    // export style rules and the rewriting of pages stored as HTML; none yet.
-    virtual void writeJavaScriptDependenciesForExportToHtml(std::string& builder);
-    virtual void writeTopToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
-    virtual void writeBottomToolbar(std::string& builder, ALSBook* book, ALSChapter* chapter);
-    virtual void writeFootnotesForEpub(ALSBookCollection* bookCollection, ALSChapter* chapter, std::string& builder);
+    // Exported pages' style rules and the rewriting of pages stored as HTML; none yet.
     virtual void addStylesForHtmlExport(std::string& builder, const ALSBookCollection* bookCollection);
     virtual std::string replaceImagePaths(std::string_view html);
     virtual std::string insertCssIntoHtml(std::string_view html, ALSBook* book, ALSChapter* chapter);
@@ -417,6 +448,15 @@ private:
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
     bool mIsScriptureText = false;
     bool mLaunchIconDisplayed = false;
+
+    // Furniture of exported web pages.
+    std::string mNavPrevBook;
+    std::string mNavPrevChapter;
+    std::string mNavNextBook;
+    std::string mNavNextChapter;
+    bool mTopHtmlToolbarDisplayed = true;
+    bool mBottomHtmlToolbarDisplayed = true;
+    std::string mAudioPath;
 
     // Audio timing of the chapter being written.
     ALSTimings* mTimings = nullptr;

@@ -167,24 +167,6 @@ void ALSDisplayWriter::addFunctionOnClickText(std::string& /*builder*/) {
     // Leaves out: the click handler that reports selected text.
 }
 
-void ALSDisplayWriter::writeJavaScriptDependenciesForExportToHtml(std::string& builder) {
-    static constexpr std::string_view kLines[] = {
-        "<script type='text/javascript' src='js/jquery-1.11.3.min.js'></script>",
-        "<script type='text/javascript' src='js/popcorn-complete.min.js'></script>",
-        "<script type='text/javascript' src='js/jquery.tooltipster.min.js'></script>",
-        "<script type='text/javascript' src='js/folvane-audio.js'></script>",
-        "<script type='text/javascript' src='js/folvane-footnotes.js'></script>",
-        "<script type='text/javascript' src='js/folvane-menus.js'></script>",
-        "<script type='text/javascript' src='js/book-names.js'></script>",
-        "",
-        R"(<link rel="stylesheet" type="text/css" href="css/tooltipster.css" />)",
-        R"(<link rel="stylesheet" type="text/css" href="css/themes/tooltipster-shadow.css" />)",
-    };
-    for (const std::string_view line : kLines) {
-        addLine(builder, line);
-    }
-}
-
 // --- Seams: the least that a chapter page needs now -----------------------------------
 
 std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLinks* /*links*/) {
@@ -204,19 +186,6 @@ void ALSDisplayWriter::writeVerseByVerseContentForVerse(ALSBook* /*book*/, ALSCh
 
 void ALSDisplayWriter::writeEmbeddedVideo(std::string& /*builder*/, std::string_view /*address*/) {
     // Leaves out: the video player frame and the rewriting of its address.
-}
-
-void ALSDisplayWriter::writeTopToolbar(std::string& /*builder*/, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    // Leaves out: the navigation toolbar of exported web pages.
-}
-
-void ALSDisplayWriter::writeBottomToolbar(std::string& /*builder*/, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    // Leaves out: the audio player of exported web pages.
-}
-
-void ALSDisplayWriter::writeFootnotesForEpub(ALSBookCollection* /*bookCollection*/, ALSChapter* /*chapter*/,
-                                             std::string& /*builder*/) {
-    // Leaves out: the footnote asides of e-book chapters.
 }
 
 void ALSDisplayWriter::addStylesForHtmlExport(std::string& /*builder*/, const ALSBookCollection* /*bookCollection*/) {

@@ -21,6 +21,7 @@
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "common/utils/ALCStringUtils.h"
 #include "support/TestData.h"
+#include "support/XmlLint.h"
 
 #include <cstdlib>
 #include <filesystem>

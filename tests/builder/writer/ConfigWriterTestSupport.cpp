@@ -4,8 +4,6 @@
 #include "scripture/parser/config/ALSConfigParser.h"
 #include "support/TestData.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <sstream>
 
 namespace vellumry::test {
@@ -42,21 +40,6 @@ std::string writeConfig(ALSAppLibrary& library, int target) {
                                                  << "]\n  actual:   [" << actualLine << "]";
         }
     }
-}
-
-::testing::AssertionResult xmllintAccepts(std::string_view xml) {
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
-        std::cout << "[ NOTE     ] xmllint is not installed; well-formedness not checked by it\n";
-        return ::testing::AssertionSuccess();
-    }
-    TemporaryFolder folder;
-    const auto path = folder.write("Config.xml", std::string(xml));
-    const auto errors = folder.path() / "errors.txt";
-    const std::string command = "xmllint --noout '" + path.string() + "' 2>'" + errors.string() + "'";
-    if (std::system(command.c_str()) == 0) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "xmllint refused the document: " << readFile(errors);
 }
 
 } // namespace vellumry::test

@@ -24,8 +24,4 @@ std::string writeConfig(ALSAppLibrary& library, int target);
 // Equal texts, or the first differing line with its number.
 ::testing::AssertionResult sameLines(std::string_view expected, std::string_view actual);
 
-// Whether xmllint --noout accepts the text; skipped (true, with a note)
-// when xmllint is not installed.
-::testing::AssertionResult xmllintAccepts(std::string_view xml);
-
 } // namespace vellumry::test
