@@ -187,21 +187,6 @@ void ALSDisplayWriter::writeJavaScriptDependenciesForExportToHtml(std::string& b
 
 // --- Seams: the least that a chapter page needs now -----------------------------------
 
-std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLinks* /*links*/) {
-    // Leaves out: image blocks with captions and their popup links ("I-").
-    return removeIllustrations(text);
-}
-
-void ALSDisplayWriter::updateMatchingBooksAndChapters(ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    // Leaves out: finding the same chapter in the other collections shown.
-}
-
-void ALSDisplayWriter::writeVerseByVerseContentForVerse(ALSBook* /*book*/, ALSChapter* /*chapter*/,
-                                                        std::string_view /*verse*/, std::string& /*builder*/,
-                                                        ALSLinks* /*links*/) {
-    // Leaves out: the matching verses of the other collections shown.
-}
-
 void ALSDisplayWriter::writeEmbeddedVideo(std::string& /*builder*/, std::string_view /*address*/) {
     // Leaves out: the video player frame and the rewriting of its address.
 }
