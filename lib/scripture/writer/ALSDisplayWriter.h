@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class ALCStyle;
@@ -88,6 +89,24 @@ public:
     bool isLaunchIconDisplayed() const { return mLaunchIconDisplayed; }
     void setLaunchIconDisplayed(bool displayed) { mLaunchIconDisplayed = displayed; }
     void setStylesheetFilename(std::string_view filename) { mStylesheetFilename = filename; }
+    // Values an export sets for its pages; the application leaves them as they start.
+    const std::string& getNavNextBook() const { return mNavNextBook; }
+    void setNavNextBook(std::string_view address) { mNavNextBook = address; }
+    const std::string& getNavNextChapter() const { return mNavNextChapter; }
+    void setNavNextChapter(std::string_view address) { mNavNextChapter = address; }
+    const std::string& getNavPrevBook() const { return mNavPrevBook; }
+    void setNavPrevBook(std::string_view address) { mNavPrevBook = address; }
+    const std::string& getNavPrevChapter() const { return mNavPrevChapter; }
+    void setNavPrevChapter(std::string_view address) { mNavPrevChapter = address; }
+    const std::optional<std::string>& getAudioPath() const { return mAudioPath; }
+    void setAudioPath(std::optional<std::string> path) { mAudioPath = std::move(path); }
+    // The books of the e-book being written; references to others get no link.
+    const std::optional<std::vector<const ALSBook*>>& getEpubBooks() const { return mEpubBooks; }
+    void setEpubBooks(std::optional<std::vector<const ALSBook*>> books) { mEpubBooks = std::move(books); }
+    bool isTopHtmlToolbarDisplayed() const { return mTopHtmlToolbarDisplayed; }
+    void setTopHtmlToolbarDisplayed(bool displayed) { mTopHtmlToolbarDisplayed = displayed; }
+    // Every style sheet a page stored as HTML names is put into the page.
+    static bool isCssFileIncluded(std::string_view /*filename*/) { return true; }
     // The configuration's run-time "layout-direction" is 1.
     bool isLayoutRtl() const;
 
@@ -231,6 +250,8 @@ public:
     // The address of the reference for the export type; "" for none.
     std::string getReferenceLink(ALSBookCollection* bookCollection, const ALSReference& reference, ALSLinks* links);
     std::string getHtmlPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference);
+    // The e-book document of the reference; "" when its book is not in the e-book.
+    std::string getEpubPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference) const;
     // A link span around the text, or the text alone for a blank address.
     static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
 
@@ -321,6 +342,10 @@ public:
     // else the plain name.
     std::string getFullImageFilename(std::string_view name, const ALSBookCollection* bookCollection,
                                      const ALSBook* book) const;
+
+    // --- Embedded videos ------------------------------------------------------------------------
+    // The trimmed address, a known watch page turned into its player's.
+    static std::string getEmbeddedVideoAddress(std::string_view address);
 
     // --- Page scripts --------------------------------------------------------------------------
     // The script element of the head.
@@ -459,6 +484,14 @@ private:
     bool mIsScriptureText = false;
     bool mLaunchIconDisplayed = false;
     ALSDisplayWriterCallback* mCallback = nullptr;
+    // Exports.
+    std::string mNavNextBook;
+    std::string mNavNextChapter;
+    std::string mNavPrevBook;
+    std::string mNavPrevChapter;
+    std::optional<std::string> mAudioPath;
+    std::optional<std::vector<const ALSBook*>> mEpubBooks;
+    bool mTopHtmlToolbarDisplayed = true;
     std::vector<std::optional<ALSBookChapter>> mMatchingBooksAndChapters;
 
     // Audio timing of the chapter being written.

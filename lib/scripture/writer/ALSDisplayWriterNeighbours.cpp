@@ -187,10 +187,6 @@ void ALSDisplayWriter::writeJavaScriptDependenciesForExportToHtml(std::string& b
 
 // --- Seams: the least that a chapter page needs now -----------------------------------
 
-void ALSDisplayWriter::writeEmbeddedVideo(std::string& /*builder*/, std::string_view /*address*/) {
-    // Leaves out: the video player frame and the rewriting of its address.
-}
-
 void ALSDisplayWriter::writeTopToolbar(std::string& /*builder*/, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
     // Leaves out: the navigation toolbar of exported web pages.
 }
@@ -202,34 +198,4 @@ void ALSDisplayWriter::writeBottomToolbar(std::string& /*builder*/, ALSBook* /*b
 void ALSDisplayWriter::writeFootnotesForEpub(ALSBookCollection* /*bookCollection*/, ALSChapter* /*chapter*/,
                                              std::string& /*builder*/) {
     // Leaves out: the footnote asides of e-book chapters.
-}
-
-void ALSDisplayWriter::addStylesForHtmlExport(std::string& /*builder*/, const ALSBookCollection* /*bookCollection*/) {
-    // Leaves out: the toolbar, menu and button rules of exported web pages.
-}
-
-std::string ALSDisplayWriter::replaceImagePaths(std::string_view html) {
-    // Leaves out: pointing image addresses into the illustrations folder.
-    return std::string(html);
-}
-
-std::string ALSDisplayWriter::insertCssIntoHtml(std::string_view html, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    // Leaves out: putting the book's style sheet files into the page.
-    return std::string(html);
-}
-
-std::string ALSDisplayWriter::insertJsIntoHtml(std::string_view html, ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    // Leaves out: putting the book's script files into the page.
-    return std::string(html);
-}
-
-std::string ALSDisplayWriter::insertNavigationToolbarIntoHtml(std::string_view html, ALSBook* /*book*/,
-                                                              ALSChapter* /*chapter*/) {
-    // Leaves out: the toolbar of exported web pages.
-    return std::string(html);
-}
-
-std::string ALSDisplayWriter::insertTopImageIntoHtml(std::string_view html, std::string_view /*imageHtml*/) {
-    // Leaves out: the picture at the top of exported picture-book pages.
-    return std::string(html);
 }
