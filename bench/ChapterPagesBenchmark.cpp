@@ -13,6 +13,7 @@
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+#include "scripture/writer/ALSLayoutMode.h"
 #include "support/UsfmLayouts.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,25 +35,43 @@ std::filesystem::path corpusFolder() {
     return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
 }
 
-// Every book file of the corpus, in file-name order; empty when it is missing.
+// Every book file of the folder, in file-name order; empty when it is missing.
+std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".usfm") {
+            paths.push_back(entry.path());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<std::string> read;
+    for (const std::filesystem::path& path : paths) {
+        std::ifstream file(path, std::ios::binary);
+        read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    return read;
+}
+
 const std::vector<std::string>& corpusTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::filesystem::path> paths;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(corpusFolder(), error)) {
-            if (entry.path().extension() == ".usfm") {
-                paths.push_back(entry.path());
+    static const std::vector<std::string> texts = readUsfmFolder(corpusFolder());
+    return texts;
+}
+
+// The Berean Standard Bible beside the corpus, by book code.
+const std::map<std::string, std::string>& secondTranslationByBook() {
+    static const std::map<std::string, std::string> books = [] {
+        std::map<std::string, std::string> byCode;
+        for (std::string& text : readUsfmFolder(corpusFolder().parent_path() / "bsb-usfm")) {
+            const std::size_t id = text.find("\\id ");
+            if (id != std::string::npos) {
+                std::string code = text.substr(id + 4, 3);
+                byCode.emplace(std::move(code), std::move(text));
             }
         }
-        std::sort(paths.begin(), paths.end());
-        std::vector<std::string> read;
-        for (const std::filesystem::path& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-        return read;
+        return byCode;
     }();
-    return texts;
+    return books;
 }
 
 // The corpus rewritten one paragraph per line.
@@ -120,6 +140,66 @@ void writeAllChapterPagesOneParagraphPerLine(benchmark::State& state) {
     writeAllChapterPagesOf(state, corpusTextsOneParagraphPerLine());
 }
 
+// Verse by verse with the second translation under each verse, notes,
+// reference links and illustrations on: every chapter of the corpus with the
+// same chapter of the second translation.
+void writeAllChapterPagesVerseByVerseWithEverything(benchmark::State& state) {
+    const std::vector<std::string>& texts = corpusTexts();
+    if (texts.empty() || secondTranslationByBook().empty()) {
+        state.SkipWithError(("no USFM files in " + corpusFolder().string() + " or beside it").c_str());
+        return;
+    }
+    ALSAppLibrary library("");
+    ALSBookCollection& collection = library.addBookCollection("C01");
+    ALSBookCollection& second = library.addBookCollection("C02");
+    library.getCurrentBookCollections() = {&collection, &second};
+    library.getConfig().setLayoutMode(ALSLayoutMode::VERSE_BY_VERSE);
+    for (const std::string_view feature : {"show-footnotes", "show-cross-refs", "show-illustrations"}) {
+        library.getConfig().getFeatures().setValue(feature, "true");
+    }
+    for (ALSBookCollection* shown : {&collection, &second}) {
+        shown->getFeatures().setValue("show-scripture-refs", "true");
+        shown->getFeatures().setValue("ref-chapter-verse-separator", ":");
+        shown->getFeatures().setValue("ref-verse-list-separator", ",");
+    }
+    const ALSSfmParser parser(library);
+    ALSDisplayWriter writer(library, ALCExportType::APP);
+    writer.setIllustrationFilenames({"map.png", "C01-GEN-eden.jpg"});
+    int64_t pages = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            state.PauseTiming();
+            ALSBook& book = collection.addBook("");
+            parser.loadBookFromStringList(vellumry::splitSfmLines(text), book);
+            book.setFilename("first");
+            ALSBook* other = nullptr;
+            const auto found = secondTranslationByBook().find(book.getBookId());
+            if (found != secondTranslationByBook().end()) {
+                other = &second.addBook("");
+                parser.loadBookFromStringList(vellumry::splitSfmLines(found->second), *other);
+                other->setFilename("second");
+            }
+            state.ResumeTiming();
+            if (book.hasChapter()) {
+                for (ALSChapter& chapter : book.getChapters()) {
+                    const std::string page = writer.getHtmlForChapter(&collection, &book, &chapter);
+                    bytes += static_cast<int64_t>(page.size());
+                    ++pages;
+                }
+            }
+            state.PauseTiming();
+            collection.removeBook(&book);
+            if (other != nullptr) {
+                second.removeBook(other);
+            }
+            state.ResumeTiming();
+        }
+    }
+    state.counters["pages"] = benchmark::Counter(static_cast<double>(pages) / static_cast<double>(state.iterations()));
+    state.SetBytesProcessed(bytes);
+}
+
 // One chapter whose only paragraph is one line of about `bytes` bytes, made
 // of the piece repeated.
 std::string longLineChapter(std::string_view piece, int64_t bytes) {
@@ -160,6 +240,7 @@ void writeOneLongLine(benchmark::State& state) {
 BENCHMARK(writeAllChapterPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAllChapterPagesWithNotesAndReferenceLinks)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeAllChapterPagesOneParagraphPerLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAllChapterPagesVerseByVerseWithEverything)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeOneLongLine)
     ->ArgsProduct({{0, 1, 2, 3}, {1 << 18, 1 << 20}})
     ->ArgNames({"kind", "bytes"})

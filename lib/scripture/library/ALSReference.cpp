@@ -86,7 +86,8 @@ void ALSReference::parseReferenceText(std::string_view referenceText) {
 
     // The unescaped "." takes any one character, so every separator between
     // book, chapter and verses is accepted.
-    static const vellumry::Regex kReference(R"((?:(\w+)[|/])?(\w+)(?:.([0-9-]+))?(?:.([0-9-]+))?)");
+    // A range over chapters ("3.16-4.2") leaves the last verse in group 5.
+    static const vellumry::Regex kReference(R"((?:(\w+)[|/])?(\w+)(?:.([0-9-]+))?(?:.([0-9-]+))?(?:\.([0-9]+))?)");
     const auto match = kReference.find(text);
     if (!match) {
         mBookCollectionId = std::string();
@@ -105,7 +106,14 @@ void ALSReference::parseReferenceText(std::string_view referenceText) {
         mToChapter = mFromChapter;
     }
     const std::string_view verses = match->group(4);
-    if (ALCStringUtils::isNotBlank(verses)) {
+    const std::size_t hyphen = verses.find('-');
+    if (match->matched(5) && mFromChapter > 0 && hyphen != std::string_view::npos && hyphen > 0 &&
+        ALCStringUtils::isPositiveInteger(verses.substr(hyphen + 1))) {
+        // "16-4" then "2": from verse 16 to verse 2 of chapter 4.
+        mFromVerse = verseNumberFromText(verses.substr(0, hyphen));
+        mToChapter = vellumry::boundedChapterOrVerseNumber(ALCStringUtils::getIntFromString(verses.substr(hyphen + 1)));
+        mToVerse = verseNumberFromText(match->group(5));
+    } else if (ALCStringUtils::isNotBlank(verses)) {
         setVerseRange(verses);
     } else {
         mFromVerse = mToVerse = -1;

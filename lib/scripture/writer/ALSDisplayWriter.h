@@ -4,6 +4,8 @@
 #include "scripture/config/ALSCallerType.h"
 #include "scripture/config/ALSChapterNumberPosition.h"
 #include "scripture/library/ALSLinks.h"
+#include "scripture/library/ALSBookChapter.h"
+#include "scripture/library/ALSReference.h"
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 #include "scripture/writer/ALSTextWriter.h"
 
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class ALCStyle;
@@ -23,6 +26,7 @@ class ALSBook;
 class ALSBookCollection;
 class ALSChapter;
 class ALSConfig;
+class ALSDisplayWriterCallback;
 class ALSElement;
 class ALSElements;
 class ALSLinks;
@@ -86,6 +90,20 @@ public:
     bool isLaunchIconDisplayed() const { return mLaunchIconDisplayed; }
     void setLaunchIconDisplayed(bool displayed) { mLaunchIconDisplayed = displayed; }
     void setStylesheetFilename(std::string_view filename) { mStylesheetFilename = filename; }
+    // Values an export sets for its pages; the application leaves them as they start.
+    const std::string& getNavNextBook() const { return mNavNextBook; }
+    void setNavNextBook(std::string_view address) { mNavNextBook = address; }
+    const std::string& getNavNextChapter() const { return mNavNextChapter; }
+    void setNavNextChapter(std::string_view address) { mNavNextChapter = address; }
+    const std::string& getNavPrevBook() const { return mNavPrevBook; }
+    void setNavPrevBook(std::string_view address) { mNavPrevBook = address; }
+    const std::string& getNavPrevChapter() const { return mNavPrevChapter; }
+    void setNavPrevChapter(std::string_view address) { mNavPrevChapter = address; }
+    // The books of the e-book being written; references to others get no link.
+    const std::optional<std::vector<const ALSBook*>>& getEpubBooks() const { return mEpubBooks; }
+    void setEpubBooks(std::optional<std::vector<const ALSBook*>> books) { mEpubBooks = std::move(books); }
+    // Every style sheet a page stored as HTML names is put into the page.
+    static bool isCssFileIncluded(std::string_view /*filename*/) { return true; }
     // The configuration's run-time "layout-direction" is 1.
     bool isLayoutRtl() const;
 
@@ -229,6 +247,8 @@ public:
     // The address of the reference for the export type; "" for none.
     std::string getReferenceLink(ALSBookCollection* bookCollection, const ALSReference& reference, ALSLinks* links);
     std::string getHtmlPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference);
+    // The e-book document of the reference; "" when its book is not in the e-book.
+    std::string getEpubPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference) const;
     // A link span around the text, or the text alone for a blank address.
     static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
 
@@ -264,6 +284,11 @@ public:
     std::string processImagesInAboutText(std::string_view text);
     // "" when no illustration has the name.
     std::string getIllustrationFilenameIgnoringExt(std::string_view name) const;
+    // The illustrations folder and the first listed file whose name without
+    // its extension is the name's, plain or with the book's prefix (ignoring
+    // case); "" for none.
+    std::string getIllustrationFilenameIgnoringExt(std::string_view name, const ALSBookCollection* bookCollection,
+                                                   const ALSBook* book) const;
 
     // --- Selected text ---------------------------------------------------------------------------
     // The plain words of the selected verses, a line feed, and their reference.
@@ -277,6 +302,27 @@ public:
                                          const ALSSelectedTextItems& items) const;
     static std::string formatNumber(const ALSBookCollection* bookCollection, int32_t number);
     static std::string formatSongTitle(std::string_view title);
+
+    // --- Loading through the caller's loader ------------------------------------------------
+    // The loader stays the caller's; none (the default) loads nothing.
+    void setCallback(ALSDisplayWriterCallback* callback) { mCallback = callback; }
+    void loadBook(ALSBookCollection* bookCollection, ALSBook* book);
+    void loadChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
+
+    // --- Verse by verse ----------------------------------------------------------------------
+    // The verse of the other collection's chapter (the pair) that matches
+    // the verse of the main book: none when the verse keeps its number.
+    std::optional<ALSReference> getMatchingReference(ALSBook* book, ALSChapter* chapter,
+                                                     const ALSBookChapter& bookChapter, std::string_view verse) const;
+    // The block of collection k (1 for the second current collection) under
+    // one verse of the main text.
+    void writeMatchingVerse(int32_t k, ALSBook* book, ALSChapter* chapter, ALSBookChapter& bookChapter,
+                            std::string_view verse, std::string& builder, ALSLinks* links);
+    // One slot per current collection after the first; empty slots for
+    // collections without the chapter or sharing the main book's file.
+    const std::vector<std::optional<ALSBookChapter>>& getMatchingBooksAndChapters() const {
+        return mMatchingBooksAndChapters;
+    }
 
     // --- Glossary, tables, illustration paths --------------------------------------------------
     // Registers the keyword entry at the index with the elements that define it.
@@ -294,6 +340,10 @@ public:
     std::string getFullImageFilename(std::string_view name, const ALSBookCollection* bookCollection,
                                      const ALSBook* book) const;
 
+    // --- Embedded videos ------------------------------------------------------------------------
+    // The trimmed address, a known watch page turned into its player's.
+    static std::string getEmbeddedVideoAddress(std::string_view address);
+
     // --- Page scripts --------------------------------------------------------------------------
     // The script element of the head.
     void writeJavaScript(std::string& builder, ALSBookCollection* bookCollection, ALSBook* book,
@@ -308,10 +358,6 @@ public:
     // The application's pages get none of them.
     void writeJavaScriptDependenciesForExportToHtml(std::string& builder);
     // Navigation targets of a web page (file names of the neighbouring pages); "" for none.
-    void setNavPrevBook(std::string_view target) { mNavPrevBook = target; }
-    void setNavPrevChapter(std::string_view target) { mNavPrevChapter = target; }
-    void setNavNextBook(std::string_view target) { mNavNextBook = target; }
-    void setNavNextChapter(std::string_view target) { mNavNextChapter = target; }
     bool isTopHtmlToolbarDisplayed() const { return mTopHtmlToolbarDisplayed; }
     void setTopHtmlToolbarDisplayed(bool displayed) { mTopHtmlToolbarDisplayed = displayed; }
     bool isBottomHtmlToolbarDisplayed() const { return mBottomHtmlToolbarDisplayed; }
@@ -339,7 +385,8 @@ public:
 
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
-    // Figures: removed (image blocks and their popups come with the illustration writer).
+    // Figures become image blocks with their captions that open the
+    // illustration popup; removed when illustrations are not shown.
     virtual std::string processIllustrations(std::string_view text, ALSLinks* links);
     // One text section per timed phrase (or word) of the verse: the content
     // cut where the timings expect the next phrase, never inside a tag or
@@ -348,11 +395,13 @@ protected:
                                                                       std::string_view verse, ALSTimings* timings,
                                                                       std::string_view extraPhraseEndChars,
                                                                       const ALSAnnotation* highlight);
-    // Verse-by-verse layout: no matching verses of other collections.
+    // Verse-by-verse layout: the chapters of the other current collections
+    // for the page, and the block of their verses written after each verse.
     virtual void updateMatchingBooksAndChapters(ALSBook* book, ALSChapter* chapter);
     virtual void writeVerseByVerseContentForVerse(ALSBook* book, ALSChapter* chapter, std::string_view verse,
                                                   std::string& builder, ALSLinks* links);
-    // Embedded videos: nothing (the player frame comes with the video writer).
+    // A frame with the video's player; known watch-page addresses become
+    // their embeddable player's.
     virtual void writeEmbeddedVideo(std::string& builder, std::string_view address);
     // The application's head functions: none yet (the fade and platform
     // scroll functions come with the page-script writer).
@@ -388,6 +437,11 @@ private:
                              ALSLinks* links);
     std::string crossRefHtml(std::string_view callerText, std::string_view crossRef, ALSBook* book,
                              ALSLinks* links);
+    // One figure's image block from the text between its markers; "" when
+    // the edition has no such image. After an audio link the image opens
+    // no popup.
+    std::string figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links);
+    static bool containsAudioLink(std::string_view text);
     // The word, linked to its glossary entry when the collection has one.
     std::string glossaryWordHtml(ALSBookCollection* bookCollection, std::string_view word, std::string_view key,
                                  ALSLinks* links);
@@ -406,6 +460,10 @@ private:
     // book's when it has its own, else the collection's.
     static const ALSStylesInfo* getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book);
     void addStyleRule(std::string& builder, const ALCStyle& style, std::string& scratch);
+    struct MatchingWalk;
+    // Writes the elements of the wanted verse, walking the chapter from the
+    // walk's start; records whether any matched and where the verse ended.
+    void walkMatchingVerse(MatchingWalk& walk, std::string& builder, ALSLinks* links);
 
     ALSAppLibrary* mLibrary = nullptr;
     ALSConfig* mConfig = nullptr;
@@ -448,6 +506,10 @@ private:
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
     bool mIsScriptureText = false;
     bool mLaunchIconDisplayed = false;
+    ALSDisplayWriterCallback* mCallback = nullptr;
+    // Exports.
+    std::optional<std::vector<const ALSBook*>> mEpubBooks;
+    std::vector<std::optional<ALSBookChapter>> mMatchingBooksAndChapters;
 
     // Furniture of exported web pages.
     std::string mNavPrevBook;

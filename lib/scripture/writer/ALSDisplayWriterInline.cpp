@@ -76,6 +76,8 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
     // The closing token and closing tags of each span still open, innermost
     // last; matched spans nest, so the innermost is always the next to close.
     std::vector<std::pair<std::size_t, std::string_view>> open;
+    // Where the text after the last figure starts.
+    std::size_t afterFigure = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SfmInlineToken& token = tokens[i];
         if (token.kind == Kind::Text) {
@@ -120,11 +122,14 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
             continue;
         }
         if (name == "fig") {
-            html += processIllustrations(
-                text.substr(static_cast<std::size_t>(token.source.data() - text.data()),
-                            static_cast<std::size_t>(tokens[close].source.data() - token.source.data()) +
-                                tokens[close].source.size()),
-                links);
+            const std::string_view figure = between(text, tokens, i, close);
+            // A figure over two lines is not shown.
+            if (mShowIllustrations && figure.find('\n') == std::string_view::npos) {
+                const std::size_t start = static_cast<std::size_t>(token.source.data() - text.data());
+                html += figureHtml(figure, containsAudioLink(text.substr(afterFigure, start - afterFigure)), links);
+            }
+            afterFigure = static_cast<std::size_t>(tokens[close].source.data() - text.data()) +
+                          tokens[close].source.size();
             i = close;
             continue;
         }

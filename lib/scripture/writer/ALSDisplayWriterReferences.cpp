@@ -233,13 +233,32 @@ std::string ALSDisplayWriter::getReferenceLink(ALSBookCollection* bookCollection
         }
         return "R-" + std::to_string(links->getScriptureRefs().addReference(reference));
     case ALCExportType::EPUB:
-        // An e-book links only to its own documents; which books it holds is
-        // known to the e-book export alone.
-        return {};
+        return getEpubPathFromReference(bookCollection, reference);
     case ALCExportType::HTML:
         return getHtmlPathFromReference(bookCollection, reference);
     }
     return {};
+}
+
+std::string ALSDisplayWriter::getEpubPathFromReference(ALSBookCollection* bookCollection,
+                                                       const ALSReference& reference) const {
+    // An e-book links only to its own documents.
+    if (bookCollection == nullptr || !reference.getBookId() || !mEpubBooks) {
+        return {};
+    }
+    const std::string& bookId = *reference.getBookId();
+    const bool inThisDocument = std::any_of(mEpubBooks->begin(), mEpubBooks->end(), [&](const ALSBook* book) {
+        return book != nullptr && book->getBookId() == bookId;
+    });
+    if (!inThisDocument) {
+        return {};
+    }
+    std::string path = padded(bookCollection->getBookIndex(bookId) + 1, 2) + "-" + bookId + "-" +
+                       padded(reference.getChapterNumber(), 3) + ".xhtml";
+    if (reference.hasVerse()) {
+        path += "#v" + std::to_string(reference.getFromVerse());
+    }
+    return path;
 }
 
 std::string ALSDisplayWriter::getHtmlPathFromReference(ALSBookCollection* bookCollection,

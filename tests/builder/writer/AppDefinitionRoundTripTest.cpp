@@ -143,12 +143,13 @@ TEST(AppDefinitionRoundTrip, theSampleEditionWrittenForTheAppReadsBackIntoAnEqua
     files.setAssetsPath(assets.string());
     files.setAppDefinition(original.get());
     ASSERT_TRUE(ALSFactoryCommon::loadContentsFromAssetsFile(files, *original).getSuccess());
-    ALSBookCollection& before = *original->getBookCollections().get(0);
-    for (ALSBook& book : before.getBooks()) {
-        const std::optional<std::string> text = files.loadStringFromCompressedFile(book.getFilename());
-        ASSERT_TRUE(text.has_value()) << book.getFilename();
-        ALSSfmParser(*original).loadBookFromStringList(ALCStringUtils::splitByNewLine(*text), book);
-        ASSERT_TRUE(book.isLoaded()) << book.getBookId();
+    for (ALSBookCollection& collection : original->getBookCollections()) {
+        for (ALSBook& book : collection.getBooks()) {
+            const std::optional<std::string> text = files.loadStringFromCompressedFile(book.getFilename());
+            ASSERT_TRUE(text.has_value()) << book.getFilename();
+            ALSSfmParser(*original).loadBookFromStringList(ALCStringUtils::splitByNewLine(*text), book);
+            ASSERT_TRUE(book.isLoaded()) << book.getBookId();
+        }
     }
     const std::string written = writeConfig(*original, kApp);
     EXPECT_TRUE(xmllintAccepts(written));
@@ -160,26 +161,30 @@ TEST(AppDefinitionRoundTrip, theSampleEditionWrittenForTheAppReadsBackIntoAnEqua
     EXPECT_EQ(reread->getAbout().getFilename(), original->getAbout().getFilename());
     EXPECT_TRUE(reread->getConfig().getFeatures().isEqual(original->getConfig().getFeatures()));
     EXPECT_EQ(reread->getContents().getFilename(), original->getContents().getFilename());
-    ASSERT_EQ(reread->getBookCollections().size(), 1U);
-    const ALSBookCollection& after = *reread->getBookCollections().get(0);
-    EXPECT_EQ(after.getId(), before.getId());
-    EXPECT_TRUE(after.getName().isEqual(before.getName()));
-    EXPECT_TRUE(after.getAbbrev().isEqual(before.getAbbrev()));
-    EXPECT_TRUE(after.getFooter().isEqual(before.getFooter()));
-    EXPECT_EQ(after.getStylesInfo().getDefaultTextSize(), before.getStylesInfo().getDefaultTextSize());
-    EXPECT_EQ(after.getStylesInfo().getTextDirection(), before.getStylesInfo().getTextDirection());
-    EXPECT_EQ(after.getPageCount(), before.getPageCount());
-    ASSERT_EQ(after.getBooks().size(), before.getBooks().size());
-    for (std::size_t i = 0; i < before.getBooks().size(); ++i) {
-        ALSBook& bookBefore = *before.getBooks().get(i);
-        const ALSBook& bookAfter = *after.getBooks().get(i);
-        SCOPED_TRACE(bookBefore.getBookId());
-        EXPECT_EQ(bookAfter.getBookId(), bookBefore.getBookId());
-        EXPECT_EQ(bookAfter.getName(), bookBefore.getName());
-        EXPECT_EQ(bookAfter.getAbbrevName(), bookBefore.getAbbrevName());
-        EXPECT_EQ(bookAfter.getGroup(), bookBefore.getGroup());
-        EXPECT_EQ(bookAfter.getFilename(), bookBefore.getFilename());
-        EXPECT_EQ(bookAfter.getChapterCount(), bookBefore.getNonEmptyChapterCount());
+    ASSERT_EQ(reread->getBookCollections().size(), original->getBookCollections().size());
+    for (std::size_t c = 0; c < original->getBookCollections().size(); ++c) {
+        ALSBookCollection& before = *original->getBookCollections().get(c);
+        const ALSBookCollection& after = *reread->getBookCollections().get(c);
+        SCOPED_TRACE(before.getId());
+        EXPECT_EQ(after.getId(), before.getId());
+        EXPECT_TRUE(after.getName().isEqual(before.getName()));
+        EXPECT_TRUE(after.getAbbrev().isEqual(before.getAbbrev()));
+        EXPECT_TRUE(after.getFooter().isEqual(before.getFooter()));
+        EXPECT_EQ(after.getStylesInfo().getDefaultTextSize(), before.getStylesInfo().getDefaultTextSize());
+        EXPECT_EQ(after.getStylesInfo().getTextDirection(), before.getStylesInfo().getTextDirection());
+        EXPECT_EQ(after.getPageCount(), before.getPageCount());
+        ASSERT_EQ(after.getBooks().size(), before.getBooks().size());
+        for (std::size_t i = 0; i < before.getBooks().size(); ++i) {
+            ALSBook& bookBefore = *before.getBooks().get(i);
+            const ALSBook& bookAfter = *after.getBooks().get(i);
+            SCOPED_TRACE(bookBefore.getBookId());
+            EXPECT_EQ(bookAfter.getBookId(), bookBefore.getBookId());
+            EXPECT_EQ(bookAfter.getName(), bookBefore.getName());
+            EXPECT_EQ(bookAfter.getAbbrevName(), bookBefore.getAbbrevName());
+            EXPECT_EQ(bookAfter.getGroup(), bookBefore.getGroup());
+            EXPECT_EQ(bookAfter.getFilename(), bookBefore.getFilename());
+            EXPECT_EQ(bookAfter.getChapterCount(), bookBefore.getNonEmptyChapterCount());
+        }
     }
 }
 

@@ -46,6 +46,10 @@ TEST(ALSReference, parseReferenceText_readsEveryWrittenForm) {
         {"GEN:1:5", {std::nullopt, "GEN", 1, 1, 5, -1}},
         {"1JN.1.9", {std::nullopt, "1JN", 1, 1, 9, -1}},
         {"PSA.119", {std::nullopt, "PSA", 119, 119, -1, -1}},
+        // A range over chapters: from-verse, to-chapter and to-verse.
+        {"JHN 3.16-4.2", {std::nullopt, "JHN", 3, 4, 16, 2}},
+        {"C01|JHN 3:16-4:2", {"C01", "JHN", 3, 4, 16, 2}},
+        {"JHN.3.16-4.x", {std::nullopt, "JHN", 3, 3, 16, 4}},
         // A book alone, and a run of chapters, land on the introduction (0).
         {"MAT", {std::nullopt, "MAT", 0, 0, -1, -1}},
         {"GEN.1-2.3", {std::nullopt, "GEN", 0, 0, 3, -1}},

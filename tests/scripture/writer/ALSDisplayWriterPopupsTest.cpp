@@ -75,9 +75,14 @@ TEST(ALSDisplayWriterPopups, verseRangeShowsOnlyItsVerses) {
         PageTestLibrary lib;
         lib.addBook("JHN", kJohn);
         ALSLinks links;
-        ALSReference reference(std::string("JHN"), c.chapter, c.verse);
-        reference.setToChapter(c.toChapter);
-        reference.setToVerse(std::to_string(c.toVerse));
+        // The reference as a link's text names it.
+        const ALSReference reference(c.name);
+        ASSERT_EQ(reference.getChapterNumber(), c.chapter) << c.name;
+        ASSERT_EQ(reference.getFromVerse(), std::stoi(c.verse)) << c.name;
+        ASSERT_EQ(reference.getToChapter(), c.toChapter) << c.name;
+        if (c.toChapter != c.chapter) {
+            ASSERT_EQ(reference.getToVerse(), c.toVerse) << c.name;
+        }
         const std::string page = lib.writer().getHtmlForVerseRange(&lib.collection(), reference, &links);
         EXPECT_NE(page.find("<body class=\"scrpopup\">\n<div class=\"ref\"><span class=\"ref\">"), std::string::npos)
             << c.name;

@@ -1,0 +1,131 @@
+// Figures in the text: an image block with its caption, whose image is one
+// of the edition's illustration files and which opens the illustration popup.
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include "common/config/ALCFileType.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextCompare.h"
+#include "common/utils/TextHelpers.h"
+#include "common/writer/HtmlAttribute.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSLinks.h"
+
+namespace {
+
+std::string_view withoutExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+std::string trimmedField(const std::vector<std::string>& fields, std::size_t index) {
+    return index < fields.size() ? std::string(vellumry::text::trimBlanks(fields[index])) : std::string();
+}
+
+// The image file a figure names: the second field, else the first field that
+// names an image; "" for none.
+std::string figureFilename(const std::vector<std::string>& fields) {
+    if (fields.size() >= 2) {
+        const std::string second = trimmedField(fields, 1);
+        if (ALCFileType::isImage(second)) {
+            return second;
+        }
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string field = trimmedField(fields, i);
+        if (ALCFileType::isImage(field)) {
+            return field;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool ALSDisplayWriter::containsAudioLink(std::string_view text) {
+    if (text.find("audio-link") != std::string_view::npos) {
+        return true;
+    }
+    // A markdown link to an audio clip, not yet written as a link.
+    for (std::size_t at = text.find("]("); at != std::string_view::npos; at = text.find("](", at + 2)) {
+        const std::size_t end = text.find(')', at + 2);
+        if (end != std::string_view::npos && ALCFileType::isAudio(text.substr(at + 2, end - at - 2))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLinks* links) {
+    if (!mShowIllustrations) {
+        return removeIllustrations(text);
+    }
+    std::size_t previousEnd = 0;
+    const std::string html = getIllustrationPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) {
+        const std::size_t start = match.start();
+        const bool afterAudioLink = containsAudioLink(text.substr(previousEnd, start - previousEnd));
+        previousEnd = match.end();
+        return figureHtml(match.group(1), afterAudioLink, links);
+    });
+    // What the one-line pattern left (a figure over two lines) is not shown.
+    return removeIllustrations(html);
+}
+
+std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links) {
+    const std::vector<std::string> fields = ALCStringUtils::split(figure, '|');
+    const std::string path = getIllustrationFilenameIgnoringExt(figureFilename(fields), mCurrentBookCollection,
+                                                                mCurrentBook);
+    if (path.empty()) {
+        return {};
+    }
+    const std::string caption = trimmedField(fields, 5);
+    const std::string reference = trimmedField(fields, 6);
+
+    std::string image = R"(<img src=")";
+    vellumry::html::appendAttributeValue(image, path);
+    image += R"(" />)";
+    if (isApp() && !afterAudioLink && links != nullptr) {
+        image = "<a href=\"I-" + std::to_string(links->addImage(path)) + "\">" + image + "</a>";
+    } else if (links != nullptr) {
+        links->addImage(path);
+    }
+    std::string html;
+    if (caption.empty() && !mIsScriptureText) {
+        html = R"(<span class="image">)" + image + "</span>";
+        return html;
+    }
+    if (mInParagraph) {
+        html += "</div>";
+        mInParagraph = false;
+    }
+    html += R"(<div class="image-block"><span class="image">)";
+    html += image;
+    html += "</span>";
+    if (!caption.empty()) {
+        html += R"(<div class="caption"><span class="caption">)";
+        html += caption;
+        if (!reference.empty()) {
+            html += " (" + reference + ")";
+        }
+        html += "</span></div>";
+    }
+    html += "</div>";
+    return html;
+}
+
+std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_view name,
+                                                                 const ALSBookCollection* bookCollection,
+                                                                 const ALSBook* book) const {
+    if (!mIllustrationFilenames || vellumry::text::trimBlanks(name).empty()) {
+        return {};
+    }
+    // Only the file name: a name from the book text must not lead out of the folder.
+    const std::string base(withoutExtension(ALCStringUtils::filenameWithoutPath(name)));
+    const std::string prefixed = ALSAppLibrary::getImageFilenamePrefix(bookCollection, book) + base;
+    for (const std::string& filename : *mIllustrationFilenames) {
+        const std::string_view stem = withoutExtension(filename);
+        if (vellumry::equalsIgnoreCase(stem, prefixed) || vellumry::equalsIgnoreCase(stem, base)) {
+            return std::string(getIllustrationsFolderName()) + "/" + filename;
+        }
+    }
+    return {};
+}

@@ -1,0 +1,77 @@
+#include "PageTestLibrary.h"
+
+#include "common/utils/Gzip.h"
+#include "scripture/library/ALSGlossary.h"
+#include "scripture/library/ALSGlossaryEntry.h"
+#include "scripture/library/ALSLinks.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumry::test {
+namespace {
+
+// The sample's glossary book of the World English Bible, registered the way
+// the factory registers it: by writing the book.
+ALSBook& addSampleGlossary(PageTestLibrary& lib, ALSBookCollection& collection) {
+    std::string error;
+    const std::optional<std::string> sfm = gzip::inflate(readFile(dataPath("../../samples/assets/GLO.usfm")), error);
+    EXPECT_TRUE(sfm) << error;
+    ALSBook& glossary = lib.addBook(collection, "GLO", sfm.value_or(""));
+    glossary.setBookType(ALSBookType::GLOSSARY);
+    lib.writer().parseGlossary(&collection, &glossary);
+    return glossary;
+}
+
+TEST(GlossaryLinks, wordsLinkToTheEntriesOfTheirCollectionsGlossary) {
+    struct Case {
+        std::string name;
+        bool glossaryInSecond;
+        std::string text;
+        std::string keyword; // "" when no link is expected
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"plain word", false, "Most certainly, \\w amen\\w* I tell you", "amen", "amen"},
+        {"word with its key", false, "The \\w angels|angel\\w* ascend", "angel", "angels"},
+        {"key as lemma attribute", false, "The \\w angels|lemma=\"angel\"\\w* ascend", "angel", "angels"},
+        {"second collection of the library", true, "Most certainly, \\w amen\\w*", "amen", "amen"},
+        {"no such entry: the word alone", false, "A \\w zebra\\w* ran", "", "zebra"},
+    };
+    for (const Case& c : cases) {
+        PageTestLibrary lib;
+        ALSBookCollection& second = lib.library().addBookCollection("C02");
+        ALSBookCollection& withGlossary = c.glossaryInSecond ? second : lib.collection();
+        addSampleGlossary(lib, withGlossary);
+        ALSBook& john = lib.addBook(withGlossary, "JHN", "\\id JHN\n\\c 3\n\\p\n\\v 3 Jesus answered.\n");
+        ALSLinks links;
+        const std::string html = lib.writer().processContentForLinksAndFormatting(&withGlossary, &john, c.text, &links);
+        if (c.keyword.empty()) {
+            EXPECT_EQ(html.find("glossary"), std::string::npos) << c.name << ": " << html;
+            EXPECT_NE(html.find(" " + c.shown + " "), std::string::npos) << c.name << ": " << html;
+            continue;
+        }
+        const int32_t entry = withGlossary.getGlossary().getEntryIndex(c.keyword);
+        ASSERT_GE(entry, 0) << c.name;
+        const std::string link = "<span class=\"glossary\"><a href=\"G-" + std::string(c.glossaryInSecond ? "1" : "0") +
+                                 "-" + std::to_string(entry) + "\">" + c.shown + "</a></span>";
+        EXPECT_NE(html.find(link), std::string::npos) << c.name << ": " << html;
+    }
+}
+
+// The entry a link opens holds the keyword's definition and stops before
+// the next keyword.
+TEST(GlossaryLinks, theLinkedEntryHoldsItsDefinition) {
+    PageTestLibrary lib;
+    addSampleGlossary(lib, lib.collection());
+    const ALSGlossary& glossary = lib.collection().getGlossary();
+    const ALSGlossaryEntry* amen = glossary.getEntry(glossary.getEntryIndex("amen"));
+    ASSERT_NE(amen, nullptr);
+    ALSLinks links;
+    const std::string page = lib.writer().getHtmlForGlossaryEntry(&lib.collection(), *amen, &links);
+    EXPECT_NE(page.find("Amen means"), std::string::npos) << page;
+    EXPECT_EQ(page.find("messenger"), std::string::npos) << page;
+}
+
+} // namespace
+} // namespace vellumry::test

@@ -1,0 +1,94 @@
+#include "PageTestLibrary.h"
+
+#include "scripture/library/ALSLinks.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumry::test {
+namespace {
+
+constexpr std::string_view kMapFigure = "\\fig A map|map.jpg|span|||Caption|1:2\\fig*";
+
+TEST(Illustrations, figuresInParagraphText) {
+    struct Case {
+        std::string name;
+        bool shown;
+        std::vector<std::string> files;
+        std::string text;
+        std::string expected;
+        std::vector<std::string> images; // recorded in the links
+    };
+    const std::string block = R"(<div class="image-block"><span class="image"><a href="I-0"><img )"
+                              R"(src="illustrations/map.png" /></a></span>)";
+    const std::vector<Case> cases = {
+        {"illustrations off", false, {"map.png"}, "text " + std::string(kMapFigure) + " more", "text  more", {}},
+        {"caption and reference, other extension", true, {"map.png"}, "text " + std::string(kMapFigure) + " more",
+         "text " + block + R"(<div class="caption"><span class="caption">Caption (1:2)</span></div></div> more)",
+         {"illustrations/map.png"}},
+        {"caption alone", true, {"MAP.png"}, "\\fig A map|map.jpg|span|||Caption\\fig*",
+         R"(<div class="image-block"><span class="image"><a href="I-0"><img src="illustrations/MAP.png" /></a>)"
+         R"(</span><div class="caption"><span class="caption">Caption</span></div></div>)",
+         {"illustrations/MAP.png"}},
+        {"file not in the edition", true, {"other.png"}, "a " + std::string(kMapFigure) + "b", "a b", {}},
+        {"no list of files", true, {}, "a " + std::string(kMapFigure) + "b", "a b", {}},
+        {"the book's own file listed first wins", true, {"C01-GEN-map.png", "map.png"},
+         std::string(kMapFigure), "illustrations/C01-GEN-map.png", {"illustrations/C01-GEN-map.png"}},
+        {"the plain file listed first wins", true, {"map.jpeg", "C01-GEN-map.png"}, std::string(kMapFigure),
+         "illustrations/map.jpeg", {"illustrations/map.jpeg"}},
+        {"the first field naming an image", true, {"pic.png"}, "\\fig pic.png|caption only\\fig*",
+         R"(<img src="illustrations/pic.png" />)", {"illustrations/pic.png"}},
+        {"a path in the name stays in the folder", true, {"map.png"}, "\\fig A|../../secret/map.png\\fig*",
+         R"(src="illustrations/map.png")", {"illustrations/map.png"}},
+        {"after an audio link no popup", true, {"map.png"}, "[Listen](clip.mp3) " + std::string(kMapFigure),
+         R"(<span class="image"><img src="illustrations/map.png" /></span>)", {"illustrations/map.png"}},
+        {"over two lines: removed", true, {"map.png"}, "a \\fig A map|map.jpg\n|span|||Caption\\fig* b", "a  b",
+         {}},
+    };
+    for (const Case& c : cases) {
+        PageTestLibrary lib;
+        lib.config().getFeatures().setValue("show-illustrations", c.shown ? "true" : "false");
+        ALSBook& genesis = lib.addBook("GEN", "\\id GEN\n\\c 1\n\\p\n\\v 1 In the beginning.\n");
+        if (!c.files.empty()) {
+            lib.writer().setIllustrationFilenames(c.files);
+        }
+        // The page sets the collection and book that per-book names are made with.
+        lib.page(genesis, 1);
+        ALSLinks links;
+        const std::string html =
+            lib.writer().processContentForLinksAndFormatting(&lib.collection(), &genesis, c.text, &links);
+        if (c.expected.starts_with("illustrations/") || c.expected.starts_with("<img") ||
+            c.expected.starts_with("src=") || c.expected.starts_with("<span")) {
+            EXPECT_NE(html.find(c.expected), std::string::npos) << c.name << ": " << html;
+        } else {
+            EXPECT_EQ(html, c.expected) << c.name;
+        }
+        EXPECT_EQ(links.getImages(), c.images) << c.name;
+    }
+}
+
+// In Scripture text a figure without caption still gets its block, and the
+// paragraph it stood in is closed first; elsewhere it stays inline.
+TEST(Illustrations, figureWithoutCaptionInAndOutsideScripture) {
+    struct Case {
+        std::string name;
+        std::string sfm;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"scripture", "\\id GEN\n\\c 1\n\\p\n\\v 1 Before \\fig|map.png\\fig* after.\n",
+         R"(Before </div><div class="image-block"><span class="image"><a href="I-0"><img src="illustrations/map.png" /></a></span></div> after.)"},
+        {"no verses", "\\id GEN\n\\c 1\n\\p Before \\fig|map.png\\fig* after.\n",
+         R"(Before <span class="image"><a href="I-0"><img src="illustrations/map.png" /></a></span> after.)"},
+    };
+    for (const Case& c : cases) {
+        PageTestLibrary lib;
+        lib.config().getFeatures().setValue("show-illustrations", "true");
+        ALSBook& genesis = lib.addBook("GEN", c.sfm);
+        lib.writer().setIllustrationFilenames({"map.png"});
+        const std::string page = lib.page(genesis, 1);
+        EXPECT_NE(page.find(c.expected), std::string::npos) << c.name << ": " << page;
+    }
+}
+
+} // namespace
+} // namespace vellumry::test
