@@ -26,9 +26,10 @@ namespace {
 using vellumry::Regex;
 using vellumry::RegexMatch;
 
-// One item of the accent settings: a character other than white space, or a
-// "\uXXXX" escape.
-constexpr std::string_view kAccentItem = R"((\S|(?:\\u[0-9a-fA-F]{4})))";
+// One item of the accent settings: a "\uXXXX" escape, or a character other
+// than white space. The escape is tried first, so that one on the right of
+// a pair is read whole and not as its backslash.
+constexpr std::string_view kAccentItem = R"(((?:\\u[0-9a-fA-F]{4})|\S))";
 
 const Regex& accentPairPattern() {
     static const Regex pattern(std::string(kAccentItem) + ">" + std::string(kAccentItem));
