@@ -150,15 +150,25 @@ void ALSScriptureSearcher::initAccentPatterns() {
 std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
     std::string folded;
     if (mAccentsPattern) {
+        // Runs between deleted characters are copied whole; ASCII bytes are
+        // passed over without decoding unless an ASCII character is deleted.
+        const bool asciiDeleted = std::any_of(mAccentsPattern->begin(), mAccentsPattern->end(),
+                                              [](char32_t character) { return character < 0x80; });
         folded.reserve(text.size());
+        std::size_t copied = 0;
         std::size_t pos = 0;
         while (pos < text.size()) {
+            if (!asciiDeleted && static_cast<unsigned char>(text[pos]) < 0x80) {
+                ++pos;
+                continue;
+            }
             const std::size_t start = pos;
-            const char32_t character = vellumry::utf8::next(text, pos);
-            if (mAccentsPattern->find(character) == std::u32string::npos) {
-                folded.append(text.substr(start, pos - start));
+            if (mAccentsPattern->find(vellumry::utf8::next(text, pos)) != std::u32string::npos) {
+                folded.append(text.substr(copied, start - copied));
+                copied = pos;
             }
         }
+        folded.append(text.substr(copied));
     } else {
         folded = text;
     }
