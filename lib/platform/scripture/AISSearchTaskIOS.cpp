@@ -2,7 +2,6 @@
 
 #include "common/config/ALCSearchParameters.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/utils/Regex.h"
 #include "common/utils/TextHelpers.h"
 #include "platform/scripture/AISSearchResultIOS.h"
 #include "platform/scripture/SearchBookLoader.h"
@@ -17,9 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// What may not stand next to a whole word: a letter, a mark or a digit.
-constexpr std::string_view kWordCharacter = R"([\p{L}\p{M}\p{N}])";
 
 bool containsAsciiLetter(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
@@ -72,13 +68,7 @@ std::shared_ptr<ALCSearchParameters> AISSearchTaskIOS::getSearchParams() {
 }
 
 std::string AISSearchTaskIOS::getRegExPatternString(std::string_view text) const {
-    // The typed text is quoted: it is searched for as written, never read as
-    // an expression.
-    const std::string literal = vellumry::Regex::quote(text);
-    if (mChkWholeWords) {
-        return "()(?<!" + std::string(kWordCharacter) + ")(" + literal + ")(?!" + std::string(kWordCharacter) + ")()";
-    }
-    return "(" + literal + ")";
+    return ALSScriptureSearcher::getLiteralPattern(text, mChkWholeWords);
 }
 
 std::string AISSearchTaskIOS::getReferenceTitle(const ALSReference& reference, ALSBookCollection& collection) {

@@ -4,6 +4,7 @@
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCSearchParameters.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -56,6 +58,43 @@ std::string decodeAccentItem(std::string_view item) {
         return vellumry::utf8::encode(codePoint);
     }
     return std::string(item);
+}
+
+// What may not stand next to a whole word: a letter, a mark or a digit.
+constexpr std::string_view kWordCharacter = R"([\p{L}\p{M}\p{N}])";
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// False only when the text cannot hold the lower-case ASCII literal in any
+// case: it has no code point beyond ASCII that might fold to ASCII letters
+// (general punctuation and the Latin-1 signs never do), and no stretch that
+// equals the literal ignoring ASCII case.
+bool mayContainIgnoringCase(std::string_view text, std::string_view literal) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+            const char32_t character = vellumry::utf8::next(text, pos);
+            const bool neverFoldsToAscii =
+                (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
+            if (!neverFoldsToAscii) {
+                return true;
+            }
+            continue;
+        }
+        if (asciiLower(text[pos]) == literal[0] && text.size() - pos >= literal.size()) {
+            std::size_t i = 1;
+            while (i < literal.size() && asciiLower(text[pos + i]) == literal[i]) {
+                ++i;
+            }
+            if (i == literal.size()) {
+                return true;
+            }
+        }
+        ++pos;
+    }
+    return false;
 }
 
 void replaceAllLiteral(std::string& text, std::string_view find, std::string_view repl) {
@@ -119,12 +158,36 @@ void ALSScriptureSearcher::search() {
     }
 }
 
+std::string ALSScriptureSearcher::getLiteralPattern(std::string_view text, bool wholeWords) {
+    // The text is quoted: it is searched for as written, never read as an
+    // expression.
+    const std::string literal = Regex::quote(text);
+    if (wholeWords) {
+        return "()(?<!" + std::string(kWordCharacter) + ")(" + literal + ")(?!" + std::string(kWordCharacter) + ")()";
+    }
+    return "(" + literal + ")";
+}
+
 bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
-    mPattern = Regex::fromData(parameters.getSearchRegEx(), Regex::flagsFromJava(parameters.getSearchOptions()));
+    const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
+    mPattern = Regex::fromData(parameters.getSearchRegEx(), flags);
     if (!mPattern) {
         return false;
     }
     initAccentPatterns();
+
+    mAsciiLiteral.reset();
+    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
+    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
+    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!wanted.empty() && ascii && flags.has(vellumry::RegexFlag::CaseInsensitive) &&
+        parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords())) {
+        std::string lower;
+        std::transform(wanted.begin(), wanted.end(), std::back_inserter(lower), asciiLower);
+        mAsciiLiteral = std::move(lower);
+    }
     return true;
 }
 
@@ -229,6 +292,9 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     if (!parameters.isMatchAccents()) {
         folded = removeAccents(text);
         text = folded;
+    }
+    if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
+        return;
     }
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.

@@ -46,6 +46,13 @@ public:
     // initiator hears nothing, when the expression does not compile.
     void search();
 
+    // The expression that finds the text literally: as a whole word (groups
+    // 1 to 3: the empty text before, the word, the empty text after) or as
+    // group 1. A whole word stands between characters that are not letters,
+    // marks or digits; they are tested, not taken, so that two occurrences
+    // side by side are both found.
+    static std::string getLiteralPattern(std::string_view text, bool wholeWords);
+
     // Compiles the expression with its flags and reads the accent settings;
     // false when the expression is not valid.
     bool initSearch(const ALCSearchParameters& parameters);
@@ -84,4 +91,8 @@ private:
     std::string mPhraseEndingChars = ".?!";
     ALSSearchInitiator* mCallback;
     bool mKeepLoadedBooks = false;
+    // When the expression is the literal pattern of an ASCII text searched
+    // ignoring case: that text in lower case, so that a piece of plain ASCII
+    // text without it is passed over before the expression is run.
+    std::optional<std::string> mAsciiLiteral;
 };

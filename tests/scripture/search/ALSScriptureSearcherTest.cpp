@@ -277,3 +277,36 @@ TEST_F(Searcher, longContexts_areCutToThePhrasesOfTheMatches) {
     const std::string exactly = mark + std::string(84, 'a') + "é";
     EXPECT_EQ(searcher.getReducedLengthContextString(exactly), exactly);
 }
+
+TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
+    // Book text where ignoring case reaches beyond ASCII: the Kelvin sign, a
+    // long s, a ligature, accents; the quick test must leave these to the
+    // expression.
+    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n"
+                             "\\v 1 \xE2\x84\xAAing and KING and king.\n"
+                             "\\v 2 Mo\xC5\xBF" "es and MOSES, “moses”—\n"
+                             "\\v 3 \xEF\xAC\x81re and FIRE\n"
+                             "\\v 4 caf\xC3\xA9 and CAFE\n"
+                             "\\v 5 nothing here\n";
+    for (const char* typed : {"king", "moses", "fire", "cafe", "café", "here", "nothing here", "absent"}) {
+        for (const bool wholeWords : {true, false}) {
+            for (const bool accents : {true, false}) {
+                SCOPED_TRACE(std::string(typed) + " " + std::to_string(wholeWords) + std::to_string(accents));
+                const std::string expression = ALSScriptureSearcher::getLiteralPattern(typed, wholeWords);
+                initiator.reset();
+                search(expression, wholeWords, accents); // no search text: no quick test
+                const std::vector<std::string> slow = contexts();
+                initiator.reset();
+                parameters = std::make_shared<ALCSearchParameters>();
+                parameters->setSearchText(typed);
+                parameters->setSearchRegEx(expression);
+                parameters->setMatchWholeWords(wholeWords);
+                parameters->setMatchAccents(accents);
+                parameters->setSearchOptions(66);
+                library.setSearchParams(parameters);
+                searcher.search();
+                EXPECT_EQ(contexts(), slow);
+            }
+        }
+    }
+}
