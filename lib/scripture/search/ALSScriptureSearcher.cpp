@@ -67,6 +67,12 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// General punctuation and the Latin-1 signs: no case folding turns them
+// into ASCII letters.
+bool neverFoldsToAscii(char32_t character) {
+    return (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
+}
+
 // False only when the text cannot hold the lower-case ASCII literal in any
 // case: it has no code point beyond ASCII that might fold to ASCII letters
 // (general punctuation and the Latin-1 signs never do), and no stretch that
@@ -75,10 +81,7 @@ bool mayContainIgnoringCase(std::string_view text, std::string_view literal) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (static_cast<unsigned char>(text[pos]) >= 0x80) {
-            const char32_t character = vellumry::utf8::next(text, pos);
-            const bool neverFoldsToAscii =
-                (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
-            if (!neverFoldsToAscii) {
+            if (!neverFoldsToAscii(vellumry::utf8::next(text, pos))) {
                 return true;
             }
             continue;
@@ -208,6 +211,20 @@ void ALSScriptureSearcher::initAccentPatterns() {
     if (!accents.empty()) {
         mAccentsPattern = std::move(accents);
     }
+
+    // What removing accents can touch: the characters it deletes and the
+    // first character of each text it replaces.
+    std::u32string touched = mAccentsPattern.value_or(std::u32string());
+    for (const ALSScriptureSearcher_Replacement& replacement : mReplacements) {
+        if (replacement.find.empty()) {
+            continue;
+        }
+        std::size_t pos = 0;
+        touched += vellumry::utf8::next(replacement.find, pos);
+    }
+    mFoldingLeavesPlainTextAlone = std::all_of(touched.begin(), touched.end(), [](char32_t character) {
+        return character >= 0x80 && !neverFoldsToAscii(character);
+    });
 }
 
 std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
@@ -288,13 +305,17 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     if (!mPattern) {
         return;
     }
+    if (mAsciiLiteral && (parameters.isMatchAccents() || mFoldingLeavesPlainTextAlone) &&
+        !mayContainIgnoringCase(text, *mAsciiLiteral)) {
+        return;
+    }
     std::string folded;
     if (!parameters.isMatchAccents()) {
         folded = removeAccents(text);
         text = folded;
-    }
-    if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
-        return;
+        if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
+            return;
+        }
     }
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.

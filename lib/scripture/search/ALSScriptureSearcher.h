@@ -95,4 +95,7 @@ private:
     // ignoring case: that text in lower case, so that a piece of plain ASCII
     // text without it is passed over before the expression is run.
     std::optional<std::string> mAsciiLiteral;
+    // Removing accents changes no text made of ASCII and the signs that never
+    // fold to ASCII, so the quick test may run before it.
+    bool mFoldingLeavesPlainTextAlone = false;
 };
