@@ -40,7 +40,7 @@ namespace {
 // Hands each hit of a task to the worker, tagged with its search.
 class HitForwarder : public AISOnIOSSearch {
 public:
-    HitForwarder(std::function<void(const AISSearchResultIOS&)> deliver) : mDeliver(std::move(deliver)) {}
+    explicit HitForwarder(std::function<void(const AISSearchResultIOS&)> deliver) : mDeliver(std::move(deliver)) {}
     void onSearchResult(const AISSearchResultIOS& result) override { mDeliver(result); }
 
 private:

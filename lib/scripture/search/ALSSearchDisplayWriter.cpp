@@ -20,10 +20,14 @@ namespace {
 constexpr std::string_view kResultReferenceClass = "search-result-reference";
 constexpr std::string_view kResultContextClass = "search-result-context";
 
-constexpr std::array<std::string_view, 3> kResultsScript = {
+// Appends one more result, as getHtmlForSearchResult writes it, to the page.
+constexpr std::array<std::string_view, 6> kResultsScript = {
+    "<script>",
     "function addSearchResult(element) {",
     "    var div = document.createElement('div');",
     "    div.innerHTML = element;",
+    "    document.body.appendChild(div);",
+    "}",
 };
 
 } // namespace
@@ -169,10 +173,7 @@ std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* c
         addLine(getHtmlForSearchResult(results[n], collection, n));
     }
     addLine("");
-    addLine("<script>");
     addLines(kResultsScript);
-    addLine("    document.body.appendChild(div);");
-    addLine("}");
     addLine("</script>");
     endBody();
     endHtml();

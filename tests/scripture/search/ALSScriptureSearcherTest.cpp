@@ -296,6 +296,12 @@ TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
                 initiator.reset();
                 search(expression, wholeWords, accents); // no search text: no quick test
                 const std::vector<std::string> slow = contexts();
+                if (std::string_view(typed) == "king" && !wholeWords) {
+                    // The expression itself ignores case beyond ASCII.
+                    ASSERT_FALSE(slow.empty());
+                    EXPECT_EQ(slow.front(), "1|<b><u>\xE2\x84\xAAing</u></b> and <b><u>KING</u></b> and "
+                                            "<b><u>king</u></b>.");
+                }
                 initiator.reset();
                 parameters = std::make_shared<ALCSearchParameters>();
                 parameters->setSearchText(typed);
