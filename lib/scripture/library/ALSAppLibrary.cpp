@@ -66,6 +66,7 @@ void ALSAppLibrary::clearModel() {
     mCurrentVerse.clear();
     mEditing = false;
     mSearchParams.reset();
+    mSearchResults.clear();
 }
 
 bool ALSAppLibrary::isLoaded() const {

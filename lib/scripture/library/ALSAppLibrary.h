@@ -8,6 +8,7 @@
 #include "scripture/config/ALSFeatureLevel.h"
 #include "scripture/library/ALSBookChapter.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/search/ALSSearchResult.h"
 
 #include <cstdint>
 #include <memory>
@@ -70,6 +71,13 @@ public:
     bool hasHistory() const { return mHistory != nullptr; }
     ALCSearchParameters* getSearchParams() const { return mSearchParams.get(); }
     void setSearchParams(std::shared_ptr<ALCSearchParameters> params) { mSearchParams = std::move(params); }
+    // The hits of the last search, in the order found. Only the thread that
+    // shows them touches the list: a search worker hands hits over as values.
+    const std::vector<ALSSearchResult>& getSearchResults() const { return mSearchResults; }
+    void setSearchResults(std::vector<ALSSearchResult> results) { mSearchResults = std::move(results); }
+    void addSearchResult(ALSSearchResult result) { mSearchResults.push_back(std::move(result)); }
+    void initSearchResults() { mSearchResults.clear(); }
+    bool hasSearchResults() const { return !mSearchResults.empty(); }
 
     // --- Book collections ----------------------------------------------------------
     BookCollections& getBookCollections() { return mBookCollections; }
@@ -217,6 +225,7 @@ private:
     ALSChapter* mCurrentChapter = nullptr;
     std::string mCurrentVerse;
     std::shared_ptr<ALCSearchParameters> mSearchParams;
+    std::vector<ALSSearchResult> mSearchResults;
     std::shared_ptr<ALSHistory> mHistory;
     std::optional<ALCColorSchemes> mColorSchemes;
 };

@@ -17,10 +17,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The interface language's locale ("hi-Latn" as "hi_Latn"), else the device's.
-std::string localeOf(const ALSConfig& config) {
+std::string ReaderListPageWriter::localeOf(const ALSConfig& config) {
     if (const ALCWritingSystem* language = config.getCurrentInterfaceLanguage()) {
         std::string code = language->getCodeForLocale();
         if (!code.empty()) {
@@ -30,8 +27,6 @@ std::string localeOf(const ALSConfig& config) {
     }
     return vellumry::device::localeId();
 }
-
-} // namespace
 
 ReaderListPageWriter::ReaderListPageWriter(ALSAppLibrary& library)
     : mLibrary(&library),

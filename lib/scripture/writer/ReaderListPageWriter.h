@@ -11,6 +11,7 @@
 #include <string_view>
 
 class ALSAppLibrary;
+class ALSConfig;
 class ALSBookCollection;
 class ALSReference;
 
@@ -32,6 +33,9 @@ public:
     const std::string& getLocale() const { return mLocale; }
     // The run-time value 1 means right to left.
     bool isLayoutRtl() const;
+    // The ICU locale id of the configuration's interface language ("hi-Latn"
+    // as "hi_Latn"), else the device's.
+    static std::string localeOf(const ALSConfig& config);
 
     // The reference as the reader sees it in the collection the reference
     // names; "" when no collection has that id.

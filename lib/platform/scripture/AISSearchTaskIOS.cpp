@@ -1,0 +1,123 @@
+#include "platform/scripture/AISSearchTaskIOS.h"
+
+#include "common/config/ALCSearchParameters.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
+#include "platform/scripture/AISSearchResultIOS.h"
+#include "platform/scripture/SearchBookLoader.h"
+#include "platform/scripture/SearchCountFormat.h"
+#include "scripture/config/ALSStylesInfo.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSReference.h"
+#include "scripture/writer/ReaderListPageWriter.h"
+
+#include <algorithm>
+
+namespace {
+
+bool containsAsciiLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+} // namespace
+
+AISSearchTaskIOS::AISSearchTaskIOS(ALSAppLibrary& library, ALSDisplayWriter& displayWriter, SearchBookLoader& factory,
+                                   AISOnIOSSearch& callback)
+    : mDisplayWriter(&displayWriter),
+      mAppLibrary(&library),
+      mFactory(&factory),
+      mCallback(&callback),
+      mLocale(ReaderListPageWriter::localeOf(library.getConfig())),
+      mSearcher(*this) {
+    mSearcher.setLibrary(mAppLibrary);
+}
+
+bool AISSearchTaskIOS::startSearch(std::string_view text, bool wholeWords, bool accents) {
+    mSearcher.setLibrary(mAppLibrary);
+    mSearchText = text;
+    mChkWholeWords = wholeWords;
+    mChkAccents = accents;
+    if (ALCStringUtils::isBlank(mSearchText)) {
+        return true;
+    }
+    mAppLibrary->setSearchParams(getSearchParams());
+    mAppLibrary->initSearchResults();
+    mSearcher.search();
+    return true;
+}
+
+std::shared_ptr<ALCSearchParameters> AISSearchTaskIOS::getSearchParams() {
+    auto parameters = std::make_shared<ALCSearchParameters>();
+    const std::string text(vellumry::text::trimBlanks(mSearchText));
+    parameters->setSearchText(text);
+    std::string wanted = text;
+    if (!mChkAccents) {
+        // The book text loses its accents before it is searched; so does the
+        // typed text, or a typed accent could never be found.
+        mSearcher.initAccentPatterns();
+        wanted = mSearcher.removeAccents(text);
+    }
+    parameters->setSearchRegEx(getRegExPatternString(wanted));
+    parameters->setMatchWholeWords(mChkWholeWords);
+    parameters->setMatchAccents(mChkAccents);
+    parameters->setSearchOptions(SEARCH_OPTIONS);
+    return parameters;
+}
+
+std::string AISSearchTaskIOS::getRegExPatternString(std::string_view text) const {
+    return ALSScriptureSearcher::getLiteralPattern(text, mChkWholeWords);
+}
+
+std::string AISSearchTaskIOS::getReferenceTitle(const ALSReference& reference, ALSBookCollection& collection) {
+    const std::optional<std::string>& bookId = reference.getBookId();
+    const ALSBook* book = bookId ? collection.getBook(*bookId) : nullptr;
+    const std::string name = book != nullptr ? book->getName() : std::string();
+    const bool rightToLeft = collection.isTextDirectionRTL() && !containsAsciiLetter(name);
+    const ALSStylesInfo& styles = collection.getStylesInfo();
+
+    std::string title = rightToLeft ? " " : "";
+    title += name;
+    title += ' ';
+    title += styles.convertNumerals(std::to_string(reference.getChapterNumber()));
+    const std::string verses = styles.convertNumerals(reference.getVerseRange());
+    if (ALCStringUtils::isNotBlank(verses)) {
+        if (rightToLeft) {
+            title += ALCStringUtils::RIGHT_TO_LEFT_MARK;
+        }
+        title += ':';
+        title += verses;
+    }
+    return title;
+}
+
+std::string AISSearchTaskIOS::getResultsString(int64_t count, std::string_view format) const {
+    return vellumry::formatSearchCount(format, count, mLocale);
+}
+
+void AISSearchTaskIOS::onFoundResult(const ALSSearchResult* result) {
+    if (result == nullptr) {
+        return;
+    }
+    AISSearchResultIOS hit(*result);
+    const std::optional<ALSReference>& reference = result->getReference();
+    ALSBookCollection* collection = mAppLibrary->getCurrentBookCollection();
+    if (collection != nullptr && reference && reference->getBookId()) {
+        if (const ALSBook* book = collection->getBook(*reference->getBookId())) {
+            hit.setBookName(book->getName());
+        }
+    }
+    mAppLibrary->addSearchResult(*result);
+    mCallback->onSearchResult(hit);
+}
+
+void AISSearchTaskIOS::loadBook(ALSBookCollection& collection, ALSBook& book) {
+    mFactory->loadBookIfNotAlready(collection, book);
+}
+
+void AISSearchTaskIOS::loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) {
+    // Only this chapter: the search reads no other collection's copy.
+    mFactory->loadChapterIfNotAlready(collection, book, chapter, false);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scripture/SearchBookLoader.h"
+
+namespace vellumry {
+class Edition;
+}
+
+// Reads books and chapters of an edition into the edition's own library,
+// for a search that has that library to itself. Only books of SFM text are
+// read; a file that cannot be read leaves the book or chapter empty.
+class EditionSearchLoader : public SearchBookLoader {
+public:
+    explicit EditionSearchLoader(vellumry::Edition& edition) : mEdition(&edition) {}
+
+    void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override;
+    // The edition's library shows only the collection searched, so there are
+    // no other collections to read.
+    void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,
+                                 bool otherCollections) override;
+
+private:
+    vellumry::Edition* mEdition;
+};

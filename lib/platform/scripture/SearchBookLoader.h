@@ -1,0 +1,20 @@
+#pragma once
+
+class ALSBook;
+class ALSBookCollection;
+class ALSChapter;
+
+// How a search task has books and chapters read: the part of the scripture
+// factory it needs. The application's factory can serve it directly; until
+// then, and for a search worker that reads an edition into a library of its
+// own, EditionSearchLoader does.
+class SearchBookLoader {
+public:
+    virtual ~SearchBookLoader() = default;
+    // Reads the book unless it is loaded.
+    virtual void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) = 0;
+    // Reads the chapter's own file when the chapter is still empty; with the
+    // flag, also the same chapter of the other shown collections.
+    virtual void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,
+                                         bool otherCollections) = 0;
+};

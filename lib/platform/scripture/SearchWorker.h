@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/scripture/AISSearchResultIOS.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class AISSearchTaskIOS;
+
+namespace vellumry {
+
+class Edition;
+
+// The search screen's worker: one thread that runs the screen's searches
+// over a copy of the edition of its own. It opens the edition from the assets
+// folder on its first search and reads the books it searches into that copy,
+// so it shares no mutable object with the main thread, and it keeps them
+// loaded for the screen's next search. Hits reach the main thread as values
+// through takeResults. The worker ends, after stopping any search, when it is
+// destroyed: when the screen is left.
+//
+// Every operation is for the main thread; `notify` is called on the worker
+// whenever hits wait or a search has ended, to have the main loop call
+// takeResults.
+class SearchWorker {
+public:
+    using Notify = std::function<void()>;
+
+    SearchWorker(std::filesystem::path assetsFolder, std::string bookCollectionId, Notify notify = {});
+    ~SearchWorker();
+    SearchWorker(const SearchWorker&) = delete;
+    SearchWorker& operator=(const SearchWorker&) = delete;
+
+    // Stops the search under way, forgets its hits and starts this one.
+    void startSearch(std::string text, bool wholeWords, bool accents);
+    // Stops the search under way (before its next chapter); its hits so far stay.
+    void pause();
+    // The hits found since the last call, in the order found.
+    std::vector<AISSearchResultIOS> takeResults();
+    // A search was started and has not ended yet.
+    bool isSearching() const;
+    // Blocks until no search runs.
+    void waitUntilIdle() const;
+    // The number of books the worker has read into its copy so far.
+    std::size_t getBooksRead() const;
+
+private:
+    struct Request {
+        std::string text;
+        bool wholeWords = true;
+        bool accents = false;
+    };
+    class Session;
+
+    void run();
+    void runSearch(const Request& request, uint64_t generation);
+    // From the worker: keeps the hit unless a newer search has started.
+    void deliver(const AISSearchResultIOS& hit, uint64_t generation);
+
+    const std::filesystem::path mAssetsFolder;
+    const std::string mBookCollectionId;
+    const Notify mNotify;
+
+    mutable std::mutex mMutex;
+    mutable std::condition_variable mChanged;
+    std::optional<Request> mRequest;
+    uint64_t mGeneration = 0;
+    bool mSearching = false;
+    bool mBusy = false; // the worker is inside a search
+    bool mStopping = false;
+    AISSearchTaskIOS* mTask = nullptr; // the task running now, under the lock
+    std::vector<AISSearchResultIOS> mResults;
+    std::size_t mBooksRead = 0;
+
+    // Touched by the worker thread only.
+    std::unique_ptr<Session> mSession;
+
+    std::thread mThread; // last: starts when everything else is ready
+};
+
+} // namespace vellumry

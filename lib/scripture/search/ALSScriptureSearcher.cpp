@@ -1,0 +1,390 @@
+#include "scripture/search/ALSScriptureSearcher.h"
+
+#include "common/config/ALCCommonFeatureName.h"
+#include "common/config/ALCFeatures.h"
+#include "common/config/ALCSearchParameters.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
+#include "common/utils/Utf8.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSElement.h"
+#include "scripture/library/ALSElements.h"
+#include "scripture/library/ALSReference.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/search/ALSSearchInitiator.h"
+#include "scripture/search/ALSSearchResult.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+namespace {
+
+using vellumry::Regex;
+using vellumry::RegexMatch;
+
+// One item of the accent settings: a "\uXXXX" escape, or a character other
+// than white space. The escape is tried first, so that one on the right of
+// a pair is read whole and not as its backslash.
+constexpr std::string_view kAccentItem = R"(((?:\\u[0-9a-fA-F]{4})|\S))";
+
+const Regex& accentPairPattern() {
+    static const Regex pattern(std::string(kAccentItem) + ">" + std::string(kAccentItem));
+    return pattern;
+}
+
+// An escape standing alone: not part of a pair.
+const Regex& lonelyAccentEscapePattern() {
+    static const Regex pattern(R"((?<!>)\\u[0-9a-fA-F]{4}(?!>))");
+    return pattern;
+}
+
+// A tag whose name is letters only and whose attributes have lower-case
+// names and double-quoted values.
+const Regex& htmlTagPattern() {
+    static const Regex pattern(R"(</?([A-Za-z]*(\s+[-a-z]+=".*?")*)>)");
+    return pattern;
+}
+
+// The character a "\uXXXX" escape names; other items stand for themselves.
+std::string decodeAccentItem(std::string_view item) {
+    if (item.size() == 6 && item[0] == '\\' && item[1] == 'u') {
+        const auto codePoint = static_cast<char32_t>(std::stoul(std::string(item.substr(2)), nullptr, 16));
+        return vellumry::utf8::encode(codePoint);
+    }
+    return std::string(item);
+}
+
+// What may not stand next to a whole word: a letter, a mark or a digit.
+constexpr std::string_view kWordCharacter = R"([\p{L}\p{M}\p{N}])";
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// General punctuation and the Latin-1 signs: no case folding turns them
+// into ASCII letters.
+bool neverFoldsToAscii(char32_t character) {
+    return (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
+}
+
+// False only when the text cannot hold the lower-case ASCII literal in any
+// case: it has no code point beyond ASCII that might fold to ASCII letters
+// (general punctuation and the Latin-1 signs never do), and no stretch that
+// equals the literal ignoring ASCII case.
+bool mayContainIgnoringCase(std::string_view text, std::string_view literal) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+            if (!neverFoldsToAscii(vellumry::utf8::next(text, pos))) {
+                return true;
+            }
+            continue;
+        }
+        if (asciiLower(text[pos]) == literal[0] && text.size() - pos >= literal.size()) {
+            std::size_t i = 1;
+            while (i < literal.size() && asciiLower(text[pos + i]) == literal[i]) {
+                ++i;
+            }
+            if (i == literal.size()) {
+                return true;
+            }
+        }
+        ++pos;
+    }
+    return false;
+}
+
+void replaceAllLiteral(std::string& text, std::string_view find, std::string_view repl) {
+    if (find.empty()) {
+        return;
+    }
+    std::size_t at = text.find(find);
+    if (at == std::string::npos) {
+        return;
+    }
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t copied = 0;
+    for (; at != std::string::npos; at = text.find(find, copied)) {
+        replaced.append(text, copied, at - copied);
+        replaced.append(repl);
+        copied = at + find.size();
+    }
+    replaced.append(text, copied, std::string::npos);
+    text = std::move(replaced);
+}
+
+} // namespace
+
+void ALSScriptureSearcher::search() {
+    ALCSearchParameters* parameters = mLibrary != nullptr ? mLibrary->getSearchParams() : nullptr;
+    if (parameters == nullptr || !initSearch(*parameters)) {
+        return;
+    }
+    ALSDisplayWriter* displayWriter = mCallback->getDisplayWriter();
+    ALSBookCollection* collection = mLibrary->getCurrentBookCollection();
+    if (displayWriter == nullptr || collection == nullptr) {
+        return;
+    }
+    mPreferredContextLength = 100;
+    mPhraseEndingChars = ".?!";
+
+    ALSBookCollection::Books& books = collection->getBooks();
+    // A pause ends the search here too: books after it are neither loaded
+    // nor announced, as there is nothing left to find in them.
+    for (std::size_t bookIndex = 0; bookIndex < books.size() && !isPaused(); ++bookIndex) {
+        ALSBook& book = *books.get(bookIndex);
+        mCallback->onFoundResult(nullptr);
+        const bool loadedHere = !book.isLoaded();
+        if (loadedHere) {
+            mCallback->loadBook(*collection, book);
+        }
+        // The chapter count is read again at each step: a load may add chapters.
+        for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < book.getChapters().size(); ++chapterIndex) {
+            ALSChapter& chapter = *book.getChapters().get(chapterIndex);
+            mCallback->loadChapter(*collection, book, chapter);
+            if (chapter.hasContentHtml()) {
+                searchInChapterHtml(*parameters, book, chapter);
+            } else {
+                searchInChapterElements(*parameters, *displayWriter, book, chapter);
+            }
+        }
+        if (loadedHere && !mKeepLoadedBooks) {
+            book.clearForReload();
+        }
+    }
+}
+
+std::string ALSScriptureSearcher::getLiteralPattern(std::string_view text, bool wholeWords) {
+    // The text is quoted: it is searched for as written, never read as an
+    // expression.
+    const std::string literal = Regex::quote(text);
+    if (wholeWords) {
+        return "()(?<!" + std::string(kWordCharacter) + ")(" + literal + ")(?!" + std::string(kWordCharacter) + ")()";
+    }
+    return "(" + literal + ")";
+}
+
+bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
+    const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
+    mPattern = Regex::fromData(parameters.getSearchRegEx(), flags);
+    if (!mPattern) {
+        return false;
+    }
+    initAccentPatterns();
+
+    mAsciiLiteral.reset();
+    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
+    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
+    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!wanted.empty() && ascii && flags.has(vellumry::RegexFlag::CaseInsensitive) &&
+        parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords())) {
+        std::string lower;
+        std::transform(wanted.begin(), wanted.end(), std::back_inserter(lower), asciiLower);
+        mAsciiLiteral = std::move(lower);
+    }
+    return true;
+}
+
+void ALSScriptureSearcher::initAccentPatterns() {
+    const std::string settings =
+        mLibrary != nullptr
+            ? mLibrary->getConfig().getFeatures().getValue(ALCCommonFeatureName::SEARCH_ACCENTS_TO_REMOVE)
+            : std::string();
+    mReplacements.clear();
+    for (const RegexMatch& pair : accentPairPattern().findAll(settings)) {
+        mReplacements.push_back({decodeAccentItem(pair.group(1)), decodeAccentItem(pair.group(2))});
+    }
+    std::u32string accents;
+    for (const RegexMatch& escape : lonelyAccentEscapePattern().findAll(settings)) {
+        vellumry::utf8::forEachCodePoint(decodeAccentItem(escape.str()),
+                                         [&accents](char32_t character) { accents += character; });
+    }
+    if (!accents.empty()) {
+        mAccentsPattern = std::move(accents);
+    }
+
+    // What removing accents can touch: the characters it deletes and the
+    // first character of each text it replaces.
+    std::u32string touched = mAccentsPattern.value_or(std::u32string());
+    for (const ALSScriptureSearcher_Replacement& replacement : mReplacements) {
+        if (replacement.find.empty()) {
+            continue;
+        }
+        std::size_t pos = 0;
+        touched += vellumry::utf8::next(replacement.find, pos);
+    }
+    mFoldingLeavesPlainTextAlone = std::all_of(touched.begin(), touched.end(), [](char32_t character) {
+        return character >= 0x80 && !neverFoldsToAscii(character);
+    });
+}
+
+std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
+    std::string folded;
+    if (mAccentsPattern) {
+        // Runs between deleted characters are copied whole; ASCII bytes are
+        // passed over without decoding unless an ASCII character is deleted.
+        const bool asciiDeleted = std::any_of(mAccentsPattern->begin(), mAccentsPattern->end(),
+                                              [](char32_t character) { return character < 0x80; });
+        folded.reserve(text.size());
+        std::size_t copied = 0;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            if (!asciiDeleted && static_cast<unsigned char>(text[pos]) < 0x80) {
+                ++pos;
+                continue;
+            }
+            const std::size_t start = pos;
+            if (mAccentsPattern->find(vellumry::utf8::next(text, pos)) != std::u32string::npos) {
+                folded.append(text.substr(copied, start - copied));
+                copied = pos;
+            }
+        }
+        folded.append(text.substr(copied));
+    } else {
+        folded = text;
+    }
+    for (const ALSScriptureSearcher_Replacement& replacement : mReplacements) {
+        replaceAllLiteral(folded, replacement.find, replacement.repl);
+    }
+    return folded;
+}
+
+void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
+    const std::optional<std::string>& html = chapter.getContentHtml();
+    if (!html) {
+        return;
+    }
+    std::string text;
+    std::size_t copied = 0;
+    for (const RegexMatch& tag : htmlTagPattern().findAll(*html)) {
+        text.append(*html, copied, tag.start() - copied);
+        copied = tag.end();
+        if (tag.str() == "</head>") {
+            text.clear(); // nothing of the head is searched
+        }
+    }
+    text.append(*html, copied, std::string::npos);
+    searchInContent(text, parameters, nullptr, book, chapter, "");
+}
+
+void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& displayWriter,
+                                                   ALSBook& book, ALSChapter& chapter) {
+    const ALSMarkers& markers = mLibrary->getConfig().getMarkers();
+    std::string verseId;
+    for (const ALSElement& element : chapter.getElements()) {
+        const vellumry::SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
+        if (types.contains(ALSSfmMarkerType::VERSE_NUMBER)) {
+            verseId = element.getIndex();
+        }
+        if (!types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
+            element.hasContent()) {
+            std::string text = displayWriter.removeFootnotes(element.getContent());
+            text = displayWriter.removeCrossRefs(text);
+            text = displayWriter.removeGlossary(text);
+            text = ALSTextWriter::removeIllustrations(text);
+            searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+        }
+        if (isPaused()) {
+            return;
+        }
+    }
+}
+
+void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParameters& parameters,
+                                           ALSDisplayWriter* displayWriter, const ALSBook& book,
+                                           const ALSChapter& chapter, std::string_view verseId) {
+    if (!mPattern) {
+        return;
+    }
+    if (mAsciiLiteral && (parameters.isMatchAccents() || mFoldingLeavesPlainTextAlone) &&
+        !mayContainIgnoringCase(text, *mAsciiLiteral)) {
+        return;
+    }
+    std::string folded;
+    if (!parameters.isMatchAccents()) {
+        folded = removeAccents(text);
+        text = folded;
+        if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
+            return;
+        }
+    }
+    // The whole-word expression has the text before the word, the word and
+    // the text after it as groups 1 to 3; the plain one the word as group 1.
+    const bool wholeWords = parameters.isMatchWholeWords() && mPattern->groupCount() >= 3;
+    std::string marked;
+    std::size_t copied = 0;
+    bool found = false;
+    for (const RegexMatch& match : mPattern->findAll(text)) {
+        found = true;
+        marked.append(text.substr(copied, match.start() - copied));
+        if (wholeWords) {
+            marked.append(match.group(1));
+            marked.append(RESULT_START).append(match.group(2)).append(RESULT_END);
+            marked.append(match.group(3));
+        } else {
+            marked.append(RESULT_START).append(match.group(1)).append(RESULT_END);
+        }
+        copied = match.end();
+        parameters.incMatches();
+    }
+    if (!found) {
+        return;
+    }
+    marked.append(text.substr(copied));
+    if (displayWriter != nullptr) {
+        marked = displayWriter->removeAllSfmFormatting(marked);
+    }
+    const ALSSearchResult result(ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId),
+                                 getReducedLengthContextString(marked));
+    mCallback->onFoundResult(&result);
+}
+
+std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view text) const {
+    if (vellumry::utf8::codePointCount(text) <= static_cast<std::size_t>(std::max(mPreferredContextLength, 0))) {
+        return std::string(text);
+    }
+    const auto isPhraseEnd = [this](char32_t character) {
+        bool found = false;
+        vellumry::utf8::forEachCodePoint(mPhraseEndingChars, [&](char32_t ending) { found = found || ending == character; });
+        return found;
+    };
+    std::size_t start = 0;
+    const std::size_t first = text.find(RESULT_START);
+    if (first != std::string_view::npos) {
+        // Back from the first mark to the character after position 0.
+        std::size_t pos = first + 1;
+        while (pos > 0) {
+            std::size_t at = pos;
+            const char32_t character = vellumry::utf8::previous(text, at);
+            if (at == 0) {
+                break;
+            }
+            if (isPhraseEnd(character)) {
+                start = pos;
+                break;
+            }
+            pos = at;
+        }
+    }
+    std::size_t end = text.size();
+    const std::size_t last = text.rfind(RESULT_END);
+    if (last != std::string_view::npos) {
+        std::size_t pos = last + RESULT_END.size();
+        while (pos < text.size()) {
+            if (isPhraseEnd(vellumry::utf8::next(text, pos))) {
+                end = pos;
+                break;
+            }
+        }
+    }
+    return std::string(text.substr(start, end - start));
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "common/utils/Regex.h"
+#include "scripture/search/ALSScriptureSearcher_Replacement.h"
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ALCSearchParameters;
+class ALSAppLibrary;
+class ALSBook;
+class ALSChapter;
+class ALSDisplayWriter;
+class ALSSearchInitiator;
+
+// Searches the books of the library's current collection for the search
+// expression of the library's search parameters, and reports one result for
+// every piece of text with a match (an element of a chapter, or the body of
+// a chapter stored as HTML), the matches marked and the text cut to a short
+// context. It knows nothing of threads: its initiator loads books and
+// chapters for it and receives the results, on the thread that runs search().
+//
+// Only the pause flag may be touched from another thread while search() runs.
+class ALSScriptureSearcher {
+public:
+    static constexpr std::string_view RESULT_START = "<b><u>";
+    static constexpr std::string_view RESULT_END = "</u></b>";
+
+    explicit ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {}
+
+    void setLibrary(ALSAppLibrary* library) { mLibrary = library; }
+    bool isPaused() const { return mPaused.load(); }
+    // Set: search() searches no further chapter and visits no further book
+    // until the flag is cleared again.
+    void setPaused(bool paused) { mPaused.store(paused); }
+    // Books this searcher loads are released after their search unless they
+    // are to be kept, which suits a library owned by the search alone: the
+    // next search of it then reads no book again.
+    void setKeepLoadedBooks(bool keep) { mKeepLoadedBooks = keep; }
+
+    // The whole search; returns when done or paused. Nothing happens, and the
+    // initiator hears nothing, when the expression does not compile.
+    void search();
+
+    // The expression that finds the text literally: as a whole word (groups
+    // 1 to 3: the empty text before, the word, the empty text after) or as
+    // group 1. A whole word stands between characters that are not letters,
+    // marks or digits; they are tested, not taken, so that two occurrences
+    // side by side are both found.
+    static std::string getLiteralPattern(std::string_view text, bool wholeWords);
+
+    // Compiles the expression with its flags and reads the accent settings;
+    // false when the expression is not valid.
+    bool initSearch(const ALCSearchParameters& parameters);
+    // Reads the configuration's "search-accents-to-remove": "x>y" pairs become
+    // replacements and single items accent characters to delete; an item is
+    // one character or a "\uXXXX" escape, which stands for the character it
+    // names.
+    void initAccentPatterns();
+    // The text with the accent characters deleted and the replacements made,
+    // in list order.
+    std::string removeAccents(std::string_view text) const;
+    const std::vector<ALSScriptureSearcher_Replacement>& getReplacements() const { return mReplacements; }
+
+    void searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter);
+    void searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& displayWriter, ALSBook& book,
+                                 ALSChapter& chapter);
+    // Marks every match in the text and, when there is one, reports the text
+    // as a result for the book, chapter and verse id ("" for none).
+    void searchInContent(std::string_view text, ALCSearchParameters& parameters, ALSDisplayWriter* displayWriter,
+                         const ALSBook& book, const ALSChapter& chapter, std::string_view verseId);
+    // A text longer than the preferred length is cut to the phrases that
+    // hold its first and its last match.
+    std::string getReducedLengthContextString(std::string_view text) const;
+
+    void setPreferredContextLength(int32_t length) { mPreferredContextLength = length; }
+    void setPhraseEndingChars(std::string_view characters) { mPhraseEndingChars = characters; }
+
+private:
+    ALSAppLibrary* mLibrary = nullptr;
+    std::atomic<bool> mPaused{false};
+    std::optional<vellumry::Regex> mPattern;
+    // The accent characters to delete; none when the settings name none.
+    std::optional<std::u32string> mAccentsPattern;
+    std::vector<ALSScriptureSearcher_Replacement> mReplacements;
+    int32_t mPreferredContextLength = 100;
+    std::string mPhraseEndingChars = ".?!";
+    ALSSearchInitiator* mCallback;
+    bool mKeepLoadedBooks = false;
+    // When the expression is the literal pattern of an ASCII text searched
+    // ignoring case: that text in lower case, so that a piece of plain ASCII
+    // text without it is passed over before the expression is run.
+    std::optional<std::string> mAsciiLiteral;
+    // Removing accents changes no text made of ASCII and the signs that never
+    // fold to ASCII, so the quick test may run before it.
+    bool mFoldingLeavesPlainTextAlone = false;
+};

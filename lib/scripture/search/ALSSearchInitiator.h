@@ -1,0 +1,23 @@
+#pragma once
+
+class ALSBook;
+class ALSBookCollection;
+class ALSChapter;
+class ALSDisplayWriter;
+class ALSSearchResult;
+
+// What a searcher needs of whoever runs it: a writer whose text-cleaning
+// operations it uses, the loading of books and chapters, and somewhere to
+// send each hit. The searcher calls all of these on its own thread.
+class ALSSearchInitiator {
+public:
+    virtual ~ALSSearchInitiator() = default;
+
+    // One hit; nullptr as each book begins, so that a runner can show progress.
+    virtual void onFoundResult(const ALSSearchResult* result) = 0;
+    virtual ALSDisplayWriter* getDisplayWriter() = 0;
+    // Makes sure the book's chapters are loaded.
+    virtual void loadBook(ALSBookCollection& collection, ALSBook& book) = 0;
+    // Makes sure the chapter's elements are loaded.
+    virtual void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) = 0;
+};

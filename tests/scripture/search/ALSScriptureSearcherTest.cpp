@@ -1,0 +1,318 @@
+#include "scripture/search/ALSScriptureSearcher.h"
+
+#include "common/config/ALCFeatures.h"
+#include "common/config/ALCSearchParameters.h"
+#include "common/utils/Log.h"
+#include "common/utils/Regex.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmLines.h"
+#include "scripture/search/ALSSearchInitiator.h"
+#include "scripture/search/ALSSearchResult.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Books kept as USFM text and read on request, with a record of what the
+// searcher asked for.
+class FakeInitiator : public ALSSearchInitiator {
+public:
+    explicit FakeInitiator(ALSAppLibrary& library) : mLibrary(&library), writer(library, ALCExportType::APP) {}
+
+    void onFoundResult(const ALSSearchResult* result) override {
+        if (result == nullptr) {
+            ++bookStarts;
+            return;
+        }
+        results.push_back(*result);
+        if (onResult) {
+            onResult();
+        }
+    }
+    ALSDisplayWriter* getDisplayWriter() override { return &writer; }
+    void loadBook(ALSBookCollection& /*collection*/, ALSBook& book) override {
+        booksLoaded.push_back(book.getBookId());
+        const auto text = texts.find(book.getBookId());
+        if (text != texts.end()) {
+            ALSSfmParser(*mLibrary).loadBookFromStringList(vellumry::splitSfmLines(text->second), book);
+        }
+    }
+    void loadChapter(ALSBookCollection& /*collection*/, ALSBook& /*book*/, ALSChapter& /*chapter*/) override {
+        ++chaptersLoaded;
+    }
+
+    void reset() {
+        results.clear();
+        booksLoaded.clear();
+        bookStarts = 0;
+        chaptersLoaded = 0;
+        onResult = nullptr;
+    }
+
+    int callCount() const {
+        return bookStarts + static_cast<int>(results.size() + booksLoaded.size()) + chaptersLoaded;
+    }
+
+    ALSAppLibrary* mLibrary;
+    ALSDisplayWriter writer;
+    std::map<std::string, std::string> texts;
+    std::vector<ALSSearchResult> results;
+    std::vector<std::string> booksLoaded;
+    int bookStarts = 0;
+    int chaptersLoaded = 0;
+    std::function<void()> onResult;
+};
+
+// The plain-word expression the search task builds from typed text.
+std::string wholeWord(std::string_view text) {
+    return R"(()(?<![\p{L}\p{M}\p{N}])()" + vellumry::Regex::quote(text) + R"()(?![\p{L}\p{M}\p{N}])())";
+}
+
+class Searcher : public ::testing::Test {
+protected:
+    Searcher() : library(""), initiator(library), searcher(initiator) {
+        ALSBookCollection& collection = library.addBookCollection("C01");
+        for (const char* id : {"GEN", "EXO", "LEV"}) {
+            collection.addBook(id);
+        }
+        searcher.setLibrary(&library);
+    }
+
+    void search(std::string_view expression, bool wholeWords = true, bool accents = true) {
+        parameters = std::make_shared<ALCSearchParameters>();
+        parameters->setSearchRegEx(expression);
+        parameters->setMatchWholeWords(wholeWords);
+        parameters->setMatchAccents(accents);
+        parameters->setSearchOptions(66);
+        library.setSearchParams(parameters);
+        searcher.search();
+    }
+
+    std::vector<std::string> contexts() const {
+        std::vector<std::string> found;
+        for (const ALSSearchResult& result : initiator.results) {
+            found.push_back(result.getReference()->getVerseRange() + "|" + result.getContext());
+        }
+        return found;
+    }
+
+    ALSAppLibrary library;
+    FakeInitiator initiator;
+    ALSScriptureSearcher searcher;
+    std::shared_ptr<ALCSearchParameters> parameters;
+};
+
+constexpr const char* kGenesis = "\\id GEN\n"
+                                 "\\c 1\n"
+                                 "\\s Light heading\n"
+                                 "\\p\n"
+                                 "\\v 1 The light\\f + \\ft a light note\\f* shines.\n"
+                                 "\\rem light in a comment\n"
+                                 "\\v 2 light light, light  light\n"
+                                 "\\v 3 \\wj “Light”\\wj* and light; done. Lighthouse.\n";
+
+} // namespace
+
+TEST_F(Searcher, elements_areMarkedByWholeWordsWithTheirVerse) {
+    initiator.texts["GEN"] = kGenesis;
+    search(wholeWord("light"));
+    // The heading, the comment and the note are not searched; words stand
+    // between any characters but letters, marks and digits; both words of
+    // "light light" are marked; character styles are removed from contexts.
+    EXPECT_EQ(contexts(), (std::vector<std::string>{
+                              "1|The <b><u>light</u></b> shines.",
+                              "2|<b><u>light</u></b> <b><u>light</u></b>, <b><u>light</u></b>  <b><u>light</u></b>",
+                              "3|“<b><u>Light</u></b>” and <b><u>light</u></b>; done. Lighthouse.",
+                          }));
+    EXPECT_EQ(parameters->getNumMatches(), 7);
+    EXPECT_EQ(initiator.results.front().getReference()->getBookId(), "GEN");
+    EXPECT_EQ(initiator.results.front().getReference()->getChapterNumber(), 1);
+    EXPECT_EQ(initiator.bookStarts, 3);
+}
+
+TEST_F(Searcher, withoutWholeWords_aWordInsideAnotherIsFound) {
+    initiator.texts["GEN"] = kGenesis;
+    search("(" + vellumry::Regex::quote("LIGHTHOUSE") + ")", false);
+    EXPECT_EQ(contexts(), std::vector<std::string>{"3|“Light” and light; done. <b><u>Lighthouse</u></b>."});
+}
+
+TEST_F(Searcher, booksLoadedForTheSearch_areReleasedUnlessKept) {
+    initiator.texts = {{"GEN", kGenesis}, {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light\n"}};
+    ALSBook& genesis = *library.getFirstBookCollection()->getBook("GEN");
+    initiator.loadBook(*library.getFirstBookCollection(), genesis);
+    initiator.booksLoaded.clear();
+
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.booksLoaded, (std::vector<std::string>{"EXO", "LEV"}));
+    EXPECT_TRUE(genesis.isLoaded());
+    EXPECT_FALSE(library.getFirstBookCollection()->getBook("EXO")->isLoaded());
+
+    searcher.setKeepLoadedBooks(true);
+    search(wholeWord("light"));
+    EXPECT_TRUE(library.getFirstBookCollection()->getBook("EXO")->isLoaded());
+    initiator.booksLoaded.clear();
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.booksLoaded, std::vector<std::string>{"LEV"}); // LEV has no text to keep
+}
+
+TEST_F(Searcher, pause_stopsTheSearchAtOnce) {
+    initiator.texts = {{"GEN", kGenesis}, {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light\n"}};
+    // Paused at the first hit: the element loop ends there, and no later book
+    // is loaded or announced.
+    initiator.onResult = [this] { searcher.setPaused(true); };
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.results.size(), 1U);
+    EXPECT_EQ(initiator.booksLoaded, std::vector<std::string>{"GEN"});
+    EXPECT_EQ(initiator.bookStarts, 1);
+
+    // The flag stays until cleared: a new search searches nothing.
+    initiator.reset();
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.callCount(), 0);
+    searcher.setPaused(false);
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.bookStarts, 3);
+}
+
+TEST_F(Searcher, invalidExpression_callsTheInitiatorNever) {
+    initiator.texts["GEN"] = kGenesis;
+    const vellumry::log::Capture log;
+    for (const char* invalid : {"(", "[a-", "a{2,1}", "\\"}) {
+        search(invalid);
+        EXPECT_EQ(initiator.callCount(), 0) << invalid;
+    }
+}
+
+TEST_F(Searcher, chapterStoredAsHtml_isSearchedWithoutItsHeadAndTags) {
+    ALSBook& genesis = *library.getFirstBookCollection()->getBook("GEN");
+    ALSChapter& chapter = genesis.getOrAddChapter(2);
+    chapter.setContentHtml(R"(<html><head><title>light</title></head><body><p class="x">The light</p>)"
+                           R"(<h1>light</h1></body></html>)");
+    searcher.setKeepLoadedBooks(true); // the chapter made here is no file to read again
+    search(wholeWord("light"));
+    ASSERT_EQ(initiator.results.size(), 1U);
+    EXPECT_FALSE(initiator.results[0].getReference()->hasVerse());
+    EXPECT_EQ(initiator.results[0].getReference()->getChapterNumber(), 2);
+    // Tags with a digit in their name are not taken for tags.
+    EXPECT_EQ(initiator.results[0].getContext(), "The <b><u>light</u></b><h1><b><u>light</u></b></h1>");
+}
+
+TEST_F(Searcher, accents_areFoldedByTheSettings) {
+    struct Case {
+        const char* settings; // nullptr: the configuration's default
+        const char* text;
+        const char* folded;
+    };
+    const Case cases[] = {
+        {nullptr, "café à Noël", "cafe a Noël"},
+        {nullptr, "cafe\xCC\x81 e\xCC\x80\xCC\x82", "cafe e"},
+        {nullptr, "plain text", "plain text"},
+        // Escapes in pairs stand for the characters they name.
+        {R"(\u00e9>e ö>o \u0308)", "été ö o\xCC\x88", "ete o o"},
+        {R"(\u00E9>\u0065)", "é", "e"},
+        {"", "café", "café"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ALSAppLibrary own("");
+        if (c.settings != nullptr) {
+            own.getConfig().getFeatures().setValue("search-accents-to-remove", c.settings);
+        }
+        FakeInitiator ownInitiator(own);
+        ALSScriptureSearcher folding(ownInitiator);
+        folding.setLibrary(&own);
+        folding.initAccentPatterns();
+        EXPECT_EQ(folding.removeAccents(c.text), c.folded);
+    }
+}
+
+TEST_F(Searcher, accentsIgnored_foldTheBookText) {
+    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n\\v 1 Le café et le cafe\n";
+    search(wholeWord("cafe"), true, false);
+    EXPECT_EQ(contexts(), std::vector<std::string>{"1|Le <b><u>cafe</u></b> et le <b><u>cafe</u></b>"});
+    initiator.results.clear();
+    search(wholeWord("cafe"), true, true);
+    EXPECT_EQ(contexts(), std::vector<std::string>{"1|Le café et le <b><u>cafe</u></b>"});
+}
+
+TEST_F(Searcher, longContexts_areCutToThePhrasesOfTheMatches) {
+    const std::string mark = "<b><u>x</u></b>"; // 15 characters
+    struct Case {
+        std::string text;
+        std::string reduced;
+    };
+    const std::string hundred = mark + std::string(85, 'a');
+    const std::string phrases = std::string(40, 'a') + ". Second " + mark + std::string(40, 'b') + "! Third " +
+                                std::string(40, 'c') + "?";
+    const Case cases[] = {
+        {hundred, hundred},
+        {hundred + "a", hundred + "a"},
+        {phrases, " Second " + mark + std::string(40, 'b') + "!"},
+        // A match in the first phrase keeps the start; one in the last keeps the end.
+        {mark + std::string(90, 'a') + ". tail " + std::string(20, 'z'), mark + std::string(90, 'a') + "."},
+        {std::string(60, 'a') + ". " + std::string(40, 'b') + mark, " " + std::string(40, 'b') + mark},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(searcher.getReducedLengthContextString(cases[i].text), cases[i].reduced) << i;
+    }
+    // Characters, not bytes, are counted.
+    std::string accented = mark;
+    for (int i = 0; i < 85; ++i) {
+        accented += "é";
+    }
+    accented += ".x";
+    EXPECT_EQ(searcher.getReducedLengthContextString(accented), accented.substr(0, accented.size() - 1));
+    const std::string exactly = mark + std::string(84, 'a') + "é";
+    EXPECT_EQ(searcher.getReducedLengthContextString(exactly), exactly);
+}
+
+TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
+    // Book text where ignoring case reaches beyond ASCII: the Kelvin sign, a
+    // long s, a ligature, accents; the quick test must leave these to the
+    // expression.
+    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n"
+                             "\\v 1 \xE2\x84\xAAing and KING and king.\n"
+                             "\\v 2 Mo\xC5\xBF" "es and MOSES, “moses”—\n"
+                             "\\v 3 \xEF\xAC\x81re and FIRE\n"
+                             "\\v 4 caf\xC3\xA9 and CAFE\n"
+                             "\\v 5 nothing here\n";
+    for (const char* typed : {"king", "moses", "fire", "cafe", "café", "here", "nothing here", "absent"}) {
+        for (const bool wholeWords : {true, false}) {
+            for (const bool accents : {true, false}) {
+                SCOPED_TRACE(std::string(typed) + " " + std::to_string(wholeWords) + std::to_string(accents));
+                const std::string expression = ALSScriptureSearcher::getLiteralPattern(typed, wholeWords);
+                initiator.reset();
+                search(expression, wholeWords, accents); // no search text: no quick test
+                const std::vector<std::string> slow = contexts();
+                if (std::string_view(typed) == "king" && !wholeWords) {
+                    // The expression itself ignores case beyond ASCII.
+                    ASSERT_FALSE(slow.empty());
+                    EXPECT_EQ(slow.front(), "1|<b><u>\xE2\x84\xAAing</u></b> and <b><u>KING</u></b> and "
+                                            "<b><u>king</u></b>.");
+                }
+                initiator.reset();
+                parameters = std::make_shared<ALCSearchParameters>();
+                parameters->setSearchText(typed);
+                parameters->setSearchRegEx(expression);
+                parameters->setMatchWholeWords(wholeWords);
+                parameters->setMatchAccents(accents);
+                parameters->setSearchOptions(66);
+                library.setSearchParams(parameters);
+                searcher.search();
+                EXPECT_EQ(contexts(), slow);
+            }
+        }
+    }
+}
