@@ -103,7 +103,9 @@ TEST(SearchWorkerThreads, repeatedSearch_readsNoBookAgainAndForgetsEarlierHits) 
     worker.startSearch("light", true, false);
     worker.waitUntilIdle();
     const std::size_t booksRead = worker.getBooksRead();
-    EXPECT_EQ(booksRead, 5U);
+    const vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
+    ASSERT_NE(opened.edition, nullptr) << opened.error;
+    EXPECT_EQ(booksRead, opened.edition->getLibrary().getBookCollection("C01")->getBooks().size());
     worker.takeResults();
 
     // A new search replaces one under way: only its own hits arrive.
