@@ -300,6 +300,12 @@ public:
     // The click handler and the selection, highlight and bookmark functions
     // that the end of an application page's body carries.
     void writeJavaScriptToAddClickTextListeners(std::string& builder);
+    // fade(element, startcolor, endcolor, finalcolor, time_elapsed): the
+    // element's background from the start to the end colour in steps of
+    // 50 ms, then the final colour.
+    void writeJavaScriptFadeFunction(std::string& builder);
+    // The name of the page-script interface object.
+    static std::string_view getJsInterfaceName() { return "JsInterface"; }
 
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
@@ -318,10 +324,10 @@ protected:
                                                   std::string& builder, ALSLinks* links);
     // Embedded videos: nothing (the player frame comes with the video writer).
     virtual void writeEmbeddedVideo(std::string& builder, std::string_view address);
-    // The application's head functions: none yet (the fade and platform
-    // scroll functions come with the page-script writer).
+    // The application's head functions: the fade function.
     virtual void writeJavaScriptForApp(std::string& builder);
-    // The click handler: none yet (it comes with the page-script writer).
+    // The click handler `onClickText`, which reports a tapped section by
+    // loading "SELECT-" or "DESELECT-" with the section's id.
     virtual void addFunctionOnClickText(std::string& builder);
     // Exported pages' furniture: toolbars, audio player, e-book footnotes,
     // export style rules and the rewriting of pages stored as HTML; none yet.
