@@ -306,6 +306,21 @@ public:
     void writeJavaScriptFadeFunction(std::string& builder);
     // The name of the page-script interface object.
     static std::string_view getJsInterfaceName() { return "JsInterface"; }
+    // Exported web pages: the timings of the chapter's audio for the audio
+    // timing script (nothing without timings); a picture book read from one
+    // audio file takes only this page's timings and its start and stop.
+    void writeJavaScriptForAudioHighlighting(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    // The start and stop times of a picture book page's audio.
+    void writeJavaScriptForAudioStart(std::string& builder, ALSBook* book);
+    // The footnote, cross-reference and glossary texts for the page's popups;
+    // nothing without footnotes or cross-references.
+    void writeJavaScriptForFootnotes(std::string& builder, ALSBookCollection* bookCollection, ALSLinks& links);
+    // The runs of the book's chapters for the chapter menu, whether it has
+    // an introduction, and the start of its page file names.
+    void writeJavaScriptForChapters(std::string& builder, ALSBookCollection* bookCollection, ALSBook& book);
+    // Milliseconds as seconds with at most two decimals and no trailing
+    // zeros, always with a point: 1500 gives "1.5".
+    static std::string formatSeconds(int32_t milliseconds);
 
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
@@ -429,6 +444,11 @@ private:
     int32_t mNextPhraseTimingIndex = 0;
     int32_t mTimingIndexToSearchFrom = 0;
     std::string mPhraseEndChars;
+
+    // The audio segment of a picture book page read from one audio file,
+    // from the audio timing script to the audio start script of the page.
+    int32_t mStartTime = 0;
+    int32_t mStopTime = 0;
 
     // Annotations of the verse being written, until the verse is closed.
     std::optional<ALSAnnotations> mAnnotationBookmarks;
