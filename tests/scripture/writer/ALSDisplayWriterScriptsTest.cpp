@@ -145,3 +145,34 @@ TEST(ALSDisplayWriterScripts, audioTimingsBecomeTheTimingListAndAZeroLengthTimin
     // Not a picture book: no start and stop times.
     EXPECT_EQ(script.find("startTime"), std::string::npos);
 }
+
+TEST(ALSDisplayWriterScripts, pictureBookFromOneAudioFilePlaysOnlyItsPagesStretch) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", kNotes);
+    book.setBookType(ALSBookType::PICTURE_STORY);
+    book.setStoryBookAudioMode(ALSStoryBookAudioMode::SINGLE_FILE);
+    ALSAudioInfo& audio = book.addAudio(1);
+    audio.addAudioFile("story.mp3");
+    // The verse of a picture book's timing is its page.
+    const struct {
+        int32_t start;
+        int32_t end;
+        const char* page;
+    } stretches[] = {{0, 1000, "1"}, {1000, 2500, "1"}, {2500, 4000, "2"}};
+    for (const auto& stretch : stretches) {
+        ALSTiming& timing = audio.getTimings().add(stretch.start, stretch.end);
+        timing.setVerse(stretch.page);
+        timing.setLevel(ALSTimingLevel::VERSE_LEVEL);
+    }
+
+    const std::string script = exportedScript(pages, book, 1);
+    EXPECT_NE(script.find("var timings = [\n"
+                          "    { label: \"1\", start: 0, end: 0.75 },\n"
+                          "    { label: \"1\", start: 1, end: 2.25 },\n"
+                          "];\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("// Audio start and stop times\nvar startTime = 0;\nvar stopTime  = 2.25;\n"),
+              std::string::npos)
+        << script;
+}
