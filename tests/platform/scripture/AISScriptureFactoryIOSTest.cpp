@@ -2,6 +2,8 @@
 
 #include "common/config/ALCBorderImage.h"
 #include "common/config/ALCBorderImages.h"
+#include "common/config/ALCFileInfo.h"
+#include "common/config/ALCFileInfoList.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
@@ -291,6 +293,62 @@ TEST_F(ChapterFilesFactory, wholeBookFileGivesItsIntroductionWithoutRepeatingIts
     factory.loadChapterIfNotAlready(first(), &book, &introduction, false);
     EXPECT_EQ(introduction.getElements().getLines().back(), "\\ip Intro.");
     EXPECT_EQ(book.getChapter(1)->getElements().getLines(), chapterLines);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChapterFilesFactory, wholeBookLoadTakesTheSameBookOfEveryCollectionUnlessOnePaneIsShown) {
+    for (const char* id : {"C01", "C02"}) {
+        folder.write(std::string(id) + "-XYZ.sfm",
+                     "\\id XYZ\n\\c 1\n\\p\n\\v 1 Whole book of " + std::string(id) + ".\n");
+    }
+    struct Case {
+        ALSLayoutMode mode;
+        bool otherLoaded;
+    };
+    for (const Case c : {Case{ALSLayoutMode::SINGLE_PANE, false}, Case{ALSLayoutMode::TWO_PANE, true}}) {
+        SCOPED_TRACE(c.mode.getText());
+        for (ALSBook* book : books) {
+            book->clearForReload();
+        }
+        library.getCurrentBookCollections().clear();
+        library.getConfig().setLayoutMode(c.mode);
+        EXPECT_TRUE(factory.loadBookFromBookCollection(first(), books[0]));
+        EXPECT_TRUE(books[0]->isLoaded());
+        EXPECT_EQ(books[1]->isLoaded(), c.otherLoaded);
+    }
+    EXPECT_FALSE(factory.loadBookFromBookCollection(first(), nullptr));
+}
+
+TEST_F(ChapterFilesFactory, songBookGetsItsIndexesAndAnHtmlBookItsTextFiles) {
+    ALSBook& songs = *books[0];
+    songs.setBookType(ALSBookType::SONG_BOOK);
+    songs.setSongIndexByNumberFilename("by-number.txt");
+    songs.setSongIndexByTitleFilename("missing.txt");
+    folder.write("by-number.txt", "1\tAmazing Grace\n2\tBe Thou My Vision\n");
+    factory.loadBook(first(), &songs);
+    EXPECT_TRUE(songs.hasSongItemsByNumber());
+    EXPECT_EQ(songs.getSongItemsByNumber().size(), 2U);
+    EXPECT_FALSE(songs.hasSongItemsByTitle()) << "a missing index stays empty";
+
+    ALSBook& pagesBook = *books[1];
+    pagesBook.setContentFormat(ALSBookContentFormat::HTML);
+    ALCFileInfoList& associated = pagesBook.getAssociatedHtmlFiles();
+    associated.add("page.html");
+    associated.add("style.css");
+    associated.add("picture.png");
+    associated.add("absent.js");
+    folder.write("page.html", "<p>Page</p>\n");
+    folder.write("style.css", "p { color: red; }\n");
+    folder.write("picture.png", "not text");
+    EXPECT_TRUE(factory.loadBook(library.getBookCollections().get(1), &pagesBook));
+    const std::vector<std::optional<std::string>> contents = {
+        associated.get(0)->getContents(), associated.get(1)->getContents(), associated.get(2)->getContents(),
+        associated.get(3)->getContents()};
+    EXPECT_EQ(contents, (std::vector<std::optional<std::string>>{"<p>Page</p>\n", "p { color: red; }\n", std::nullopt,
+                                                                 std::nullopt}));
 }
 
 } // namespace
