@@ -227,6 +227,12 @@ std::string visibleText(std::string_view html) {
             inTag = c != '>';
             continue;
         }
+        if (c == '<' && html.substr(i).starts_with("<script")) {
+            // A page's scripts are not shown.
+            const std::size_t end = html.find("</script>", i);
+            i = end == std::string_view::npos ? html.size() : end + std::string_view("</script>").size() - 1;
+            continue;
+        }
         if (c == '<') {
             inTag = true;
             continue;

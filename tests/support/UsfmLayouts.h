@@ -39,7 +39,7 @@ const std::vector<NamedUsfmLayout>& allUsfmLayouts();
 // The USFM text rewritten into the layout.
 std::string rewriteUsfm(std::string_view usfm, UsfmLayout layout);
 
-// The text a reader sees in a page body: tags dropped, "&nbsp;", "&lt;",
+// The text a reader sees in a page body: tags and scripts dropped, "&nbsp;", "&lt;",
 // "&gt;", "&amp;" and "&quot;" read back, whitespace runs made one blank.
 std::string visibleText(std::string_view html);
 

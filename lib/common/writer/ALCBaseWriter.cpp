@@ -61,6 +61,12 @@ void ALCBaseWriter::addLine(std::string& builder, std::string_view text) {
     builder += NEWLINE;
 }
 
+void ALCBaseWriter::addLines(std::string& builder, std::span<const std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        addLine(builder, line);
+    }
+}
+
 std::string& ALCBaseWriter::getStringBuilder() {
     mStringBuilder.clear();
     return mStringBuilder;

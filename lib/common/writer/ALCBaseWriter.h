@@ -4,6 +4,7 @@
 #include "common/writer/ALCExportType.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     // --- Lines and builders ----------------------------------------------------
     void addLine(std::string_view text) { addLine(mHtml, text); }
     static void addLine(std::string& builder, std::string_view text);
+    // Each line through addLine.
+    static void addLines(std::string& builder, std::span<const std::string_view> lines);
     const std::string& getHtml() const { return mHtml; }
     // The page being written, for subclasses that append to it directly.
     std::string& getHtmlStringBuilder() { return mHtml; }

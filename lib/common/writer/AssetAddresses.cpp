@@ -63,20 +63,6 @@ std::size_t findIgnoringCase(std::string_view text, std::string_view lowerNeedle
 
 // --- Addresses --------------------------------------------------------------
 
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
 bool hasScheme(std::string_view address) {
     if (address.empty() || !isAsciiAlpha(address[0])) {
         return false;
@@ -642,6 +628,20 @@ std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_vi
 }
 
 } // namespace
+
+std::string percentDecoded(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
 
 bool isAssetAddress(std::string_view address) {
     const std::string cleaned = browserAddress(address);

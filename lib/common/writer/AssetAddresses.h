@@ -29,4 +29,8 @@ bool isAssetAddress(std::string_view address);
 // back unchanged.
 std::string keepAssetAddressesOnly(std::string_view html);
 
+// The text with every "%" and two hexadecimal digits turned into that byte,
+// once; a "%" without two digits stays as it is.
+std::string percentDecoded(std::string_view text);
+
 } // namespace vellumry::html

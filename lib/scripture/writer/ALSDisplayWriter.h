@@ -351,6 +351,27 @@ public:
     // The click handler and the selection, highlight and bookmark functions
     // that the end of an application page's body carries.
     void writeJavaScriptToAddClickTextListeners(std::string& builder);
+    // fade(element, startcolor, endcolor, finalcolor, time_elapsed): the
+    // element's background from the start to the end colour in steps of
+    // 50 ms, then the final colour.
+    void writeJavaScriptFadeFunction(std::string& builder);
+    // The name of the page-script interface object.
+    static std::string_view getJsInterfaceName() { return "JsInterface"; }
+    // Exported web pages: the timings of the chapter's audio for the audio
+    // timing script (nothing without timings); a picture book read from one
+    // audio file takes only this page's timings and its start and stop.
+    void writeJavaScriptForAudioHighlighting(std::string& builder, ALSBook* book, ALSChapter* chapter);
+    // The start and stop times of a picture book page's audio.
+    void writeJavaScriptForAudioStart(std::string& builder, ALSBook* book);
+    // The footnote, cross-reference and glossary texts for the page's popups;
+    // nothing without footnotes or cross-references.
+    void writeJavaScriptForFootnotes(std::string& builder, ALSBookCollection* bookCollection, ALSLinks& links);
+    // The runs of the book's chapters for the chapter menu, whether it has
+    // an introduction, and the start of its page file names.
+    void writeJavaScriptForChapters(std::string& builder, ALSBookCollection* bookCollection, ALSBook& book);
+    // Milliseconds as seconds with at most two decimals and no trailing
+    // zeros, always with a point: 1500 gives "1.5".
+    static std::string formatSeconds(int32_t milliseconds);
 
     // --- Furniture of exported pages ----------------------------------------------------------
     // Web pages get script and style dependencies, a navigation toolbar on
@@ -403,10 +424,10 @@ protected:
     // A frame with the video's player; known watch-page addresses become
     // their embeddable player's.
     virtual void writeEmbeddedVideo(std::string& builder, std::string_view address);
-    // The application's head functions: none yet (the fade and platform
-    // scroll functions come with the page-script writer).
+    // The application's head functions: the fade function.
     virtual void writeJavaScriptForApp(std::string& builder);
-    // The click handler: none yet (it comes with the page-script writer).
+    // The click handler `onClickText`, which reports a tapped section by
+    // loading "SELECT-" or "DESELECT-" with the section's id.
     virtual void addFunctionOnClickText(std::string& builder);
     // Exported pages' style rules and the rewriting of pages stored as HTML; none yet.
     virtual void addStylesForHtmlExport(std::string& builder, const ALSBookCollection* bookCollection);
@@ -525,6 +546,11 @@ private:
     int32_t mNextPhraseTimingIndex = 0;
     int32_t mTimingIndexToSearchFrom = 0;
     std::string mPhraseEndChars;
+
+    // The audio segment of a picture book page read from one audio file,
+    // from the audio timing script to the audio start script of the page.
+    int32_t mStartTime = 0;
+    int32_t mStopTime = 0;
 
     // Annotations of the verse being written, until the verse is closed.
     std::optional<ALSAnnotations> mAnnotationBookmarks;

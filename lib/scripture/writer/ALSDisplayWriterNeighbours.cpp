@@ -1,5 +1,5 @@
 // What chapter pages need of the neighbouring writers: glossary entries,
-// table rows, image paths and the frame of the page scripts, with the seams
+// table rows, image paths and the script files of exported pages, with the seams
 // that the fuller writers of those pieces take over.
 #include "scripture/writer/ALSDisplayWriter.h"
 
@@ -137,33 +137,5 @@ std::string ALSDisplayWriter::getFullImageFilename(std::string_view name, const 
     return path + filename;
 }
 
-// --- Page scripts ---------------------------------------------------------------------
-
-void ALSDisplayWriter::writeJavaScript(std::string& builder, ALSBookCollection* /*bookCollection*/,
-                                       ALSBook* /*book*/, ALSChapter* /*chapter*/) {
-    addLine(builder, "");
-    addLine(builder, R"(<script type="text/javascript">)");
-    addLine(builder, "");
-    if (isApp()) {
-        writeJavaScriptForApp(builder);
-    }
-    // Leaves out: the scripts of exported web pages (audio timings, note
-    // popups, chapter menu) and e-books, which have none.
-    addLine(builder, "");
-    addLine(builder, "</script>");
-}
-
-void ALSDisplayWriter::writeJavaScriptToAddClickTextListeners(std::string& builder) {
-    addFunctionOnClickText(builder);
-    // Leaves out: the listener loop and the selection, highlight and bookmark
-    // functions, which come with the page-script writer.
-}
-
-void ALSDisplayWriter::writeJavaScriptForApp(std::string& /*builder*/) {
-    // Leaves out: the fade function and the platform's scroll functions.
-}
-
-void ALSDisplayWriter::addFunctionOnClickText(std::string& /*builder*/) {
-    // Leaves out: the click handler that reports selected text.
-}
+// --- Scripts of exported pages ------------------------------------------------------
 

@@ -377,8 +377,8 @@ TEST(ALSDisplayWriterPage, htmlContentChapter_getsStylesAndScriptsBeforeHeadEnd)
     chapter.setContentHtml("<html><head><title>$1</title></head><body>Story</body></html>");
     const std::string page = pages.page(book, 2);
     EXPECT_TRUE(page.starts_with("<html><head><title>$1</title><style>\n"));
-    EXPECT_NE(page.find("</style>\n\n<script type=\"text/javascript\">\n\n\n</script>\n</head><body>Story</body></html>"),
-              std::string::npos);
+    EXPECT_NE(page.find("</style>\n\n<script type=\"text/javascript\">\n\nfunction fade("), std::string::npos);
+    EXPECT_TRUE(page.ends_with("}\n\n</script>\n</head><body>Story</body></html>"));
     EXPECT_FALSE(chapter.hasBodyHtml());
     EXPECT_EQ(count(page, "</head>"), 1U);
 }
