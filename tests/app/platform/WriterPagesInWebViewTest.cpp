@@ -97,9 +97,9 @@ void writeStubScripts(const test::TemporaryFolder& folder) {
                  stub("menus", "window.menuCalls = [];\n"
                                "function toggleBookMenu() { menuCalls.push('book'); }\n"
                                "function toggleChapterMenu(chapters, hasIntro, baseRef) {\n"
-                               "  menuCalls.push('chapter ' + chapters + ' ' + hasIntro + ' ' + baseRef); }\n"));
+                               "  menuCalls.push('chapter ' + JSON.stringify(chapters) + ' ' + hasIntro + ' ' + baseRef); }\n"));
     folder.write("js/book-names.js",
-                 stub("book-names", "var chapters = 21; var hasIntro = false; var baseRef = 'JHN';\n"));
+                 stub("book-names", ""));
     folder.write("css/tooltipster.css", ".tooltipster-base { display: none; }\n");
     folder.write("css/themes/tooltipster-shadow.css", ".tooltipster-shadow { display: none; }\n");
 }
@@ -135,7 +135,8 @@ TEST_F(WriterPagesInWebView, anExportedChapterPageLoadsItsScriptsAndItsToolbarsW
     // The selectors open their menus and stay on the page.
     ASSERT_TRUE(run("document.querySelector('#book-selector a').click()").ok);
     ASSERT_TRUE(run("document.querySelector('#chapter-selector a').click()").ok);
-    EXPECT_EQ(run("menuCalls.join('|')").value, "book|chapter 21 false JHN");
+    // The chapter menu gets the page's own chapter runs and file name base.
+    EXPECT_EQ(run("menuCalls.join('|')").value, "book|chapter [{\"start\":1,\"end\":21}] false WEB-03-JHN-");
     // A navigation button asks for its page, which the host opens.
     ASSERT_TRUE(run("document.querySelector(\"a[href='JHN-4.html']\").click()").ok);
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));

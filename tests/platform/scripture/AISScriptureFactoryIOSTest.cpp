@@ -150,7 +150,7 @@ TEST_F(SampleEditionFactory, currentChapterFollowsTheNumberAndAnInvalidOneChange
 
 TEST_F(SampleEditionFactory, answersQuestionsAboutTheEdition) {
     EXPECT_EQ(factory.getChapterNumberToShowFirst(), 1);
-    EXPECT_EQ(factory.getNumberOfBookCollections(), 1);
+    EXPECT_EQ(factory.getNumberOfBookCollections(), 2) << "the WEB and the BSB";
     EXPECT_FALSE(factory.hasBorder(john, nullptr)) << "the sample has no border images";
     EXPECT_EQ(factory.getIllustrationFilenamesFromAssets(), std::nullopt);
     EXPECT_GE(factory.getSplashScreenDuration(), 0);
