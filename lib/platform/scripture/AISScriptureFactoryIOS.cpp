@@ -111,6 +111,16 @@ bool AISScriptureFactoryIOS::loadBook(ALSBookCollection* bookCollection, ALSBook
     return book != nullptr && loadBookFromAssetsFile(bookCollection, book);
 }
 
+void AISScriptureFactoryIOS::loadBookForWriter(ALSBookCollection* bookCollection, ALSBook* book) {
+    loadBookIfNotAlready(bookCollection, book);
+}
+
+// Only the chapter asked for: the writer asks for each collection itself.
+void AISScriptureFactoryIOS::loadChapterForWriter(ALSBookCollection* bookCollection, ALSBook* book,
+                                                  ALSChapter* chapter) {
+    loadChapterIfNotAlready(bookCollection, book, chapter, false);
+}
+
 void AISScriptureFactoryIOS::loadBookIfNotAlready(ALSBookCollection* bookCollection, ALSBook* book) {
     if (book != nullptr && !book->isLoaded()) {
         loadBook(bookCollection, book);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/writer/ALSDisplayWriterCallback.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,10 +31,10 @@ class ALSDisplayWriter;
 // A file that cannot be read leaves its chapter empty, to be tried again on
 // the next request. The search worker calls loadBookIfNotAlready and the
 // chapter loads with the other-collections flag cleared.
-class AISScriptureFactoryIOS {
+class AISScriptureFactoryIOS : public ALSDisplayWriterCallback {
 public:
     AISScriptureFactoryIOS();
-    ~AISScriptureFactoryIOS();
+    ~AISScriptureFactoryIOS() override;
     AISScriptureFactoryIOS(const AISScriptureFactoryIOS&) = delete;
     AISScriptureFactoryIOS& operator=(const AISScriptureFactoryIOS&) = delete;
 
@@ -49,6 +51,10 @@ public:
     ALSContentsDisplayWriter* getContentsDisplayWriter();
 
     // --- Books and chapters ---------------------------------------------------------
+    // A display writer given this factory as its loader reads the chapters
+    // of the other shown collections through it (verse by verse).
+    void loadBookForWriter(ALSBookCollection* bookCollection, ALSBook* book) override;
+    void loadChapterForWriter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) override;
     bool loadBook(ALSBookCollection* bookCollection, ALSBook* book);
     void loadBookIfNotAlready(ALSBookCollection* bookCollection, ALSBook* book);
     bool loadBookAndAllChapters(ALSBookCollection* bookCollection, ALSBook* book);

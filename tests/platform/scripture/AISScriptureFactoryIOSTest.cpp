@@ -148,6 +148,27 @@ TEST_F(SampleEditionFactory, currentChapterFollowsTheNumberAndAnInvalidOneChange
     EXPECT_EQ(AISScriptureFactoryIOS::getSavedChapterNumber(), -1);
 }
 
+// Verse by verse, loading a book loads it in the second translation too, and
+// the writer, given the factory as its loader, interleaves the two.
+TEST_F(SampleEditionFactory, verseByVersePagesReadTheOtherTranslationThroughTheFactory) {
+    ALSBookCollection* bsb = library->getBookCollection("C02");
+    ASSERT_NE(bsb, nullptr);
+    ASSERT_FALSE(bsb->getBook("JHN")->isLoaded());
+    library->getConfig().setLayoutMode(ALSLayoutMode::VERSE_BY_VERSE);
+    library->getCurrentBookCollections() = {collection, bsb};
+    ASSERT_TRUE(factory.loadBookFromBookCollection(collection, john));
+
+    AISDisplayWriterIOS writer(*library, ALCExportType::APP);
+    writer.setCallback(&factory);
+    const std::string page = factory.getChapter(writer, john, 3, collection);
+    const std::size_t web = page.find("For God so loved the world, that he gave his one and only Son");
+    const std::size_t berean = page.find("For God so loved the world that He gave His one and only");
+    ASSERT_NE(web, std::string::npos);
+    ASSERT_NE(berean, std::string::npos);
+    EXPECT_LT(web, berean) << "each WEB verse comes before its BSB verse";
+    EXPECT_TRUE(bsb->getBook("JHN")->isLoaded());
+}
+
 TEST_F(SampleEditionFactory, answersQuestionsAboutTheEdition) {
     EXPECT_EQ(factory.getChapterNumberToShowFirst(), 1);
     EXPECT_EQ(factory.getNumberOfBookCollections(), 2) << "the WEB and the BSB";
