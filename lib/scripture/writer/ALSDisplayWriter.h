@@ -134,8 +134,12 @@ public:
     // Empties the page, sets the font folder and returns the style sheet.
     std::string getStylesheetCss(const ALSBookCollection* bookCollection, const ALSBook* book,
                                  std::string_view fontFolder);
-    // The style element: its start line, the style sheet, its end line.
-    void writeStyles(const ALSBookCollection* bookCollection, const ALSBook* book);
+    // The style element: its start line, the style sheet, its end line. The
+    // sheet of a book's page is kept in the book and built again only when
+    // something it is built from has changed.
+    void writeStyles(const ALSBookCollection* bookCollection, ALSBook* book);
+    // How many style sheets this writer has built for pages' style elements.
+    std::size_t getStyleSheetsBuilt() const { return mStyleSheetsBuilt; }
     void writeCssElements(std::string& builder, const ALSBookCollection* bookCollection, const ALSBook* book) {
         buildStylesheetCss(builder, bookCollection, book);
     }
@@ -375,6 +379,11 @@ private:
     // book's when it has its own, else the collection's.
     static const ALSStylesInfo* getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book);
     void addStyleRule(std::string& builder, const ALCStyle& style, std::string& scratch);
+    // Everything the page's style sheet is built from, as one text; none when
+    // the sheet also draws on what it cannot describe (other collections of
+    // the verse-by-verse layout, the rules of exported pages).
+    std::optional<std::string> describeStyleSheetInputs(const ALSBookCollection* bookCollection,
+                                                        const ALSBook& book) const;
 
     ALSAppLibrary* mLibrary = nullptr;
     ALSConfig* mConfig = nullptr;
@@ -417,6 +426,7 @@ private:
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
     bool mIsScriptureText = false;
     bool mLaunchIconDisplayed = false;
+    std::size_t mStyleSheetsBuilt = 0;
 
     // Audio timing of the chapter being written.
     ALSTimings* mTimings = nullptr;
