@@ -234,9 +234,9 @@ bool ALCXmlParser::parse() {
         failure = "Unknown error while reading XML";
     }
     if (failure) {
-        mResult = place ? vellumry::Result::failed({}, place->message, placeNumber(place->line),
-                                                   placeNumber(place->column))
-                        : vellumry::Result::failed({}, *failure);
+        mResult =
+            place ? vellumry::Result::failed({}, place->message, placeNumber(place->line), placeNumber(place->column))
+                  : vellumry::Result::failed({}, *failure);
         mErrorMessage = std::move(failure);
         return false;
     }

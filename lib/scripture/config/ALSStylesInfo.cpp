@@ -6,14 +6,10 @@
 #include <algorithm>
 
 ALSStylesInfo::ALSStylesInfo(ALSStylesInfo&& other) noexcept
-    : mUseDefaults(other.mUseDefaults),
-      mTextFontFamily(std::move(other.mTextFontFamily)),
-      mTextDirection(other.mTextDirection),
-      mDefaultTextSize(other.mDefaultTextSize),
-      mNumeralSystem(other.mNumeralSystem),
-      mLanguageCode(std::move(other.mLanguageCode)),
-      mStyles(std::move(other.mStyles)),
-      mStylesChangeCount(other.getStylesChangeCount()) {}
+    : mUseDefaults(other.mUseDefaults), mTextFontFamily(std::move(other.mTextFontFamily)),
+      mTextDirection(other.mTextDirection), mDefaultTextSize(other.mDefaultTextSize),
+      mNumeralSystem(other.mNumeralSystem), mLanguageCode(std::move(other.mLanguageCode)),
+      mStyles(std::move(other.mStyles)), mStylesChangeCount(other.getStylesChangeCount()) {}
 
 ALSStylesInfo& ALSStylesInfo::operator=(ALSStylesInfo&& other) noexcept {
     mUseDefaults = other.mUseDefaults;

@@ -167,12 +167,16 @@ TEST(ALSDisplayWriterPage, labelsAndFooters_keepTheirMarkupButLoadNothingFromOut
         std::vector<std::string> kept;
     };
     const Case cases[] = {
-        {R"(<img src="http://tracker.example/l.png" alt="L"/>Chapter)", R"(<script src="https://x.example/f.js"></script>)",
+        {R"(<img src="http://tracker.example/l.png" alt="L"/>Chapter)",
+         R"(<script src="https://x.example/f.js"></script>)",
          {R"(<img alt="L"/>Chapter)"}},
-        {R"x(<b style="background:url(//x.example/b.png)">Two</b>)x", R"x(<a href="javascript:alert(1)">About</a>)x",
+        {R"x(<b style="background:url(//x.example/b.png)">Two</b>)x",
+         R"x(<a href="javascript:alert(1)">About</a>)x",
          {"<b ", ">Two</b>", ">About</a>"}},
-        {R"(<span>Psalm <i>two</i></span>)", R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
-         {"<span>Psalm <i>two</i></span>", R"(<a href="https://example.org">us</a>)", R"(<img src="images/logo.png"/>)"}},
+        {R"(<span>Psalm <i>two</i></span>)",
+         R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
+         {"<span>Psalm <i>two</i></span>", R"(<a href="https://example.org">us</a>)",
+          R"(<img src="images/logo.png"/>)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
