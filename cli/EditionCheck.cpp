@@ -40,10 +40,10 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     ALSAppLibrary& library = edition.getLibrary();
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
-            std::string error;
-            const std::optional<std::vector<std::string>> lines = edition.readBookLines(book, &error);
+            Result read;
+            const std::optional<std::vector<std::string>> lines = edition.readBookLines(book, &read);
             if (!lines) {
-                problems.push_back(Result::failed(book.getFilename(), error));
+                problems.push_back(std::move(read));
                 continue;
             }
             // The reader itself says what it could not read as it should.
