@@ -1,6 +1,7 @@
 #include "EditionCheck.h"
 
 #include <array>
+#include <utility>
 
 #include "common/utils/ALCStringUtils.h"
 #include "platform/scripture/Edition.h"
@@ -39,10 +40,10 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     ALSAppLibrary& library = edition.getLibrary();
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
-            std::string error;
-            const std::optional<std::vector<std::string>> lines = edition.readBookLines(book, &error);
+            Result read;
+            const std::optional<std::vector<std::string>> lines = edition.readBookLines(book, &read);
             if (!lines) {
-                problems.push_back({book.getFilename(), 0, error});
+                problems.push_back(std::move(read));
                 continue;
             }
             // The reader itself says what it could not read as it should.
@@ -51,10 +52,13 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             parser.setProblemLog(&found);
             parser.loadBookFromStringList(*lines, book);
             for (SfmReadProblem& problem : found) {
-                problems.push_back({book.getFilename(), problem.line, std::move(problem.what)});
+                problem.file = book.getFilename();
+                problems.push_back(std::move(problem));
             }
             if (!hasText(book)) {
-                problems.push_back({book.getFilename(), 0, "no text could be read"});
+                Result empty = Result::problem(0, "no text could be read");
+                empty.file = book.getFilename();
+                problems.push_back(std::move(empty));
             }
         }
     }
@@ -62,10 +66,7 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
 }
 
 std::string describe(const EditionProblem& problem) {
-    if (problem.line == 0) {
-        return problem.file + ": " + problem.what;
-    }
-    return problem.file + ":" + std::to_string(problem.line) + ": " + problem.what;
+    return problem.describe();
 }
 
 } // namespace vellumry::cli

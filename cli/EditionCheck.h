@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstddef>
+#include "common/utils/Result.h"
+
 #include <string>
 #include <vector>
 
@@ -11,12 +12,9 @@ class Edition;
 namespace vellumry::cli {
 
 // Something in an edition's files that a reader would miss: a file that
-// cannot be read, a marker nothing knows, text that the reader drops.
-struct EditionProblem {
-    std::string file;
-    std::size_t line = 0; // 1-based; 0 when the problem is the whole file
-    std::string what;
-};
+// cannot be read (FAILED), a marker nothing knows or text that the reader
+// drops (PROBLEM); the line is 0 when the problem is the whole file.
+using EditionProblem = Result;
 
 // Loads every book of every collection as the application does and lists
 // what it finds, in book order.

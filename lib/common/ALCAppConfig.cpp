@@ -77,6 +77,7 @@ void ALCAppConfig::clear() {
 }
 
 void ALCAppConfig::initConfig() {
+    noteStyleChange();
     mColorDefs = std::make_unique<ALCColorDefs>(std::string(kMainColorDefs));
     mColorThemes = std::make_unique<ALCColorThemes>();
     mColorScheme.clear();
@@ -164,6 +165,7 @@ bool ALCAppConfig::isQuillmereUsed() const {
 }
 
 void ALCAppConfig::setQuillmereUsed(bool used) {
+    noteStyleChange();
     mFonts->getFontHandling().setQuillmereUsed(used);
 }
 
@@ -287,6 +289,7 @@ ALCColorThemes ALCAppConfig::getAvailableColorThemes() const {
 }
 
 void ALCAppConfig::addColorTheme(std::string name, bool isDefault) {
+    noteStyleChange();
     mColorThemes->add(std::move(name)).setDefault(isDefault);
 }
 

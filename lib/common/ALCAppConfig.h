@@ -4,6 +4,7 @@
 #include "common/config/ALCDownloadMode.h"
 #include "common/utils/ALCAppPlatform.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,7 +118,10 @@ public:
     // --- Fonts and text size -------------------------------------------------
     ALCFirebaseConfig& getFirebaseConfig() { return *mFirebaseConfig; }
     const ALCFirebaseConfig& getFirebaseConfig() const { return *mFirebaseConfig; }
-    ALCFonts& getFonts() { return *mFonts; }
+    ALCFonts& getFonts() {
+        noteStyleChange();
+        return *mFonts;
+    }
     const ALCFonts& getFonts() const { return *mFonts; }
     bool hasFonts() const;
     int32_t getFontSize() const { return mFontSize; }
@@ -173,9 +177,15 @@ public:
     bool hasChanges() const;
 
     // --- Colours -----------------------------------------------------------------
-    ALCColorDefs& getColorDefs() { return *mColorDefs; }
+    ALCColorDefs& getColorDefs() {
+        noteStyleChange();
+        return *mColorDefs;
+    }
     const ALCColorDefs& getColorDefs() const { return *mColorDefs; }
-    ALCColorThemes& getColorThemes() { return *mColorThemes; }
+    ALCColorThemes& getColorThemes() {
+        noteStyleChange();
+        return *mColorThemes;
+    }
     const ALCColorThemes& getColorThemes() const { return *mColorThemes; }
     // A new list of the very theme objects that are enabled, in order.
     ALCColorThemes getAvailableColorThemes() const;
@@ -185,7 +195,10 @@ public:
     // Hook for the kind's own default colours; the base adds none.
     virtual void addDefaultColors(ALCColorDefs& colorDefs);
     const std::string& getCurrentColorTheme() const { return mCurrentColorTheme; }
-    void setCurrentColorTheme(std::string_view colorTheme) { mCurrentColorTheme = colorTheme; }
+    void setCurrentColorTheme(std::string_view colorTheme) {
+        noteStyleChange();
+        mCurrentColorTheme = colorTheme;
+    }
     // Exactly "Dark" (case counts).
     bool isDarkColorTheme() const;
     // A colour value for the theme as a "#" code: a colour name is followed
@@ -195,7 +208,17 @@ public:
     std::string replaceColorVarsByHexCode(std::string_view value, std::string_view colorTheme) const;
 
     // --- Styles --------------------------------------------------------------------
-    ALCStyles& getStyles() { return *mStyles; }
+    // Grows each time the styles, fonts, colour definitions or themes are
+    // handed out for change (or made anew) and when the colour theme is set,
+    // so that what was built from them (a page's style sheet) can tell that it
+    // may be out of date. Read-only access leaves it alone. A change made
+    // later through a reference kept from an earlier call is not seen: take
+    // the reference anew for each change.
+    uint64_t getStyleChangeCount() const { return mStyleChangeCount.load(std::memory_order_relaxed); }
+    ALCStyles& getStyles() {
+        noteStyleChange();
+        return *mStyles;
+    }
     const ALCStyles& getStyles() const { return *mStyles; }
     // "" when there is no style of that name or it lacks the property.
     std::string getStylePropertyValue(std::string_view styleName, std::string_view property) const;
@@ -284,4 +307,9 @@ private:
     std::unique_ptr<ALCValues> mTraits;
     std::unique_ptr<ALCValues> mRuntimeValues;
     int64_t mCurrentDownloadId = 0;
+    // Atomic: pages of one edition may be written on several threads at once.
+    std::atomic<uint64_t> mStyleChangeCount{0};
+
+protected:
+    void noteStyleChange() { mStyleChangeCount.fetch_add(1, std::memory_order_relaxed); }
 };

@@ -28,6 +28,7 @@ XmlRead readXml(const std::string& bytes) {
     read.ok = parser.parse();
     read.events = parser.events;
     read.error = parser.getErrorMessage().value_or("");
+    read.result = parser.getResult();
     return read;
 }
 

@@ -38,6 +38,7 @@ struct XmlRead {
     bool ok = false;
     std::vector<std::string> events;
     std::string error;
+    vellumry::Result result;
 };
 
 // Reads the bytes with a RecordingXmlParser.

@@ -128,12 +128,16 @@ public:
         return mFailure;
     }
 
+    // Where the document stopped being well-formed, when that ended the pass.
+    const std::optional<vellumry::XmlParseError>& getFailurePlace() const { return mFailurePlace; }
+
 private:
-    std::string positionedError() const {
+    std::string positionedError() {
         vellumry::XmlParseError error;
         error.line = getLineNumber();
         error.column = getColumnNumber();
         error.message = XML_ErrorString(XML_GetErrorCode(mParser));
+        mFailurePlace = error;
         return ALCXmlParser::getErrorMessage(error);
     }
 
@@ -196,7 +200,13 @@ private:
     XML_Parser mParser = nullptr;
     vellumry::XmlAttributes mAttributes;
     std::optional<std::string> mFailure;
+    std::optional<vellumry::XmlParseError> mFailurePlace;
 };
+
+// A line or column of expat's as the result gives it: 0 when unknown.
+std::size_t placeNumber(int64_t number) {
+    return number > 0 ? static_cast<std::size_t>(number) : 0;
+}
 
 } // namespace
 
@@ -206,6 +216,7 @@ void ALCXmlParser::setInputStream(std::unique_ptr<std::istream> stream) {
 
 bool ALCXmlParser::parse() {
     std::optional<std::string> failure;
+    std::optional<vellumry::XmlParseError> place;
     try {
         std::unique_ptr<ALCXmlHandler> handler = createHandler();
         if (!handler) {
@@ -213,7 +224,9 @@ bool ALCXmlParser::parse() {
         } else if (!mInputStream) {
             failure = "No XML input to read";
         } else {
-            failure = ExpatPass(*handler).run(*mInputStream);
+            ExpatPass pass(*handler);
+            failure = pass.run(*mInputStream);
+            place = pass.getFailurePlace();
         }
     } catch (const std::exception& error) {
         failure = error.what();
@@ -221,9 +234,13 @@ bool ALCXmlParser::parse() {
         failure = "Unknown error while reading XML";
     }
     if (failure) {
+        mResult =
+            place ? vellumry::Result::failed({}, place->message, placeNumber(place->line), placeNumber(place->column))
+                  : vellumry::Result::failed({}, *failure);
         mErrorMessage = std::move(failure);
         return false;
     }
+    mResult = {};
     return true;
 }
 

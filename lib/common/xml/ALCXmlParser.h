@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/Result.h"
 #include "common/xml/ALCXmlHandler.h"
 #include "common/xml/XmlParseError.h"
 
@@ -33,6 +34,11 @@ public:
     // (a later successful parse leaves it as it was).
     const std::optional<std::string>& getErrorMessage() const { return mErrorMessage; }
 
+    // How the last parse went: OK, or FAILED with the reason and, when the
+    // document itself was at fault, the line and column where reading
+    // stopped. The file name stays empty: the caller knows it.
+    const vellumry::Result& getResult() const { return mResult; }
+
     // "Line 12 Column 7: message"; each known part of the position is written,
     // the message alone when neither is known.
     static std::string getErrorMessage(const vellumry::XmlParseError& error);
@@ -44,4 +50,5 @@ protected:
 private:
     std::unique_ptr<std::istream> mInputStream;
     std::optional<std::string> mErrorMessage;
+    vellumry::Result mResult;
 };

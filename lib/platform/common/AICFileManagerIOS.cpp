@@ -117,7 +117,8 @@ std::optional<std::string> AICFileManagerIOS::readAssetBytes(std::string_view na
 }
 
 std::optional<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name,
-                                                                                std::string& error) const {
+                                                                                vellumry::Result& result) const {
+    std::string error;
     std::optional<std::string> bytes = readAssetBytes(name, error);
     if (bytes && vellumry::gzip::startsWithGzipHeader(*bytes)) {
         bytes = vellumry::gzip::inflate(*bytes, error);
@@ -126,8 +127,10 @@ std::optional<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(
         bytes.reset();
     }
     if (!bytes) {
+        result = vellumry::Result::failed(std::string(name), std::move(error));
         return std::nullopt;
     }
+    result = {};
     return vellumry::utf8::isValid(*bytes) ? std::move(bytes) : vellumry::utf8::sanitize(*bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ALCFileManagerCommon.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,8 +37,9 @@ public:
     // The text of an asset that is gzip or plain, told apart by its bytes
     // (gzip starts 1f 8b) whatever the edition says its data are. None when
     // it cannot be read, does not inflate, or is no text (it holds a NUL
-    // byte), with the reason in `error` for the caller to give with the name.
-    std::optional<std::string> loadTextFromPlainOrCompressedFile(std::string_view name, std::string& error) const;
+    // byte), with the name and the reason in `result`.
+    std::optional<std::string> loadTextFromPlainOrCompressedFile(std::string_view name,
+                                                                 vellumry::Result& result) const;
 
     // Reads the about text from its asset file into an enabled about box; a
     // missing file leaves the text empty. A disabled box is left alone.

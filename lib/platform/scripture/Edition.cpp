@@ -53,15 +53,15 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
     return {std::move(edition), {}};
 }
 
-std::optional<std::vector<std::string>> Edition::readBookLines(const ALSBook& book, std::string* error) const {
+std::optional<std::vector<std::string>> Edition::readBookLines(const ALSBook& book, Result* result) const {
     const std::string& name = book.getFilename();
-    std::string reason = "the book " + book.getBookId() + " names no file";
+    Result read = Result::failed(name, "the book " + book.getBookId() + " names no file");
     const std::optional<std::string> text =
-        ALCStringUtils::isBlank(name) ? std::nullopt : mFileManager.loadTextFromPlainOrCompressedFile(name, reason);
+        ALCStringUtils::isBlank(name) ? std::nullopt : mFileManager.loadTextFromPlainOrCompressedFile(name, read);
+    if (result != nullptr) {
+        *result = std::move(read);
+    }
     if (!text) {
-        if (error != nullptr) {
-            *error = std::move(reason);
-        }
         return std::nullopt;
     }
     return splitSfmLines(*text);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/utils/Result.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 
@@ -33,8 +34,8 @@ public:
 
     // The lines of the book's file, gunzipped when its bytes are gzip data
     // (whatever the edition says); none when the file is missing or cannot
-    // be read, with the reason in `error` when given.
-    std::optional<std::vector<std::string>> readBookLines(const ALSBook& book, std::string* error = nullptr) const;
+    // be read, with the file and the reason in `result` when given.
+    std::optional<std::vector<std::string>> readBookLines(const ALSBook& book, Result* result = nullptr) const;
 
     // Loads the book's text into it; false when its file cannot be read.
     bool loadBook(ALSBook& book);

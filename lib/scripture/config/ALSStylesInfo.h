@@ -4,6 +4,7 @@
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/ALCNumeralSystem.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ public:
     static constexpr int32_t DEFAULT_TEXT_SIZE = 20;
 
     ALSStylesInfo() = default;
-    ALSStylesInfo(ALSStylesInfo&&) noexcept = default;
-    ALSStylesInfo& operator=(ALSStylesInfo&&) noexcept = default;
+    ALSStylesInfo(ALSStylesInfo&& other) noexcept;
+    ALSStylesInfo& operator=(ALSStylesInfo&& other) noexcept;
     ALSStylesInfo(const ALSStylesInfo&) = delete;
     ALSStylesInfo& operator=(const ALSStylesInfo&) = delete;
     ~ALSStylesInfo() = default;
@@ -50,8 +51,14 @@ public:
     // The code is not blank.
     bool hasLanguageCode() const;
 
-    ALCStyles& getStyles() { return mStyles; }
+    ALCStyles& getStyles() {
+        mStylesChangeCount.fetch_add(1, std::memory_order_relaxed);
+        return mStyles;
+    }
     const ALCStyles& getStyles() const { return mStyles; }
+    // Grows each time the style rules are handed out for change or replaced,
+    // so that a style sheet built from them can tell it may be out of date.
+    uint64_t getStylesChangeCount() const { return mStylesChangeCount.load(std::memory_order_relaxed); }
 
 private:
     bool mUseDefaults = false;
@@ -61,4 +68,6 @@ private:
     ALCNumeralSystem mNumeralSystem = ALCNumeralSystem::DEFAULT;
     std::string mLanguageCode;
     ALCStyles mStyles;
+    // Atomic: pages of one collection may be written on several threads at once.
+    std::atomic<uint64_t> mStylesChangeCount{0};
 };

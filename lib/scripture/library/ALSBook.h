@@ -164,6 +164,14 @@ public:
     const ALSStylesInfo& getStylesInfo() const { return mStylesInfo; }
     // Values computed at run time and cached by name; emptied on reload.
     ALCValues& getRuntimeValues() { return mRuntimeValues; }
+    // The style sheet last written for the book's pages and a description of
+    // everything it was built from, so that a page writer builds it again only
+    // when that changes; both empty until the first page.
+    struct StyleSheetCache {
+        std::string inputs;
+        std::string css;
+    };
+    StyleSheetCache& getStyleSheetCache() { return mStyleSheetCache; }
 
     // --- Chapters --------------------------------------------------------------
     // A number below 1 asks for the introduction (when it was made). Never
@@ -408,6 +416,7 @@ private:
     bool mSectionsBuilt = false;
     std::optional<ALCFeatures> mFeatures;
     ALSStylesInfo mStylesInfo;
+    StyleSheetCache mStyleSheetCache;
     ALCCharacterInventory mCharacterInventory;
     bool mCharacterInventoryBuilt = false;
     std::optional<ALSEpubSettings> mEpubSettings;

@@ -55,6 +55,9 @@ ALSElement& ALSChapter::addElement(ALSElement element) {
 ALSElement& ALSChapter::addElement(std::unique_ptr<ALSElement> element) {
     ALSElement& added = mElements.add(std::move(element));
     mLoaded = true;
+    if (isVerse(added)) {
+        mVerseNumbers.push_back(added.getIndex());
+    }
     if (mEmpty) {
         updateEmptyStatus(added.getContent());
     }
@@ -76,7 +79,7 @@ void ALSChapter::clear() {
     mLoaded = false;
     mLinks.clear();
     mContentHtml.reset();
-    mVerseNumbers.reset();
+    mVerseNumbers.clear();
 }
 
 // --- Audio ---------------------------------------------------------------------------
@@ -200,19 +203,6 @@ std::string ALSChapter::getNextVerse(std::string_view verse) const {
 
 bool ALSChapter::isLastVerse(std::string_view verse) const {
     return ALCStringUtils::isBlank(getNextVerse(verse));
-}
-
-const std::vector<std::string>& ALSChapter::getVerseNumbers() const {
-    if (!mVerseNumbers) {
-        std::vector<std::string> numbers;
-        for (const ALSElement& element : mElements) {
-            if (isVerse(element)) {
-                numbers.push_back(element.getIndex());
-            }
-        }
-        mVerseNumbers = std::move(numbers);
-    }
-    return *mVerseNumbers;
 }
 
 bool ALSChapter::hasVerseNumbers() const {

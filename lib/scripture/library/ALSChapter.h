@@ -58,6 +58,8 @@ public:
     ALSElement& addElement(std::unique_ptr<ALSElement> element);
     // Empty while the text, ignoring full stops, is blank.
     void updateEmptyStatus(std::string_view text);
+    // For reading and changing elements in place: add elements with
+    // addElement, so that the verse numbers keep up.
     ALSElements& getElements() { return mElements; }
     const ALSElements& getElements() const { return mElements; }
     std::vector<std::string> getElementsAsSfm() const { return mElements.getLines(); }
@@ -128,9 +130,9 @@ public:
     // split over several elements are passed over).
     std::string getNextVerse(std::string_view verse) const;
     bool isLastVerse(std::string_view verse) const;
-    // Every verse element's number in order, repeats included; computed once
-    // per load.
-    const std::vector<std::string>& getVerseNumbers() const;
+    // Every verse element's number in order, repeats included; kept up to
+    // date as elements are added, so reading it changes nothing.
+    const std::vector<std::string>& getVerseNumbers() const { return mVerseNumbers; }
     bool hasVerseNumbers() const;
     // The first verse of the section that holds the verse: the first verse
     // after the last section heading before it.
@@ -153,6 +155,6 @@ private:
     std::string mImageFilename;
     std::optional<ALCImageMotion> mImageMotion;
     std::optional<std::string> mContentHtml;
-    mutable std::optional<std::vector<std::string>> mVerseNumbers;
+    std::vector<std::string> mVerseNumbers;
     std::optional<ALSAnnotations> mAnnotations;
 };

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -335,8 +336,10 @@ void ALSDisplayWriter::writeFooter(ALSBookCollection* bookCollection, ALSBook* b
     if (footer.isEmpty()) {
         return;
     }
-    const std::string text = processMarkdownLinks(mLibrary->processVariablesInText(footer.getFirstText()), "footer",
-                                                  nullptr);
+    // The edition's own markup stays, but it may load nothing from outside
+    // the assets, like the rest of the page.
+    const std::string text = vellumry::html::keepAssetAddressesOnly(
+        processMarkdownLinks(mLibrary->processVariablesInText(footer.getFirstText()), "footer", nullptr));
     builder += R"(<div class="footer">)";
     for (const std::string& line : ALCStringUtils::splitByNewLine(text)) {
         builder += R"(<div class="footer-line"><span class="footer">)";
@@ -394,7 +397,7 @@ std::string ALSDisplayWriter::getPageTextDirection(const ALSBookCollection* book
     if (const ALSStylesInfo* stylesInfo = getPageStylesInfo(bookCollection, book)) {
         return std::string(stylesInfo->getTextDirection().getText());
     }
-    const ALCStyle* body = getConfig().getStyles().getStyle("body");
+    const ALCStyle* body = std::as_const(getConfig()).getStyles().getStyle("body");
     return body != nullptr ? body->getPropertyValue("direction").value_or("") : std::string();
 }
 

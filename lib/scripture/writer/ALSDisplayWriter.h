@@ -153,8 +153,12 @@ public:
     // Empties the page, sets the font folder and returns the style sheet.
     std::string getStylesheetCss(const ALSBookCollection* bookCollection, const ALSBook* book,
                                  std::string_view fontFolder);
-    // The style element: its start line, the style sheet, its end line.
-    void writeStyles(const ALSBookCollection* bookCollection, const ALSBook* book);
+    // The style element: its start line, the style sheet, its end line. The
+    // sheet of a book's page is kept in the book and built again only when
+    // something it is built from has changed.
+    void writeStyles(const ALSBookCollection* bookCollection, ALSBook* book);
+    // How many style sheets this writer has built for pages' style elements.
+    std::size_t getStyleSheetsBuilt() const { return mStyleSheetsBuilt; }
     void writeCssElements(std::string& builder, const ALSBookCollection* bookCollection, const ALSBook* book) {
         buildStylesheetCss(builder, bookCollection, book);
     }
@@ -485,6 +489,11 @@ private:
     // Writes the elements of the wanted verse, walking the chapter from the
     // walk's start; records whether any matched and where the verse ended.
     void walkMatchingVerse(MatchingWalk& walk, std::string& builder, ALSLinks* links);
+    // Everything the page's style sheet is built from, as one text; none when
+    // the sheet also draws on what it cannot describe (other collections of
+    // the verse-by-verse layout, the rules of exported pages).
+    std::optional<std::string> describeStyleSheetInputs(const ALSBookCollection* bookCollection,
+                                                        const ALSBook& book) const;
 
     ALSAppLibrary* mLibrary = nullptr;
     ALSConfig* mConfig = nullptr;
@@ -540,6 +549,7 @@ private:
     bool mTopHtmlToolbarDisplayed = true;
     bool mBottomHtmlToolbarDisplayed = true;
     std::string mAudioPath;
+    std::size_t mStyleSheetsBuilt = 0;
 
     // Audio timing of the chapter being written.
     ALSTimings* mTimings = nullptr;

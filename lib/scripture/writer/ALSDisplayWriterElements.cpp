@@ -4,6 +4,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/audio/ALSTiming.h"
@@ -554,7 +555,9 @@ void ALSDisplayWriter::writeChapterNumber(std::string& builder, ALSBook* book, s
     builder += "<div class=\"";
     appendAttribute(builder, className);
     builder += "\">";
-    builder += number;
+    // The label is the edition's own text, markup and all: it may load nothing
+    // from outside the assets, like the rest of the page.
+    builder += vellumry::html::keepAssetAddressesOnly(number);
     builder += "</div> ";
 }
 

@@ -16,7 +16,10 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -206,8 +209,67 @@ std::string ALSDisplayWriter::getStylesheetCss(const ALSBookCollection* bookColl
     return page;
 }
 
-void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, const ALSBook* book) {
+void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, ALSBook* book) {
     startStyle();
-    buildStylesheetCss(getHtmlStringBuilder(), bookCollection, book);
+    std::optional<std::string> inputs;
+    if (book != nullptr) {
+        inputs = describeStyleSheetInputs(bookCollection, *book);
+    }
+    if (!inputs) {
+        ++mStyleSheetsBuilt;
+        buildStylesheetCss(getHtmlStringBuilder(), bookCollection, book);
+    } else {
+        ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
+        if (cache.inputs != *inputs || cache.css.empty()) {
+            ++mStyleSheetsBuilt;
+            cache.css.clear();
+            buildStylesheetCss(cache.css, bookCollection, book);
+            cache.inputs = std::move(*inputs);
+        }
+        getHtmlStringBuilder() += cache.css;
+    }
     endStyle();
+}
+
+std::optional<std::string> ALSDisplayWriter::describeStyleSheetInputs(const ALSBookCollection* bookCollection,
+                                                                      const ALSBook& book) const {
+    const ALSConfig& config = getConfig();
+    if (getExportType() == ALCExportType::HTML || config.getLayoutMode() == ALSLayoutMode::VERSE_BY_VERSE) {
+        return std::nullopt;
+    }
+    // One field a line; the texts that come from the edition (font families,
+    // folder, theme) are quoted, so that no two sets of inputs read the same.
+    std::string inputs;
+    const auto add = [&inputs](std::string_view field) {
+        inputs += field;
+        inputs += '\n';
+    };
+    const auto addText = [&inputs](std::string_view text) {
+        inputs += std::to_string(text.size());
+        inputs += ':';
+        inputs += text;
+        inputs += '\n';
+    };
+    const auto addStylesInfo = [&](const ALSStylesInfo& stylesInfo) {
+        add(stylesInfo.isUseDefaults() ? "defaults" : "own");
+        add(std::to_string(stylesInfo.getStylesChangeCount()));
+        add(stylesInfo.getTextFontFamily() ? "family" : "no family");
+        addText(stylesInfo.getTextFontFamily().value_or(""));
+        add(stylesInfo.getTextDirection().getText());
+    };
+    add(std::to_string(reinterpret_cast<std::uintptr_t>(&config)));
+    add(std::to_string(config.getStyleChangeCount()));
+    add(getExportType().getText());
+    addText(getFontDir());
+    addText(config.getCurrentColorTheme());
+    add(config.isQuillmereLoaded() ? "quillmere" : "");
+    add(config.hasFeature("audio-highlight-phrase") ? "highlight" : "");
+    add(mShowRedLetters ? "red letters" : "");
+    add(std::to_string(reinterpret_cast<std::uintptr_t>(bookCollection)));
+    if (bookCollection != nullptr) {
+        add(std::to_string(getCurrentFontSizeForBook(*bookCollection, &book)));
+        addStylesInfo(bookCollection->getStylesInfo());
+    }
+    addStylesInfo(book.getStylesInfo());
+    return inputs;
 }

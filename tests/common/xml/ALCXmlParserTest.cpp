@@ -48,6 +48,7 @@ TEST(ALCXmlParser, parse_wellFormedDocument_reportsEventsInDocumentOrder) {
         const auto read = readXml(c.xml);
         EXPECT_TRUE(read.ok) << read.error;
         EXPECT_EQ(read.events, c.events);
+        EXPECT_TRUE(read.result);
     }
 }
 
@@ -105,6 +106,11 @@ TEST(ALCXmlParser, parse_brokenDocument_failsWithLineColumnAndMessage) {
         const auto read = readXml(c.xml);
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.error, c.error);
+        // The result holds the same place and reason as numbers and text.
+        EXPECT_EQ(read.result.status, vellumry::Result::Status::FAILED);
+        EXPECT_EQ(ALCXmlParser::getErrorMessage({static_cast<int64_t>(read.result.line),
+                                                 static_cast<int64_t>(read.result.column), read.result.message}),
+                  c.error);
     }
 }
 
@@ -181,6 +187,9 @@ TEST(ALCXmlParser, parse_handlerError_endsReadingWithTheErrorsOwnMessage) {
         parser.setInputStream(std::make_unique<std::istringstream>(c.xml));
         EXPECT_FALSE(parser.parse());
         EXPECT_EQ(parser.getErrorMessage(), c.error);
+        EXPECT_EQ(parser.getResult().message, c.error);
+        EXPECT_EQ(parser.getResult().line, 0U);
+        EXPECT_FALSE(parser.getResult());
         EXPECT_EQ(parser.events, c.events);
     }
 }

@@ -160,6 +160,41 @@ TEST(ALSDisplayWriterPage, footer_givesOneLineDivPerLine) {
               std::string::npos);
 }
 
+TEST(ALSDisplayWriterPage, labelsAndFooters_keepTheirMarkupButLoadNothingFromOutside) {
+    struct Case {
+        const char* label;
+        const char* footer;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {R"(<img src="http://tracker.example/l.png" alt="L"/>Chapter)",
+         R"(<script src="https://x.example/f.js"></script>)",
+         {R"(<img alt="L"/>Chapter)"}},
+        {R"x(<b style="background:url(//x.example/b.png)">Two</b>)x",
+         R"x(<a href="javascript:alert(1)">About</a>)x",
+         {"<b ", ">Two</b>", ">About</a>"}},
+        {R"(<span>Psalm <i>two</i></span>)",
+         R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
+         {"<span>Psalm <i>two</i></span>", R"(<a href="https://example.org">us</a>)",
+          R"(<img src="images/logo.png"/>)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        PageTestLibrary pages;
+        ALSBook& book = pages.addBook("TST", std::string("\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\c 2\n\\cl ") + c.label +
+                                                 "\n\\p\n\\v 1 Two.\n");
+        book.addFooter().add("default", c.footer);
+        const std::string page = pages.page(book, 2);
+        EXPECT_TRUE(isWellFormedPage(page));
+        for (const std::string_view outside : {"tracker.example", "x.example", "javascript:"}) {
+            EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+        }
+        for (const std::string& part : c.kept) {
+            EXPECT_NE(page.find(part), std::string::npos) << part;
+        }
+    }
+}
+
 TEST(ALSDisplayWriterPage, bodyClassAndLanguage_followLayoutBookAndStyles) {
     PageTestLibrary pages;
     ALSBook& book = pages.addBook("TST", kTwoChapters);

@@ -135,3 +135,119 @@ TEST(ALSDisplayWriterStyleSheet, verseByVerse_sizesFurtherCollectionsRelatively)
     EXPECT_TRUE(hasLine(css, "div.verse-by-verse-2 { font-size: 125%; direction: RTL; }"));
     EXPECT_FALSE(pages.config().getStyles().hasStyle("div.verse-by-verse-1"));
 }
+
+namespace {
+
+// The style sheet inside the page's style element.
+std::string styleElementOf(const std::string& page) {
+    return vellumry::test::between(page, "<style", "</style>");
+}
+
+// The sheet a writer made now builds for the book, to compare a kept one with.
+std::string freshSheet(PageTestLibrary& pages, const ALSBook& book) {
+    ALSDisplayWriter fresh(pages.library(), ALCExportType::APP);
+    return fresh.getStylesheetCss(&pages.collection(), &book, pages.writer().getFontDir());
+}
+
+constexpr std::string_view kThreeChapters = "\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\c 2\n\\p\n\\v 1 Two.\n"
+                                            "\\c 3\n\\p\n\\v 1 Three.\n";
+
+} // namespace
+
+TEST(ALSDisplayWriterStyleSheet, pageSheet_isBuiltOncePerBookUntilWhatItReadsChanges) {
+    struct Change {
+        const char* what;
+        void (*apply)(PageTestLibrary&, ALSBook&);
+        const char* shows;
+    };
+    const Change changes[] = {
+        {"a rule of the configuration",
+         [](PageTestLibrary& pages, ALSBook&) {
+             pages.config().getStyles().getStyle("div.p")->addOrModifyDeclaration("color", "green");
+         },
+         "div.p { text-align: left; padding-left: 3%; color: green; }"},
+        {"a new rule of the configuration",
+         [](PageTestLibrary& pages, ALSBook&) { pages.config().getStyles().addStyle("div.q", "color: teal;"); },
+         "div.q { color: teal; }"},
+        {"the text size", [](PageTestLibrary& pages, ALSBook&) { pages.config().setFontSize(30); }, "font-size: 30px"},
+        {"a rule of the collection",
+         [](PageTestLibrary& pages, ALSBook&) {
+             pages.collection().getStylesInfo().getStyles().addStyle("div.p", "color: purple;");
+         },
+         "color: purple;"},
+        {"the book's own rules",
+         [](PageTestLibrary&, ALSBook& book) {
+             book.getStylesInfo().setUseDefaults(false);
+             book.getStylesInfo().getStyles().addStyle("div.p", "color: navy;");
+         },
+         "color: navy;"},
+        {"the book's direction",
+         [](PageTestLibrary&, ALSBook& book) {
+             book.getStylesInfo().setTextDirection(ALCTextDirection::RIGHT_TO_LEFT);
+         },
+         "direction: RTL"},
+        {"the book's font",
+         [](PageTestLibrary&, ALSBook& book) { book.getStylesInfo().setTextFontFamily("Charis SIL"); },
+         "font-family: Charis SIL"},
+        {"a colour by name",
+         [](PageTestLibrary& pages, ALSBook&) {
+             pages.config().getStyles().getStyle("span.wj")->addOrModifyDeclaration("color", "TextColor");
+         },
+         "span.wj { color: #000000; }"},
+        {"the colour theme", [](PageTestLibrary& pages, ALSBook&) { pages.config().setCurrentColorTheme("Dark"); },
+         "span.wj { color: #E0E0E0; }"},
+        {"a feature the sheet reads",
+         [](PageTestLibrary& pages, ALSBook&) {
+             pages.config().getFeatures().setValue("audio-highlight-phrase", "false");
+         },
+         "div.selected"},
+    };
+
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    ALSBook& book = pages.addBook("TST", kThreeChapters);
+    const std::string first = styleElementOf(pages.page(book, 1));
+    EXPECT_EQ(styleElementOf(pages.page(book, 2)), first);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 1U);
+    EXPECT_NE(first.find(freshSheet(pages, book)), std::string::npos);
+
+    std::size_t built = pages.writer().getStyleSheetsBuilt();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(pages, book);
+        const std::string sheetOfPage = styleElementOf(pages.page(book, 3));
+        EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), ++built);
+        EXPECT_NE(sheetOfPage.find(freshSheet(pages, book)), std::string::npos);
+        EXPECT_NE(sheetOfPage.find(change.shows), std::string::npos) << sheetOfPage;
+        // Unchanged again: the kept sheet serves the next page.
+        EXPECT_EQ(styleElementOf(pages.page(book, 1)), sheetOfPage);
+        EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), built);
+    }
+    EXPECT_EQ(styleElementOf(pages.page(book, 1)).find("highlighting"), std::string::npos);
+}
+
+TEST(ALSDisplayWriterStyleSheet, pageSheet_isKeptPerBookAndNotSharedBetweenBooks) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    ALSBook& plain = pages.addBook("TST", kThreeChapters);
+    ALSBook& own = pages.addBook("TSU", kThreeChapters);
+    own.getStylesInfo().setUseDefaults(false);
+    own.getStylesInfo().getStyles().addStyle("div.p", "color: olive;");
+
+    const std::string plainSheet = styleElementOf(pages.page(plain, 1));
+    const std::string ownSheet = styleElementOf(pages.page(own, 1));
+    EXPECT_EQ(plainSheet.find("olive"), std::string::npos);
+    EXPECT_NE(ownSheet.find("color: olive;"), std::string::npos);
+    EXPECT_EQ(styleElementOf(pages.page(plain, 2)), plainSheet);
+    EXPECT_EQ(styleElementOf(pages.page(own, 2)), ownSheet);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 2U);
+
+    // Another writer, made without the words of Jesus in red, gets its own
+    // sheet, and this writer's pages keep theirs.
+    pages.config().getFeatures().setValue("show-red-letters", "false");
+    ALSDisplayWriter other(pages.library(), ALCExportType::APP);
+    const std::string otherPage = other.getHtmlForChapter(&pages.collection(), &plain, plain.getChapter(1));
+    EXPECT_EQ(styleElementOf(otherPage).find("span.wj"), std::string::npos);
+    EXPECT_NE(plainSheet.find("span.wj"), std::string::npos);
+    EXPECT_EQ(styleElementOf(pages.page(plain, 3)), plainSheet);
+}

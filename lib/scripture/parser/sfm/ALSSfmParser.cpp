@@ -75,7 +75,7 @@ private:
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
     void recordProblems(const vellumry::SfmLineParts& line);
-    void record(std::string what) { mProblems->push_back({mLine, std::move(what)}); }
+    void record(std::string what) { mProblems->push_back(vellumry::Result::problem(mLine, std::move(what))); }
     bool isKnown(std::string_view marker) const;
 
     ALCAppConfig* mBuilderConfig;

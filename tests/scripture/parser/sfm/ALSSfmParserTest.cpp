@@ -330,7 +330,8 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
     parser.loadBookFromStringList(lines, book);
     std::vector<std::string> described;
     for (const vellumry::SfmReadProblem& problem : problems) {
-        described.push_back(std::to_string(problem.line) + ": " + problem.what);
+        EXPECT_EQ(problem.status, vellumry::Result::Status::PROBLEM);
+        described.push_back(problem.describe());
     }
     EXPECT_EQ(described, (std::vector<std::string>{
                              "1: text before the first marker is dropped",
