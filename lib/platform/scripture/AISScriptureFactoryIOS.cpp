@@ -78,7 +78,7 @@ std::optional<std::string> AISScriptureFactoryIOS::readText(std::string_view fil
         return std::nullopt;
     }
     // The bytes tell gzip from plain text, whatever the edition says.
-    std::string error;
+    vellumry::Result error;
     return mFileManager->loadTextFromPlainOrCompressedFile(getBookFilename(filename), error);
 }
 

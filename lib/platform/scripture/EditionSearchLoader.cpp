@@ -21,7 +21,7 @@ void EditionSearchLoader::loadChapterIfNotAlready(ALSBookCollection& /*collectio
     if (name.empty() || name == book.getFilenameForChapter(0)) {
         return;
     }
-    std::string error;
+    vellumry::Result error;
     const std::optional<std::string> text = mEdition->getFileManager().loadTextFromPlainOrCompressedFile(name, error);
     if (text) {
         ALSSfmParser(mEdition->getLibrary()).loadChapterFromStringList(vellumry::splitSfmLines(*text), book, &chapter);
