@@ -4,6 +4,7 @@
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCSearchParameters.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/RegexScanner.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/config/ALSConfig.h"
@@ -122,6 +123,10 @@ void replaceAllLiteral(std::string& text, std::string_view find, std::string_vie
 
 } // namespace
 
+ALSScriptureSearcher::ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {}
+
+ALSScriptureSearcher::~ALSScriptureSearcher() = default;
+
 void ALSScriptureSearcher::search() {
     ALCSearchParameters* parameters = mLibrary != nullptr ? mLibrary->getSearchParams() : nullptr;
     if (parameters == nullptr || !initSearch(*parameters)) {
@@ -133,7 +138,7 @@ void ALSScriptureSearcher::search() {
         return;
     }
     mPreferredContextLength = 100;
-    mPhraseEndingChars = ".?!";
+    setPhraseEndingChars(".?!");
 
     ALSBookCollection::Books& books = collection->getBooks();
     // A pause ends the search here too: books after it are neither loaded
@@ -173,10 +178,12 @@ std::string ALSScriptureSearcher::getLiteralPattern(std::string_view text, bool 
 
 bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
     const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
+    mScanner.reset();
     mPattern = Regex::fromData(parameters.getSearchRegEx(), flags);
     if (!mPattern) {
         return false;
     }
+    mScanner = std::make_unique<vellumry::RegexScanner>(*mPattern);
     initAccentPatterns();
 
     mAsciiLiteral.reset();
@@ -258,6 +265,11 @@ std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
     return folded;
 }
 
+void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
+    mPhraseEndingChars.clear();
+    vellumry::utf8::forEachCodePoint(characters, [this](char32_t character) { mPhraseEndingChars += character; });
+}
+
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
     const std::optional<std::string>& html = chapter.getContentHtml();
     if (!html) {
@@ -287,11 +299,18 @@ void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& paramete
         }
         if (!types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
             element.hasContent()) {
-            std::string text = displayWriter.removeFootnotes(element.getContent());
-            text = displayWriter.removeCrossRefs(text);
-            text = displayWriter.removeGlossary(text);
-            text = ALSTextWriter::removeIllustrations(text);
-            searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+            const std::string& content = element.getContent();
+            // Notes, references, glossary words and illustrations all start
+            // with a marker: content without one is searched as it stands.
+            if (content.find('\\') == std::string::npos) {
+                searchInContent(content, parameters, &displayWriter, book, chapter, verseId);
+            } else {
+                std::string text = displayWriter.removeFootnotes(content);
+                text = displayWriter.removeCrossRefs(text);
+                text = displayWriter.removeGlossary(text);
+                text = ALSTextWriter::removeIllustrations(text);
+                searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+            }
         }
         if (isPaused()) {
             return;
@@ -302,7 +321,7 @@ void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& paramete
 void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParameters& parameters,
                                            ALSDisplayWriter* displayWriter, const ALSBook& book,
                                            const ALSChapter& chapter, std::string_view verseId) {
-    if (!mPattern) {
+    if (!mPattern || !mScanner) {
         return;
     }
     if (mAsciiLiteral && (parameters.isMatchAccents() || mFoldingLeavesPlainTextAlone) &&
@@ -310,7 +329,8 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
         return;
     }
     std::string folded;
-    if (!parameters.isMatchAccents()) {
+    // Without accent settings folding would only copy the text.
+    if (!parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty())) {
         folded = removeAccents(text);
         text = folded;
         if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
@@ -319,11 +339,12 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     }
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.
-    const bool wholeWords = parameters.isMatchWholeWords() && mPattern->groupCount() >= 3;
+    vellumry::RegexScanner& match = *mScanner;
+    const bool wholeWords = parameters.isMatchWholeWords() && match.groupCount() >= 3;
     std::string marked;
     std::size_t copied = 0;
     bool found = false;
-    for (const RegexMatch& match : mPattern->findAll(text)) {
+    for (match.reset(text); match.find();) {
         found = true;
         marked.append(text.substr(copied, match.start() - copied));
         if (wholeWords) {
@@ -353,9 +374,7 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
         return std::string(text);
     }
     const auto isPhraseEnd = [this](char32_t character) {
-        bool found = false;
-        vellumry::utf8::forEachCodePoint(mPhraseEndingChars, [&](char32_t ending) { found = found || ending == character; });
-        return found;
+        return mPhraseEndingChars.find(character) != std::u32string::npos;
     };
     std::size_t start = 0;
     const std::size_t first = text.find(RESULT_START);
