@@ -3,6 +3,8 @@
 #include "common/utils/Log.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <unicode/regex.h>
 #include <unicode/ustring.h>
@@ -17,6 +19,7 @@ RegexScanner::RegexScanner(const Regex& regex) : mPattern(regex.mPattern), mTime
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(mPattern->matcher(status));
     if (U_FAILURE(status)) {
+        mStopped = true;
         return;
     }
     mGroupCount = static_cast<std::size_t>(matcher->groupCount());
@@ -40,6 +43,7 @@ void RegexScanner::reset(std::string_view text) {
     if (!mMatcher) {
         return;
     }
+    mStopped = false;
     UErrorCode status = U_ZERO_ERROR;
     mUtf16.resize(std::max<std::size_t>(text.size(), 1));
     int32_t length = 0;
@@ -74,7 +78,11 @@ bool RegexScanner::find() {
     if (status == U_REGEX_TIME_OUT || status == U_REGEX_STACK_OVERFLOW) {
         log::write(std::string("Regular expression stopped: ") + u_errorName(status));
     }
-    if (!found || U_FAILURE(status)) {
+    if (U_FAILURE(status)) {
+        mStopped = true;
+        return false;
+    }
+    if (!found) {
         return false;
     }
     mStart = byteOffset(mMatcher->start64(status));
@@ -108,6 +116,24 @@ std::string_view RegexScanner::group(std::size_t group) {
     }
     const std::size_t startByte = byteOffset(start);
     return mText.substr(startByte, byteOffset(end) - startByte);
+}
+
+RegexMatch RegexScanner::match() {
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> spans;
+    spans.reserve(mGroupCount + 1);
+    spans.emplace_back(mStart, mEnd);
+    for (std::size_t group = 1; group <= mGroupCount; ++group) {
+        UErrorCode status = U_ZERO_ERROR;
+        const auto number = static_cast<int32_t>(group);
+        const int64_t start = mMatcher->start64(number, status);
+        const int64_t end = mMatcher->end64(number, status);
+        if (U_FAILURE(status) || start < 0) {
+            spans.emplace_back(-1, -1);
+        } else {
+            spans.emplace_back(byteOffset(start), byteOffset(end));
+        }
+    }
+    return RegexMatch(mText, std::move(spans));
 }
 
 std::size_t RegexScanner::byteOffset(int64_t utf16Offset) {

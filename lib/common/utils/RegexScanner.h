@@ -42,12 +42,17 @@ public:
     // engine stopped (time limit, stack), which is logged as Regex does.
     bool find();
 
+    // True when the engine stopped the last find() before the end of the
+    // text (or no matcher could be made for a valid pattern).
+    bool stopped() const { return mStopped; }
     std::size_t start() const { return mStart; }
     std::size_t end() const { return mEnd; }
     // False when the group took no part in the current match.
     bool matched(std::size_t group) const;
     // The group's text in the current match; empty when it took no part in it.
     std::string_view group(std::size_t group);
+    // The current match with all its groups.
+    RegexMatch match();
 
 private:
     // The byte offset of a UTF-16 offset of the current text.
@@ -66,6 +71,7 @@ private:
     UText* mUtf8 = nullptr;
     bool mAsUtf16 = false;
     bool mAscii = false;
+    bool mStopped = false;
     // A known pair of offsets at or before the current match, from which
     // offsets further on are counted.
     int64_t mCursorUtf16 = 0;

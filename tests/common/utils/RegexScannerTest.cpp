@@ -30,15 +30,19 @@ std::vector<std::string> describe(const std::vector<RegexMatch>& matches) {
 }
 
 std::vector<std::string> scan(RegexScanner& scanner, std::string_view text) {
-    std::vector<std::string> described;
+    std::vector<RegexMatch> matches;
     for (scanner.reset(text); scanner.find();) {
-        std::string line = std::to_string(scanner.start()) + "-" + std::to_string(scanner.end());
+        matches.push_back(scanner.match());
+        const RegexMatch& match = matches.back();
+        EXPECT_EQ(scanner.start(), match.start());
+        EXPECT_EQ(scanner.end(), match.end());
         for (std::size_t group = 1; group <= scanner.groupCount(); ++group) {
-            line += scanner.matched(group) ? "|" + std::string(scanner.group(group)) : "|-";
+            EXPECT_EQ(scanner.matched(group), match.matched(group));
+            EXPECT_EQ(scanner.group(group), match.group(group));
         }
-        described.push_back(line);
     }
-    return described;
+    EXPECT_FALSE(scanner.stopped());
+    return describe(matches);
 }
 
 struct ScanCase {
