@@ -63,6 +63,20 @@ std::string decodeAccentItem(std::string_view item) {
 
 // What may not stand next to a whole word: a letter, a mark or a digit.
 constexpr std::string_view kWordCharacter = R"([\p{L}\p{M}\p{N}])";
+// The same class, compiled as it stands even when case is ignored: closing
+// it over case adds no character (a test holds ICU to that), and closing
+// it is most of the cost of compiling the expression.
+constexpr std::string_view kCaseFreeWordCharacter = R"((?-i:[\p{L}\p{M}\p{N}]))";
+
+std::string literalPattern(std::string_view text, bool wholeWords, std::string_view wordCharacter) {
+    // The text is quoted: it is searched for as written, never read as an
+    // expression.
+    const std::string literal = Regex::quote(text);
+    if (wholeWords) {
+        return "()(?<!" + std::string(wordCharacter) + ")(" + literal + ")(?!" + std::string(wordCharacter) + ")()";
+    }
+    return "(" + literal + ")";
+}
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -167,33 +181,32 @@ void ALSScriptureSearcher::search() {
 }
 
 std::string ALSScriptureSearcher::getLiteralPattern(std::string_view text, bool wholeWords) {
-    // The text is quoted: it is searched for as written, never read as an
-    // expression.
-    const std::string literal = Regex::quote(text);
-    if (wholeWords) {
-        return "()(?<!" + std::string(kWordCharacter) + ")(" + literal + ")(?!" + std::string(kWordCharacter) + ")()";
-    }
-    return "(" + literal + ")";
+    return literalPattern(text, wholeWords, kWordCharacter);
 }
 
 bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
     const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
+    const bool ignoreCase = flags.has(vellumry::RegexFlag::CaseInsensitive);
+    initAccentPatterns();
+    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
+    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
+    const bool literal = parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords());
+
     mScanner.reset();
-    mPattern = Regex::fromData(parameters.getSearchRegEx(), flags);
+    mPattern = Regex::fromData(literal && ignoreCase
+                                   ? literalPattern(wanted, parameters.isMatchWholeWords(), kCaseFreeWordCharacter)
+                                   : parameters.getSearchRegEx(),
+                               flags);
     if (!mPattern) {
         return false;
     }
     mScanner = std::make_unique<vellumry::RegexScanner>(*mPattern);
-    initAccentPatterns();
 
     mAsciiLiteral.reset();
-    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
-    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
     const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
     });
-    if (!wanted.empty() && ascii && flags.has(vellumry::RegexFlag::CaseInsensitive) &&
-        parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords())) {
+    if (!wanted.empty() && ascii && ignoreCase && literal) {
         std::string lower;
         std::transform(wanted.begin(), wanted.end(), std::back_inserter(lower), asciiLower);
         mAsciiLiteral = std::move(lower);
