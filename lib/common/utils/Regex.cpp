@@ -1,6 +1,7 @@
 #include "common/utils/Regex.h"
 
 #include "common/utils/Log.h"
+#include "common/utils/RegexScanner.h"
 #include "common/utils/Utf8.h"
 
 #include <cctype>
@@ -242,12 +243,17 @@ std::string Regex::replace(std::string_view text, std::size_t limit,
                            const std::function<std::string(const RegexMatch&)>& replacer, bool* complete) const {
     std::string out;
     std::size_t copied = 0;
-    const bool searched = forEachMatch(text, 0, limit, [&](const RegexMatch& match) {
+    // The scanner matches UTF-16, several times faster than ICU's reading of
+    // UTF-8: replacing is what most of the text passes through.
+    RegexScanner scanner(*this);
+    std::size_t count = 0;
+    for (scanner.reset(text); count < limit && scanner.find(); ++count) {
+        const RegexMatch match = scanner.match();
         out.append(text.substr(copied, match.start() - copied));
         out += replacer(match);
         copied = match.end();
-        return true;
-    });
+    }
+    const bool searched = !scanner.stopped();
     if (complete != nullptr) {
         *complete = searched;
     }

@@ -120,6 +120,8 @@ public:
     std::vector<std::string> split(std::string_view text) const;
 
 private:
+    friend class RegexScanner;
+
     Regex() = default;
     bool compile(std::string_view pattern, RegexFlags flags);
     // False when the engine stopped the search (time limit, stack) before

@@ -4,6 +4,7 @@
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCSearchParameters.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/RegexScanner.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/config/ALSConfig.h"
@@ -62,6 +63,20 @@ std::string decodeAccentItem(std::string_view item) {
 
 // What may not stand next to a whole word: a letter, a mark or a digit.
 constexpr std::string_view kWordCharacter = R"([\p{L}\p{M}\p{N}])";
+// The same class, compiled as it stands even when case is ignored: closing
+// it over case adds no character (a test holds ICU to that), and closing
+// it is most of the cost of compiling the expression.
+constexpr std::string_view kCaseFreeWordCharacter = R"((?-i:[\p{L}\p{M}\p{N}]))";
+
+std::string literalPattern(std::string_view text, bool wholeWords, std::string_view wordCharacter) {
+    // The text is quoted: it is searched for as written, never read as an
+    // expression.
+    const std::string literal = Regex::quote(text);
+    if (wholeWords) {
+        return "()(?<!" + std::string(wordCharacter) + ")(" + literal + ")(?!" + std::string(wordCharacter) + ")()";
+    }
+    return "(" + literal + ")";
+}
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -122,6 +137,10 @@ void replaceAllLiteral(std::string& text, std::string_view find, std::string_vie
 
 } // namespace
 
+ALSScriptureSearcher::ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {}
+
+ALSScriptureSearcher::~ALSScriptureSearcher() = default;
+
 void ALSScriptureSearcher::search() {
     ALCSearchParameters* parameters = mLibrary != nullptr ? mLibrary->getSearchParams() : nullptr;
     if (parameters == nullptr || !initSearch(*parameters)) {
@@ -133,7 +152,7 @@ void ALSScriptureSearcher::search() {
         return;
     }
     mPreferredContextLength = 100;
-    mPhraseEndingChars = ".?!";
+    setPhraseEndingChars(".?!");
 
     ALSBookCollection::Books& books = collection->getBooks();
     // A pause ends the search here too: books after it are neither loaded
@@ -162,31 +181,32 @@ void ALSScriptureSearcher::search() {
 }
 
 std::string ALSScriptureSearcher::getLiteralPattern(std::string_view text, bool wholeWords) {
-    // The text is quoted: it is searched for as written, never read as an
-    // expression.
-    const std::string literal = Regex::quote(text);
-    if (wholeWords) {
-        return "()(?<!" + std::string(kWordCharacter) + ")(" + literal + ")(?!" + std::string(kWordCharacter) + ")()";
-    }
-    return "(" + literal + ")";
+    return literalPattern(text, wholeWords, kWordCharacter);
 }
 
 bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
     const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
-    mPattern = Regex::fromData(parameters.getSearchRegEx(), flags);
+    const bool ignoreCase = flags.has(vellumry::RegexFlag::CaseInsensitive);
+    initAccentPatterns();
+    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
+    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
+    const bool literal = parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords());
+
+    mScanner.reset();
+    mPattern = Regex::fromData(literal && ignoreCase
+                                   ? literalPattern(wanted, parameters.isMatchWholeWords(), kCaseFreeWordCharacter)
+                                   : parameters.getSearchRegEx(),
+                               flags);
     if (!mPattern) {
         return false;
     }
-    initAccentPatterns();
+    mScanner = std::make_unique<vellumry::RegexScanner>(*mPattern);
 
     mAsciiLiteral.reset();
-    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
-    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
     const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
     });
-    if (!wanted.empty() && ascii && flags.has(vellumry::RegexFlag::CaseInsensitive) &&
-        parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords())) {
+    if (!wanted.empty() && ascii && ignoreCase && literal) {
         std::string lower;
         std::transform(wanted.begin(), wanted.end(), std::back_inserter(lower), asciiLower);
         mAsciiLiteral = std::move(lower);
@@ -258,6 +278,11 @@ std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
     return folded;
 }
 
+void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
+    mPhraseEndingChars.clear();
+    vellumry::utf8::forEachCodePoint(characters, [this](char32_t character) { mPhraseEndingChars += character; });
+}
+
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
     const std::optional<std::string>& html = chapter.getContentHtml();
     if (!html) {
@@ -287,11 +312,18 @@ void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& paramete
         }
         if (!types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
             element.hasContent()) {
-            std::string text = displayWriter.removeFootnotes(element.getContent());
-            text = displayWriter.removeCrossRefs(text);
-            text = displayWriter.removeGlossary(text);
-            text = ALSTextWriter::removeIllustrations(text);
-            searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+            const std::string& content = element.getContent();
+            // Notes, references, glossary words and illustrations all start
+            // with a marker: content without one is searched as it stands.
+            if (content.find('\\') == std::string::npos) {
+                searchInContent(content, parameters, &displayWriter, book, chapter, verseId);
+            } else {
+                std::string text = displayWriter.removeFootnotes(content);
+                text = displayWriter.removeCrossRefs(text);
+                text = displayWriter.removeGlossary(text);
+                text = ALSTextWriter::removeIllustrations(text);
+                searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+            }
         }
         if (isPaused()) {
             return;
@@ -302,7 +334,7 @@ void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& paramete
 void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParameters& parameters,
                                            ALSDisplayWriter* displayWriter, const ALSBook& book,
                                            const ALSChapter& chapter, std::string_view verseId) {
-    if (!mPattern) {
+    if (!mPattern || !mScanner) {
         return;
     }
     if (mAsciiLiteral && (parameters.isMatchAccents() || mFoldingLeavesPlainTextAlone) &&
@@ -310,7 +342,8 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
         return;
     }
     std::string folded;
-    if (!parameters.isMatchAccents()) {
+    // Without accent settings folding would only copy the text.
+    if (!parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty())) {
         folded = removeAccents(text);
         text = folded;
         if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
@@ -319,11 +352,12 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     }
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.
-    const bool wholeWords = parameters.isMatchWholeWords() && mPattern->groupCount() >= 3;
+    vellumry::RegexScanner& match = *mScanner;
+    const bool wholeWords = parameters.isMatchWholeWords() && match.groupCount() >= 3;
     std::string marked;
     std::size_t copied = 0;
     bool found = false;
-    for (const RegexMatch& match : mPattern->findAll(text)) {
+    for (match.reset(text); match.find();) {
         found = true;
         marked.append(text.substr(copied, match.start() - copied));
         if (wholeWords) {
@@ -353,9 +387,7 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
         return std::string(text);
     }
     const auto isPhraseEnd = [this](char32_t character) {
-        bool found = false;
-        vellumry::utf8::forEachCodePoint(mPhraseEndingChars, [&](char32_t ending) { found = found || ending == character; });
-        return found;
+        return mPhraseEndingChars.find(character) != std::u32string::npos;
     };
     std::size_t start = 0;
     const std::size_t first = text.find(RESULT_START);

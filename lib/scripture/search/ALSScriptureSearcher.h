@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ class ALSBook;
 class ALSChapter;
 class ALSDisplayWriter;
 class ALSSearchInitiator;
+
+namespace vellumry {
+class RegexScanner;
+}
 
 // Searches the books of the library's current collection for the search
 // expression of the library's search parameters, and reports one result for
@@ -30,7 +35,10 @@ public:
     static constexpr std::string_view RESULT_START = "<b><u>";
     static constexpr std::string_view RESULT_END = "</u></b>";
 
-    explicit ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {}
+    explicit ALSScriptureSearcher(ALSSearchInitiator& initiator);
+    ~ALSScriptureSearcher();
+    ALSScriptureSearcher(const ALSScriptureSearcher&) = delete;
+    ALSScriptureSearcher& operator=(const ALSScriptureSearcher&) = delete;
 
     void setLibrary(ALSAppLibrary* library) { mLibrary = library; }
     bool isPaused() const { return mPaused.load(); }
@@ -78,17 +86,20 @@ public:
     std::string getReducedLengthContextString(std::string_view text) const;
 
     void setPreferredContextLength(int32_t length) { mPreferredContextLength = length; }
-    void setPhraseEndingChars(std::string_view characters) { mPhraseEndingChars = characters; }
+    void setPhraseEndingChars(std::string_view characters);
 
 private:
     ALSAppLibrary* mLibrary = nullptr;
     std::atomic<bool> mPaused{false};
     std::optional<vellumry::Regex> mPattern;
+    // Runs mPattern over the texts of one search.
+    std::unique_ptr<vellumry::RegexScanner> mScanner;
     // The accent characters to delete; none when the settings name none.
     std::optional<std::u32string> mAccentsPattern;
     std::vector<ALSScriptureSearcher_Replacement> mReplacements;
     int32_t mPreferredContextLength = 100;
-    std::string mPhraseEndingChars = ".?!";
+    // Decoded once: the context is cut by testing every character of it.
+    std::u32string mPhraseEndingChars = U".?!";
     ALSSearchInitiator* mCallback;
     bool mKeepLoadedBooks = false;
     // When the expression is the literal pattern of an ASCII text searched

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace {
 
@@ -315,4 +317,24 @@ TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
             }
         }
     }
+}
+
+TEST(SearcherWordCharacters, closingTheClassOverCase_addsNoCharacter) {
+    // The searcher compiles the class that bounds a whole word without
+    // closing it over case: that is sound only while the closure adds no
+    // single character (it adds strings, each made of letters and marks).
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeSet wordCharacters(u"[\\p{L}\\p{M}\\p{N}]", status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    icu::UnicodeSet closed(wordCharacters);
+    closed.closeOver(USET_CASE_INSENSITIVE);
+    const icu::UnicodeSet lettersAndMarks(u"[\\p{L}\\p{M}]", status);
+    icu::UnicodeSetIterator strings(closed);
+    while (strings.next()) {
+        if (strings.isString()) {
+            EXPECT_TRUE(lettersAndMarks.containsAll(strings.getString()));
+        }
+    }
+    closed.removeAllStrings();
+    EXPECT_EQ(closed, wordCharacters);
 }
