@@ -5,6 +5,7 @@
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"
+#include "app/services/ChapterAudioAdapter.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -140,6 +141,25 @@ TEST_F(ScriptureModelTest, linksOfAPageGoThroughTheCollectionsDispatcher) {
     EXPECT_EQ(unknown.getAnnotationType(), "");
     EXPECT_EQ(collection.contentsLinkUrl("I-0", nullptr).getAnnotationType(), "unknown")
         << "no contents screen is shown";
+}
+
+TEST_F(ScriptureModelTest, chapterAudioComesWithItsFileAndTimings) {
+    model::BookCollection& collection = loadedCollection();
+    model::Book& book = john(collection);
+    book.setCurrentChapter(1);
+    EXPECT_EQ(book.audioInfo(), nullptr) << "John 1 has no audio";
+
+    book.setCurrentChapter(3);
+    model::ChapterAudio* audio = book.audioInfo();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->hasFilename());
+    ASSERT_TRUE(audio->hasTimings()) << "the timing file is read on first use";
+    EXPECT_NE(audio->timings(), nullptr);
+    EXPECT_EQ(audio->precedingFilesDuration(), 0);
+    auto* adapter = dynamic_cast<ChapterAudioAdapter*>(audio);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->audioInfo().filename(), "JHN-003.ogg");
+    EXPECT_EQ(adapter->audioInfo().chapterNumber(), 3);
 }
 
 TEST_F(ScriptureModelTest, aNewDisplayWriterReachesEveryCollection) {
