@@ -1,7 +1,7 @@
 #include "app/model/BookCollection.h"
 
 #include "app/model/Book.h"
-#include "app/model/BookGroupTitles.h"
+#include "app/model/LinkDispatcher.h"
 #include "app/model/ScriptureFactory.h"
 #include "app/model/ScriptureServices.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
@@ -275,6 +275,29 @@ std::string BookCollection::convertNumerals(std::string_view text) const {
 const ALSStylesInfo* BookCollection::stylesInfo() const {
     ALSBookCollection* collection = alsBookCollection();
     return collection != nullptr ? &collection->getStylesInfo() : nullptr;
+}
+
+// --- Links ---
+
+std::pair<AISPopupHandlerResult, std::unique_ptr<ALSLinks>> BookCollection::handlePageLink(std::string_view address,
+                                                                                          ALSLinks* pageLinks) {
+    auto popupLinks = std::make_unique<ALSLinks>();
+    if (!mPopupHandler) {
+        return {AISPopupHandlerResult(), std::move(popupLinks)};
+    }
+    const bool showLaunchIcon = mScripture.featureValue("scripture-refs-display-from-popup") != "viewer";
+    AISPopupHandlerResult result =
+        mPopupHandler->shouldOverrideUrlLoading(address, pageLinks, *popupLinks, showLaunchIcon);
+    return {std::move(result), std::move(popupLinks)};
+}
+
+AISPopupHandlerResult BookCollection::contentsLinkUrl(std::string_view address,
+                                                      const ALSContentsScreen* contentsScreen) {
+    return mPopupHandler ? mPopupHandler->contentsLinkUrl(address, contentsScreen) : AISPopupHandlerResult();
+}
+
+std::string BookCollection::downloadingMessage(const ALSAudioInfo& audioInfo) const {
+    return mPopupHandler ? mPopupHandler->getDownloadingMessage(audioInfo) : std::string();
 }
 
 bool BookCollection::showsLayoutConfigButton() const {

@@ -1,23 +1,28 @@
 #pragma once
 
+#include "platform/scripture/AISPopupHandlerResult.h"
+#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSBookCollection.h"
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class ALSAudioInfo;
 class ALSBook;
 class ALSDisplayWriter;
 class ALSReference;
 class ALSStylesInfo;
 class ALSChapter;
+class ALSContentsScreen;
 
 namespace vellumry::model {
 
 class Book;
-class BookGroupTitles;
+class LinkDispatcher;
 class ScriptureServices;
 
 // The application's wrapper of one core book collection: its books arranged
@@ -48,7 +53,7 @@ public:
     // glossary parsed with the given writer (once per collection).
     void setUp(ALSDisplayWriter& displayWriter);
     void replaceDisplayWriter(ALSDisplayWriter& displayWriter);
-    BookGroupTitles* linkDispatcher() const { return mPopupHandler.get(); }
+    LinkDispatcher* linkDispatcher() const { return mPopupHandler.get(); }
 
     // --- Book groups and books ---
     void buildBookGroups();
@@ -89,13 +94,24 @@ public:
     const ALSStylesInfo* stylesInfo() const;
     bool showsLayoutConfigButton() const;
 
+    // --- Links, over the link dispatcher (set-up has made it) ---
+    // What a tapped page address asks the screen to show, with the links of
+    // the popup page written: the caller passes those as `pageLinks` when an
+    // address inside the popup is tapped.
+    std::pair<AISPopupHandlerResult, std::unique_ptr<ALSLinks>> handlePageLink(std::string_view address,
+                                                                              ALSLinks* pageLinks);
+    // An item of the contents screen shown now (none when none is shown).
+    AISPopupHandlerResult contentsLinkUrl(std::string_view address, const ALSContentsScreen* contentsScreen);
+    // The text shown while that chapter audio downloads.
+    std::string downloadingMessage(const ALSAudioInfo& audioInfo) const;
+
 private:
     void loadAnnotations(ALSBook& book);
 
     std::unique_ptr<BookGroups> mBookArray;
     ScriptureServices& mScripture;
     std::string mId;
-    std::unique_ptr<BookGroupTitles> mPopupHandler;
+    std::unique_ptr<LinkDispatcher> mPopupHandler;
     bool mGlossaryParsed = false;
 };
 

@@ -19,7 +19,7 @@ class WebView;
 namespace vellumry::model {
 
 class BookCollection;
-class BookGroupTitles;
+class LinkDispatcher;
 class ChapterAudio;
 class ScriptureFactory;
 
@@ -42,7 +42,7 @@ public:
     // The collection wrapper of that id; none when there is none.
     virtual BookCollection* bookCollection(std::string_view id) = 0;
     // A new link dispatcher for the collection of that id.
-    virtual std::unique_ptr<BookGroupTitles> createLinkDispatcher(std::string_view collectionId) = 0;
+    virtual std::unique_ptr<LinkDispatcher> createLinkDispatcher(std::string_view collectionId) = 0;
     // A new wrapper of the record's audio files, or with `isBackground` of
     // its background sound.
     virtual std::unique_ptr<ChapterAudio> makeChapterAudio(ALSAudioInfo& audioInfo, bool isBackground) = 0;

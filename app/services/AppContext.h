@@ -18,10 +18,13 @@ namespace vellumry::services {
 // each test makes a fresh one.
 class AppContext {
 public:
-    // None is owned; all outlive the context.
+    // None is owned; all outlive the context. Annotations are kept in
+    // `annotationsFolder` when one is given.
     AppContext(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
-               const platform::Reachability& reachability, std::filesystem::path assetsFolder)
-        : mPrefs(prefs), mScripture(prefs, fonts, reachability, std::move(assetsFolder)) {}
+               const platform::Reachability& reachability, std::filesystem::path assetsFolder,
+               std::filesystem::path annotationsFolder = {})
+        : mPrefs(prefs),
+          mScripture(prefs, fonts, reachability, std::move(assetsFolder), std::move(annotationsFolder)) {}
 
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;

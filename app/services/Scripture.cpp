@@ -1,12 +1,21 @@
 #include "app/services/Scripture.h"
 
+#include "app/model/BookCollection.h"
+#include "app/model/PopupLinkDispatcher.h"
 #include "app/platform/Reachability.h"
 #include "app/platform/SettingsStore.h"
+#include "app/platform/WebView.h"
+#include "app/services/ChapterAudioAdapter.h"
 #include "app/services/InterfaceTexts.h"
+#include "app/services/ShownModelCollection.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
+#include "platform/scripture/AISAnnotationsManagerIOS.h"
+#include "platform/scripture/AISAudioFileManagerIOS.h"
+#include "platform/scripture/AISDisplayWriterIOS.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSFactoryCommon.h"
 
 #include <string_view>
 #include <utility>
@@ -19,16 +28,18 @@ constexpr std::string_view AUDIO_AUTO_DOWNLOAD = "audio-auto-download";
 } // namespace
 
 Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
-                     const platform::Reachability& reachability, std::filesystem::path assetsFolder)
+                     const platform::Reachability& reachability, std::filesystem::path assetsFolder,
+                     std::filesystem::path annotationsFolder)
     : mPrefs(prefs),
       mFonts(fonts),
       mReachability(reachability),
       mAssetsFolder(std::move(assetsFolder)),
-      mAssetsPath(mAssetsFolder.string() + "/") {}
+      mAssetsPath(mAssetsFolder.string() + "/"),
+      mAnnotationsFolder(std::move(annotationsFolder)) {}
 
 Scripture::~Scripture() = default;
 
-std::optional<std::string> Scripture::loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper) {
+std::optional<std::string> Scripture::openEdition() {
     Edition::OpenResult opened = Edition::open(mAssetsFolder);
     if (!opened.edition) {
         return opened.error;
@@ -37,22 +48,130 @@ std::optional<std::string> Scripture::loadLibrary(const BookCollectionPanes::Wra
     if (!library.hasBookCollection()) {
         return "The edition at " + mAssetsFolder.string() + " has no book collection.";
     }
-    // The services of an earlier load point into its library: they go first.
+    // Everything made for an earlier load points into its library: it goes
+    // first, the collections before the writer their dispatchers hold.
     mServices.reset();
+    mWriter.reset();
+    mAnnotationsManager.reset();
+    mAudioManager.reset();
     mEdition = std::move(opened.edition);
+
+    const std::string assetsPath = mAssetsFolder.string();
+    mFileManager.setAssetsPath(assetsPath);
+    mFileManager.setAppDefinition(&library);
+    mFactory.setFileManager(&mFileManager);
+    mFactory.setLibrary(&library);
+    mFactory.setAssetsPath(assetsPath);
+    mAudioManager = std::make_unique<AISAudioFileManagerIOS>(&library, &mFileManager, assetsPath, &library.getConfig());
+    mFactory.setAudioManager(mAudioManager.get());
+    if (!mAnnotationsFolder.empty()) {
+        mAnnotationsManager = std::make_unique<AISAnnotationsManagerIOS>(library, mFileManager, assetsPath,
+                                                                         mAnnotationsFolder.string());
+    }
+    mFactory.setAnnotationsManager(mAnnotationsManager.get());
 
     ALSConfig& config = library.getConfig();
     config.initFontSize();
-    auto services = std::make_unique<EditionServices>(library, mPrefs, mFonts);
-    services->readerPreferences().restoreUserPreferences();
-    services->bookCollections().loadBookCollections(makeWrapper);
-    mServices = std::move(services);
+    mServices = std::make_unique<EditionServices>(library, mPrefs, mFonts);
+    mServices->readerPreferences().restoreUserPreferences();
+    displayWriter();
     searchRange = InterfaceTexts::wholeBibleText();
     return std::nullopt;
 }
 
-ALSAppLibrary* Scripture::library() {
+std::optional<std::string> Scripture::loadLibrary() {
+    if (std::optional<std::string> error = openEdition()) {
+        return error;
+    }
+    mServices->bookCollections().loadBookCollections([this](ALSBookCollection& collection) {
+        return std::make_unique<ShownModelCollection>(std::make_unique<model::BookCollection>(collection.getId(), *this),
+                                                      displayWriter());
+    });
+    loadFirstBook();
+    return std::nullopt;
+}
+
+std::optional<std::string> Scripture::loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper) {
+    if (std::optional<std::string> error = openEdition()) {
+        return error;
+    }
+    mServices->bookCollections().loadBookCollections(makeWrapper);
+    return std::nullopt;
+}
+
+void Scripture::loadFirstBook() {
+    model::BookCollection* collection = currentBookCollection();
+    if (collection == nullptr) {
+        return;
+    }
+    // Each collection parsed its glossary and built its book groups when it
+    // was set up; what is left is the first book and, for a splash screen,
+    // its first pages.
+    ALSBook* book = ALSFactoryCommon::getBookToShowFirst(library(), "");
+    if (book == nullptr || !collection->loadBook(book)) {
+        return;
+    }
+    if (hasFeature("splash-screen-ios")) {
+        mFactory.prepareChapters(displayWriter(), book, collection->alsBookCollection());
+    }
+}
+
+ALSAppLibrary* Scripture::loadedLibrary() {
     return mEdition ? &mEdition->getLibrary() : nullptr;
+}
+
+ALSAppLibrary& Scripture::library() { return mEdition->getLibrary(); }
+
+ALSDisplayWriter& Scripture::displayWriter() {
+    if (!mWriter) {
+        createDisplayWriter();
+    }
+    return *mWriter;
+}
+
+void Scripture::createDisplayWriter() {
+    mWriter = std::make_unique<AISDisplayWriterIOS>(library(), ALCExportType::APP);
+    // The writer reads the other shown collections' chapters through the factory.
+    mWriter->setCallback(&mFactory);
+    mWriter->setIllustrationFilenames(mFactory.getIllustrationFilenamesFromAssets().value_or(std::vector<std::string>()));
+    if (mServices) {
+        for (const auto& shown : mServices->bookCollections().bookCollections()) {
+            if (auto* wrapper = dynamic_cast<ShownModelCollection*>(shown.get())) {
+                wrapper->collection().replaceDisplayWriter(*mWriter);
+            }
+        }
+    }
+}
+
+model::BookCollection* Scripture::currentBookCollection() {
+    if (!mServices) {
+        return nullptr;
+    }
+    auto* wrapper = dynamic_cast<ShownModelCollection*>(mServices->bookCollections().currentBookCollection());
+    return wrapper != nullptr ? &wrapper->collection() : nullptr;
+}
+
+model::BookCollection* Scripture::bookCollection(std::string_view id) {
+    if (!mServices) {
+        return nullptr;
+    }
+    auto* wrapper = dynamic_cast<ShownModelCollection*>(mServices->bookCollections().bookCollection(id));
+    return wrapper != nullptr ? &wrapper->collection() : nullptr;
+}
+
+std::unique_ptr<model::LinkDispatcher> Scripture::createLinkDispatcher(std::string_view collectionId) {
+    return std::make_unique<model::PopupLinkDispatcher>(library(), displayWriter(), mFactory, collectionId);
+}
+
+std::unique_ptr<model::ChapterAudio> Scripture::makeChapterAudio(ALSAudioInfo& audioInfo, bool isBackground) {
+    return std::make_unique<ChapterAudioAdapter>(audioInfo, isBackground, mServices->texts());
+}
+
+void Scripture::scrollTo(int32_t offset, platform::WebView& webView, bool animated) {
+    const std::string behaviour = animated ? "smooth" : "instant";
+    webView.runScript("window.scrollTo({left: window.pageXOffset, top: " + std::to_string(offset) + ", behavior: '" +
+                          behaviour + "'})",
+                      nullptr);
 }
 
 bool Scripture::askBeforeAudioDownload() const {

@@ -424,7 +424,7 @@ std::optional<std::vector<std::string>> AISScriptureFactoryIOS::getIllustrationF
     return mFileManager->getFilenamesFromAssets("illustrations");
 }
 
-bool AISScriptureFactoryIOS::hasAudio(ALSBook* book, ALSChapter* chapter) const {
+bool AISScriptureFactoryIOS::hasAudio(const ALSBook* book, const ALSChapter* chapter) const {
     if (book != nullptr && book->isStoryBook()) {
         return book->hasAudio();
     }

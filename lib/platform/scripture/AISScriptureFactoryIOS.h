@@ -104,7 +104,7 @@ public:
 
     // --- Questions about the edition --------------------------------------------------
     std::optional<std::vector<std::string>> getIllustrationFilenamesFromAssets() const;
-    bool hasAudio(ALSBook* book, ALSChapter* chapter) const;
+    bool hasAudio(const ALSBook* book, const ALSChapter* chapter) const;
     bool hasBorder(ALSBook* book, ALSChapter* chapter) const;
     bool launchContentsAlways() const;
     // "TL", "TP", "TR", "L", "R", "BL", "BT", "BR"; any other code is the

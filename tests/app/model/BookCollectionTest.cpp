@@ -131,6 +131,26 @@ TEST_F(MemoryCollection, SetUpMakesADispatcherAndParsesTheGlossaryOnce) {
     EXPECT_EQ(scripture.dispatchers.back()->writer, &scripture.displayWriter());
 }
 
+TEST_F(MemoryCollection, PageLinksShowTheLaunchIconUnlessReferencesOpenInTheViewer) {
+    BookCollection& collection = setUp();
+    struct Case {
+        const char* display; // nullptr for no such feature
+        const char* kind;    // what the test dispatcher answers for the icon
+    };
+    const Case cases[] = {{nullptr, "launch"}, {"viewer", "viewer"}, {"popup", "launch"}, {"Viewer", "launch"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display != nullptr ? c.display : "(none)");
+        if (c.display != nullptr) {
+            library.getConfig().getFeatures().setValue("scripture-refs-display-from-popup", c.display);
+        }
+        auto [result, popupLinks] = collection.handlePageLink("R-0", nullptr);
+        EXPECT_EQ(result.getAnnotationType(), c.kind);
+        EXPECT_EQ(result.getHtml(), "R-0");
+        EXPECT_NE(popupLinks, nullptr);
+    }
+    EXPECT_EQ(collection.contentsLinkUrl("I-2", nullptr).getAnnotationType(), "contents");
+}
+
 TEST_F(MemoryCollection, FindsItsOwnBookWrappers) {
     BookCollection& collection = setUp();
     Book* ruth = collection.wrappedBookAtIndex(1);

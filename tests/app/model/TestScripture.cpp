@@ -74,9 +74,9 @@ bool TestScriptureFactory::hasAudio(const ALSBook* book, const ALSChapter* chapt
 
 bool TestScriptureFactory::hasBorder(ALSBook*, ALSChapter*) { return false; }
 
-// --- TestGroupTitles ---
+// --- TestLinkDispatcher ---
 
-std::string TestGroupTitles::getBookGroupString(const ALSBook& book, bool listingGroups) {
+std::string TestLinkDispatcher::getBookGroupString(const ALSBook& book, bool listingGroups) {
     if (!listingGroups) {
         return "";
     }
@@ -137,8 +137,8 @@ BookCollection* TestScripture::bookCollection(std::string_view id) {
     return nullptr;
 }
 
-std::unique_ptr<BookGroupTitles> TestScripture::createLinkDispatcher(std::string_view) {
-    auto dispatcher = std::make_unique<TestGroupTitles>(*mLibrary);
+std::unique_ptr<LinkDispatcher> TestScripture::createLinkDispatcher(std::string_view) {
+    auto dispatcher = std::make_unique<TestLinkDispatcher>(*mLibrary);
     dispatchers.push_back(dispatcher.get());
     return dispatcher;
 }

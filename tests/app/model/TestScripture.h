@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/model/BookCollection.h"
-#include "app/model/BookGroupTitles.h"
+#include "app/model/LinkDispatcher.h"
 #include "app/model/ChapterAudio.h"
 #include "app/model/ScriptureFactory.h"
 #include "app/model/ScriptureServices.h"
@@ -47,13 +47,21 @@ private:
 };
 
 // Titles a book's group when it begins a run of a new, non-blank group.
-class TestGroupTitles final : public BookGroupTitles {
+class TestLinkDispatcher final : public LinkDispatcher {
 public:
-    explicit TestGroupTitles(ALSAppLibrary& library) : mLibrary(library) {}
+    explicit TestLinkDispatcher(ALSAppLibrary& library) : mLibrary(library) {}
     void initBookPopup() override { ++initCount; }
     void setCurrentBookGroup(std::string_view group) override { mCurrentGroup = group; }
     std::string getBookGroupString(const ALSBook& book, bool listingGroups) override;
     void replaceDisplayWriter(ALSDisplayWriter& displayWriter) override { writer = &displayWriter; }
+    std::string getDownloadingMessage(const ALSAudioInfo&) override { return "Downloading"; }
+    AISPopupHandlerResult shouldOverrideUrlLoading(std::string_view address, ALSLinks*, ALSLinks&,
+                                                   bool showLaunchIcon) override {
+        return {std::string(address), showLaunchIcon ? "launch" : "viewer"};
+    }
+    AISPopupHandlerResult contentsLinkUrl(std::string_view address, const ALSContentsScreen*) override {
+        return {std::string(address), "contents"};
+    }
 
     int initCount = 0;
     ALSDisplayWriter* writer = nullptr;
@@ -92,7 +100,7 @@ public:
     AISAudioFileManagerIOS& audioManager() override { return *mAudioManager; }
     AISAnnotationsManagerIOS* annotationsManager() override { return mAnnotationsManager.get(); }
     BookCollection* bookCollection(std::string_view id) override;
-    std::unique_ptr<BookGroupTitles> createLinkDispatcher(std::string_view collectionId) override;
+    std::unique_ptr<LinkDispatcher> createLinkDispatcher(std::string_view collectionId) override;
     std::unique_ptr<ChapterAudio> makeChapterAudio(ALSAudioInfo& audioInfo, bool isBackground) override;
     void scrollTo(int32_t offset, platform::WebView& webView, bool animated) override;
 
@@ -104,7 +112,7 @@ public:
     std::vector<int32_t> scrolls;
     // Also scroll the page itself, as the application does.
     bool scrollPages = false;
-    std::vector<TestGroupTitles*> dispatchers;
+    std::vector<TestLinkDispatcher*> dispatchers;
 
 private:
     TestScripture(std::unique_ptr<Edition> edition, ALSAppLibrary* library);

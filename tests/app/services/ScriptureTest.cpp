@@ -29,7 +29,7 @@ protected:
     }
 
     Scripture& scripture() { return context.scripture(); }
-    ALSConfig& config() { return scripture().library()->getConfig(); }
+    ALSConfig& config() { return scripture().loadedLibrary()->getConfig(); }
 
     platform::FakeMainLoop loop;
     platform::MemorySettingsStore prefs{loop};
@@ -41,7 +41,7 @@ protected:
 TEST_F(ScriptureTest, creationReadsNothing) {
     EXPECT_FALSE(scripture().libraryLoaded());
     EXPECT_EQ(scripture().services(), nullptr);
-    EXPECT_EQ(scripture().library(), nullptr);
+    EXPECT_EQ(scripture().loadedLibrary(), nullptr);
     EXPECT_FALSE(scripture().searchRange);
     EXPECT_EQ(scripture().assetsFolder(), std::string(VELLUMRY_SAMPLE_ASSETS) + "/");
 }
@@ -54,8 +54,8 @@ TEST_F(ScriptureTest, loadLibrary_opensTheSampleEditionAndChoosesItsCollection) 
     ASSERT_NE(services.bookCollections().currentBookCollection(), nullptr);
     EXPECT_EQ(services.bookCollections().currentBookCollection()->id(), "C01");
     EXPECT_EQ(services.bookCollections().bookCollectionId("WEB"), "C01");
-    ASSERT_EQ(scripture().library()->getCurrentBookCollections().size(), 1U);
-    EXPECT_EQ(scripture().library()->getCurrentBookCollections().front()->getId(), "C01");
+    ASSERT_EQ(scripture().loadedLibrary()->getCurrentBookCollections().size(), 1U);
+    EXPECT_EQ(scripture().loadedLibrary()->getCurrentBookCollections().front()->getId(), "C01");
     EXPECT_TRUE(services.features().isSearchEnabled());
     EXPECT_EQ(services.texts().buttonOKText(), "OK");
     EXPECT_FALSE(scripture().isTwoPaneLayout());

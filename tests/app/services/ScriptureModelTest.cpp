@@ -1,0 +1,177 @@
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/FakeFontRegistry.h"
+#include "app/platform/FakeMainLoop.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
+#include "app/services/AppContext.h"
+#include "app/services/ChapterAudioAdapter.h"
+#include "platform/scripture/AISAnnotationsManagerIOS.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSSelectedTextItems.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellumry::services::testing {
+namespace {
+
+// The sample edition opened the way the application opens it: the model
+// object with the real factory, display writer and link dispatchers.
+class ScriptureModelTest : public ::testing::Test {
+protected:
+    Scripture& scripture() { return context.scripture(); }
+
+    model::BookCollection& loadedCollection() {
+        EXPECT_EQ(scripture().loadLibrary(), std::nullopt);
+        model::BookCollection* collection = scripture().currentBookCollection();
+        EXPECT_NE(collection, nullptr);
+        return *collection;
+    }
+
+    model::Book& john(model::BookCollection& collection) {
+        model::Book* book = collection.flattenedBook(collection.bookIndex("JHN"));
+        EXPECT_NE(book, nullptr);
+        collection.mCurrentBook = book;
+        collection.ensureBookLoaded(*book);
+        return *book;
+    }
+
+    vellumry::test::TemporaryFolder temporary;
+    platform::FakeMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeReachability reachability;
+    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS, temporary.path() / "Annotations"};
+};
+
+TEST_F(ScriptureModelTest, opensJohnOneOfTheSampleEdition) {
+    model::BookCollection& collection = loadedCollection();
+    EXPECT_EQ(collection.id(), "C01");
+    EXPECT_EQ(collection.name(), "World English Bible");
+    EXPECT_EQ(collection.firstBookIndex, collection.bookIndex("JHN")) << "the edition starts at John";
+    ASSERT_NE(scripture().bookCollection("C02"), nullptr) << "every collection is wrapped";
+
+    model::Book& book = john(collection);
+    EXPECT_TRUE(book.getBook()->isLoaded()) << "the first book is loaded with the library";
+    EXPECT_EQ(book.chapters().size(), 21U);
+    const auto [flag, page] = book.chapterHtml(1);
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(page.has_value());
+    EXPECT_NE(page->find("In the beginning was the Word"), std::string::npos);
+    book.setCurrentChapter(1);
+    EXPECT_EQ(book.appBarTitle(), "John 1");
+    // The configuration's default book-button colours: the sample sets none.
+    EXPECT_EQ(book.buttonColor(), 0xFFDDDDEDU);
+    EXPECT_EQ(book.textColor(), 0xFF000000U);
+}
+
+TEST_F(ScriptureModelTest, bookGroupsAreTheTestamentsUnlessTitlesAreTurnedOff) {
+    model::BookCollection& collection = loadedCollection();
+    const model::BookCollection::BookGroups& groups = collection.bookArray();
+    ASSERT_EQ(groups.size(), 2U);
+    std::vector<std::vector<std::string>> ids;
+    for (const auto& group : groups) {
+        ids.emplace_back();
+        for (const auto& book : group) {
+            ids.back().push_back(book->bookId());
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::vector<std::string>>{{"GEN", "PSA"}, {"JHN", "ROM", "REV", "GLO"}}));
+    EXPECT_EQ(collection.OTName, "Old Testament");
+    EXPECT_EQ(collection.NTName, "New Testament");
+    EXPECT_EQ(groups[0][0]->bookGroupString(), "Old Testament");
+    EXPECT_EQ(groups[1][2]->bookGroupString(), "New Testament");
+
+    scripture().library().getConfig().getFeatures().setBooleanValue("book-group-titles", false);
+    collection.buildBookGroups();
+    EXPECT_EQ(collection.bookArray().size(), 1U) << "without titles the books are one group";
+}
+
+TEST_F(ScriptureModelTest, aHighlightReachesTheAnnotationFileAndThePageAfterAReload) {
+    model::BookCollection& collection = loadedCollection();
+    model::Book& book = john(collection);
+    book.chapter(3);
+    book.setCurrentChapter(3);
+    const std::string plainVerse = R"(<div id="16" class="txs seltxt">)";
+    const std::string highlightedVerse = R"(<div id="16" class="txs seltxt hlp2">)";
+    ASSERT_NE(book.chapterHtml(3).second->find(plainVerse), std::string::npos);
+
+    ALSSelectedTextItems items;
+    items.add("16");
+    book.addHighlight(items, "2");
+    AISAnnotationsManagerIOS* annotations = scripture().annotationsManager();
+    ASSERT_NE(annotations, nullptr);
+    ASSERT_TRUE(annotations->saveAnnotationsForChapter(*collection.alsBookCollection(), *book.getBook(),
+                                                       *book.currentChapter()));
+    EXPECT_TRUE(std::filesystem::exists(temporary.path() / "Annotations" / "a-C01-JHN-003.xml"));
+
+    // A fresh model object over the same folders reads the highlight back.
+    AppContext again{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS, temporary.path() / "Annotations"};
+    ASSERT_EQ(again.scripture().loadLibrary(), std::nullopt);
+    model::BookCollection& reloaded = *again.scripture().currentBookCollection();
+    model::Book& reloadedJohn = *reloaded.flattenedBook(reloaded.bookIndex("JHN"));
+    reloaded.mCurrentBook = &reloadedJohn;
+    reloaded.ensureBookLoaded(reloadedJohn);
+    reloadedJohn.chapter(3);
+    const auto [flag, page] = reloadedJohn.chapterHtml(3);
+    ASSERT_TRUE(flag);
+    EXPECT_NE(page->find(highlightedVerse), std::string::npos);
+}
+
+TEST_F(ScriptureModelTest, linksOfAPageGoThroughTheCollectionsDispatcher) {
+    model::BookCollection& collection = loadedCollection();
+    model::Book& book = john(collection);
+    book.setCurrentChapter(1);
+    ASSERT_TRUE(book.chapterHtml(1).first);
+    ALSChapter& chapter = *book.currentChapter();
+    auto [footnote, popupLinks] = collection.handlePageLink("vellumry://edition/F-0", &chapter.getLinks());
+    EXPECT_EQ(footnote.getAnnotationType(), "footnote");
+    EXPECT_FALSE(footnote.getHtml().empty());
+    ASSERT_NE(popupLinks, nullptr);
+
+    auto [unknown, unused] = collection.handlePageLink("vellumry://edition/Q-1", &chapter.getLinks());
+    EXPECT_EQ(unknown.getAnnotationType(), "");
+    EXPECT_EQ(collection.contentsLinkUrl("I-0", nullptr).getAnnotationType(), "unknown")
+        << "no contents screen is shown";
+}
+
+TEST_F(ScriptureModelTest, chapterAudioComesWithItsFileAndTimings) {
+    model::BookCollection& collection = loadedCollection();
+    model::Book& book = john(collection);
+    book.setCurrentChapter(1);
+    EXPECT_EQ(book.audioInfo(), nullptr) << "John 1 has no audio";
+
+    book.setCurrentChapter(3);
+    model::ChapterAudio* audio = book.audioInfo();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->hasFilename());
+    ASSERT_TRUE(audio->hasTimings()) << "the timing file is read on first use";
+    EXPECT_NE(audio->timings(), nullptr);
+    EXPECT_EQ(audio->precedingFilesDuration(), 0);
+    auto* adapter = dynamic_cast<ChapterAudioAdapter*>(audio);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->audioInfo().filename(), "JHN-003.ogg");
+    EXPECT_EQ(adapter->audioInfo().chapterNumber(), 3);
+}
+
+TEST_F(ScriptureModelTest, aNewDisplayWriterReachesEveryCollection) {
+    model::BookCollection& collection = loadedCollection();
+    model::Book& book = john(collection);
+    const ALSDisplayWriter* before = &scripture().displayWriter();
+    scripture().createDisplayWriter();
+    EXPECT_NE(&scripture().displayWriter(), before);
+    const auto [flag, page] = book.chapterHtml(2);
+    ASSERT_TRUE(flag);
+    EXPECT_NE(page->find("Cana"), std::string::npos);
+}
+
+} // namespace
+} // namespace vellumry::services::testing
