@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -374,17 +375,28 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
         return;
     }
     marked.append(text.substr(copied));
-    if (displayWriter != nullptr) {
+    // Text without a marker has no formatting to remove: it is kept, not copied.
+    if (displayWriter != nullptr && marked.find('\\') != std::string::npos) {
         marked = displayWriter->removeAllSfmFormatting(marked);
     }
+    const auto [start, end] = reducedContextSpan(marked);
+    if (end < marked.size()) {
+        marked.resize(end);
+    }
+    marked.erase(0, start);
     const ALSSearchResult result(ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId),
-                                 getReducedLengthContextString(marked));
+                                 std::move(marked));
     mCallback->onFoundResult(&result);
 }
 
 std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view text) const {
+    const auto [start, end] = reducedContextSpan(text);
+    return std::string(text.substr(start, end - start));
+}
+
+std::pair<std::size_t, std::size_t> ALSScriptureSearcher::reducedContextSpan(std::string_view text) const {
     if (vellumry::utf8::codePointCount(text) <= static_cast<std::size_t>(std::max(mPreferredContextLength, 0))) {
-        return std::string(text);
+        return {0, text.size()};
     }
     const auto isPhraseEnd = [this](char32_t character) {
         return mPhraseEndingChars.find(character) != std::u32string::npos;
@@ -418,5 +430,5 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
             }
         }
     }
-    return std::string(text.substr(start, end - start));
+    return {start, end};
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ALCSearchParameters;
@@ -89,6 +90,10 @@ public:
     void setPhraseEndingChars(std::string_view characters);
 
 private:
+    // The byte range [first, second) of the text that
+    // getReducedLengthContextString keeps.
+    std::pair<std::size_t, std::size_t> reducedContextSpan(std::string_view text) const;
+
     ALSAppLibrary* mLibrary = nullptr;
     std::atomic<bool> mPaused{false};
     std::optional<vellumry::Regex> mPattern;

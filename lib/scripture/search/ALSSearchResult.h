@@ -14,8 +14,8 @@
 class ALSSearchResult {
 public:
     ALSSearchResult() = default;
-    ALSSearchResult(ALSReference reference, std::string_view context)
-        : mReference(std::move(reference)), mContext(context) {}
+    ALSSearchResult(ALSReference reference, std::string context)
+        : mReference(std::move(reference)), mContext(std::move(context)) {}
 
     const std::optional<ALSReference>& getReference() const { return mReference; }
     const std::string& getContext() const { return mContext; }
