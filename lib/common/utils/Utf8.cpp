@@ -52,7 +52,16 @@ std::string encode(char32_t codePoint) {
 
 std::size_t codePointCount(std::string_view text) {
     std::size_t count = 0;
-    forEachCodePoint(text, [&count](char32_t) { ++count; });
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // ASCII, most of any text, is counted without decoding.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+        } else {
+            next(text, pos);
+        }
+        ++count;
+    }
     return count;
 }
 
@@ -74,8 +83,7 @@ bool isValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
-        if (next(text, pos) == kReplacementCharacter &&
-            text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+        if (next(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
             return false;
         }
     }

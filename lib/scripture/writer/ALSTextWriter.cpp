@@ -137,7 +137,8 @@ std::string ALSTextWriter::removeReferences(std::string_view text) {
 }
 
 std::string ALSTextWriter::removeGlossary(std::string_view text) {
-    if (!contains(text, "\\w") && !contains(text, "\\+w")) {
+    // Every glossary word opens with "\\w " or "\\+w ": "\\wj" opens none.
+    if (!contains(text, "\\w ") && !contains(text, "\\+w ")) {
         return std::string(text);
     }
     return getGlossaryPattern().replaceAll(text, thirdGroup);
@@ -183,7 +184,10 @@ std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const v
         return std::string(text);
     }
     // Exactly two passes: the second undoes the styles nested one level deep.
-    const std::string firstPass = matcher.replaceAll(text, thirdGroup);
+    std::string firstPass = matcher.replaceAll(text, thirdGroup);
+    if (!contains(firstPass, "\\")) {
+        return firstPass;
+    }
     return matcher.replaceAll(firstPass, thirdGroup);
 }
 
