@@ -74,7 +74,11 @@ std::size_t utf16Length(std::string_view text) {
 std::size_t offsetOfCodePoint(std::string_view text, std::size_t index) {
     std::size_t pos = 0;
     for (std::size_t i = 0; i < index && pos < text.size(); ++i) {
-        next(text, pos);
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+        } else {
+            next(text, pos);
+        }
     }
     return pos;
 }

@@ -387,8 +387,8 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
 
 std::pair<std::size_t, std::size_t> ALSScriptureSearcher::reducedContextSpan(std::string_view text) const {
     const auto limit = static_cast<std::size_t>(std::max(mPreferredContextLength, 0));
-    // No text has more characters than bytes.
-    if (text.size() <= limit || vellumry::utf8::codePointCount(text) <= limit) {
+    // Characters are counted only as far as the limit.
+    if (vellumry::utf8::offsetOfCodePoint(text, limit) == text.size()) {
         return {0, text.size()};
     }
     if (mAsciiPhraseEnds) {

@@ -7,6 +7,7 @@
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/NoteMarkup.h"
 
 namespace {
 
@@ -125,11 +126,13 @@ vellumry::Regex ALSTextWriter::createFormattingMatcher() {
 }
 
 std::string ALSTextWriter::removeFootnotes(std::string_view text) {
-    return contains(text, "\\f") ? getFootnotesPattern().replaceAllLiteral(text, "") : std::string(text);
+    return contains(text, "\\f") || contains(text, "\\ef") ? vellumry::notes::removeNotes(text, "f", "ef")
+                                                            : std::string(text);
 }
 
 std::string ALSTextWriter::removeCrossRefs(std::string_view text) {
-    return contains(text, "\\x") ? getCrossRefPattern().replaceAllLiteral(text, "") : std::string(text);
+    return contains(text, "\\x") || contains(text, "\\ex") ? vellumry::notes::removeNotes(text, "x", "ex")
+                                                            : std::string(text);
 }
 
 std::string ALSTextWriter::removeReferences(std::string_view text) {
