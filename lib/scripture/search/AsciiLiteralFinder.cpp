@@ -3,8 +3,6 @@
 #include "common/utils/Utf8.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include <unicode/uchar.h>
@@ -13,10 +11,6 @@ namespace {
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool isAscii(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
 }
 
 // A letter, a mark or a digit: what may not stand next to a whole word.
@@ -41,26 +35,13 @@ bool AsciiLiteralFinder::neverFoldsToAscii(char32_t character) {
 }
 
 bool AsciiLiteralFinder::covers(std::string_view text) {
-    std::size_t pos = 0;
+    std::size_t pos = vellumry::utf8::asciiRunLength(text, 0);
     while (pos < text.size()) {
-        // Eight bytes at a time through runs of ASCII.
-        constexpr std::uint64_t kHighBits = 0x8080808080808080U;
-        std::uint64_t eight = 0;
-        if (text.size() - pos >= sizeof eight) {
-            std::memcpy(&eight, text.data() + pos, sizeof eight);
-            if ((eight & kHighBits) == 0) {
-                pos += sizeof eight;
-                continue;
-            }
-        }
-        if (isAscii(text[pos])) {
-            ++pos;
-            continue;
-        }
         // U+FFFD stands for ill-formed bytes too, and is no sign anyway.
         if (!neverFoldsToAscii(vellumry::utf8::next(text, pos))) {
             return false;
         }
+        pos += vellumry::utf8::asciiRunLength(text, pos);
     }
     return true;
 }
