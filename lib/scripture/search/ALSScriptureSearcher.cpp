@@ -183,6 +183,7 @@ void ALSScriptureSearcher::initAccentPatterns() {
             ? mLibrary->getConfig().getFeatures().getValue(ALCCommonFeatureName::SEARCH_ACCENTS_TO_REMOVE)
             : std::string();
     mReplacements.clear();
+    mAccentsPattern.reset();
     for (const RegexMatch& pair : accentPairPattern().findAll(settings)) {
         mReplacements.push_back({decodeAccentItem(pair.group(1)), decodeAccentItem(pair.group(2))});
     }

@@ -238,6 +238,16 @@ TEST_F(Searcher, accents_areFoldedByTheSettings) {
         folding.initAccentPatterns();
         EXPECT_EQ(folding.removeAccents(c.text), c.folded);
     }
+    // Settings read again replace the earlier ones whole.
+    ALSAppLibrary own("");
+    FakeInitiator ownInitiator(own);
+    ALSScriptureSearcher folding(ownInitiator);
+    folding.setLibrary(&own);
+    own.getConfig().getFeatures().setValue("search-accents-to-remove", R"(\u0308 é>e)");
+    folding.initAccentPatterns();
+    own.getConfig().getFeatures().setValue("search-accents-to-remove", "");
+    folding.initAccentPatterns();
+    EXPECT_EQ(folding.removeAccents("o\xCC\x88 é"), "o\xCC\x88 é");
 }
 
 TEST_F(Searcher, accentsIgnored_foldTheBookText) {
