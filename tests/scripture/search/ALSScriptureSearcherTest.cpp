@@ -275,10 +275,22 @@ TEST_F(Searcher, longContexts_areCutToThePhrasesOfTheMatches) {
         // A match in the first phrase keeps the start; one in the last keeps the end.
         {mark + std::string(90, 'a') + ". tail " + std::string(20, 'z'), mark + std::string(90, 'a') + "."},
         {std::string(60, 'a') + ". " + std::string(40, 'b') + mark, " " + std::string(40, 'b') + mark},
+        // A phrase end as the first character does not count; beside other
+        // characters beyond ASCII one does.
+        {"." + std::string(99, 'a') + mark, "." + std::string(99, 'a') + mark},
+        {"é.é" + std::string(99, 'a') + mark + "é!é", "é" + std::string(99, 'a') + mark + "é!"},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(searcher.getReducedLengthContextString(cases[i].text), cases[i].reduced) << i;
+    // Phrase ends all in ASCII are found among the bytes, others by
+    // decoding: both ways cut alike.
+    for (const char* ends : {".?!", ".?!\u3002"}) {
+        searcher.setPhraseEndingChars(ends);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(searcher.getReducedLengthContextString(cases[i].text), cases[i].reduced) << ends << i;
+        }
     }
+    const std::string ideographic = std::string(60, 'a') + "\u3002" + std::string(40, 'b') + mark + "\u3002z";
+    EXPECT_EQ(searcher.getReducedLengthContextString(ideographic), std::string(40, 'b') + mark + "\u3002");
+    searcher.setPhraseEndingChars(".?!");
     // Characters, not bytes, are counted.
     std::string accented = mark;
     for (int i = 0; i < 85; ++i) {
