@@ -1,6 +1,8 @@
 #include "common/utils/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <unicode/utf8.h>
 
@@ -50,9 +52,35 @@ std::string encode(char32_t codePoint) {
     return out;
 }
 
+std::size_t asciiRunLength(std::string_view text, std::size_t pos, std::size_t limit) {
+    const std::size_t end = pos + std::min(limit, text.size() - std::min(pos, text.size()));
+    std::size_t at = pos;
+    // Eight bytes at a time, then one by one.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+    for (std::uint64_t eight = 0; end - at >= sizeof eight; at += sizeof eight) {
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if ((eight & kHighBits) != 0) {
+            break;
+        }
+    }
+    while (at < end && static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+    }
+    return at - pos;
+}
+
 std::size_t codePointCount(std::string_view text) {
     std::size_t count = 0;
-    forEachCodePoint(text, [&count](char32_t) { ++count; });
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // ASCII, most of any text, is counted without decoding.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+        } else {
+            next(text, pos);
+        }
+        ++count;
+    }
     return count;
 }
 
@@ -64,8 +92,15 @@ std::size_t utf16Length(std::string_view text) {
 
 std::size_t offsetOfCodePoint(std::string_view text, std::size_t index) {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < index && pos < text.size(); ++i) {
-        next(text, pos);
+    std::size_t i = 0;
+    while (i < index && pos < text.size()) {
+        const std::size_t run = asciiRunLength(text, pos, index - i);
+        pos += run;
+        i += run;
+        if (i < index && pos < text.size()) {
+            next(text, pos);
+            ++i;
+        }
     }
     return pos;
 }
@@ -74,8 +109,7 @@ bool isValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
-        if (next(text, pos) == kReplacementCharacter &&
-            text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+        if (next(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
             return false;
         }
     }

@@ -26,6 +26,10 @@ std::string encode(char32_t codePoint);
 
 std::size_t codePointCount(std::string_view text);
 
+// How many bytes from `pos` on, at most `limit`, are ASCII: a quick way
+// through the long runs of it in most texts.
+std::size_t asciiRunLength(std::string_view text, std::size_t pos, std::size_t limit = std::string_view::npos);
+
 // Number of UTF-16 code units the text takes: the length a page script sees.
 std::size_t utf16Length(std::string_view text);
 

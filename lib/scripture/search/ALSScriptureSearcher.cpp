@@ -18,11 +18,11 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/search/ALSSearchInitiator.h"
 #include "scripture/search/ALSSearchResult.h"
+#include "scripture/search/AsciiLiteralFinder.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -79,43 +79,6 @@ std::string literalPattern(std::string_view text, bool wholeWords, std::string_v
     return "(" + literal + ")";
 }
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// General punctuation and the Latin-1 signs: no case folding turns them
-// into ASCII letters.
-bool neverFoldsToAscii(char32_t character) {
-    return (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
-}
-
-// False only when the text cannot hold the lower-case ASCII literal in any
-// case: it has no code point beyond ASCII that might fold to ASCII letters
-// (general punctuation and the Latin-1 signs never do), and no stretch that
-// equals the literal ignoring ASCII case.
-bool mayContainIgnoringCase(std::string_view text, std::string_view literal) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (static_cast<unsigned char>(text[pos]) >= 0x80) {
-            if (!neverFoldsToAscii(vellumry::utf8::next(text, pos))) {
-                return true;
-            }
-            continue;
-        }
-        if (asciiLower(text[pos]) == literal[0] && text.size() - pos >= literal.size()) {
-            std::size_t i = 1;
-            while (i < literal.size() && asciiLower(text[pos + i]) == literal[i]) {
-                ++i;
-            }
-            if (i == literal.size()) {
-                return true;
-            }
-        }
-        ++pos;
-    }
-    return false;
-}
-
 void replaceAllLiteral(std::string& text, std::string_view find, std::string_view repl) {
     if (find.empty()) {
         return;
@@ -138,7 +101,9 @@ void replaceAllLiteral(std::string& text, std::string_view find, std::string_vie
 
 } // namespace
 
-ALSScriptureSearcher::ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {}
+ALSScriptureSearcher::ALSScriptureSearcher(ALSSearchInitiator& initiator) : mCallback(&initiator) {
+    setPhraseEndingChars(".?!");
+}
 
 ALSScriptureSearcher::~ALSScriptureSearcher() = default;
 
@@ -203,14 +168,11 @@ bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
     }
     mScanner = std::make_unique<vellumry::RegexScanner>(*mPattern);
 
-    mAsciiLiteral.reset();
-    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80;
-    });
+    mLiteralFinder.reset();
+    const bool ascii =
+        std::all_of(wanted.begin(), wanted.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!wanted.empty() && ascii && ignoreCase && literal) {
-        std::string lower;
-        std::transform(wanted.begin(), wanted.end(), std::back_inserter(lower), asciiLower);
-        mAsciiLiteral = std::move(lower);
+        mLiteralFinder.emplace(wanted, parameters.isMatchWholeWords());
     }
     return true;
 }
@@ -221,6 +183,7 @@ void ALSScriptureSearcher::initAccentPatterns() {
             ? mLibrary->getConfig().getFeatures().getValue(ALCCommonFeatureName::SEARCH_ACCENTS_TO_REMOVE)
             : std::string();
     mReplacements.clear();
+    mAccentsPattern.reset();
     for (const RegexMatch& pair : accentPairPattern().findAll(settings)) {
         mReplacements.push_back({decodeAccentItem(pair.group(1)), decodeAccentItem(pair.group(2))});
     }
@@ -244,7 +207,7 @@ void ALSScriptureSearcher::initAccentPatterns() {
         touched += vellumry::utf8::next(replacement.find, pos);
     }
     mFoldingLeavesPlainTextAlone = std::all_of(touched.begin(), touched.end(), [](char32_t character) {
-        return character >= 0x80 && !neverFoldsToAscii(character);
+        return character >= 0x80 && !AsciiLiteralFinder::neverFoldsToAscii(character);
     });
 }
 
@@ -282,6 +245,15 @@ std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
 void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
     mPhraseEndingChars.clear();
     vellumry::utf8::forEachCodePoint(characters, [this](char32_t character) { mPhraseEndingChars += character; });
+    mIsAsciiPhraseEnd.fill(false);
+    mAsciiPhraseEnds = true;
+    for (const char32_t character : mPhraseEndingChars) {
+        if (character < mIsAsciiPhraseEnd.size()) {
+            mIsAsciiPhraseEnd[character] = true;
+        } else {
+            mAsciiPhraseEnds = false;
+        }
+    }
 }
 
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
@@ -338,19 +310,51 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     if (!mPattern || !mScanner) {
         return;
     }
-    if (mAsciiLiteral && (parameters.isMatchAccents() || mFoldingLeavesPlainTextAlone) &&
-        !mayContainIgnoringCase(text, *mAsciiLiteral)) {
-        return;
-    }
+    bool plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     std::string folded;
-    // Without accent settings folding would only copy the text.
-    if (!parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty())) {
+    // Without accent settings folding would only copy the text; nor does it
+    // change plain text when it touches no character found there.
+    if (!parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty()) &&
+        !(plain && mFoldingLeavesPlainTextAlone)) {
         folded = removeAccents(text);
         text = folded;
-        if (mAsciiLiteral && !mayContainIgnoringCase(text, *mAsciiLiteral)) {
-            return;
-        }
+        plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     }
+    std::string marked = plain ? markLiteralMatches(text, parameters) : markExpressionMatches(text, parameters);
+    if (marked.empty()) {
+        return;
+    }
+    // Text without a marker has no formatting to remove: it is kept, not copied.
+    if (displayWriter != nullptr && marked.find('\\') != std::string::npos) {
+        marked = displayWriter->removeAllSfmFormatting(marked);
+    }
+    const auto [start, end] = reducedContextSpan(marked);
+    if (end < marked.size()) {
+        marked.resize(end);
+    }
+    marked.erase(0, start);
+    const ALSSearchResult result(ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId),
+                                 std::move(marked));
+    mCallback->onFoundResult(&result);
+}
+
+std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, ALCSearchParameters& parameters) const {
+    std::string marked;
+    std::size_t copied = 0;
+    for (auto match = mLiteralFinder->find(text, 0); match; match = mLiteralFinder->find(text, match->second)) {
+        const auto [start, end] = *match;
+        marked.append(text.substr(copied, start - copied));
+        marked.append(RESULT_START).append(text.substr(start, end - start)).append(RESULT_END);
+        copied = end;
+        parameters.incMatches();
+    }
+    if (copied > 0) {
+        marked.append(text.substr(copied));
+    }
+    return marked;
+}
+
+std::string ALSScriptureSearcher::markExpressionMatches(std::string_view text, ALCSearchParameters& parameters) {
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.
     vellumry::RegexScanner& match = *mScanner;
@@ -371,22 +375,10 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
         copied = match.end();
         parameters.incMatches();
     }
-    if (!found) {
-        return;
+    if (found) {
+        marked.append(text.substr(copied));
     }
-    marked.append(text.substr(copied));
-    // Text without a marker has no formatting to remove: it is kept, not copied.
-    if (displayWriter != nullptr && marked.find('\\') != std::string::npos) {
-        marked = displayWriter->removeAllSfmFormatting(marked);
-    }
-    const auto [start, end] = reducedContextSpan(marked);
-    if (end < marked.size()) {
-        marked.resize(end);
-    }
-    marked.erase(0, start);
-    const ALSSearchResult result(ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId),
-                                 std::move(marked));
-    mCallback->onFoundResult(&result);
+    return marked;
 }
 
 std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view text) const {
@@ -395,8 +387,13 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
 }
 
 std::pair<std::size_t, std::size_t> ALSScriptureSearcher::reducedContextSpan(std::string_view text) const {
-    if (vellumry::utf8::codePointCount(text) <= static_cast<std::size_t>(std::max(mPreferredContextLength, 0))) {
+    const auto limit = static_cast<std::size_t>(std::max(mPreferredContextLength, 0));
+    // Characters are counted only as far as the limit.
+    if (vellumry::utf8::offsetOfCodePoint(text, limit) == text.size()) {
         return {0, text.size()};
+    }
+    if (mAsciiPhraseEnds) {
+        return asciiPhraseSpan(text);
     }
     const auto isPhraseEnd = [this](char32_t character) {
         return mPhraseEndingChars.find(character) != std::u32string::npos;
@@ -428,6 +425,36 @@ std::pair<std::size_t, std::size_t> ALSScriptureSearcher::reducedContextSpan(std
                 end = pos;
                 break;
             }
+        }
+    }
+    return {start, end};
+}
+
+std::pair<std::size_t, std::size_t> ALSScriptureSearcher::asciiPhraseSpan(std::string_view text) const {
+    // An ASCII byte is always a character of its own, even in ill-formed
+    // text, so the phrase ends are found among the bytes.
+    const auto isPhraseEnd = [this](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < mIsAsciiPhraseEnd.size() && mIsAsciiPhraseEnd[byte];
+    };
+    std::size_t start = 0;
+    const std::size_t first = text.find(RESULT_START);
+    if (first != std::string_view::npos) {
+        // The last phrase end from the first mark back to the second character.
+        for (std::size_t pos = first + 1; pos > 1; --pos) {
+            if (isPhraseEnd(text[pos - 1])) {
+                start = pos;
+                break;
+            }
+        }
+    }
+    std::size_t end = text.size();
+    const std::size_t last = text.rfind(RESULT_END);
+    if (last != std::string_view::npos) {
+        const auto after =
+            std::find_if(text.begin() + static_cast<std::ptrdiff_t>(last + RESULT_END.size()), text.end(), isPhraseEnd);
+        if (after != text.end()) {
+            end = static_cast<std::size_t>(after - text.begin()) + 1;
         }
     }
     return {start, end};

@@ -2,7 +2,9 @@
 
 #include "common/utils/Regex.h"
 #include "scripture/search/ALSScriptureSearcher_Replacement.h"
+#include "scripture/search/AsciiLiteralFinder.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -93,6 +95,12 @@ private:
     // The byte range [first, second) of the text that
     // getReducedLengthContextString keeps.
     std::pair<std::size_t, std::size_t> reducedContextSpan(std::string_view text) const;
+    // The same span when every phrase-ending character is ASCII.
+    std::pair<std::size_t, std::size_t> asciiPhraseSpan(std::string_view text) const;
+    // The text with every match marked; empty when there is none. The
+    // literal finder serves plain text, the expression any other.
+    std::string markLiteralMatches(std::string_view text, ALCSearchParameters& parameters) const;
+    std::string markExpressionMatches(std::string_view text, ALCSearchParameters& parameters);
 
     ALSAppLibrary* mLibrary = nullptr;
     std::atomic<bool> mPaused{false};
@@ -104,14 +112,16 @@ private:
     std::vector<ALSScriptureSearcher_Replacement> mReplacements;
     int32_t mPreferredContextLength = 100;
     // Decoded once: the context is cut by testing every character of it.
-    std::u32string mPhraseEndingChars = U".?!";
+    std::u32string mPhraseEndingChars;
+    // The same characters as a table, when all of them are ASCII.
+    std::array<bool, 0x80> mIsAsciiPhraseEnd{};
+    bool mAsciiPhraseEnds = false;
     ALSSearchInitiator* mCallback;
     bool mKeepLoadedBooks = false;
     // When the expression is the literal pattern of an ASCII text searched
-    // ignoring case: that text in lower case, so that a piece of plain ASCII
-    // text without it is passed over before the expression is run.
-    std::optional<std::string> mAsciiLiteral;
+    // ignoring case: that text, found without the expression in plain text.
+    std::optional<AsciiLiteralFinder> mLiteralFinder;
     // Removing accents changes no text made of ASCII and the signs that never
-    // fold to ASCII, so the quick test may run before it.
+    // fold to ASCII, so the literal finder may run without it.
     bool mFoldingLeavesPlainTextAlone = false;
 };

@@ -7,6 +7,7 @@
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/NoteMarkup.h"
 
 namespace {
 
@@ -125,11 +126,13 @@ vellumry::Regex ALSTextWriter::createFormattingMatcher() {
 }
 
 std::string ALSTextWriter::removeFootnotes(std::string_view text) {
-    return contains(text, "\\f") ? getFootnotesPattern().replaceAllLiteral(text, "") : std::string(text);
+    return contains(text, "\\f") || contains(text, "\\ef") ? vellumry::notes::removeNotes(text, "f", "ef")
+                                                            : std::string(text);
 }
 
 std::string ALSTextWriter::removeCrossRefs(std::string_view text) {
-    return contains(text, "\\x") ? getCrossRefPattern().replaceAllLiteral(text, "") : std::string(text);
+    return contains(text, "\\x") || contains(text, "\\ex") ? vellumry::notes::removeNotes(text, "x", "ex")
+                                                            : std::string(text);
 }
 
 std::string ALSTextWriter::removeReferences(std::string_view text) {
@@ -137,7 +140,8 @@ std::string ALSTextWriter::removeReferences(std::string_view text) {
 }
 
 std::string ALSTextWriter::removeGlossary(std::string_view text) {
-    if (!contains(text, "\\w") && !contains(text, "\\+w")) {
+    // Every glossary word opens with "\\w " or "\\+w ": "\\wj" opens none.
+    if (!contains(text, "\\w ") && !contains(text, "\\+w ")) {
         return std::string(text);
     }
     return getGlossaryPattern().replaceAll(text, thirdGroup);
@@ -183,7 +187,10 @@ std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const v
         return std::string(text);
     }
     // Exactly two passes: the second undoes the styles nested one level deep.
-    const std::string firstPass = matcher.replaceAll(text, thirdGroup);
+    std::string firstPass = matcher.replaceAll(text, thirdGroup);
+    if (!contains(firstPass, "\\")) {
+        return firstPass;
+    }
     return matcher.replaceAll(firstPass, thirdGroup);
 }
 

@@ -1,6 +1,8 @@
 #include "common/utils/Utf8.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,29 @@ TEST(Utf8, walksForwardAndBackward) {
     EXPECT_EQ(pos, 3U);
     EXPECT_EQ(utf8::offsetOfCodePoint(text, 2), 3U);
     EXPECT_EQ(utf8::offsetOfCodePoint(text, 9), text.size());
+}
+
+TEST(Utf8, offsetsAndAsciiRuns_agreeWithWalkingOneByOne) {
+    // Long ASCII runs are passed eight bytes at a time: a character beyond
+    // ASCII or a broken byte at every place around the eight-byte steps.
+    for (const std::string_view odd : {"\xC3\xA9", "\xF0\x9F\x98\x80", "\xFF"}) {
+        for (std::size_t at = 0; at <= 18; ++at) {
+            std::string text(18, 'a');
+            text.insert(at, odd);
+            SCOPED_TRACE(std::to_string(at) + " " + std::string(odd));
+            std::size_t walked = 0;
+            for (std::size_t index = 0; index <= 21; ++index) {
+                EXPECT_EQ(utf8::offsetOfCodePoint(text, index), walked) << index;
+                if (walked < text.size()) {
+                    utf8::next(text, walked);
+                }
+            }
+            EXPECT_EQ(utf8::asciiRunLength(text, 0), at);
+            EXPECT_EQ(utf8::asciiRunLength(text, 0, 5), std::min<std::size_t>(at, 5));
+            EXPECT_EQ(utf8::asciiRunLength(text, at + odd.size()), text.size() - at - odd.size());
+        }
+    }
+    EXPECT_EQ(utf8::asciiRunLength("abc", 7), 0U);
 }
 
 TEST(Utf8, encodesAndRoundTripsThroughIcu) {

@@ -238,6 +238,16 @@ TEST_F(Searcher, accents_areFoldedByTheSettings) {
         folding.initAccentPatterns();
         EXPECT_EQ(folding.removeAccents(c.text), c.folded);
     }
+    // Settings read again replace the earlier ones whole.
+    ALSAppLibrary own("");
+    FakeInitiator ownInitiator(own);
+    ALSScriptureSearcher folding(ownInitiator);
+    folding.setLibrary(&own);
+    own.getConfig().getFeatures().setValue("search-accents-to-remove", R"(\u0308 é>e)");
+    folding.initAccentPatterns();
+    own.getConfig().getFeatures().setValue("search-accents-to-remove", "");
+    folding.initAccentPatterns();
+    EXPECT_EQ(folding.removeAccents("o\xCC\x88 é"), "o\xCC\x88 é");
 }
 
 TEST_F(Searcher, accentsIgnored_foldTheBookText) {
@@ -265,10 +275,22 @@ TEST_F(Searcher, longContexts_areCutToThePhrasesOfTheMatches) {
         // A match in the first phrase keeps the start; one in the last keeps the end.
         {mark + std::string(90, 'a') + ". tail " + std::string(20, 'z'), mark + std::string(90, 'a') + "."},
         {std::string(60, 'a') + ". " + std::string(40, 'b') + mark, " " + std::string(40, 'b') + mark},
+        // A phrase end as the first character does not count; beside other
+        // characters beyond ASCII one does.
+        {"." + std::string(99, 'a') + mark, "." + std::string(99, 'a') + mark},
+        {"é.é" + std::string(99, 'a') + mark + "é!é", "é" + std::string(99, 'a') + mark + "é!"},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(searcher.getReducedLengthContextString(cases[i].text), cases[i].reduced) << i;
+    // Phrase ends all in ASCII are found among the bytes, others by
+    // decoding: both ways cut alike.
+    for (const char* ends : {".?!", ".?!\u3002"}) {
+        searcher.setPhraseEndingChars(ends);
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(searcher.getReducedLengthContextString(cases[i].text), cases[i].reduced) << ends << i;
+        }
     }
+    const std::string ideographic = std::string(60, 'a') + "\u3002" + std::string(40, 'b') + mark + "\u3002z";
+    EXPECT_EQ(searcher.getReducedLengthContextString(ideographic), std::string(40, 'b') + mark + "\u3002");
+    searcher.setPhraseEndingChars(".?!");
     // Characters, not bytes, are counted.
     std::string accented = mark;
     for (int i = 0; i < 85; ++i) {
@@ -280,24 +302,31 @@ TEST_F(Searcher, longContexts_areCutToThePhrasesOfTheMatches) {
     EXPECT_EQ(searcher.getReducedLengthContextString(exactly), exactly);
 }
 
-TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
-    // Book text where ignoring case reaches beyond ASCII: the Kelvin sign, a
-    // long s, a ligature, accents; the quick test must leave these to the
-    // expression.
+TEST_F(Searcher, plainTextFinder_findsWhatTheExpressionFinds) {
+    // Typed ASCII text is found in plain text without the expression. Book
+    // text where ignoring case reaches beyond ASCII (the Kelvin sign, a long
+    // s, a ligature, accents) must be left to the expression, and the signs
+    // around words must bound them as the expression's classes do: "µ" is a
+    // letter, "²" a digit, the word joiner and "_" are neither.
     initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n"
                              "\\v 1 \xE2\x84\xAAing and KING and king.\n"
                              "\\v 2 Mo\xC5\xBF" "es and MOSES, “moses”—\n"
                              "\\v 3 \xEF\xAC\x81re and FIRE\n"
                              "\\v 4 caf\xC3\xA9 and CAFE\n"
-                             "\\v 5 nothing here\n";
-    for (const char* typed : {"king", "moses", "fire", "cafe", "café", "here", "nothing here", "absent"}) {
+                             "\\v 5 nothing here aaaaa\n"
+                             "\\v 6 \xC2\xB5the \xC2\xB2the the\xC2\xB2 \xC2\xAAthe the\xE2\x81\xA0THE _the_\n"
+                             "\\v 7 the1 1the THE's the\xCC\x81 ends with the\n"
+                             "\\v 8 the the\xEF\xBF\xBD the\n";
+    for (const char* typed : {"king", "moses", "fire", "cafe", "café", "here", "nothing here", "absent", "the", "THE",
+                              "1", "s", "'", "aa"}) {
         for (const bool wholeWords : {true, false}) {
             for (const bool accents : {true, false}) {
                 SCOPED_TRACE(std::string(typed) + " " + std::to_string(wholeWords) + std::to_string(accents));
                 const std::string expression = ALSScriptureSearcher::getLiteralPattern(typed, wholeWords);
                 initiator.reset();
-                search(expression, wholeWords, accents); // no search text: no quick test
+                search(expression, wholeWords, accents); // no search text: the expression alone
                 const std::vector<std::string> slow = contexts();
+                const int slowMatches = parameters->getNumMatches();
                 if (std::string_view(typed) == "king" && !wholeWords) {
                     // The expression itself ignores case beyond ASCII.
                     ASSERT_FALSE(slow.empty());
@@ -314,6 +343,7 @@ TEST_F(Searcher, quickTestOfPlainText_dropsNoHit) {
                 library.setSearchParams(parameters);
                 searcher.search();
                 EXPECT_EQ(contexts(), slow);
+                EXPECT_EQ(parameters->getNumMatches(), slowMatches);
             }
         }
     }

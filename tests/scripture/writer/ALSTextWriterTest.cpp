@@ -39,6 +39,10 @@ TEST(ALSTextWriter, removals_leavePlainWords) {
         {"no backslash", inlineMarkup, "In the beginning", "In the beginning"},
         {"footnote with caller", footnotes, "\\f + \\fr 1.2 \\ft Note text\\f*In the beginning", "In the beginning"},
         {"extended footnote", footnotes, "a\\ef - \\ft extended\\ef* b", "a b"},
+        {"extended footnote alone", footnotes, "a\\ef - extended\\ef* b", "a b"},
+        {"extended cross-reference alone", crossRefs, "a\\ex - Gen 2:3\\ex* b", "a b"},
+        {"caller ends at other white space", footnotes, "\\f +\u2003x\\f*", "\\f +\u2003x\\f*"},
+        {"unclosed note, closed one after", footnotes, "\\ef + a \\f + b\\f*c", "\\ef + a c"},
         {"closing marker must repeat", footnotes, "\\f a\\ef* stays", "\\f a\\ef* stays"},
         {"no-break space after marker", footnotes, "x\\f\u00A0+\u00A0note\\f*y", "xy"},
         {"cross-reference", crossRefs, "Go\\x - \\xo 1:1 \\xt Gen 2:3\\x* on", "Go on"},
@@ -109,6 +113,32 @@ TEST(ALSTextWriter, addSpecificStyleDefinition_writesRuleOrFontAndAlignment) {
     writer.getHtmlStringBuilder().clear();
     writer.addSpecificStyleDefinition("div.item", colorDefs, "Normal", collection, &book, stylesInfo);
     EXPECT_EQ(writer.getHtml(), "div.item-bcC01-bkGEN { color: red; font-size: 90%; }\n");
+}
+
+TEST(ALSTextWriter, removedNotes_areThoseOfTheirPatterns) {
+    // Footnotes and cross-references are found without the expressions
+    // below; random texts of their pieces, with other white space, broken
+    // UTF-8 and stray backslashes, hold the two to the same result.
+    const vellumry::Regex footnote(R"((\\(f|ef)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))");
+    const vellumry::Regex crossRef(R"((\\(x|ex)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))");
+    const std::string_view pieces[] = {"\\f + ", "\\ef - ", "\\x + ", "\\ex\u00A0a ", "\\f*",  "\\ef*", "\\x*", "\\ex*",
+                                       "\\f",    "\\ex",    " ",      "\u00A0",       "+",     "a",     "\t",   "\v",
+                                       "\n",     "\xC2",    "\u0085", "\\",           "\u2003"};
+    vellumry::test::FuzzInput fuzz(16);
+    ALSTextWriter writer;
+    int removed = 0;
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        for (std::size_t count = fuzz.below(14); count > 0; --count) {
+            text += pieces[fuzz.below(std::size(pieces))];
+        }
+        SCOPED_TRACE(text);
+        const std::string withoutFootnotes = writer.removeFootnotes(text);
+        ASSERT_EQ(withoutFootnotes, footnote.replaceAllLiteral(text, ""));
+        ASSERT_EQ(writer.removeCrossRefs(text), crossRef.replaceAllLiteral(text, ""));
+        removed += withoutFootnotes != text ? 1 : 0;
+    }
+    EXPECT_GT(removed, 100); // the pieces do make notes
 }
 
 TEST(ALSTextWriter, removedFiguresAndQuotationReferences_areThoseOfTheirPatterns) {

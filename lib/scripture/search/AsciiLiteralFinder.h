@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// Finds typed ASCII text ignoring case, anywhere or as a whole word, without
+// running a regular expression: the common search, done in one pass over
+// the bytes. In a text that covers() accepts it finds exactly what the
+// searcher's literal expression finds with ICU's case folding; any other
+// text is left to the expression.
+class AsciiLiteralFinder {
+public:
+    // The literal must be ASCII and not empty.
+    AsciiLiteralFinder(std::string_view literal, bool wholeWords);
+
+    // Nothing but ASCII and characters that no case folding turns into ASCII
+    // (general punctuation and the Latin-1 signs): a text where only ASCII
+    // can match an ASCII literal. False for ill-formed UTF-8.
+    static bool covers(std::string_view text);
+    // True for a character that no case folding turns into ASCII.
+    static bool neverFoldsToAscii(char32_t character);
+
+    // The byte range of the first match that starts at or after `from`.
+    std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::size_t from) const;
+
+private:
+    bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;
+
+    std::string mLower;
+    // The literal's first character in upper case.
+    char mUpperFirst;
+    bool mWholeWords;
+};

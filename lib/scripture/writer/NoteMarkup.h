@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vellumry::notes {
+
+// The text without its notes of one kind, found as the note expressions of
+// the text writer find them: a backslash, `marker` or `endMarker` (tried in
+// that order), a space or no-break space, a caller (characters other than
+// white space) and a space or no-break space, then everything up to the
+// first closing backslash, marker and "*". An opening without its closing
+// is kept as text. One pass over the text, without a regular expression.
+std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker);
+
+} // namespace vellumry::notes
