@@ -82,6 +82,13 @@ struct WrittenPages {
     }
 };
 
+// Reference links in the collection's pages, read as "3:16" and "3:16,18".
+void showReferenceLinks(ALSBookCollection& collection) {
+    collection.getFeatures().setValue("show-scripture-refs", "true");
+    collection.getFeatures().setValue("ref-chapter-verse-separator", ":");
+    collection.getFeatures().setValue("ref-verse-list-separator", ",");
+}
+
 void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::string>& texts,
                             bool withLinks = false) {
     if (texts.empty()) {
@@ -94,9 +101,7 @@ void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::stri
         // Note callers, their popups' links and reference links in every page.
         library.getConfig().getFeatures().setValue("show-footnotes", "true");
         library.getConfig().getFeatures().setValue("show-cross-refs", "true");
-        collection.getFeatures().setValue("show-scripture-refs", "true");
-        collection.getFeatures().setValue("ref-chapter-verse-separator", ":");
-        collection.getFeatures().setValue("ref-verse-list-separator", ",");
+        showReferenceLinks(collection);
     }
     const ALSSfmParser parser(library);
     ALSDisplayWriter writer(library, ALCExportType::APP);
@@ -145,11 +150,8 @@ void writeAllChapterPagesVerseByVerseWithEverything(benchmark::State& state) {
     for (const std::string_view feature : {"show-footnotes", "show-cross-refs", "show-illustrations"}) {
         library.getConfig().getFeatures().setValue(feature, "true");
     }
-    for (ALSBookCollection* shown : {&collection, &second}) {
-        shown->getFeatures().setValue("show-scripture-refs", "true");
-        shown->getFeatures().setValue("ref-chapter-verse-separator", ":");
-        shown->getFeatures().setValue("ref-verse-list-separator", ",");
-    }
+    showReferenceLinks(collection);
+    showReferenceLinks(second);
     const ALSSfmParser parser(library);
     ALSDisplayWriter writer(library, ALCExportType::APP);
     writer.setIllustrationFilenames({"map.png", "C01-GEN-eden.jpg"});
