@@ -4,6 +4,7 @@
 // book; only the writing is timed. Then one chapter of a single paragraph
 // line of growing length, well formed and damaged, whose time must grow in
 // step with the length.
+#include "Corpus.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -16,12 +17,7 @@
 #include "scripture/writer/ALSLayoutMode.h"
 #include "support/UsfmLayouts.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,33 +26,9 @@
 
 namespace {
 
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
-}
-
-// Every book file of the folder, in file-name order; empty when it is missing.
-std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> paths;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".usfm") {
-            paths.push_back(entry.path());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    std::vector<std::string> read;
-    for (const std::filesystem::path& path : paths) {
-        std::ifstream file(path, std::ios::binary);
-        read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return read;
-}
-
-const std::vector<std::string>& corpusTexts() {
-    static const std::vector<std::string> texts = readUsfmFolder(corpusFolder());
-    return texts;
-}
+using vellumry::bench::corpusFolder;
+using vellumry::bench::corpusTexts;
+using vellumry::bench::readUsfmFolder;
 
 // The Berean Standard Bible beside the corpus, by book code.
 const std::map<std::string, std::string>& secondTranslationByBook() {
@@ -86,6 +58,37 @@ const std::vector<std::string>& corpusTextsOneParagraphPerLine() {
     return texts;
 }
 
+// The pages written and their size, reported per round.
+struct WrittenPages {
+    int64_t pages = 0;
+    int64_t bytes = 0;
+
+    // Writes the page of every chapter of the book.
+    void writeChaptersOf(ALSDisplayWriter& writer, ALSBookCollection& collection, ALSBook& book) {
+        if (!book.hasChapter()) {
+            return;
+        }
+        for (ALSChapter& chapter : book.getChapters()) {
+            const std::string page = writer.getHtmlForChapter(&collection, &book, &chapter);
+            bytes += static_cast<int64_t>(page.size());
+            ++pages;
+        }
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["pages"] =
+            benchmark::Counter(static_cast<double>(pages) / static_cast<double>(state.iterations()));
+        state.SetBytesProcessed(bytes);
+    }
+};
+
+// Reference links in the collection's pages, read as "3:16" and "3:16,18".
+void showReferenceLinks(ALSBookCollection& collection) {
+    collection.getFeatures().setValue("show-scripture-refs", "true");
+    collection.getFeatures().setValue("ref-chapter-verse-separator", ":");
+    collection.getFeatures().setValue("ref-verse-list-separator", ",");
+}
+
 void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::string>& texts,
                             bool withLinks = false) {
     if (texts.empty()) {
@@ -98,34 +101,24 @@ void writeAllChapterPagesOf(benchmark::State& state, const std::vector<std::stri
         // Note callers, their popups' links and reference links in every page.
         library.getConfig().getFeatures().setValue("show-footnotes", "true");
         library.getConfig().getFeatures().setValue("show-cross-refs", "true");
-        collection.getFeatures().setValue("show-scripture-refs", "true");
-        collection.getFeatures().setValue("ref-chapter-verse-separator", ":");
-        collection.getFeatures().setValue("ref-verse-list-separator", ",");
+        showReferenceLinks(collection);
     }
     const ALSSfmParser parser(library);
     ALSDisplayWriter writer(library, ALCExportType::APP);
-    int64_t pages = 0;
-    int64_t bytes = 0;
+    WrittenPages written;
     for (auto _ : state) {
         for (const std::string& text : texts) {
             state.PauseTiming();
             ALSBook& book = collection.addBook("");
             parser.loadBookFromStringList(vellumry::splitSfmLines(text), book);
             state.ResumeTiming();
-            if (book.hasChapter()) {
-                for (ALSChapter& chapter : book.getChapters()) {
-                    const std::string page = writer.getHtmlForChapter(&collection, &book, &chapter);
-                    bytes += static_cast<int64_t>(page.size());
-                    ++pages;
-                }
-            }
+            written.writeChaptersOf(writer, collection, book);
             state.PauseTiming();
             collection.removeBook(&book);
             state.ResumeTiming();
         }
     }
-    state.counters["pages"] = benchmark::Counter(static_cast<double>(pages) / static_cast<double>(state.iterations()));
-    state.SetBytesProcessed(bytes);
+    written.report(state);
 }
 
 void writeAllChapterPages(benchmark::State& state) {
@@ -157,16 +150,12 @@ void writeAllChapterPagesVerseByVerseWithEverything(benchmark::State& state) {
     for (const std::string_view feature : {"show-footnotes", "show-cross-refs", "show-illustrations"}) {
         library.getConfig().getFeatures().setValue(feature, "true");
     }
-    for (ALSBookCollection* shown : {&collection, &second}) {
-        shown->getFeatures().setValue("show-scripture-refs", "true");
-        shown->getFeatures().setValue("ref-chapter-verse-separator", ":");
-        shown->getFeatures().setValue("ref-verse-list-separator", ",");
-    }
+    showReferenceLinks(collection);
+    showReferenceLinks(second);
     const ALSSfmParser parser(library);
     ALSDisplayWriter writer(library, ALCExportType::APP);
     writer.setIllustrationFilenames({"map.png", "C01-GEN-eden.jpg"});
-    int64_t pages = 0;
-    int64_t bytes = 0;
+    WrittenPages written;
     for (auto _ : state) {
         for (const std::string& text : texts) {
             state.PauseTiming();
@@ -181,13 +170,7 @@ void writeAllChapterPagesVerseByVerseWithEverything(benchmark::State& state) {
                 other->setFilename("second");
             }
             state.ResumeTiming();
-            if (book.hasChapter()) {
-                for (ALSChapter& chapter : book.getChapters()) {
-                    const std::string page = writer.getHtmlForChapter(&collection, &book, &chapter);
-                    bytes += static_cast<int64_t>(page.size());
-                    ++pages;
-                }
-            }
+            written.writeChaptersOf(writer, collection, book);
             state.PauseTiming();
             collection.removeBook(&book);
             if (other != nullptr) {
@@ -196,8 +179,7 @@ void writeAllChapterPagesVerseByVerseWithEverything(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["pages"] = benchmark::Counter(static_cast<double>(pages) / static_cast<double>(state.iterations()));
-    state.SetBytesProcessed(bytes);
+    written.report(state);
 }
 
 // One chapter whose only paragraph is one line of about `bytes` bytes, made

@@ -6,61 +6,54 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
+#include "support/FuzzInput.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-std::string repeated(std::string_view piece, int64_t count) {
-    std::string text;
-    for (int64_t i = 0; i < count; ++i) {
-        text += piece;
+// `start`, then `piece` as many times as the benchmark's argument.
+std::string grownInput(benchmark::State& state, std::string_view start, std::string_view piece) {
+    return std::string(start) + vellumry::test::FuzzInput::repeated(piece, static_cast<std::size_t>(state.range(0)));
+}
+
+void filterPage(benchmark::State& state, const std::string& page) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vellumry::html::keepAssetAddressesOnly(page));
     }
-    return text;
+    state.SetComplexityN(state.range(0));
+}
+
+void loadBook(benchmark::State& state, const std::string& text) {
+    const std::vector<std::string> lines = vellumry::splitSfmLines(text);
+    ALSAppLibrary library("");
+    const ALSSfmParser parser(library);
+    for (auto _ : state) {
+        ALSBook book;
+        parser.loadBookFromStringList(lines, book);
+    }
+    state.SetComplexityN(state.range(0));
 }
 
 void filterRepetitiveCss(benchmark::State& state) {
-    const std::string page = "<style>" + repeated("url(", state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(vellumry::html::keepAssetAddressesOnly(page));
-    }
-    state.SetComplexityN(state.range(0));
+    filterPage(state, grownInput(state, "<style>", "url("));
 }
 
 void filterRepetitiveComments(benchmark::State& state) {
-    const std::string page = "<!--" + repeated("--", state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(vellumry::html::keepAssetAddressesOnly(page));
-    }
-    state.SetComplexityN(state.range(0));
+    filterPage(state, grownInput(state, "<!--", "--"));
 }
 
 void loadOneLongVerseLine(benchmark::State& state) {
-    const std::vector<std::string> lines =
-        vellumry::splitSfmLines("\\c 1\n\\p\n\\v 1 " + repeated("word ", state.range(0)));
-    ALSAppLibrary library("");
-    const ALSSfmParser parser(library);
-    for (auto _ : state) {
-        ALSBook book;
-        parser.loadBookFromStringList(lines, book);
-    }
-    state.SetComplexityN(state.range(0));
+    loadBook(state, grownInput(state, "\\c 1\n\\p\n\\v 1 ", "word "));
 }
 
 void loadManyVerseLines(benchmark::State& state) {
-    const std::vector<std::string> lines =
-        vellumry::splitSfmLines("\\c 1\n\\p\n" + repeated("\\v 7 text text\n", state.range(0)));
-    ALSAppLibrary library("");
-    const ALSSfmParser parser(library);
-    for (auto _ : state) {
-        ALSBook book;
-        parser.loadBookFromStringList(lines, book);
-    }
-    state.SetComplexityN(state.range(0));
+    loadBook(state, grownInput(state, "\\c 1\n\\p\n", "\\v 7 text text\n"));
 }
 
 } // namespace

@@ -1,16 +1,12 @@
 // Reading the whole World English Bible from memory: the books' text is read
 // from disk once, then each round splits every book into lines and loads it.
+#include "Corpus.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,31 +15,8 @@
 
 namespace {
 
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
-}
-
-// Every book file of the corpus, in file-name order; empty when it is missing.
-const std::vector<std::string>& corpusTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::filesystem::path> paths;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(corpusFolder(), error)) {
-            if (entry.path().extension() == ".usfm") {
-                paths.push_back(entry.path());
-            }
-        }
-        std::sort(paths.begin(), paths.end());
-        std::vector<std::string> read;
-        for (const std::filesystem::path& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-        return read;
-    }();
-    return texts;
-}
+using vellumry::bench::corpusFolder;
+using vellumry::bench::corpusTexts;
 
 int64_t corpusBytes() {
     int64_t bytes = 0;

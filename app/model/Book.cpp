@@ -7,13 +7,13 @@
 #include "common/config/color/ALCColorDefs.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 
-#include <cctype>
 #include <limits>
 
 namespace vellumry::model {
@@ -22,27 +22,19 @@ namespace {
 
 constexpr Book::Colour kOpaque = 0xFF000000u;
 
-bool isHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-uint32_t hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<uint32_t>(c - '0');
-    }
-    return static_cast<uint32_t>(std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
-}
-
 // The leading hex digits as one number, saturating as the C library's
 // unsigned conversion does; 0 without digits.
 uint64_t leadingHexValue(std::string_view text) {
     uint64_t value = 0;
     for (char c : text) {
-        if (!isHexDigit(c)) {
+        const int digit = vellumry::text::hexDigitValue(c);
+        if (digit < 0) {
             break;
         }
         if (value > (std::numeric_limits<uint64_t>::max() >> 4)) {
             return std::numeric_limits<uint64_t>::max();
         }
-        value = (value << 4) | hexDigitValue(c);
+        value = (value << 4) | static_cast<uint64_t>(digit);
     }
     return value;
 }

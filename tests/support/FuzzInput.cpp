@@ -113,4 +113,13 @@ std::string FuzzInput::nested(std::string_view open, std::string_view close, std
     return text;
 }
 
+std::string FuzzInput::repeated(std::string_view piece, std::size_t count) {
+    std::string text;
+    text.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
 } // namespace vellumry::test

@@ -34,6 +34,8 @@ public:
 
     // `open` repeated `depth` times, then `close` as often.
     static std::string nested(std::string_view open, std::string_view close, std::size_t depth);
+    // `piece` written `count` times over: a large input of one shape.
+    static std::string repeated(std::string_view piece, std::size_t count);
 
     std::size_t below(std::size_t limit);
 

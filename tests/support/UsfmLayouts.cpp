@@ -1,6 +1,7 @@
 #include "support/UsfmLayouts.h"
 
 #include "scripture/parser/sfm/SfmLines.h"
+#include "support/TextLines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,17 +10,6 @@
 namespace vellumry::test {
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string joinLines(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
-}
 
 // The marker a line starts with, without backslash; "" for text.
 std::string_view markerOf(std::string_view line) {

@@ -1,5 +1,6 @@
 #include "common/json/ALCJsonParser.h"
 
+#include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 
 namespace {
@@ -13,12 +14,7 @@ bool startsUnquotedValue(char character) {
            character == 'n';
 }
 
-int hexValue(char character) {
-    if (character >= '0' && character <= '9') return character - '0';
-    if (character >= 'a' && character <= 'f') return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F') return character - 'A' + 10;
-    return -1;
-}
+using vellumry::text::hexDigitValue;
 
 bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -161,7 +157,7 @@ void ALCJsonParser::readEscape(char character) {
 }
 
 void ALCJsonParser::readUnicodeEscapeDigit(char character) {
-    const int digit = hexValue(character);
+    const int digit = hexDigitValue(character);
     if (digit < 0) {
         // A cut-short \u escape stands for one unreadable character.
         mUnicodeDigitsLeft = 0;

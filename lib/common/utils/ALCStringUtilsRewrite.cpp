@@ -57,10 +57,7 @@ std::string formatDecimal(double value, const char* pattern) {
 }
 
 int hexValue(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
+    return vellumry::text::hexDigitValue(static_cast<char32_t>(c));
 }
 
 // Replaces every `prefix` followed by hexadecimal digits with the code unit of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/TextHelpers.h"
+
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -13,16 +15,8 @@ struct Channels {
 };
 
 inline std::optional<int> hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
+    const int value = text::hexDigitValue(c);
+    return value >= 0 ? std::optional<int>(value) : std::nullopt;
 }
 
 // Reads red, green and blue from the three pairs of hexadecimal digits that

@@ -1,6 +1,7 @@
 #include "common/writer/AssetAddresses.h"
 
 // locals
+#include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "common/writer/HtmlAttribute.h"
 
@@ -25,14 +26,6 @@ bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-int hexValue(char c) {
-    if (isAsciiDigit(c)) {
-        return c - '0';
-    }
-    const char lower = toLowerAscii(c);
-    return (lower >= 'a' && lower <= 'f') ? lower - 'a' + 10 : -1;
-}
 
 std::string toLowerAscii(std::string_view text) {
     std::string lower(text);
@@ -159,9 +152,9 @@ std::optional<std::string> decodeCharacterReferences(std::string_view value) {
             }
             uint32_t codePoint = 0;
             const std::size_t digitsStart = j;
-            while (j < value.size() && (hex ? hexValue(value[j]) >= 0 : isAsciiDigit(value[j]))) {
-                codePoint = std::min<uint32_t>(codePoint * (hex ? 16 : 10) + static_cast<uint32_t>(hexValue(value[j])),
-                                               0x110000);
+            while (j < value.size() && (hex ? text::hexDigitValue(value[j]) >= 0 : isAsciiDigit(value[j]))) {
+                codePoint = std::min<uint32_t>(
+                    codePoint * (hex ? 16 : 10) + static_cast<uint32_t>(text::hexDigitValue(value[j])), 0x110000);
                 ++j;
             }
             if (j == digitsStart) {
@@ -209,8 +202,8 @@ std::string decodeCssEscapes(std::string_view text) {
         }
         std::size_t j = i + 1;
         uint32_t codePoint = 0;
-        while (j < text.size() && j < i + 7 && hexValue(text[j]) >= 0) {
-            codePoint = codePoint * 16 + static_cast<uint32_t>(hexValue(text[j]));
+        while (j < text.size() && j < i + 7 && text::hexDigitValue(text[j]) >= 0) {
+            codePoint = codePoint * 16 + static_cast<uint32_t>(text::hexDigitValue(text[j]));
             ++j;
         }
         if (j > i + 1) {
@@ -256,7 +249,7 @@ std::pair<std::string, std::size_t> readCssName(std::string_view css, std::size_
         } else if (css[end] == '\\' && end + 1 < css.size() && css[end + 1] != '\n' && css[end + 1] != '\r' &&
                    css[end + 1] != '\f') {
             std::size_t next = end + 1;
-            while (next < css.size() && next < end + 7 && hexValue(css[next]) >= 0) {
+            while (next < css.size() && next < end + 7 && text::hexDigitValue(css[next]) >= 0) {
                 ++next;
             }
             if (next == end + 1) {
@@ -633,8 +626,9 @@ std::string percentDecoded(std::string_view text) {
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        if (text[i] == '%' && i + 2 < text.size() && text::hexDigitValue(text[i + 1]) >= 0 &&
+            text::hexDigitValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(text::hexDigitValue(text[i + 1]) * 16 + text::hexDigitValue(text[i + 2]));
             i += 2;
         } else {
             decoded += text[i];

@@ -4,6 +4,7 @@
 #include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
 #include "platform/common/AICFileManagerIOS.h"
+#include "platform/scripture/ReaderDataParsing.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 #include "scripture/annotations/ALSAnnotationsParser.h"
 #include "scripture/annotations/ALSAnnotationsWriter.h"
@@ -16,17 +17,8 @@ namespace {
 
 constexpr std::string_view kAnnotationFileEnd = ".xml";
 
-bool parseInto(ALSAnnotations& annotations, std::string_view text) {
-    ALSAnnotationsParser parser;
-    parser.setAnnotations(&annotations);
-    parser.setInputStream(AICFileManagerIOS::getInputStreamFromStringBuilder(text));
-    return parser.parse();
-}
-
-// Reads into a list of its own: only whether the file is whole counts.
 bool checkAnnotationsText(std::string_view text) {
-    ALSAnnotations scratch;
-    return parseInto(scratch, text);
+    return readerdata::isWhole(&ALSAnnotationsParser::setAnnotations, text);
 }
 
 } // namespace
@@ -53,8 +45,9 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::loadAnnotationsFor
 
 AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFromFile(ALSAnnotations& annotations,
                                                                                       std::string_view path) {
-    return readerdata::read(std::filesystem::path(path),
-                            [&annotations](std::string_view text) { return parseInto(annotations, text); });
+    return readerdata::read(std::filesystem::path(path), [&annotations](std::string_view text) {
+        return readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations, text);
+    });
 }
 
 ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {

@@ -1,6 +1,6 @@
 #include "platform/scripture/AISHistoryManagerIOS.h"
 
-#include "platform/common/AICFileManagerIOS.h"
+#include "platform/scripture/ReaderDataParsing.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/history/ALSHistoryParser.h"
 #include "scripture/history/ALSHistoryWriter.h"
@@ -9,17 +9,8 @@ namespace readerdata = vellumry::readerdata;
 
 namespace {
 
-bool parseInto(ALSHistory& history, std::string_view text) {
-    ALSHistoryParser parser;
-    parser.setHistory(&history);
-    parser.setInputStream(AICFileManagerIOS::getInputStreamFromStringBuilder(text));
-    return parser.parse();
-}
-
-// Reads into a history of its own: only whether the file is whole counts.
 bool checkHistoryText(std::string_view text) {
-    ALSHistory scratch;
-    return parseInto(scratch, text);
+    return readerdata::isWhole(&ALSHistoryParser::setHistory, text);
 }
 
 } // namespace
@@ -41,7 +32,9 @@ AISHistoryManagerIOS::FileState AISHistoryManagerIOS::readHistoryFromFile(std::s
     if (!path) {
         return FileState::REFUSED;
     }
-    return readerdata::read(*path, [&history](std::string_view text) { return parseInto(history, text); });
+    return readerdata::read(*path, [&history](std::string_view text) {
+        return readerdata::parseInto(history, &ALSHistoryParser::setHistory, text);
+    });
 }
 
 vellumry::FileWriteResult AISHistoryManagerIOS::saveHistory(const ALSHistory& history, std::string_view name) {

@@ -24,11 +24,6 @@ constexpr std::string_view kAnnotationRules[] = {
 // A tap on a reference, title or text goes to its block's "I-" address. Only
 // those divs listen and none holds another, so a tap navigates once.
 constexpr std::string_view kPageScript[] = {
-    "function onClickItem(e) {",
-    "    var target = e.target;",
-    "    while (target.id == '') { target = target.parentNode; }",
-    "    window.location.href = 'I-' + target.id;",
-    "}",
     "els = document.getElementsByTagName('div');",
     "for (var i = 0; i < els.length; i++) {",
     "    var name = els[i].className;",

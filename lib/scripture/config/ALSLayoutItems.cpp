@@ -2,6 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 ALSLayoutItem& ALSLayoutItems::add(ALSLayoutItemType type, std::string_view bookCollectionId) {
@@ -24,13 +25,6 @@ void ALSLayoutItems::removeBookCollection(std::string_view bookCollectionId) {
 }
 
 bool ALSLayoutItems::isEqual(const ALSLayoutItems& other) const {
-    if (size() != other.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < size(); ++i) {
-        if (!get(i)->isEqual(*other.get(i))) {
-            return false;
-        }
-    }
-    return true;
+    return std::equal(begin(), end(), other.begin(), other.end(),
+                      [](const ALSLayoutItem& a, const ALSLayoutItem& b) { return a.isEqual(b); });
 }

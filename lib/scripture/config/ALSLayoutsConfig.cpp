@@ -1,5 +1,6 @@
 #include "scripture/config/ALSLayoutsConfig.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,13 +45,6 @@ bool ALSLayoutsConfig::hasEnabledLayout() const {
 }
 
 bool ALSLayoutsConfig::isEqual(const ALSLayoutsConfig& other) const {
-    if (size() != other.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < size(); ++i) {
-        if (!get(i)->isEqual(*other.get(i))) {
-            return false;
-        }
-    }
-    return true;
+    return std::equal(begin(), end(), other.begin(), other.end(),
+                      [](const ALSLayoutConfig& a, const ALSLayoutConfig& b) { return a.isEqual(b); });
 }

@@ -14,11 +14,6 @@ constexpr std::string_view kReferenceClass = "history-item-reference";
 // Only the blocks listen: a tap on the reference or the date reaches its
 // block by bubbling, so every tap navigates exactly once.
 constexpr std::string_view kPageScript[] = {
-    "function onClickItem(e) {",
-    "    var target = e.target;",
-    "    while (target.id == '') { target = target.parentNode; }",
-    "    window.location.href = 'I-' + target.id;",
-    "}",
     "els = document.getElementsByTagName('div');",
     "for (var i = 0; i < els.length; i++) {",
     "    if (els[i].className.indexOf('history-item-block') >= 0) {",

@@ -17,6 +17,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Both list pages open an item by the id of its block: the tapped element
+// itself or the nearest one above it with an id.
+constexpr std::string_view kOpenTappedItem[] = {
+    "function onClickItem(e) {",
+    "    var target = e.target;",
+    "    while (target.id == '') { target = target.parentNode; }",
+    "    window.location.href = 'I-' + target.id;",
+    "}",
+};
+
+} // namespace
+
 std::string ReaderListPageWriter::localeOf(const ALSConfig& config) {
     if (const ALCWritingSystem* language = config.getCurrentInterfaceLanguage()) {
         std::string code = language->getCodeForLocale();
@@ -89,6 +103,7 @@ void ReaderListPageWriter::addLines(std::span<const std::string_view> lines) {
 
 void ReaderListPageWriter::endPageWithScript(std::span<const std::string_view> script) {
     addLine("<script>");
+    addLines(kOpenTappedItem);
     addLines(script);
     addLine("</script>");
     endBody();

@@ -57,8 +57,10 @@ protected:
     void startPageHead();
     // Each text as a line of the page.
     void addLines(std::span<const std::string_view> lines);
-    // "<script>", the script's lines, "</script>", then the ends of the body
-    // and of the page.
+    // "<script>", the function `onClickItem` that opens the "I-" address of
+    // the tapped item's block (the first element with an id, going up), the
+    // page's script, which hands it the taps, "</script>", then the ends of the
+    // body and of the page.
     void endPageWithScript(std::span<const std::string_view> script);
     // The font faces, every style of the configuration but section headings
     // and interface styles, then each selector's rule for every collection

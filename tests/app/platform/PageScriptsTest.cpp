@@ -7,14 +7,12 @@
 #include "app/platform/ScriptingEngineExports.h"
 #include "common/utils/ALCDateUtils.h"
 #include "common/utils/Log.h"
-#include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
-#include "platform/scripture/AISScriptureFactoryIOS.h"
-#include "platform/scripture/Edition.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSSelectedTextItem.h"
+#include "support/OpenedSampleEdition.h"
 #include "support/TestData.h"
 
 #include <QWidget>
@@ -240,26 +238,16 @@ TEST_F(PageScriptsTest, measuringFunctionsGiveTheVisibleBandAndPositions) {
 // John 3 of the sample edition as the application writes it, with a
 // bookmark on verse 16 when asked.
 std::string sampleJohn3(bool withBookmark) {
-    auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
-    EXPECT_TRUE(opened.edition) << opened.error;
-    if (!opened.edition) {
+    vellumry::test::OpenedSampleEdition sample(VELLUMRY_SAMPLE_ASSETS);
+    if (!sample.edition) {
         return {};
     }
-    ALSAppLibrary& library = opened.edition->getLibrary();
-    AICFileManagerIOS files;
-    files.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
-    AISScriptureFactoryIOS factory;
-    factory.setFileManager(&files);
-    factory.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
-    factory.setLibrary(&library);
-    ALSBookCollection* collection = library.getFirstBookCollection();
-    ALSBook* john = collection->getBook("JHN");
-    factory.loadBookIfNotAlready(collection, john);
+    sample.factory.loadBookIfNotAlready(sample.collection, sample.john);
     if (withBookmark) {
-        john->getChapter(3)->addBookmark(ALSSelectedTextItem("16"), std::nullopt, ALCDateUtils::Date{});
+        sample.john->getChapter(3)->addBookmark(ALSSelectedTextItem("16"), std::nullopt, ALCDateUtils::Date{});
     }
-    AISDisplayWriterIOS writer(library, ALCExportType::APP);
-    return factory.getChapter(writer, john, 3, collection);
+    AISDisplayWriterIOS writer(*sample.library, ALCExportType::APP);
+    return sample.factory.getChapter(writer, sample.john, 3, sample.collection);
 }
 
 TEST_F(PageScriptsTest, chapterPageReportsTapsAndABookmarkAddedByScriptEqualsAWrittenOne) {

@@ -6,23 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "common/config/ALCInterfaceLanguages.h"
+#include "support/TranslationEntries.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Each mapping as "id:" followed by its "language=text" entries.
-Lines entriesOf(const ALCTranslationMappings& mappings) {
-    Lines entries;
-    for (const auto& mapping : mappings) {
-        std::string entry = mapping.getId() + ":";
-        for (const auto& translation : mapping.getTranslations()) {
-            entry += " " + translation.getLanguage() + "=" + translation.getText();
-        }
-        entries.push_back(entry);
-    }
-    return entries;
-}
+using vellumry::test::entriesOf;
 
 } // namespace
 

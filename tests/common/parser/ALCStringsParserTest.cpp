@@ -8,6 +8,7 @@
 #include "common/config/ALCTranslationMappings.h"
 #include "common/utils/ALCStringUtils.h"
 #include "support/TestData.h"
+#include "support/TranslationEntries.h"
 
 namespace {
 
@@ -27,18 +28,7 @@ Lines fileLines(const std::string& name) {
     return ALCStringUtils::splitByNewLine(vellumry::test::readFile(vellumry::test::dataPath("strings/" + name)));
 }
 
-// Each mapping as "id:" followed by its "language=text" entries.
-Lines entriesOf(const ALCTranslationMappings& mappings) {
-    Lines entries;
-    for (const auto& mapping : mappings) {
-        std::string entry = mapping.getId() + ":";
-        for (const auto& translation : mapping.getTranslations()) {
-            entry += " " + translation.getLanguage() + "=" + translation.getText();
-        }
-        entries.push_back(entry);
-    }
-    return entries;
-}
+using vellumry::test::entriesOf;
 
 Lines languagesOf(const ALCTranslationMappings& mappings) {
     Lines languages;

@@ -3,6 +3,7 @@
 #include "common/utils/Regex.h"
 #include "support/FuzzInput.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ protected:
         return "<a href=\"R-0\">" + std::string(linkText) + "</a>";
     }
 };
+
+// Each text comes out of the link pass as it went in.
+void expectStaysText(std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        ALCBaseWriter writer(ALCExportType::HTML);
+        EXPECT_EQ(writer.processMarkdownLinks(text, ""), text);
+    }
+}
 
 } // namespace
 
@@ -65,7 +75,7 @@ TEST(MarkdownLinks, eachKindOfTarget_becomesItsHtml) {
 }
 
 TEST(MarkdownLinks, scriptAndUnknownSchemes_stayText) {
-    const char* const texts[] = {
+    expectStaysText({
         "[x](javascript:alert(1)",      // the target ends at the first ")"
         "[x](JavaScript:alert('a'))",   //
         "[x]( javascript:alert('a'))",  // a browser skips the blank
@@ -74,12 +84,7 @@ TEST(MarkdownLinks, scriptAndUnknownSchemes_stayText) {
         "[x](vbscript:msgbox)",
         "![x](javascript:alert/a.png)",
         "[x](httpx:y)",
-    };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        ALCBaseWriter writer(ALCExportType::HTML);
-        EXPECT_EQ(writer.processMarkdownLinks(text, ""), text);
-    }
+    });
     // A character reference in the target cannot spell a scheme: its "&" is escaped.
     ALCBaseWriter writer(ALCExportType::HTML);
     EXPECT_EQ(writer.processMarkdownLinks("[x](&#106;avascript:alert)", ""),
@@ -87,7 +92,7 @@ TEST(MarkdownLinks, scriptAndUnknownSchemes_stayText) {
 }
 
 TEST(MarkdownLinks, pathsOutOfTheEditionsFolder_stayText) {
-    const char* const texts[] = {
+    expectStaysText({
         "[x](../secret.html)",
         "![x](../../pictures/a.png)",
         "![x](illustrations/../../a.png)",
@@ -95,12 +100,7 @@ TEST(MarkdownLinks, pathsOutOfTheEditionsFolder_stayText) {
         "![x](//example.com/a.png)",
         "[x](\\\\server\\share\\a.html)",
         "![x](a/%2e%2e/%2E%2E/b.png)",
-    };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        ALCBaseWriter writer(ALCExportType::HTML);
-        EXPECT_EQ(writer.processMarkdownLinks(text, ""), text);
-    }
+    });
     // Paths inside stay links and pictures; the hook still answers for its own.
     ReferenceWriter writer(ALCExportType::HTML);
     EXPECT_EQ(writer.processMarkdownLinks("[a](notes/a.html) ![b](maps/b.png) [c](JHN 3) [d](../x)", ""),

@@ -17,6 +17,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSGlossary.h"
 #include "scripture/library/ALSLinks.h"
+#include "support/OpenedSampleEdition.h"
 
 #include <memory>
 #include <optional>
@@ -28,22 +29,12 @@ namespace {
 
 // John of the sample edition, with a page's links that hold one item of
 // every kind and references to a chapter, a missing book and a missing chapter.
-class PopupHandlerTest : public ::testing::Test {
+class PopupHandlerTest : public ::testing::Test, protected vellumry::test::OpenedSampleEdition {
 protected:
-    PopupHandlerTest() {
-        auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
-        edition = std::move(opened.edition);
+    PopupHandlerTest() : OpenedSampleEdition(VELLUMRY_SAMPLE_ASSETS) {
         if (!edition) {
-            ADD_FAILURE() << opened.error;
             return;
         }
-        library = &edition->getLibrary();
-        files.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
-        factory.setFileManager(&files);
-        factory.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
-        factory.setLibrary(library);
-        collection = library->getFirstBookCollection();
-        john = collection->getBook("JHN");
         writer = std::make_unique<AISDisplayWriterIOS>(*library, ALCExportType::APP);
         handler = std::make_unique<AISPopupHandler>(*library, *writer, factory, collection->getId());
 
@@ -62,12 +53,6 @@ protected:
         entry.getElements().add(ALSElement("p", "", "Grace: favour not earned."));
     }
 
-    std::unique_ptr<vellumry::Edition> edition;
-    ALSAppLibrary* library = nullptr;
-    AICFileManagerIOS files;
-    AISScriptureFactoryIOS factory;
-    ALSBookCollection* collection = nullptr;
-    ALSBook* john = nullptr;
     std::unique_ptr<AISDisplayWriterIOS> writer;
     std::unique_ptr<AISPopupHandler> handler;
     ALSLinks pageLinks;

@@ -14,6 +14,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ALSIntroduction.h"
+#include "support/OpenedSampleEdition.h"
 #include "support/TestData.h"
 
 #include <filesystem>
@@ -40,34 +41,18 @@ std::vector<int32_t> preparedChapters(ALSBook& book) {
 
 // The sample edition (gzip books) opened as the application opens it, with a
 // factory over it.
-class SampleEditionFactory : public ::testing::Test {
+class SampleEditionFactory : public ::testing::Test, protected vellumry::test::OpenedSampleEdition {
 protected:
-    SampleEditionFactory() {
-        auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
-        edition = std::move(opened.edition);
+    SampleEditionFactory() : OpenedSampleEdition(VELLUMRY_SAMPLE_ASSETS) {
         if (!edition) {
-            ADD_FAILURE() << opened.error;
             return;
         }
-        library = &edition->getLibrary();
-        files.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
         audio =
             std::make_unique<AISAudioFileManagerIOS>(library, &files, VELLUMRY_SAMPLE_ASSETS, &library->getConfig());
-        factory.setFileManager(&files);
-        factory.setAssetsPath(VELLUMRY_SAMPLE_ASSETS);
-        factory.setLibrary(library);
         factory.setAudioManager(audio.get());
-        collection = library->getFirstBookCollection();
-        john = collection->getBook("JHN");
     }
 
-    std::unique_ptr<vellumry::Edition> edition;
-    ALSAppLibrary* library = nullptr;
-    AICFileManagerIOS files;
     std::unique_ptr<AISAudioFileManagerIOS> audio;
-    AISScriptureFactoryIOS factory;
-    ALSBookCollection* collection = nullptr;
-    ALSBook* john = nullptr;
 };
 
 TEST_F(SampleEditionFactory, loadsACompressedBookOnDemandAndPreparesTheStartChapterAndItsNeighbours) {

@@ -4,7 +4,6 @@
 #include "platform/scripture/Edition.h"
 
 #include <atomic>
-#include <map>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,16 +15,13 @@
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
-#include "scripture/library/ALSBook.h"
-#include "scripture/library/ALSBookCollection.h"
-#include "scripture/library/ALSChapter.h"
-#include "scripture/writer/ALSDisplayWriter.h"
+#include "support/EditionPages.h"
 
 namespace {
 
 const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 
-using Pages = std::map<int32_t, std::string>;
+using Pages = vellumry::test::ChapterPages;
 
 std::unique_ptr<vellumry::Edition> openSample() {
     vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
@@ -36,20 +32,7 @@ std::unique_ptr<vellumry::Edition> openSample() {
 // Loads the book and writes the page of each of its chapters with a writer
 // of its own.
 Pages loadAndWrite(vellumry::Edition& edition, const std::string& bookId) {
-    ALSAppLibrary& library = edition.getLibrary();
-    ALSBookCollection* collection = library.getFirstBookCollection();
-    ALSBook* book = collection != nullptr ? collection->getBook(bookId) : nullptr;
-    Pages pages;
-    if (book == nullptr || !edition.loadBook(*book)) {
-        return pages;
-    }
-    ALSDisplayWriter writer(library, ALCExportType::APP);
-    for (ALSChapter& chapter : book->getChapters()) {
-        if (chapter.getElements().size() > 0) {
-            pages[chapter.getChapterNumber()] = writer.getHtmlForChapter(collection, book, &chapter);
-        }
-    }
-    return pages;
+    return vellumry::test::loadAndWriteBook(edition, bookId).pages;
 }
 
 // What the screens ask of the configuration while pages are written.

@@ -12,6 +12,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+#include "support/EditionPages.h"
 
 #include <atomic>
 #include <map>
@@ -25,7 +26,7 @@ namespace {
 
 const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 
-using Pages = std::map<int32_t, std::string>;
+using Pages = vellumry::test::ChapterPages;
 
 // A hit as text, to compare whole runs.
 std::vector<std::string> describe(const std::vector<AISSearchResultIOS>& hits) {
@@ -45,21 +46,12 @@ std::vector<std::string> searchAlone(const std::string& text) {
 }
 
 // Loads the book, writes the page of each of its chapters and releases it.
-Pages writeAndRelease(ALSAppLibrary& library, vellumry::Edition& edition, const std::string& bookId) {
-    ALSBookCollection* collection = library.getFirstBookCollection();
-    ALSBook* book = collection != nullptr ? collection->getBook(bookId) : nullptr;
-    Pages pages;
-    if (book == nullptr || !edition.loadBook(*book)) {
-        return pages;
+Pages writeAndRelease(vellumry::Edition& edition, const std::string& bookId) {
+    vellumry::test::WrittenBook written = vellumry::test::loadAndWriteBook(edition, bookId);
+    if (written.book != nullptr) {
+        written.book->clearForReload();
     }
-    ALSDisplayWriter writer(library, ALCExportType::APP);
-    for (ALSChapter& chapter : book->getChapters()) {
-        if (chapter.getElements().size() > 0) {
-            pages[chapter.getChapterNumber()] = writer.getHtmlForChapter(collection, book, &chapter);
-        }
-    }
-    book->clearForReload();
-    return pages;
+    return written.pages;
 }
 
 } // namespace
@@ -71,7 +63,7 @@ TEST(SearchWorkerThreads, searchBesideTheReadingScreen_changesNothingTheMainThre
     vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
     ASSERT_NE(opened.edition, nullptr) << opened.error;
     ALSAppLibrary& library = opened.edition->getLibrary();
-    const Pages john = writeAndRelease(library, *opened.edition, "JHN");
+    const Pages john = writeAndRelease(*opened.edition, "JHN");
     ASSERT_FALSE(john.empty());
 
     std::atomic<int> notified{0};
@@ -81,8 +73,8 @@ TEST(SearchWorkerThreads, searchBesideTheReadingScreen_changesNothingTheMainThre
     int rounds = 0;
     int pagesThatDiffered = 0;
     do {
-        pagesThatDiffered += writeAndRelease(library, *opened.edition, "JHN") == john ? 0 : 1;
-        writeAndRelease(library, *opened.edition, "ROM");
+        pagesThatDiffered += writeAndRelease(*opened.edition, "JHN") == john ? 0 : 1;
+        writeAndRelease(*opened.edition, "ROM");
         for (AISSearchResultIOS& hit : worker.takeResults()) {
             taken.push_back(std::move(hit));
         }

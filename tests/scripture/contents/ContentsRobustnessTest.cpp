@@ -4,9 +4,9 @@
 
 #include "common/utils/TextCompare.h"
 #include "scripture/contents/ALSContents.h"
+#include "support/LineDamage.h"
 #include "support/TestData.h"
 
-#include <algorithm>
 #include <memory>
 #include <random>
 #include <set>
@@ -18,7 +18,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using vellumry::test::Lines;
 
 const std::vector<std::string> kHostileLines = {
     "<contents-item id=\"\"><title>t</title></contents-item>",
@@ -38,15 +38,6 @@ bool read(ALSContents& contents, const std::string& xml) {
     parser.setContents(&contents);
     parser.setInputStream(std::make_unique<std::istringstream>(xml));
     return parser.parse();
-}
-
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // Tile ids are unique ignoring case, every tile on a screen is a tile of the
@@ -93,30 +84,26 @@ TEST(ContentsRobustness, truncatedOrDamagedFile_endsWithASoundMenu) {
     }
 
     std::mt19937 random(4242);
-    const Lines lines = linesOf(fixture);
+    const Lines lines = vellumry::test::linesOf(fixture);
     for (int round = 0; round < 300; ++round) {
         Lines damaged = lines;
         for (int change = 0; change < 4; ++change) {
             const std::size_t at = 2 + random() % (damaged.size() - 3);
             switch (random() % 4) {
             case 0:
-                damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(at));
+                vellumry::test::removeLine(damaged, at);
                 break;
             case 1:
-                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), damaged[random() % damaged.size()]);
+                vellumry::test::copyRandomLineTo(damaged, at, random);
                 break;
             case 2:
-                std::swap(damaged[at], damaged[random() % damaged.size()]);
+                vellumry::test::swapWithRandomLine(damaged, at, random);
                 break;
             default:
-                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at),
-                               kHostileLines[random() % kHostileLines.size()]);
+                vellumry::test::insertLine(damaged, at, kHostileLines[random() % kHostileLines.size()]);
             }
         }
-        std::string text;
-        for (const std::string& line : damaged) {
-            text += line + "\n";
-        }
+        const std::string text = vellumry::test::joinLines(damaged);
         ALSContents contents;
         read(contents, text);
         expectSoundMenu(contents);

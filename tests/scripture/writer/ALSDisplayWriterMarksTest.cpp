@@ -9,6 +9,7 @@
 #include "scripture/library/ALSLinks.h"
 #include "support/HtmlStructure.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,23 @@ std::shared_ptr<ALSAnnotation> annotation(ALSAnnotationType type, std::string_vi
 }
 
 constexpr std::string_view kThreeVerses = "\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\v 2 Two.\n\\v 3 Three.\n";
+
+struct FormattingCase {
+    const char* text;
+    const char* expected;
+};
+
+// Each text as paragraph text of the test library's collection becomes the
+// expected HTML.
+void expectFormatted(std::initializer_list<FormattingCase> cases) {
+    PageTestLibrary pages;
+    ALSLinks links;
+    for (const FormattingCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
+                  c.expected);
+    }
+}
 
 } // namespace
 
@@ -132,11 +150,7 @@ TEST(ALSDisplayWriterMarks, callers_shareOneCounterPerChapter) {
 }
 
 TEST(ALSDisplayWriterMarks, specialText_getsSpansSpacesAndBreaks) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
+    expectFormatted({
         {"a < b", "a &lt; b"},
         {"Quoi ? Oui !", "Quoi&nbsp;? Oui&nbsp;!"},
         {"\u00AB Oui \u00BB", "\u00AB&nbsp;Oui&nbsp;\u00BB"},
@@ -144,25 +158,15 @@ TEST(ALSDisplayWriterMarks, specialText_getsSpansSpacesAndBreaks) {
         {"one // two //", "one two "},
         {"a\\zbr b", "a<br/> b"},
         {"\\wj Come \\+add here\\+add*\\wj*", R"(<span class="wj">Come <span class="add">here</span></span>)"},
-        {"\\v 1\\v* \\vp 1b\\vp* \\va 2\\va*", R"(<span class="v">1</span> <span class="v">1b</span> <span class="va">(2)</span>)"},
+        {"\\v 1\\v* \\vp 1b\\vp* \\va 2\\va*",
+         R"(<span class="v">1</span> <span class="v">1b</span> <span class="va">(2)</span>)"},
         // A style that is never closed shows its text, not its marker.
         {"\\add open", "open"},
-    };
-    PageTestLibrary pages;
-    ALSLinks links;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
-                  c.expected);
-    }
+    });
 }
 
 TEST(ALSDisplayWriterMarks, usfm3Markup_showsItsTextAndNoMarkup) {
-    struct Case {
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
+    expectFormatted({
         // Milestones carry no text; the text between them goes on.
         {R"(\qt-s |who="Jesus"\*Come\qt-e\* here)", "Come here"},
         {R"(a\ts\* b \zaln-s |x-occurrence="1" x-content="x"\*c\zaln-e\*)", "a b c"},
@@ -181,14 +185,7 @@ TEST(ALSDisplayWriterMarks, usfm3Markup_showsItsTextAndNoMarkup) {
         {R"(a\nd* b \zzz c)", "a b c"},
         {R"(\cat People\cat*Text)", "Text"},
         {R"(a \ b)", R"(a \ b)"},
-    };
-    PageTestLibrary pages;
-    ALSLinks links;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(pages.writer().processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links),
-                  c.expected);
-    }
+    });
 }
 
 TEST(ALSDisplayWriterMarks, notes_areRecordedWholeAlsoWhenNeverClosed) {

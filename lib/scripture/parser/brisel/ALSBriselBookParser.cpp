@@ -6,6 +6,7 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Regex.h"
+#include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/xml/ALCXmlUtils.h"
@@ -40,18 +41,7 @@ std::string removeAll(std::string_view text, std::string_view part) {
     return result;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+using vellumry::text::hexDigitValue;
 
 // What one page of the document says about itself, gathered from its tags.
 struct PageValues {
@@ -250,8 +240,8 @@ std::optional<std::string> ALSBriselBookParser::decodeFilename(const std::option
             decoded += ' ';
         } else if (c != '%') {
             decoded += c;
-        } else if (i + 2 < text->size() && hexValue((*text)[i + 1]) >= 0 && hexValue((*text)[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue((*text)[i + 1]) * 16 + hexValue((*text)[i + 2]));
+        } else if (i + 2 < text->size() && hexDigitValue((*text)[i + 1]) >= 0 && hexDigitValue((*text)[i + 2]) >= 0) {
+            decoded += static_cast<char>(hexDigitValue((*text)[i + 1]) * 16 + hexDigitValue((*text)[i + 2]));
             i += 2;
         } else {
             return text;

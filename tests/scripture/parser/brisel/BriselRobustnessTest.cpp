@@ -8,10 +8,11 @@
 #include "common/writer/AssetAddresses.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/library/ALSBook.h"
+#include "support/FuzzInput.h"
+#include "support/LineDamage.h"
 #include "support/TestData.h"
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using vellumry::test::Lines;
 
 const std::vector<std::string> kHostileLines = {
     "<div class=\"brisel-page numberedPage\" data-backgroundaudio=\"..%2F..%2Fsecret.mp3\" "
@@ -41,15 +42,6 @@ const std::vector<std::string> kHostileLines = {
     "<div class=\"",
     "<script src=\"https://evil.example.com/x.js\"></script>",
 };
-
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Reads the document as the one HTML file of a picture book, with broken
 // UTF-8 mended as the file loader mends it.
@@ -93,15 +85,6 @@ void expectSoundBook(ALSBook& book) {
     }
 }
 
-std::string repeated(const std::string& piece, std::size_t count) {
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
 } // namespace
 
 TEST(BriselRobustness, truncatedOrDamagedDocument_endsWithASoundBook) {
@@ -114,17 +97,17 @@ TEST(BriselRobustness, truncatedOrDamagedDocument_endsWithASoundBook) {
     }
 
     std::mt19937 random(5150);
-    const Lines lines = linesOf(fixture);
+    const Lines lines = vellumry::test::linesOf(fixture);
     for (int round = 0; round < 400; ++round) {
         Lines damaged = lines;
         for (int change = 0; change < 4; ++change) {
             const std::size_t at = random() % damaged.size();
             switch (random() % 4) {
             case 0:
-                damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(at));
+                vellumry::test::removeLine(damaged, at);
                 break;
             case 1:
-                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), damaged[random() % damaged.size()]);
+                vellumry::test::copyRandomLineTo(damaged, at, random);
                 break;
             case 2: {
                 // Bytes of any kind inside a line.
@@ -133,14 +116,10 @@ TEST(BriselRobustness, truncatedOrDamagedDocument_endsWithASoundBook) {
                 break;
             }
             default:
-                damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at),
-                               kHostileLines[random() % kHostileLines.size()]);
+                vellumry::test::insertLine(damaged, at, kHostileLines[random() % kHostileLines.size()]);
             }
         }
-        std::string text;
-        for (const std::string& line : damaged) {
-            text += line + "\n";
-        }
+        const std::string text = vellumry::test::joinLines(damaged);
         ALSBook book;
         load(book, text);
         expectSoundBook(book);
@@ -165,7 +144,7 @@ TEST(BriselRobustness, longDocuments_endWithASoundBook) {
         SCOPED_TRACE(shape.name);
         const std::string page = "<div class=\"brisel-page\">\n";
         ALSBook book;
-        load(book, head + page + repeated(shape.piece, 1000));
+        load(book, head + page + vellumry::test::FuzzInput::repeated(shape.piece, 1000));
         expectSoundBook(book);
     }
 }

@@ -6,6 +6,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "support/LineDamage.h"
 #include "support/TestData.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using vellumry::test::Lines;
 
 // Attribute values that readers of numbers, runs and names get wrong.
 const std::vector<std::string> kHostileValues = {
@@ -45,25 +46,6 @@ const std::vector<std::string> kHostileElements = {
     "<file name=\"../../x.html\" index=\"99999999999\"/>",
 };
 
-Lines linesOf(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::string joined(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
-
 // Puts a hostile value in place of the value of one attribute of the line.
 void replaceAttributeValue(std::string& line, std::mt19937& random) {
     const std::size_t quote = line.find("=\"");
@@ -80,15 +62,15 @@ void replaceAttributeValue(std::string& line, std::mt19937& random) {
 // The fixture with a few lines removed, doubled, swapped or changed, or with
 // hostile elements put inside it, or nested deeply.
 std::string damagedAppDefinition(std::mt19937& random, const std::string& fixture) {
-    Lines lines = linesOf(fixture);
+    Lines lines = vellumry::test::piecesBetweenLineFeeds(fixture);
     for (int change = 0; change < 3; ++change) {
         const std::size_t at = 3 + random() % (lines.size() - 4);
         switch (random() % 8) {
         case 0:
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+            vellumry::test::removeLine(lines, at);
             break;
         case 1:
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[3 + random() % (lines.size() - 4)]);
+            vellumry::test::insertLine(lines, at, lines[3 + random() % (lines.size() - 4)]);
             break;
         case 2:
             std::swap(lines[at], lines[3 + random() % (lines.size() - 4)]);
@@ -103,8 +85,7 @@ std::string damagedAppDefinition(std::mt19937& random, const std::string& fixtur
                 }
             }
             const std::size_t inside = books.empty() ? at : books[random() % books.size()];
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(inside),
-                         kHostileElements[random() % kHostileElements.size()]);
+            vellumry::test::insertLine(lines, inside, kHostileElements[random() % kHostileElements.size()]);
             break;
         }
         case 5: {
@@ -116,14 +97,14 @@ std::string damagedAppDefinition(std::mt19937& random, const std::string& fixtur
             for (std::size_t i = depth; i > 0; --i) {
                 nested += (i - 1) % 2 == 0 ? "</books>" : "</book>";
             }
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), nested);
+            vellumry::test::insertLine(lines, at, nested);
             break;
         }
         default:
             replaceAttributeValue(lines[at], random);
         }
     }
-    return joined(lines);
+    return vellumry::test::joinLines(lines);
 }
 
 // What the application asks of a library once the app definition is read,

@@ -7,6 +7,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmLines.h"
+#include "support/FuzzInput.h"
+#include "support/LineDamage.h"
 #include "support/TestData.h"
 
 #include <algorithm>
@@ -21,8 +23,9 @@
 namespace {
 
 using vellumry::test::expectConsistentBook;
+using vellumry::test::FuzzInput;
+using vellumry::test::Lines;
 using vellumry::test::usfmMarkers;
-using Lines = std::vector<std::string>;
 
 // Pieces of lines, good and bad, that random lines are made of.
 const std::vector<std::string> kPieces = {
@@ -59,33 +62,18 @@ std::string damagedBook(std::mt19937& random, const std::string& book) {
         const std::size_t at = random() % lines.size();
         switch (random() % 3) {
         case 0:
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+            vellumry::test::removeLine(lines, at);
             break;
         case 1:
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[random() % lines.size()]);
+            vellumry::test::copyRandomLineTo(lines, at, random);
             break;
         default:
-            std::swap(lines[at], lines[random() % lines.size()]);
+            vellumry::test::swapWithRandomLine(lines, at, random);
         }
     }
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
+    const std::string text = vellumry::test::joinLines(lines);
     // Cut inside a character now and then.
     return text.substr(0, text.size() - std::min<std::size_t>(text.size(), random() % 3));
-}
-
-// Lines split at LF only, with no repair of the text.
-Lines rawLines(const std::string& text) {
-    Lines lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 bool allTextIsValid(ALSBook& book) {
@@ -157,15 +145,6 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::string repeated(const std::string& piece, std::size_t count) {
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
-
 void loadText(const std::string& text) {
     ALSBook book;
     ALSSfmParser(usfmMarkers()).loadBookFromStringList(vellumry::splitSfmLines(text), book);
@@ -185,7 +164,8 @@ TEST(SfmRobustness, randomAndDamagedInput_endsWithASoundBook) {
             ASSERT_TRUE(vellumry::utf8::isValid(line));
         }
         readEveryWay(lines, true);
-        readEveryWay(rawLines(text), false);
+        // Lines split at LF only, with no repair of the text.
+        readEveryWay(vellumry::test::piecesBetweenLineFeeds(text), false);
         if (HasFailure()) {
             FAIL() << "round " << round << ", input:\n" << printable(text);
         }
@@ -211,17 +191,21 @@ TEST(SfmRobustness, largeInputs_loadToASoundBook) {
     const std::vector<Shape> shapes = {
         // One line of 256 KB, then of 1 MB.
         {"one long verse line", 256 * 1024 / 5,
-         [](std::size_t n) { return "\\c 1\n\\p\n\\v 1 " + repeated("word ", n); }},
+         [](std::size_t n) { return "\\c 1\n\\p\n\\v 1 " + FuzzInput::repeated("word ", n); }},
         {"one long line of verses and notes", 256 * 1024 / 24,
-         [](std::size_t n) { return "\\c 1\n\\p " + repeated("\\v 1 a \\f + \\ft n\\f* ", n); }},
+         [](std::size_t n) { return "\\c 1\n\\p " + FuzzInput::repeated("\\v 1 a \\f + \\ft n\\f* ", n); }},
         {"one long line rewritten into lines", 256 * 1024 / 24,
-         [](std::size_t n) { return "\\c 1\n\\p " + repeated("\\v 1 a \\f + \\ft n\\f* ", n); }, reformatAndLoad},
+         [](std::size_t n) { return "\\c 1\n\\p " + FuzzInput::repeated("\\v 1 a \\f + \\ft n\\f* ", n); },
+         reformatAndLoad},
         // 25,000 short lines, then 100,000.
-        {"many verse lines", 25000, [](std::size_t n) { return "\\c 1\n\\p\n" + repeated("\\v 7 text text\n", n); }},
+        {"many verse lines", 25000,
+         [](std::size_t n) { return "\\c 1\n\\p\n" + FuzzInput::repeated("\\v 7 text text\n", n); }},
         {"many continuation lines", 25000,
-         [](std::size_t n) { return "\\c 1\n\\v 1 a\n" + repeated("more words here\n", n); }},
+         [](std::size_t n) { return "\\c 1\n\\v 1 a\n" + FuzzInput::repeated("more words here\n", n); }},
         {"continuations after a long blank start", 25000,
-         [](std::size_t n) { return "\\c 1\n\\v 1\n" + std::string(4 * n, ' ') + "x\n" + repeated("y\n", n); }},
+         [](std::size_t n) {
+             return "\\c 1\n\\v 1\n" + std::string(4 * n, ' ') + "x\n" + FuzzInput::repeated("y\n", n);
+         }},
         {"many chapters", 20000,
          [](std::size_t n) {
              std::string text;
@@ -231,7 +215,7 @@ TEST(SfmRobustness, largeInputs_loadToASoundBook) {
              return text;
          }},
         {"many held-back headings", 25000,
-         [](std::size_t n) { return "\\c 1\n" + repeated("\\s heading\n", n) + "\\p\n"; }},
+         [](std::size_t n) { return "\\c 1\n" + FuzzInput::repeated("\\s heading\n", n) + "\\p\n"; }},
     };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
