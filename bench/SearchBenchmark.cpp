@@ -2,6 +2,7 @@
 // first search of a collection, which reads every book, and repeated
 // searches of a common and of a rare word over the books it kept, each also
 // timed to its first hit.
+#include "Corpus.h"
 #include "common/config/ALCSearchParameters.h"
 #include "platform/scripture/AISOnIOSSearch.h"
 #include "platform/scripture/AISSearchResultIOS.h"
@@ -14,12 +15,7 @@
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,28 +28,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
-}
+using vellumry::bench::corpusFolder;
 
 // Every book of the corpus by its id, in file-name order; empty when it is missing.
 const std::vector<std::pair<std::string, std::string>>& corpusBooks() {
     static const std::vector<std::pair<std::string, std::string>> books = [] {
-        std::vector<std::filesystem::path> paths;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(corpusFolder(), error)) {
-            if (entry.path().extension() == ".usfm") {
-                paths.push_back(entry.path());
-            }
-        }
-        std::sort(paths.begin(), paths.end());
         std::vector<std::pair<std::string, std::string>> read;
-        for (const std::filesystem::path& path : paths) {
-            std::ifstream file(path, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (const std::string& text : vellumry::bench::corpusTexts()) {
             if (text.starts_with("\\id ") && text.size() >= 7) {
-                read.emplace_back(text.substr(4, 3), std::move(text));
+                read.emplace_back(text.substr(4, 3), text);
             }
         }
         return read;
