@@ -5,7 +5,6 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -17,13 +16,9 @@
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::corpusFolder;
 
 namespace {
-
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
-}
 
 // The book code of an "\id" line at the start of the file.
 std::string bookCode(const std::string& text) {

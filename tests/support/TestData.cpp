@@ -1,5 +1,6 @@
 #include "support/TestData.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -10,6 +11,11 @@ namespace vellumry::test {
 
 std::filesystem::path dataPath(const std::string& relative) {
     return std::filesystem::path(VELLUMRY_TEST_DATA_DIR) / relative;
+}
+
+std::filesystem::path corpusFolder() {
+    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
+    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -8,6 +8,11 @@ namespace vellumry::test {
 // A file or folder under tests/data.
 std::filesystem::path dataPath(const std::string& relative);
 
+// The World English Bible in USFM: the VELLUMRY_CORPUS_DIR environment
+// variable when it is set, else the folder the build was given. The tests
+// that read it skip when it is not there.
+std::filesystem::path corpusFolder();
+
 // The whole file as bytes; fails the current test when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 

@@ -8,13 +8,13 @@
 #include "support/UsfmLayouts.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+using vellumry::test::corpusFolder;
 using vellumry::test::PageTestLibrary;
 using vellumry::test::UsfmLayout;
 
@@ -75,11 +75,6 @@ void expectSamePagesInEveryLayout(const std::string& code, const std::string& us
         }
         EXPECT_TRUE(vellumry::test::isWellFormedPage(pages.page(book, book.getChapters().begin()->getChapterNumber())));
     }
-}
-
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
 }
 
 } // namespace

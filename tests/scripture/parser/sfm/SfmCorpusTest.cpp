@@ -10,7 +10,6 @@
 #include "support/TestData.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -20,13 +19,9 @@
 
 namespace {
 
+using vellumry::test::corpusFolder;
 using vellumry::test::usfmMarkers;
 using Lines = std::vector<std::string>;
-
-std::filesystem::path corpusFolder() {
-    const char* fromEnvironment = std::getenv("VELLUMRY_CORPUS_DIR");
-    return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
-}
 
 std::vector<std::filesystem::path> corpusBooks() {
     std::vector<std::filesystem::path> books;
