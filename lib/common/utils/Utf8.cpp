@@ -71,16 +71,7 @@ std::size_t asciiRunLength(std::string_view text, std::size_t pos, std::size_t l
 
 std::size_t codePointCount(std::string_view text) {
     std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        // ASCII, most of any text, is counted without decoding.
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {
-            ++pos;
-        } else {
-            next(text, pos);
-        }
-        ++count;
-    }
+    forEachCodePoint(text, [&count](char32_t) { ++count; });
     return count;
 }
 
