@@ -116,16 +116,17 @@ TEST(ALSTextWriter, addSpecificStyleDefinition_writesRuleOrFontAndAlignment) {
 }
 
 TEST(ALSTextWriter, removedNotes_areThoseOfTheirPatterns) {
-    // Footnotes and cross-references are found without the expressions
-    // below; random texts of their pieces, with other white space, broken
-    // UTF-8 and stray backslashes, hold the two to the same result.
-    const vellumry::Regex footnote(R"((\\(f|ef)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))");
-    const vellumry::Regex crossRef(R"((\\(x|ex)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))");
+    // Footnotes and cross-references are removed without the writer's note
+    // expressions, which the pages still use; random texts of their pieces,
+    // with other white space, broken UTF-8 and stray backslashes, hold the
+    // two to the same result.
     const std::string_view pieces[] = {"\\f + ", "\\ef - ", "\\x + ", "\\ex\u00A0a ", "\\f*",  "\\ef*", "\\x*", "\\ex*",
                                        "\\f",    "\\ex",    " ",      "\u00A0",       "+",     "a",     "\t",   "\v",
                                        "\n",     "\xC2",    "\u0085", "\\",           "\u2003"};
     vellumry::test::FuzzInput fuzz(16);
     ALSTextWriter writer;
+    const vellumry::Regex& footnote = writer.getFootnotesPattern();
+    const vellumry::Regex& crossRef = writer.getCrossRefPattern();
     int removed = 0;
     for (int i = 0; i < 5000; ++i) {
         std::string text;
