@@ -1,4 +1,4 @@
-#include "ContainedPath.h"
+#include "app/platform/ContainedPath.h"
 
 #include <algorithm>
 

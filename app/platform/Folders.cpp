@@ -1,10 +1,7 @@
-#include "Folders.h"
+#include "app/platform/Folders.h"
 
-#include "ContainedPath.h"
+#include "app/platform/ContainedPath.h"
 #include "common/utils/Log.h"
-
-#include <QStandardPaths>
-#include <QString>
 
 #include <string>
 #include <system_error>
@@ -13,14 +10,6 @@ namespace vellumry::platform {
 
 Folders::Folders(std::filesystem::path assets, std::filesystem::path data, std::filesystem::path config)
     : mAssets(std::move(assets)), mData(std::move(data)), mConfig(std::move(config)) {}
-
-Folders Folders::standard(std::filesystem::path assets) {
-    const auto location = [](QStandardPaths::StandardLocation kind) {
-        return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
-    };
-    return Folders(std::move(assets), location(QStandardPaths::AppDataLocation),
-                   location(QStandardPaths::AppConfigLocation));
-}
 
 std::optional<std::filesystem::path> Folders::supportFolder(std::string_view name) const {
     const std::optional<std::filesystem::path> folder = containedFile(mData, name);

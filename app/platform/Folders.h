@@ -14,10 +14,6 @@ class Folders {
 public:
     Folders(std::filesystem::path assets, std::filesystem::path data, std::filesystem::path config);
 
-    // The user's XDG locations for this application (through Qt), with the
-    // given assets folder.
-    static Folders standard(std::filesystem::path assets);
-
     const std::filesystem::path& assets() const { return mAssets; }
     const std::filesystem::path& data() const { return mData; }
     const std::filesystem::path& config() const { return mConfig; }

@@ -1,6 +1,6 @@
-#include "MemorySettingsStore.h"
+#include "app/platform/MemorySettingsStore.h"
 
-#include "MainLoop.h"
+#include "app/platform/MainLoop.h"
 
 namespace vellumry::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsStore.h"
+#include "app/platform/SettingsStore.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "app/model/Book.h"
 
 #include "TestScripture.h"
-#include "app/platform/FakeMainLoop.h"
-#include "app/platform/FakeWebView.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeWebView.h"
 #include "scripture/library/ALSAppLibrary.h"
 
 #include <gtest/gtest.h>

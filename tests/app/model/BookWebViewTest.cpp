@@ -5,8 +5,8 @@
 #include "TestScripture.h"
 #include "app/model/BookCollection.h"
 #include "app/model/BookPositionReports.h"
-#include "app/platform/QtMainLoop.h"
-#include "app/platform/QtWebView.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "scripture/library/ALSChapter.h"
 
 #include <QWidget>

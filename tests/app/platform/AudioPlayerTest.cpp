@@ -1,7 +1,7 @@
-#include "app/platform/FakeAudioPlayer.h"
-#include "app/platform/QtAudioPlayer.h"
-#include "common/utils/Log.h"
 #include "LoopDrivers.h"
+#include "app/platform/fakes/FakeAudioPlayer.h"
+#include "app/platform/qt/QtAudioPlayer.h"
+#include "common/utils/Log.h"
 
 #include <gtest/gtest.h>
 

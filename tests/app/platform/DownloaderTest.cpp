@@ -1,8 +1,8 @@
-#include "app/platform/FakeDownloader.h"
-#include "app/platform/QtDownloader.h"
-#include "common/utils/Log.h"
 #include "LoopDrivers.h"
 #include "LoopbackHttpServer.h"
+#include "app/platform/fakes/FakeDownloader.h"
+#include "app/platform/qt/QtDownloader.h"
+#include "common/utils/Log.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/platform/FakeFontRegistry.h"
-#include "app/platform/QtFontRegistry.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/qt/QtFontRegistry.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/platform/FakeMainLoop.h"
-#include "app/platform/QtMainLoop.h"
 #include "QtTestLoop.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/qt/QtMainLoop.h"
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/FakeDownloader.h"
+#include "app/platform/fakes/FakeDownloader.h"
 
 #include <QTcpServer>
 

@@ -2,9 +2,9 @@
 // reported through the bridge, selection, highlighting, bookmarks, fading
 // and the measuring functions. Any script error in a page fails the test.
 #include "QtTestLoop.h"
-#include "app/platform/QtMainLoop.h"
-#include "app/platform/QtWebView.h"
 #include "app/platform/ScriptingEngineExports.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "common/utils/ALCDateUtils.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"

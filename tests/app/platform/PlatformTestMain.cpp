@@ -1,4 +1,4 @@
-#include "app/platform/PageSchemeHandler.h"
+#include "app/platform/qt/PageSchemeHandler.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "app/platform/QtReachability.h"
 #include "app/platform/Reachability.h"
+#include "app/platform/qt/QtReachability.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/platform/FakeMainLoop.h"
-#include "app/platform/JsonFileSettingsStore.h"
 #include "app/platform/MemorySettingsStore.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/qt/JsonFileSettingsStore.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"
 

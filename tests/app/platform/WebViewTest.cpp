@@ -1,15 +1,15 @@
-#include "app/platform/FakeMainLoop.h"
-#include "app/platform/FakeWebView.h"
-#include "app/platform/QtMainLoop.h"
-#include "app/platform/QtWebView.h"
+#include "QtTestLoop.h"
 #include "app/platform/ScriptingEngineExports.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "support/TestData.h"
-#include "QtTestLoop.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // run, and a tap asks for its action once, with no script error on the way.
 
 #include "QtTestLoop.h"
-#include "app/platform/QtMainLoop.h"
-#include "app/platform/QtWebView.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "builder/writer/ALCSettingsScreenWriter.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCTranslationMappings.h"

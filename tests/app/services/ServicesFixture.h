@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/platform/FakeFontRegistry.h"
-#include "app/platform/FakeMainLoop.h"
 #include "app/platform/MemorySettingsStore.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/fakes/FakeMainLoop.h"
 #include "app/services/EditionServices.h"
 #include "app/services/ShownBookCollection.h"
 #include "platform/scripture/AISAppLibraryIOS.h"

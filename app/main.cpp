@@ -1,0 +1,117 @@
+// The vellumry program: one window on one edition.
+
+#include "app/platform/Folders.h"
+#include "app/platform/qt/JsonFileSettingsStore.h"
+#include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/QtFontRegistry.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtReachability.h"
+#include "app/platform/qt/StandardFolders.h"
+#include "app/screens/shell/AppWindow.h"
+#include "app/screens/shell/LaunchArguments.h"
+#include "app/services/AppContext.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using vellumry::shell::CommandLine;
+
+// How long --check-start waits for the first page before it gives up.
+constexpr int kCheckStartTimeoutMs = 60'000;
+
+void setDefault(const char* name, const char* value) {
+    if (!qEnvironmentVariableIsSet(name)) {
+        qputenv(name, value);
+    }
+}
+
+// The bundled sample edition: installed beside the program, or in the source
+// tree when the program runs from its build folder.
+std::filesystem::path sampleAssets() {
+    const std::filesystem::path installed =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "share" / "vellumry" /
+        "assets";
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) {
+        return std::filesystem::weakly_canonical(installed, error);
+    }
+    return VELLUMRY_SOURCE_SAMPLE_ASSETS;
+}
+
+std::filesystem::path assetsFolder(const CommandLine& commandLine) {
+    if (commandLine.assetsFolder.empty()) {
+        return sampleAssets();
+    }
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(commandLine.assetsFolder, error);
+    return error ? commandLine.assetsFolder : absolute.lexically_normal();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    std::cout << vellumry::shell::launchLine(arguments) << std::endl;
+    const auto parsed = vellumry::shell::parseCommandLine(arguments);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start]\n";
+        return 2;
+    }
+    const CommandLine& commandLine = std::get<CommandLine>(parsed);
+
+    if (commandLine.checkStart) {
+        setDefault("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Chromium's sandbox cannot start for the root user.
+    if (geteuid() == 0) {
+        setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    vellumry::platform::PageSchemeHandler::registerScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vellumry"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vellumry"));
+
+    const std::filesystem::path assets = assetsFolder(commandLine);
+    vellumry::platform::QtMainLoop loop;
+    const vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
+    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json");
+    if (vellumry::shell::testArgumentsAllowed()) {
+        vellumry::shell::applyTestArguments(arguments, settings, folders);
+    }
+    vellumry::platform::QtFontRegistry fonts(assets);
+    vellumry::platform::QtReachability reachability;
+    const std::filesystem::path annotations = folders.supportFolder("Annotations").value_or(std::filesystem::path());
+    vellumry::services::AppContext context(settings, fonts, reachability, assets, annotations);
+
+    vellumry::shell::AppWindow window(context.scripture(), loop);
+    int status = 0;
+    if (commandLine.checkStart) {
+        QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
+            if (!pageShown) {
+                std::cerr << "vellumry: " << window.startFailure().value_or("the first chapter's page did not load")
+                          << '\n';
+            }
+            status = pageShown ? 0 : 1;
+            QCoreApplication::quit();
+        });
+        QTimer::singleShot(kCheckStartTimeoutMs, &application, [&] {
+            std::cerr << "vellumry: the first chapter's page did not load in time\n";
+            status = 1;
+            QCoreApplication::quit();
+        });
+    }
+    window.show();
+    const int exitCode = QApplication::exec();
+    return commandLine.checkStart ? status : exitCode;
+}

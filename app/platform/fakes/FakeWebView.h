@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/platform/WebView.h"
+
+#include <vector>
+
+namespace vellumry::platform {
+
+class MainLoop;
+
+// A web view with scripted pages for tests: it keeps what it was asked to
+// show and run, answers scripts through a handler the test gives, and lets
+// the test act as the page (tap a link, call the bridge). Every answer comes
+// on the loop, as with the real view.
+class FakeWebView final : public WebView {
+public:
+    using ScriptHandler = std::function<ScriptResult(const std::string& script)>;
+
+    explicit FakeWebView(MainLoop& loop) : mLoop(loop) {}
+
+    void loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) override;
+    void runScript(std::string script, ScriptDone done) override;
+    void setNavigationHandler(NavigationHandler handler) override { mNavigationHandler = std::move(handler); }
+    void setScriptingEngine(ScriptingEngineExports* exports) override { mExports = exports; }
+
+    void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
+    // The page asks to go to the address, as a tapped link does.
+    void tapLink(const std::string& address);
+
+    const std::string& html() const { return mHtml; }
+    const std::filesystem::path& baseFolder() const { return mBaseFolder; }
+    const std::vector<std::string>& scripts() const { return mScripts; }
+    // The receiver of the page's bridge calls, for the test to call as the page.
+    ScriptingEngineExports* scriptingEngine() const { return mExports; }
+
+private:
+    MainLoop& mLoop;
+    std::string mHtml;
+    std::filesystem::path mBaseFolder;
+    std::vector<std::string> mScripts;
+    ScriptHandler mScriptHandler;
+    NavigationHandler mNavigationHandler;
+    ScriptingEngineExports* mExports = nullptr;
+};
+
+} // namespace vellumry::platform

@@ -1,0 +1,51 @@
+#include "app/platform/qt/BridgeScript.h"
+
+#include <QFile>
+
+namespace vellumry::platform {
+
+namespace {
+
+// Each page function passes its arguments on as texts to the bridge member
+// of the second name.
+constexpr const char* kBridgeFunctions = R"JS(
+  var transport = qt.webChannelTransport;
+  var bridge = null;
+  var queued = [];
+  function deliver(member, args) { bridge[member].apply(bridge, args); }
+  function define(pageName, member) {
+    window[pageName] = function () {
+      var args = Array.prototype.map.call(arguments, function (value) { return String(value); });
+      if (bridge) { deliver(member, args); } else { queued.push([member, args]); }
+    };
+  }
+  define('addVersePosition', 'addVersePositionYTopYBottom');
+  define('addSectionHeadingPosition', 'addSectionHeadingPositionYTopYBottom');
+  define('finishedUpdatingVersePositions', 'finishedUpdatingVersePositions');
+  define('returnElementBottom', 'returnElementBottom');
+  define('addSelectedText', 'addSelectedText');
+  define('removeSelectedText', 'removeSelectedText');
+  new QWebChannel(transport, function (channel) {
+    bridge = channel.objects['%1'];
+    queued.forEach(function (call) { deliver(call[0], call[1]); });
+    queued = [];
+  });
+)JS";
+
+QString webChannelLibrary() {
+    // Qt WebChannel's own client library, built into its Qt module.
+    QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!library.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(library.readAll());
+}
+
+} // namespace
+
+QString bridgeScriptSource() {
+    return QStringLiteral("(function () {\n") + webChannelLibrary() +
+           QString::fromLatin1(kBridgeFunctions).arg(QLatin1String(kBridgeObjectName)) + QStringLiteral("\n})();\n");
+}
+
+} // namespace vellumry::platform

@@ -1,0 +1,135 @@
+#include "app/platform/qt/JsonFileSettingsStore.h"
+
+#include "common/utils/AtomicFile.h"
+#include "common/utils/Log.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace vellumry::platform {
+
+namespace {
+
+constexpr std::string_view kTypeInteger = "integer";
+constexpr std::string_view kTypeNumber = "number";
+constexpr std::string_view kTypeText = "text";
+constexpr std::string_view kTypeFlag = "flag";
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QJsonObject toJson(const SettingValue& value) {
+    QJsonObject entry;
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        entry.insert(QStringLiteral("type"), toQString(kTypeInteger));
+        entry.insert(QStringLiteral("value"), QString::number(*integer));
+    } else if (const auto* number = std::get_if<double>(&value)) {
+        entry.insert(QStringLiteral("type"), toQString(kTypeNumber));
+        entry.insert(QStringLiteral("value"), *number);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        entry.insert(QStringLiteral("type"), toQString(kTypeText));
+        entry.insert(QStringLiteral("value"), toQString(*text));
+    } else {
+        entry.insert(QStringLiteral("type"), toQString(kTypeFlag));
+        entry.insert(QStringLiteral("value"), std::get<bool>(value));
+    }
+    return entry;
+}
+
+std::optional<SettingValue> fromJson(const QJsonValue& json) {
+    const QJsonObject entry = json.toObject();
+    const std::string type = entry.value(QStringLiteral("type")).toString().toStdString();
+    const QJsonValue value = entry.value(QStringLiteral("value"));
+    if (type == kTypeInteger && value.isString()) {
+        const std::string digits = value.toString().toStdString();
+        std::int64_t integer = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), integer);
+        if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+            return SettingValue(integer);
+        }
+    } else if (type == kTypeNumber && value.isDouble()) {
+        return SettingValue(value.toDouble());
+    } else if (type == kTypeText && value.isString()) {
+        return SettingValue(value.toString().toStdString());
+    } else if (type == kTypeFlag && value.isBool()) {
+        return SettingValue(value.toBool());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+JsonFileSettingsStore::JsonFileSettingsStore(MainLoop& loop, std::filesystem::path file)
+    : MemorySettingsStore(loop), mFile(std::move(file)) {
+    load();
+}
+
+void JsonFileSettingsStore::load() {
+    std::error_code error;
+    if (!std::filesystem::exists(mFile, error)) {
+        return;
+    }
+    QFile input(QString::fromStdString(mFile.string()));
+    if (!input.open(QIODevice::ReadOnly)) {
+        log::write("Settings file cannot be read: " + mFile.string());
+        return;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &parseError);
+    input.close();
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        putDamagedFileAside(parseError.error != QJsonParseError::NoError ? parseError.errorString().toStdString()
+                                                                         : "not a JSON object");
+        return;
+    }
+    std::map<std::string, SettingValue, std::less<>> values;
+    const QJsonObject object = document.object();
+    for (auto entry = object.begin(); entry != object.end(); ++entry) {
+        if (std::optional<SettingValue> value = fromJson(entry.value())) {
+            values.insert_or_assign(entry.key().toStdString(), std::move(*value));
+        } else {
+            log::write("Settings entry dropped, its value is malformed: " + entry.key().toStdString());
+        }
+    }
+    replaceValues(std::move(values));
+}
+
+void JsonFileSettingsStore::putDamagedFileAside(const std::string& reason) {
+    std::filesystem::path aside = mFile;
+    aside += ".damaged";
+    std::error_code error;
+    std::filesystem::rename(mFile, aside, error);
+    if (error) {
+        log::write("Damaged settings file cannot be put aside: " + mFile.string() + ": " + error.message());
+        return;
+    }
+    mDamagedFile = aside;
+    log::write("Settings file is damaged (" + reason + "), starting from defaults; kept as " + aside.string());
+}
+
+void JsonFileSettingsStore::valuesChanged() {
+    QJsonObject object;
+    for (const auto& [key, value] : values()) {
+        object.insert(toQString(key), toJson(value));
+    }
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    std::error_code error;
+    std::filesystem::create_directories(mFile.parent_path(), error);
+    const FileWriteResult written =
+        writeFileAtomically(mFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    mLastSaveSucceeded = written.ok;
+    if (!written) {
+        log::write("Settings cannot be saved: " + written.error);
+    }
+}
+
+} // namespace vellumry::platform

@@ -1,0 +1,203 @@
+#include "app/platform/qt/QtAudioPlayer.h"
+
+#include "app/platform/MainLoop.h"
+#include "common/utils/Log.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vellumry::platform {
+
+namespace {
+
+constexpr int kPositionIntervalMs = 200;
+// A seek counts as done once the player's position is this close to it.
+constexpr std::int64_t kSeekToleranceMs = 250;
+constexpr int kSeekCheckIntervalMs = 20;
+constexpr int kSeekChecksAllowed = 250; // five seconds
+constexpr int kSeekRetryEvery = 10;
+
+} // namespace
+
+QtAudioPlayer::QtAudioPlayer(MainLoop& loop, QObject* parent)
+    : QObject(parent), mLoop(loop), mOutput(std::make_unique<QAudioOutput>()),
+      mPlayer(std::make_unique<QMediaPlayer>()) {
+    mPlayer->setAudioOutput(mOutput.get());
+    mPositionTimer.setInterval(kPositionIntervalMs);
+    mSeekTimer.setInterval(kSeekCheckIntervalMs);
+
+    connect(&mPositionTimer, &QTimer::timeout, this, [this]() {
+        // Each report carries the position at the time of the tick.
+        postEvent([positionMs = position()](Events& events) {
+            if (events.position) {
+                events.position(positionMs);
+            }
+        });
+    });
+    connect(&mSeekTimer, &QTimer::timeout, this, &QtAudioPlayer::checkSeek);
+    connect(mPlayer.get(), &QMediaPlayer::positionChanged, this, [this]() {
+        if (mPlaying && !mRateApplied) {
+            // GStreamer drops a rate set before the playing pipeline moves;
+            // set it again once the position does. Qt skips a rate equal to
+            // the one it holds, hence the step through normal speed.
+            mRateApplied = true;
+            if (mRate != 1.0) {
+                mPlayer->setPlaybackRate(1.0);
+                mPlayer->setPlaybackRate(mRate);
+            }
+        }
+    });
+    connect(mPlayer.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia) {
+            mPlaying = false;
+            mPositionTimer.stop();
+            postEvent([](Events& events) {
+                if (events.ended) {
+                    events.ended();
+                }
+            });
+        } else if (status == QMediaPlayer::InvalidMedia) {
+            reportFailure("Audio file cannot be played: " + mPlayer->errorString().toStdString());
+        } else if (isReady() && mSeekTarget && !mSeekStarted) {
+            startSeek();
+        }
+    });
+    connect(mPlayer.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
+        reportFailure("Audio file cannot be played: " + message.toStdString());
+    });
+}
+
+QtAudioPlayer::~QtAudioPlayer() = default;
+
+void QtAudioPlayer::reportFailure(const std::string& message) {
+    mPlaying = false;
+    mPositionTimer.stop();
+    finishSeek(false);
+    log::write(message);
+    postEvent([message](Events& events) {
+        if (events.failed) {
+            events.failed(message);
+        }
+    });
+}
+
+void QtAudioPlayer::postEvent(std::function<void(Events&)> deliver) {
+    mLoop.post([events = std::weak_ptr(mEvents), deliver = std::move(deliver)]() {
+        if (const auto alive = events.lock()) {
+            deliver(*alive);
+        }
+    });
+}
+
+bool QtAudioPlayer::isReady() const {
+    const QMediaPlayer::MediaStatus status = mPlayer->mediaStatus();
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
+           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::StalledMedia ||
+           status == QMediaPlayer::EndOfMedia;
+}
+
+void QtAudioPlayer::load(const std::filesystem::path& file) {
+    finishSeek(false);
+    mPlaying = false;
+    mPositionTimer.stop();
+    mPlayer->stop();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        mPlayer->setSource(QUrl());
+        reportFailure("Audio file not found: " + file.string());
+        return;
+    }
+    mPlayer->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+void QtAudioPlayer::play() {
+    if (mPlayer->source().isEmpty()) {
+        return;
+    }
+    mPlaying = true;
+    mRateApplied = false;
+    mPlayer->setPlaybackRate(mRate);
+    mPlayer->play();
+    mPositionTimer.start();
+}
+
+void QtAudioPlayer::pause() {
+    mPlaying = false;
+    mPositionTimer.stop();
+    mPlayer->pause();
+}
+
+void QtAudioPlayer::setRate(double rate) {
+    mRate = rate;
+    mPlayer->setPlaybackRate(rate);
+}
+
+void QtAudioPlayer::seek(std::int64_t positionMs, SeekDone done) {
+    finishSeek(false);
+    mSeekTarget = std::max<std::int64_t>(positionMs, 0);
+    mSeekDone = std::move(done);
+    mSeekStarted = false;
+    if (isReady()) {
+        startSeek();
+    }
+}
+
+void QtAudioPlayer::startSeek() {
+    mSeekStarted = true;
+    mSeekChecks = 0;
+    if (mPlayer->playbackState() == QMediaPlayer::StoppedState) {
+        // A stopped GStreamer pipeline neither seeks nor reports a position;
+        // a paused one does both.
+        mPlayer->pause();
+    }
+    mPlayer->setPosition(*mSeekTarget);
+    mSeekTimer.start();
+}
+
+void QtAudioPlayer::checkSeek() {
+    if (!mSeekTarget) {
+        mSeekTimer.stop();
+        return;
+    }
+    if (std::llabs(mPlayer->position() - *mSeekTarget) <= kSeekToleranceMs) {
+        finishSeek(true);
+    } else if (++mSeekChecks > kSeekChecksAllowed) {
+        finishSeek(false);
+    } else if (mSeekChecks % kSeekRetryEvery == 0) {
+        // A seek made before GStreamer finished opening the file is lost.
+        mPlayer->setPosition(*mSeekTarget);
+    }
+}
+
+void QtAudioPlayer::finishSeek(bool finished) {
+    mSeekTimer.stop();
+    mSeekTarget.reset();
+    mSeekStarted = false;
+    if (SeekDone done = std::move(mSeekDone)) {
+        mSeekDone = nullptr;
+        mLoop.post([done = std::move(done), finished]() { done(finished); });
+    }
+}
+
+std::int64_t QtAudioPlayer::position() const {
+    return mPlayer->position();
+}
+
+std::optional<std::int64_t> QtAudioPlayer::duration() const {
+    const qint64 length = mPlayer->duration();
+    return length > 0 ? std::optional<std::int64_t>(length) : std::nullopt;
+}
+
+void QtAudioPlayer::setVolume(double volume) {
+    mOutput->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
+}
+
+double QtAudioPlayer::volume() const {
+    return static_cast<double>(mOutput->volume());
+}
+
+} // namespace vellumry::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/platform/AudioPlayer.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace vellumry::platform {
+
+class MainLoop;
+
+// The audio player over Qt Multimedia's QMediaPlayer (GStreamer on Linux).
+class QtAudioPlayer final : public QObject, public AudioPlayer {
+    Q_OBJECT
+public:
+    explicit QtAudioPlayer(MainLoop& loop, QObject* parent = nullptr);
+    ~QtAudioPlayer() override;
+    Q_DISABLE_COPY_MOVE(QtAudioPlayer)
+
+    void setEvents(Events events) override { *mEvents = std::move(events); }
+    void load(const std::filesystem::path& file) override;
+    void play() override;
+    void pause() override;
+    bool isPlaying() const override { return mPlaying; }
+    void setRate(double rate) override;
+    double rate() const override { return mRate; }
+    void seek(std::int64_t positionMs, SeekDone done) override;
+    std::int64_t position() const override;
+    std::optional<std::int64_t> duration() const override;
+    void setVolume(double volume) override;
+    double volume() const override;
+
+private:
+    bool isReady() const;
+    void startSeek();
+    void checkSeek();
+    void finishSeek(bool finished);
+    void reportFailure(const std::string& message);
+    void postEvent(std::function<void(Events&)> deliver);
+
+    MainLoop& mLoop;
+    // Declared before the player that uses it, so the player goes first.
+    std::unique_ptr<QAudioOutput> mOutput;
+    std::unique_ptr<QMediaPlayer> mPlayer;
+    QTimer mPositionTimer;
+    QTimer mSeekTimer;
+    // Shared with the events waiting on the loop, which are dropped once the
+    // player is gone.
+    std::shared_ptr<Events> mEvents = std::make_shared<Events>();
+    double mRate = 1.0;
+    bool mPlaying = false;
+    bool mRateApplied = false;
+    std::optional<std::int64_t> mSeekTarget;
+    bool mSeekStarted = false;
+    int mSeekChecks = 0;
+    SeekDone mSeekDone;
+};
+
+} // namespace vellumry::platform

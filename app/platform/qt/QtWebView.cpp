@@ -1,0 +1,142 @@
+#include "app/platform/qt/QtWebView.h"
+
+#include "app/platform/MainLoop.h"
+#include "app/platform/qt/BridgeScript.h"
+#include "app/platform/qt/ExternalRequestBlocker.h"
+#include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/WebChannelBridge.h"
+#include "app/platform/qt/WebPage.h"
+#include "common/utils/Log.h"
+
+#include <QJsonDocument>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace vellumry::platform {
+
+namespace {
+
+// The key under which a wrapped script hands back what it threw.
+constexpr const char* kScriptErrorKey = "__vellumryScriptError";
+
+QString wrapScript(const std::string& script) {
+    // The completion value of a try statement is that of its block, so the
+    // script's own value comes back unchanged when nothing is thrown.
+    return QStringLiteral("try {\n%1\n} catch (e) { ({\"%2\": String(e)}) }")
+        .arg(QString::fromStdString(script), QLatin1String(kScriptErrorKey));
+}
+
+WebView::ScriptResult toResult(const QVariant& value) {
+    WebView::ScriptResult result;
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        if (map.contains(QLatin1String(kScriptErrorKey))) {
+            result.ok = false;
+            result.error = map.value(QLatin1String(kScriptErrorKey)).toString().toStdString();
+            return result;
+        }
+    }
+    if (value.typeId() == QMetaType::Bool) {
+        result.value = value.toBool() ? "true" : "false";
+    } else if (value.typeId() == QMetaType::Double) {
+        result.value = QString::number(value.toDouble(), 'g', 17).toStdString();
+    } else if (value.isValid() && value.canConvert<QString>()) {
+        result.value = value.toString().toStdString();
+    }
+    return result;
+}
+
+} // namespace
+
+QtWebView::QtWebView(MainLoop& loop, QObject* parent)
+    : QObject(parent), mLoop(loop), mProfile(std::make_unique<QWebEngineProfile>()) {
+    // An off-the-record profile: no cookies, cache or storage on disk.
+    mSchemeHandler = new PageSchemeHandler(mProfile.get());
+    mProfile->installUrlSchemeHandler(PageSchemeHandler::kScheme, mSchemeHandler);
+    mBlocker = new ExternalRequestBlocker(mProfile.get());
+    mProfile->setUrlRequestInterceptor(mBlocker);
+
+    mView = std::make_unique<QWebEngineView>();
+    mPage = new WebPage(mProfile.get(), mView.get());
+    mView->setPage(mPage);
+    mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+
+    mBridge = new WebChannelBridge(this);
+    mChannel = new QWebChannel(this);
+    mChannel->registerObject(QString::fromLatin1(kBridgeObjectName), mBridge);
+    mPage->setWebChannel(mChannel, QWebEngineScript::MainWorld);
+    installBridgeScript();
+
+    connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
+    connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
+        const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
+        mLoop.post([this, address]() {
+            if (mNavigationHandler) {
+                mNavigationHandler(address);
+            }
+        });
+    });
+}
+
+QtWebView::~QtWebView() = default;
+
+QWidget* QtWebView::widget() const {
+    return mView.get();
+}
+
+void QtWebView::installBridgeScript() {
+    QWebEngineScript script;
+    script.setName(QStringLiteral("vellumry-bridge"));
+    script.setSourceCode(bridgeScriptSource());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    mPage->scripts().insert(script);
+}
+
+void QtWebView::setScriptingEngine(ScriptingEngineExports* exports) {
+    mBridge->setReceiver(exports);
+}
+
+void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
+    if (mLoadDone) {
+        // The page still loading is replaced: its caller learns it failed.
+        mLoop.post([superseded = std::move(mLoadDone)]() { superseded(false); });
+    }
+    mLoadDone = std::move(done);
+    const QUrl url = mSchemeHandler->setPage(QByteArray::fromStdString(html), std::move(baseFolder));
+    mPage->expectLoad(url);
+    mPage->load(url);
+}
+
+void QtWebView::finishLoad(bool ok) {
+    if (!mLoadDone) {
+        return;
+    }
+    mLoop.post([done = std::move(mLoadDone), ok]() { done(ok); });
+    mLoadDone = nullptr;
+}
+
+void QtWebView::runScript(std::string script, ScriptDone done) {
+    mPage->runJavaScript(wrapScript(script), QWebEngineScript::MainWorld,
+                         [&loop = mLoop, done = std::move(done)](const QVariant& value) {
+                             ScriptResult result = toResult(value);
+                             if (!result.ok) {
+                                 log::write("JS Error: " + result.error);
+                             }
+                             loop.post([done, result = std::move(result)]() {
+                                 if (done) {
+                                     done(result);
+                                 }
+                             });
+                         });
+}
+
+} // namespace vellumry::platform

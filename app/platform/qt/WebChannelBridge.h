@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace vellumry::platform {
+
+class ScriptingEngineExports;
+
+// The object published to the page over Qt WebChannel. Only the page's bridge
+// script calls it; each call goes on, as texts, to the receiver when one is
+// set.
+class WebChannelBridge final : public QObject {
+    Q_OBJECT
+public:
+    explicit WebChannelBridge(QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(WebChannelBridge)
+
+    void setReceiver(ScriptingEngineExports* receiver) { mReceiver = receiver; }
+
+    Q_INVOKABLE void addVersePositionYTopYBottom(const QString& id, const QString& top, const QString& bottom);
+    Q_INVOKABLE void addSectionHeadingPositionYTopYBottom(const QString& id, const QString& top, const QString& bottom);
+    Q_INVOKABLE void finishedUpdatingVersePositions();
+    Q_INVOKABLE void returnElementBottom(const QString& bottom);
+    Q_INVOKABLE void addSelectedText(const QString& id);
+    Q_INVOKABLE void removeSelectedText(const QString& id);
+
+private:
+    ScriptingEngineExports* mReceiver = nullptr;
+};
+
+} // namespace vellumry::platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <optional>
+#include <string>
+
+class QStackedWidget;
+
+namespace vellumry::platform {
+class MainLoop;
+}
+
+namespace vellumry::services {
+class Scripture;
+}
+
+namespace vellumry::shell {
+
+class ReadingPlaceholderScreen;
+class StartupViewController;
+
+// The application's one window: the start-up screen first, then the reading
+// screen, or the reason the edition could not be opened.
+class AppWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    AppWindow(services::Scripture& scripture, platform::MainLoop& loop, QWidget* parent = nullptr);
+    ~AppWindow() override;
+
+    // Why the edition could not be opened, once start-up has tried.
+    const std::optional<std::string>& startFailure() const { return mStartFailure; }
+    StartupViewController* startupScreen() const { return mStartup; }
+    QWidget* currentScreen() const;
+
+signals:
+    // Start-up has ended: on the first chapter's page (whether it loaded), or
+    // on the error screen.
+    void startFinished(bool pageShown);
+
+private:
+    void load();
+    void presentMainScreen();
+
+    services::Scripture& mScripture;
+    platform::MainLoop& mLoop;
+    QStackedWidget* mScreens = nullptr;
+    StartupViewController* mStartup = nullptr;
+    ReadingPlaceholderScreen* mReading = nullptr;
+    std::optional<std::string> mStartFailure;
+};
+
+} // namespace vellumry::shell

@@ -1,0 +1,45 @@
+#include "app/screens/shell/ReadingPlaceholderScreen.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/qt/QtWebView.h"
+#include "app/services/Scripture.h"
+#include "scripture/library/ALSFactoryCommon.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace vellumry::shell {
+
+ReadingPlaceholderScreen::ReadingPlaceholderScreen(services::Scripture& scripture, platform::MainLoop& loop,
+                                                   QWidget* parent)
+    : QWidget(parent), mScripture(scripture), mWebView(std::make_unique<platform::QtWebView>(loop)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mWebView->widget());
+}
+
+ReadingPlaceholderScreen::~ReadingPlaceholderScreen() = default;
+
+void ReadingPlaceholderScreen::showFirstChapter(std::function<void(bool loaded)> done) {
+    model::BookCollection* collection = mScripture.currentBookCollection();
+    ALSBook* coreBook =
+        mScripture.libraryLoaded() ? ALSFactoryCommon::getBookToShowFirst(mScripture.library(), "") : nullptr;
+    model::Book* book = collection != nullptr && coreBook != nullptr ? collection->wrappedBook(coreBook) : nullptr;
+    if (book == nullptr) {
+        done(false);
+        return;
+    }
+    const int32_t chapter = std::max(mScripture.factory().getChapterNumberToShowFirst(), 1);
+    book->setCurrentChapter(chapter);
+    auto [hasPage, html] = book->chapterHtml(chapter);
+    if (!hasPage || !html) {
+        done(false);
+        return;
+    }
+    mWebView->loadHtml(std::move(*html), mScripture.assetsFolder(), std::move(done));
+}
+
+} // namespace vellumry::shell

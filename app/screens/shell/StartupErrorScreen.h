@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+namespace vellumry::shell {
+
+// Shown instead of the reading screen when the edition cannot be opened:
+// which folder was tried and why it failed.
+class StartupErrorScreen final : public QWidget {
+    Q_OBJECT
+public:
+    StartupErrorScreen(const std::string& assetsFolder, const std::string& reason, QWidget* parent = nullptr);
+
+    QString message() const { return mMessage; }
+
+private:
+    QString mMessage;
+};
+
+} // namespace vellumry::shell
