@@ -98,7 +98,10 @@ int main(int argc, char** argv) {
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
-            if (!pageShown) {
+            if (pageShown) {
+                // The start-up benchmark reads this line as the moment the page showed.
+                std::cout << "first page shown" << std::endl;
+            } else {
                 std::cerr << "vellumry: " << window.startFailure().value_or("the first chapter's page did not load")
                           << '\n';
             }
