@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+namespace vellumry::screens {
+
+class NavigationController;
+class Navigator;
+struct Segue;
+
+// One screen of the window: a widget with the life-cycle hooks the
+// navigator calls when it shows and hides it, the segue hooks, and the items
+// it puts on its navigation controller's bar (title and one button on each
+// side) while it is the visible one.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(QWidget* parent = nullptr);
+    ~Screen() override;
+    Q_DISABLE_COPY_MOVE(Screen)
+
+    // The identifier the scene registry made the screen under; empty for a
+    // screen made in code.
+    const std::string& sceneId() const { return mSceneId; }
+    void setSceneId(std::string sceneId) { mSceneId = std::move(sceneId); }
+
+    // The navigation controller the screen stands in, if any.
+    NavigationController* navigationController() const { return mNavigationController; }
+    // The navigator that shows the screen, if it is on the window.
+    Navigator* navigator() const { return mNavigator; }
+
+    // --- Navigation item ---
+    QString navigationTitle() const { return mNavigationTitle; }
+    void setNavigationTitle(const QString& title);
+    // The screen keeps ownership: the buttons are deleted with it.
+    QWidget* leftBarButton() const { return mLeftBarButton; }
+    QWidget* rightBarButton() const { return mRightBarButton; }
+    void setLeftBarButton(QWidget* button);
+    void setRightBarButton(QWidget* button);
+
+    // The size the screen asks for when it is shown as a popover; invalid
+    // means its size hint.
+    QSize preferredContentSize() const { return mPreferredContentSize; }
+    void setPreferredContentSize(QSize size);
+
+    // --- Segues ---
+    // Asked before a segue of this screen is performed; false cancels it.
+    virtual bool shouldPerformSegue(std::string_view identifier);
+    // Called on the source before the destination of a segue shows.
+    virtual void prepare(Segue& segue);
+    // Where the destination of an embed segue goes; the screen itself
+    // unless a subclass names a container of its own.
+    virtual QWidget* embedContainer(std::string_view identifier);
+    // Whether the screen ends unwind segues with that action ("selectBook:").
+    virtual bool canPerformUnwind(std::string_view action) const;
+    // The unwind action itself; the segue's source is the screen that left.
+    virtual void performUnwind(std::string_view action, const Segue& segue);
+    // The reader closed a popover this screen had presented (Escape, or a
+    // click outside it); not called when code dismisses it.
+    virtual void popoverDismissedByReader(Screen& presented);
+
+    // --- Appearance, called by the navigator and navigation controllers ---
+    bool isOnDisplay() const { return mOnDisplay; }
+    void notifyWillAppear();
+    void notifyDidAppear();
+    void notifyWillDisappear();
+    void notifyDidDisappear();
+
+signals:
+    void navigationItemChanged();
+    void preferredContentSizeChanged();
+
+protected:
+    virtual void willAppear() {}
+    virtual void didAppear() {}
+    virtual void willDisappear() {}
+    virtual void didDisappear() {}
+
+private:
+    friend class NavigationController;
+    friend class Navigator;
+
+    void setNavigationController(NavigationController* controller) { mNavigationController = controller; }
+    virtual void setNavigator(Navigator* navigator) { mNavigator = navigator; }
+
+    std::string mSceneId;
+    NavigationController* mNavigationController = nullptr;
+    Navigator* mNavigator = nullptr;
+    QString mNavigationTitle;
+    QPointer<QWidget> mLeftBarButton;
+    QPointer<QWidget> mRightBarButton;
+    QSize mPreferredContentSize;
+    bool mOnDisplay = false;
+};
+
+} // namespace vellumry::screens
