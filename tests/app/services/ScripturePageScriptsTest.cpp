@@ -11,7 +11,13 @@
 #include "app/services/PageScripts.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
+#include "common/utils/Gzip.h"
 #include "scripture/library/ALSAppLibrary.h"
+#include "support/TestData.h"
+
+#include "SampleEditionCopy.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +84,30 @@ TEST_F(ScripturePageScriptsTest, pageText_isEmptyWithoutSuchCollectionBookOrPage
     EXPECT_EQ(scripture().pageText("C01", &john, 0, false), "") << "John has no introduction";
     EXPECT_EQ(scripture().pageText("C01", &john, -1, false), "");
     EXPECT_EQ(scripture().pageText("C01", &john, 22, false), "");
+}
+
+TEST(ScripturePageText, chapterZeroIsTheIntroductionWhenTheBookHasOne) {
+    vellumry::test::TemporaryFolder temporary;
+    const std::filesystem::path assets = copySampleEdition(temporary);
+    std::string error;
+    std::string john = gzip::inflate(vellumry::test::readFile(assets / "JHN.usfm"), error).value_or("");
+    const std::size_t firstChapter = john.find("\\c 1");
+    ASSERT_NE(firstChapter, std::string::npos) << error;
+    john.insert(firstChapter, "\\ip The fourth account of the good news.\n");
+    std::ofstream(assets / "JHN.usfm", std::ios::binary | std::ios::trunc) << john;
+
+    platform::FakeMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeReachability reachability;
+    AppContext context{prefs, fonts, reachability, assets};
+    ASSERT_EQ(context.scripture().loadLibrary(), std::nullopt);
+    model::BookCollection& collection = *context.scripture().currentBookCollection();
+    model::Book* book = collection.flattenedBook(collection.bookIndex("JHN"));
+    ASSERT_NE(book, nullptr);
+    const std::string introduction = context.scripture().pageText("C01", book, 0, true);
+    EXPECT_NE(introduction.find("The fourth account of the good news."), std::string::npos);
+    EXPECT_EQ(introduction.find("In the beginning was the Word"), std::string::npos);
 }
 
 TEST_F(ScripturePageScriptsTest, scrollToElement_followsThePagesAnswers) {
