@@ -33,7 +33,9 @@ std::string locateElementScript(std::string_view elementId) {
     return script;
 }
 
-std::string windowHeightScript() { return "(function getWindowHeight() {    return(viewPortHeight()); })()"; }
+std::string windowHeightScript() {
+    return "(function getWindowHeight() {    return(viewPortHeight()); })()";
+}
 
 std::string colorElementScript(std::string_view elementId, std::string_view color) {
     std::string script = "(function colorElement(id) { var i = 0; ";
@@ -60,7 +62,9 @@ std::string fadeElementScript(std::string_view elementId, std::string_view start
     return script;
 }
 
-int32_t readLocatedOffset(std::string_view answer) { return numbers::parseInt32(answer).value_or(0); }
+int32_t readLocatedOffset(std::string_view answer) {
+    return numbers::parseInt32(answer).value_or(0);
+}
 
 std::optional<int32_t> readWindowHeight(std::string_view answer) {
     const std::optional<float> height = numbers::parseFloat(answer);

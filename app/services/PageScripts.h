@@ -27,8 +27,7 @@ std::string colorElementScript(std::string_view elementId, std::string_view colo
 // Fades every part of the element from one colour to the other over three
 // seconds and then leaves it without a background of its own. The colours
 // are "[r,g,b]" array texts.
-std::string fadeElementScript(std::string_view elementId, std::string_view startRgbArray,
-                              std::string_view endRgbArray);
+std::string fadeElementScript(std::string_view elementId, std::string_view startRgbArray, std::string_view endRgbArray);
 
 // The located offset: the answer read as a decimal integer, 0 when it does
 // not read as one (a missing element answers nothing).

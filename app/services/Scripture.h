@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/services/BookCollectionPanes.h"
-#include "app/services/EditionServices.h"
 #include "app/model/AppScriptureFactory.h"
 #include "app/model/ScriptureServices.h"
+#include "app/services/BookCollectionPanes.h"
+#include "app/services/EditionServices.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "platform/scripture/AISScriptureFactoryIOS.h"

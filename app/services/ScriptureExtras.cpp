@@ -49,7 +49,8 @@ std::vector<std::vector<std::string>> Scripture::inputButtonRows() {
         std::vector<std::string>& labels = rows.emplace_back();
         for (const ALCInputButton& button : row.getButtons()) {
             // "a|" leaves a key without a label; it shows what it types.
-            const std::string& shown = button.getDisplayForm().empty() ? button.getStringValue() : button.getDisplayForm();
+            const std::string& shown =
+                button.getDisplayForm().empty() ? button.getStringValue() : button.getDisplayForm();
             labels.push_back(ALCStringUtils::convertCharCodesToString(shown));
         }
     }

@@ -48,25 +48,24 @@ void Scripture::scrollToElement(std::string_view bookCollectionId, std::string_v
     if (bookCollection(bookCollectionId) == nullptr) {
         return;
     }
-    locateElement(elementId, webView,
-                  [this, collectionId = std::string(bookCollectionId), &webView, animated](int32_t top) {
-                      if (top <= 0) {
-                          return; // in view or missing
-                      }
-                      windowHeight(webView, [this, collectionId, &webView, animated, top](std::optional<int32_t> height) {
-                          if (!height) {
-                              return;
-                          }
-                          // The page reported the element's bottom while it was
-                          // located; the height's answer comes after that report.
-                          const model::BookCollection* collection = bookCollection(collectionId);
-                          const model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
-                          const ALSElementPositions* headings = book != nullptr && book->sectionHeadingsPositions()
-                                                                    ? &*book->sectionHeadingsPositions()
-                                                                    : nullptr;
-                          scrollTo(scrollTarget(top, lastVerseBottom, *height, headings), webView, animated);
-                      });
-                  });
+    locateElement(
+        elementId, webView, [this, collectionId = std::string(bookCollectionId), &webView, animated](int32_t top) {
+            if (top <= 0) {
+                return; // in view or missing
+            }
+            windowHeight(webView, [this, collectionId, &webView, animated, top](std::optional<int32_t> height) {
+                if (!height) {
+                    return;
+                }
+                // The page reported the element's bottom while it was
+                // located; the height's answer comes after that report.
+                const model::BookCollection* collection = bookCollection(collectionId);
+                const model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
+                const ALSElementPositions* headings =
+                    book != nullptr && book->sectionHeadingsPositions() ? &*book->sectionHeadingsPositions() : nullptr;
+                scrollTo(scrollTarget(top, lastVerseBottom, *height, headings), webView, animated);
+            });
+        });
 }
 
 void Scripture::windowHeight(platform::WebView& webView, HeightDone done) {

@@ -1,9 +1,9 @@
 // Script literals evaluated by the real web view give back their text.
+#include "QtTestLoop.h"
 #include "app/platform/QtMainLoop.h"
 #include "app/platform/QtWebView.h"
 #include "common/writer/ScriptLiteral.h"
 #include "support/TestData.h"
-#include "QtTestLoop.h"
 
 #include <QWidget>
 
@@ -29,11 +29,25 @@ const HostileText kHostileTexts[] = {
     {"backslashes", R"(\ \\ \u0041 \x41 \n)", R"(\ \\ \u0041 \x41 \n)"},
     {"script end", "</script><script>document.title='owned'</script><!--<script>",
      "</script><script>document.title='owned'</script><!--<script>"},
-    {"line separators", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\nd\re", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c\nd\re"},
+    {"line separators",
+     "a\xE2\x80\xA8"
+     "b\xE2\x80\xA9"
+     "c\nd\re",
+     "a\xE2\x80\xA8"
+     "b\xE2\x80\xA9"
+     "c\nd\re"},
     {"control characters", std::string("nul\0\x01\x1F\x7F\xC2\x85", 11), std::string("nul\0\x01\x1F\x7F\xC2\x85", 11)},
     {"emoji and accents", "\xF0\x9F\x98\x80 \xC3\xA9 \xE1\xBC\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
      "\xF0\x9F\x98\x80 \xC3\xA9 \xE1\xBC\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
-    {"invalid UTF-8", "a\xFF" "b\xC3" "c\xED\xA0\x80" "d", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "d"},
+    {"invalid UTF-8",
+     "a\xFF"
+     "b\xC3"
+     "c\xED\xA0\x80"
+     "d",
+     "a\xEF\xBF\xBD"
+     "b\xEF\xBF\xBD"
+     "c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+     "d"},
 };
 
 class ScriptLiteralInWebView : public ::testing::Test {
@@ -70,9 +84,9 @@ TEST_F(ScriptLiteralInWebView, evaluatedLiteralGivesBackItsText) {
             EXPECT_EQ(result.value, hostile.read);
         }
         // Inside a larger script, as the page helpers use it.
-        EXPECT_EQ(run("(function (id) { return id; })(" + script::literal(hostile.text, script::Quote::Single) + ")")
-                      .value,
-                  hostile.read);
+        EXPECT_EQ(
+            run("(function (id) { return id; })(" + script::literal(hostile.text, script::Quote::Single) + ")").value,
+            hostile.read);
     }
 }
 

@@ -60,8 +60,9 @@ TEST(PageScripts, readWindowHeight_truncatesAFiniteNumberAndRefusesTheRest) {
         std::optional<int32_t> height;
     };
     const Case cases[] = {
-        {"600", 600},       {"540.9", 540},          {"-0.5", 0},           {"", std::nullopt},
-        {"NaN", std::nullopt}, {"Infinity", std::nullopt}, {"1e12", std::nullopt}, {"tall", std::nullopt},
+        {"600", 600},           {"540.9", 540},         {"-0.5", 0},
+        {"", std::nullopt},     {"NaN", std::nullopt},  {"Infinity", std::nullopt},
+        {"1e12", std::nullopt}, {"tall", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

@@ -10,8 +10,8 @@
 #include "app/services/AppContext.h"
 #include "app/services/PageScripts.h"
 #include "common/config/style/ALCStyles.h"
-#include "scripture/config/ALSConfig.h"
 #include "common/utils/Gzip.h"
+#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "support/TestData.h"
 
@@ -28,10 +28,8 @@
 namespace vellumry::services::testing {
 namespace {
 
-constexpr const char* kScrollTo1700 =
-    "window.scrollTo({left: window.pageXOffset, top: 1700, behavior: 'smooth'})";
-constexpr const char* kScrollTo2000 =
-    "window.scrollTo({left: window.pageXOffset, top: 2000, behavior: 'instant'})";
+constexpr const char* kScrollTo1700 = "window.scrollTo({left: window.pageXOffset, top: 1700, behavior: 'smooth'})";
+constexpr const char* kScrollTo2000 = "window.scrollTo({left: window.pageXOffset, top: 2000, behavior: 'instant'})";
 
 class ScripturePageScriptsTest : public ::testing::Test {
 protected:

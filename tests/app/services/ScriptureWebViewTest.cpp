@@ -1,5 +1,6 @@
 // The model object's page scripts on real chapter pages in the offscreen web
 // view.
+#include "QtTestLoop.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/FakeFontRegistry.h"
@@ -12,7 +13,6 @@
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
-#include "QtTestLoop.h"
 
 #include <QWidget>
 

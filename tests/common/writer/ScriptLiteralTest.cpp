@@ -30,10 +30,18 @@ TEST(ScriptLiteral, literal_escapesWhatCouldEndOrBreakIt) {
         {"</script><script>alert(1)</script>", R"("\u003C/script>\u003Cscript>alert(1)\u003C/script>")",
          R"('\u003C/script>\u003Cscript>alert(1)\u003C/script>')"},
         {"<!--", R"("\u003C!--")", R"('\u003C!--')"},
-        {"a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", R"("a\u2028b\u2029c")", R"('a\u2028b\u2029c')"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         R"("a\u2028b\u2029c")", R"('a\u2028b\u2029c')"},
         {"\xC3\xA9\xE1\xBC\x80\xF0\x9F\x98\x80", "\"\xC3\xA9\xE1\xBC\x80\xF0\x9F\x98\x80\"",
          "'\xC3\xA9\xE1\xBC\x80\xF0\x9F\x98\x80'"},
-        {"bad\xFF" "byte\xE2\x80", "\"bad\xEF\xBF\xBD" "byte\xEF\xBF\xBD\"", "'bad\xEF\xBF\xBD" "byte\xEF\xBF\xBD'"},
+        {"bad\xFF"
+         "byte\xE2\x80",
+         "\"bad\xEF\xBF\xBD"
+         "byte\xEF\xBF\xBD\"",
+         "'bad\xEF\xBF\xBD"
+         "byte\xEF\xBF\xBD'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
