@@ -9,6 +9,7 @@
 #include "app/services/InterfaceTexts.h"
 #include "app/services/ShownModelCollection.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
+#include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
@@ -168,10 +169,10 @@ std::unique_ptr<model::ChapterAudio> Scripture::makeChapterAudio(ALSAudioInfo& a
 }
 
 void Scripture::scrollTo(int32_t offset, platform::WebView& webView, bool animated) {
-    const std::string behaviour = animated ? "smooth" : "instant";
-    webView.runScript("window.scrollTo({left: window.pageXOffset, top: " + std::to_string(offset) + ", behavior: '" +
-                          behaviour + "'})",
-                      nullptr);
+    std::string script = "window.scrollTo({left: window.pageXOffset, top: " + std::to_string(offset) + ", behavior: ";
+    script::appendLiteral(script, animated ? "smooth" : "instant", script::Quote::Single);
+    script += "})";
+    webView.runScript(std::move(script), nullptr);
 }
 
 bool Scripture::askBeforeAudioDownload() const {

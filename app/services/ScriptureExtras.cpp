@@ -1,0 +1,60 @@
+// The model object's border images, about page and search keyboard rows.
+#include "app/services/Scripture.h"
+
+#include "app/platform/ContainedPath.h"
+#include "common/config/ALCInputButtonRows.h"
+#include "common/utils/ALCStringUtils.h"
+#include "platform/scripture/AISDisplayWriterIOS.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+
+#include <QString>
+
+namespace vellumry::services {
+
+std::optional<QImage> Scripture::borderImage(std::string_view positionCode, bool portrait) {
+    std::string key = portrait ? "P" : "L";
+    key += positionCode;
+    if (const auto cached = mBorderImages.find(key); cached != mBorderImages.end()) {
+        return cached->second;
+    }
+    // The file name comes from the edition: it must name a file inside the
+    // assets folder (an empty name would name the folder itself).
+    const std::optional<std::filesystem::path> path =
+        platform::containedPath(mAssetsFolder, mFactory.getBorderImageFilename(positionCode, portrait));
+    if (!path) {
+        return std::nullopt;
+    }
+    QImage image;
+    if (!image.load(QString::fromStdString(path->string()))) {
+        return std::nullopt;
+    }
+    mBorderImages.emplace(std::move(key), image);
+    return image;
+}
+
+std::string Scripture::aboutHtml() {
+    if (!mEdition) {
+        return {};
+    }
+    return displayWriter().getHtmlForAboutBox(library().getAboutText());
+}
+
+std::vector<std::vector<std::string>> Scripture::inputButtonRows() {
+    std::vector<std::vector<std::string>> rows;
+    if (!mEdition) {
+        return rows;
+    }
+    for (const ALCInputButtonRow& row : config().getInputButtonLines()) {
+        std::vector<std::string>& labels = rows.emplace_back();
+        for (const ALCInputButton& button : row.getButtons()) {
+            // "a|" leaves a key without a label; it shows what it types.
+            const std::string& shown =
+                button.getDisplayForm().empty() ? button.getStringValue() : button.getDisplayForm();
+            labels.push_back(ALCStringUtils::convertCharCodesToString(shown));
+        }
+    }
+    return rows;
+}
+
+} // namespace vellumry::services
