@@ -1,7 +1,7 @@
 // Script literals evaluated by the real web view give back their text.
 #include "QtTestLoop.h"
-#include "app/platform/QtMainLoop.h"
-#include "app/platform/QtWebView.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "common/writer/ScriptLiteral.h"
 #include "support/TestData.h"
 

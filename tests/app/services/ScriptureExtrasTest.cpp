@@ -1,7 +1,7 @@
 // Border images, the about page and the search keyboard's rows of the model
 // object.
-#include "app/platform/FakeFontRegistry.h"
-#include "app/platform/FakeMainLoop.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"

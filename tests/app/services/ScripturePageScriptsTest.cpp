@@ -2,9 +2,9 @@
 // and the fake web view.
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/platform/FakeFontRegistry.h"
-#include "app/platform/FakeMainLoop.h"
-#include "app/platform/FakeWebView.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeWebView.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"
