@@ -25,12 +25,11 @@ Animator::AnimationId QtAnimator::animate(std::chrono::milliseconds duration, Ea
     animation->setEndValue(1.0);
     animation->setDuration(static_cast<int>(std::max<std::chrono::milliseconds::rep>(duration.count(), 0)));
     // The easing is ours, shared with the fake, so both move alike.
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [easing, step = std::move(step)](const QVariant& value) {
-                if (step) {
-                    step(easedProgress(easing, value.toDouble()));
-                }
-            });
+    connect(animation, &QVariantAnimation::valueChanged, this, [easing, step = std::move(step)](const QVariant& value) {
+        if (step) {
+            step(easedProgress(easing, value.toDouble()));
+        }
+    });
     connect(animation, &QVariantAnimation::finished, this, [this, id]() { finish(id, true); });
     mRunning.emplace(id, Running{animation, std::move(completion)});
     // Started on the next turn of the loop: no step runs inside this call.

@@ -11,7 +11,9 @@ void AlertAction::setEnabled(bool enabled) {
     }
 }
 
-QAbstractButton* AlertAction::button() const { return mButton; }
+QAbstractButton* AlertAction::button() const {
+    return mButton;
+}
 
 void AlertAction::setButton(QAbstractButton& button) {
     mButton = &button;

@@ -30,11 +30,8 @@ double labelHeight(const QLabel& label, int width) {
 } // namespace
 
 AlertContentView::AlertContentView(QWidget* parent)
-    : QWidget(parent),
-      mBaseView(new QWidget(this)),
-      mTitleLabel(makeLabel(*mBaseView, 17, true)),
-      mMessageLabel(makeLabel(*mBaseView, 13, false)),
-      mTextBackgroundView(new QWidget(mBaseView)) {
+    : QWidget(parent), mBaseView(new QWidget(this)), mTitleLabel(makeLabel(*mBaseView, 17, true)),
+      mMessageLabel(makeLabel(*mBaseView, 13, false)), mTextBackgroundView(new QWidget(mBaseView)) {
     // The controller moves this colour to its scroll areas and clears it.
     setBackgroundColor(*this, QColor(Qt::white));
     // Nothing has a size until the controller lays the content out.

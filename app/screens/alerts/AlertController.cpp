@@ -18,17 +18,11 @@
 namespace vellumry::screens::alerts {
 
 AlertController::AlertController(platform::Animator& animator, Style preferredStyle)
-    : mAnimator(animator),
-      mPreferredStyle(preferredStyle),
-      mBackgroundView(new RespondView(this)),
-      mCoverView(new QWidget(mBackgroundView)),
-      mMarginView(new QWidget(mBackgroundView)),
-      mContainerView(new QWidget(mMarginView)),
-      mBaseView(new QWidget(mContainerView)),
-      mMainView(new AlertScrollArea(mBaseView)),
-      mButtonView(new AlertScrollArea(mBaseView)),
-      mCancelButtonView(new AlertScrollArea(mContainerView)),
-      mContentView(new AlertContentView(&mMainView->canvas())),
+    : mAnimator(animator), mPreferredStyle(preferredStyle), mBackgroundView(new RespondView(this)),
+      mCoverView(new QWidget(mBackgroundView)), mMarginView(new QWidget(mBackgroundView)),
+      mContainerView(new QWidget(mMarginView)), mBaseView(new QWidget(mContainerView)),
+      mMainView(new AlertScrollArea(mBaseView)), mButtonView(new AlertScrollArea(mBaseView)),
+      mCancelButtonView(new AlertScrollArea(mContainerView)), mContentView(new AlertContentView(&mMainView->canvas())),
       mScaleEffect(new TransitionEffect(this)) {
     // A click on the box stays there; one beside it reaches the background.
     mContainerView->setAttribute(Qt::WA_NoMousePropagation);
@@ -90,7 +84,9 @@ void AlertController::addAction(std::shared_ptr<AlertAction> action) {
     mActions.push_back(std::move(action));
 }
 
-void AlertController::addTextField(TextFieldHandler handler) { mTextFieldHandlers.push_back(std::move(handler)); }
+void AlertController::addTextField(TextFieldHandler handler) {
+    mTextFieldHandlers.push_back(std::move(handler));
+}
 
 MarginInsets AlertController::marginInsets() const {
     return {mConstraints.marginViewTopSpace, mConstraints.marginViewLeftSpace, mConstraints.marginViewBottomSpace,
@@ -204,9 +200,8 @@ void AlertController::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (AlertAction* confirm = firstEnabledAction([](auto style) {
-            return style == AlertAction::Style::Ok || style == AlertAction::Style::Default;
-        })) {
+    if (AlertAction* confirm = firstEnabledAction(
+            [](auto style) { return style == AlertAction::Style::Ok || style == AlertAction::Style::Default; })) {
         buttonWasTapped(confirm->button());
     }
 }

@@ -81,7 +81,9 @@ public:
 
     // Hooks: a width for the box, a corner radius for its rounded parts, and
     // a last look at the shown content view at the first layout.
-    void setConfigContainerWidth(std::function<std::optional<double>()> hook) { mConfigContainerWidth = std::move(hook); }
+    void setConfigContainerWidth(std::function<std::optional<double>()> hook) {
+        mConfigContainerWidth = std::move(hook);
+    }
     void setConfigContainerCornerRadius(std::function<std::optional<double>()> hook) {
         mConfigContainerCornerRadius = std::move(hook);
     }

@@ -194,7 +194,8 @@ void AlertController::applyGeometry() {
     const double boxHeight = baseHeight + c.buttonViewSpace + c.cancelButtonViewHeight;
     const double boxTop = c.pinnedToBottom() ? margins.height() - boxHeight - c.containerViewBottomSpace
                                              : (margins.height() - boxHeight) / 2;
-    place(*mContainerView, QRectF((margins.width() - c.containerViewWidth) / 2, boxTop, c.containerViewWidth, boxHeight));
+    place(*mContainerView,
+          QRectF((margins.width() - c.containerViewWidth) / 2, boxTop, c.containerViewWidth, boxHeight));
     place(*mBaseView, QRectF(0, 0, c.containerViewWidth, baseHeight));
     place(*mMainView, QRectF(0, 0, c.containerViewWidth, c.mainViewHeight));
     place(*mButtonView, QRectF(0, c.mainViewHeight, c.containerViewWidth, c.buttonViewHeight));

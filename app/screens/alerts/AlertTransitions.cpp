@@ -15,7 +15,9 @@ namespace vellumry::screens::alerts {
 
 namespace {
 
-double between(double from, double to, double progress) { return from + (to - from) * progress; }
+double between(double from, double to, double progress) {
+    return from + (to - from) * progress;
+}
 
 } // namespace
 

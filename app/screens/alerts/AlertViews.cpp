@@ -6,7 +6,9 @@
 
 namespace vellumry::screens::alerts {
 
-void place(QWidget& widget, const QRectF& frame) { widget.setGeometry(frame.toRect()); }
+void place(QWidget& widget, const QRectF& frame) {
+    widget.setGeometry(frame.toRect());
+}
 
 std::optional<QColor> backgroundColor(const QWidget& widget) {
     if (!widget.autoFillBackground()) {

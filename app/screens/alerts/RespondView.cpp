@@ -5,7 +5,9 @@
 namespace vellumry::screens::alerts {
 
 // Taking the press makes the release come here.
-void RespondView::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void RespondView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void RespondView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

@@ -1,8 +1,8 @@
 #include "app/platform/Animator.h"
+#include "QtTestLoop.h"
 #include "app/platform/FakeMainLoop.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/qt/QtAnimator.h"
-#include "QtTestLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -57,8 +57,7 @@ TEST(TextSearchTest, countOccurrences) {
         {"e\xCC\x81\xCC\x81", "\xCC\x81", 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(countOccurrences(c.text, c.target), c.expected)
-            << '"' << c.target << "\" in \"" << c.text << '"';
+        EXPECT_EQ(countOccurrences(c.text, c.target), c.expected) << '"' << c.target << "\" in \"" << c.text << '"';
     }
 }
 

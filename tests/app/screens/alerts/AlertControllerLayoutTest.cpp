@@ -15,7 +15,9 @@ namespace {
 
 using Style = AlertAction::Style;
 
-AlertButton& buttonOf(const AlertAction& action) { return *static_cast<AlertButton*>(action.button()); }
+AlertButton& buttonOf(const AlertAction& action) {
+    return *static_cast<AlertButton*>(action.button());
+}
 
 using AlertLayoutTest = AlertFixture;
 
@@ -96,7 +98,8 @@ TEST_F(AlertLayoutTest, anActionSheetKeepsItsCancelActionsApart) {
     EXPECT_EQ(first->button()->font().pixelSize(), 21);
     // The cancel area stands 8 points under the others; the box 8 points
     // above the bottom of the screen, in the middle.
-    EXPECT_EQ(alert->cancelButtonView().y(), alert->buttonView().mapTo(&alert->containerView(), QPoint(0, 0)).y() + 88 + 8);
+    EXPECT_EQ(alert->cancelButtonView().y(),
+              alert->buttonView().mapTo(&alert->containerView(), QPoint(0, 0)).y() + 88 + 8);
     const QRect box(alert->containerView().mapTo(&host, QPoint(0, 0)), alert->containerView().size());
     EXPECT_EQ(box.bottom() + 1, 568 - 8);
     EXPECT_EQ(box.left(), 8);
@@ -177,17 +180,15 @@ TEST_F(AlertLayoutTest, theBuiltInContentDropsTheSpacesOfMissingParts) {
         AlertContentView::Spaces spaces;
     };
     const Case cases[] = {
-        {"Title", "Message", 0, {20, 4, 0, 0}},
-        {"Title", nullptr, 0, {20, 0, 0, 0}},
-        {nullptr, "Message", 1, {20, 0, 12, 25}},
-        {nullptr, nullptr, 0, {0, 0, 0, 0}},
+        {"Title", "Message", 0, {20, 4, 0, 0}},   {"Title", nullptr, 0, {20, 0, 0, 0}},
+        {nullptr, "Message", 1, {20, 0, 12, 25}}, {nullptr, nullptr, 0, {0, 0, 0, 0}},
         {nullptr, nullptr, 2, {20, 0, 0, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.title ? c.title : "-") << ' ' << (c.message ? c.message : "-"));
-        auto alert = makeAlert(AlertController::Style::Alert,
-                               c.title ? std::optional(QString::fromUtf8(c.title)) : std::nullopt,
-                               c.message ? std::optional(QString::fromUtf8(c.message)) : std::nullopt);
+        auto alert =
+            makeAlert(AlertController::Style::Alert, c.title ? std::optional(QString::fromUtf8(c.title)) : std::nullopt,
+                      c.message ? std::optional(QString::fromUtf8(c.message)) : std::nullopt);
         for (int field = 0; field < c.textFields; ++field) {
             alert->addTextField();
         }
