@@ -56,9 +56,10 @@ AlertController::~AlertController() {
     if (mHost) {
         mHost->removeEventFilter(this);
     }
-    // The cover belongs to the host; an alert inside it goes with it.
-    if (mCover && !mCover->isAncestorOf(this)) {
-        delete mCover;
+    // The cover is the host's child; the host may be deleting its children
+    // right now, so it goes on the next turn of the loop.
+    if (mCover) {
+        mCover->deleteLater();
     }
 }
 

@@ -75,9 +75,12 @@ QWidget* AlertController::createCoverView(const QRect& frame) {
 
 void AlertController::presentAlert(QWidget& host) {
     const QRect bounds(QPoint(0, 0), host.size());
-    QWidget* cover = createCoverView(bounds);
-    setParent(cover);
+    createCoverView(bounds);
+    // Above the cover, fading with it, rather than inside it: the cover
+    // then never takes the controller with it.
+    setParent(&host);
     setGeometry(bounds);
+    raise();
     setScale(PresentingScale);
     show();
     mTransition.hasTransitionCover = true;
@@ -115,10 +118,6 @@ void AlertController::presentActionSheet(QWidget& host) {
 }
 
 void AlertController::dismissAlert() {
-    if (mCover && mTransition.hasTransitionCover) {
-        setParent(mCover);
-        show();
-    }
     mTransition.hasTransitionCover = false;
     const double startAlpha = mTransition.coverAlpha;
     runTransition([this, startAlpha](double progress) { setCoverAlpha(between(startAlpha, 0, progress)); },
@@ -170,6 +169,8 @@ void AlertController::setCoverAlpha(double alpha) {
     if (mCoverEffect) {
         mCoverEffect->setOpacity(alpha);
     }
+    // An alert fades with the dimming; a sheet slides instead.
+    mScaleEffect->setOpacity(mPreferredStyle == Style::Alert ? alpha : 1.0);
 }
 
 void AlertController::setScale(double scale) {

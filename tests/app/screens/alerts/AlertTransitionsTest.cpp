@@ -2,6 +2,8 @@
 
 #include "app/screens/alerts/AlertViews.h"
 
+#include <QCoreApplication>
+
 namespace vellumry::screens::alerts {
 namespace {
 
@@ -109,6 +111,23 @@ TEST_F(AlertTransitionsTest, aDismissedControllerCanBePresentedAgainWithANewCove
     EXPECT_EQ(alert->phase(), Phase::Presented);
     EXPECT_NE(alert->transitionCoverView(), nullptr);
     EXPECT_EQ(alert->transition().coverAlpha, 1);
+}
+
+} // namespace
+} // namespace vellumry::screens::alerts
+
+namespace vellumry::screens::alerts {
+namespace {
+
+TEST_F(AlertTransitionsTest, deletingAPresentedAlertTakesItsDimmingAway) {
+    for (auto style : {AlertController::Style::Alert, AlertController::Style::ActionSheet}) {
+        auto alert = makeAlert(style, QStringLiteral("Title"));
+        presentFully(*alert);
+        alert.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(host.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        loop.advance(milliseconds(500));
+    }
 }
 
 } // namespace
