@@ -1,6 +1,6 @@
 #include "Folders.h"
 
-#include "ContainedPath.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
 #include <QStandardPaths>
@@ -23,7 +23,7 @@ Folders Folders::standard(std::filesystem::path assets) {
 }
 
 std::optional<std::filesystem::path> Folders::supportFolder(std::string_view name) const {
-    const std::optional<std::filesystem::path> folder = containedFile(mData, name);
+    const std::optional<std::filesystem::path> folder = containedFilePath(mData, name);
     if (!folder) {
         log::write("Error on application Support Directory: not a folder name: " + std::string(name));
         return std::nullopt;
