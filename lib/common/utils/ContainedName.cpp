@@ -95,8 +95,8 @@ std::optional<fs::path> resolvedContainedPath(const fs::path& folder, std::strin
     if (!realFolder || !realPath) {
         return std::nullopt;
     }
-    const auto [inFolder, inPath] = std::mismatch(realFolder->begin(), realFolder->end(), realPath->begin(),
-                                                  realPath->end());
+    const auto [inFolder, inPath] =
+        std::mismatch(realFolder->begin(), realFolder->end(), realPath->begin(), realPath->end());
     if (inFolder != realFolder->end()) {
         return std::nullopt;
     }

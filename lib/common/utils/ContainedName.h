@@ -25,7 +25,6 @@ std::optional<std::filesystem::path> containedFilePath(const std::filesystem::pa
 // out of the folder: the path with its links resolved must lie inside the
 // folder with its own links resolved. For folders whose files are opened by
 // name, such as the edition's assets.
-std::optional<std::filesystem::path> resolvedContainedPath(const std::filesystem::path& folder,
-                                                           std::string_view name);
+std::optional<std::filesystem::path> resolvedContainedPath(const std::filesystem::path& folder, std::string_view name);
 
 } // namespace vellumry

@@ -170,7 +170,8 @@ TEST(AICFileManagerIOS, symbolicLinksOutOfTheAssetsFolder_areNotFollowed) {
     AICFileManagerIOS manager;
     manager.setAssetsPath(assets.string());
 
-    for (const std::string& name : {std::string("secret.txt"), std::string("outside/secret.txt"), (assets / "secret.txt").string()}) {
+    for (const std::string& name :
+         {std::string("secret.txt"), std::string("outside/secret.txt"), (assets / "secret.txt").string()}) {
         SCOPED_TRACE(name);
         vellumry::log::Capture capture;
         EXPECT_EQ(manager.loadAssetsFileToStringBuilder(name), std::nullopt);
