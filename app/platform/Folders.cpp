@@ -1,6 +1,6 @@
 #include "app/platform/Folders.h"
 
-#include "app/platform/ContainedPath.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
 #include <string>
@@ -12,7 +12,7 @@ Folders::Folders(std::filesystem::path assets, std::filesystem::path data, std::
     : mAssets(std::move(assets)), mData(std::move(data)), mConfig(std::move(config)) {}
 
 std::optional<std::filesystem::path> Folders::supportFolder(std::string_view name) const {
-    const std::optional<std::filesystem::path> folder = containedFile(mData, name);
+    const std::optional<std::filesystem::path> folder = containedFilePath(mData, name);
     if (!folder) {
         log::write("Error on application Support Directory: not a folder name: " + std::string(name));
         return std::nullopt;

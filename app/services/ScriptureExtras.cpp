@@ -1,7 +1,7 @@
 // The model object's border images, about page and search keyboard rows.
 #include "app/services/Scripture.h"
 
-#include "app/platform/ContainedPath.h"
+#include "common/utils/ContainedName.h"
 #include "common/config/ALCInputButtonRows.h"
 #include "common/utils/ALCStringUtils.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
@@ -21,7 +21,7 @@ std::optional<QImage> Scripture::borderImage(std::string_view positionCode, bool
     // The file name comes from the edition: it must name a file inside the
     // assets folder (an empty name would name the folder itself).
     const std::optional<std::filesystem::path> path =
-        platform::containedPath(mAssetsFolder, mFactory.getBorderImageFilename(positionCode, portrait));
+        resolvedContainedPath(mAssetsFolder, mFactory.getBorderImageFilename(positionCode, portrait));
     if (!path) {
         return std::nullopt;
     }

@@ -1,4 +1,3 @@
-#include "builder/zip/ZipEntryName.h"
 #include "builder/zip/ZipReader.h"
 #include "builder/zip/ZipWriter.h"
 
@@ -10,34 +9,9 @@
 
 namespace {
 
-using vellumry::ZipEntryName;
 using vellumry::ZipReader;
 using vellumry::ZipWriter;
 using vellumry::test::TemporaryFolder;
-
-TEST(ZipEntryNameTest, onlyNamesInsideTheContainerAreSafe) {
-    const struct {
-        const char* name;
-        bool safe;
-    } cases[] = {
-        {"mimetype", true},
-        {"OEBPS/Text/c1.xhtml", true},
-        {"[Content_Types].xml", true},
-        {"", false},
-        {"/etc/passwd", false},
-        {"../outside", false},
-        {"word/../../outside", false},
-        {"word/./document.xml", false},
-        {"word//document.xml", false},
-        {"word\\document.xml", false},
-        {"word/", false},
-        {"name\nwith line", false},
-    };
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.name);
-        EXPECT_EQ(ZipEntryName::isSafe(entry.name), entry.safe);
-    }
-}
 
 TEST(ZipWriterTest, writesEntriesInOrderWithTheirCompression) {
     TemporaryFolder folder;

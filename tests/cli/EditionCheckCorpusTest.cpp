@@ -49,7 +49,8 @@ void expectCheckPasses(const std::filesystem::path& folder) {
     for (const std::filesystem::path& file : files) {
         const std::string code = bookCode(vellumry::test::readFile(file));
         ASSERT_FALSE(code.empty()) << file;
-        std::filesystem::create_symlink(file, edition.path() / file.filename());
+        // Copied, not linked: the assets folder does not follow links that lead out of it.
+        std::filesystem::copy_file(file, edition.path() / file.filename());
         config += "<book id=\"" + code + "\"><name>" + code + "</name><filename>" + file.filename().string() +
                   "</filename></book>";
     }

@@ -1,6 +1,6 @@
 #include "app/platform/qt/PageSchemeHandler.h"
 
-#include "app/platform/ContainedPath.h"
+#include "common/utils/ContainedName.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -53,7 +53,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     const std::string name = path.startsWith(QLatin1Char('/')) ? path.mid(1).toStdString() : path.toStdString();
-    const std::optional<std::filesystem::path> file = containedPath(mBaseFolder, name);
+    const std::optional<std::filesystem::path> file = resolvedContainedPath(mBaseFolder, name);
     if (!file) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;

@@ -11,7 +11,8 @@ namespace vellumry::platform {
 // Serves one web view's page and the files beside it under the application's
 // own URL scheme: the page from memory (so a page of any size loads, where
 // inline HTML stops at 2 MB) and every other address from a file inside the
-// base folder. Nothing outside the folder is served.
+// base folder. Nothing outside the folder is served, also not through a
+// symbolic link in it.
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:

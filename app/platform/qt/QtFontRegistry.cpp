@@ -1,6 +1,6 @@
 #include "app/platform/qt/QtFontRegistry.h"
 
-#include "app/platform/ContainedPath.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
 #include <QFontDatabase>
@@ -10,7 +10,7 @@
 namespace vellumry::platform {
 
 std::string QtFontRegistry::loadFont(std::string_view fileName) {
-    const std::optional<std::filesystem::path> file = containedPath(mAssets, fileName);
+    const std::optional<std::filesystem::path> file = resolvedContainedPath(mAssets, fileName);
     std::error_code error;
     if (!file || !std::filesystem::is_regular_file(*file, error)) {
         return {};

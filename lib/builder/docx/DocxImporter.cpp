@@ -5,8 +5,8 @@
 #include "builder/docx/ALSDocxPropsParser.h"
 #include "builder/docx/ALSDocxRelsParser.h"
 #include "builder/docx/ALSDocxStylesParser.h"
-#include "builder/zip/ZipEntryName.h"
 #include "builder/zip/ZipReader.h"
+#include "common/utils/ContainedName.h"
 #include "scripture/library/ALSElements.h"
 
 #include <memory>
@@ -75,7 +75,7 @@ std::optional<std::string> DocxImporter::resolvePartName(std::string_view source
     for (const std::string& segment : segments) {
         name += (name.empty() ? "" : "/") + segment;
     }
-    return ZipEntryName::isSafe(name) ? std::optional<std::string>(name) : std::nullopt;
+    return isContainedName(name) ? std::optional<std::string>(name) : std::nullopt;
 }
 
 bool DocxImporter::fail(std::string message) {

@@ -59,8 +59,7 @@ std::string ALCSettingsScreenWriter::getRadioButtonImageFilename(bool checked) c
 
 void ALCSettingsScreenWriter::writePageHead(std::string_view bodyClass) {
     startHtml();
-    startHead();
-    addMetaCharsetUtf8();
+    startHeadWithPolicy();
     addMetaTurnOffZoom();
     startStyle();
     writeCssElements();

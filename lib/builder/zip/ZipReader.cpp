@@ -1,6 +1,6 @@
 #include "builder/zip/ZipReader.h"
 
-#include "builder/zip/ZipEntryName.h"
+#include "common/utils/ContainedName.h"
 
 #include <zip.h>
 
@@ -31,14 +31,14 @@ bool ZipReader::open(const std::filesystem::path& path) {
 }
 
 bool ZipReader::hasEntry(std::string_view name) const {
-    if (mArchive == nullptr || !ZipEntryName::isSafe(name)) {
+    if (mArchive == nullptr || !isContainedName(name)) {
         return false;
     }
     return zip_name_locate(mArchive, std::string(name).c_str(), ZIP_FL_ENC_GUESS) >= 0;
 }
 
 std::optional<std::string> ZipReader::read(std::string_view name) {
-    if (mArchive == nullptr || !ZipEntryName::isSafe(name)) {
+    if (mArchive == nullptr || !isContainedName(name)) {
         return std::nullopt;
     }
     const std::string entryName(name);

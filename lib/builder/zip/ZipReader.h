@@ -12,7 +12,7 @@ struct zip;
 namespace vellumry {
 
 // Reads entries of a ZIP container by name. Only names that stay inside the
-// container (ZipEntryName) are looked up.
+// container (isContainedName) are looked up.
 class ZipReader {
 public:
     // Larger entries are refused rather than read into memory.

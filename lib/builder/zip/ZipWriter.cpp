@@ -1,6 +1,6 @@
 #include "builder/zip/ZipWriter.h"
 
-#include "builder/zip/ZipEntryName.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
 #include <fstream>
@@ -30,7 +30,7 @@ bool ZipWriter::hasEntry(std::string_view name) const {
 }
 
 bool ZipWriter::addEntry(std::string_view name, std::string bytes, Compression compression) {
-    if (!ZipEntryName::isSafe(name)) {
+    if (!isContainedName(name)) {
         log::write("Refused ZIP entry name: " + std::string(name));
         return false;
     }

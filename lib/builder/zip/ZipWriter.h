@@ -16,7 +16,7 @@ class ZipWriter {
 public:
     enum class Compression { STORED, DEFLATED };
 
-    // False, adding nothing, for a name that is not safe (ZipEntryName) or
+    // False, adding nothing, for a name that is not contained (isContainedName) or
     // that an earlier entry already has.
     bool addEntry(std::string_view name, std::string bytes, Compression compression = Compression::DEFLATED);
     // The bytes of a file on disk; false when the name is refused or the

@@ -100,24 +100,6 @@ std::string ALCFileUtilsCommon::normalizePath(std::string_view path) {
     return ALCStringUtils::normalizePath(path);
 }
 
-bool ALCFileUtilsCommon::hasParentSegment(std::string_view path) {
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-        if (path.substr(start, end - start) == "..") {
-            return true;
-        }
-        start = end + 1;
-    }
-    return false;
-}
-
-bool ALCFileUtilsCommon::isNameInsideFolder(std::string_view name) {
-    return ALCStringUtils::isNotBlank(name) && name.front() != '/' && !hasParentSegment(name) &&
-           name.find('\0') == std::string_view::npos;
-}
-
 std::optional<std::vector<std::string>> ALCFileUtilsCommon::getSubDirectoryList(std::string_view folderPath) {
     return listEntries(folderPath, EntryKind::Folder);
 }

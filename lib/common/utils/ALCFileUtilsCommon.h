@@ -25,11 +25,6 @@ public:
     // The text before the last "/"; empty for a blank path or a bare name.
     static std::string filePath(std::string_view path);
     static std::string normalizePath(std::string_view path);
-    // Some "/"-separated segment of the path is "..".
-    static bool hasParentSegment(std::string_view path);
-    // A name that an edition gives for a file of one of its folders stays
-    // inside that folder: not blank, not a full path, no ".." segment, no NUL.
-    static bool isNameInsideFolder(std::string_view name);
 
     // Names of the folder's entries that are folders (or plain files), in the
     // order the device lists them; none when the path is no folder or cannot

@@ -50,6 +50,14 @@ void appendDivStart(std::string& out, std::string_view className, std::string_vi
     }
 }
 
+// The one element that carries the policy of every page.
+std::string contentSecurityPolicyMeta() {
+    std::string line = R"(<meta http-equiv="Content-Security-Policy" content=")";
+    line += ALCBaseWriter::CONTENT_SECURITY_POLICY;
+    line += "\" />";
+    return line;
+}
+
 } // namespace
 
 ALCBaseWriter::ALCBaseWriter(ALCExportType exportType) {
@@ -86,11 +94,29 @@ void ALCBaseWriter::addMetaTurnOffZoom() {
     addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1.0, user-scalable=0" />)");
 }
 
+void ALCBaseWriter::startHeadWithPolicy() {
+    startHead();
+    addMetaCharsetUtf8();
+    addMetaContentSecurityPolicy();
+}
+
 void ALCBaseWriter::addMetaContentSecurityPolicy() {
-    std::string line = R"(<meta http-equiv="Content-Security-Policy" content=")";
-    line += CONTENT_SECURITY_POLICY;
-    line += "\" />";
-    addLine(line);
+    addLine(contentSecurityPolicyMeta());
+}
+
+void ALCBaseWriter::insertContentSecurityPolicy(std::string& html) {
+    constexpr std::string_view kHeadStart = "<head";
+    for (std::size_t at = html.find(kHeadStart); at != std::string::npos; at = html.find(kHeadStart, at + 1)) {
+        const std::size_t nameEnd = at + kHeadStart.size();
+        // "<head>" or "<head ...>", not "<header>".
+        if (nameEnd < html.size() && std::string_view(">/ \t\n\r\f").find(html[nameEnd]) != std::string_view::npos) {
+            const std::size_t tagEnd = html.find('>', nameEnd);
+            if (tagEnd != std::string::npos) {
+                html.insert(tagEnd + 1, contentSecurityPolicyMeta() + std::string(NEWLINE));
+            }
+            return;
+        }
+    }
 }
 
 void ALCBaseWriter::startBody(std::string_view className) {

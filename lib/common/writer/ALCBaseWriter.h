@@ -49,9 +49,16 @@ public:
     void endHead() { addLine("</head>"); }
     void addMetaCharsetUtf8() { addLine(R"(<meta charset="utf-8" />)"); }
     void addMetaTurnOffZoom();
+    // How every page's head starts: "<head>", the charset line, and the
+    // Content-Security-Policy below, so that each page carries the policy
+    // exactly once.
+    void startHeadWithPolicy();
+    // Puts the same policy first into the head of a page the edition wrote
+    // itself, right after its head start tag; a text without a head element
+    // is left as it is.
+    static void insertContentSecurityPolicy(std::string& html);
     // The policy that lets a page load only the edition's own files (its
     // folder, the page's origin) and run only its own scripts and styles.
-    void addMetaContentSecurityPolicy();
     static constexpr std::string_view CONTENT_SECURITY_POLICY =
         "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
         "img-src 'self' data:; font-src 'self' data:; object-src 'none'; form-action 'none'";
@@ -137,6 +144,7 @@ protected:
     void setPreviousDivStyle(std::string_view className) { mPreviousDivStyle = className; }
 
 private:
+    void addMetaContentSecurityPolicy();
     std::string markdownLinkHtml(std::string_view marker, std::string_view linkText, std::string_view target,
                                  std::string_view classPrefix, std::string_view source);
     std::string audioClipHtml(std::string_view linkText, std::string_view target);

@@ -1,9 +1,9 @@
 #include "platform/common/AICFileManagerIOS.h"
 
 #include "common/ALCAppDefinition.h"
-#include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/AtomicFile.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Gzip.h"
 #include "common/utils/Log.h"
 #include "common/utils/Utf8.h"
@@ -27,16 +27,14 @@ std::optional<std::filesystem::path> AICFileManagerIOS::resolveAssetPath(std::st
         vellumry::log::write(std::string(kAssetsError) + "no assets folder for " + std::string(name));
         return std::nullopt;
     }
+    // A full path inside the folder is taken as the name that follows it.
     const std::string folder = mAssetsPath + "/";
-    const bool inside = name.front() != '/' || (name.starts_with(folder) && name.size() > folder.size());
-    if (!inside || ALCFileUtilsCommon::hasParentSegment(name) || name.find('\0') != std::string_view::npos) {
+    const std::string_view relative = name.starts_with(folder) ? name.substr(folder.size()) : name;
+    std::optional<std::filesystem::path> path = vellumry::resolvedContainedPath(mAssetsPath, relative);
+    if (!path) {
         vellumry::log::write(std::string(kRefused) + std::string(name));
-        return std::nullopt;
     }
-    if (name.front() == '/') {
-        return std::filesystem::path(name);
-    }
-    return std::filesystem::path(folder + std::string(name));
+    return path;
 }
 
 std::optional<std::string> AICFileManagerIOS::loadAssetsFileToStringBuilder(std::string_view name) const {

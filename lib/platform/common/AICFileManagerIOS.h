@@ -17,8 +17,9 @@ class ALCAppDefinition;
 //
 // Every asset name stays inside that folder: a name is taken relative to it
 // ("book.sfm", "illustrations/a.jpg"), and a full path is accepted only when
-// it lies inside it. A name with a ".." segment, or a full path elsewhere, is
-// refused with a log line and reads as nothing.
+// it lies inside it. A name that could lead elsewhere (see ContainedName.h),
+// a full path elsewhere, or a symbolic link in the folder that points out of
+// it, is refused with a log line and reads as nothing.
 class AICFileManagerIOS : public ALCFileManagerCommon {
 public:
     AICFileManagerIOS() = default;

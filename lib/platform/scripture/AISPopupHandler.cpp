@@ -2,6 +2,7 @@
 
 #include "common/config/ALCTranslationMappings.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
 #include "common/writer/AssetAddresses.h"
 #include "platform/scripture/AISScriptureFactoryIOS.h"
 #include "scripture/annotations/ALSAnnotations.h"
@@ -77,13 +78,6 @@ std::pair<std::string_view, std::string_view> firstAndLastDigitRuns(std::string_
     return {first, last};
 }
 
-// An audio clip names a file of the edition: decoded once, it must stay a
-// plain file name.
-bool isPlainFilename(std::string_view name) {
-    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -117,8 +111,10 @@ AISPopupHandlerResult AISPopupHandler::shouldOverrideUrlLoading(std::string_view
         if (isAllDigits(rest)) {
             return {std::string(rest), "edit"};
         }
+        // An audio clip names a file of the edition: decoded once, it must be
+        // a plain file name. A bare "A-" names no clip.
         std::string filename = vellumry::html::percentDecoded(rest);
-        if (!isPlainFilename(filename)) {
+        if (!filename.empty() && !vellumry::isContainedFileName(filename)) {
             return {};
         }
         return {std::move(filename), "audioclip"};

@@ -1,6 +1,7 @@
 #include "platform/scripture/ReaderDataFile.h"
 
 #include "common/ALCFileManagerCommon.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
 #include <system_error>
@@ -42,18 +43,12 @@ FileWriteResult keepIfDamaged(const fs::path& path, const TextReader& check, boo
 
 } // namespace
 
-bool isSafeFileName(std::string_view name) {
-    constexpr std::string_view kSeparatorsAndNul("/\\\0", 3);
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(kSeparatorsAndNul) == std::string_view::npos;
-}
-
 std::optional<fs::path> pathInFolder(std::string_view folder, std::string_view name) {
-    if (!isSafeFileName(name)) {
+    std::optional<fs::path> path = containedFilePath(fs::path(folder), name);
+    if (!path) {
         log::write("Refused file name outside its folder: " + std::string(name));
-        return std::nullopt;
     }
-    return fs::path(folder) / fs::path(name);
+    return path;
 }
 
 FileState read(const fs::path& path, const TextReader& reader) {

@@ -28,10 +28,8 @@ enum class FileState {
 // to its end.
 using TextReader = std::function<bool(std::string_view text)>;
 
-// True for a name that stays inside the folder it is joined to: a single
-// path segment that is neither "." nor "..", without a "/", "\" or NUL.
-bool isSafeFileName(std::string_view name);
-// The folder and the name joined; none (with a log line) for an unsafe name.
+// The folder and the name joined; none (with a log line) for a name that is
+// not a plain file name inside the folder (isContainedFileName).
 std::optional<std::filesystem::path> pathInFolder(std::string_view folder, std::string_view name);
 
 // Hands the file's text to the reader.

@@ -4,6 +4,7 @@
 #include "common/config/ALCAudioSource.h"
 #include "common/utils/ALCFileUtilsCommon.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/audio/ALSAudioTimingParser.h"
@@ -95,7 +96,7 @@ bool ALSAudioFileManagerCommon::loadTimingsFromExternalFile(std::string_view pat
 bool ALSAudioFileManagerCommon::loadTimingsFromAssetsFile(ALSAudioInfo& audioInfo,
                                                           const std::vector<std::string>& verseNumbers) {
     const std::string& name = audioInfo.getTimingFilename();
-    if (!ALCFileUtilsCommon::isNameInsideFolder(name)) {
+    if (!vellumry::isContainedName(name)) {
         vellumry::log::write(std::string(kRefusedName) + name);
         return false;
     }

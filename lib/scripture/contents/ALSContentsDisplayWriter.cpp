@@ -132,9 +132,7 @@ std::string ALSContentsDisplayWriter::formatText(std::string_view text) const {
 // --- Head and styles --------------------------------------------------------------------------
 
 void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen) {
-    startHead();
-    addMetaCharsetUtf8();
-    addMetaContentSecurityPolicy();
+    startHeadWithPolicy();
     addMetaTurnOffZoom();
     addLine("<title>Contents - " + ALCStringUtils::encodeForXml(screen.getTitle().getFirstText()) + "</title>");
     writeStyles();

@@ -70,7 +70,6 @@ std::string ALSSearchDisplayWriter::mergedDeclarations(std::string_view styleNam
 
 std::string ALSSearchDisplayWriter::getHtmlForSearchEntryScreen(ALSBookCollection* collection) {
     startPageHead();
-    addMetaContentSecurityPolicy();
     addLine(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8"/>)");
     startStyle();
     writeCssForSearchEntry(collection);
@@ -162,7 +161,6 @@ void ALSSearchDisplayWriter::addJavascriptForSearchEntry() {
 
 std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* collection) {
     startPageHead();
-    addMetaContentSecurityPolicy();
     startStyle();
     writeCssForSearchResults();
     endStyle();

@@ -163,6 +163,7 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     // An edition's own HTML pages load nothing from outside the assets folder.
     std::string html = replaceImagePaths(vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or("")));
     html = insertCssIntoHtml(html, book, &chapter);
+    insertContentSecurityPolicy(html);
 
     std::string insert;
     if (isIncludeStylesInHead()) {
@@ -216,9 +217,7 @@ std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
 }
 
 void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) {
-    startHead();
-    addMetaCharsetUtf8();
-    addMetaContentSecurityPolicy();
+    startHeadWithPolicy();
     switch (getExportType()) {
     case ALCExportType::APP:
         addMetaTurnOffZoom();

@@ -118,9 +118,7 @@ std::string ALSSelectorDisplayWriter::resolvedDeclarations(const ALCStyle& style
 
 void ALSSelectorDisplayWriter::startPageWithStyle() {
     startHtml();
-    startHead();
-    addMetaCharsetUtf8();
-    addMetaContentSecurityPolicy();
+    startHeadWithPolicy();
     addMetaTurnOffZoom();
     startStyle();
 }

@@ -90,8 +90,7 @@ std::string ReaderListPageWriter::prepareTextForHtml(std::string_view text) cons
 
 void ReaderListPageWriter::startPageHead() {
     startHtml();
-    startHead();
-    addMetaCharsetUtf8();
+    startHeadWithPolicy();
     addMetaTurnOffZoom();
 }
 

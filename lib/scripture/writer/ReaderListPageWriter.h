@@ -53,7 +53,7 @@ public:
 protected:
     // The collection of that id; nullptr for none or an unknown id.
     ALSBookCollection* findBookCollection(const std::optional<std::string>& id) const;
-    // "<html>", "<head>" and the charset and viewport lines.
+    // "<html>", the start of the head with its policy, and the viewport line.
     void startPageHead();
     // Each text as a line of the page.
     void addLines(std::span<const std::string_view> lines);

@@ -241,3 +241,24 @@ TEST(BaseWriter, createPattern_usesUnicodeWordBoundariesOutsideTheApp) {
     EXPECT_FALSE(ALCBaseWriter(ALCExportType::EPUB).createPattern(R"(\bdon\b)").contains("don't"));
     EXPECT_FALSE(ALCBaseWriter(ALCExportType::HTML).createPattern(R"(\bdon\b)").contains("don't"));
 }
+
+TEST(BaseWriter, aPageTheEditionWroteGetsThePolicyFirstInItsHead) {
+    const std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                             std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY) + "\" />\n";
+    const struct {
+        std::string html;
+        std::string expected;
+    } cases[] = {
+        {"<html><head><title>t</title></head></html>", "<html><head>" + meta + "<title>t</title></head></html>"},
+        {"<head lang=\"en\">\n<title>t</title>", "<head lang=\"en\">" + meta + "\n<title>t</title>"},
+        {"<header>h</header><head>", "<header>h</header><head>" + meta},
+        {"<p>No head</p>", "<p>No head</p>"},
+        {"<head", "<head"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.html);
+        std::string html = c.html;
+        ALCBaseWriter::insertContentSecurityPolicy(html);
+        EXPECT_EQ(html, c.expected);
+    }
+}

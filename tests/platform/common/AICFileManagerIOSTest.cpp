@@ -131,6 +131,8 @@ TEST(AICFileManagerIOS, assetNamesOutsideTheAssetsFolder_areRefusedWithALogLine)
         "../assets/jude.sfm",
         "illustrations/../../assets/jude.sfm",
         "..",
+        "./jude.sfm",
+        "illustrations//a.jpg",
         secret,
         kAssets + "/../assets/jude.sfm",
         kAssets + "-other/jude.sfm",
@@ -149,13 +151,34 @@ TEST(AICFileManagerIOS, assetNamesOutsideTheAssetsFolder_areRefusedWithALogLine)
 
     // Names inside the folder, also in a subfolder or as a full path, read.
     EXPECT_TRUE(manager.loadAssetsFileToStringBuilder("illustrations/a.jpg").has_value());
-    EXPECT_TRUE(manager.loadAssetsFileToStringBuilder("./jude.sfm").has_value());
     EXPECT_TRUE(manager.loadAssetsFileToStringBuilder(kAssets + "/illustrations/a.jpg").has_value());
 
     AICFileManagerIOS unset;
     vellumry::log::Capture capture;
     EXPECT_EQ(unset.loadAssetsFileToStringBuilder("jude.sfm"), std::nullopt);
     EXPECT_EQ(capture.lines().size(), 1U) << "without an assets folder nothing is read";
+}
+
+TEST(AICFileManagerIOS, symbolicLinksOutOfTheAssetsFolder_areNotFollowed) {
+    const TemporaryFolder folder;
+    folder.write("assets/inside.txt", "inside");
+    folder.write("outside/secret.txt", "SECRET");
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::create_symlink(folder.path() / "outside/secret.txt", assets / "secret.txt");
+    std::filesystem::create_symlink(folder.path() / "outside", assets / "outside");
+    std::filesystem::create_symlink(assets / "inside.txt", assets / "alias.txt");
+    AICFileManagerIOS manager;
+    manager.setAssetsPath(assets.string());
+
+    for (const std::string& name :
+         {std::string("secret.txt"), std::string("outside/secret.txt"), (assets / "secret.txt").string()}) {
+        SCOPED_TRACE(name);
+        vellumry::log::Capture capture;
+        EXPECT_EQ(manager.loadAssetsFileToStringBuilder(name), std::nullopt);
+        EXPECT_TRUE(capture.contains("Refused asset name outside the assets folder: " + name));
+    }
+    EXPECT_EQ(manager.getFilenamesFromAssets("outside"), std::nullopt);
+    EXPECT_EQ(manager.loadAssetsFileToStringBuilder("alias.txt"), "inside\n");
 }
 
 TEST(AICFileManagerIOS, filenamesFromAssets_listOnlyPlainFiles) {

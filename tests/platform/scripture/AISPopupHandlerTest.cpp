@@ -153,6 +153,9 @@ TEST_F(PopupHandlerTest, audioClipNamesAPlainFileDecodedOnceAndADigitsOnlyTextIs
         {"A-%2E%2E%2Fsecret.mp3", "", ""},
         {"A-sub%5Cclip.mp3", "", ""},
         {"A-..", "", ""},
+        {"A-.", "", ""},
+        {"A-clip%0A.mp3", "", ""},
+        {"A-part..two.mp3", "audioclip", "part..two.mp3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);

@@ -78,7 +78,9 @@ protected:
 TEST_F(HistoryPage, emptyHistory_givesABodyWithOnlyTheScript) {
     const std::string page = pageOf(ALSHistory());
     EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
-    EXPECT_TRUE(page.starts_with("<html>\n<head>\n<meta charset=\"utf-8\" />\n<meta name=\"viewport\""));
+    EXPECT_TRUE(
+        page.starts_with("<html>\n<head>\n<meta charset=\"utf-8\" />\n<meta http-equiv=\"Content-Security-Policy\""));
+    EXPECT_TRUE(contains(page, " />\n<meta name=\"viewport\""));
     EXPECT_TRUE(contains(page, "</head>\n<body class=\"history\">\n<script>\n"));
     EXPECT_TRUE(contains(page, "div.history-item-date { font-size: 80%; }"));
     EXPECT_FALSE(contains(page, "ui.dialog"));

@@ -411,7 +411,9 @@ TEST(ALSDisplayWriterPage, htmlContentChapter_getsStylesAndScriptsBeforeHeadEnd)
     ALSChapter& chapter = *book.getChapter(2);
     chapter.setContentHtml("<html><head><title>$1</title></head><body>Story</body></html>");
     const std::string page = pages.page(book, 2);
-    EXPECT_TRUE(page.starts_with("<html><head><title>$1</title><style>\n"));
+    EXPECT_TRUE(page.starts_with("<html><head><meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                                 std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY) +
+                                 "\" />\n<title>$1</title><style>\n"));
     EXPECT_NE(page.find("</style>\n\n<script type=\"text/javascript\">\n\nfunction fade("), std::string::npos);
     EXPECT_TRUE(page.ends_with("}\n\n</script>\n</head><body>Story</body></html>"));
     EXPECT_FALSE(chapter.hasBodyHtml());
