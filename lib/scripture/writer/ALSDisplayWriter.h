@@ -3,8 +3,8 @@
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/config/ALSCallerType.h"
 #include "scripture/config/ALSChapterNumberPosition.h"
-#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSBookChapter.h"
+#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 #include "scripture/writer/ALSTextWriter.h"
@@ -558,7 +558,6 @@ private:
     // calls made outside any page work on.
     vellumry::PageRun mLooseRun;
     vellumry::PageRun* mPageRun = &mLooseRun;
-
 };
 
 class ALSDisplayWriter::PageScope {

@@ -134,8 +134,8 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
     const ALSConfig& config = getConfig();
     run.hideEmptyVerses = config.hasFeature(ALSScriptureFeatureName::HIDE_EMPTY_VERSES);
     pageRun().isVerseByVerseLayout = config.getLayoutMode() == ALSLayoutMode::VERSE_BY_VERSE;
-    pageRun().isOneVersePerLine = config.getFeatures().getValue(ALSScriptureFeatureName::VERSE_LAYOUT).find("one") !=
-                         std::string::npos;
+    pageRun().isOneVersePerLine =
+        config.getFeatures().getValue(ALSScriptureFeatureName::VERSE_LAYOUT).find("one") != std::string::npos;
     pageRun().alternatingStyle = 1;
     pageRun().inParagraph = false;
     setPreviousDivStyle("");
@@ -561,8 +561,7 @@ bool ALSDisplayWriter::verseHasContent(const ALSElements& elements, std::string_
     if (ALCStringUtils::isNotBlank(content)) {
         return true;
     }
-    return findVerseContent(elements, index, [this](std::string_view marker) { return getMarkerTypes(marker); })
-        .first;
+    return findVerseContent(elements, index, [this](std::string_view marker) { return getMarkerTypes(marker); }).first;
 }
 
 int32_t ALSDisplayWriter::countSubHeadingPrefixes(const std::vector<std::string>& prefixes, std::string_view prefix) {

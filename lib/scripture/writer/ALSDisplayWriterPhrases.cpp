@@ -61,7 +61,8 @@ std::string ALSDisplayWriter::processContentForPhraseLevelAudioHighlighting(std:
         return ALSPhraseListWriter::isCharInWord(text, index, chars::kWordMedial, chars::kNumberMedial);
     };
 
-    int32_t currentIndex = timings->getTimingIndex(verse, getCurrentPhraseTimingChar(), pageRun().timingIndexToSearchFrom);
+    int32_t currentIndex =
+        timings->getTimingIndex(verse, getCurrentPhraseTimingChar(), pageRun().timingIndexToSearchFrom);
     pageRun().timingIndexToSearchFrom = currentIndex;
     const ALSTiming* next = timings->getNextTiming(currentIndex);
     std::string output;

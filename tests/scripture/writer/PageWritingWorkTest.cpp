@@ -49,7 +49,9 @@ TEST(PageWritingWork, hostileChapters_takeWorkInStepWithTheirSize) {
         {"empty paragraphs without verses", 10000,
          [](std::size_t n) { return "\\c 1\n" + FuzzInput::repeated("\\p\n", n) + "\\p end\n"; }},
         {"one verse, then paragraphs", 10000,
-         [](std::size_t n) { return "\\c 1\n\\p\n\\v 1\n" + FuzzInput::repeated("\\s heading\n\\p\n", n) + "\\p x\n"; }},
+         [](std::size_t n) {
+             return "\\c 1\n\\p\n\\v 1\n" + FuzzInput::repeated("\\s heading\n\\p\n", n) + "\\p x\n";
+         }},
         {"one long verse line", 256 * 1024 / 5,
          [](std::size_t n) { return "\\c 1\n\\p\n\\v 1 " + FuzzInput::repeated("word ", n); }},
         {"one long line of verses and notes", 256 * 1024 / 24,
