@@ -34,3 +34,31 @@ function(vellumry_add_test name)
   target_link_libraries(${name} PRIVATE core ${ARG_LIBRARIES} vellumry_test_support GTest::gtest GTest::gtest_main)
   vellumry_register_tests(${name} LABELS ${ARG_LABELS})
 endfunction()
+
+# Text files compiled into a target: `header` (a path such as
+# "scripture/writer/PageScripts.h", reached from the target's own sources)
+# holds one std::string_view per file in `namespace`, made again whenever a
+# file changes. Page scripts stay .js files that editors and linters read.
+set(VELLUMRY_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedTextFiles.cmake")
+function(vellumry_embed_text_files target header namespace)
+  set(root "${CMAKE_CURRENT_BINARY_DIR}/embedded-${target}")
+  set(output "${root}/${header}")
+  set(inputs)
+  foreach(file IN LISTS ARGN)
+    list(APPEND inputs "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+  endforeach()
+  string(REPLACE ";" "|" joined "${inputs}")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${output}" "-DNAMESPACE=${namespace}" "-DINPUTS=${joined}"
+            -P "${VELLUMRY_EMBED_SCRIPT}"
+    DEPENDS ${inputs} "${VELLUMRY_EMBED_SCRIPT}"
+    COMMENT "Embedding ${header}"
+    VERBATIM)
+  # The command lives in this folder; a target here runs it before the
+  # target's sources, which may be defined in another folder, compile.
+  string(MAKE_C_IDENTIFIER "${target}_${header}" generator)
+  add_custom_target(${generator} DEPENDS "${output}")
+  add_dependencies(${target} ${generator})
+  target_include_directories(${target} PRIVATE "${root}")
+endfunction()

@@ -97,7 +97,7 @@ std::optional<std::string> ALSDisplayWriter::getFeatureValue(std::string_view na
 }
 
 void ALSDisplayWriter::initAudioPhraseEndChars(ALSBookCollection* bookCollection, ALSBook* book) {
-    mPhraseEndChars = vellumry::prepareAudioPhraseEndChars(
+    pageRun().phraseEndChars = vellumry::prepareAudioPhraseEndChars(
         mLibrary->getFeatureValue(bookCollection, book, Feature::AUDIO_PHRASE_END_CHARS));
 }
 
@@ -127,6 +127,7 @@ bool ALSDisplayWriter::isLayoutRtl() const {
 
 std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollection, ALSBook* book,
                                                 ALSChapter* chapter) {
+    const PageScope pageRunScope(*this);
     mCurrentBookCollection = bookCollection;
     mCurrentBook = book;
     mIsScriptureText = false;
@@ -197,10 +198,12 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
 }
 
 std::string ALSDisplayWriter::getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter) {
+    const PageScope pageRunScope(*this);
     return writeBody(book, chapter);
 }
 
 std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
+    const PageScope pageRunScope(*this);
     ALSBookCollection* bookCollection = mLibrary->getBookCollectionFromBook(&book);
     mCurrentBookCollection = bookCollection;
     mCurrentBook = &book;
@@ -213,6 +216,7 @@ std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
 }
 
 std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
+    const PageScope pageRunScope(*this);
     return writeBody(book, book.getIntroduction());
 }
 
@@ -258,7 +262,7 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
     ALSBookCollection* bookCollection = mLibrary->getBookCollectionFromBook(&book);
     initAudioPhraseEndChars(bookCollection, &book);
     chapter.getLinks().clear();
-    mBookmarkContainersWritten.clear();
+    pageRun().bookmarkContainersWritten.clear();
 
     builder += "<body ";
     builder += quotedAttribute("class", getBodyStyle(&book));

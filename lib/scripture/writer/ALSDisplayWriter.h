@@ -3,11 +3,12 @@
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/config/ALSCallerType.h"
 #include "scripture/config/ALSChapterNumberPosition.h"
-#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSBookChapter.h"
+#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 #include "scripture/writer/ALSTextWriter.h"
+#include "scripture/writer/PageRun.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,10 +44,12 @@ class ALSTimings;
 // reader's annotation marks. The body is cached in the chapter for the
 // application's pages; the head is written anew for every page.
 //
-// One writer serves the whole run, one page at a time: a page is built in the
-// writer's own buffer and per-page fields, so the writer is not re-entrant
-// and belongs to one thread. Writing a page never changes the configuration,
-// so a page does not depend on the pages written before it.
+// Each page is written with a run object of its own (`vellumry::PageRun`)
+// that holds everything the writer knows only while writing it, so a page
+// may be written in the middle of another and nothing of one page reaches
+// the next. The writer keeps the book and collection of the page it wrote
+// last, which its popups belong to. It belongs to one thread. Writing a page
+// never changes the configuration.
 //
 // Neighbouring pieces that only some pages need are protected virtual seams
 // whose body here is the least a chapter page needs (see each one).
@@ -74,7 +76,7 @@ public:
     // None when the configuration has no such feature.
     std::optional<std::string> getFeatureValue(std::string_view name) const;
     void initAudioPhraseEndChars(ALSBookCollection* bookCollection, ALSBook* book);
-    const std::string& getPhraseEndChars() const { return mPhraseEndChars; }
+    const std::string& getPhraseEndChars() const { return pageRun().phraseEndChars; }
     // The book's "show-chapter-numbers" ("yes"/"true", "no"/"false") over the
     // configuration's.
     bool isShowChapterNumbers(ALSBook* book) const;
@@ -159,6 +161,9 @@ public:
     void writeStyles(const ALSBookCollection* bookCollection, ALSBook* book);
     // How many style sheets this writer has built for pages' style elements.
     std::size_t getStyleSheetsBuilt() const { return mStyleSheetsBuilt; }
+    // How many elements this writer has looked at while writing element
+    // lists, looking ahead included: the measure of its work on a chapter.
+    std::size_t getElementsExamined() const { return mElementsExamined; }
     void writeCssElements(std::string& builder, const ALSBookCollection* bookCollection, const ALSBook* book) {
         buildStylesheetCss(builder, bookCollection, book);
     }
@@ -325,7 +330,7 @@ public:
     // One slot per current collection after the first; empty slots for
     // collections without the chapter or sharing the main book's file.
     const std::vector<std::optional<ALSBookChapter>>& getMatchingBooksAndChapters() const {
-        return mMatchingBooksAndChapters;
+        return pageRun().matchingBooksAndChapters;
     }
 
     // --- Glossary, tables, illustration paths --------------------------------------------------
@@ -433,6 +438,10 @@ protected:
     // The click handler `onClickText`, which reports a tapped section by
     // loading "SELECT-" or "DESELECT-" with the section's id.
     virtual void addFunctionOnClickText(std::string& builder);
+    // The click handler `onClickText` with the line it runs for a tapped
+    // section that is not selected yet, and the line for one that is; `id`
+    // holds the section's id.
+    static void writeClickTextHandler(std::string& builder, std::string_view onSelect, std::string_view onDeselect);
     // Exported pages' style rules and the rewriting of pages stored as HTML; none yet.
     virtual void addStylesForHtmlExport(std::string& builder, const ALSBookCollection* bookCollection);
     virtual std::string replaceImagePaths(std::string_view html);
@@ -451,6 +460,12 @@ protected:
 
 private:
     struct ElementRun;
+    // Gives the writer a fresh run for one page and puts the outer one back
+    // when the page is written.
+    class PageScope;
+
+    vellumry::PageRun& pageRun() { return *mPageRun; }
+    const vellumry::PageRun& pageRun() const { return *mPageRun; }
 
     // Inline markup of paragraph text to HTML in one pass (notes, glossary
     // words, target references, figures, styles, milestones, attributes).
@@ -499,17 +514,6 @@ private:
     ALSConfig* mConfig = nullptr;
     ALSBook* mCurrentBook = nullptr;
     ALSBookCollection* mCurrentBookCollection = nullptr;
-    ALSLinks* mCurrentLinks = nullptr;
-
-    // Open elements of the element writer.
-    bool mInParagraph = false;
-    bool mInVerse = false;
-    bool mInTable = false;
-    bool mInTextSection = false;
-    bool mIsVerseByVerseLayout = false;
-    bool mIsOneVersePerLine = false;
-    std::vector<std::string> mListLevels;
-    int32_t mAlternatingStyle = 0;
 
     bool mJavaScriptInHead = true;
     bool mShowChapterNumbers = true;
@@ -525,7 +529,6 @@ private:
     std::string mFootnoteCallerSymbol;
     std::string mCrossRefCallerSymbol;
     std::string mSepChapterVerse;
-    int32_t mCallerIndex = 0;
     // Reference patterns by the separators they were built for, and the verses pattern.
     std::map<std::string, vellumry::Regex> mReferencePatterns;
     std::optional<vellumry::Regex> mVersesPattern;
@@ -539,7 +542,6 @@ private:
     ALSDisplayWriterCallback* mCallback = nullptr;
     // Exports.
     std::optional<std::vector<const ALSBook*>> mEpubBooks;
-    std::vector<std::optional<ALSBookChapter>> mMatchingBooksAndChapters;
 
     // Furniture of exported web pages.
     std::string mNavPrevBook;
@@ -550,22 +552,30 @@ private:
     bool mBottomHtmlToolbarDisplayed = true;
     std::string mAudioPath;
     std::size_t mStyleSheetsBuilt = 0;
+    std::size_t mElementsExamined = 0;
 
-    // Audio timing of the chapter being written.
-    ALSTimings* mTimings = nullptr;
-    int32_t mNextPhraseTimingIndex = 0;
-    int32_t mTimingIndexToSearchFrom = 0;
-    std::string mPhraseEndChars;
+    // The state of the page being written; between pages, the state that
+    // calls made outside any page work on.
+    vellumry::PageRun mLooseRun;
+    vellumry::PageRun* mPageRun = &mLooseRun;
+};
 
-    // The audio segment of a picture book page read from one audio file,
-    // from the audio timing script to the audio start script of the page.
-    int32_t mStartTime = 0;
-    int32_t mStopTime = 0;
+class ALSDisplayWriter::PageScope {
+public:
+    explicit PageScope(ALSDisplayWriter& writer)
+        : mWriter(writer), mOuterRun(writer.mPageRun), mOuterDivStyle(writer.getPreviousDivStyle()) {
+        writer.mPageRun = &mRun;
+    }
+    ~PageScope() {
+        mWriter.mPageRun = mOuterRun;
+        mWriter.setPreviousDivStyle(mOuterDivStyle);
+    }
+    PageScope(const PageScope&) = delete;
+    PageScope& operator=(const PageScope&) = delete;
 
-    // Annotations of the verse being written, until the verse is closed.
-    std::optional<ALSAnnotations> mAnnotationBookmarks;
-    // The verses of the page being written whose bookmark container is
-    // written: a verse split over paragraphs gets one, so no id repeats.
-    std::unordered_set<std::string> mBookmarkContainersWritten;
-    std::optional<ALSAnnotations> mAnnotationNotes;
+private:
+    ALSDisplayWriter& mWriter;
+    vellumry::PageRun* mOuterRun;
+    std::string mOuterDivStyle;
+    vellumry::PageRun mRun;
 };

@@ -245,8 +245,8 @@ std::string ALSDisplayWriter::getCrossRefCaller(std::string_view callerText) {
 std::string ALSDisplayWriter::getCaller(std::string_view callerText, ALSCallerType callerType,
                                         std::string_view symbol) {
     const auto nextLetter = [this] {
-        const char letter = static_cast<char>('a' + static_cast<uint32_t>(mCallerIndex) % 26U);
-        ++mCallerIndex;
+        const char letter = static_cast<char>('a' + static_cast<uint32_t>(pageRun().callerIndex) % 26U);
+        ++pageRun().callerIndex;
         return std::string(1, letter);
     };
     switch (callerType) {
@@ -255,7 +255,7 @@ std::string ALSDisplayWriter::getCaller(std::string_view callerText, ALSCallerTy
     case ALSCallerType::CUSTOM_SYMBOL:
         return std::string(symbol);
     case ALSCallerType::CUSTOM_SEQUENCE:
-        ++mCallerIndex;
+        ++pageRun().callerIndex;
         return "a";
     case ALSCallerType::DEFAULT:
     case ALSCallerType::CUSTOM_IMAGE:
@@ -265,6 +265,6 @@ std::string ALSDisplayWriter::getCaller(std::string_view callerText, ALSCallerTy
 }
 
 std::string ALSDisplayWriter::processMarkdownLinks(std::string_view text, std::string_view context, ALSLinks* links) {
-    mCurrentLinks = links;
+    pageRun().markdownLinks = links;
     return ALCBaseWriter::processMarkdownLinks(text, context);
 }

@@ -49,6 +49,25 @@ void appendAttribute(std::string& out, std::string_view value) {
     vellumry::html::appendAttributeValue(out, value);
 }
 
+// Whether the verse at the index has words before the next verse (section
+// headings do not count), and how many elements were looked at to tell.
+template <typename MarkerTypes>
+std::pair<bool, std::size_t> findVerseContent(const ALSElements& elements, std::size_t index,
+                                              const MarkerTypes& markerTypes) {
+    std::size_t examined = 0;
+    for (std::size_t i = index + 1; i < elements.size(); ++i) {
+        ++examined;
+        const ALSElement& element = *elements.get(i);
+        if (element.getMarker() == "v") {
+            return {false, examined};
+        }
+        if (element.hasContent() && !markerTypes(element.getMarker()).contains(Type::SECTION_HEADING)) {
+            return {true, examined};
+        }
+    }
+    return {false, examined};
+}
+
 } // namespace
 
 // The state of one run over an element list; reset for every run.
@@ -83,6 +102,8 @@ struct ALSDisplayWriter::ElementRun {
     // paragraphs is scanned once.
     std::size_t contentOrVerse = 0;
     bool contentOrVerseKnown = false;
+    // Whether the list has a verse at all, counted once for the whole run.
+    bool hasVerses = false;
     ALSChapterNumberPosition position = ALSChapterNumberPosition::NONE;
     // Nullptr when the chapter has no annotations.
     const ALSAnnotations* annotations = nullptr;
@@ -102,26 +123,28 @@ struct ALSDisplayWriter::ElementRun {
 void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollection* bookCollection, ALSBook* book,
                                      ALSChapter* chapter, std::string& builder, ALSLinks* links) {
     ElementRun run(elements, bookCollection, book, chapter, builder, links);
+    run.hasVerses = elements.hasVerses();
+    mElementsExamined += elements.size();
 
     // Set-up of the run's state.
     run.timings = getTimings(book, chapter);
-    mTimings = run.timings;
+    pageRun().timings = run.timings;
     run.hasHeadingTimings = run.timings != nullptr && run.timings->hasHeadingLevelTimings();
     readBookCollectionFeatures(bookCollection);
     const ALSConfig& config = getConfig();
     run.hideEmptyVerses = config.hasFeature(ALSScriptureFeatureName::HIDE_EMPTY_VERSES);
-    mIsVerseByVerseLayout = config.getLayoutMode() == ALSLayoutMode::VERSE_BY_VERSE;
-    mIsOneVersePerLine = config.getFeatures().getValue(ALSScriptureFeatureName::VERSE_LAYOUT).find("one") !=
-                         std::string::npos;
-    mAlternatingStyle = 1;
-    mInParagraph = false;
+    pageRun().isVerseByVerseLayout = config.getLayoutMode() == ALSLayoutMode::VERSE_BY_VERSE;
+    pageRun().isOneVersePerLine =
+        config.getFeatures().getValue(ALSScriptureFeatureName::VERSE_LAYOUT).find("one") != std::string::npos;
+    pageRun().alternatingStyle = 1;
+    pageRun().inParagraph = false;
     setPreviousDivStyle("");
-    mCallerIndex = 0;
+    pageRun().callerIndex = 0;
     run.position = getChapterNumberPosition(book);
     run.annotations = chapter != nullptr && chapter->hasAnnotations() ? &chapter->getAnnotations() : nullptr;
     updateMatchingBooksAndChapters(book, chapter);
-    mNextPhraseTimingIndex = 0;
-    mTimingIndexToSearchFrom = 0;
+    pageRun().nextPhraseTimingIndex = 0;
+    pageRun().timingIndexToSearchFrom = 0;
     if (run.timings != nullptr) {
         if (ALSBook::isSingleAudioFileStoryBook(book) && chapter != nullptr) {
             run.labelPrefix = chapter->getChapterNumberAsString();
@@ -132,11 +155,12 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
                                                                   : ALSTimingLevel::NONE;
             }
         } else {
-            run.level = elements.hasVerses() ? ALSTimingLevel::NONE : ALSTimingLevel::PHRASE_LEVEL;
+            run.level = run.hasVerses ? ALSTimingLevel::NONE : ALSTimingLevel::PHRASE_LEVEL;
         }
     }
 
     for (run.index = 0; run.index < elements.size(); ++run.index) {
+        ++mElementsExamined;
         const ALSElement& element = *elements.get(run.index);
         const std::string& marker = element.getMarker();
         const vellumry::SfmMarkerTypeSet types = getMarkerTypes(marker);
@@ -268,26 +292,32 @@ void ALSDisplayWriter::writeVerseStart(ElementRun& run, const ALSElement& elemen
     endTextSection(builder);
     endVerse(builder, run.book, run.chapter, run.currentVerse, run.links);
 
-    const bool show = !run.hideEmptyVerses || verseHasContent(run.elements, content, run.index);
+    bool show = true;
+    if (run.hideEmptyVerses && ALCStringUtils::isBlank(content)) {
+        const auto [found, examined] = findVerseContent(
+            run.elements, run.index, [this](std::string_view marker) { return getMarkerTypes(marker); });
+        mElementsExamined += examined;
+        show = found;
+    }
     if (show) {
         const std::string& verse = element.getIndex();
         if (run.chapter != nullptr && run.chapter->hasAudio()) {
             const ALSTiming* timing = run.timings != nullptr ? run.timings->getTimingFromLabel(verse) : nullptr;
             run.level = timing != nullptr ? timing->getLevel() : ALSTimingLevel(ALSTimingLevel::NONE);
             run.extraPhraseEndChars = timing != nullptr ? timing->getExtraPhraseEndChars() : std::string();
-            mNextPhraseTimingIndex = 0;
+            pageRun().nextPhraseTimingIndex = 0;
             run.wordLevelTimings = run.level == ALSTimingLevel::VERSE_LEVEL && run.timings != nullptr &&
                                    run.timings->hasWordLevelTimings(verse, "");
         }
-        if (mIsVerseByVerseLayout) {
+        if (pageRun().isVerseByVerseLayout) {
             builder += NEWLINE;
-            builder += "<div class=\"block" + std::to_string(mAlternatingStyle) + "\" id=\"verseblock-";
+            builder += "<div class=\"block" + std::to_string(pageRun().alternatingStyle) + "\" id=\"verseblock-";
             appendAttribute(builder, verse);
             builder += "\" >";
-        } else if (mIsOneVersePerLine) {
+        } else if (pageRun().isOneVersePerLine) {
             builder += NEWLINE;
             builder += R"(<div class="verse-block">)";
-        } else if (mInParagraph) {
+        } else if (pageRun().inParagraph) {
             builder += ' ';
         }
         if (!isApp()) {
@@ -295,12 +325,12 @@ void ALSDisplayWriter::writeVerseStart(ElementRun& run, const ALSElement& elemen
             builder += ALCStringUtils::getFirstDigits(verse);
             builder += "\"></a>";
         }
-        mInVerse = true;
+        pageRun().inVerse = true;
         run.currentVerse = verse;
     }
     if (!run.pendingParagraph.empty()) {
         builder += run.pendingParagraph;
-        mInParagraph = true;
+        pageRun().inParagraph = true;
         run.pendingParagraph.clear();
     }
     if (run.position == ALSChapterNumberPosition::DROP_CAP && !run.pendingChapterNumber.empty()) {
@@ -311,11 +341,11 @@ void ALSDisplayWriter::writeVerseStart(ElementRun& run, const ALSElement& elemen
         return;
     }
     if (run.annotations != nullptr) {
-        mAnnotationBookmarks = run.annotations->getBookmarks(run.currentVerse);
-        mAnnotationNotes = run.annotations->getNotes(run.currentVerse);
+        pageRun().annotationBookmarks = run.annotations->getBookmarks(run.currentVerse);
+        pageRun().annotationNotes = run.annotations->getNotes(run.currentVerse);
     } else {
-        mAnnotationBookmarks.reset();
-        mAnnotationNotes.reset();
+        pageRun().annotationBookmarks.reset();
+        pageRun().annotationNotes.reset();
     }
     const std::string label = run.level == ALSTimingLevel::PHRASE_LEVEL
                                   ? ALSTiming::buildLabel(run.labelPrefix + run.currentVerse, getNextPhraseTimingChar())
@@ -348,11 +378,11 @@ void ALSDisplayWriter::writeListItemStart(ElementRun& run, const ALSElement& ele
     endParagraph(builder);
     const std::string& marker = element.getMarker();
     const std::size_t level = listLevelOf(marker);
-    while (mListLevels.size() > level) {
-        builder += "</" + mListLevels.back() + ">";
-        mListLevels.pop_back();
+    while (pageRun().listLevels.size() > level) {
+        builder += "</" + pageRun().listLevels.back() + ">";
+        pageRun().listLevels.pop_back();
     }
-    while (mListLevels.size() < level) {
+    while (pageRun().listLevels.size() < level) {
         std::string tag;
         if (marker.starts_with("zoli")) {
             tag = "ol";
@@ -364,7 +394,7 @@ void ALSDisplayWriter::writeListItemStart(ElementRun& run, const ALSElement& ele
         }
         builder += NEWLINE;
         builder += "<" + tag + ">";
-        mListLevels.push_back(std::move(tag));
+        pageRun().listLevels.push_back(std::move(tag));
     }
     builder += NEWLINE;
     builder += "<li class=\"";
@@ -380,6 +410,7 @@ void ALSDisplayWriter::writeParagraphStart(ElementRun& run, const ALSElement& el
     if (!run.contentOrVerseKnown || run.contentOrVerse < run.index) {
         run.contentOrVerse = run.index;
         while (run.contentOrVerse < run.elements.size()) {
+            ++mElementsExamined;
             const ALSElement& next = *run.elements.get(run.contentOrVerse);
             if (next.getMarker() == "v" || next.hasContent()) {
                 break;
@@ -437,7 +468,7 @@ void ALSDisplayWriter::writeParagraphStart(ElementRun& run, const ALSElement& el
         run.pendingChapterNumber.clear();
     }
     if (ALCStringUtils::isNotBlank(removeIllustrations(element.getContent())) &&
-        (!run.currentVerse.empty() || !run.elements.hasVerses())) {
+        (!run.currentVerse.empty() || !run.hasVerses)) {
         std::string label;
         if (run.level == ALSTimingLevel::PHRASE_LEVEL) {
             label = ALSTiming::buildLabel(run.labelPrefix + run.currentVerse, getNextPhraseTimingChar());
@@ -446,7 +477,7 @@ void ALSDisplayWriter::writeParagraphStart(ElementRun& run, const ALSElement& el
         }
         startTextSection(builder, label, run.highlightOfCurrentVerse());
     }
-    mInParagraph = true;
+    pageRun().inParagraph = true;
     if (isGlossaryBook(run.book) && element.getContent().find("\\k") != std::string::npos) {
         addGlossaryEntry(run.bookCollection, element.getContent(), run.elements, run.index);
     }
@@ -474,10 +505,10 @@ void ALSDisplayWriter::writeContent(ElementRun& run, std::string_view content) {
 }
 
 void ALSDisplayWriter::closeLists(std::string& builder) {
-    while (!mListLevels.empty()) {
+    while (!pageRun().listLevels.empty()) {
         builder += NEWLINE;
-        builder += "</" + mListLevels.back() + ">";
-        mListLevels.pop_back();
+        builder += "</" + pageRun().listLevels.back() + ">";
+        pageRun().listLevels.pop_back();
     }
 }
 
@@ -530,16 +561,7 @@ bool ALSDisplayWriter::verseHasContent(const ALSElements& elements, std::string_
     if (ALCStringUtils::isNotBlank(content)) {
         return true;
     }
-    for (std::size_t i = index + 1; i < elements.size(); ++i) {
-        const ALSElement& element = *elements.get(i);
-        if (element.getMarker() == "v") {
-            return false;
-        }
-        if (element.hasContent() && !getMarkerTypes(element.getMarker()).contains(Type::SECTION_HEADING)) {
-            return true;
-        }
-    }
-    return false;
+    return findVerseContent(elements, index, [this](std::string_view marker) { return getMarkerTypes(marker); }).first;
 }
 
 int32_t ALSDisplayWriter::countSubHeadingPrefixes(const std::vector<std::string>& prefixes, std::string_view prefix) {
@@ -612,11 +634,11 @@ ALSTimings* ALSDisplayWriter::getTimings(ALSBook* book, ALSChapter* chapter) {
 }
 
 std::string ALSDisplayWriter::getNextPhraseTimingChar() {
-    return ALSTimings::getAlphaStringForIndex(mNextPhraseTimingIndex++);
+    return ALSTimings::getAlphaStringForIndex(pageRun().nextPhraseTimingIndex++);
 }
 
 std::string ALSDisplayWriter::getCurrentPhraseTimingChar() const {
-    return ALSTimings::getAlphaStringForIndex(mNextPhraseTimingIndex - 1);
+    return ALSTimings::getAlphaStringForIndex(pageRun().nextPhraseTimingIndex - 1);
 }
 
 bool ALSDisplayWriter::isGlossaryBook(const ALSBook* book) {

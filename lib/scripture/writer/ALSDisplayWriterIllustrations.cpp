@@ -93,9 +93,9 @@ std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudi
         html = R"(<span class="image">)" + image + "</span>";
         return html;
     }
-    if (mInParagraph) {
+    if (pageRun().inParagraph) {
         html += "</div>";
-        mInParagraph = false;
+        pageRun().inParagraph = false;
     }
     html += R"(<div class="image-block"><span class="image">)";
     html += image;

@@ -58,6 +58,7 @@ void ALSDisplayWriter::parseGlossary(ALSBookCollection* bookCollection, ALSBook*
         bookCollection->getGlossary().clear();
     }
     // Writing the book registers its entries; the pages themselves are not kept.
+    const PageScope pageRunScope(*this);
     if (book->hasIntroduction()) {
         writeBody(*book, book->getIntroduction());
     }
@@ -75,11 +76,11 @@ void ALSDisplayWriter::processTableRow(ALSBookCollection* bookCollection, ALSBoo
                                        std::size_t index) {
     endTextSection(builder);
     endParagraph(builder);
-    if (!mInTable) {
+    if (!pageRun().inTable) {
         builder += NEWLINE;
         builder += R"(<table cellpadding="5">)";
         builder += NEWLINE;
-        mInTable = true;
+        pageRun().inTable = true;
     }
     // A cell marker ("\tc1", "\th2", "\tcr1") and its text up to the next cell.
     static const vellumry::Regex kCell(R"(\\(t[c|h]r?\d)(.*?)(?=$|\\t))");
@@ -102,7 +103,7 @@ void ALSDisplayWriter::processTableRow(ALSBookCollection* bookCollection, ALSBoo
     if (next == nullptr || next->getMarker() != "tr") {
         builder += "</table>";
         builder += NEWLINE;
-        mInTable = false;
+        pageRun().inTable = false;
     }
 }
 

@@ -53,7 +53,7 @@ std::string ALSDisplayWriter::processContentForPhraseLevelAudioHighlighting(std:
     const std::u32string extraEnds = ALCStringUtils::isNotBlank(extraPhraseEndChars)
                                          ? vellumry::toCodePoints(extraPhraseEndChars)
                                          : std::u32string();
-    const std::u32string endChars = vellumry::toCodePoints(mPhraseEndChars);
+    const std::u32string endChars = vellumry::toCodePoints(pageRun().phraseEndChars);
     const auto isPhraseEnd = [&](char32_t c) {
         return !endChars.empty() && (isIn(endChars, c) || isIn(extraEnds, c));
     };
@@ -61,8 +61,9 @@ std::string ALSDisplayWriter::processContentForPhraseLevelAudioHighlighting(std:
         return ALSPhraseListWriter::isCharInWord(text, index, chars::kWordMedial, chars::kNumberMedial);
     };
 
-    int32_t currentIndex = timings->getTimingIndex(verse, getCurrentPhraseTimingChar(), mTimingIndexToSearchFrom);
-    mTimingIndexToSearchFrom = currentIndex;
+    int32_t currentIndex =
+        timings->getTimingIndex(verse, getCurrentPhraseTimingChar(), pageRun().timingIndexToSearchFrom);
+    pageRun().timingIndexToSearchFrom = currentIndex;
     const ALSTiming* next = timings->getNextTiming(currentIndex);
     std::string output;
     output.reserve(content.size() + 64);

@@ -75,12 +75,14 @@ std::string ALSDisplayWriter::formatCrossRef(const ALSNote& crossRef, ALSLinks* 
 
 std::string ALSDisplayWriter::getHtmlForFootnote(ALSBookCollection* bookCollection, const ALSNote& footnote,
                                                  ALSLinks* links) {
+    const PageScope pageRunScope(*this);
     const std::string noteHtml = formatFootnote(footnote, links, bookCollection);
     return getHtmlForFootnoteOrCrossRef(bookCollection, footnote, noteHtml, "footnote", links);
 }
 
 std::string ALSDisplayWriter::getHtmlForCrossRef(ALSBookCollection* bookCollection, const ALSNote& crossRef,
                                                  ALSLinks* links) {
+    const PageScope pageRunScope(*this);
     const std::string noteHtml = formatCrossRef(crossRef, links, bookCollection);
     return getHtmlForFootnoteOrCrossRef(bookCollection, crossRef, noteHtml, "crossref", links);
 }
@@ -117,6 +119,7 @@ std::string ALSDisplayWriter::getHtmlForFootnoteOrCrossRef(ALSBookCollection* bo
 
 std::string ALSDisplayWriter::getHtmlForGlossaryEntry(ALSBookCollection* bookCollection,
                                                       const ALSGlossaryEntry& entry, ALSLinks* links) {
+    const PageScope pageRunScope(*this);
     mCurrentBookCollection = bookCollection;
     mCurrentBook = nullptr;
     startHtml();
@@ -148,6 +151,7 @@ std::string ALSDisplayWriter::getHtmlForVerseRange(ALSBookCollection* bookCollec
 
 std::string ALSDisplayWriter::getBodyHtmlForVerseRange(ALSBookCollection* bookCollection,
                                                        const ALSReference& reference, ALSLinks* links) {
+    const PageScope pageRunScope(*this);
     clearLinks(links);
     if (bookCollection == nullptr) {
         return {};

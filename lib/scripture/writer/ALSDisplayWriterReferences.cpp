@@ -298,7 +298,7 @@ std::optional<std::string> ALSDisplayWriter::getLinkHtmlFromMarkdownLink(std::st
     if (!reference.hasBookId()) {
         return std::nullopt;
     }
-    const std::string address = getReferenceLink(mCurrentBookCollection, reference, mCurrentLinks);
+    const std::string address = getReferenceLink(mCurrentBookCollection, reference, pageRun().markdownLinks);
     if (address.empty()) {
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSGlossary.h"
 #include "scripture/library/ALSLinks.h"
+#include "scripture/writer/PageScripts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,159 +50,27 @@ void ALSDisplayWriter::writeJavaScriptForApp(std::string& builder) {
 }
 
 void ALSDisplayWriter::writeJavaScriptFadeFunction(std::string& builder) {
-    // Every 50 ms the colour moves one step from the start towards the end
-    // colour; after the last step the element takes the final colour.
-    static constexpr std::string_view kLines[] = {
-        "function fade(element, startcolor, endcolor, finalcolor, time_elapsed) {",
-        "    if (!element) { return; }",
-        "    var interval = 50;",
-        "    var steps = time_elapsed / interval;",
-        "    var red_change = (startcolor[0] - endcolor[0]) / steps;",
-        "    var green_change = (startcolor[1] - endcolor[1]) / steps;",
-        "    var blue_change = (startcolor[2] - endcolor[2]) / steps;",
-        "    var currentcolor = startcolor;",
-        "    var stepcount = 0;",
-        "    var timer = setInterval(function() {",
-        "        currentcolor[0] = currentcolor[0] - red_change;",
-        "        currentcolor[1] = currentcolor[1] - green_change;",
-        "        currentcolor[2] = currentcolor[2] - blue_change;",
-        "        var displaycolor = [parseInt(currentcolor[0]), parseInt(currentcolor[1]), "
-        "parseInt(currentcolor[2])];",
-        "        element.style.backgroundColor = 'rgb(' + displaycolor.toString() + ')';",
-        "        stepcount += 1;",
-        "        if (stepcount >= steps) {",
-        "            element.style.backgroundColor = finalcolor;",
-        "            clearInterval(timer);",
-        "        }",
-        "    }, interval);",
-        "}",
-    };
-    addLines(builder, kLines);
+    builder += vellumry::page_scripts::kFade;
 }
 
 void ALSDisplayWriter::writeJavaScriptToAddClickTextListeners(std::string& builder) {
     addFunctionOnClickText(builder);
-    // Only the sections present when the page parses this script get the
-    // listener; the page's classes are the only state the functions keep.
-    static constexpr std::string_view kLines[] = {
-        "var els;",
-        "var i;",
-        "els = document.getElementsByTagName('div');",
-        "for (i = 0; i < els.length; i++) {",
-        "    if (els[i].className.indexOf('seltxt') >= 0 && els[i].id != '') {",
-        "        els[i].addEventListener('click', onClickText, false);",
-        "    }",
-        "}",
-        "function modifyClassOfElements(id, clsName, select) {",
-        "    var found = modifyClassOfElement(id, clsName, select);",
-        "    for (var code = 97; code <= 122; code++) {",
-        "        if (!modifyClassOfElement(id + String.fromCharCode(code), clsName, select)) {",
-        "            break;",
-        "        }",
-        "    }",
-        "    return found;",
-        "}",
-        "function modifyClassOfElement(id, clsName, select) {",
-        "    var el = document.getElementById(id);",
-        "    var found = !!el;",
-        "    var part = 1;",
-        "    while (el) {",
-        "        if (select) {",
-        "            if (el.className.indexOf(clsName) < 0) {",
-        "                el.className = clsName + ' ' + el.className;",
-        "            }",
-        "        } else {",
-        "            el.className = el.className.replace(clsName, '');",
-        "        }",
-        "        el = document.getElementById(id + '+' + part);",
-        "        part++;",
-        "    }",
-        "    return found;",
-        "}",
-        "function isSelectableText(target) {",
-        "    return typeof target.className === 'string' && target.className.indexOf('seltxt') >= 0;",
-        "}",
-        "function isClickable(target) {",
-        "    return target.tagName === 'A';",
-        "}",
-        "function selectElements(id) {",
-        "    modifyClassOfElements(id, 'selected', true);",
-        "}",
-        "function deselectElements(id) {",
-        "    modifyClassOfElements(id, 'selected', false);",
-        "}",
-        "function deselectAllElements() {",
-        "    var divs = document.getElementsByTagName('div');",
-        "    for (var d = 0; d < divs.length; d++) {",
-        "        if (divs[d].id != '') {",
-        "            divs[d].className = divs[d].className.replace('selected', '');",
-        "        }",
-        "    }",
-        "}",
-        "function highlightElements(id, penIndex) {",
-        "    modifyClassOfElements(id, 'hlp' + penIndex, true);",
-        "}",
-        "function removeHighlightingFromElements(id) {",
-        "    for (var penIndex = 0; penIndex <= 9; penIndex++) {",
-        "        modifyClassOfElements(id, 'hlp' + penIndex, false);",
-        "    }",
-        "}",
-        "function removeIdSuffixes(id) {",
-        "    var plus = id.indexOf('+');",
-        "    if (plus > 0) {",
-        "        id = id.substring(0, plus);",
-        "    }",
-        "    var number = id.match(/\\d+(-\\d+)?/);",
-        "    if (number) {",
-        "        id = id.substring(0, number.index + number[0].length);",
-        "    }",
-        "    return id;",
-        "}",
-        // Built from elements, not markup, so no value can add markup.
-        "function addBookmark(sectionId, linkIndex) {",
-        "    var container = document.getElementById('bookmarks' + sectionId);",
-        "    if (!container) { return; }",
-        "    var bookmark = document.createElement('span');",
-        "    bookmark.id = 'bookmark' + linkIndex;",
-        "    var link = document.createElement('a');",
-        "    link.setAttribute('href', 'B-' + linkIndex);",
-        "    var image = document.createElement('img');",
-        "    image.setAttribute('src', 'ic_bookmark_24_red.png');",
-        "    image.setAttribute('class', 'annotation-bookmark');",
-        "    link.appendChild(image);",
-        "    bookmark.appendChild(link);",
-        "    container.appendChild(bookmark);",
-        "}",
-        "function removeBookmark(index) {",
-        "    var bookmark = document.getElementById('bookmark' + index);",
-        "    if (bookmark) {",
-        "        bookmark.parentNode.removeChild(bookmark);",
-        "    }",
-        "}",
-    };
-    addLines(builder, kLines);
+    builder += vellumry::page_scripts::kClickListeners;
 }
 
 void ALSDisplayWriter::addFunctionOnClickText(std::string& builder) {
-    // Reports the tapped section by loading an address; a tap on a link is
-    // left to the link.
-    static constexpr std::string_view kLines[] = {
-        "function onClickText(e) {",
-        "    var target = e.target;",
-        "    while (target && !isSelectableText(target) && !isClickable(target)) {",
-        "        target = target.parentNode;",
-        "    }",
-        "    if (target && isSelectableText(target)) {",
-        "        var id = removeIdSuffixes(target.id);",
-        "        if (target.className.indexOf('selected') < 0) {",
-        "            window.location = 'SELECT-' + id;",
-        "        } else {",
-        "            window.location = 'DESELECT-' + id;",
-        "        }",
-        "    }",
-        "}",
-    };
-    addLines(builder, kLines);
+    writeClickTextHandler(builder, "            window.location = 'SELECT-' + id;",
+                          "            window.location = 'DESELECT-' + id;");
+}
+
+void ALSDisplayWriter::writeClickTextHandler(std::string& builder, std::string_view onSelect,
+                                             std::string_view onDeselect) {
+    static constexpr std::string_view kOnSelect = "@onSelect@";
+    static constexpr std::string_view kOnDeselect = "@onDeselect@";
+    std::string handler(vellumry::page_scripts::kClickHandler);
+    handler.replace(handler.find(kOnSelect), kOnSelect.size(), onSelect);
+    handler.replace(handler.find(kOnDeselect), kOnDeselect.size(), onDeselect);
+    builder += handler;
 }
 
 // --- Scripts of exported web pages -------------------------------------------------------
@@ -299,8 +168,8 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
     if (timings == nullptr || timings->size() == 0) {
         return;
     }
-    mStartTime = -1;
-    mStopTime = 0;
+    pageRun().startTime = -1;
+    pageRun().stopTime = 0;
     static constexpr std::string_view kStart[] = {
         "// Audio", "$(window).load(function() {", "", "var pop = Popcorn(\"#audio\");", "", "var timings = [",
     };
@@ -317,10 +186,10 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
         // A timing without length lasts ten seconds.
         const int32_t end = timing.getEnd() > start ? std::max(timing.getEnd() - 250, start) : start + 10000;
         if (onePage) {
-            if (mStartTime < 0) {
-                mStartTime = start;
+            if (pageRun().startTime < 0) {
+                pageRun().startTime = start;
             }
-            mStopTime = end;
+            pageRun().stopTime = end;
         }
         ++written;
         std::string line = "    { label: \"" + prepareTimingLabelForHtmlExport(timing.getLabel()) +
@@ -335,12 +204,12 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
 }
 
 void ALSDisplayWriter::writeJavaScriptForAudioStart(std::string& builder, ALSBook* book) {
-    if (mStartTime < 1 && !ALSBook::isSingleAudioFileStoryBook(book)) {
+    if (pageRun().startTime < 1 && !ALSBook::isSingleAudioFileStoryBook(book)) {
         return;
     }
     addLine(builder, "// Audio start and stop times");
-    addLine(builder, "var startTime = " + formatSeconds(mStartTime) + ";");
-    addLine(builder, "var stopTime  = " + formatSeconds(mStopTime) + ";");
+    addLine(builder, "var startTime = " + formatSeconds(pageRun().startTime) + ";");
+    addLine(builder, "var stopTime  = " + formatSeconds(pageRun().stopTime) + ";");
     static constexpr std::string_view kListeners[] = {
         "",
         "var audio = document.getElementById('audio');",

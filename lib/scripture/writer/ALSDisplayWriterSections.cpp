@@ -11,25 +11,25 @@
 #include <algorithm>
 
 void ALSDisplayWriter::endParagraph(std::string& builder) {
-    if (mInParagraph) {
+    if (pageRun().inParagraph) {
         endDiv(builder);
-        mInParagraph = false;
+        pageRun().inParagraph = false;
     }
 }
 
 void ALSDisplayWriter::endVerse(std::string& builder, ALSBook* book, ALSChapter* chapter, std::string_view sectionId,
                                 ALSLinks* links) {
-    if (!mInVerse) {
+    if (!pageRun().inVerse) {
         return;
     }
-    mInVerse = false;
+    pageRun().inVerse = false;
     addAnnotationLinks(builder, links, sectionId);
-    if (mIsVerseByVerseLayout) {
+    if (pageRun().isVerseByVerseLayout) {
         endParagraph(builder);
         writeVerseByVerseContentForVerse(book, chapter, sectionId, builder, links);
         endDiv(builder);
-        mAlternatingStyle = mAlternatingStyle % 2 + 1;
-    } else if (mIsOneVersePerLine) {
+        pageRun().alternatingStyle = pageRun().alternatingStyle % 2 + 1;
+    } else if (pageRun().isOneVersePerLine) {
         endParagraph(builder);
         // The verse's own block, opened when the verse started.
         endDiv(builder);
@@ -41,7 +41,7 @@ void ALSDisplayWriter::startTextSection(std::string& builder, std::string_view i
     std::string sectionId(id);
     switch (getExportType()) {
     case ALCExportType::APP:
-        if (mInVerse) {
+        if (pageRun().inVerse) {
             className += ' ';
             className += CLASSNAME_SELECTABLE_TEXT;
         }
@@ -54,8 +54,8 @@ void ALSDisplayWriter::startTextSection(std::string& builder, std::string_view i
         break;
     case ALCExportType::HTML:
         // Exported pages mark only the sections that the audio times.
-        if (mTimings == nullptr || mTimings->getTimingFromLabel(id) == nullptr) {
-            mInTextSection = false;
+        if (pageRun().timings == nullptr || pageRun().timings->getTimingFromLabel(id) == nullptr) {
+            pageRun().inTextSection = false;
             return;
         }
         sectionId = "T" + prepareTimingLabelForHtmlExport(id);
@@ -66,13 +66,13 @@ void ALSDisplayWriter::startTextSection(std::string& builder, std::string_view i
     builder += "\" class=\"";
     builder += className;
     builder += "\">";
-    mInTextSection = true;
+    pageRun().inTextSection = true;
 }
 
 void ALSDisplayWriter::endTextSection(std::string& builder) {
-    if (mInTextSection) {
+    if (pageRun().inTextSection) {
         endDiv(builder);
-        mInTextSection = false;
+        pageRun().inTextSection = false;
     }
 }
 
@@ -82,10 +82,10 @@ void ALSDisplayWriter::addAnnotationLinks(std::string& builder, ALSLinks* links,
 }
 
 void ALSDisplayWriter::addAnnotationNotes(std::string& builder, ALSLinks* links) {
-    if (!mAnnotationNotes) {
+    if (!pageRun().annotationNotes) {
         return;
     }
-    for (const std::shared_ptr<ALSAnnotation>& note : mAnnotationNotes->items()) {
+    for (const std::shared_ptr<ALSAnnotation>& note : pageRun().annotationNotes->items()) {
         if (links == nullptr) {
             break;
         }
@@ -96,19 +96,19 @@ void ALSDisplayWriter::addAnnotationNotes(std::string& builder, ALSLinks* links)
         builder += getNoteIconFilename();
         builder += R"(" class="annotation-note"/></a></span>)";
     }
-    mAnnotationNotes.reset();
+    pageRun().annotationNotes.reset();
 }
 
 void ALSDisplayWriter::addAnnotationBookmarks(std::string& builder, ALSLinks* links, std::string_view sectionId) {
     const bool container =
-        ALCStringUtils::isNotBlank(sectionId) && mBookmarkContainersWritten.emplace(sectionId).second;
+        ALCStringUtils::isNotBlank(sectionId) && pageRun().bookmarkContainersWritten.emplace(sectionId).second;
     if (container) {
         builder += "<span id=\"bookmarks";
         vellumry::html::appendAttributeValue(builder, sectionId);
         builder += "\">";
     }
-    if (mAnnotationBookmarks) {
-        for (const std::shared_ptr<ALSAnnotation>& bookmark : mAnnotationBookmarks->items()) {
+    if (pageRun().annotationBookmarks) {
+        for (const std::shared_ptr<ALSAnnotation>& bookmark : pageRun().annotationBookmarks->items()) {
             if (links == nullptr) {
                 break;
             }
@@ -116,7 +116,7 @@ void ALSDisplayWriter::addAnnotationBookmarks(std::string& builder, ALSLinks* li
             builder += "<span id=\"bookmark" + index + "\"><a href=\"B-" + index +
                        R"("><img src="ic_bookmark_24_red.png" class="annotation-bookmark"/></a></span>)";
         }
-        mAnnotationBookmarks.reset();
+        pageRun().annotationBookmarks.reset();
     }
     if (container) {
         builder += "</span>";

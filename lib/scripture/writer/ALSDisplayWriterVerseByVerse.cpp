@@ -48,13 +48,13 @@ void ALSDisplayWriter::loadChapter(ALSBookCollection* bookCollection, ALSBook* b
 }
 
 void ALSDisplayWriter::updateMatchingBooksAndChapters(ALSBook* book, ALSChapter* chapter) {
-    mMatchingBooksAndChapters.clear();
+    pageRun().matchingBooksAndChapters.clear();
     std::vector<ALSBookCollection*>& current = mLibrary->getCurrentBookCollections();
     if (book == nullptr || getConfig().getLayoutMode() != ALSLayoutMode::VERSE_BY_VERSE || current.size() < 2) {
         return;
     }
     const int32_t number = chapter != nullptr ? chapter->getChapterNumber() : 0;
-    mMatchingBooksAndChapters.resize(current.size() - 1);
+    pageRun().matchingBooksAndChapters.resize(current.size() - 1);
     for (std::size_t k = 1; k < current.size(); ++k) {
         ALSBookCollection* other = current[k];
         ALSBook* otherBook = other != nullptr ? other->getBook(book->getBookId()) : nullptr;
@@ -64,20 +64,20 @@ void ALSDisplayWriter::updateMatchingBooksAndChapters(ALSBook* book, ALSChapter*
         }
         ALSChapter* otherChapter = otherBook->getChapter(number);
         if (otherChapter != nullptr) {
-            mMatchingBooksAndChapters[k - 1] = ALSBookChapter(other, otherBook, otherChapter);
+            pageRun().matchingBooksAndChapters[k - 1] = ALSBookChapter(other, otherBook, otherChapter);
         }
     }
 }
 
 void ALSDisplayWriter::writeVerseByVerseContentForVerse(ALSBook* book, ALSChapter* chapter, std::string_view verse,
                                                         std::string& builder, ALSLinks* links) {
-    if (mMatchingBooksAndChapters.empty()) {
+    if (pageRun().matchingBooksAndChapters.empty()) {
         return;
     }
     builder += NEWLINE;
     builder += R"(<div class="verse-by-verse-block">)";
-    for (std::size_t slot = 0; slot < mMatchingBooksAndChapters.size(); ++slot) {
-        std::optional<ALSBookChapter>& pair = mMatchingBooksAndChapters[slot];
+    for (std::size_t slot = 0; slot < pageRun().matchingBooksAndChapters.size(); ++slot) {
+        std::optional<ALSBookChapter>& pair = pageRun().matchingBooksAndChapters[slot];
         if (pair && pair->hasChapter()) {
             writeMatchingVerse(static_cast<int32_t>(slot + 1), book, chapter, *pair, verse, builder, links);
         }
