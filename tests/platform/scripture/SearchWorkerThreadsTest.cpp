@@ -134,5 +134,5 @@ TEST(SearchWorkerThreads, anEditionThatCannotBeOpened_endsTheSearchWithoutHits) 
     worker.startSearch("light", true, false);
     worker.waitUntilIdle();
     EXPECT_TRUE(worker.takeResults().empty());
-    EXPECT_TRUE(log.contains("There is no edition folder"));
+    EXPECT_TRUE(log.contains("no-such-folder: there is no edition folder here"));
 }
