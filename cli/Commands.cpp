@@ -69,8 +69,8 @@ int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out,
         out << page;
         return kExitOk;
     }
-    if (const FileWriteResult written = writeFileAtomically(*commandLine.output, page); !written) {
-        err << "The page cannot be written: " << written.error << ".\n";
+    if (const Result written = writeFileAtomically(*commandLine.output, page); !written) {
+        err << "The page cannot be written: " << written.describe() << ".\n";
         return kExitProblems;
     }
     err << "Wrote " << book->getName() << " " << commandLine.chapter << " to " << commandLine.output->string()
@@ -98,15 +98,15 @@ int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
         out << usage();
         return kExitOk;
     }
-    Edition::OpenResult opened = Edition::open(commandLine.assetsFolder);
-    if (!opened.edition) {
-        err << opened.error << '\n';
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
+    if (!opened) {
+        err << opened.error().describe() << '\n';
         return kExitProblems;
     }
     if (commandLine.command == CommandLine::Command::Check) {
-        return runCheck(*opened.edition, out, err);
+        return runCheck(**opened, out, err);
     }
-    return runPage(commandLine, *opened.edition, out, err);
+    return runPage(commandLine, **opened, out, err);
 }
 
 } // namespace vellumry::cli

@@ -40,10 +40,9 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     ALSAppLibrary& library = edition.getLibrary();
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
-            Result read;
-            const std::optional<std::vector<std::string>> lines = edition.readBookLines(book, &read);
+            const Expected<std::vector<std::string>> lines = edition.readBookLines(book);
             if (!lines) {
-                problems.push_back(std::move(read));
+                problems.push_back(lines.error());
                 continue;
             }
             // The reader itself says what it could not read as it should.

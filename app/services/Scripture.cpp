@@ -16,6 +16,8 @@
 #include "platform/scripture/Edition.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSFactoryCommon.h"
 
 #include <string_view>
@@ -26,28 +28,67 @@ namespace {
 
 constexpr std::string_view AUDIO_AUTO_DOWNLOAD = "audio-auto-download";
 
+// The folder by its full path, so that the file names and page addresses
+// built on it do not hang on the current folder; as given when it has none.
+std::filesystem::path fullPathWherePossible(std::filesystem::path folder) {
+    std::filesystem::path full = Edition::fullFolderPath(folder);
+    return full.empty() ? folder : full;
+}
+
+// An edition is usable when at least one of its books can be read. Books
+// read some other way (HTML, one file per chapter) are not tried here; an
+// edition of only those is taken on trust. A failure names the first book
+// file that could not be read.
+Result checkABookReads(Edition& edition, const std::filesystem::path& configFile) {
+    std::optional<Result> firstFailure;
+    bool anyBook = false;
+    for (const ALSBookCollection& collection : edition.getLibrary().getBookCollections()) {
+        for (const ALSBook& book : collection.getBooks()) {
+            anyBook = true;
+            if (!book.isContentFormatSfm() || book.getFilename().empty()) {
+                return {};
+            }
+            Expected<std::vector<std::string>> lines = edition.readBookLines(book);
+            if (lines) {
+                return {};
+            }
+            if (!firstFailure) {
+                firstFailure = std::move(lines).error();
+            }
+        }
+    }
+    if (!anyBook) {
+        return Result::failed(configFile.string(), "the edition has no book");
+    }
+    Result failure = std::move(*firstFailure);
+    failure.file = (edition.getAssetsFolder() / failure.file).string();
+    failure.message = "no book can be read; the first: " + failure.message;
+    return failure;
+}
+
 } // namespace
 
 Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                      const platform::Reachability& reachability, std::filesystem::path assetsFolder,
                      std::filesystem::path annotationsFolder)
-    : mPrefs(prefs),
-      mFonts(fonts),
-      mReachability(reachability),
-      mAssetsFolder(std::move(assetsFolder)),
-      mAssetsPath(mAssetsFolder.string() + "/"),
+    : mPrefs(prefs), mFonts(fonts), mReachability(reachability),
+      mAssetsFolder(fullPathWherePossible(std::move(assetsFolder))), mAssetsPath(mAssetsFolder.string() + "/"),
       mAnnotationsFolder(std::move(annotationsFolder)) {}
 
 Scripture::~Scripture() = default;
 
-std::optional<std::string> Scripture::openEdition() {
-    Edition::OpenResult opened = Edition::open(mAssetsFolder);
-    if (!opened.edition) {
-        return opened.error;
+Result Scripture::openEdition() {
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(mAssetsFolder);
+    if (!opened) {
+        return opened.error();
     }
-    ALSAppLibrary& library = opened.edition->getLibrary();
+    ALSAppLibrary& library = (*opened)->getLibrary();
+    const std::filesystem::path configFile = mAssetsFolder / "Config.xml";
     if (!library.hasBookCollection()) {
-        return "The edition at " + mAssetsFolder.string() + " has no book collection.";
+        return Result::failed(configFile.string(), "the edition has no book collection");
+    }
+    if (Result read = checkABookReads(**opened, configFile); !read) {
+        return read;
     }
     // Everything made for an earlier load points into its library: it goes
     // first, the collections before the writer their dispatchers hold.
@@ -55,7 +96,7 @@ std::optional<std::string> Scripture::openEdition() {
     mWriter.reset();
     mAnnotationsManager.reset();
     mAudioManager.reset();
-    mEdition = std::move(opened.edition);
+    mEdition = std::move(opened).value();
 
     const std::string assetsPath = mAssetsFolder.string();
     mFileManager.setAssetsPath(assetsPath);
@@ -77,27 +118,27 @@ std::optional<std::string> Scripture::openEdition() {
     mServices->readerPreferences().restoreUserPreferences();
     displayWriter();
     searchRange = InterfaceTexts::wholeBibleText();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Scripture::loadLibrary() {
-    if (std::optional<std::string> error = openEdition()) {
-        return error;
+Result Scripture::loadLibrary() {
+    if (Result opened = openEdition(); !opened) {
+        return opened;
     }
     mServices->bookCollections().loadBookCollections([this](ALSBookCollection& collection) {
         return std::make_unique<ShownModelCollection>(std::make_unique<model::BookCollection>(collection.getId(), *this),
                                                       displayWriter());
     });
     loadFirstBook();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> Scripture::loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper) {
-    if (std::optional<std::string> error = openEdition()) {
-        return error;
+Result Scripture::loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper) {
+    if (Result opened = openEdition(); !opened) {
+        return opened;
     }
     mServices->bookCollections().loadBookCollections(makeWrapper);
-    return std::nullopt;
+    return {};
 }
 
 void Scripture::loadFirstBook() {

@@ -4,6 +4,7 @@
 #include "app/model/ScriptureServices.h"
 #include "app/services/BookCollectionPanes.h"
 #include "app/services/EditionServices.h"
+#include "common/utils/Result.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "platform/scripture/AISScriptureFactoryIOS.h"
@@ -51,7 +52,8 @@ namespace vellumry::services {
 // managers.
 class Scripture final : public model::ScriptureServices {
 public:
-    // None is owned; all outlive the object. No file is read here. Without
+    // None is owned; all outlive the object. No file is read here; a
+    // relative assets folder is taken from the current folder now. Without
     // an annotations folder no annotation is read or kept.
     Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
               const platform::Reachability& reachability, std::filesystem::path assetsFolder,
@@ -64,14 +66,15 @@ public:
     // Opens the edition (app definition, interface strings, contents menu,
     // about text), sets the text size from the styles, restores the
     // reader's font size and theme and chooses the current book collections.
-    // An edition that cannot be opened, or has no book collection, leaves
-    // the object as it was and gives the reason as a sentence.
+    // An edition that cannot be opened, has no book collection or no book
+    // whose file can be read leaves the object as it was and fails, naming
+    // the file at fault.
     // The collections are wrapped by the app model, each set up with the
     // display writer; then the first book is loaded through the current
     // collection.
-    std::optional<std::string> loadLibrary();
+    Result loadLibrary();
     // The same with wrappers of the caller's making and no first book.
-    std::optional<std::string> loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper);
+    Result loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper);
     bool libraryLoaded() const { return mServices != nullptr; }
 
     // Both nullptr until the library is loaded.
@@ -164,8 +167,9 @@ public:
 
 private:
     // Opens the edition, wires the core objects to its library and applies
-    // the reader's preferences; the reason as a sentence when it cannot.
-    std::optional<std::string> openEdition();
+    // the reader's preferences; a failure naming the file at fault when it
+    // cannot.
+    Result openEdition();
     void loadFirstBook();
 
     platform::SettingsStore& mPrefs;

@@ -51,13 +51,12 @@ std::optional<std::string> ALCFileManagerCommon::loadStringFromInputStream(std::
         vellumry::log::write(std::string(kAssetsError) + "the compressed data could not be read");
         return std::nullopt;
     }
-    std::string error;
-    std::optional<std::string> bytes = vellumry::gzip::inflate(compressed, error);
+    vellumry::Expected<std::string> bytes = vellumry::gzip::inflate(compressed);
     if (!bytes) {
-        vellumry::log::write(std::string(kAssetsError) + error);
+        vellumry::log::write(std::string(kAssetsError) + bytes.error().describe());
         return std::nullopt;
     }
-    return wellFormed(std::move(*bytes));
+    return wellFormed(std::move(bytes).value());
 }
 
 std::optional<std::vector<std::string>> ALCFileManagerCommon::loadStringListFromInputStream(std::istream& input) {
@@ -107,13 +106,12 @@ std::optional<std::vector<std::string>> ALCFileManagerCommon::readPlainOrCompres
     if (!vellumry::gzip::startsWithGzipHeader(read.text)) {
         return toLines(wellFormed(std::move(read.text)));
     }
-    std::string error;
-    std::optional<std::string> bytes = vellumry::gzip::inflate(read.text, error);
+    vellumry::Expected<std::string> bytes = vellumry::gzip::inflate(read.text);
     if (!bytes) {
-        vellumry::log::write(std::string(kAssetsError) + path.string() + ": " + error);
+        vellumry::log::write(std::string(kAssetsError) + path.string() + ": " + bytes.error().describe());
         return std::nullopt;
     }
-    return toLines(wellFormed(std::move(*bytes)));
+    return toLines(wellFormed(std::move(bytes).value()));
 }
 
 ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::filesystem::path& path) {

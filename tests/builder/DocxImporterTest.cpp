@@ -90,10 +90,10 @@ TEST(DocxImporterTest, packagesItCannotReadFailWithAReason) {
     TemporaryFolder folder;
     vellumry::ZipWriter noDocument;
     noDocument.addEntry("[Content_Types].xml", "<Types/>");
-    ASSERT_TRUE(noDocument.write(folder.path() / "empty.docx").ok);
+    ASSERT_TRUE(noDocument.write(folder.path() / "empty.docx"));
     vellumry::ZipWriter brokenDocument;
     brokenDocument.addEntry("word/document.xml", "<w:document><w:body>");
-    ASSERT_TRUE(brokenDocument.write(folder.path() / "broken.docx").ok);
+    ASSERT_TRUE(brokenDocument.write(folder.path() / "broken.docx"));
     const struct {
         std::filesystem::path path;
         const char* reason;

@@ -56,8 +56,8 @@ TEST(ExternalToolTest, aDocxOfAWebChapterOpensWithPandoc) {
 
     TemporaryFolder folder;
     const std::filesystem::path docx = folder.path() / "JHN-3.docx";
-    const vellumry::FileWriteResult written = vellumry::DocxPackageWriter::write(writer, docx);
-    ASSERT_TRUE(written.ok) << written.error;
+    const vellumry::Result written = vellumry::DocxPackageWriter::write(writer, docx);
+    ASSERT_TRUE(written) << written.describe();
 
     const vellumry::test::ToolRun run =
         vellumry::test::runTool(*pandoc, {"-f", "docx", "-t", "plain", "--wrap=none", docx.string()});
@@ -150,8 +150,8 @@ TEST(ExternalToolTest, anEpubOfTwoSampleChaptersWithMediaOverlaysPassesEpubcheck
     }
     ASSERT_TRUE(writer.prepareContent());
     const std::filesystem::path epub = folder.path() / "john.epub";
-    const vellumry::FileWriteResult written = vellumry::EpubPackageWriter::write(writer, epub);
-    ASSERT_TRUE(written.ok) << written.error;
+    const vellumry::Result written = vellumry::EpubPackageWriter::write(writer, epub);
+    ASSERT_TRUE(written) << written.describe();
 
     const vellumry::test::ToolRun run = vellumry::test::runTool(*epubcheck, {epub.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -98,8 +98,8 @@ std::filesystem::path writeHandMadeDocx(const std::filesystem::path& folder) {
     zip.addEntry("word/footnotes.xml", std::string(kFootnotes));
     zip.addEntry("word/media/image1.png", "not really a picture");
     const std::filesystem::path path = folder / "hand-made.docx";
-    const FileWriteResult written = zip.write(path);
-    EXPECT_TRUE(written.ok) << written.error;
+    const Result written = zip.write(path);
+    EXPECT_TRUE(written) << written.describe();
     return path;
 }
 

@@ -55,10 +55,8 @@ std::string plainWords(const std::string& text) {
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> sampleChapterVerses(const std::string& book, int chapter) {
-    std::string error;
-    const std::optional<std::string> usfm =
-        gzip::inflate(readFile(dataPath("../../samples/assets/" + book + ".usfm")), error);
-    EXPECT_TRUE(usfm) << error;
+    const Expected<std::string> usfm = gzip::inflate(readFile(dataPath("../../samples/assets/" + book + ".usfm")));
+    EXPECT_TRUE(usfm) << book;
     std::string text = usfm.value_or("");
     const std::size_t start = text.find("\\c " + std::to_string(chapter) + " ");
     const std::size_t end = text.find("\\c " + std::to_string(chapter + 1) + " ");

@@ -21,8 +21,8 @@ TEST(ZipWriterTest, writesEntriesInOrderWithTheirCompression) {
     ASSERT_TRUE(writer.addEntry("OEBPS/a.xhtml", std::string(5000, 'a')));
     ASSERT_TRUE(writer.addFile("OEBPS/copied.txt", source));
     const std::filesystem::path path = folder.path() / "out.epub";
-    const vellumry::FileWriteResult result = writer.write(path);
-    ASSERT_TRUE(result.ok) << result.error;
+    const vellumry::Result result = writer.write(path);
+    ASSERT_TRUE(result) << result.describe();
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
 
     ZipReader reader;
@@ -62,9 +62,9 @@ TEST(ZipWriterTest, aFailedWriteReportsAndLeavesNoFile) {
     ZipWriter writer;
     writer.addEntry("one.txt", "x");
     const std::filesystem::path path = folder.path() / "missing-folder" / "out.zip";
-    const vellumry::FileWriteResult result = writer.write(path);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("out.zip"), std::string::npos);
+    const vellumry::Result result = writer.write(path);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.describe().find("out.zip"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -77,7 +77,7 @@ TEST(ZipReaderTest, reportsWhatItCannotOpenAndRefusesUnsafeNames) {
     ZipWriter writer;
     writer.addEntry("inside.txt", "x");
     const std::filesystem::path path = folder.path() / "ok.zip";
-    ASSERT_TRUE(writer.write(path).ok);
+    ASSERT_TRUE(writer.write(path));
     ASSERT_TRUE(reader.open(path));
     EXPECT_FALSE(reader.hasEntry("../inside.txt"));
     EXPECT_EQ(reader.read("./inside.txt"), std::nullopt);

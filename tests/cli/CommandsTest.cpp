@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scripture/Edition.h"
 #include "support/HtmlStructure.h"
 #include "support/TestData.h"
 
@@ -150,14 +151,18 @@ TEST(Commands, checkReportsWhatTheReaderCouldNotRead) {
 
 TEST(Commands, editionsThatCannotBeOpened_areExplained) {
     vellumry::test::TemporaryFolder empty;
+    const std::filesystem::path malformed = vellumry::test::dataPath("editions/malformed");
+    const auto fileIn = [](const std::filesystem::path& folder, const char* name) {
+        return (vellumry::Edition::fullFolderPath(folder) / name).string();
+    };
     struct Case {
         std::filesystem::path assets;
         std::string error;
     };
     const Case cases[] = {
-        {empty.path() / "nowhere", "There is no edition folder at " + (empty.path() / "nowhere").string() + ".\n"},
-        {empty.path(), "The edition at " + empty.path().string() + " has no Config.xml.\n"},
-        {vellumry::test::dataPath("editions/malformed"), "Config.xml is malformed: Line 6 Column 5: mismatched tag.\n"},
+        {empty.path() / "nowhere", (empty.path() / "nowhere").string() + ": there is no edition folder here\n"},
+        {empty.path(), fileIn(empty.path(), "Config.xml") + ": the file is missing\n"},
+        {malformed, fileIn(malformed, "Config.xml") + ": the file is damaged: Line 6 Column 5: mismatched tag\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assets.string());

@@ -8,12 +8,12 @@
 namespace vellumry::test {
 
 OpenedSampleEdition::OpenedSampleEdition(const std::filesystem::path& assets) {
-    Edition::OpenResult opened = Edition::open(assets);
-    edition = std::move(opened.edition);
-    if (!edition) {
-        ADD_FAILURE() << opened.error;
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(assets);
+    if (!opened) {
+        ADD_FAILURE() << opened.error().describe();
         return;
     }
+    edition = std::move(opened).value();
     library = &edition->getLibrary();
     files.setAssetsPath(assets.string());
     factory.setFileManager(&files);

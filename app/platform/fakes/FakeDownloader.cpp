@@ -22,8 +22,8 @@ void FakeDownloader::start(const std::string& address, const std::filesystem::pa
             message = "Download failed: the connection was closed";
         } else if (answer.status < 200 || answer.status > 299) {
             message = "Download failed: the server answered " + std::to_string(answer.status);
-        } else if (const FileWriteResult written = writeFileAtomically(destination, answer.body); !written) {
-            message = "Download cannot be moved into place: " + written.error;
+        } else if (const Result written = writeFileAtomically(destination, answer.body); !written) {
+            message = "Download cannot be moved into place: " + written.describe();
         }
         if (events.finished) {
             events.finished(message.empty(), message);

@@ -124,11 +124,11 @@ void JsonFileSettingsStore::valuesChanged() {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     std::error_code error;
     std::filesystem::create_directories(mFile.parent_path(), error);
-    const FileWriteResult written =
+    const Result written =
         writeFileAtomically(mFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    mLastSaveSucceeded = written.ok;
+    mLastSaveSucceeded = written.isUsable();
     if (!written) {
-        log::write("Settings cannot be saved: " + written.error);
+        log::write("Settings cannot be saved: " + written.describe());
     }
 }
 

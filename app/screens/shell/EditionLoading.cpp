@@ -1,12 +1,13 @@
 #include "app/screens/shell/EditionLoading.h"
 
 #include "app/services/Scripture.h"
+#include "common/utils/Result.h"
 
 namespace vellumry::shell {
 
 std::optional<std::string> loadEdition(services::Scripture& scripture) {
-    if (std::optional<std::string> failure = scripture.loadLibrary()) {
-        return failure;
+    if (const Result loaded = scripture.loadLibrary(); loaded.isFailed()) {
+        return loaded.describe();
     }
     scripture.createDisplayWriter();
     scripture.services()->readerPreferences().loadLowerPanePercent();

@@ -12,7 +12,7 @@
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -67,38 +67,35 @@ std::string removeFigureMarkers(std::string_view text) {
 
 // --- Inputs -------------------------------------------------------------------
 
-ALSElements& ALSDocxHandler::data() {
+void ALSDocxHandler::startDocument() {
     if (mData == nullptr) {
-        throw std::runtime_error("No element list to read the document into");
+        fail("No element list to read the document into");
+    } else if (mStyles == nullptr) {
+        fail("No styles given for the document");
+    } else if (mNumDefs == nullptr) {
+        fail("No numbering definitions given for the document");
+    } else if (mRels == nullptr) {
+        fail("No relationships given for the document");
     }
-    return *mData;
 }
 
-const ALSElements& ALSDocxHandler::data() const {
-    if (mData == nullptr) {
-        throw std::runtime_error("No element list to read the document into");
-    }
+ALSElements& ALSDocxHandler::data() {
+    assert(mData != nullptr);
     return *mData;
 }
 
 const ALCDocxStyles& ALSDocxHandler::styles() const {
-    if (mStyles == nullptr) {
-        throw std::runtime_error("No styles given for the document");
-    }
+    assert(mStyles != nullptr);
     return *mStyles;
 }
 
 const ALCDocxNumberingDefinitions& ALSDocxHandler::numbering() const {
-    if (mNumDefs == nullptr) {
-        throw std::runtime_error("No numbering definitions given for the document");
-    }
+    assert(mNumDefs != nullptr);
     return *mNumDefs;
 }
 
 const ALCDocxRelationships& ALSDocxHandler::relationships() const {
-    if (mRels == nullptr) {
-        throw std::runtime_error("No relationships given for the document");
-    }
+    assert(mRels != nullptr);
     return *mRels;
 }
 
@@ -147,7 +144,8 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
         const std::string id = attribute(attributes, "w:id");
         if (ALCStringUtils::isNotBlank(id)) {
             if (mFootnotes == nullptr) {
-                throw std::runtime_error("No footnote list to read the footnotes into");
+                fail("No footnote list to read the footnotes into");
+                return;
             }
             mCurrentFootnote = &mFootnotes->add(id);
             mCurrentPara.clear();

@@ -33,7 +33,7 @@ class ALSMarkers;
 // rewritten as a picture story.
 //
 // Every input must be set before the reading; a missing one stops the
-// reading at the first element that needs it.
+// reading as failed at its start (the footnote list: at the first footnote).
 class ALSDocxHandler : public ALCXmlHandler {
 public:
     // The argument with which a page break completes the paragraph before it.
@@ -62,6 +62,9 @@ public:
     static std::string getCharacterStyleMarker(std::string_view name) { return "c_" + std::string(name); }
     // Reduces every link written [text](address) to its text.
     static std::string removeLinks(std::string_view text);
+
+    // Reading stops with a failure when an input the document needs is missing.
+    void startDocument() override;
 
 protected:
     void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) override;
@@ -92,7 +95,7 @@ private:
     void detectPictureStoryBook();
     bool isInAlternateFallback() const { return mFallbackDepth > 0; }
 
-    const ALSElements& data() const;
+    // The inputs; each is there while elements are read.
     ALSElements& data();
     const ALCDocxStyles& styles() const;
     const ALCDocxNumberingDefinitions& numbering() const;

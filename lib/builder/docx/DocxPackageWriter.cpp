@@ -27,7 +27,7 @@ std::string entryName(std::string_view path) {
 
 } // namespace
 
-FileWriteResult DocxPackageWriter::write(const ALCDocxWriter& writer, const std::filesystem::path& path) {
+Result DocxPackageWriter::write(const ALCDocxWriter& writer, const std::filesystem::path& path) {
     ZipWriter zip;
     const bool added =
         zip.addEntry(entryName(ALCDocxWriter::PATH_CONTENT_TYPES_XML), joinLines(writer.getContentTypesXml())) &&
@@ -39,7 +39,7 @@ FileWriteResult DocxPackageWriter::write(const ALCDocxWriter& writer, const std:
         zip.addEntry(entryName(ALCDocxWriter::PATH_WORD_FONT_TABLE_XML), joinLines(writer.getFontTableXml())) &&
         zip.addEntry(entryName(ALCDocxWriter::PATH_WORD_RELS), joinLines(writer.getDocumentRelsXml()));
     if (!added) {
-        return {false, "Cannot assemble the parts of " + path.string()};
+        return Result::failed(path.string(), "cannot assemble its parts");
     }
     return zip.write(path);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
 
@@ -15,7 +15,7 @@ class DocxPackageWriter {
 public:
     DocxPackageWriter() = delete;
 
-    static FileWriteResult write(const ALCDocxWriter& writer, const std::filesystem::path& path);
+    static Result write(const ALCDocxWriter& writer, const std::filesystem::path& path);
 };
 
 } // namespace vellumry

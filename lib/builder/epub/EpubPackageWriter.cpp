@@ -5,7 +5,7 @@
 
 namespace vellumry {
 
-FileWriteResult EpubPackageWriter::write(const ALCEpubWriter& writer, const std::filesystem::path& path) {
+Result EpubPackageWriter::write(const ALCEpubWriter& writer, const std::filesystem::path& path) {
     ZipWriter zip;
     for (const ALCEpubContentItem& item : writer.getContentItems()) {
         const std::string folder = item.getParentDir().value_or("");
@@ -15,7 +15,7 @@ FileWriteResult EpubPackageWriter::write(const ALCEpubWriter& writer, const std:
         const bool added = item.hasFileToCopy() ? zip.addFile(name, *item.getFileToCopy(), compression)
                                                 : zip.addEntry(name, item.getContent().value_or(""), compression);
         if (!added) {
-            return {false, "Cannot add " + name + " to " + path.string()};
+            return Result::failed(path.string(), "cannot add " + name);
         }
     }
     return zip.write(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
 
@@ -16,7 +16,7 @@ class EpubPackageWriter {
 public:
     EpubPackageWriter() = delete;
 
-    static FileWriteResult write(const ALCEpubWriter& writer, const std::filesystem::path& path);
+    static Result write(const ALCEpubWriter& writer, const std::filesystem::path& path);
 };
 
 } // namespace vellumry

@@ -56,7 +56,7 @@ bool ZipWriter::addFile(std::string_view name, const std::filesystem::path& sour
     return addEntry(name, std::move(bytes), compression);
 }
 
-FileWriteResult ZipWriter::write(const std::filesystem::path& path) const {
+Result ZipWriter::write(const std::filesystem::path& path) const {
     const std::filesystem::path temporary = path.string() + ".part";
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
@@ -66,7 +66,7 @@ FileWriteResult ZipWriter::write(const std::filesystem::path& path) const {
     if (archive == nullptr) {
         zip_error_t error;
         zip_error_init_with_code(&error, errorCode);
-        FileWriteResult result{false, "Cannot create " + path.string() + ": " + zip_error_strerror(&error)};
+        Result result = Result::failed(path.string(), std::string("cannot create: ") + zip_error_strerror(&error));
         zip_error_fini(&error);
         return result;
     }
@@ -74,26 +74,26 @@ FileWriteResult ZipWriter::write(const std::filesystem::path& path) const {
         // The buffer stays with this writer until zip_close has read it.
         zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
         if (source == nullptr) {
-            FileWriteResult result{false, "Cannot write " + path.string() + ": " + archiveError(archive)};
+            Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
             zip_discard(archive);
             return result;
         }
         const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
-            FileWriteResult result{false, "Cannot write " + path.string() + ": " + archiveError(archive)};
+            Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
             zip_discard(archive);
             return result;
         }
         const zip_int32_t method = entry.compression == Compression::STORED ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 0) != 0) {
-            FileWriteResult result{false, "Cannot write " + path.string() + ": " + archiveError(archive)};
+            Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
             zip_discard(archive);
             return result;
         }
     }
     if (zip_close(archive) != 0) {
-        FileWriteResult result{false, "Cannot write " + path.string() + ": " + archiveError(archive)};
+        Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
         zip_discard(archive);
         std::filesystem::remove(temporary, ignored);
         return result;
@@ -102,9 +102,9 @@ FileWriteResult ZipWriter::write(const std::filesystem::path& path) const {
     std::filesystem::rename(temporary, path, renameError);
     if (renameError) {
         std::filesystem::remove(temporary, ignored);
-        return {false, "Cannot write " + path.string() + ": " + renameError.message()};
+        return Result::failed(path.string(), "cannot write: " + renameError.message());
     }
-    return {true, {}};
+    return {};
 }
 
 } // namespace vellumry

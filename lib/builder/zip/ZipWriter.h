@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
 #include <string>
@@ -29,7 +29,7 @@ public:
     // Writes the container to `path`, replacing any file there. The archive is
     // assembled in a temporary file beside it and renamed into place, so a
     // failure leaves no half container.
-    FileWriteResult write(const std::filesystem::path& path) const;
+    Result write(const std::filesystem::path& path) const;
 
 private:
     struct Entry {

@@ -15,7 +15,6 @@
 #include "common/utils/TextHelpers.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -176,7 +175,7 @@ ALCConfigHandler::EndRule ALCConfigHandler::findEndRule(std::string_view element
 
 void ALCConfigHandler::startDocument() {
     if (mApp == nullptr) {
-        throw std::logic_error("No app definition to read the app definition file into");
+        fail("No app definition to read the app definition file into");
     }
 }
 
@@ -209,14 +208,14 @@ bool ALCConfigHandler::toBoolean(const std::optional<std::string>& text) {
     return text.has_value() && vellumry::text::equalsIgnoreAsciiCase(*text, "true");
 }
 
-int32_t ALCConfigHandler::toInteger(std::string_view element, std::string_view attribute,
-                                    std::string_view value) const {
-    if (const std::optional<int32_t> number = vellumry::numbers::parseInt32(value)) {
-        return *number;
+std::optional<int32_t> ALCConfigHandler::toInteger(std::string_view element, std::string_view attribute,
+                                                   std::string_view value) {
+    const std::optional<int32_t> number = vellumry::numbers::parseInt32(value);
+    if (!number) {
+        fail(getPositionedMessage("Attribute \"" + std::string(attribute) + "\" of \"" + std::string(element) +
+                                  "\" is not an integer: \"" + std::string(value) + "\""));
     }
-    throw std::invalid_argument(getPositionedMessage("Attribute \"" + std::string(attribute) + "\" of \"" +
-                                                     std::string(element) + "\" is not an integer: \"" +
-                                                     std::string(value) + "\""));
+    return number;
 }
 
 // --- Hooks --------------------------------------------------------------------------
@@ -259,7 +258,11 @@ void ALCConfigHandler::startCompression(const vellumry::XmlAttributes& attribute
 
 void ALCConfigHandler::startVersion(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> code = attributes.getValue("code")) {
-        mApp->setVersionCode(toInteger("version", "code", *code));
+        const std::optional<int32_t> number = toInteger("version", "code", *code);
+        if (!number) {
+            return;
+        }
+        mApp->setVersionCode(*number);
     }
     if (const std::optional<std::string> name = attributes.getValue("name")) {
         mApp->setVersionName(*name);
@@ -268,7 +271,11 @@ void ALCConfigHandler::startVersion(const vellumry::XmlAttributes& attributes) {
 
 void ALCConfigHandler::startIpaVersion(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> build = attributes.getValue("build")) {
-        mApp->setIpaBuildNumber(toInteger("ipa-version", "build", *build));
+        const std::optional<int32_t> number = toInteger("ipa-version", "build", *build);
+        if (!number) {
+            return;
+        }
+        mApp->setIpaBuildNumber(*number);
     }
     if (const std::optional<std::string> name = attributes.getValue("name")) {
         mApp->setIpaVersionName(*name);

@@ -100,10 +100,10 @@ protected:
     // --- Attribute conversions for this reader and the kinds' readers ----------
     // True exactly for "true" in any letter case; absent and "" are false.
     static bool toBoolean(const std::optional<std::string>& text);
-    // A signed decimal 32-bit number and nothing else. Anything else ends the
-    // reading: the exception's message names the position, element, attribute
-    // and value.
-    int32_t toInteger(std::string_view element, std::string_view attribute, std::string_view value) const;
+    // A signed decimal 32-bit number and nothing else. Anything else gives
+    // none and ends the reading as failed, with a message that names the
+    // position, element, attribute and value.
+    std::optional<int32_t> toInteger(std::string_view element, std::string_view attribute, std::string_view value);
 
 private:
     using StartRule = void (ALCConfigHandler::*)(const vellumry::XmlAttributes&);

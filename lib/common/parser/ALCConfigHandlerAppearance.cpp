@@ -155,7 +155,11 @@ void ALCConfigHandler::startQuillmere(const vellumry::XmlAttributes& attributes)
     handling.setQuillmereUsedForAllAndroidVersions(false);
     for (const std::string& piece : ALCStringUtils::split(*versions, ',')) {
         if (ALCStringUtils::isNotBlank(piece)) {
-            handling.getQuillmereUsedForAndroidVersions().push_back(toInteger(getCurrentTag(), "versions", piece));
+            const std::optional<int32_t> version = toInteger(getCurrentTag(), "versions", piece);
+            if (!version) {
+                return;
+            }
+            handling.getQuillmereUsedForAndroidVersions().push_back(*version);
         }
     }
 }
@@ -280,8 +284,12 @@ void ALCConfigHandler::startImage(const vellumry::XmlAttributes& attributes) {
     const std::optional<std::string> width = attributes.getValue("width");
     const std::optional<std::string> height = attributes.getValue("height");
     if (width && height) {
-        mCurrentImage->setWidth(toInteger("image", "width", *width));
-        mCurrentImage->setHeight(toInteger("image", "height", *height));
+        const std::optional<int32_t> widthNumber = toInteger("image", "width", *width);
+        const std::optional<int32_t> heightNumber = widthNumber ? toInteger("image", "height", *height) : std::nullopt;
+        if (heightNumber) {
+            mCurrentImage->setWidth(*widthNumber);
+            mCurrentImage->setHeight(*heightNumber);
+        }
     }
 }
 

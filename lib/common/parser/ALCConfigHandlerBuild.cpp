@@ -26,7 +26,9 @@ void ALCConfigHandler::startIpaFilename(const vellumry::XmlAttributes& attribute
 
 void ALCConfigHandler::startAndroidSdk(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> minimum = attributes.getValue("min")) {
-        mApp->setMinSdkVersion(toInteger("android-sdk", "min", *minimum));
+        if (const std::optional<int32_t> number = toInteger("android-sdk", "min", *minimum)) {
+            mApp->setMinSdkVersion(*number);
+        }
     }
 }
 

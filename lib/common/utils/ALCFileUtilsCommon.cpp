@@ -114,11 +114,11 @@ bool ALCFileUtilsCommon::writeToFile(const std::vector<std::string>& lines, std:
         contents += line;
         contents += '\n';
     }
-    const vellumry::FileWriteResult result = vellumry::writeFileAtomically(fs::path(path), contents);
+    const vellumry::Result result = vellumry::writeFileAtomically(fs::path(path), contents);
     if (!result) {
-        vellumry::log::write("Error writing file: " + result.error);
+        vellumry::log::write("Error writing file: " + result.describe());
     }
-    return result.ok;
+    return result.isUsable();
 }
 
 bool ALCFileUtilsCommon::writeToFile(std::string_view text, std::string_view path) {

@@ -12,8 +12,8 @@ namespace vellumry {
 
 namespace {
 
-FileWriteResult failure(const std::filesystem::path& path, std::string_view what, int error) {
-    return {false, std::string(what) + " " + path.string() + ": " + std::strerror(error)};
+Result failure(const std::filesystem::path& path, std::string_view what, int error) {
+    return Result::failed(path.string(), std::string(what) + ": " + std::strerror(error));
 }
 
 // Opens a new file beside `path` under a name nobody else uses; -1 on failure.
@@ -49,11 +49,11 @@ bool writeAll(int fd, std::string_view contents) {
 
 } // namespace
 
-FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+Result writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     std::filesystem::path temporary;
     const int fd = openTemporaryBeside(path, temporary);
     if (fd < 0) {
-        return failure(path, "Cannot create a file beside", errno);
+        return failure(path, "cannot create a file beside it", errno);
     }
 
     // A file that is replaced keeps its permissions.
@@ -67,14 +67,14 @@ FileWriteResult writeFileAtomically(const std::filesystem::path& path, std::stri
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(temporary.c_str());
-        return failure(path, "Cannot write", written ? errno : writeError);
+        return failure(path, "cannot write", written ? errno : writeError);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
-        return failure(path, "Cannot replace", renameError);
+        return failure(path, "cannot replace it", renameError);
     }
-    return {true, {}};
+    return {};
 }
 
 } // namespace vellumry

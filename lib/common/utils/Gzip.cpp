@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include <zlib.h>
 
@@ -36,8 +37,12 @@ private:
     bool mReady = false;
 };
 
-std::string reason(const z_stream& stream, std::string_view fallback) {
-    return stream.msg != nullptr ? std::string(stream.msg) : std::string(fallback);
+Result failure(std::string reason) {
+    return Result::failed({}, std::move(reason));
+}
+
+Result failure(const z_stream& stream, std::string_view fallback) {
+    return failure(stream.msg != nullptr ? std::string(stream.msg) : std::string(fallback));
 }
 
 } // namespace
@@ -47,15 +52,13 @@ bool startsWithGzipHeader(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0x8B;
 }
 
-std::optional<std::string> inflate(std::string_view compressed, std::string& error, std::size_t maxSize) {
+Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize) {
     if (compressed.size() > std::numeric_limits<uInt>::max()) {
-        error = "compressed data too large";
-        return std::nullopt;
+        return failure("compressed data too large");
     }
     Inflater inflater;
     if (!inflater.ready()) {
-        error = "cannot start decompression";
-        return std::nullopt;
+        return failure("cannot start decompression");
     }
     z_stream& stream = inflater.stream();
     // zlib does not write through next_in; its interface is only older than const.
@@ -70,8 +73,7 @@ std::optional<std::string> inflate(std::string_view compressed, std::string& err
         const int status = ::inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = buffer.size() - stream.avail_out;
         if (produced > maxSize - output.size()) {
-            error = "uncompressed data too large";
-            return std::nullopt;
+            return failure("uncompressed data too large");
         }
         output.append(buffer.data(), produced);
         if (status == Z_STREAM_END) {
@@ -79,8 +81,7 @@ std::optional<std::string> inflate(std::string_view compressed, std::string& err
                 return output;
             }
             if (inflateReset(&stream) != Z_OK) {
-                error = reason(stream, "cannot read the next gzip member");
-                return std::nullopt;
+                return failure(stream, "cannot read the next gzip member");
             }
             continue;
         }
@@ -88,11 +89,9 @@ std::optional<std::string> inflate(std::string_view compressed, std::string& err
             continue;
         }
         if (status == Z_BUF_ERROR && stream.avail_in == 0) {
-            error = "unexpected end of gzip data";
-        } else {
-            error = reason(stream, "not gzip data");
+            return failure("unexpected end of gzip data");
         }
-        return std::nullopt;
+        return failure(stream, "not gzip data");
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/utils/Expected.h"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,9 @@ bool startsWithGzipHeader(std::string_view bytes);
 
 // The bytes of gzip data uncompressed. Members written one after another
 // (as `cat a.gz b.gz` makes) come out joined; bytes after the last member
-// that do not start another one are ignored, as gzip itself does. None for
-// data that is not gzip, is cut short or damaged, or inflates to more than
-// `maxSize` bytes, with the reason in `error`.
-std::optional<std::string> inflate(std::string_view compressed, std::string& error,
-                                   std::size_t maxSize = kMaxInflatedSize);
+// that do not start another one are ignored, as gzip itself does. A failure,
+// with the reason and no file name, for data that is not gzip, is cut short
+// or damaged, or inflates to more than `maxSize` bytes.
+Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize = kMaxInflatedSize);
 
 } // namespace vellumry::gzip

@@ -3,6 +3,8 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/xml/ALCXmlParser.h"
 
+#include <utility>
+
 namespace {
 const std::string kNoTag;
 }
@@ -25,6 +27,13 @@ void ALCXmlHandler::endElement(std::string_view /*qualifiedName*/) {
 
 void ALCXmlHandler::characters(std::string_view text) {
     mElementValue.append(text);
+}
+
+void ALCXmlHandler::fail(std::string message) {
+    if (!mFailure) {
+        mFailure = std::move(message);
+    }
+    mStopped = true;
 }
 
 const std::string& ALCXmlHandler::tagOut(std::size_t levels) const {

@@ -4,6 +4,7 @@
 #include "common/xml/XmlLocator.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,10 +14,11 @@
 // start and end to the subclass.
 //
 // A subclass that meets input it cannot accept (a number attribute that does
-// not convert, say) throws a std::exception: the reader stops there and
-// reports the exception's message as the reason the reading failed. Whatever
+// not convert, say) calls fail and returns: the reader delivers no further
+// event and reports the message as the reason the reading failed. Whatever
 // the handler stored before that stays stored. The reader adds no position to
-// such a message; getPositionedMessage puts it in front where it helps.
+// such a message; getPositionedMessage puts it in front where it helps. A
+// subclass that has read all it wants calls finishEarly instead.
 class ALCXmlHandler {
 public:
     ALCXmlHandler() = default;
@@ -56,6 +58,11 @@ public:
     // Set by the reader for the length of one reading; nullptr afterwards.
     void setDocumentLocator(const vellumry::XmlLocator* locator) { mLocator = locator; }
 
+    // Whether the handler has asked the reader to stop, and the reason when
+    // the reading failed (none for an early finish).
+    bool isStopped() const { return mStopped; }
+    const std::optional<std::string>& getFailure() const { return mFailure; }
+
     // The start tag rebuilt as text: "<name>" or "<name a="1" b="2">".
     // Attribute values are copied as they are, without escaping.
     static std::string getStartElement(std::string_view name, const vellumry::XmlAttributes& attributes);
@@ -63,6 +70,13 @@ public:
     static std::string getAttributesString(const vellumry::XmlAttributes& attributes);
 
 protected:
+    // Ends the reading as failed, with the message as its reason; the first
+    // reason given is kept.
+    void fail(std::string message);
+    // Ends the reading without a failure: the rest of the document is not
+    // read, and endDocument is not called.
+    void finishEarly() { mStopped = true; }
+
     // After the name is pushed: getCurrentTag is this element.
     virtual void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) = 0;
     // Before the name is popped, with the text collected since the last start
@@ -80,4 +94,6 @@ private:
     // a subclass that clears the collected text does not empty its argument.
     std::string mClosingText;
     const vellumry::XmlLocator* mLocator = nullptr;
+    bool mStopped = false;
+    std::optional<std::string> mFailure;
 };

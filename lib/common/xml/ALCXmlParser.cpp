@@ -69,10 +69,10 @@ private:
     bool mLast = false;
 };
 
-// One pass of expat over a stream, forwarding its events to a handler.
-// Exceptions from the handler never cross expat's frames: they are caught in
-// the callbacks, the parser is stopped, and the message becomes the failure.
-// While it runs, the handler can ask it where the reading stands.
+// One pass of expat over a stream, forwarding its events to a handler. When
+// the handler asks to stop, expat is stopped after that event and delivers no
+// more; the handler's reason, if it failed, becomes the pass's failure. While
+// it runs, the handler can ask it where the reading stands.
 class ExpatPass : public vellumry::XmlLocator {
 public:
     explicit ExpatPass(ALCXmlHandler& handler) : mHandler(handler) { mHandler.setDocumentLocator(this); }
@@ -108,7 +108,7 @@ public:
         XML_SetParamEntityParsing(mParser, XML_PARAM_ENTITY_PARSING_NEVER);
 
         guarded([this] { mHandler.startDocument(); });
-        if (mFailure) {
+        if (stopped()) {
             return mFailure;
         }
 
@@ -120,9 +120,13 @@ public:
             }
             const XML_Bool isFinal = blocks.last() ? XML_TRUE : XML_FALSE;
             if (XML_Parse(mParser, bytes->data(), static_cast<int>(bytes->size()), isFinal) != XML_STATUS_OK) {
-                return mFailure ? mFailure : positionedError();
+                return stopped() ? mFailure : positionedError();
             }
         } while (!blocks.last());
+        if (stopped()) {
+            // The handler finished early on the document's last event.
+            return mFailure;
+        }
 
         guarded([this] { mHandler.endDocument(); });
         return mFailure;
@@ -141,25 +145,29 @@ private:
         return ALCXmlParser::getErrorMessage(error);
     }
 
-    // Runs handler code unless an earlier call failed: expat may still deliver
-    // an event or two after being stopped.
+    // True once the handler asked to stop, or an unexpected error stopped it.
+    bool stopped() const { return mHandler.isStopped() || mFailure; }
+
+    // Runs handler code unless the reading has stopped: expat may still
+    // deliver an event or two after being stopped. Handlers stop by asking;
+    // the catch is only a net that keeps anything unexpected (running out of
+    // memory) from crossing expat's C frames.
     template <typename Action>
     void guarded(Action&& action) {
-        if (mFailure) {
+        if (stopped()) {
             return;
         }
         try {
             action();
         } catch (const std::exception& error) {
-            fail(error.what());
+            mFailure = error.what();
         } catch (...) {
-            fail("Unknown error in the XML element handler");
+            mFailure = "Unknown error in the XML element handler";
         }
-    }
-
-    void fail(std::string message) {
-        mFailure = std::move(message);
-        if (mParser != nullptr) {
+        if (mHandler.getFailure() && !mFailure) {
+            mFailure = mHandler.getFailure();
+        }
+        if (stopped() && mParser != nullptr) {
             XML_StopParser(mParser, XML_FALSE);
         }
     }

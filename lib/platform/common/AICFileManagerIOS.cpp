@@ -17,6 +17,10 @@ constexpr std::string_view kAssetsError = "Error on load of assets: ";
 constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
 constexpr std::string_view kNotOpened = "the file is missing or cannot be read";
 
+std::string wellFormed(std::string bytes) {
+    return vellumry::utf8::isValid(bytes) ? std::move(bytes) : vellumry::utf8::sanitize(bytes);
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> AICFileManagerIOS::resolveAssetPath(std::string_view name) const {
@@ -76,19 +80,18 @@ std::unique_ptr<std::istream> AICFileManagerIOS::openCompressed(std::string_view
 }
 
 std::optional<std::string> AICFileManagerIOS::loadStringFromCompressedFile(std::string_view name) const {
-    std::string error;
-    std::optional<std::string> bytes = readAssetBytes(name, error);
+    vellumry::Expected<std::string> bytes = readAssetBytes(name);
     if (bytes) {
-        bytes = vellumry::gzip::inflate(*bytes, error);
+        bytes = vellumry::gzip::inflate(*bytes);
     }
     if (!bytes) {
         // A file that cannot be opened was reported when it was opened.
-        if (error != kNotOpened) {
-            vellumry::log::write(std::string(kAssetsError) + std::string(name) + ": " + error);
+        if (bytes.error().message != kNotOpened) {
+            vellumry::log::write(std::string(kAssetsError) + std::string(name) + ": " + bytes.error().message);
         }
         return std::nullopt;
     }
-    return vellumry::utf8::isValid(*bytes) ? std::move(bytes) : vellumry::utf8::sanitize(*bytes);
+    return wellFormed(std::move(bytes).value());
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCompressedFile(
@@ -97,39 +100,37 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCom
     return text ? std::optional(ALCStringUtils::splitByNewLine(*text)) : std::nullopt;
 }
 
-std::optional<std::string> AICFileManagerIOS::readAssetBytes(std::string_view name, std::string& error) const {
+vellumry::Expected<std::string> AICFileManagerIOS::readAssetBytes(std::string_view name) const {
     const std::unique_ptr<std::istream> input = openCompressed(name);
     if (!input) {
-        error = kNotOpened;
-        return std::nullopt;
+        return vellumry::Result::failed(std::string(name), std::string(kNotOpened));
     }
     std::ostringstream bytes;
     if (input->peek() != std::char_traits<char>::eof()) {
         bytes << input->rdbuf();
     }
     if (input->bad()) {
-        error = "the file could not be read to its end";
-        return std::nullopt;
+        return vellumry::Result::failed(std::string(name), "the file could not be read to its end");
     }
     return std::move(bytes).str();
 }
 
-std::optional<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name,
-                                                                                vellumry::Result& result) const {
-    std::string error;
-    std::optional<std::string> bytes = readAssetBytes(name, error);
-    if (bytes && vellumry::gzip::startsWithGzipHeader(*bytes)) {
-        bytes = vellumry::gzip::inflate(*bytes, error);
-    } else if (bytes && bytes->find('\0') != std::string::npos) {
-        error = "the file is neither gzip data nor text";
-        bytes.reset();
-    }
+vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name) const {
+    vellumry::Expected<std::string> bytes = readAssetBytes(name);
     if (!bytes) {
-        result = vellumry::Result::failed(std::string(name), std::move(error));
-        return std::nullopt;
+        return bytes;
     }
-    result = {};
-    return vellumry::utf8::isValid(*bytes) ? std::move(bytes) : vellumry::utf8::sanitize(*bytes);
+    if (vellumry::gzip::startsWithGzipHeader(*bytes)) {
+        vellumry::Expected<std::string> inflated = vellumry::gzip::inflate(*bytes);
+        if (!inflated) {
+            return vellumry::Result::failed(std::string(name), inflated.error().message);
+        }
+        return wellFormed(std::move(inflated).value());
+    }
+    if (bytes->find('\0') != std::string::npos) {
+        return vellumry::Result::failed(std::string(name), "the file is neither gzip data nor text");
+    }
+    return wellFormed(std::move(bytes).value());
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringsFromPlainOrCompressedFile(
@@ -178,9 +179,9 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::getFilenamesFromAsset
 }
 
 bool AICFileManagerIOS::saveToExternalFile(std::string_view path, std::string_view text) const {
-    const vellumry::FileWriteResult result = vellumry::writeFileAtomically(std::filesystem::path(path), text);
+    const vellumry::Result result = vellumry::writeFileAtomically(std::filesystem::path(path), text);
     if (!result) {
-        vellumry::log::write("Error on save of file: " + result.error);
+        vellumry::log::write("Error on save of file: " + result.describe());
     }
-    return result.ok;
+    return result.isUsable();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/ALCFileManagerCommon.h"
-#include "common/utils/Result.h"
+#include "common/utils/Expected.h"
 
 #include <filesystem>
 #include <memory>
@@ -36,11 +36,10 @@ public:
     std::optional<std::vector<std::string>> loadStringListFromCompressedFile(std::string_view name) const;
     std::optional<std::vector<std::string>> loadStringsFromPlainOrCompressedFile(std::string_view name) const override;
     // The text of an asset that is gzip or plain, told apart by its bytes
-    // (gzip starts 1f 8b) whatever the edition says its data are. None when
-    // it cannot be read, does not inflate, or is no text (it holds a NUL
-    // byte), with the name and the reason in `result`.
-    std::optional<std::string> loadTextFromPlainOrCompressedFile(std::string_view name,
-                                                                 vellumry::Result& result) const;
+    // (gzip starts 1f 8b) whatever the edition says its data are. A failure
+    // naming the file and the reason when it cannot be read, does not
+    // inflate, or is no text (it holds a NUL byte).
+    vellumry::Expected<std::string> loadTextFromPlainOrCompressedFile(std::string_view name) const;
 
     // Reads the about text from its asset file into an enabled about box; a
     // missing file leaves the text empty. A disabled box is left alone.
@@ -63,9 +62,9 @@ public:
     std::optional<std::filesystem::path> resolveAssetPath(std::string_view name) const;
 
 private:
-    // The whole file's bytes; none, with the reason in `error`, when it
-    // cannot be read.
-    std::optional<std::string> readAssetBytes(std::string_view name, std::string& error) const;
+    // The whole file's bytes; a failure naming the file when it cannot be
+    // read.
+    vellumry::Expected<std::string> readAssetBytes(std::string_view name) const;
     // The compressed asset opened for reading; nullptr, with a log line, when
     // it cannot be opened.
     std::unique_ptr<std::istream> openCompressed(std::string_view name) const;

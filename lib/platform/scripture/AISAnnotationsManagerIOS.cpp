@@ -62,12 +62,12 @@ ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
     return annotations;
 }
 
-vellumry::FileWriteResult AISAnnotationsManagerIOS::saveAnnotationsForChapter(
-    const ALSBookCollection& bookCollection, const ALSBook& book, ALSChapter& chapter) {
+vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBookCollection& bookCollection,
+                                                                     const ALSBook& book, ALSChapter& chapter) {
     const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
     if (!path) {
-        return {false, "Refused annotation file name for collection " + bookCollection.getId() + " and book " +
-                           book.getBookId()};
+        return vellumry::Result::failed({}, "Refused annotation file name for collection " + bookCollection.getId() +
+                                                " and book " + book.getBookId());
     }
     if (!chapter.hasAnnotations()) {
         return readerdata::remove(*path, checkAnnotationsText);

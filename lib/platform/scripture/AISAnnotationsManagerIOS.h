@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 #include "platform/scripture/ReaderDataFile.h"
 #include "scripture/annotations/ALSAnnotationSortOrder.h"
 #include "scripture/annotations/ALSAnnotationType.h"
@@ -51,8 +51,8 @@ public:
     ALSAnnotations loadAllAnnotations();
     // Writes the chapter's file, or deletes it when the chapter has no
     // annotations left.
-    vellumry::FileWriteResult saveAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
-                                                        ALSChapter& chapter);
+    vellumry::Result saveAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                               ALSChapter& chapter);
 
     const std::string& getAnnotationsFolder() const { return mSupportDirectoryPath; }
     // None (with a log line) when the ids would make a name outside the folder.

@@ -37,10 +37,10 @@ AISHistoryManagerIOS::FileState AISHistoryManagerIOS::readHistoryFromFile(std::s
     });
 }
 
-vellumry::FileWriteResult AISHistoryManagerIOS::saveHistory(const ALSHistory& history, std::string_view name) {
+vellumry::Result AISHistoryManagerIOS::saveHistory(const ALSHistory& history, std::string_view name) {
     const std::optional<std::filesystem::path> path = readerdata::pathInFolder(mSupportDirectoryPath, name);
     if (!path) {
-        return {false, "Refused history file name " + std::string(name)};
+        return vellumry::Result::failed({}, "Refused history file name " + std::string(name));
     }
     if (history.isEmpty()) {
         return readerdata::remove(*path, checkHistoryText);

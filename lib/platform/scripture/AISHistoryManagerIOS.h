@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 #include "platform/scripture/ReaderDataFile.h"
 
 #include <optional>
@@ -34,7 +34,7 @@ public:
     // Adds the file's items to the history and tells what was found.
     FileState readHistoryFromFile(std::string_view name, ALSHistory& history);
     // Writes the file, or deletes it for an empty history.
-    vellumry::FileWriteResult saveHistory(const ALSHistory& history, std::string_view name);
+    vellumry::Result saveHistory(const ALSHistory& history, std::string_view name);
     // None (with a log line) for a name outside the folder.
     std::optional<std::string> getHistoryFilenameWithPath(std::string_view name) const;
 

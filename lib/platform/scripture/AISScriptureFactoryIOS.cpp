@@ -78,8 +78,8 @@ std::optional<std::string> AISScriptureFactoryIOS::readText(std::string_view fil
         return std::nullopt;
     }
     // The bytes tell gzip from plain text, whatever the edition says.
-    vellumry::Result error;
-    return mFileManager->loadTextFromPlainOrCompressedFile(getBookFilename(filename), error);
+    vellumry::Expected<std::string> text = mFileManager->loadTextFromPlainOrCompressedFile(getBookFilename(filename));
+    return text ? std::optional(std::move(text).value()) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> AISScriptureFactoryIOS::readLines(std::string_view filename) const {

@@ -21,26 +21,28 @@ Edition::Edition(std::filesystem::path assetsFolder)
     mFileManager.setAppDefinition(&mLibrary);
 }
 
-Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
+Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& assetsFolder) {
+    const std::filesystem::path folder = fullFolderPath(assetsFolder);
     std::error_code error;
-    if (!std::filesystem::is_directory(assetsFolder, error)) {
-        return {nullptr, "There is no edition folder at " + assetsFolder.string() + "."};
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        return Result::failed(assetsFolder.string(), "there is no edition folder here");
     }
-    std::unique_ptr<Edition> edition(new Edition(std::filesystem::absolute(assetsFolder, error)));
+    std::unique_ptr<Edition> edition(new Edition(folder));
     const AICFileManagerIOS& files = edition->mFileManager;
 
     const std::string configName =
         ALSFactoryCommon::getConfigFilename(files.getFilenamesFromAssets("").value_or(std::vector<std::string>{}));
     if (configName.empty()) {
-        return {nullptr, "The edition at " + assetsFolder.string() + " has no Config.xml."};
+        return Result::failed((folder / "Config.xml").string(), "the file is missing");
     }
+    const std::string configPath = (folder / configName).string();
     const std::optional<std::string> config = files.loadAssetsFileToStringBuilder(configName);
     if (!config || ALCStringUtils::isBlank(*config)) {
-        return {nullptr, "The Config.xml of the edition at " + assetsFolder.string() + " cannot be read."};
+        return Result::failed(configPath, config ? "the file is empty" : "the file cannot be read");
     }
     std::string readError;
     if (!ALSConfigParser::readAppDefinition(edition->mLibrary, *config, &readError)) {
-        return {nullptr, configName + " is malformed: " + readError + "."};
+        return Result::failed(configPath, "the file is damaged: " + readError);
     }
 
     ALSFactoryCommon::setMappings(edition->mLibrary);
@@ -50,25 +52,35 @@ Edition::OpenResult Edition::open(const std::filesystem::path& assetsFolder) {
         log::write("Warning: " + *contents.getErrorMessage());
     }
     edition->mFileManager.loadAbout();
-    return {std::move(edition), {}};
+    return edition;
 }
 
-std::optional<std::vector<std::string>> Edition::readBookLines(const ALSBook& book, Result* result) const {
-    const std::string& name = book.getFilename();
-    Result read = Result::failed(name, "the book " + book.getBookId() + " names no file");
-    const std::optional<std::string> text =
-        ALCStringUtils::isBlank(name) ? std::nullopt : mFileManager.loadTextFromPlainOrCompressedFile(name, read);
-    if (result != nullptr) {
-        *result = std::move(read);
+std::filesystem::path Edition::fullFolderPath(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return {};
     }
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(folder, error).lexically_normal();
+    if (error) {
+        return {};
+    }
+    return full.has_filename() ? full : full.parent_path();
+}
+
+Expected<std::vector<std::string>> Edition::readBookLines(const ALSBook& book) const {
+    const std::string& name = book.getFilename();
+    if (ALCStringUtils::isBlank(name)) {
+        return Result::failed(name, "the book " + book.getBookId() + " names no file");
+    }
+    const Expected<std::string> text = mFileManager.loadTextFromPlainOrCompressedFile(name);
     if (!text) {
-        return std::nullopt;
+        return text.error();
     }
     return splitSfmLines(*text);
 }
 
 bool Edition::loadBook(ALSBook& book) {
-    const std::optional<std::vector<std::string>> lines = readBookLines(book);
+    const Expected<std::vector<std::string>> lines = readBookLines(book);
     if (!lines) {
         return false;
     }

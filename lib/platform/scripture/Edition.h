@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/utils/Result.h"
+#include "common/utils/Expected.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 
@@ -21,21 +20,24 @@ namespace vellumry {
 // process share nothing.
 class Edition {
 public:
-    struct OpenResult {
-        std::unique_ptr<Edition> edition;
-        std::string error; // a sentence for the reader when there is no edition
-    };
+    // The edition in the folder (taken as a full path, so that a relative
+    // folder names the same files however they are later reached); a failure
+    // naming the folder or the file at fault when there is no folder, no
+    // Config.xml, or one that cannot be read.
+    static Expected<std::unique_ptr<Edition>> open(const std::filesystem::path& assetsFolder);
 
-    static OpenResult open(const std::filesystem::path& assetsFolder);
+    // The folder as a full path without "." or ".." segments or a trailing
+    // "/": the one form of the assets folder that file names are joined to.
+    static std::filesystem::path fullFolderPath(const std::filesystem::path& folder);
 
     ALSAppLibrary& getLibrary() { return mLibrary; }
     const AICFileManagerIOS& getFileManager() const { return mFileManager; }
     const std::filesystem::path& getAssetsFolder() const { return mAssetsFolder; }
 
     // The lines of the book's file, gunzipped when its bytes are gzip data
-    // (whatever the edition says); none when the file is missing or cannot
-    // be read, with the file and the reason in `result` when given.
-    std::optional<std::vector<std::string>> readBookLines(const ALSBook& book, Result* result = nullptr) const;
+    // (whatever the edition says); a failure naming the file and the reason
+    // when the file is missing or cannot be read.
+    Expected<std::vector<std::string>> readBookLines(const ALSBook& book) const;
 
     // Loads the book's text into it; false when its file cannot be read.
     bool loadBook(ALSBook& book);

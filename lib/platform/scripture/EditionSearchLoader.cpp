@@ -21,8 +21,7 @@ void EditionSearchLoader::loadChapterIfNotAlready(ALSBookCollection& /*collectio
     if (name.empty() || name == book.getFilenameForChapter(0)) {
         return;
     }
-    vellumry::Result error;
-    const std::optional<std::string> text = mEdition->getFileManager().loadTextFromPlainOrCompressedFile(name, error);
+    const vellumry::Expected<std::string> text = mEdition->getFileManager().loadTextFromPlainOrCompressedFile(name);
     if (text) {
         ALSSfmParser(mEdition->getLibrary()).loadChapterFromStringList(vellumry::splitSfmLines(*text), book, &chapter);
     }

@@ -1,6 +1,7 @@
 #include "platform/scripture/ReaderDataFile.h"
 
 #include "common/ALCFileManagerCommon.h"
+#include "common/utils/AtomicFile.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
@@ -12,9 +13,10 @@ namespace vellumry::readerdata {
 
 namespace {
 
-FileWriteResult failure(std::string message) {
-    log::write(message);
-    return {false, std::move(message)};
+Result failure(const fs::path& path, std::string message) {
+    Result failed = Result::failed(path.string(), std::move(message));
+    log::write(failed.describe());
+    return failed;
 }
 
 bool isDamaged(const fs::path& path, const TextReader& check) {
@@ -23,9 +25,9 @@ bool isDamaged(const fs::path& path, const TextReader& check) {
 
 // Keeps a damaged file under a name of its own; success when there is
 // nothing to keep.
-FileWriteResult keepIfDamaged(const fs::path& path, const TextReader& check, bool moveAway) {
+Result keepIfDamaged(const fs::path& path, const TextReader& check, bool moveAway) {
     if (!isDamaged(path, check)) {
-        return {true, {}};
+        return {};
     }
     const fs::path kept = damagedCopyPath(path);
     std::error_code error;
@@ -35,10 +37,10 @@ FileWriteResult keepIfDamaged(const fs::path& path, const TextReader& check, boo
         fs::copy_file(path, kept, fs::copy_options::none, error);
     }
     if (error) {
-        return failure("Cannot keep the damaged file " + path.string() + ": " + error.message());
+        return failure(path, "cannot keep the damaged file: " + error.message());
     }
     log::write("Damaged file kept as " + kept.string());
-    return {true, {}};
+    return {};
 }
 
 } // namespace
@@ -69,35 +71,35 @@ FileState read(const fs::path& path, const TextReader& reader) {
     return FileState::READ;
 }
 
-FileWriteResult save(const fs::path& path, std::string_view text, const TextReader& check) {
+Result save(const fs::path& path, std::string_view text, const TextReader& check) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
-        return failure("Cannot create the folder of " + path.string() + ": " + error.message());
+        return failure(path, "cannot create its folder: " + error.message());
     }
-    if (FileWriteResult kept = keepIfDamaged(path, check, false); !kept) {
+    if (Result kept = keepIfDamaged(path, check, false); !kept) {
         return kept;
     }
-    FileWriteResult written = writeFileAtomically(path, text);
+    Result written = writeFileAtomically(path, text);
     if (!written) {
-        log::write("Error on save of file: " + written.error);
+        log::write("Error on save of file: " + written.describe());
     }
     return written;
 }
 
-FileWriteResult remove(const fs::path& path, const TextReader& check) {
+Result remove(const fs::path& path, const TextReader& check) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(path, error))) {
-        return {true, {}};
+        return {};
     }
-    if (FileWriteResult kept = keepIfDamaged(path, check, true); !kept || !fs::exists(path, error)) {
+    if (Result kept = keepIfDamaged(path, check, true); !kept || !fs::exists(path, error)) {
         return kept;
     }
     fs::remove(path, error);
     if (error) {
-        return failure("Cannot delete " + path.string() + ": " + error.message());
+        return failure(path, "cannot delete it: " + error.message());
     }
-    return {true, {}};
+    return {};
 }
 
 fs::path damagedCopyPath(const fs::path& path) {

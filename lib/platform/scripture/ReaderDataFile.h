@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/utils/AtomicFile.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,11 +38,11 @@ FileState read(const std::filesystem::path& path, const TextReader& reader);
 // Creates the folder when it is missing, keeps a damaged file (as `check`
 // finds it) beside itself, then replaces the file with the text all at once.
 // On failure the old file stays as it was.
-FileWriteResult save(const std::filesystem::path& path, std::string_view text, const TextReader& check);
+Result save(const std::filesystem::path& path, std::string_view text, const TextReader& check);
 
 // Deletes the file; a damaged one is kept beside itself instead. A file that
 // is not there is removed already.
-FileWriteResult remove(const std::filesystem::path& path, const TextReader& check);
+Result remove(const std::filesystem::path& path, const TextReader& check);
 
 // The names a damaged copy of the file would take, first free one.
 std::filesystem::path damagedCopyPath(const std::filesystem::path& path);

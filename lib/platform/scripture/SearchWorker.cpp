@@ -144,12 +144,12 @@ void SearchWorker::run() {
 
 void SearchWorker::runSearch(const Request& request, uint64_t generation) {
     if (!mSession) {
-        Edition::OpenResult opened = Edition::open(mAssetsFolder);
-        if (!opened.edition) {
-            log::write("Search: " + opened.error);
+        Expected<std::unique_ptr<Edition>> opened = Edition::open(mAssetsFolder);
+        if (!opened) {
+            log::write("Search: " + opened.error().describe());
             return;
         }
-        mSession = std::make_unique<Session>(std::move(opened.edition));
+        mSession = std::make_unique<Session>(std::move(opened).value());
     }
     ALSAppLibrary& library = mSession->edition->getLibrary();
     ALSBookCollection* collection = library.getBookCollectionFromId(mBookCollectionId);

@@ -4,7 +4,6 @@
 #include "common/xml/ALCXmlHandler.h"
 #include "common/xml/ALCXmlParser.h"
 
-#include <exception>
 #include <istream>
 #include <memory>
 #include <streambuf>
@@ -14,13 +13,6 @@ namespace {
 constexpr std::string_view kRootElement = "app-definition";
 constexpr std::string_view kTypeAttribute = "type";
 constexpr std::string_view kDefaultAppType = "QVT";
-
-// Thrown by the handler to end the reading once the root has been seen; the
-// reader then reports a failure that is none.
-class RootElementSeen : public std::exception {
-public:
-    const char* what() const noexcept override { return "Root element read"; }
-};
 
 // Reads the bytes in place: the text can be a whole app definition, and only
 // its first block is ever read.
@@ -43,7 +35,8 @@ protected:
             const std::optional<std::string> type = attributes.getValue(kTypeAttribute);
             mAppType = ALCStringUtils::isNotBlank(type) ? *type : std::string(kDefaultAppType);
         }
-        throw RootElementSeen();
+        // Nothing after the root element's start tag matters.
+        finishEarly();
     }
 
     void onEndElement(const std::string& /*name*/, const std::string& /*text*/) override {}
@@ -72,8 +65,8 @@ std::optional<std::string> readAppType(std::string_view appDefinition) {
     MemoryBuffer buffer(appDefinition);
     RootTypeParser parser(appType);
     parser.setInputStream(std::make_unique<std::istream>(&buffer));
-    // The reading always ends early or fails; the handler has set the type
-    // when there was one to set.
+    // The reading ends at the root element's start tag or fails before it;
+    // the handler has set the type when there was one to set.
     parser.parse();
     return appType;
 }

@@ -5,7 +5,7 @@
 #include "scripture/contents/ALSContents.h"
 #include "scripture/writer/ALSLayoutMode.h"
 
-#include <stdexcept>
+#include <cassert>
 #include <string_view>
 
 namespace {
@@ -86,10 +86,14 @@ void ALSContentsHandler::onEndElement(const std::string& name, const std::string
     }
 }
 
-ALSContents& ALSContentsHandler::contents() const {
+void ALSContentsHandler::startDocument() {
     if (mContents == nullptr) {
-        throw std::logic_error("No contents menu to read into");
+        fail("No contents menu to read into");
     }
+}
+
+ALSContents& ALSContentsHandler::contents() const {
+    assert(mContents != nullptr);
     return *mContents;
 }
 
@@ -105,7 +109,8 @@ void ALSContentsHandler::startLayoutCollection(const vellumry::XmlAttributes& at
     if (layout == nullptr) {
         // A pane with no layout to go in is a broken file: stop here, as the
         // reader does for any other fault.
-        throw std::runtime_error(getPositionedMessage("Layout collection outside a layout of a known mode"));
+        fail(getPositionedMessage("Layout collection outside a layout of a known mode"));
+        return;
     }
     layout->getItems().add(*id);
 }

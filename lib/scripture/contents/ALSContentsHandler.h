@@ -19,12 +19,15 @@ public:
     // The menu to add to; it must outlive the reading.
     void setContents(ALSContents* contents) { mContents = contents; }
 
+    // Reading stops with a failure when no menu was set.
+    void startDocument() override;
+
 protected:
     void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) override;
     void onEndElement(const std::string& name, const std::string& text) override;
 
 private:
-    // The menu; reading stops with a failure when none was set.
+    // The menu; there is one while elements are read.
     ALSContents& contents() const;
     void startLayoutCollection(const vellumry::XmlAttributes& attributes);
     void addScreenItem(const vellumry::XmlAttributes& attributes);

@@ -95,12 +95,12 @@ bool TestChapterAudio::hasFilename() const {
 namespace {
 
 std::unique_ptr<Edition> openSampleEdition() {
-    Edition::OpenResult opened = Edition::open(VELLUMRY_SAMPLE_ASSETS);
-    if (!opened.edition) {
-        ADD_FAILURE() << "the sample edition did not open: " << opened.error;
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(VELLUMRY_SAMPLE_ASSETS);
+    if (!opened) {
+        ADD_FAILURE() << "the sample edition did not open: " << opened.error().describe();
         std::abort();
     }
-    return std::move(opened.edition);
+    return std::move(opened).value();
 }
 
 } // namespace

@@ -56,14 +56,14 @@ constexpr const char* kVersePositionsScript =
 
 std::string sampleChapterPage(const std::string& bookId, int chapterNumber) {
     auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
-    EXPECT_TRUE(opened.edition) << opened.error;
-    if (!opened.edition) {
+    EXPECT_TRUE(opened) << opened.error().describe();
+    if (!opened) {
         return {};
     }
-    ALSAppLibrary& library = opened.edition->getLibrary();
+    ALSAppLibrary& library = (*opened)->getLibrary();
     ALSBookCollection* collection = library.getFirstBookCollection();
     ALSBook* book = collection->getBook(bookId);
-    EXPECT_TRUE(opened.edition->loadBook(*book));
+    EXPECT_TRUE((*opened)->loadBook(*book));
     ALSDisplayWriter writer(library, ALCExportType::APP);
     return writer.getHtmlForChapter(collection, book, book->getChapter(chapterNumber));
 }

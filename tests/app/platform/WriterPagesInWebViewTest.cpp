@@ -106,11 +106,11 @@ void writeStubScripts(const test::TemporaryFolder& folder) {
 
 TEST_F(WriterPagesInWebView, anExportedChapterPageLoadsItsScriptsAndItsToolbarsWork) {
     auto opened = vellumry::Edition::open(VELLUMRY_SAMPLE_ASSETS);
-    ASSERT_TRUE(opened.edition) << opened.error;
-    ALSAppLibrary& library = opened.edition->getLibrary();
+    ASSERT_TRUE(opened) << opened.error().describe();
+    ALSAppLibrary& library = (*opened)->getLibrary();
     ALSBookCollection* collection = library.getFirstBookCollection();
     ALSBook* john = collection->getBook("JHN");
-    ASSERT_TRUE(opened.edition->loadBook(*john));
+    ASSERT_TRUE((*opened)->loadBook(*john));
     // The recording beside the page, in its audio folder.
     library.getConfig().getFeatures().setValue("export-html-audio-path-type", "path");
     library.getConfig().getFeatures().setValue("export-html-audio-path", "audio");

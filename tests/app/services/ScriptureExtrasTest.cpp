@@ -32,7 +32,7 @@ protected:
     // Opens the edition at `assets` in a fresh context.
     Scripture& open(const std::filesystem::path& assets) {
         context = std::make_unique<AppContext>(prefs, fonts, reachability, assets);
-        EXPECT_EQ(context->scripture().loadLibrary(), std::nullopt);
+        EXPECT_TRUE(context->scripture().loadLibrary().isOk());
         return context->scripture();
     }
 

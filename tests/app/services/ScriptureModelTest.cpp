@@ -30,7 +30,7 @@ protected:
     Scripture& scripture() { return context.scripture(); }
 
     model::BookCollection& loadedCollection() {
-        EXPECT_EQ(scripture().loadLibrary(), std::nullopt);
+        EXPECT_TRUE(scripture().loadLibrary().isOk());
         model::BookCollection* collection = scripture().currentBookCollection();
         EXPECT_NE(collection, nullptr);
         return *collection;
@@ -115,7 +115,7 @@ TEST_F(ScriptureModelTest, aHighlightReachesTheAnnotationFileAndThePageAfterARel
 
     // A fresh model object over the same folders reads the highlight back.
     AppContext again{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS, temporary.path() / "Annotations"};
-    ASSERT_EQ(again.scripture().loadLibrary(), std::nullopt);
+    ASSERT_TRUE(again.scripture().loadLibrary().isOk());
     model::BookCollection& reloaded = *again.scripture().currentBookCollection();
     model::Book& reloadedJohn = *reloaded.flattenedBook(reloaded.bookIndex("JHN"));
     reloaded.mCurrentBook = &reloadedJohn;

@@ -9,6 +9,7 @@
 #include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"
 #include "app/services/PageScripts.h"
+#include "common/utils/Expected.h"
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/Gzip.h"
 #include "scripture/config/ALSConfig.h"
@@ -34,7 +35,7 @@ constexpr const char* kScrollTo2000 = "window.scrollTo({left: window.pageXOffset
 class ScripturePageScriptsTest : public ::testing::Test {
 protected:
     ScripturePageScriptsTest() {
-        EXPECT_EQ(scripture().loadLibrary(), std::nullopt);
+        EXPECT_TRUE(scripture().loadLibrary().isOk());
         collection = scripture().currentBookCollection();
         EXPECT_NE(collection, nullptr);
     }
@@ -87,10 +88,11 @@ TEST_F(ScripturePageScriptsTest, pageText_isEmptyWithoutSuchCollectionBookOrPage
 TEST(ScripturePageText, chapterZeroIsTheIntroductionWhenTheBookHasOne) {
     vellumry::test::TemporaryFolder temporary;
     const std::filesystem::path assets = copySampleEdition(temporary);
-    std::string error;
-    std::string john = gzip::inflate(vellumry::test::readFile(assets / "JHN.usfm"), error).value_or("");
+    const Expected<std::string> inflated = gzip::inflate(vellumry::test::readFile(assets / "JHN.usfm"));
+    ASSERT_TRUE(inflated) << inflated.error().describe();
+    std::string john = *inflated;
     const std::size_t firstChapter = john.find("\\c 1");
-    ASSERT_NE(firstChapter, std::string::npos) << error;
+    ASSERT_NE(firstChapter, std::string::npos);
     john.insert(firstChapter, "\\ip The fourth account of the good news.\n");
     std::ofstream(assets / "JHN.usfm", std::ios::binary | std::ios::trunc) << john;
 
@@ -99,7 +101,7 @@ TEST(ScripturePageText, chapterZeroIsTheIntroductionWhenTheBookHasOne) {
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
     AppContext context{prefs, fonts, reachability, assets};
-    ASSERT_EQ(context.scripture().loadLibrary(), std::nullopt);
+    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
     model::BookCollection& collection = *context.scripture().currentBookCollection();
     model::Book* book = collection.flattenedBook(collection.bookIndex("JHN"));
     ASSERT_NE(book, nullptr);

@@ -23,7 +23,7 @@ namespace {
 
 class ScriptureTest : public ::testing::Test {
 protected:
-    std::optional<std::string> load() {
+    Result load() {
         return scripture().loadLibrary(
             [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
     }
@@ -47,7 +47,7 @@ TEST_F(ScriptureTest, creationReadsNothing) {
 }
 
 TEST_F(ScriptureTest, loadLibrary_opensTheSampleEditionAndChoosesItsCollection) {
-    ASSERT_EQ(load(), std::nullopt);
+    ASSERT_TRUE(load().isOk());
     ASSERT_TRUE(scripture().libraryLoaded());
     EXPECT_EQ(scripture().searchRange, "Whole Bible");
     EditionServices& services = *scripture().services();
@@ -71,28 +71,28 @@ TEST_F(ScriptureTest, loadLibrary_opensTheSampleEditionAndChoosesItsCollection) 
 TEST_F(ScriptureTest, loadLibrary_restoresTheReadersThemeAndFontSize) {
     prefs.setText("theme", "Dark");
     prefs.setInteger("font-size", 1000);
-    ASSERT_EQ(load(), std::nullopt);
+    ASSERT_TRUE(load().isOk());
     EXPECT_EQ(config().getCurrentColorTheme(), "Dark");
     EXPECT_EQ(config().getFontSize(), config().getMaxFontSize());
 }
 
 TEST_F(ScriptureTest, aStoredThemeTheEditionNoLongerHasGivesWayToItsFirstTheme) {
     prefs.setText("theme", "Midnight");
-    ASSERT_EQ(load(), std::nullopt);
+    ASSERT_TRUE(load().isOk());
     EXPECT_EQ(config().getCurrentColorTheme(), scripture().services()->colors().availableColorThemes().front());
 }
 
 TEST_F(ScriptureTest, anEditionThatCannotBeOpenedLeavesTheObjectUnloaded) {
     AppContext missing(prefs, fonts, reachability, std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "no-such-folder");
-    const std::optional<std::string> error = missing.scripture().loadLibrary(
+    const Result error = missing.scripture().loadLibrary(
         [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
-    ASSERT_TRUE(error);
-    EXPECT_NE(error->find("no-such-folder"), std::string::npos);
+    ASSERT_TRUE(error.isFailed());
+    EXPECT_NE(error.describe().find("no-such-folder"), std::string::npos);
     EXPECT_FALSE(missing.scripture().libraryLoaded());
 }
 
 TEST_F(ScriptureTest, askBeforeAudioDownload_followsTheSettingAndTheNetwork) {
-    ASSERT_EQ(load(), std::nullopt);
+    ASSERT_TRUE(load().isOk());
     config().getUserPreferenceSettings().removeByKey("audio-auto-download");
     EXPECT_TRUE(scripture().askBeforeAudioDownload()); // no such setting
 

@@ -52,7 +52,7 @@ private:
 class ScriptureInWebView : public ::testing::Test {
 protected:
     ScriptureInWebView() {
-        EXPECT_EQ(scripture().loadLibrary(), std::nullopt);
+        EXPECT_TRUE(scripture().loadLibrary().isOk());
         view.widget()->resize(800, 600);
         view.widget()->show();
         view.setScriptingEngine(&reports);

@@ -16,7 +16,7 @@ TEST(AtomicFile, writeFileAtomically_replacesContentsAndKeepsPermissions) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 
     const auto result = vellumry::writeFileAtomically(path, "new contents");
-    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result) << result.describe();
     EXPECT_EQ(readFile(path), "new contents");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -26,8 +26,8 @@ TEST(AtomicFile, writeFileAtomically_overFolder_failsAndCleansUp) {
     fs::create_directory(folder.path() / "taken");
 
     const auto result = vellumry::writeFileAtomically(folder.path() / "taken", "text");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("taken"), std::string::npos);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.describe().find("taken"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(folder.path() / "taken"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }

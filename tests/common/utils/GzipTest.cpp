@@ -17,15 +17,14 @@ std::string fixture(const std::string& name) {
 
 TEST(Gzip, inflate_dataCutAnywhere_failsWithAReason) {
     const std::string compressed = fixture("jude-two-members.sfm.gz");
-    std::string error;
-    ASSERT_TRUE(vellumry::gzip::inflate(compressed, error).has_value()) << error;
+    ASSERT_TRUE(vellumry::gzip::inflate(compressed).has_value());
     for (const std::size_t cut : FuzzInput::cutPoints(compressed.size() - 1, 1000)) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
-        error.clear();
-        const auto inflated = vellumry::gzip::inflate(std::string_view(compressed).substr(0, cut), error);
+        const auto inflated = vellumry::gzip::inflate(std::string_view(compressed).substr(0, cut));
         // A cut right after the first member leaves one whole member.
         if (!inflated) {
-            EXPECT_FALSE(error.empty());
+            EXPECT_TRUE(inflated.error().isFailed());
+            EXPECT_FALSE(inflated.error().message.empty());
         }
     }
 }
@@ -37,9 +36,9 @@ TEST(Gzip, inflate_damagedData_failsWithAReasonOrInflates) {
         std::string description;
         const std::string damaged = fuzz.mutate(compressed, description);
         SCOPED_TRACE(description);
-        std::string error;
-        if (!vellumry::gzip::inflate(damaged, error)) {
-            EXPECT_FALSE(error.empty());
+        const auto inflated = vellumry::gzip::inflate(damaged);
+        if (!inflated) {
+            EXPECT_FALSE(inflated.error().message.empty());
         }
     }
 }
@@ -60,13 +59,12 @@ TEST(Gzip, inflate_moreThanTheLimit_isRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " within " + std::to_string(c.limit));
-        std::string error;
-        const auto inflated = vellumry::gzip::inflate(fixture(c.file), error, c.limit);
+        const auto inflated = vellumry::gzip::inflate(fixture(c.file), c.limit);
         EXPECT_EQ(inflated.has_value(), c.inflates);
         if (inflated) {
             EXPECT_EQ(*inflated, fixture("jude.sfm"));
         } else {
-            EXPECT_EQ(error, "uncompressed data too large");
+            EXPECT_EQ(inflated.error().message, "uncompressed data too large");
         }
     }
 }

@@ -19,7 +19,30 @@ TEST(Result, describe_namesOnlyTheKnownPartsOfThePlace) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result.describe(), c.expected);
-        EXPECT_FALSE(c.result);
     }
-    EXPECT_TRUE(Result{});
+}
+
+// A result is true when what was asked for is there to use: a reading done
+// with problems still gave its text.
+TEST(Result, truthAndNamedQueries_followTheStatus) {
+    struct Case {
+        Result result;
+        bool usable;
+        bool ok;
+        bool problem;
+        bool failed;
+    };
+    const Case cases[] = {
+        {Result{}, true, true, false, false},
+        {Result::problem(3, "unknown marker \\zz"), true, false, true, false},
+        {Result::failed("GEN.usfm", "cannot be read"), false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result.describe());
+        EXPECT_EQ(static_cast<bool>(c.result), c.usable);
+        EXPECT_EQ(c.result.isUsable(), c.usable);
+        EXPECT_EQ(c.result.isOk(), c.ok);
+        EXPECT_EQ(c.result.hasProblem(), c.problem);
+        EXPECT_EQ(c.result.isFailed(), c.failed);
+    }
 }

@@ -120,17 +120,21 @@ TEST(ALCXmlParser, parse_brokenDocument_keepsEventsBeforeTheFault) {
     EXPECT_EQ(read.events, (std::vector<std::string>{"<a>", "<b>", "b='1'", "<c>"}));
 }
 
-// Fails with the given exception at the start of an element named "fail", or
-// at the end of the document when the root is named "fail-at-end".
+// Fails at the start of an element named "fail", or at the end of the
+// document when the root is named "fail-at-end": by asking the reader to stop
+// as handlers do, or by throwing as nothing should. An element named "enough"
+// ends the reading early without a failure.
 class FailingHandler : public vellumry::test::RecordingXmlHandler {
 public:
-    FailingHandler(std::vector<std::string>& events, bool standardError)
-        : RecordingXmlHandler(events), mStandardError(standardError) {}
+    FailingHandler(std::vector<std::string>& events, bool asksToStop)
+        : RecordingXmlHandler(events), mAsksToStop(asksToStop) {}
 
     void endDocument() override {
         if (mRoot == "fail-at-end") {
             raise();
+            return;
         }
+        RecordingXmlHandler::endDocument();
     }
 
 protected:
@@ -140,50 +144,63 @@ protected:
         }
         if (name == "fail") {
             raise();
+            return;
+        }
+        if (name == "enough") {
+            finishEarly();
+            return;
         }
         RecordingXmlHandler::onStartElement(name, attributes);
     }
 
 private:
-    void raise() const {
-        if (mStandardError) {
-            throw std::invalid_argument("Not a number: x");
+    void raise() {
+        if (mAsksToStop) {
+            fail("Not a number: x");
+            fail("a second reason is not kept");
+            return;
         }
         throw 42;
     }
 
-    bool mStandardError;
+    bool mAsksToStop;
     std::string mRoot;
 };
 
 class FailingParser : public vellumry::test::RecordingXmlParser {
 public:
-    explicit FailingParser(bool standardError) : mStandardError(standardError) {}
+    explicit FailingParser(bool asksToStop) : mAsksToStop(asksToStop) {}
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override {
-        return std::make_unique<FailingHandler>(events, mStandardError);
+        return std::make_unique<FailingHandler>(events, mAsksToStop);
     }
 
 private:
-    bool mStandardError;
+    bool mAsksToStop;
 };
 
 TEST(ALCXmlParser, parse_handlerError_endsReadingWithTheErrorsOwnMessage) {
     struct Case {
         const char* xml;
-        bool standardError;
+        bool asksToStop;
         std::string error;
         std::vector<std::string> events;
     };
     const Case cases[] = {
         {"<a><b/><fail/><c/></a>", true, "Not a number: x", {"<a>", "<b>", "b=''"}},
+        // Even a stop in the last block of input ends the reading.
+        {"<a><fail/></a>", true, "Not a number: x", {"<a>"}},
+        {"<fail-at-end><b/></fail-at-end>",
+         true,
+         "Not a number: x",
+         {"<fail-at-end>", "<b>", "b=''", "fail-at-end=''"}},
+        // An exception, which no handler should throw, still never crosses the reader.
         {"<a><fail>t</fail></a>", false, "Unknown error in the XML element handler", {"<a>"}},
-        {"<fail-at-end><b/></fail-at-end>", true, "Not a number: x", {"<fail-at-end>", "<b>", "b=''", "fail-at-end=''"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xml);
-        FailingParser parser(c.standardError);
+        FailingParser parser(c.asksToStop);
         parser.setInputStream(std::make_unique<std::istringstream>(c.xml));
         EXPECT_FALSE(parser.parse());
         EXPECT_EQ(parser.getErrorMessage(), c.error);
@@ -192,6 +209,15 @@ TEST(ALCXmlParser, parse_handlerError_endsReadingWithTheErrorsOwnMessage) {
         EXPECT_FALSE(parser.getResult());
         EXPECT_EQ(parser.events, c.events);
     }
+}
+
+TEST(ALCXmlParser, parse_handlerFinishingEarly_succeedsWithoutTheRest) {
+    // The rest is not read, not even the broken part, and the document's end is not delivered.
+    FailingParser parser(true);
+    parser.setInputStream(std::make_unique<std::istringstream>("<a><b/><enough/><c/><broken</a>"));
+    EXPECT_TRUE(parser.parse());
+    EXPECT_TRUE(parser.getResult().isOk());
+    EXPECT_EQ(parser.events, (std::vector<std::string>{"<a>", "<b>", "b=''"}));
 }
 
 TEST(ALCXmlParser, getErrorMessage_writesOnlyTheKnownPartsOfThePosition) {
@@ -290,7 +316,8 @@ public:
 protected:
     void onStartElement(const std::string& name, const vellumry::XmlAttributes&) override {
         if (name == "bad") {
-            throw std::invalid_argument(getPositionedMessage("refused"));
+            fail(getPositionedMessage("refused"));
+            return;
         }
         mEvents.push_back("<" + name + "> " + position());
     }

@@ -85,8 +85,8 @@ TEST_F(AnnotationFiles, saveThenLoad_givesTheChapterItsAnnotations) {
     item.setText("verse two");
     chapter.addBookmark(item, "title", at(1700000001));
 
-    const vellumry::FileWriteResult saved = manager.saveAnnotationsForChapter(collection, book, chapter);
-    ASSERT_TRUE(saved.ok) << saved.error;
+    const vellumry::Result saved = manager.saveAnnotationsForChapter(collection, book, chapter);
+    ASSERT_TRUE(saved) << saved.describe();
     EXPECT_EQ(manager.getAnnotationsFilenameWithPath(collection, book, chapter), chapterFile().string());
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml"}));
 
@@ -100,13 +100,13 @@ TEST_F(AnnotationFiles, saveThenLoad_givesTheChapterItsAnnotations) {
 
 TEST_F(AnnotationFiles, lastRemoval_deletesTheFileAndALaterSaveWritesItAgain) {
     addNote(chapter, "1", "note");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     chapter.getAnnotations().remove(ALSAnnotationType::NOTE, "1");
 
-    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_FALSE(fs::exists(chapterFile()));
     // Saving a chapter without annotations and without a file is no fault.
-    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
 
     ALSChapter untouched(7, 7);
     addNote(untouched, "5", "in memory");
@@ -114,13 +114,13 @@ TEST_F(AnnotationFiles, lastRemoval_deletesTheFileAndALaterSaveWritesItAgain) {
     EXPECT_EQ(untouched.getAnnotations().size(), 1U);
 
     addNote(chapter, "2", "again");
-    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_TRUE(fs::exists(chapterFile()));
 }
 
 TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
     addNote(chapter, "1", "old");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     const std::string old = readFile(chapterFile());
 
     addNote(chapter, "2", std::string(4096, 'x').c_str());
@@ -128,9 +128,9 @@ TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
         // The disk is full: nothing beyond the old file's size can be written.
         const vellumry::test::FileSizeLimit full(old.size());
         const vellumry::log::Capture log;
-        const vellumry::FileWriteResult result = manager.saveAnnotationsForChapter(collection, book, chapter);
-        EXPECT_FALSE(result.ok);
-        EXPECT_NE(result.error.find("a-C01-GEN-007.xml"), std::string::npos) << result.error;
+        const vellumry::Result result = manager.saveAnnotationsForChapter(collection, book, chapter);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.describe().find("a-C01-GEN-007.xml"), std::string::npos) << result.describe();
         EXPECT_TRUE(log.contains("a-C01-GEN-007.xml"));
     }
     EXPECT_EQ(readFile(chapterFile()), old);
@@ -143,9 +143,9 @@ TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {
     AISAnnotationsManagerIOS blocked(library, fileManager, "assets", blocker.string());
     addNote(chapter, "1", "note");
 
-    const vellumry::FileWriteResult result = blocked.saveAnnotationsForChapter(collection, book, chapter);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
+    const vellumry::Result result = blocked.saveAnnotationsForChapter(collection, book, chapter);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.describe().empty());
     EXPECT_EQ(readFile(blocker), "a file where the folder should be");
 }
 
@@ -156,14 +156,14 @@ TEST_F(AnnotationFiles, damagedFile_isReadAsFarAsItGoesAndKeptBeforeASave) {
     EXPECT_EQ(chapter.getAnnotations().get(0)->getText(), "kept");
 
     addNote(chapter, "3", "new");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_EQ(readFile(folder() / "a-C01-GEN-007.xml.damaged"), kDamaged);
     ALSChapter reread(7, 7);
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
 
     // A second damage is kept under a name of its own.
     temporary.write("Annotations/a-C01-GEN-007.xml", "<annotations");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_EQ(readFile(folder() / "a-C01-GEN-007.xml.damaged-2"), "<annotations");
 }
 
@@ -172,7 +172,7 @@ TEST_F(AnnotationFiles, damagedFile_isKeptInsteadOfDeleted) {
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::DAMAGED);
     EXPECT_FALSE(chapter.hasAnnotations());
 
-    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml.damaged"}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(AnnotationFiles, idsLeadingOutOfTheFolder_areRefused) {
         addNote(chapter, "1", "note");
         const vellumry::log::Capture log;
         EXPECT_EQ(manager.getAnnotationsFilenameWithPath(odd, oddBook, chapter), std::nullopt);
-        EXPECT_FALSE(manager.saveAnnotationsForChapter(odd, oddBook, chapter).ok);
+        EXPECT_FALSE(manager.saveAnnotationsForChapter(odd, oddBook, chapter));
         EXPECT_EQ(manager.loadAnnotationsForChapter(odd, oddBook, chapter), State::REFUSED);
     }
     EXPECT_EQ(namesIn(temporary.path()), std::vector<std::string>{});
@@ -194,11 +194,11 @@ TEST_F(AnnotationFiles, loadAllAnnotations_readsEveryAnnotationFileOnce) {
     EXPECT_TRUE(manager.loadAllAnnotations().isEmpty());
 
     addNote(chapter, "1", "seven");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     ALSChapter eight(8, 8);
     addNote(eight, "1", "eight");
     addNote(eight, "2", "eight too");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight).ok);
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
     temporary.write("Annotations/annotations.txt", "shared text");
     temporary.write("Annotations/a-C01-GEN-009.xml.damaged", kDamaged);
     temporary.write("Annotations/a-C01-GEN-009.xml.tmp-123", kDamaged);

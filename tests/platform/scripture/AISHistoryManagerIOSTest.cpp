@@ -61,7 +61,7 @@ TEST_F(HistoryFile, saveThenRead_givesTheSameHistory) {
     EXPECT_EQ(manager.readHistoryFromFile("history.xml").size(), 0U);
 
     const ALSHistory history = historyOf(3);
-    ASSERT_TRUE(manager.saveHistory(history, "history.xml").ok);
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml"));
     EXPECT_EQ(manager.getHistoryFilenameWithPath("history.xml"), file().string());
 
     ALSHistory readBack;
@@ -72,8 +72,8 @@ TEST_F(HistoryFile, saveThenRead_givesTheSameHistory) {
 }
 
 TEST_F(HistoryFile, emptyHistory_deletesTheFile) {
-    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml").ok);
-    EXPECT_TRUE(manager.saveHistory(ALSHistory(), "history.xml").ok);
+    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml"));
+    EXPECT_TRUE(manager.saveHistory(ALSHistory(), "history.xml"));
     EXPECT_FALSE(fs::exists(file()));
     ALSHistory readBack;
     EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::MISSING);
@@ -81,14 +81,14 @@ TEST_F(HistoryFile, emptyHistory_deletesTheFile) {
 }
 
 TEST_F(HistoryFile, failedWrite_isReportedAndLeavesTheOldFile) {
-    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml").ok);
+    ASSERT_TRUE(manager.saveHistory(historyOf(2), "history.xml"));
     const std::string old = readFile(file());
     {
         const vellumry::test::FileSizeLimit full(old.size());
         const vellumry::log::Capture log;
-        const vellumry::FileWriteResult result = manager.saveHistory(historyOf(50), "history.xml");
-        EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.error.empty());
+        const vellumry::Result result = manager.saveHistory(historyOf(50), "history.xml");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.describe().empty());
     }
     EXPECT_EQ(readFile(file()), old);
     EXPECT_EQ(namesIn(file().parent_path()), (std::vector<std::string>{"history.xml"}));
@@ -102,7 +102,7 @@ TEST_F(HistoryFile, damagedFile_isReportedAndKeptBeforeASave) {
     EXPECT_EQ(history.size(), 1U);
 
     history.addItem(at(1700000300), ALSReference("GEN.2"));
-    ASSERT_TRUE(manager.saveHistory(history, "history.xml").ok);
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml"));
     EXPECT_EQ(readFile(file().string() + ".damaged"), damaged);
     ALSHistory readBack;
     EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::READ);
@@ -114,7 +114,7 @@ TEST_F(HistoryFile, namesLeadingOutOfTheFolder_areRefused) {
     for (const char* name : {"../history.xml", "", ".", "..", "a/b.xml"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(manager.getHistoryFilenameWithPath(name), std::nullopt);
-        EXPECT_FALSE(manager.saveHistory(historyOf(1), name).ok);
+        EXPECT_FALSE(manager.saveHistory(historyOf(1), name));
         ALSHistory history;
         EXPECT_EQ(manager.readHistoryFromFile(name, history), State::REFUSED);
     }

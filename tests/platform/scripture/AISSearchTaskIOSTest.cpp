@@ -42,11 +42,11 @@ protected:
           task(edition->getLibrary(), writer, loader, hits) {}
 
     static std::unique_ptr<vellumry::Edition> openSample() {
-        vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
-        if (!opened.edition) {
-            throw std::runtime_error(opened.error);
+        vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
+        if (!opened) {
+            throw std::runtime_error(opened.error().describe());
         }
-        return std::move(opened.edition);
+        return std::move(opened).value();
     }
 
     ALSAppLibrary& library() { return edition->getLibrary(); }

@@ -24,9 +24,12 @@ const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 using Pages = vellumry::test::ChapterPages;
 
 std::unique_ptr<vellumry::Edition> openSample() {
-    vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
-    EXPECT_NE(opened.edition, nullptr) << opened.error;
-    return std::move(opened.edition);
+    vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
+    if (!opened) {
+        ADD_FAILURE() << opened.error().describe();
+        return nullptr;
+    }
+    return std::move(opened).value();
 }
 
 // Loads the book and writes the page of each of its chapters with a writer

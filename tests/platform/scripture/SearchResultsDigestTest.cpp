@@ -73,16 +73,16 @@ const DigestCase kCases[] = {
 };
 
 std::string runAll(const char* accentSettings) {
-    vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
-    if (!opened.edition) {
-        throw std::runtime_error(opened.error);
+    vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
+    if (!opened) {
+        throw std::runtime_error(opened.error().describe());
     }
-    ALSAppLibrary& library = opened.edition->getLibrary();
+    ALSAppLibrary& library = (*opened)->getLibrary();
     if (accentSettings != nullptr) {
         library.getConfig().getFeatures().setValue(ALCCommonFeatureName::SEARCH_ACCENTS_TO_REMOVE, accentSettings);
     }
     ALSDisplayWriter writer(library, ALCExportType::APP);
-    EditionSearchLoader loader(*opened.edition);
+    EditionSearchLoader loader(**opened);
     ALSBookCollection* collection = library.getFirstBookCollection();
     std::string lines;
     for (const DigestCase& c : kCases) {

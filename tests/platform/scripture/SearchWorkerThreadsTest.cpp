@@ -60,10 +60,10 @@ TEST(SearchWorkerThreads, searchBesideTheReadingScreen_changesNothingTheMainThre
     const std::vector<std::string> expected = searchAlone("light");
     ASSERT_GT(expected.size(), 50U);
 
-    vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
-    ASSERT_NE(opened.edition, nullptr) << opened.error;
-    ALSAppLibrary& library = opened.edition->getLibrary();
-    const Pages john = writeAndRelease(*opened.edition, "JHN");
+    vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
+    ASSERT_TRUE(opened) << opened.error().describe();
+    ALSAppLibrary& library = (*opened)->getLibrary();
+    const Pages john = writeAndRelease(**opened, "JHN");
     ASSERT_FALSE(john.empty());
 
     std::atomic<int> notified{0};
@@ -73,8 +73,8 @@ TEST(SearchWorkerThreads, searchBesideTheReadingScreen_changesNothingTheMainThre
     int rounds = 0;
     int pagesThatDiffered = 0;
     do {
-        pagesThatDiffered += writeAndRelease(*opened.edition, "JHN") == john ? 0 : 1;
-        writeAndRelease(*opened.edition, "ROM");
+        pagesThatDiffered += writeAndRelease(**opened, "JHN") == john ? 0 : 1;
+        writeAndRelease(**opened, "ROM");
         for (AISSearchResultIOS& hit : worker.takeResults()) {
             taken.push_back(std::move(hit));
         }
@@ -95,9 +95,9 @@ TEST(SearchWorkerThreads, repeatedSearch_readsNoBookAgainAndForgetsEarlierHits) 
     worker.startSearch("light", true, false);
     worker.waitUntilIdle();
     const std::size_t booksRead = worker.getBooksRead();
-    const vellumry::Edition::OpenResult opened = vellumry::Edition::open(kSample);
-    ASSERT_NE(opened.edition, nullptr) << opened.error;
-    EXPECT_EQ(booksRead, opened.edition->getLibrary().getBookCollection("C01")->getBooks().size());
+    const vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
+    ASSERT_TRUE(opened) << opened.error().describe();
+    EXPECT_EQ(booksRead, (*opened)->getLibrary().getBookCollection("C01")->getBooks().size());
     worker.takeResults();
 
     // A new search replaces one under way: only its own hits arrive.
@@ -134,5 +134,5 @@ TEST(SearchWorkerThreads, anEditionThatCannotBeOpened_endsTheSearchWithoutHits) 
     worker.startSearch("light", true, false);
     worker.waitUntilIdle();
     EXPECT_TRUE(worker.takeResults().empty());
-    EXPECT_TRUE(log.contains("There is no edition folder"));
+    EXPECT_TRUE(log.contains("no-such-folder: there is no edition folder here"));
 }

@@ -14,9 +14,8 @@ namespace {
 // The sample's glossary book of the World English Bible, registered the way
 // the factory registers it: by writing the book.
 ALSBook& addSampleGlossary(PageTestLibrary& lib, ALSBookCollection& collection) {
-    std::string error;
-    const std::optional<std::string> sfm = gzip::inflate(readFile(dataPath("../../samples/assets/GLO.usfm")), error);
-    EXPECT_TRUE(sfm) << error;
+    const Expected<std::string> sfm = gzip::inflate(readFile(dataPath("../../samples/assets/GLO.usfm")));
+    EXPECT_TRUE(sfm);
     ALSBook& glossary = lib.addBook(collection, "GLO", sfm.value_or(""));
     glossary.setBookType(ALSBookType::GLOSSARY);
     lib.writer().parseGlossary(&collection, &glossary);

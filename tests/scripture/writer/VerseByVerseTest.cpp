@@ -17,9 +17,8 @@ namespace {
 constexpr std::string_view kSecondBlock = R"(<div class="verse-by-verse-verse verse-by-verse-1">)";
 
 std::string sampleBook(const std::string& file) {
-    std::string error;
-    const std::optional<std::string> text = gzip::inflate(readFile(dataPath("../../samples/assets/" + file)), error);
-    EXPECT_TRUE(text) << file << ": " << error;
+    const Expected<std::string> text = gzip::inflate(readFile(dataPath("../../samples/assets/" + file)));
+    EXPECT_TRUE(text) << file;
     return text.value_or("");
 }
 

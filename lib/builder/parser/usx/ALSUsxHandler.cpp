@@ -6,8 +6,6 @@
 #include "common/utils/TextCompare.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
-#include <stdexcept>
-
 namespace {
 
 bool isParagraphElement(std::string_view name) {
@@ -86,11 +84,13 @@ void ALSUsxHandler::startChapter(const vellumry::XmlAttributes& attributes) {
     }
     const auto numberText = attributes.getValue("number");
     if (!numberText) {
-        throw std::runtime_error(getPositionedMessage("chapter element without a number"));
+        fail(getPositionedMessage("chapter element without a number"));
+        return;
     }
     const auto number = vellumry::numbers::parseInt32(*numberText);
     if (!number) {
-        throw std::runtime_error(getPositionedMessage("chapter number is not a whole number: " + *numberText));
+        fail(getPositionedMessage("chapter number is not a whole number: " + *numberText));
+        return;
     }
     if (mBook != nullptr) {
         mCurrentChapter = &mBook->addChapter(*number);
@@ -101,7 +101,8 @@ void ALSUsxHandler::startPara(const std::string& style) {
     mParaContents.clear();
     mCurrentPara = nullptr;
     if (mMarkers == nullptr) {
-        throw std::runtime_error("No marker table to place the paragraphs of the USX book");
+        fail("No marker table to place the paragraphs of the USX book");
+        return;
     }
     if (mBook == nullptr) {
         return;

@@ -9,7 +9,6 @@
 
 // std
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 const ALSScriptureConfigHandler::StartRuleRow ALSScriptureConfigHandler::kStartRules[] = {
@@ -113,16 +112,15 @@ void ALSScriptureConfigHandler::onEndElement(const std::string& name, const std:
 
 ALSConfig& ALSScriptureConfigHandler::getScriptureConfig() const { return mLibrary->getConfig(); }
 
-void ALSScriptureConfigHandler::failOutside(std::string_view element, std::string_view context) const {
-    throw std::runtime_error(getPositionedMessage("Element \"" + std::string(element) + "\" outside " +
-                                                 std::string(context)));
+void ALSScriptureConfigHandler::failOutside(std::string_view element, std::string_view context) {
+    fail(getPositionedMessage("Element \"" + std::string(element) + "\" outside " + std::string(context)));
 }
 
-ALSBook& ALSScriptureConfigHandler::requireBook(std::string_view element) const {
+ALSBook* ALSScriptureConfigHandler::requireBook(std::string_view element) {
     if (mCurrentBook == nullptr) {
         failOutside(element, "a book");
     }
-    return *mCurrentBook;
+    return mCurrentBook;
 }
 
 void ALSScriptureConfigHandler::startAfresh() {

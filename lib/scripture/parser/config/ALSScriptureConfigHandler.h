@@ -111,9 +111,11 @@ private:
     static const EndRuleRow kEndRules[];
 
     ALSConfig& getScriptureConfig() const;
-    // Ends the reading: the message names the element and the reader's place.
-    [[noreturn]] void failOutside(std::string_view element, std::string_view context) const;
-    ALSBook& requireBook(std::string_view element) const;
+    // Ends the reading as failed: the message names the element and the
+    // reader's place.
+    void failOutside(std::string_view element, std::string_view context);
+    // The current book; none, with the reading ended as failed, outside one.
+    ALSBook* requireBook(std::string_view element);
     // Forgets what belonged to the book or collection that came before.
     void startAfresh();
 

@@ -40,15 +40,19 @@ void ALSScriptureConfigHandler::startPage(const vellumry::XmlAttributes& attribu
 }
 
 void ALSScriptureConfigHandler::endImageFilename(const std::string& text) {
-    requireBook("image-filename").getOrAddChapterConfig(mCurrentChapterNumber).setImageFilename(text);
+    if (ALSBook* book = requireBook("image-filename")) {
+        book->getOrAddChapterConfig(mCurrentChapterNumber).setImageFilename(text);
+    }
 }
 
 void ALSScriptureConfigHandler::startImageMotion(const vellumry::XmlAttributes& attributes) {
     const std::optional<std::string> start = attributes.getValue("start");
     const std::optional<std::string> end = attributes.getValue("end");
-    if (start && end) {
-        requireBook("image-motion")
-            .getOrAddChapterConfig(mCurrentChapterNumber)
+    if (!start || !end) {
+        return;
+    }
+    if (ALSBook* book = requireBook("image-motion")) {
+        book->getOrAddChapterConfig(mCurrentChapterNumber)
             .setImageMotion(ALCImageMotion(std::string_view(*start), std::string_view(*end)));
     }
 }

@@ -85,6 +85,7 @@ void ALSScriptureConfigHandler::startBook(const vellumry::XmlAttributes& attribu
     }
     if (mCurrentBookCollection == nullptr) {
         failOutside("book", "a book collection");
+        return;
     }
     startAfresh();
     mCurrentBook = &mCurrentBookCollection->addBook(*id);
@@ -124,7 +125,9 @@ void ALSScriptureConfigHandler::endBook(const std::string& /*text*/) {
 
 void ALSScriptureConfigHandler::endName(const std::string& text) {
     if (getParentTag() == "additional-names") {
-        requireBook("name").getAdditionalNames().push_back(text);
+        if (ALSBook* book = requireBook("name")) {
+            book->getAdditionalNames().push_back(text);
+        }
     } else if (getParentTag() == "book" && mCurrentBook != nullptr) {
         mCurrentBook->setName(text);
     }
@@ -174,28 +177,38 @@ void ALSScriptureConfigHandler::endSongIndexByTitleFilename(const std::string& t
 
 void ALSScriptureConfigHandler::startCount(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> chapters = attributes.getValue("chapters")) {
-        ALSBook& book = requireBook("count");
-        const int32_t count = toInteger("count", "chapters", *chapters);
-        book.setChapterCount(count);
-        mCurrentBookCollection->incPageCount(count);
+        ALSBook* book = requireBook("count");
+        const std::optional<int32_t> count = book != nullptr ? toInteger("count", "chapters", *chapters) : std::nullopt;
+        if (!count) {
+            return;
+        }
+        book->setChapterCount(*count);
+        mCurrentBookCollection->incPageCount(*count);
     }
     if (const std::optional<std::string> intro = attributes.getValue("intro")) {
-        ALSBook& book = requireBook("count");
-        const int32_t count = toInteger("count", "intro", *intro);
-        book.setIntroCount(count);
-        mCurrentBookCollection->incPageCount(count);
+        ALSBook* book = requireBook("count");
+        const std::optional<int32_t> count = book != nullptr ? toInteger("count", "intro", *intro) : std::nullopt;
+        if (!count) {
+            return;
+        }
+        book->setIntroCount(*count);
+        mCurrentBookCollection->incPageCount(*count);
     }
 }
 
 void ALSScriptureConfigHandler::startChapterNumbers(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> value = attributes.getValue("value"); ALCStringUtils::isNotBlank(value)) {
-        requireBook("chapter-numbers").setChapterNumbers(*value);
+        if (ALSBook* book = requireBook("chapter-numbers")) {
+            book->setChapterNumbers(*value);
+        }
     }
 }
 
 void ALSScriptureConfigHandler::startAudioChapters(const vellumry::XmlAttributes& attributes) {
     if (const std::optional<std::string> value = attributes.getValue("value")) {
-        requireBook("audio-chapters").setAudioOnlyChapters(*value);
+        if (ALSBook* book = requireBook("audio-chapters")) {
+            book->setAudioOnlyChapters(*value);
+        }
     }
 }
 

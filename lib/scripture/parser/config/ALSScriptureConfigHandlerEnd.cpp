@@ -20,7 +20,6 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 
 // std
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -134,7 +133,8 @@ void ALSScriptureConfigHandler::processLegacyFeatures() {
     ALSConfig& config = getScriptureConfig();
     ALSBookCollection* first = mLibrary->getFirstBookCollection();
     if (first == nullptr) {
-        throw std::runtime_error("The app definition has no book collection");
+        fail("The app definition has no book collection");
+        return;
     }
     for (const std::string_view name : LEGACY_COLLECTION_FEATURES) {
         moveFeature(name, config.getFeatures(), first->getFeatures());

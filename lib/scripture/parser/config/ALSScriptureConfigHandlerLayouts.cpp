@@ -53,6 +53,7 @@ void ALSScriptureConfigHandler::startLayoutCollection(const vellumry::XmlAttribu
     }
     if (mCurrentLayout == nullptr) {
         failOutside("layout-collection", "a layout");
+        return;
     }
     // A pane always has a type: one the reader does not know counts as main.
     const std::optional<std::string> typeText = attributes.getValue("type");

@@ -60,10 +60,11 @@ protected:
     CommonViewControllerTest() { window.resize(1024, 768); }
 
     void loadEdition() {
-        ASSERT_EQ(context.scripture().loadLibrary([](ALSBookCollection& collection) {
-            return std::make_unique<services::testing::FakeBookCollection>(collection);
-        }),
-                  std::nullopt);
+        ASSERT_TRUE(context.scripture()
+                        .loadLibrary([](ALSBookCollection& collection) {
+                            return std::make_unique<services::testing::FakeBookCollection>(collection);
+                        })
+                        .isOk());
     }
 
     ALSConfig& config() { return context.scripture().loadedLibrary()->getConfig(); }
