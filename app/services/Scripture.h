@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AISAnnotationsManagerIOS;
 class AISAudioFileManagerIOS;
@@ -120,6 +121,9 @@ private:
     std::unique_ptr<AISAnnotationsManagerIOS> mAnnotationsManager;
     std::unique_ptr<AISDisplayWriterIOS> mWriter;
     std::unique_ptr<EditionServices> mServices;
+    // The app model's wrappers among the panes' collections, which own them;
+    // empty with wrappers of the caller's making.
+    std::vector<model::BookCollection*> mModelCollections;
 };
 
 } // namespace vellumry::services
