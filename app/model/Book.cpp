@@ -49,8 +49,7 @@ std::string withoutHash(std::string_view value) {
 } // namespace
 
 Book::Book(std::string bookCollectionId, ScriptureServices& scripture, ALSBook* book, std::optional<int32_t> index,
-           std::optional<int32_t> group, std::optional<int32_t> groupIndex,
-           std::optional<std::string> bookGroupString)
+           std::optional<int32_t> group, std::optional<int32_t> groupIndex, std::optional<std::string> bookGroupString)
     : mBook(book), mScripture(scripture), mIndex(index), mGroup(group), mGroupIndex(groupIndex),
       mBookGroupString(std::move(bookGroupString)), mBookCollectionId(std::move(bookCollectionId)) {
     if (mBook != nullptr && mBook->getFeatures().featureExists("lock-orientation")) {
@@ -226,7 +225,8 @@ ALSChapter* Book::nextChapter() {
 
 void Book::setCurrentChapter(int32_t number) {
     mLastChapterRequested = number;
-    const ALSChapter* made = mBook != nullptr ? mScripture.scriptureFactory().setCurrentChapter(*mBook, number) : nullptr;
+    const ALSChapter* made =
+        mBook != nullptr ? mScripture.scriptureFactory().setCurrentChapter(*mBook, number) : nullptr;
     mCurrentChapterNumber = made != nullptr ? made->getChapterNumber() : 0;
 }
 
@@ -246,9 +246,13 @@ bool Book::isValidChapter(int32_t number) const {
     return number >= lowest && number <= lastChapterNumber();
 }
 
-bool Book::hasNextChapter() const { return isValidChapter(mLastChapterRequested + 1); }
+bool Book::hasNextChapter() const {
+    return isValidChapter(mLastChapterRequested + 1);
+}
 
-bool Book::hasPreviousChapter() const { return isValidChapter(mLastChapterRequested - 1); }
+bool Book::hasPreviousChapter() const {
+    return isValidChapter(mLastChapterRequested - 1);
+}
 
 bool Book::showChapterNumber() const {
     if (mBook == nullptr) {

@@ -30,7 +30,9 @@ void BookCollection::setUp(ALSDisplayWriter& displayWriter) {
     parseGlossary(displayWriter);
 }
 
-void BookCollection::setUp() { setUp(mScripture.displayWriter()); }
+void BookCollection::setUp() {
+    setUp(mScripture.displayWriter());
+}
 
 void BookCollection::replaceDisplayWriter(ALSDisplayWriter& displayWriter) {
     if (mPopupHandler) {

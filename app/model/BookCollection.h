@@ -2,8 +2,8 @@
 
 #include "app/services/ShownBookCollection.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
-#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSLinks.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,8 @@
 
 namespace vellumry::platform {
 
-std::unique_ptr<WebView> QtWebViewFactory::createWebView() { return std::make_unique<QtWebView>(mLoop); }
+std::unique_ptr<WebView> QtWebViewFactory::createWebView() {
+    return std::make_unique<QtWebView>(mLoop);
+}
 
 } // namespace vellumry::platform

@@ -147,16 +147,14 @@ model::BookCollection* Scripture::currentBookCollection() {
         return nullptr;
     }
     const ShownBookCollection* current = mServices->bookCollections().currentBookCollection();
-    const auto found = std::ranges::find_if(mModelCollections, [current](const model::BookCollection* collection) {
-        return collection == current;
-    });
+    const auto found = std::ranges::find_if(
+        mModelCollections, [current](const model::BookCollection* collection) { return collection == current; });
     return found != mModelCollections.end() ? *found : nullptr;
 }
 
 model::BookCollection* Scripture::bookCollection(std::string_view id) {
-    const auto found = std::ranges::find_if(mModelCollections, [id](const model::BookCollection* collection) {
-        return collection->id() == id;
-    });
+    const auto found = std::ranges::find_if(
+        mModelCollections, [id](const model::BookCollection* collection) { return collection->id() == id; });
     return found != mModelCollections.end() ? *found : nullptr;
 }
 
