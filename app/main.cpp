@@ -3,9 +3,12 @@
 #include "app/platform/Folders.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/QtAudioPlayer.h"
+#include "app/platform/qt/QtDownloader.h"
 #include "app/platform/qt/QtFontRegistry.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtReachability.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/platform/qt/StandardFolders.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
@@ -92,7 +95,11 @@ int main(int argc, char** argv) {
     vellumry::platform::QtFontRegistry fonts(assets);
     vellumry::platform::QtReachability reachability;
     const std::filesystem::path annotations = folders.supportFolder("Annotations").value_or(std::filesystem::path());
-    vellumry::services::AppContext context(settings, fonts, reachability, assets, annotations);
+    vellumry::platform::QtAudioPlayer audioPlayer(loop);
+    vellumry::platform::QtDownloader downloader(loop);
+    vellumry::platform::QtWebViewFactory webViews(loop);
+    vellumry::services::AppContext context(
+        {loop, settings, fonts, audioPlayer, downloader, folders, reachability, webViews}, annotations);
 
     vellumry::shell::AppWindow window(context.scripture(), loop);
     int status = 0;

@@ -49,12 +49,11 @@ std::string withoutHash(std::string_view value) {
 } // namespace
 
 Book::Book(std::string bookCollectionId, ScriptureServices& scripture, ALSBook* book, std::optional<int32_t> index,
-           std::optional<int32_t> group, std::optional<int32_t> groupIndex,
-           std::optional<std::string> bookGroupString)
-    : mIndex(index), mGroup(group), mGroupIndex(groupIndex), mBookGroupString(std::move(bookGroupString)),
-      mBookCollectionId(std::move(bookCollectionId)), mBook(book), mScripture(scripture) {
+           std::optional<int32_t> group, std::optional<int32_t> groupIndex, std::optional<std::string> bookGroupString)
+    : mBook(book), mScripture(scripture), mIndex(index), mGroup(group), mGroupIndex(groupIndex),
+      mBookGroupString(std::move(bookGroupString)), mBookCollectionId(std::move(bookCollectionId)) {
     if (mBook != nullptr && mBook->getFeatures().featureExists("lock-orientation")) {
-        lockOrientation = mBook->getFeatures().getValue("lock-orientation");
+        mLockOrientation = mBook->getFeatures().getValue("lock-orientation");
     }
 }
 
@@ -217,32 +216,43 @@ ALSChapter* Book::chapter(int32_t number) {
 ALSChapter* Book::previousChapter() { return previousChapter(mLastChapterRequested); }
 
 ALSChapter* Book::previousChapter(int32_t before) {
-    return isValidChapterNumber(before - 1) ? chapter(before - 1) : nullptr;
+    return isValidChapter(before - 1) ? chapter(before - 1) : nullptr;
 }
 
 ALSChapter* Book::nextChapter() {
-    return isValidChapterNumber(mLastChapterRequested + 1) ? chapter(mLastChapterRequested + 1) : nullptr;
+    return isValidChapter(mLastChapterRequested + 1) ? chapter(mLastChapterRequested + 1) : nullptr;
 }
 
 void Book::setCurrentChapter(int32_t number) {
     mLastChapterRequested = number;
-    mCurrentChapter = mBook != nullptr ? mScripture.scriptureFactory().setCurrentChapter(*mBook, number) : nullptr;
+    const ALSChapter* made =
+        mBook != nullptr ? mScripture.scriptureFactory().setCurrentChapter(*mBook, number) : nullptr;
+    mCurrentChapterNumber = made != nullptr ? made->getChapterNumber() : 0;
 }
 
 int32_t Book::lastChapterNumber() const { return mBook != nullptr ? mBook->getLastChapterNumber() : 0; }
 
-ALSChapter* Book::currentChapter() const {
-    return mCurrentChapter != nullptr ? mCurrentChapter : introductionChapter();
+ALSChapter* Book::currentChapterWithoutIntroduction() const {
+    return mBook != nullptr && mCurrentChapterNumber > 0 ? mBook->getChapter(mCurrentChapterNumber) : nullptr;
 }
 
-bool Book::isValidChapterNumber(int32_t number) const {
+ALSChapter* Book::currentCoreChapter() const {
+    ALSChapter* current = currentChapterWithoutIntroduction();
+    return current != nullptr ? current : introductionChapter();
+}
+
+bool Book::isValidChapter(int32_t number) const {
     const int32_t lowest = hasIntroduction() ? 0 : 1;
     return number >= lowest && number <= lastChapterNumber();
 }
 
-bool Book::hasNextChapter() const { return isValidChapterNumber(mLastChapterRequested + 1); }
+bool Book::hasNextChapter() const {
+    return isValidChapter(mLastChapterRequested + 1);
+}
 
-bool Book::hasPreviousChapter() const { return isValidChapterNumber(mLastChapterRequested - 1); }
+bool Book::hasPreviousChapter() const {
+    return isValidChapter(mLastChapterRequested - 1);
+}
 
 bool Book::showChapterNumber() const {
     if (mBook == nullptr) {
@@ -255,7 +265,7 @@ bool Book::showChapterNumber() const {
     if (count == 1 && mBook->isGlossary()) {
         return false;
     }
-    ALSChapter* current = currentChapter();
+    ALSChapter* current = currentCoreChapter();
     if (current == nullptr) {
         return false;
     }
@@ -269,7 +279,7 @@ std::string Book::appBarTitle() const {
 }
 
 ALSLinks* Book::links() const {
-    ALSChapter* current = currentChapter();
+    ALSChapter* current = currentCoreChapter();
     return current != nullptr ? &current->getLinks() : nullptr;
 }
 

@@ -62,20 +62,26 @@ public:
     Book& operator=(const Book&) = delete;
 
     // --- Fields given at creation ---
-    std::optional<int32_t> mIndex;
-    std::optional<int32_t> mGroup;
-    std::optional<int32_t> mGroupIndex;
-    std::optional<std::string> mBookGroupString;
-    std::string mBookCollectionId;
-    ALSChapter* mCurrentChapter = nullptr;
-    bool mUpdatingVersePositions = false;
-    bool mNeedToUpdateVersePositions = false;
+    // The book's position in the core collection's book list (the reading
+    // screen's book number).
+    std::optional<int32_t> index() const { return mIndex; }
+    // The number of the book's group, and its position inside the group.
+    std::optional<int32_t> groupNumber() const { return mGroup; }
+    std::optional<int32_t> groupIndex() const { return mGroupIndex; }
+    // The title of the book's group as the collection gave it ("" while no
+    // titled group has begun).
+    const std::optional<std::string>& bookGroupTitle() const { return mBookGroupString; }
     // The book's feature "lock-orientation"; none without one.
-    std::optional<std::string> lockOrientation;
+    const std::optional<std::string>& lockOrientation() const { return mLockOrientation; }
     // The chapter last made current (0 for the introduction).
-    int32_t mLastChapterRequested = 0;
+    int32_t lastChapterRequested() const { return mLastChapterRequested; }
 
     ALSBook* getBook() const { return mBook; }
+
+    // --- Verse positions: a measurement runs, or the measured ones are stale ---
+    bool updatingVersePositions() const { return mUpdatingVersePositions; }
+    bool needToUpdateVersePositions() const { return mNeedToUpdateVersePositions; }
+    void setNeedToUpdateVersePositions(bool need) { mNeedToUpdateVersePositions = need; }
 
     // --- Identity, names and colours ---
     std::optional<std::string> osisBookCode() const;
@@ -109,9 +115,11 @@ public:
     ALSChapter* nextChapter();
     void setCurrentChapter(int32_t number);
     int32_t lastChapterNumber() const;
+    // The chapter made current; none while the introduction is current.
+    ALSChapter* currentChapterWithoutIntroduction() const;
     // The chapter made current, else the introduction when there is one.
-    ALSChapter* currentChapter() const;
-    bool isValidChapterNumber(int32_t number) const;
+    ALSChapter* currentCoreChapter() const;
+    bool isValidChapter(int32_t number) const;
     void loadChapterIfNotAlready(int32_t number);
     static std::vector<ALSChapter*> chapterArray(const std::vector<ALSChapter*>* chapters);
     bool hasNextChapter() const;
@@ -188,6 +196,18 @@ private:
 
     ALSBook* mBook;
     ScriptureServices& mScripture;
+    std::optional<int32_t> mIndex;
+    std::optional<int32_t> mGroup;
+    std::optional<int32_t> mGroupIndex;
+    std::optional<std::string> mBookGroupString;
+    std::string mBookCollectionId;
+    // The chapter made current, by number: reading the book again makes its
+    // chapters anew, so no chapter is held by address. 0 while none is.
+    int32_t mCurrentChapterNumber = 0;
+    bool mUpdatingVersePositions = false;
+    bool mNeedToUpdateVersePositions = false;
+    std::optional<std::string> mLockOrientation;
+    int32_t mLastChapterRequested = 0;
     std::optional<ALSElementPositions> mSectionHeadingsPositions;
     std::optional<ALSElementPositions> mVersePositions;
     std::unique_ptr<ChapterAudio> mCurrentAudioInfo;

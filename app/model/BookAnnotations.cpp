@@ -17,7 +17,7 @@
 namespace vellumry::model {
 
 void Book::addHighlight(ALSSelectedTextItems& items, std::string_view color) {
-    ALSChapter* chapter = currentChapter();
+    ALSChapter* chapter = currentCoreChapter();
     const std::optional<int32_t> pen = numbers::parseInt32(color);
     if (chapter == nullptr || !pen) {
         return;
@@ -28,18 +28,18 @@ void Book::addHighlight(ALSSelectedTextItems& items, std::string_view color) {
 }
 
 void Book::removeHighlight(const ALSSelectedTextItems& items) {
-    if (ALSChapter* chapter = currentChapter()) {
+    if (ALSChapter* chapter = currentCoreChapter()) {
         chapter->removeHighlighting(items);
     }
 }
 
 std::optional<ALSAnnotations> Book::bookmarks(std::string_view id) const {
-    ALSChapter* chapter = currentChapter();
+    ALSChapter* chapter = currentCoreChapter();
     return chapter != nullptr ? chapter->getAnnotations().getBookmarks(id) : std::nullopt;
 }
 
 int32_t Book::addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items) {
-    ALSChapter* chapter = currentChapter();
+    ALSChapter* chapter = currentCoreChapter();
     if (chapter == nullptr) {
         return -1;
     }
@@ -60,7 +60,7 @@ int32_t Book::addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items
 }
 
 void Book::removeAnnotation(std::string_view id) {
-    ALSChapter* chapter = currentChapter();
+    ALSChapter* chapter = currentCoreChapter();
     const std::optional<ALSAnnotationType> type = AISAnnotationsManagerIOS::getType(Constants::annotationTypeBookmark);
     if (chapter == nullptr || !type) {
         return;
@@ -70,7 +70,7 @@ void Book::removeAnnotation(std::string_view id) {
 }
 
 void Book::addNote(ALSSelectedTextItem& item, std::string_view text) {
-    ALSChapter* chapter = currentChapter();
+    ALSChapter* chapter = currentCoreChapter();
     if (chapter == nullptr) {
         return;
     }

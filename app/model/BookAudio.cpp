@@ -65,7 +65,7 @@ ALCImageMotion* Book::imageMotion(int32_t number) {
 }
 
 bool Book::currentChapterHasAudio() const {
-    return mScripture.scriptureFactory().hasAudio(mBook, currentChapter());
+    return mScripture.scriptureFactory().hasAudio(mBook, currentCoreChapter());
 }
 
 bool Book::hasAudio() const {
@@ -73,7 +73,7 @@ bool Book::hasAudio() const {
 }
 
 ChapterAudio* Book::audioInfo() {
-    ALSChapter* current = currentChapter();
+    ALSChapter* current = currentCoreChapter();
     ALSAudioInfo* record = mBook != nullptr ? mBook->getAudioInfoForAudioFileAndTimings(current) : nullptr;
     if (record == nullptr) {
         mCurrentAudioInfo.reset();
@@ -87,7 +87,7 @@ ChapterAudio* Book::audioInfo() {
 }
 
 std::pair<std::unique_ptr<ChapterAudio>, bool> Book::backgroundAudioInfo() {
-    ALSChapter* chapterNow = currentChapter();
+    ALSChapter* chapterNow = currentCoreChapter();
     ALSAudioInfo* record = chapterNow != nullptr ? chapterNow->getAudioInfo() : nullptr;
     if (record == nullptr) {
         return {nullptr, false};
@@ -95,7 +95,7 @@ std::pair<std::unique_ptr<ChapterAudio>, bool> Book::backgroundAudioInfo() {
     bool stepped = false;
     while (AISAudioFileManagerIOS::getBackgroundMode(*record) == Constants::backgroundModeContinue) {
         const int32_t earlier = chapterNow->getChapterNumber() - 1;
-        chapterNow = isValidChapterNumber(earlier) ? chapter(earlier) : nullptr;
+        chapterNow = isValidChapter(earlier) ? chapter(earlier) : nullptr;
         record = chapterNow != nullptr ? chapterNow->getAudioInfo() : nullptr;
         stepped = true;
         if (record == nullptr) {
@@ -111,7 +111,7 @@ ALSTiming* Book::currentTiming(int32_t position, int32_t lastTimingEnd) {
     if (!hasTimings()) {
         return nullptr;
     }
-    if (ALSAudioInfo* record = mBook->getAudioInfoForAudioFileAndTimings(currentChapter())) {
+    if (ALSAudioInfo* record = mBook->getAudioInfoForAudioFileAndTimings(currentCoreChapter())) {
         AISAudioFileManagerIOS::setLastTimingEnd(*record, lastTimingEnd);
     }
     ALSTimings* timings = mCurrentAudioInfo->timings();
@@ -127,12 +127,13 @@ ALSTiming* Book::timing(std::string_view label) {
 }
 
 void Book::addTextToTimings() {
-    if (!hasTimings() || mCurrentChapter == nullptr || mBook == nullptr) {
+    ALSChapter* current = currentChapterWithoutIntroduction();
+    if (!hasTimings() || current == nullptr) {
         return;
     }
     ALSTimings* timings = mCurrentAudioInfo->timings();
     const bool headings = timings != nullptr && timings->hasHeadingLevelTimings();
-    mScripture.audioManager().addTextToTimings(*mBook, *mCurrentChapter, headings);
+    mScripture.audioManager().addTextToTimings(*mBook, *current, headings);
 }
 
 bool Book::hasBorder(int32_t number) {

@@ -30,10 +30,18 @@ void BookCollection::setUp(ALSDisplayWriter& displayWriter) {
     parseGlossary(displayWriter);
 }
 
+void BookCollection::setUp() {
+    setUp(mScripture.displayWriter());
+}
+
 void BookCollection::replaceDisplayWriter(ALSDisplayWriter& displayWriter) {
     if (mPopupHandler) {
         mPopupHandler->replaceDisplayWriter(displayWriter);
     }
+}
+
+const ALSBook* BookCollection::currentCoreBook() const {
+    return mCurrentBook != nullptr ? mCurrentBook->getBook() : nullptr;
 }
 
 // --- Book groups and books ---
@@ -81,11 +89,11 @@ void BookCollection::buildBookGroups() {
     }
     // The old wrappers go with their groups: the current book becomes the
     // new wrapper of the same core book.
-    const ALSBook* currentCoreBook = mCurrentBook != nullptr ? mCurrentBook->getBook() : nullptr;
+    const ALSBook* currentBook = currentCoreBook();
     mBookArray = std::move(groups);
     mCurrentBook = nullptr;
-    if (currentCoreBook != nullptr) {
-        mCurrentBook = wrappedBook(currentCoreBook);
+    if (currentBook != nullptr) {
+        mCurrentBook = wrappedBook(currentBook);
     }
 }
 
@@ -107,7 +115,7 @@ Book* BookCollection::wrappedBookAtIndex(int32_t index) const {
     }
     for (const auto& group : *mBookArray) {
         for (const auto& each : group) {
-            if (each->mIndex == index) {
+            if (each->index() == index) {
                 return each.get();
             }
         }
@@ -245,7 +253,7 @@ ALSBookCollection* BookCollection::alsBookCollection() const {
 bool BookCollection::hasCurrentChapter() const { return mScripture.library().hasCurrentChapter(); }
 
 ALSChapter* BookCollection::currentChapter() const {
-    return mCurrentBook != nullptr ? mCurrentBook->currentChapter() : nullptr;
+    return mCurrentBook != nullptr ? mCurrentBook->currentCoreChapter() : nullptr;
 }
 
 std::string BookCollection::introductionTitle() const { return mScripture.getString("Chapter_Introduction_Title"); }

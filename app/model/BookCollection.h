@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/model/ShownBookCollection.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
-#include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSLinks.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,14 +30,15 @@ class ScriptureServices;
 // in groups (such as the Old and the New Testament), its link dispatcher,
 // the loading of its books with their annotations, the one parse of its
 // glossary, and simple answers about the core collection. The core
-// collection is looked up by id every time, never held. Main thread only.
-class BookCollection {
+// collection is looked up by id every time, never held. It is also what the
+// services see of a shown collection. Main thread only.
+class BookCollection final : public services::ShownBookCollection {
 public:
     using BookGroups = std::vector<std::vector<std::unique_ptr<Book>>>;
 
     // `scripture` outlives the collection.
     BookCollection(std::string id, ScriptureServices& scripture);
-    ~BookCollection();
+    ~BookCollection() override;
     BookCollection(const BookCollection&) = delete;
     BookCollection& operator=(const BookCollection&) = delete;
 
@@ -46,12 +48,16 @@ public:
     bool currentBookFound = true;
     Book* mCurrentBook = nullptr;
 
-    const std::string& id() const { return mId; }
+    const std::string& id() const override { return mId; }
+    // The core book of the current book; nullptr without one.
+    const ALSBook* currentCoreBook() const override;
 
     // --- Set-up ---
     // Makes a new link dispatcher, builds the book groups and has the
     // glossary parsed with the given writer (once per collection).
     void setUp(ALSDisplayWriter& displayWriter);
+    // The same with the model object's display writer.
+    void setUp() override;
     void replaceDisplayWriter(ALSDisplayWriter& displayWriter);
     LinkDispatcher* linkDispatcher() const { return mPopupHandler.get(); }
 
@@ -82,13 +88,13 @@ public:
     void parseGlossary(ALSDisplayWriter& displayWriter);
 
     // --- Answers from the core collection ---
-    ALSBookCollection* alsBookCollection() const;
+    ALSBookCollection* alsBookCollection() const override;
     bool hasCurrentChapter() const;
     ALSChapter* currentChapter() const;
     std::string introductionTitle() const;
     std::string introductionSymbol() const;
     bool isTextDirectionRTL() const;
-    std::string firstAbbrevOrName() const;
+    std::string firstAbbrevOrName() const override;
     std::string name() const;
     std::string convertNumerals(std::string_view text) const;
     const ALSStylesInfo* stylesInfo() const;
@@ -103,7 +109,7 @@ public:
     // An item of the contents screen shown now (none when none is shown).
     AISPopupHandlerResult contentsLinkUrl(std::string_view address, const ALSContentsScreen* contentsScreen);
     // The text shown while that chapter audio downloads.
-    std::string downloadingMessage(const ALSAudioInfo& audioInfo) const;
+    std::string downloadingMessage(const ALSAudioInfo& audioInfo) const override;
 
 private:
     void loadAnnotations(ALSBook& book);

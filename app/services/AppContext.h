@@ -5,35 +5,55 @@
 #include <filesystem>
 
 namespace vellumry::platform {
+class AudioPlayer;
+class Downloader;
+class Folders;
 class FontRegistry;
+class MainLoop;
 class Reachability;
 class SettingsStore;
+class WebViewFactory;
 } // namespace vellumry::platform
 
 namespace vellumry::services {
 
-// The application's shared objects for one run, over the platform's
-// settings store, fonts and reachability: the model object and what hangs
-// from it. It is handed to whoever needs it; nothing is process-wide, so
-// each test makes a fresh one.
+// The application's shared objects for one run: the platform's facilities
+// (main loop, settings store, fonts, audio player, downloads, folders,
+// reachability and web views) and the model object with what hangs from it.
+// It is handed to whoever needs it; nothing is process-wide, so each test
+// makes a fresh one.
 class AppContext {
 public:
-    // None is owned; all outlive the context. Annotations are kept in
-    // `annotationsFolder` when one is given.
-    AppContext(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
-               const platform::Reachability& reachability, std::filesystem::path assetsFolder,
-               std::filesystem::path annotationsFolder = {})
-        : mPrefs(prefs),
-          mScripture(prefs, fonts, reachability, std::move(assetsFolder), std::move(annotationsFolder)) {}
+    // The platform's facilities; none is owned, all outlive the context.
+    struct Platform {
+        platform::MainLoop& mainLoop;
+        platform::SettingsStore& settings;
+        platform::FontRegistry& fonts;
+        platform::AudioPlayer& audioPlayer;
+        platform::Downloader& downloader;
+        const platform::Folders& folders;
+        const platform::Reachability& reachability;
+        platform::WebViewFactory& webViews;
+    };
+
+    // The edition is read from the folders' assets folder. Annotations are
+    // kept in `annotationsFolder` when one is given.
+    explicit AppContext(const Platform& platform, std::filesystem::path annotationsFolder = {});
 
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    platform::SettingsStore& settings() { return mPrefs; }
+    platform::MainLoop& mainLoop() { return mPlatform.mainLoop; }
+    platform::SettingsStore& settings() { return mPlatform.settings; }
+    platform::AudioPlayer& audioPlayer() { return mPlatform.audioPlayer; }
+    platform::Downloader& downloader() { return mPlatform.downloader; }
+    const platform::Folders& folders() const { return mPlatform.folders; }
+    const platform::Reachability& reachability() const { return mPlatform.reachability; }
+    platform::WebViewFactory& webViews() { return mPlatform.webViews; }
     Scripture& scripture() { return mScripture; }
 
 private:
-    platform::SettingsStore& mPrefs;
+    Platform mPlatform;
     Scripture mScripture;
 };
 

@@ -115,8 +115,9 @@ void BookCollectionPanes::addCurrentBookCollection(std::string_view id, bool upd
     }
     // An id of no collection adds nothing to the library's list, which must
     // hold only collections.
-    if (ShownBookCollection* collection = bookCollection(id)) {
-        mLibrary.getCurrentBookCollections().push_back(&collection->alsBookCollection());
+    ShownBookCollection* collection = bookCollection(id);
+    if (ALSBookCollection* core = collection != nullptr ? collection->alsBookCollection() : nullptr) {
+        mLibrary.getCurrentBookCollections().push_back(core);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/services/ShownBookCollection.h"
+#include "app/model/ShownBookCollection.h"
 
 #include <functional>
 #include <memory>

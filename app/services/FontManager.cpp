@@ -13,11 +13,12 @@ namespace vellumry::services {
 
 std::optional<ALCStyle> FontManager::style(std::string_view name, const ShownBookCollection* bookCollection,
                                            const ALSBook* book) const {
-    if (bookCollection == nullptr) {
+    const ALSBookCollection* core = bookCollection != nullptr ? bookCollection->alsBookCollection() : nullptr;
+    if (core == nullptr) {
         const ALCStyle* own = mConfig.getStyles().getStyle(name);
         return own != nullptr ? std::optional<ALCStyle>(ALCStyle::copyOf(own)) : std::nullopt;
     }
-    return mConfig.getMergedStyle(name, bookCollection->alsBookCollection(), book);
+    return mConfig.getMergedStyle(name, *core, book);
 }
 
 std::string FontManager::registerFont(std::string_view styleName, const ShownBookCollection* bookCollection,

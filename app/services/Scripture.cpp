@@ -7,7 +7,6 @@
 #include "app/platform/WebView.h"
 #include "app/services/ChapterAudioAdapter.h"
 #include "app/services/InterfaceTexts.h"
-#include "app/services/ShownModelCollection.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
@@ -20,6 +19,7 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSFactoryCommon.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -92,6 +92,7 @@ Result Scripture::openEdition() {
     }
     // Everything made for an earlier load points into its library: it goes
     // first, the collections before the writer their dispatchers hold.
+    mModelCollections.clear();
     mServices.reset();
     mWriter.reset();
     mAnnotationsManager.reset();
@@ -125,10 +126,12 @@ Result Scripture::loadLibrary() {
     if (Result opened = openEdition(); !opened) {
         return opened;
     }
-    mServices->bookCollections().loadBookCollections([this](ALSBookCollection& collection) {
-        return std::make_unique<ShownModelCollection>(std::make_unique<model::BookCollection>(collection.getId(), *this),
-                                                      displayWriter());
-    });
+    mServices->bookCollections().loadBookCollections(
+        [this](ALSBookCollection& collection) -> std::unique_ptr<ShownBookCollection> {
+            auto wrapper = std::make_unique<model::BookCollection>(collection.getId(), *this);
+            mModelCollections.push_back(wrapper.get());
+            return wrapper;
+        });
     loadFirstBook();
     return {};
 }
@@ -176,12 +179,8 @@ void Scripture::createDisplayWriter() {
     // The writer reads the other shown collections' chapters through the factory.
     mWriter->setCallback(&mFactory);
     mWriter->setIllustrationFilenames(mFactory.getIllustrationFilenamesFromAssets().value_or(std::vector<std::string>()));
-    if (mServices) {
-        for (const auto& shown : mServices->bookCollections().bookCollections()) {
-            if (auto* wrapper = dynamic_cast<ShownModelCollection*>(shown.get())) {
-                wrapper->collection().replaceDisplayWriter(*mWriter);
-            }
-        }
+    for (model::BookCollection* collection : mModelCollections) {
+        collection->replaceDisplayWriter(*mWriter);
     }
 }
 
@@ -189,16 +188,16 @@ model::BookCollection* Scripture::currentBookCollection() {
     if (!mServices) {
         return nullptr;
     }
-    auto* wrapper = dynamic_cast<ShownModelCollection*>(mServices->bookCollections().currentBookCollection());
-    return wrapper != nullptr ? &wrapper->collection() : nullptr;
+    const ShownBookCollection* current = mServices->bookCollections().currentBookCollection();
+    const auto found = std::ranges::find_if(
+        mModelCollections, [current](const model::BookCollection* collection) { return collection == current; });
+    return found != mModelCollections.end() ? *found : nullptr;
 }
 
 model::BookCollection* Scripture::bookCollection(std::string_view id) {
-    if (!mServices) {
-        return nullptr;
-    }
-    auto* wrapper = dynamic_cast<ShownModelCollection*>(mServices->bookCollections().bookCollection(id));
-    return wrapper != nullptr ? &wrapper->collection() : nullptr;
+    const auto found = std::ranges::find_if(
+        mModelCollections, [id](const model::BookCollection* collection) { return collection->id() == id; });
+    return found != mModelCollections.end() ? *found : nullptr;
 }
 
 std::unique_ptr<model::LinkDispatcher> Scripture::createLinkDispatcher(std::string_view collectionId) {

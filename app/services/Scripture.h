@@ -188,6 +188,9 @@ private:
     std::unique_ptr<EditionServices> mServices;
     // Keyed by "P" (portrait) or "L" (landscape) and the position code.
     std::map<std::string, QImage, std::less<>> mBorderImages;
+    // The app model's wrappers among the panes' collections, which own them;
+    // empty with wrappers of the caller's making.
+    std::vector<model::BookCollection*> mModelCollections;
 };
 
 } // namespace vellumry::services

@@ -25,10 +25,11 @@ constexpr std::string_view HIGHLIGHT_PEN_PREFIX = "div.hlp";
 std::string ThemeColors::styleColorValue(std::string_view style, std::string_view property,
                                          const ShownBookCollection* bookCollection) const {
     const ShownBookCollection* collection = bookCollection != nullptr ? bookCollection : mPanes.currentBookCollection();
-    if (collection == nullptr) {
+    const ALSBookCollection* core = collection != nullptr ? collection->alsBookCollection() : nullptr;
+    if (core == nullptr) {
         return {};
     }
-    const ALCStyle merged = mConfig.getMergedStyle(style, collection->alsBookCollection(), collection->currentCoreBook());
+    const ALCStyle merged = mConfig.getMergedStyle(style, *core, collection->currentCoreBook());
     return mConfig.getStylePropertyColorValue(&merged, property);
 }
 

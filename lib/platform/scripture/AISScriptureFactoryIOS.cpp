@@ -378,12 +378,12 @@ ALSChapter* AISScriptureFactoryIOS::setCurrentChapter(ALSBook* book, int32_t cha
     if (chapterNumber == 0) {
         // No current chapter: the introduction is shown.
         if (book->hasIntroduction()) {
-            mLibrary->setCurrentChapter(nullptr);
+            mLibrary->setCurrentChapter(book, nullptr);
         }
         return nullptr;
     }
     ALSChapter* chapter = book->getChapter(chapterNumber);
-    mLibrary->setCurrentChapter(chapter);
+    mLibrary->setCurrentChapter(book, chapter);
     return chapter;
 }
 

@@ -59,7 +59,7 @@ void ALSAppLibrary::clear() {
 void ALSAppLibrary::clearModel() {
     mCurrentBookCollections.clear();
     mCurrentBook = nullptr;
-    mCurrentChapter = nullptr;
+    mCurrentChapterBook = nullptr;
     mBookCollectionsLookup.clear();
     mBookCollections.clear();
     clearAudioClipsCache();
@@ -173,9 +173,18 @@ bool ALSAppLibrary::hasCurrentVerse() const {
     return ALCStringUtils::isNotBlank(mCurrentVerse);
 }
 
+ALSChapter* ALSAppLibrary::getCurrentChapter() const {
+    return mCurrentChapterBook != nullptr ? mCurrentChapterBook->getChapter(mCurrentChapterNumber) : nullptr;
+}
+
+void ALSAppLibrary::setCurrentChapter(ALSBook* book, const ALSChapter* chapter) {
+    mCurrentChapterBook = chapter != nullptr ? book : nullptr;
+    mCurrentChapterNumber = chapter != nullptr ? chapter->getChapterNumber() : 0;
+}
+
 ALSChapter* ALSAppLibrary::getCurrentChapterOrIntroduction() {
-    if (mCurrentChapter != nullptr) {
-        return mCurrentChapter;
+    if (ALSChapter* current = getCurrentChapter()) {
+        return current;
     }
     if (mCurrentBook != nullptr && mCurrentBook->hasIntroduction()) {
         return &mCurrentBook->getIntroduction();

@@ -117,9 +117,14 @@ public:
     ALSBook* getCurrentBook() const { return mCurrentBook; }
     void setCurrentBook(ALSBook* book) { mCurrentBook = book; }
     bool hasCurrentBook() const { return mCurrentBook != nullptr; }
-    ALSChapter* getCurrentChapter() const { return mCurrentChapter; }
-    void setCurrentChapter(ALSChapter* chapter) { mCurrentChapter = chapter; }
-    bool hasCurrentChapter() const { return mCurrentChapter != nullptr; }
+    // The current chapter is held by its book and number, never by address:
+    // reading a book again makes its chapters anew, and the current chapter
+    // is then the new chapter of that number (none when it is gone).
+    ALSChapter* getCurrentChapter() const;
+    // Makes the book's chapter current; a null chapter means none (the
+    // introduction is shown).
+    void setCurrentChapter(ALSBook* book, const ALSChapter* chapter);
+    bool hasCurrentChapter() const { return getCurrentChapter() != nullptr; }
     const std::string& getCurrentVerse() const { return mCurrentVerse; }
     void setCurrentVerse(std::string_view verse) { mCurrentVerse = verse; }
     bool hasCurrentVerse() const;
@@ -222,7 +227,9 @@ private:
     std::unique_ptr<ALSContents> mContents;
     std::vector<ALSBookCollection*> mCurrentBookCollections;
     ALSBook* mCurrentBook = nullptr;
-    ALSChapter* mCurrentChapter = nullptr;
+    // The book of the current chapter; nullptr when none is current.
+    ALSBook* mCurrentChapterBook = nullptr;
+    int32_t mCurrentChapterNumber = 0;
     std::string mCurrentVerse;
     std::shared_ptr<ALCSearchParameters> mSearchParams;
     std::vector<ALSSearchResult> mSearchResults;

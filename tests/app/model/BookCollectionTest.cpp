@@ -30,8 +30,8 @@ std::vector<std::vector<Placed>> layout(BookCollection& collection) {
     for (const auto& group : collection.bookArray()) {
         groups.emplace_back();
         for (const auto& book : group) {
-            groups.back().push_back({book->bookId(), book->mGroup.value_or(-1), book->mGroupIndex.value_or(-1),
-                                     book->mBookGroupString.value_or("?")});
+            groups.back().push_back({book->bookId(), book->groupNumber().value_or(-1), book->groupIndex().value_or(-1),
+                                     book->bookGroupTitle().value_or("?")});
         }
     }
     return groups;

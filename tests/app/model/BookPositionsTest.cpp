@@ -63,7 +63,7 @@ TEST_F(PagePositions, ReportsAreReadAsRoundedNumbersAndPhrasesCountAsTheirVerse)
              {"3", "-20.4"}});
     const std::vector<std::pair<std::string, int32_t>> expected = {{"1", 101}, {"s1", 140}, {"2", 300}, {"3", -20}};
     EXPECT_EQ(entries(), expected);
-    EXPECT_FALSE(book.mUpdatingVersePositions);
+    EXPECT_FALSE(book.updatingVersePositions());
 }
 
 TEST_F(PagePositions, ScrollRecordsFromOffsets) {
@@ -175,9 +175,9 @@ TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
     book.pageDidLoad();
     book.collectVersePositions(view);
-    EXPECT_TRUE(book.mUpdatingVersePositions);
+    EXPECT_TRUE(book.updatingVersePositions());
     loop.runPending();
-    EXPECT_FALSE(book.mUpdatingVersePositions);
+    EXPECT_FALSE(book.updatingVersePositions());
     book.collectVersePositions(view);
     EXPECT_EQ(view.scripts().size(), 4u);
 }

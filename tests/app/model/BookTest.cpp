@@ -57,8 +57,8 @@ TEST_F(MemoryBooks, ChapterPagesOnlyForChaptersOfTheBook) {
         EXPECT_EQ(flag, c.flag);
         EXPECT_EQ(page.has_value(), c.flag);
     }
-    EXPECT_EQ(book.mLastChapterRequested, 0) << "asking for a page does not make it current";
-    EXPECT_EQ(book.mCurrentChapter, nullptr);
+    EXPECT_EQ(book.lastChapterRequested(), 0) << "asking for a page does not make it current";
+    EXPECT_EQ(book.currentChapterWithoutIntroduction(), nullptr);
 }
 
 TEST_F(MemoryBooks, PreviousAndNextDependOnTheIntroduction) {
@@ -99,7 +99,7 @@ TEST_F(MemoryBooks, IntroductionPageMakesItCurrentForTheTitle) {
     EXPECT_TRUE(flag);
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->find("About the book."), std::string::npos);
-    EXPECT_EQ(book.mLastChapterRequested, 0);
+    EXPECT_EQ(book.lastChapterRequested(), 0);
     EXPECT_EQ(book.appBarTitle(), "Genesis " + library.getString("Chapter_Introduction_Title"));
     EXPECT_EQ(book.previousChapter(), nullptr);
 
@@ -110,13 +110,13 @@ TEST_F(MemoryBooks, IntroductionPageMakesItCurrentForTheTitle) {
 
 TEST_F(MemoryBooks, CurrentChapterFallsBackToTheIntroduction) {
     Book& genesisBook = wrapped("GEN");
-    EXPECT_EQ(genesisBook.currentChapter(), genesis.getChapter(0));
+    EXPECT_EQ(genesisBook.currentCoreChapter(), genesis.getChapter(0));
     genesisBook.setCurrentChapter(2);
-    EXPECT_EQ(genesisBook.currentChapter(), genesis.getChapter(2));
+    EXPECT_EQ(genesisBook.currentCoreChapter(), genesis.getChapter(2));
     EXPECT_EQ(library.getCurrentChapter(), genesis.getChapter(2));
     genesisBook.setCurrentChapter(9);
-    EXPECT_EQ(genesisBook.mCurrentChapter, nullptr) << "a chapter the book lacks";
-    EXPECT_EQ(wrapped("RUT").currentChapter(), nullptr);
+    EXPECT_EQ(genesisBook.currentChapterWithoutIntroduction(), nullptr) << "a chapter the book lacks";
+    EXPECT_EQ(wrapped("RUT").currentCoreChapter(), nullptr);
 }
 
 TEST_F(MemoryBooks, NamesForThePickers) {
@@ -350,19 +350,45 @@ TEST(SampleEdition, HighlightReachesTheFileAndThePageAfterAReload) {
     ALSSelectedTextItems items;
     items.add("16");
     john.addHighlight(items, "2");
-    ALSChapter& chapter = *john.currentChapter();
+    ALSChapter& chapter = *john.currentCoreChapter();
     ASSERT_TRUE(scripture.annotationsManager()->saveAnnotationsForChapter(*collection.alsBookCollection(),
                                                                          *john.getBook(), chapter));
     EXPECT_TRUE(std::filesystem::exists(scripture.annotationsFolder() / "a-C01-JHN-003.xml"));
 
     // Read the book again from its file: the highlight comes from the annotation file.
     john.getBook()->clearForReload();
-    john.mCurrentChapter = nullptr;
     collection.ensureBookLoaded(john);
     john.chapter(3);
     const auto [flag, page] = john.chapterHtml(3);
     ASSERT_TRUE(flag);
     EXPECT_NE(page->find(highlightedVerse), std::string::npos);
+}
+
+TEST(SampleEdition, CurrentChapterIsTheNewChapterAfterTheBookIsLoadedAgain) {
+    TestScripture scripture;
+    scripture.loadBookCollections();
+    BookCollection& collection = *scripture.bookCollection("C01");
+    Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
+    ASSERT_TRUE(collection.loadBook(&john));
+    john.chapter(3);
+    john.setCurrentChapter(3);
+    ASSERT_NE(john.currentCoreChapter(), nullptr);
+
+    // Loading the book again destroys the chapters the book and the library
+    // made current; both must answer the new chapter 3.
+    ASSERT_TRUE(collection.loadBook(&john));
+    john.chapter(3);
+    ALSChapter* current = john.currentCoreChapter();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current, john.getBook()->getChapter(3));
+    EXPECT_EQ(current->getChapterNumber(), 3);
+    EXPECT_EQ(john.currentChapterWithoutIntroduction(), current);
+    EXPECT_EQ(collection.currentChapter(), nullptr) << "John is not the collection's current book";
+    EXPECT_EQ(scripture.library().getCurrentChapter(), current);
+    ASSERT_NE(john.links(), nullptr);
+    const auto [flag, page] = john.chapterHtml(3);
+    ASSERT_TRUE(flag);
+    EXPECT_NE(page->find("For God so loved the world"), std::string::npos);
 }
 
 } // namespace

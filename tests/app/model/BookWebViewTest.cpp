@@ -47,7 +47,7 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     john.pageDidLoad();
 
     john.collectVersePositions(view);
-    ASSERT_TRUE(runUntil([&john] { return !john.mUpdatingVersePositions; }));
+    ASSERT_TRUE(runUntil([&john] { return !john.updatingVersePositions(); }));
     ASSERT_TRUE(john.versePositions().has_value());
     const ALSElementPositions& positions = *john.versePositions();
     int32_t previous = -1;

@@ -56,12 +56,12 @@ ALSChapter* TestScriptureFactory::setCurrentChapter(ALSBook& book, int32_t chapt
     }
     if (chapterNumber == 0) {
         if (book.hasIntroduction()) {
-            mLibrary.setCurrentChapter(nullptr);
+            mLibrary.setCurrentChapter(&book, nullptr);
         }
         return nullptr;
     }
     ALSChapter* chapter = book.getChapter(chapterNumber);
-    mLibrary.setCurrentChapter(chapter);
+    mLibrary.setCurrentChapter(&book, chapter);
     return chapter;
 }
 

@@ -1,4 +1,6 @@
 #include "QtTestLoop.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/platform/ScriptingEngineExports.h"
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/fakes/FakeWebView.h"
@@ -253,6 +255,37 @@ TEST(FakeWebViewTest, answersScriptsAndHandsOverLinksOnTheLoopLikeTheRealView) {
     EXPECT_EQ(value, "42");
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-1"});
     EXPECT_EQ(view.scripts(), std::vector<std::string>{"6 * 7"});
+}
+
+TEST(WebViewFactoryTest, qtFactoryMakesAViewOnWebEngineThatLoadsAPage) {
+    QtMainLoop loop;
+    QtWebViewFactory factory(loop);
+    std::unique_ptr<WebView> view = factory.createWebView();
+    std::optional<bool> loaded;
+    view->loadHtml("<html><body>made</body></html>", VELLUMRY_SAMPLE_ASSETS, [&loaded](bool ok) { loaded = ok; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded.has_value(); }));
+    EXPECT_TRUE(*loaded);
+    // Only a real page runs the script.
+    std::optional<std::string> text;
+    view->runScript("document.body.textContent", [&text](const WebView::ScriptResult& result) { text = result.value; });
+    ASSERT_TRUE(runUntil([&text] { return text.has_value(); }));
+    EXPECT_EQ(*text, "made");
+}
+
+TEST(WebViewFactoryTest, fakeFactoryKeepsTrackOfTheScriptedViewsItMakes) {
+    FakeMainLoop loop;
+    FakeWebViewFactory factory(loop);
+    std::unique_ptr<WebView> first = factory.createWebView();
+    std::unique_ptr<WebView> second = factory.createWebView();
+    ASSERT_EQ(factory.views().size(), 2U);
+    EXPECT_EQ(factory.views()[0], first.get());
+    EXPECT_EQ(factory.views()[1], second.get());
+
+    std::optional<bool> loaded;
+    second->loadHtml("<html></html>", "/assets", [&loaded](bool ok) { loaded = ok; });
+    loop.runPending();
+    EXPECT_EQ(loaded, true) << "the view answers on the factory's loop";
+    EXPECT_EQ(factory.views()[1]->html(), "<html></html>");
 }
 
 } // namespace

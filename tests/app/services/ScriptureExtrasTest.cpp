@@ -4,6 +4,7 @@
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -31,7 +32,8 @@ class ScriptureExtrasTest : public ::testing::Test {
 protected:
     // Opens the edition at `assets` in a fresh context.
     Scripture& open(const std::filesystem::path& assets) {
-        context = std::make_unique<AppContext>(prefs, fonts, reachability, assets);
+        rest = std::make_unique<FakePlatformAround>(loop, prefs, fonts, reachability, assets);
+        context = std::make_unique<AppContext>(rest->platform());
         EXPECT_TRUE(context->scripture().loadLibrary().isOk());
         return context->scripture();
     }
@@ -48,6 +50,7 @@ protected:
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
+    std::unique_ptr<FakePlatformAround> rest;
     std::unique_ptr<AppContext> context;
 };
 

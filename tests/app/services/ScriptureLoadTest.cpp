@@ -2,6 +2,7 @@
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -50,7 +51,8 @@ private:
 
 TEST_F(ScriptureLoadTest, aRelativeAssetsFolder_loadsTheFirstBook) {
     const CurrentFolder inside(temporary.path());
-    AppContext context(prefs, fonts, reachability, "assets");
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, "assets"};
+    AppContext context{contextPlatform.platform()};
     Scripture& scripture = context.scripture();
     EXPECT_EQ(scripture.assetsFolder(), (fs::current_path() / "assets").string() + "/");
 
@@ -100,7 +102,9 @@ TEST_F(ScriptureLoadTest, anEditionThatGivesNoBook_failsNamingTheFile) {
         fs::copy(VELLUMRY_SAMPLE_ASSETS, assets(), fs::copy_options::recursive);
         c.apply();
 
-        AppContext context(prefs, fonts, reachability, assets());
+        services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, assets()};
+
+        AppContext context{contextPlatform.platform()};
         const Result loaded = context.scripture().loadLibrary();
         EXPECT_TRUE(loaded.isFailed());
         EXPECT_EQ(loaded.file, (assets() / c.file).string());
@@ -111,7 +115,8 @@ TEST_F(ScriptureLoadTest, anEditionThatGivesNoBook_failsNamingTheFile) {
 
 TEST_F(ScriptureLoadTest, oneBookThatReads_isEnough) {
     fs::remove(assets() / "GEN.usfm");
-    AppContext context(prefs, fonts, reachability, assets());
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, assets()};
+    AppContext context{contextPlatform.platform()};
     const Result loaded = context.scripture().loadLibrary();
     EXPECT_TRUE(loaded.isOk()) << loaded.describe();
 }

@@ -1,9 +1,5 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/Reachability.h"
-#include "app/platform/fakes/FakeFontRegistry.h"
-#include "app/platform/fakes/FakeMainLoop.h"
 #include "app/services/AppContext.h"
 #include "app/services/ChapterAudioAdapter.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
@@ -12,6 +8,8 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSSelectedTextItems.h"
 #include "support/TestData.h"
+
+#include "FakePlatform.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +43,8 @@ protected:
     }
 
     vellumry::test::TemporaryFolder temporary;
-    platform::FakeMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS, temporary.path() / "Annotations"};
+    FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
+    AppContext context{fakes.platform(), temporary.path() / "Annotations"};
 };
 
 TEST_F(ScriptureModelTest, opensJohnOneOfTheSampleEdition) {
@@ -110,11 +105,11 @@ TEST_F(ScriptureModelTest, aHighlightReachesTheAnnotationFileAndThePageAfterARel
     AISAnnotationsManagerIOS* annotations = scripture().annotationsManager();
     ASSERT_NE(annotations, nullptr);
     ASSERT_TRUE(annotations->saveAnnotationsForChapter(*collection.alsBookCollection(), *book.getBook(),
-                                                       *book.currentChapter()));
+                                                       *book.currentCoreChapter()));
     EXPECT_TRUE(std::filesystem::exists(temporary.path() / "Annotations" / "a-C01-JHN-003.xml"));
 
     // A fresh model object over the same folders reads the highlight back.
-    AppContext again{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS, temporary.path() / "Annotations"};
+    AppContext again{fakes.platform(), temporary.path() / "Annotations"};
     ASSERT_TRUE(again.scripture().loadLibrary().isOk());
     model::BookCollection& reloaded = *again.scripture().currentBookCollection();
     model::Book& reloadedJohn = *reloaded.flattenedBook(reloaded.bookIndex("JHN"));
@@ -131,7 +126,7 @@ TEST_F(ScriptureModelTest, linksOfAPageGoThroughTheCollectionsDispatcher) {
     model::Book& book = john(collection);
     book.setCurrentChapter(1);
     ASSERT_TRUE(book.chapterHtml(1).first);
-    ALSChapter& chapter = *book.currentChapter();
+    ALSChapter& chapter = *book.currentCoreChapter();
     auto [footnote, popupLinks] = collection.handlePageLink("vellumry://edition/F-0", &chapter.getLinks());
     EXPECT_EQ(footnote.getAnnotationType(), "footnote");
     EXPECT_FALSE(footnote.getHtml().empty());

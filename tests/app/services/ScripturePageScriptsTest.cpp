@@ -7,6 +7,7 @@
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "app/services/PageScripts.h"
 #include "common/utils/Expected.h"
@@ -58,7 +59,8 @@ protected:
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
-    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    AppContext context{contextPlatform.platform()};
     model::BookCollection* collection = nullptr;
     platform::FakeWebView view{loop};
 };
@@ -100,7 +102,8 @@ TEST(ScripturePageText, chapterZeroIsTheIntroductionWhenTheBookHasOne) {
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
-    AppContext context{prefs, fonts, reachability, assets};
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, assets};
+    AppContext context{contextPlatform.platform()};
     ASSERT_TRUE(context.scripture().loadLibrary().isOk());
     model::BookCollection& collection = *context.scripture().currentBookCollection();
     model::Book* book = collection.flattenedBook(collection.bookIndex("JHN"));

@@ -1,7 +1,3 @@
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/Reachability.h"
-#include "app/platform/fakes/FakeFontRegistry.h"
-#include "app/platform/fakes/FakeMainLoop.h"
 #include "app/services/AppContext.h"
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
@@ -9,6 +5,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBookCollection.h"
 
+#include "FakePlatform.h"
 #include "ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +28,10 @@ protected:
     Scripture& scripture() { return context.scripture(); }
     ALSConfig& config() { return scripture().loadedLibrary()->getConfig(); }
 
-    platform::FakeMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
+    platform::MemorySettingsStore& prefs = fakes.prefs;
+    platform::FakeReachability& reachability = fakes.reachability;
+    AppContext context{fakes.platform()};
 };
 
 TEST_F(ScriptureTest, creationReadsNothing) {
@@ -83,7 +79,8 @@ TEST_F(ScriptureTest, aStoredThemeTheEditionNoLongerHasGivesWayToItsFirstTheme) 
 }
 
 TEST_F(ScriptureTest, anEditionThatCannotBeOpenedLeavesTheObjectUnloaded) {
-    AppContext missing(prefs, fonts, reachability, std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "no-such-folder");
+    FakePlatform elsewhere{std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "no-such-folder"};
+    AppContext missing(elsewhere.platform());
     const Result error = missing.scripture().loadLibrary(
         [](ALSBookCollection& collection) { return std::make_unique<FakeBookCollection>(collection); });
     ASSERT_TRUE(error.isFailed());

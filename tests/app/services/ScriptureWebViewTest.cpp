@@ -9,6 +9,7 @@
 #include "app/platform/qt/QtWebView.h"
 #include "app/platform/Reachability.h"
 #include "app/platform/ScriptingEngineExports.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
@@ -89,7 +90,8 @@ protected:
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
-    AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    AppContext context{contextPlatform.platform()};
     platform::QtWebView view{loop};
     ElementBottomReports reports{scripture()};
 };

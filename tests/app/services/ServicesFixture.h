@@ -4,7 +4,7 @@
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/services/EditionServices.h"
-#include "app/services/ShownBookCollection.h"
+#include "app/model/ShownBookCollection.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -24,8 +24,7 @@ public:
 
     const std::string& id() const override { return mCollection.getId(); }
     std::string firstAbbrevOrName() const override { return mCollection.getFirstAbbrevOrName(); }
-    ALSBookCollection& alsBookCollection() override { return mCollection; }
-    const ALSBookCollection& alsBookCollection() const override { return mCollection; }
+    ALSBookCollection* alsBookCollection() const override { return &mCollection; }
     const ALSBook* currentCoreBook() const override { return currentBook; }
     void setUp() override { ++setUps; }
     std::string downloadingMessage(const ALSAudioInfo& /*audioInfo*/) const override {

@@ -102,7 +102,7 @@ TEST(ALSAppLibrary, clear_emptiesCollectionsButKeepsContents) {
     ALSBookCollection& collection = library.addBookCollection("C01");
     ALSBook& book = addBook(collection, "GEN", 2);
     library.setCurrentBook(&book);
-    library.setCurrentChapter(book.getChapter(1));
+    library.setCurrentChapter(&book, book.getChapter(1));
     library.setCurrentVerse("3");
     library.setEditing(true);
     library.getCurrentBookCollections().push_back(&collection);
@@ -284,8 +284,29 @@ TEST(ALSAppLibrary, currentPlace_fallsBackToTheBookIntroduction) {
     EXPECT_EQ(library.getCurrentChapterOrIntroduction(), nullptr);
     library.setCurrentBook(&introduced);
     EXPECT_EQ(library.getCurrentChapterOrIntroduction(), &introduced.getIntroduction());
-    library.setCurrentChapter(introduced.getChapter(1));
+    library.setCurrentChapter(&introduced, introduced.getChapter(1));
     EXPECT_EQ(library.getCurrentChapterOrIntroduction(), introduced.getChapter(1));
+}
+
+TEST(ALSAppLibrary, currentChapter_isTheSameNumberAfterTheBookIsReadAgain) {
+    ALSAppLibrary library("");
+    ALSBookCollection& collection = library.addBookCollection("C01");
+    ALSBook& book = addBook(collection, "GEN", 3);
+    library.setCurrentChapter(&book, book.getChapter(2));
+
+    // Reading the book again destroys its chapters before it makes new ones.
+    book.clearForReload();
+    EXPECT_EQ(library.getCurrentChapter(), nullptr);
+    EXPECT_FALSE(library.hasCurrentChapter());
+    for (int32_t number = 1; number <= 3; ++number) {
+        book.getOrAddChapter(number).addElement("v", "1", "again");
+    }
+    ASSERT_NE(library.getCurrentChapter(), nullptr);
+    EXPECT_EQ(library.getCurrentChapter(), book.getChapter(2));
+    EXPECT_EQ(library.getCurrentChapterOrIntroduction(), book.getChapter(2));
+
+    library.setCurrentChapter(&book, nullptr);
+    EXPECT_FALSE(library.hasCurrentChapter());
 }
 
 TEST(ALSAppLibrary, chapterNavigation_crossesBooksAndIntroductions) {

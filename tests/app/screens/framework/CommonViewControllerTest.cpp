@@ -6,6 +6,7 @@
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
@@ -91,7 +92,8 @@ protected:
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeReachability reachability;
-    services::AppContext context{prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::AppContext context{contextPlatform.platform()};
     std::vector<std::string> log;
     SceneRegistry registry;
     QStackedWidget window;

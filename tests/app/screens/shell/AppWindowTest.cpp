@@ -7,6 +7,7 @@
 #include "app/platform/qt/QtReachability.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
+#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "support/TestData.h"
 
@@ -22,7 +23,8 @@ using vellumry::shell::AppWindow;
 // The window over an edition, started as the program starts it.
 struct WindowRig {
     explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), context(settings, fonts, reachability, assets), window(context.scripture(), loop) {
+        : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
+          window(context.scripture(), loop) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) { pageShown = shown; });
         window.show();
     }
@@ -35,6 +37,7 @@ struct WindowRig {
     vellumry::platform::MemorySettingsStore settings;
     vellumry::platform::FakeFontRegistry fonts;
     vellumry::platform::QtReachability reachability;
+    vellumry::services::testing::FakePlatformAround rest;
     vellumry::services::AppContext context;
     AppWindow window;
     std::optional<bool> pageShown;

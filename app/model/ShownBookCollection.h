@@ -19,11 +19,12 @@ public:
     virtual const std::string& id() const = 0;
     // The core collection's first abbreviation, or its name.
     virtual std::string firstAbbrevOrName() const = 0;
-    virtual ALSBookCollection& alsBookCollection() = 0;
-    virtual const ALSBookCollection& alsBookCollection() const = 0;
+    // The core collection of the id; nullptr when the library has none.
+    virtual ALSBookCollection* alsBookCollection() const = 0;
     // The core book of the collection's current book; nullptr without one.
     virtual const ALSBook* currentCoreBook() const = 0;
-    // Popup handler, book groups and glossary made with the display writer.
+    // Popup handler, book groups and glossary made with the model object's
+    // display writer.
     virtual void setUp() = 0;
     // The text shown while that chapter audio downloads.
     virtual std::string downloadingMessage(const ALSAudioInfo& audioInfo) const = 0;

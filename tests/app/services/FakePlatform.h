@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/platform/fakes/FakeAudioPlayer.h"
+#include "app/platform/fakes/FakeDownloader.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/Folders.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
+#include "app/services/AppContext.h"
+
+#include <filesystem>
+
+namespace vellumry::services::testing {
+
+// The platform's fakes for one test, over the given assets folder (the data
+// and configuration folders are not used by the context itself).
+class FakePlatform {
+public:
+    explicit FakePlatform(const std::filesystem::path& assets) : folders(assets, {}, {}) {}
+
+    AppContext::Platform platform() {
+        return {loop, prefs, fonts, audioPlayer, downloader, folders, reachability, webViews};
+    }
+
+    platform::FakeMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeAudioPlayer audioPlayer{loop, 1000};
+    platform::FakeDownloader downloader{loop};
+    platform::Folders folders;
+    platform::FakeReachability reachability;
+    platform::FakeWebViewFactory webViews{loop};
+};
+
+// The remaining fakes around a test's own loop, settings store, fonts and
+// reachability, over the given assets folder.
+class FakePlatformAround {
+public:
+    FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
+                       const platform::Reachability& reachability, const std::filesystem::path& assets)
+        : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
+          downloader(loop), folders(assets, {}, {}), webViews(loop) {}
+
+    AppContext::Platform platform() {
+        return {mLoop, mPrefs, mFonts, audioPlayer, downloader, folders, mReachability, webViews};
+    }
+
+private:
+    platform::MainLoop& mLoop;
+    platform::SettingsStore& mPrefs;
+    platform::FontRegistry& mFonts;
+    const platform::Reachability& mReachability;
+
+public:
+    platform::FakeAudioPlayer audioPlayer;
+    platform::FakeDownloader downloader;
+    platform::Folders folders;
+    platform::FakeWebViewFactory webViews;
+};
+
+} // namespace vellumry::services::testing
