@@ -67,7 +67,8 @@ bool QtMainLoop::cancel(TaskId id) {
         return true;
     }
     std::lock_guard lock(mMutex);
-    const auto posted = std::find_if(mPosted.begin(), mPosted.end(), [id](const auto& entry) { return entry.first == id; });
+    const auto posted =
+        std::find_if(mPosted.begin(), mPosted.end(), [id](const auto& entry) { return entry.first == id; });
     if (posted == mPosted.end()) {
         return false;
     }

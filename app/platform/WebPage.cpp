@@ -1,5 +1,6 @@
-#include "WebPage.h"
+#include "app/platform/WebPage.h"
 
+#include "app/platform/PageAddresses.h"
 #include "common/utils/Log.h"
 
 #include <string>
@@ -9,6 +10,11 @@ namespace vellumry::platform {
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) {
+    if (!isMainFrame) {
+        // A frame inside the page is no link the reader followed: it shows
+        // one of the edition's files or a video player, or nothing.
+        return isEditionAddress(url) || isVideoPlayerAddress(url);
+    }
     if (isMainFrame && !mExpected.isEmpty() && url == mExpected) {
         mExpected.clear();
         return true;

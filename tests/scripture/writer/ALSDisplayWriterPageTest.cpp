@@ -90,7 +90,7 @@ TEST(ALSDisplayWriterPage, everyExportType_carriesThePolicyThatKeepsThePageToThe
         const std::string page = writer.getHtmlForChapter(&pages.collection(), &book, book.getChapter(1));
         const std::string head = between(page, "<head>", "</head>");
         EXPECT_EQ(count(head, "http-equiv=\"Content-Security-Policy\""), 1U);
-        EXPECT_NE(head.find(std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY)), std::string::npos);
+        EXPECT_NE(head.find(ALCBaseWriter::contentSecurityPolicy()), std::string::npos);
     }
 }
 
