@@ -26,6 +26,7 @@ protected:
     virtual void valuesChanged() {}
 
     const std::map<std::string, SettingValue, std::less<>>& values() const { return mValues; }
+    MainLoop& loop() const { return mLoop; }
     // Replaces all values at once, without telling anybody (loading).
     void replaceValues(std::map<std::string, SettingValue, std::less<>> values) { mValues = std::move(values); }
 

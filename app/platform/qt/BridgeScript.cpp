@@ -10,6 +10,13 @@ namespace {
 // of the second name.
 constexpr const char* kBridgeFunctions = R"JS(
   var transport = qt.webChannelTransport;
+  // Page scripts must not send on the channel, so the global transport goes.
+  // Qt hands its messages to whatever onmessage the global one has, though;
+  // what stays in its place only passes them on, and nothing can replace it.
+  Object.defineProperty(qt, 'webChannelTransport', {
+    value: Object.freeze({ onmessage: function (message) { transport.onmessage(message); } }),
+    writable: false, configurable: false, enumerable: false
+  });
   var bridge = null;
   var queued = [];
   function deliver(member, args) { bridge[member].apply(bridge, args); }

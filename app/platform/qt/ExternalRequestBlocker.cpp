@@ -1,18 +1,31 @@
 #include "app/platform/qt/ExternalRequestBlocker.h"
 
+#include "app/platform/qt/PageAddresses.h"
 #include "app/platform/qt/PageSchemeHandler.h"
 
 #include <QUrl>
-#include <QWebEngineUrlRequestInfo>
 
 namespace vellumry::platform {
 
 ExternalRequestBlocker::ExternalRequestBlocker(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
 
+bool ExternalRequestBlocker::allows(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType type,
+                                    const QUrl& initiator) {
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String(PageSchemeHandler::kScheme) || scheme == QLatin1String("data")) {
+        return true;
+    }
+    if (!isVideoPlayerAddress(url)) {
+        return false;
+    }
+    // The player's own page in a frame of the edition's page, and what that
+    // player asks for; the main frame is only ever the edition's.
+    return type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame ||
+           (type != QWebEngineUrlRequestInfo::ResourceTypeMainFrame && isVideoPlayerAddress(initiator));
+}
+
 void ExternalRequestBlocker::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    const QString scheme = info.requestUrl().scheme();
-    const bool own = scheme == QLatin1String(PageSchemeHandler::kScheme) || scheme == QLatin1String("data");
-    info.block(!own);
+    info.block(!allows(info.requestUrl(), info.resourceType(), info.initiator()));
 }
 
 } // namespace vellumry::platform

@@ -1,7 +1,9 @@
 #include "app/platform/qt/JsonFileSettingsStore.h"
 
+#include "app/platform/MainLoop.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Log.h"
+#include "platform/scripture/ReaderDataFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,9 +25,7 @@ constexpr std::string_view kTypeNumber = "number";
 constexpr std::string_view kTypeText = "text";
 constexpr std::string_view kTypeFlag = "flag";
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QJsonObject toJson(const SettingValue& value) {
     QJsonObject entry;
@@ -73,22 +73,34 @@ JsonFileSettingsStore::JsonFileSettingsStore(MainLoop& loop, std::filesystem::pa
     load();
 }
 
+JsonFileSettingsStore::~JsonFileSettingsStore() {
+    flush();
+}
+
 void JsonFileSettingsStore::load() {
     std::error_code error;
-    if (!std::filesystem::exists(mFile, error)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(mFile, error))) {
         return;
     }
+    std::string damage;
     QFile input(QString::fromStdString(mFile.string()));
-    if (!input.open(QIODevice::ReadOnly)) {
-        log::write("Settings file cannot be read: " + mFile.string());
-        return;
-    }
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &parseError);
-    input.close();
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        putDamagedFileAside(parseError.error != QJsonParseError::NoError ? parseError.errorString().toStdString()
-                                                                         : "not a JSON object");
+    QJsonDocument document;
+    if (!input.open(QIODevice::ReadOnly)) {
+        damage = "cannot be opened: " + input.errorString().toStdString();
+    } else {
+        document = QJsonDocument::fromJson(input.readAll(), &parseError);
+        input.close();
+        if (parseError.error != QJsonParseError::NoError) {
+            damage = parseError.errorString().toStdString();
+        } else if (!document.isObject()) {
+            damage = "not a JSON object";
+        }
+    }
+    if (!damage.empty()) {
+        log::write("Settings file is damaged (" + damage + "), starting from defaults: " + mFile.string());
+        mDamagedFileInPlace = true;
+        putDamagedFileAside();
         return;
     }
     std::map<std::string, SettingValue, std::less<>> values;
@@ -103,20 +115,54 @@ void JsonFileSettingsStore::load() {
     replaceValues(std::move(values));
 }
 
-void JsonFileSettingsStore::putDamagedFileAside(const std::string& reason) {
-    std::filesystem::path aside = mFile;
-    aside += ".damaged";
+bool JsonFileSettingsStore::putDamagedFileAside() {
+    if (!mDamagedFileInPlace) {
+        return true;
+    }
     std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(mFile, error))) {
+        // Gone meanwhile: nothing is left to keep.
+        mDamagedFileInPlace = false;
+        return true;
+    }
+    const std::filesystem::path aside = readerdata::damagedCopyPath(mFile);
     std::filesystem::rename(mFile, aside, error);
     if (error) {
         log::write("Damaged settings file cannot be put aside: " + mFile.string() + ": " + error.message());
-        return;
+        return false;
     }
+    mDamagedFileInPlace = false;
     mDamagedFile = aside;
-    log::write("Settings file is damaged (" + reason + "), starting from defaults; kept as " + aside.string());
+    log::write("Damaged settings file kept as " + aside.string());
+    return true;
 }
 
 void JsonFileSettingsStore::valuesChanged() {
+    mUnsaved = true;
+    if (mSavePosted) {
+        return;
+    }
+    mSavePosted = true;
+    loop().post([self = std::weak_ptr(mSelf)]() {
+        if (const auto alive = self.lock()) {
+            (*alive)->mSavePosted = false;
+            (*alive)->flush();
+        }
+    });
+}
+
+void JsonFileSettingsStore::flush() {
+    if (mUnsaved) {
+        save();
+    }
+}
+
+void JsonFileSettingsStore::save() {
+    if (!putDamagedFileAside()) {
+        log::write("Settings are not saved, so as not to write over the damaged file " + mFile.string());
+        mLastSaveSucceeded = false;
+        return;
+    }
     QJsonObject object;
     for (const auto& [key, value] : values()) {
         object.insert(toQString(key), toJson(value));
@@ -127,6 +173,8 @@ void JsonFileSettingsStore::valuesChanged() {
     const Result written =
         writeFileAtomically(mFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     mLastSaveSucceeded = written.isUsable();
+    // A failed save is tried again with the next change or at the end.
+    mUnsaved = !mLastSaveSucceeded;
     if (!written) {
         log::write("Settings cannot be saved: " + written.describe());
     }

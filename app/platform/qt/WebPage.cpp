@@ -1,5 +1,6 @@
 #include "app/platform/qt/WebPage.h"
 
+#include "app/platform/qt/PageAddresses.h"
 #include "common/utils/Log.h"
 
 #include <string>
@@ -9,6 +10,11 @@ namespace vellumry::platform {
 WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) {
+    if (!isMainFrame) {
+        // A frame inside the page is no link the reader followed: it shows
+        // one of the edition's files or a video player, or nothing.
+        return isEditionAddress(url) || isVideoPlayerAddress(url);
+    }
     if (isMainFrame && !mExpected.isEmpty() && url == mExpected) {
         mExpected.clear();
         return true;
@@ -28,13 +34,13 @@ QWebEnginePage* WebPage::createWindow(WebWindowType /*type*/) {
     return opened;
 }
 
-void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
-                                       const QString& sourceId) {
+void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                       int lineNumber, const QString& sourceId) {
     if (level != ErrorMessageLevel) {
         return;
     }
-    log::write("JS Error: " + message.toStdString() + " (" + sourceId.toStdString() + ":" + std::to_string(lineNumber) +
-               ")");
+    log::write("JS Error: " + message.toStdString() + " (" + sourceId.toStdString() + ":" +
+               std::to_string(lineNumber) + ")");
 }
 
 } // namespace vellumry::platform

@@ -6,7 +6,9 @@
 namespace vellumry::platform {
 
 // The page of a web view: it loads only the address the application gives
-// it and turns every other navigation into navigationRequested. Script errors
+// it and turns every other navigation of the main frame into
+// navigationRequested. Frames inside the page load the edition's own files
+// and the players of embedded videos, and are never reported. Script errors
 // and console errors go to the log as "JS Error: " lines.
 class WebPage final : public QWebEnginePage {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/VideoPlayerHosts.h"
 
 #include <array>
 
@@ -53,7 +54,7 @@ void appendDivStart(std::string& out, std::string_view className, std::string_vi
 // The one element that carries the policy of every page.
 std::string contentSecurityPolicyMeta() {
     std::string line = R"(<meta http-equiv="Content-Security-Policy" content=")";
-    line += ALCBaseWriter::CONTENT_SECURITY_POLICY;
+    line += ALCBaseWriter::contentSecurityPolicy();
     line += "\" />";
     return line;
 }
@@ -92,6 +93,20 @@ void ALCBaseWriter::startHtml() {
 
 void ALCBaseWriter::addMetaTurnOffZoom() {
     addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1.0, user-scalable=0" />)");
+}
+
+const std::string& ALCBaseWriter::contentSecurityPolicy() {
+    static const std::string policy = [] {
+        std::string text = "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
+                           "img-src 'self' data:; font-src 'self' data:; frame-src";
+        for (const std::string_view host : vellumry::html::kVideoPlayerHosts) {
+            text += " https://";
+            text += host;
+        }
+        text += "; object-src 'none'; form-action 'none'";
+        return text;
+    }();
+    return policy;
 }
 
 void ALCBaseWriter::startHeadWithPolicy() {

@@ -58,10 +58,9 @@ public:
     // is left as it is.
     static void insertContentSecurityPolicy(std::string& html);
     // The policy that lets a page load only the edition's own files (its
-    // folder, the page's origin) and run only its own scripts and styles.
-    static constexpr std::string_view CONTENT_SECURITY_POLICY =
-        "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
-        "img-src 'self' data:; font-src 'self' data:; object-src 'none'; form-action 'none'";
+    // folder, the page's origin) and run only its own scripts and styles;
+    // frames show only the players of embedded videos.
+    static const std::string& contentSecurityPolicy();
     void startStyle() { addLine(R"(<style type="text/css">)"); }
     void endStyle() { addLine("</style>"); }
     void startBody() { addLine("<body>"); }

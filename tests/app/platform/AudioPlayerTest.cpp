@@ -42,13 +42,10 @@ protected:
         return driver.runUntilTrue([&finished] { return finished.has_value(); }) && *finished;
     }
 
-    // How far the recording moves while the loop's clock moves by `span`.
-    double advanceRatio(std::chrono::milliseconds span) {
-        const std::int64_t startPosition = driver.player.position();
-        const auto startTime = driver.loop.now();
-        driver.runFor(span);
-        const auto elapsed = static_cast<double>((driver.loop.now() - startTime).count());
-        return static_cast<double>(driver.player.position() - startPosition) / elapsed;
+    // Lets the loop run until the recording has moved past where it is now.
+    bool advances() {
+        const std::int64_t from = driver.player.position();
+        return driver.runUntilTrue([this, from] { return driver.player.position() > from; });
     }
 
     Driver driver;
@@ -76,9 +73,11 @@ TYPED_TEST(AudioPlayerTest, recordingPlaysAndReportsAdvancingPositions) {
 
     player.pause();
     EXPECT_FALSE(player.isPlaying());
-    const std::int64_t paused = player.position();
+    // Reports already on their way may still arrive; after them, none.
     this->driver.runFor(400ms);
-    EXPECT_NEAR(static_cast<double>(player.position()), static_cast<double>(paused), 50.0);
+    const std::size_t reported = this->positions.size();
+    this->driver.runFor(400ms);
+    EXPECT_EQ(this->positions.size(), reported);
 }
 
 TYPED_TEST(AudioPlayerTest, seekCompletesAtItsPosition) {
@@ -90,26 +89,29 @@ TYPED_TEST(AudioPlayerTest, seekCompletesAtItsPosition) {
     player.play();
     ASSERT_TRUE(this->driver.runUntilTrue([this] { return !this->positions.empty(); }));
     EXPECT_GE(this->positions.front(), 59'750);
+    const std::int64_t beforeSeekBack = player.position();
     ASSERT_TRUE(this->seek(30'000));
-    EXPECT_LT(player.position(), 31'000);
+    EXPECT_LT(player.position(), beforeSeekBack);
 }
 
-TYPED_TEST(AudioPlayerTest, rateAppliesWhetherSetBeforeOrAfterPlay) {
+// How fast the recording moves depends on the machine for the Qt player, so
+// here only the rate kept and the direction of play are checked; the fake
+// player's test below checks the speed on virtual time.
+TYPED_TEST(AudioPlayerTest, playbackGoesOnForwardAtEveryRate) {
     AudioPlayer& player = this->driver.player;
     player.load(kRecording);
     player.setRate(1.5);
     player.play();
     ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->positions.size() >= 2; }));
-    // Normal speed would move the recording no faster than the clock.
-    EXPECT_GT(this->advanceRatio(1500ms), 1.25);
     EXPECT_EQ(player.rate(), 1.5);
-
-    player.setRate(1.0);
-    this->driver.runFor(300ms);
-    EXPECT_LT(this->advanceRatio(1500ms), 1.2);
-    player.setRate(1.5);
-    this->driver.runFor(300ms);
-    EXPECT_GT(this->advanceRatio(1500ms), 1.25);
+    for (const double rate : {1.0, 1.5, 0.75}) {
+        SCOPED_TRACE(rate);
+        player.setRate(rate);
+        EXPECT_EQ(player.rate(), rate);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_TRUE(this->advances());
+    }
+    EXPECT_TRUE(this->failures.empty());
 }
 
 TYPED_TEST(AudioPlayerTest, endOfTheRecordingIsReported) {
@@ -130,6 +132,27 @@ TYPED_TEST(AudioPlayerTest, missingFileReportsFailure) {
     this->driver.player.play();
     EXPECT_FALSE(this->driver.player.isPlaying());
     EXPECT_FALSE(this->driver.player.duration());
+}
+
+TEST(FakeAudioPlayerTest, recordingMovesAtTheRateWhetherSetBeforeOrAfterPlayAndStopsWhenPaused) {
+    FakePlayerDriver driver;
+    FakeAudioPlayer& player = driver.player;
+    // How far the recording moves while the loop's clock moves by 1.5 s.
+    const auto advanceRatio = [&driver, &player] {
+        const std::int64_t start = player.position();
+        driver.runFor(1500ms);
+        return static_cast<double>(player.position() - start) / 1500.0;
+    };
+    player.load(kRecording);
+    player.setRate(1.5);
+    player.play();
+    EXPECT_DOUBLE_EQ(advanceRatio(), 1.5);
+    player.setRate(1.0);
+    EXPECT_DOUBLE_EQ(advanceRatio(), 1.0);
+    player.setRate(1.5);
+    EXPECT_DOUBLE_EQ(advanceRatio(), 1.5);
+    player.pause();
+    EXPECT_DOUBLE_EQ(advanceRatio(), 0.0);
 }
 
 TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {

@@ -142,29 +142,83 @@ TEST_F(JsonFileSettingsStoreTest, removalSurvivesAReloadAndNoTemporaryFileStays)
     EXPECT_EQ(names, std::vector<std::string>{"settings.json"});
 }
 
-TEST_F(JsonFileSettingsStoreTest, damagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string damaged[] = {
-        "{\"font-size\": {\"type\": \"integer\", \"value\": \"20\"",  // cut short
-        "[1, 2, 3]",                                                  // not an object
-        "\x00\x01garbage",
+TEST_F(JsonFileSettingsStoreTest, changesOfOneLoopTurnAreSavedTogetherOnTheNextTurn) {
+    JsonFileSettingsStore store(loop, file());
+    store.setInteger("book-number", 43);
+    store.setInteger("chapter-number", 3);
+    store.setText("theme", "Dark");
+    store.remove("theme");
+    EXPECT_FALSE(std::filesystem::exists(file())) << "nothing written inside the calls";
+    EXPECT_EQ(loop.pendingCount(), 1U) << "one save for the whole turn";
+
+    loop.runPending();
+    {
+        JsonFileSettingsStore saved(loop, file());
+        EXPECT_EQ(saved.integer("book-number"), 43);
+        EXPECT_EQ(saved.integer("chapter-number"), 3);
+        EXPECT_FALSE(saved.value("theme"));
+    }
+
+    // flush() saves at once, without waiting for the loop.
+    store.setInteger("chapter-number", 4);
+    store.flush();
+    EXPECT_TRUE(store.lastSaveSucceeded());
+    EXPECT_EQ(JsonFileSettingsStore(loop, file()).integer("chapter-number"), 4);
+}
+
+TEST_F(JsonFileSettingsStoreTest, changesNotYetSavedAreSavedWhenTheStoreGoes) {
+    {
+        JsonFileSettingsStore store(loop, file());
+        store.setText("lastLayout", "two");
+    }
+    // The save that waited on the loop does nothing once its store is gone.
+    loop.runPending();
+    EXPECT_EQ(JsonFileSettingsStore(loop, file()).text("lastLayout"), "two");
+}
+
+TEST_F(JsonFileSettingsStoreTest, eachDamagedFileIsKeptAsideUnderANameOfItsOwn) {
+    struct Case {
+        std::string content;
+        const char* keptAs;
     };
-    for (const std::string& content : damaged) {
-        SCOPED_TRACE(content);
-        folder.write("settings.json", content);
+    const Case cases[] = {
+        {"{\"font-size\": {\"type\": \"integer\", \"value\": \"20\"", "settings.json.damaged"}, // cut short
+        {"[1, 2, 3]", "settings.json.damaged-2"},                                               // not an object
+        {std::string("\x00\x01garbage", 9), "settings.json.damaged-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keptAs);
+        folder.write("settings.json", c.content);
         log::Capture capture;
         JsonFileSettingsStore store(loop, file());
         EXPECT_FALSE(store.value("font-size"));
-        EXPECT_EQ(store.damagedFile(), folder.path() / "settings.json.damaged");
-        EXPECT_EQ(test::readFile(store.damagedFile()), content);
+        EXPECT_EQ(store.damagedFile(), folder.path() / c.keptAs);
         EXPECT_FALSE(std::filesystem::exists(file()));
         EXPECT_TRUE(capture.contains("damaged"));
 
         // The store works on and writes a sound file again.
         store.setInteger("font-size", 18);
-        JsonFileSettingsStore reloaded(loop, file());
-        EXPECT_EQ(reloaded.integer("font-size"), 18);
+        store.flush();
+        EXPECT_EQ(JsonFileSettingsStore(loop, file()).integer("font-size"), 18);
         std::filesystem::remove(file());
     }
+    // No damaged copy replaced an earlier one.
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::readFile(folder.path() / c.keptAs), c.content) << c.keptAs;
+    }
+}
+
+TEST_F(JsonFileSettingsStoreTest, settingsPathThatCannotBeReadIsKeptAsideNotWrittenOver) {
+    // A folder where the file should be: it cannot be read as a file.
+    std::filesystem::create_directories(file());
+    folder.write("settings.json/inside.txt", "kept");
+    log::Capture capture;
+    JsonFileSettingsStore store(loop, file());
+    store.setFlag("keep-screen-on", true);
+    loop.runPending();
+    EXPECT_TRUE(store.lastSaveSucceeded());
+    EXPECT_EQ(test::readFile(folder.path() / "settings.json.damaged/inside.txt"), "kept");
+    EXPECT_EQ(JsonFileSettingsStore(loop, file()).flag("keep-screen-on"), true);
 }
 
 TEST_F(JsonFileSettingsStoreTest, malformedEntriesAreDroppedAndTheRestKept) {

@@ -151,6 +151,28 @@ TEST_F(QtWebViewTest, scriptChangingTheLocationIsHandedOverLikeALink) {
     EXPECT_EQ(run("document.body.textContent").value, "x");
 }
 
+TEST_F(QtWebViewTest, framesInsideThePageAreNoLinks) {
+    test::TemporaryFolder folder;
+    // The edition's files have origins of their own, so the frame tells the
+    // page that it loaded by a message.
+    folder.write("frame.html", "<html><body><script>parent.postMessage('framed', '*');</script></body></html>");
+    // Frames load while the page does, and the load ends after them.
+    ASSERT_TRUE(load("<html><head><script>addEventListener('message', function (e) { document.title = e.data; });"
+                     "</script></head><body><iframe id=\"own\" src=\"frame.html\"></iframe>"
+                     "<iframe id=\"away\" src=\"https://example.org/\"></iframe>"
+                     "<a id=\"link\" href=\"F-1\">note</a></body></html>",
+                     folder.path()));
+    EXPECT_TRUE(navigations.empty());
+    EXPECT_TRUE(runUntil([this] { return run("document.title").value == "framed"; }));
+
+    // A frame sent elsewhere by a script is no link either; the tapped link
+    // after it is.
+    run("document.getElementById('own').contentWindow.location.href = 'https://example.org/moved';"
+        "document.getElementById('link').click()");
+    ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
+    EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-1"});
+}
+
 TEST_F(QtWebViewTest, pageOfFiveMegabytesLoads) {
     // Beyond the 2 MB that Qt takes as inline HTML: the page comes through
     // the application's scheme instead.
@@ -232,6 +254,11 @@ TEST_F(QtWebViewTest, bridgeCallsMadeWhileThePageLoadsArriveInOrder) {
 TEST_F(QtWebViewTest, pageScriptsCannotReachTheBridgeObject) {
     ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
     EXPECT_EQ(run("typeof QWebChannel").value, "undefined");
+    // Nor the channel's transport: nothing that sends to the application.
+    EXPECT_EQ(run("typeof qt.webChannelTransport.send").value, "undefined");
+    run("qt.webChannelTransport = {send: function () {}}; delete qt.webChannelTransport;");
+    EXPECT_EQ(run("typeof qt.webChannelTransport.send").value, "undefined");
+    EXPECT_EQ(run("Object.getOwnPropertyNames(qt.webChannelTransport).join()").value, "onmessage");
     EXPECT_EQ(run("typeof addVersePosition").value, "function");
 }
 

@@ -103,7 +103,7 @@ TEST_F(PageHeadPolicy, everyPageCarriesTheSharedPolicyOnceInItsHead) {
         {"settings list selector", [&] { return settings.writeListSelector(list); }},
     };
     const std::string sharedPolicy = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                                     std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY) + "\" />\n";
+                                     ALCBaseWriter::contentSecurityPolicy() + "\" />\n";
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
         const std::string html = page.write();

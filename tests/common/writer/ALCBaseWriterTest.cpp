@@ -244,7 +244,7 @@ TEST(BaseWriter, createPattern_usesUnicodeWordBoundariesOutsideTheApp) {
 
 TEST(BaseWriter, aPageTheEditionWroteGetsThePolicyFirstInItsHead) {
     const std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                             std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY) + "\" />\n";
+                             ALCBaseWriter::contentSecurityPolicy() + "\" />\n";
     const struct {
         std::string html;
         std::string expected;

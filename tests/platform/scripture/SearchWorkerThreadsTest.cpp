@@ -15,8 +15,10 @@
 #include "support/EditionPages.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -115,13 +117,38 @@ TEST(SearchWorkerThreads, repeatedSearch_readsNoBookAgainAndForgetsEarlierHits) 
 
 TEST(SearchWorkerThreads, pauseAndLeaving_endTheSearch) {
     {
-        vellumry::SearchWorker worker(kSample, "C01");
+        // The worker's notice of its first hit waits until the test has
+        // paused, so the pause meets a search under way however the threads
+        // are scheduled.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool firstHit = false;
+        bool paused = false;
+        vellumry::SearchWorker worker(kSample, "C01", [&] {
+            std::unique_lock lock(mutex);
+            if (!firstHit) {
+                firstHit = true;
+                changed.notify_all();
+                changed.wait(lock, [&paused] { return paused; });
+            }
+        });
         worker.startSearch("the", false, false);
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&firstHit] { return firstHit; });
+        }
         worker.pause();
+        {
+            std::lock_guard lock(mutex);
+            paused = true;
+        }
+        changed.notify_all();
         worker.waitUntilIdle();
         EXPECT_FALSE(worker.isSearching());
-        // Fewer hits than the whole search gives.
-        EXPECT_LT(worker.takeResults().size(), searchAlone("the").size());
+        // The hits before the pause stay; the search stopped before the end.
+        const std::size_t kept = worker.takeResults().size();
+        EXPECT_GT(kept, 0U);
+        EXPECT_LT(kept, searchAlone("the").size());
     }
     // Leaving the screen while a search runs ends the worker.
     vellumry::SearchWorker leaving(kSample, "C01");

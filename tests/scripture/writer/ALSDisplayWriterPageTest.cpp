@@ -90,7 +90,7 @@ TEST(ALSDisplayWriterPage, everyExportType_carriesThePolicyThatKeepsThePageToThe
         const std::string page = writer.getHtmlForChapter(&pages.collection(), &book, book.getChapter(1));
         const std::string head = between(page, "<head>", "</head>");
         EXPECT_EQ(count(head, "http-equiv=\"Content-Security-Policy\""), 1U);
-        EXPECT_NE(head.find(std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY)), std::string::npos);
+        EXPECT_NE(head.find(ALCBaseWriter::contentSecurityPolicy()), std::string::npos);
     }
 }
 
@@ -412,7 +412,7 @@ TEST(ALSDisplayWriterPage, htmlContentChapter_getsStylesAndScriptsBeforeHeadEnd)
     chapter.setContentHtml("<html><head><title>$1</title></head><body>Story</body></html>");
     const std::string page = pages.page(book, 2);
     EXPECT_TRUE(page.starts_with("<html><head><meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                                 std::string(ALCBaseWriter::CONTENT_SECURITY_POLICY) +
+                                 ALCBaseWriter::contentSecurityPolicy() +
                                  "\" />\n<title>$1</title><style>\n"));
     EXPECT_NE(page.find("</style>\n\n<script type=\"text/javascript\">\n\nfunction fade("), std::string::npos);
     EXPECT_TRUE(page.ends_with("}\n\n</script>\n</head><body>Story</body></html>"));

@@ -1,5 +1,8 @@
 #include "PageTestLibrary.h"
 
+#include "common/writer/ALCBaseWriter.h"
+#include "common/writer/VideoPlayerHosts.h"
+
 #include <gtest/gtest.h>
 
 namespace vellumry::test {
@@ -39,6 +42,24 @@ TEST(EmbeddedVideo, watchPagesBecomePlayersInASandboxedFrame) {
         EXPECT_NE(body.find(frame), std::string::npos) << c.name << ": " << body;
         EXPECT_NE(body.find("allowfullscreen></iframe>\n</div></div>\n"), std::string::npos) << c.name;
     }
+}
+
+// A player the writer makes must be one the page's policy lets its frame show.
+TEST(EmbeddedVideo, everyPlayerOfAKnownServiceIsOnAHostThePageLetsFramesShow) {
+    const std::string policy = ALCBaseWriter::contentSecurityPolicy();
+    for (const char* address : {"https://www.youtube.com/watch?v=abc", "https://youtu.be/XyZ9", "http://vimeo.com/7",
+                                "https://dai.ly/x7tgad0", "https://www.dailymotion.com/video/x7tgad0",
+                                "https://api.arclight.org/videoPlayerUrl?refId=1_529"}) {
+        SCOPED_TRACE(address);
+        const std::string player = ALSDisplayWriter::getEmbeddedVideoAddress(address);
+        ASSERT_TRUE(player.starts_with("https://"));
+        const std::string host = player.substr(8, player.find('/', 8) - 8);
+        EXPECT_TRUE(vellumry::html::isVideoPlayerHost(host)) << host;
+        EXPECT_NE(policy.find(" https://" + host), std::string::npos);
+    }
+    EXPECT_FALSE(vellumry::html::isVideoPlayerHost("example.org"));
+    EXPECT_FALSE(vellumry::html::isVideoPlayerHost("youtube.com"));
+    EXPECT_NE(policy.find("frame-src https://"), std::string::npos);
 }
 
 } // namespace
