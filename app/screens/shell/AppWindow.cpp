@@ -1,5 +1,7 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/ReadingPlaceholderScreen.h"
 #include "app/screens/shell/StartupErrorScreen.h"
@@ -23,20 +25,27 @@ AppWindow::AppWindow(services::Scripture& scripture, platform::MainLoop& loop, Q
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);
-    mStartup = new StartupViewController(
+    mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
+        auto reading = std::make_unique<ReadingPlaceholderScreen>(mScripture, mLoop);
+        reading->showFirstChapter([window = QPointer<AppWindow>(this)](bool loaded) {
+            if (window) {
+                emit window->startFinished(loaded);
+            }
+        });
+        return std::make_unique<screens::NavigationController>(std::move(reading));
+    });
+    mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
+    auto startup = std::make_unique<StartupViewController>(
         loop,
-        {.load = [this] { load(); },
-         .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
-         .present = [this] { presentMainScreen(); }},
-        std::string(kShowSplashScreen), mScreens);
-    mScreens->addWidget(mStartup);
+        StartupSequence::Steps{.load = [this] { load(); },
+                               .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
+                               .present = [this] { presentMainScreen(); }},
+        std::string(kShowSplashScreen));
+    mStartup = startup.get();
+    mNavigator->setRoot(std::move(startup));
 }
 
 AppWindow::~AppWindow() = default;
-
-QWidget* AppWindow::currentScreen() const {
-    return mScreens->currentWidget();
-}
 
 void AppWindow::load() {
     mStartFailure = loadEdition(mScripture);
@@ -47,20 +56,14 @@ void AppWindow::load() {
 
 void AppWindow::presentMainScreen() {
     if (mStartFailure) {
-        auto* error = new StartupErrorScreen(mScripture.assetsFolder(), *mStartFailure, mScreens);
-        mScreens->addWidget(error);
-        mScreens->setCurrentWidget(error);
+        mNavigator->presentModal(std::make_unique<StartupErrorScreen>(mScripture.assetsFolder(), *mStartFailure),
+                                 *mStartup);
         emit startFinished(false);
         return;
     }
-    mReading = new ReadingPlaceholderScreen(mScripture, mLoop, mScreens);
-    mScreens->addWidget(mReading);
-    mScreens->setCurrentWidget(mReading);
-    mReading->showFirstChapter([window = QPointer<AppWindow>(this)](bool loaded) {
-        if (window) {
-            emit window->startFinished(loaded);
-        }
-    });
+    if (std::unique_ptr<screens::Screen> main = mNavigator->instantiate(screens::SceneIds::vellumryNavController)) {
+        mNavigator->presentModal(std::move(main), *mStartup);
+    }
 }
 
 } // namespace vellumry::shell

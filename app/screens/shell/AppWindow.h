@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
+
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,10 +21,10 @@ class Scripture;
 
 namespace vellumry::shell {
 
-class ReadingPlaceholderScreen;
 class StartupViewController;
 
-// The application's one window: the start-up screen first, then the reading
+// The application's one window: the start-up screen as the navigator's
+// root, which presents the main navigation controller with the reading
 // screen, or the reason the edition could not be opened.
 class AppWindow final : public QMainWindow {
     Q_OBJECT
@@ -31,7 +35,9 @@ public:
     // Why the edition could not be opened, once start-up has tried.
     const std::optional<std::string>& startFailure() const { return mStartFailure; }
     StartupViewController* startupScreen() const { return mStartup; }
-    QWidget* currentScreen() const;
+    // The screen on top of the window.
+    screens::Screen* currentScreen() const { return mNavigator->topScreen(); }
+    screens::Navigator& navigator() { return *mNavigator; }
 
 signals:
     // Start-up has ended: on the first chapter's page (whether it loaded), or
@@ -45,8 +51,9 @@ private:
     services::Scripture& mScripture;
     platform::MainLoop& mLoop;
     QStackedWidget* mScreens = nullptr;
+    screens::SceneRegistry mScenes;
+    std::unique_ptr<screens::Navigator> mNavigator;
     StartupViewController* mStartup = nullptr;
-    ReadingPlaceholderScreen* mReading = nullptr;
     std::optional<std::string> mStartFailure;
 };
 

@@ -15,7 +15,7 @@ namespace vellumry::shell {
 
 ReadingPlaceholderScreen::ReadingPlaceholderScreen(services::Scripture& scripture, platform::MainLoop& loop,
                                                    QWidget* parent)
-    : QWidget(parent), mScripture(scripture), mWebView(std::make_unique<platform::QtWebView>(loop)) {
+    : screens::Screen(parent), mScripture(scripture), mWebView(std::make_unique<platform::QtWebView>(loop)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget());
@@ -33,13 +33,12 @@ void ReadingPlaceholderScreen::showFirstChapter(std::function<void(bool loaded)>
         return;
     }
     const int32_t chapter = std::max(mScripture.factory().getChapterNumberToShowFirst(), 1);
-    book->setCurrentChapter(chapter);
-    auto [hasPage, html] = book->chapterHtml(chapter);
-    if (!hasPage || !html) {
+    std::string html = mScripture.pageText(collection->id(), book, chapter, true);
+    if (html.empty()) {
         done(false);
         return;
     }
-    mWebView->loadHtml(std::move(*html), mScripture.assetsFolder(), std::move(done));
+    mWebView->loadHtml(std::move(html), mScripture.assetsFolder(), std::move(done));
 }
 
 } // namespace vellumry::shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/screens/framework/Screen.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,7 @@ namespace vellumry::shell {
 
 // Stands where the reading screen will: the edition's first chapter as a
 // page in the real web view, so that start-up ends on the text.
-class ReadingPlaceholderScreen final : public QWidget {
+class ReadingPlaceholderScreen final : public screens::Screen {
     Q_OBJECT
 public:
     ReadingPlaceholderScreen(services::Scripture& scripture, platform::MainLoop& loop, QWidget* parent = nullptr);

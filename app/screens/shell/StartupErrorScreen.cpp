@@ -6,8 +6,9 @@
 namespace vellumry::shell {
 
 StartupErrorScreen::StartupErrorScreen(const std::string& assetsFolder, const std::string& reason, QWidget* parent)
-    : QWidget(parent), mMessage(QStringLiteral("Vellumry cannot open the edition in %1.\n\n%2")
-                                    .arg(QString::fromStdString(assetsFolder), QString::fromStdString(reason))) {
+    : screens::Screen(parent),
+      mMessage(QStringLiteral("Vellumry cannot open the edition in %1.\n\n%2")
+                   .arg(QString::fromStdString(assetsFolder), QString::fromStdString(reason))) {
     auto* label = new QLabel(mMessage, this);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "app/screens/framework/Screen.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@ namespace vellumry::shell {
 
 // Shown instead of the reading screen when the edition cannot be opened:
 // which folder was tried and why it failed.
-class StartupErrorScreen final : public QWidget {
+class StartupErrorScreen final : public screens::Screen {
     Q_OBJECT
 public:
     StartupErrorScreen(const std::string& assetsFolder, const std::string& reason, QWidget* parent = nullptr);

@@ -13,7 +13,7 @@ namespace vellumry::shell {
 
 StartupViewController::StartupViewController(platform::MainLoop& loop, StartupSequence::Steps steps,
                                              const std::optional<std::string>& showSplashScreen, QWidget* parent)
-    : QWidget(parent), mLoop(loop), mSequence(loop, std::move(steps)) {
+    : screens::Screen(parent), mLoop(loop), mSequence(loop, std::move(steps)) {
     auto* title = new QLabel(QStringLiteral("Vellumry"), this);
     title->setAlignment(Qt::AlignCenter);
     QFont font = title->font();
@@ -39,9 +39,8 @@ bool StartupViewController::activityIndicatorVisible() const {
     return mActivityIndicatorShown;
 }
 
-void StartupViewController::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // After the window has painted the launch picture: the loading then
+void StartupViewController::didAppear() {
+    // Once the window has painted the launch picture: the loading then
     // blocks the loop behind it.
     mLoop.post([screen = QPointer<StartupViewController>(this)] {
         if (screen) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/screens/framework/Screen.h"
 #include "app/screens/shell/StartupSequence.h"
-
-#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -20,7 +19,7 @@ namespace vellumry::shell {
 // bundle says there is no splash screen. Its first appearance loads the
 // edition behind it; once the splash wait has passed it asks for the main
 // screen.
-class StartupViewController final : public QWidget {
+class StartupViewController final : public screens::Screen {
     Q_OBJECT
 public:
     // `showSplashScreen` is the bundle's "ShowSplashScreen" value; "N" shows
@@ -32,7 +31,7 @@ public:
     const StartupSequence& sequence() const { return mSequence; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void didAppear() override;
 
 private:
     platform::MainLoop& mLoop;

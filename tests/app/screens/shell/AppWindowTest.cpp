@@ -1,19 +1,21 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "SampleEditionCopy.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtReachability.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
-#include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -50,19 +52,60 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     ASSERT_TRUE(rig.finish());
     EXPECT_TRUE(*rig.pageShown);
     EXPECT_FALSE(rig.window.startFailure());
+    // The start-up screen presented the main navigation controller, whose
+    // root shows the page.
+    EXPECT_EQ(rig.window.navigator().presentationCount(), 1u);
     EXPECT_NE(rig.window.currentScreen(), rig.window.startupScreen());
 }
 
-TEST(AppWindowTest, AnEditionThatCannotOpenEndsOnTheErrorScreen) {
-    vellumry::test::TemporaryFolder empty;
-    WindowRig rig(empty.path());
+struct BrokenEdition {
+    const char* name;
+    // Damages a copy of the sample edition.
+    void (*damage)(const std::filesystem::path& assets);
+    // What the reason names.
+    const char* named;
+};
+
+class AppWindowBrokenEditionTest : public testing::TestWithParam<BrokenEdition> {};
+
+TEST_P(AppWindowBrokenEditionTest, EndsOnTheErrorScreenWithTheReason) {
+    vellumry::test::TemporaryFolder temporary;
+    const std::filesystem::path assets = vellumry::services::testing::copySampleEdition(temporary);
+    GetParam().damage(assets);
+    WindowRig rig(assets);
 
     ASSERT_TRUE(rig.finish());
     EXPECT_FALSE(*rig.pageShown);
     ASSERT_TRUE(rig.window.startFailure());
+    EXPECT_NE(rig.window.startFailure()->find(GetParam().named), std::string::npos) << *rig.window.startFailure();
     auto* error = qobject_cast<vellumry::shell::StartupErrorScreen*>(rig.window.currentScreen());
     ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(error->message().contains(QString::fromStdString(empty.path().string())));
+    EXPECT_TRUE(error->message().contains(QString::fromStdString(assets.string())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Start, AppWindowBrokenEditionTest,
+                         testing::Values(BrokenEdition{"NoConfig",
+                                                       [](const std::filesystem::path& assets) {
+                                                           std::filesystem::remove(assets / "Config.xml");
+                                                       },
+                                                       "Config.xml"},
+                                         BrokenEdition{"DamagedConfig",
+                                                       [](const std::filesystem::path& assets) {
+                                                           std::ofstream(assets / "Config.xml", std::ios::trunc)
+                                                               << "<app-definition><books>";
+                                                       },
+                                                       "Config.xml"},
+                                         BrokenEdition{"NoBooks",
+                                                       [](const std::filesystem::path& assets) {
+                                                           for (const auto& entry :
+                                                                std::filesystem::directory_iterator(assets)) {
+                                                               if (entry.path().extension() == ".usfm" ||
+                                                                   entry.path().extension() == ".sfm") {
+                                                                   std::filesystem::remove(entry.path());
+                                                               }
+                                                           }
+                                                       },
+                                                       "usfm"}),
+                         [](const testing::TestParamInfo<BrokenEdition>& caseInfo) { return caseInfo.param.name; });
 
 } // namespace
