@@ -18,9 +18,31 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace vellumry::platform {
 
 namespace {
+
+// A number as the page's script would print it for the usual range: the
+// shortest decimal that reads back as the same value, without exponent.
+std::string shortestDecimal(double number) {
+    if (std::isnan(number)) {
+        return "NaN";
+    }
+    if (std::isinf(number)) {
+        return number > 0 ? "Infinity" : "-Infinity";
+    }
+    if (number == 0) {
+        return "0";
+    }
+    std::array<char, 512> text{};
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
+    return std::string(text.data(), written.ptr);
+}
 
 // The key under which a wrapped script hands back what it threw.
 constexpr const char* kScriptErrorKey = "__vellumryScriptError";
@@ -45,7 +67,7 @@ WebView::ScriptResult toResult(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool) {
         result.value = value.toBool() ? "true" : "false";
     } else if (value.typeId() == QMetaType::Double) {
-        result.value = QString::number(value.toDouble(), 'g', 17).toStdString();
+        result.value = shortestDecimal(value.toDouble());
     } else if (value.isValid() && value.canConvert<QString>()) {
         result.value = value.toString().toStdString();
     }

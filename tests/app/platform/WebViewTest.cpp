@@ -224,9 +224,20 @@ TEST_F(QtWebViewTest, scriptValuesComeBackAsTextAndErrorsAsFailures) {
         const char* value;
     };
     const Case cases[] = {
-        {"6 * 7", true, "42"},   {"2.5", true, "2.5"},      {"'text'", true, "text"},
-        {"1 < 2", true, "true"}, {"undefined", true, ""},   {"null", true, ""},
+        {"6 * 7", true, "42"},
+        {"2.5", true, "2.5"},
+        {"'text'", true, "text"},
+        {"1 < 2", true, "true"},
+        {"undefined", true, ""},
+        {"null", true, ""},
         {"(function () { return 'x'; })()", true, "x"},
+        // Numbers by their shortest decimal form, as the page's own script
+        // would print them.
+        {"540.9", true, "540.9"},
+        {"0.1 + 0.2", true, "0.30000000000000004"},
+        {"1e6", true, "1000000"},
+        {"-0", true, "0"},
+        {"-120.5", true, "-120.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
