@@ -17,9 +17,9 @@ void Scripture::loadSettings(std::vector<std::string> preferredLanguages) {
     ALSConfig& config = mEdition->getLibrary().getConfig();
     // The old settings point at the old targets, so both go together.
     mSettings = std::make_unique<Settings>();
-    mSettingTargets = std::make_unique<SettingTargets>(SettingTargets{
-        mPrefs, config, [this](std::string_view id) { return mServices->texts().localizedString(id); },
-        std::move(preferredLanguages)});
+    mSettingTargets = std::make_unique<SettingTargets>(
+        SettingTargets{mPrefs, config, [this](std::string_view id) { return mServices->texts().localizedString(id); },
+                       std::move(preferredLanguages)});
     for (const ALCUserPreferenceSetting& preference : config.getUserPreferenceSettings()) {
         if (std::unique_ptr<Setting> setting = Setting::fromPreference(preference, *mSettingTargets)) {
             mSettings->addSetting(std::move(setting));

@@ -73,9 +73,8 @@ std::unique_ptr<Setting> Setting::fromPreference(const ALCUserPreferenceSetting&
 
 Setting::Setting(const ALCUserPreferenceSetting& preference, std::string_view affectedFeature,
                  const SettingTargets& targets)
-    : mTargets(targets), mCategory(preference.getCategory()), mTitle(preference.getTitle()),
-      mKey(preference.getKey()), mAffectedFeature(affectedFeature), mEntries(preference.getEntries()),
-      mValues(preference.getValues()) {
+    : mTargets(targets), mCategory(preference.getCategory()), mTitle(preference.getTitle()), mKey(preference.getKey()),
+      mAffectedFeature(affectedFeature), mEntries(preference.getEntries()), mValues(preference.getValues()) {
     if (preference.getType()) {
         mType = preference.getType()->getText();
     }
