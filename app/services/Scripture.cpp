@@ -93,6 +93,8 @@ Result Scripture::openEdition() {
     // Everything made for an earlier load points into its library: it goes
     // first, the collections before the writer their dispatchers hold.
     mModelCollections.clear();
+    mSettings = std::make_unique<Settings>();
+    mSettingTargets.reset();
     mServices.reset();
     mWriter.reset();
     mAnnotationsManager.reset();

@@ -4,6 +4,7 @@
 #include "app/model/ScriptureServices.h"
 #include "app/services/BookCollectionPanes.h"
 #include "app/services/EditionServices.h"
+#include "app/services/Settings.h"
 #include "common/utils/Result.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
@@ -37,6 +38,7 @@ class Book;
 
 namespace vellumry::platform {
 class FontRegistry;
+class IdleInhibitor;
 class Reachability;
 class SettingsStore;
 } // namespace vellumry::platform
@@ -109,6 +111,19 @@ public:
     bool askBeforeAudioDownload() const;
     // Whether the stored layout is the two-pane one.
     bool isTwoPaneLayout() const;
+
+    // --- The reader's settings ---
+    // Empty until loadSettings.
+    Settings& settings() { return *mSettings; }
+    // Builds the settings model from the edition's settings, in their order,
+    // keeping those whose keys the application knows; each stores and
+    // applies its stored value or its default. The preferred languages are
+    // the platform's, most preferred first. Once the library is loaded;
+    // nothing happens before. A second call starts the model afresh.
+    void loadSettings(std::vector<std::string> preferredLanguages);
+    // Keeps the screen on exactly while the "keep-screen-on" setting is on;
+    // without that setting the platform is left alone.
+    void applyKeepScreenOn(platform::IdleInhibitor& idleInhibitor) const;
 
     // --- Chapter pages and the scripts sent into them ---
     // Script answers come later, on the main loop; the view must outlive
@@ -188,6 +203,9 @@ private:
     std::unique_ptr<EditionServices> mServices;
     // Keyed by "P" (portrait) or "L" (landscape) and the position code.
     std::map<std::string, QImage, std::less<>> mBorderImages;
+    // What the settings write to; kept with them for the run.
+    std::unique_ptr<SettingTargets> mSettingTargets;
+    std::unique_ptr<Settings> mSettings = std::make_unique<Settings>();
     // The app model's wrappers among the panes' collections, which own them;
     // empty with wrappers of the caller's making.
     std::vector<model::BookCollection*> mModelCollections;

@@ -1,5 +1,6 @@
 #include "app/screens/shell/EditionLoading.h"
 
+#include "app/services/PreferredLanguages.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Result.h"
 
@@ -9,6 +10,7 @@ std::optional<std::string> loadEdition(services::Scripture& scripture) {
     if (const Result loaded = scripture.loadLibrary(); loaded.isFailed()) {
         return loaded.describe();
     }
+    scripture.loadSettings(services::systemPreferredLanguages());
     scripture.createDisplayWriter();
     scripture.services()->readerPreferences().loadLowerPanePercent();
     return std::nullopt;

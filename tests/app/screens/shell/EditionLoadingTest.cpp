@@ -1,0 +1,38 @@
+#include "app/screens/shell/EditionLoading.h"
+
+#include "FakePlatform.h"
+#include "SampleEditionCopy.h"
+#include "app/services/AppContext.h"
+#include "common/config/ALCFeatures.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumry::shell {
+namespace {
+
+// Loading the edition builds the reader's settings, so a stored value
+// overrides the app definition from the first page on.
+TEST(EditionLoadingTest, buildsTheSettingsWithTheStoredValuesApplied) {
+    const test::TemporaryFolder temporary;
+    const std::filesystem::path assets = services::testing::copySampleEdition(temporary);
+    services::testing::insertIntoConfig(assets, "  </features>",
+                                        "    <feature name=\"settings-keep-screen-on\" value=\"true\"/>\n"
+                                        "    <feature name=\"settings-red-letters\" value=\"true\"/>\n"
+                                        "    <feature name=\"show-red-letters\" value=\"true\"/>\n");
+    services::testing::FakePlatform platform{assets};
+    platform.prefs.setText("red-letters", "false");
+    services::AppContext context{platform.platform()};
+
+    ASSERT_EQ(loadEdition(context.scripture()), std::nullopt);
+
+    services::Settings& settings = context.scripture().settings();
+    ASSERT_NE(settings.setting("keep-screen-on"), nullptr);
+    EXPECT_EQ(platform.prefs.text("keep-screen-on"), "false");
+    EXPECT_EQ(context.scripture().loadedLibrary()->getConfig().getFeatures().getValue("show-red-letters"), "false");
+}
+
+} // namespace
+} // namespace vellumry::shell
