@@ -141,7 +141,9 @@ void Player::install(const std::filesystem::path& file, bool background) {
         mBackgroundPlayer.load(file);
         return;
     }
+    // Loading stops the platform player at the file's start.
     mPlayerReady = false;
+    mIsPlaying = false;
     mHasItem = true;
     mPlayer.load(file);
 }
