@@ -45,7 +45,6 @@ Player::Player(const Ports& ports, SpeedSource speed)
     : mLoop(ports.mainLoop), mPlayer(ports.player), mBackgroundPlayer(ports.backgroundPlayer), mFolders(ports.folders),
       mSpeed(std::move(speed)) {
     mPlayer.setEvents({
-        .ready = [this] { chapterReady(); },
         .position =
             [this](std::int64_t positionMs) {
                 if (mHasItem && mDelegate != nullptr) {
@@ -55,12 +54,13 @@ Player::Player(const Ports& ports, SpeedSource speed)
         .ended = [this] { chapterEnded(); },
         // A file that fails to play ends like one played to its end.
         .failed = [this](const std::string& /*message*/) { chapterEnded(); },
+        .ready = [this] { chapterReady(); },
     });
     mBackgroundPlayer.setEvents({
-        .ready = nullptr,
         .position = nullptr,
         .ended = [this] { backgroundEnded(); },
         .failed = [this](const std::string& /*message*/) { mBackgroundPlaying = false; },
+        .ready = nullptr,
     });
 }
 
