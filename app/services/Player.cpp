@@ -70,8 +70,7 @@ Player::~Player() {
     mBackgroundPlayer.setEvents({});
 }
 
-AudioPreparation Player::prepareAudioSource(const AudioInfo& audioInfo, const ALCAudioSource& source,
-                                            bool background) {
+AudioPreparation Player::prepareAudioSource(const AudioInfo& audioInfo, const ALCAudioSource& source, bool background) {
     std::optional<std::filesystem::path> file;
     AudioPreparation result = AudioPreparation::Unavailable;
     switch (source.getType()) {

@@ -175,7 +175,8 @@ TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {
     test::QtLoopDriver driver;
     QtAudioPlayer player(driver.loop);
     std::vector<std::string> failures;
-    player.setEvents({nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }, nullptr});
+    player.setEvents(
+        {nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }, nullptr});
     log::Capture capture;
     player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "Config.xml");
     player.play();

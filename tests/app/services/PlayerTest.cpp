@@ -1,3 +1,4 @@
+#include "RecordingPlayerDelegate.h"
 #include "ServicesFixture.h"
 #include "support/TestData.h"
 
@@ -5,7 +6,6 @@
 #include "app/platform/fakes/FakeAudioPlayer.h"
 #include "app/services/AudioInfo.h"
 #include "app/services/Player.h"
-#include "app/services/PlayerDelegate.h"
 #include "common/config/ALCAudioFileInfo.h"
 #include "common/config/ALCAudioSource.h"
 #include "common/utils/Log.h"
@@ -23,20 +23,6 @@ using vellumry::test::TemporaryFolder;
 
 constexpr std::int64_t kChapterMs = 125700;
 constexpr std::int64_t kBackgroundMs = 1000;
-
-// Writes down every report, in order.
-class RecordingDelegate final : public PlayerDelegate {
-public:
-    void playerDidFinishPlaying(const std::string& file) override { reports.push_back("finished " + file); }
-    void playerTimeChanged(std::int64_t milliseconds) override { times.push_back(milliseconds); }
-    void playerSeekFinished(bool finished) override {
-        reports.push_back(finished ? "seek finished" : "seek not finished");
-    }
-    void playerInterrupted() override { reports.push_back("interrupted"); }
-
-    std::vector<std::string> reports;
-    std::vector<std::int64_t> times;
-};
 
 class PlayerTest : public ServicesFixture {
 protected:
@@ -79,7 +65,7 @@ protected:
     platform::FakeAudioPlayer backgroundPlayer{loop, kBackgroundMs};
     double speed = 1.0;
     Player player{{loop, chapterPlayer, backgroundPlayer, folders}, [this] { return speed; }};
-    RecordingDelegate delegate;
+    RecordingPlayerDelegate delegate;
     std::vector<std::unique_ptr<ALCAudioFileInfo>> files;
     std::vector<std::unique_ptr<AudioInfo>> infos;
 };
@@ -156,9 +142,9 @@ TEST_F(PlayerTest, playStartsAtTheReadersSpeed) {
         double speed;
     };
     const std::vector<Case> cases = {
-        {true, "1.5", 1.5},   {true, "0.75", 0.75}, {true, "fast", 1.0}, {true, "1.5x", 1.0},
-        {true, "", 1.0},      {true, std::nullopt, 1.0}, {false, "1.5", 1.0}, {true, "0", 1.0},
-        {true, "-2", 1.0},    {true, "nan", 1.0},   {true, "inf", 1.0},
+        {true, "1.5", 1.5}, {true, "0.75", 0.75},      {true, "fast", 1.0}, {true, "1.5x", 1.0},
+        {true, "", 1.0},    {true, std::nullopt, 1.0}, {false, "1.5", 1.0}, {true, "0", 1.0},
+        {true, "-2", 1.0},  {true, "nan", 1.0},        {true, "inf", 1.0},
     };
     ASSERT_EQ(prepareChapter(), AudioPreparation::Ready);
     loop.runPending();
@@ -197,6 +183,8 @@ TEST_F(PlayerTest, durationsAreInWholeSecondsOfTheChapterFile) {
 
 TEST_F(PlayerTest, preparationsFindTheFileOrSayWhyThereIsNone) {
     data.write("Audio/a1_B01_1.mp3", "sound");
+    data.write("outside.ogg", "sound");
+    const std::string outside = "../" + data.path().filename().string() + "/outside.ogg";
     struct Case {
         const char* name;
         std::string filename;
@@ -209,12 +197,12 @@ TEST_F(PlayerTest, preparationsFindTheFileOrSayWhyThereIsNone) {
         {"bundled", "JHN-003.ogg", ALCAudioSourceType::ASSETS, AudioPreparation::Ready, "JHN-003.ogg", ""},
         {"bundled, missing", "JHN-004.ogg", ALCAudioSourceType::ASSETS, AudioPreparation::Unavailable, "JHN-004.ogg",
          "Audio URL not found for filename JHN-004.ogg"},
-        {"bundled, outside the assets", "../JHN-003.ogg", ALCAudioSourceType::ASSETS,
-         AudioPreparation::Unavailable, "../JHN-003.ogg", "Audio URL not found for filename ../JHN-003.ogg"},
+        {"bundled, outside the assets", outside, ALCAudioSourceType::ASSETS, AudioPreparation::Unavailable, outside,
+         "Audio URL not found for filename " + outside},
         {"bundled, no name", "", ALCAudioSourceType::ASSETS, AudioPreparation::Unavailable, "", ""},
         {"downloaded", "B01_1.mp3", ALCAudioSourceType::DOWNLOAD, AudioPreparation::Ready, "a1_B01_1.mp3", ""},
-        {"not downloaded yet", "B01_2.mp3", ALCAudioSourceType::FCBH, AudioPreparation::NeedsDownload,
-         "a1_B01_2.mp3", "Audio file not found :"},
+        {"not downloaded yet", "B01_2.mp3", ALCAudioSourceType::FCBH, AudioPreparation::NeedsDownload, "a1_B01_2.mp3",
+         "Audio file not found :"},
         {"download, no name", "", ALCAudioSourceType::DOWNLOAD, AudioPreparation::NeedsDownload, "a1_", ""},
         {"download, name leaving the folder", "../../x.mp3", ALCAudioSourceType::DOWNLOAD,
          AudioPreparation::Unavailable, "a1_../../x.mp3", "Audio file name not allowed: a1_../../x.mp3"},
@@ -337,11 +325,20 @@ TEST_F(PlayerTest, anInterruptionOrHeadphonesTakenOutTellTheListenerOnce) {
         {"interruption began", [](Player& p) { p.playerInterruptionDetected(AudioInterruption::Began); }, 1, false},
         {"interruption ended", [](Player& p) { p.playerInterruptionDetected(AudioInterruption::Ended); }, 0, true},
         {"two headphones gone",
-         [](Player& p) { p.playerRouteChangeDetected({true, {Port::Other, Port::Headphones, Port::Headphones}}); }, 1,
-         true},
-        {"speaker gone", [](Player& p) { p.playerRouteChangeDetected({true, {Port::Other}}); }, 0, true},
-        {"headphones plugged in", [](Player& p) { p.playerRouteChangeDetected({false, {Port::Headphones}}); }, 0,
-         true},
+         [](Player& p) {
+             p.playerRouteChangeDetected({true, {Port::Other, Port::Headphones, Port::Headphones}});
+         },
+         1, true},
+        {"speaker gone",
+         [](Player& p) {
+             p.playerRouteChangeDetected({true, {Port::Other}});
+         },
+         0, true},
+        {"headphones plugged in",
+         [](Player& p) {
+             p.playerRouteChangeDetected({false, {Port::Headphones}});
+         },
+         0, true},
     };
     ASSERT_EQ(prepareChapter(), AudioPreparation::Ready);
     loop.runPending();
