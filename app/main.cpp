@@ -96,10 +96,12 @@ int main(int argc, char** argv) {
     vellumry::platform::QtReachability reachability;
     const std::filesystem::path annotations = folders.supportFolder("Annotations").value_or(std::filesystem::path());
     vellumry::platform::QtAudioPlayer audioPlayer(loop);
+    vellumry::platform::QtAudioPlayer backgroundAudioPlayer(loop);
     vellumry::platform::QtDownloader downloader(loop);
     vellumry::platform::QtWebViewFactory webViews(loop);
     vellumry::services::AppContext context(
-        {loop, settings, fonts, audioPlayer, downloader, folders, reachability, webViews}, annotations);
+        {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews},
+        annotations);
 
     vellumry::shell::AppWindow window(context.scripture(), loop);
     int status = 0;

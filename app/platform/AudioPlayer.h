@@ -9,14 +9,16 @@
 namespace vellumry::platform {
 
 // Plays one audio file. Every event comes on the main loop: the position in
-// milliseconds every 0.2 s while playing, the end of the file, and a failure
-// (a missing or undecodable file) with a message.
+// milliseconds every 0.2 s while playing, the end of the file, a failure (a
+// missing or undecodable file) with a message, and the file ready to play
+// (once per load).
 class AudioPlayer {
 public:
     struct Events {
         std::function<void(std::int64_t positionMs)> position;
         std::function<void()> ended;
         std::function<void(const std::string& message)> failed;
+        std::function<void()> ready;
     };
     using SeekDone = std::function<void(bool finished)>;
 

@@ -1,13 +1,34 @@
 #include "app/services/AppContext.h"
 
 #include "app/platform/Folders.h"
+#include "app/platform/SettingsStore.h"
+#include "common/config/settings/ALCUserPreferenceSettings.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
 
+#include <string_view>
 #include <utility>
 
 namespace vellumry::services {
 
+namespace {
+constexpr std::string_view SETTINGS_AUDIO_SPEED = "settings-audio-speed";
+constexpr std::string_view AUDIO_SPEED = "audio-speed";
+} // namespace
+
 AppContext::AppContext(const Platform& platform, std::filesystem::path annotationsFolder)
     : mPlatform(platform), mScripture(platform.settings, platform.fonts, platform.reachability,
-                                      platform.folders.assets(), std::move(annotationsFolder)) {}
+                                      platform.folders.assets(), std::move(annotationsFolder)),
+      mPlayer({platform.mainLoop, platform.audioPlayer, platform.backgroundAudioPlayer, platform.folders},
+              [this] { return readerAudioSpeed(); }) {}
+
+double AppContext::readerAudioSpeed() {
+    EditionServices* services = mScripture.services();
+    ALSAppLibrary* library = mScripture.loadedLibrary();
+    const bool offered = services != nullptr && library != nullptr &&
+                         services->features().hasFeature(SETTINGS_AUDIO_SPEED) &&
+                         library->getConfig().getUserPreferenceSettings().getFromKey(AUDIO_SPEED) != nullptr;
+    return audioSpeedFrom(offered, mPlatform.settings.text(AUDIO_SPEED));
+}
 
 } // namespace vellumry::services

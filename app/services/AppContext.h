@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/Player.h"
 #include "app/services/Scripture.h"
 
 #include <filesystem>
@@ -18,8 +19,9 @@ class WebViewFactory;
 namespace vellumry::services {
 
 // The application's shared objects for one run: the platform's facilities
-// (main loop, settings store, fonts, audio player, downloads, folders,
-// reachability and web views) and the model object with what hangs from it.
+// (main loop, settings store, fonts, audio players, downloads, folders,
+// reachability and web views), the model object with what hangs from it and
+// the chapter audio player.
 // It is handed to whoever needs it; nothing is process-wide, so each test
 // makes a fresh one.
 class AppContext {
@@ -30,6 +32,8 @@ public:
         platform::SettingsStore& settings;
         platform::FontRegistry& fonts;
         platform::AudioPlayer& audioPlayer;
+        // The chapter audio plays on audioPlayer, the background sound on this.
+        platform::AudioPlayer& backgroundAudioPlayer;
         platform::Downloader& downloader;
         const platform::Folders& folders;
         const platform::Reachability& reachability;
@@ -51,10 +55,15 @@ public:
     const platform::Reachability& reachability() const { return mPlatform.reachability; }
     platform::WebViewFactory& webViews() { return mPlatform.webViews; }
     Scripture& scripture() { return mScripture; }
+    Player& player() { return mPlayer; }
 
 private:
+    // The reader's audio speed, when the edition offers the speed setting.
+    double readerAudioSpeed();
+
     Platform mPlatform;
     Scripture mScripture;
+    Player mPlayer;
 };
 
 } // namespace vellumry::services

@@ -30,7 +30,13 @@ void FakeAudioPlayer::load(const std::filesystem::path& file) {
     mAnchorPositionMs = 0;
     std::error_code error;
     mLoaded = std::filesystem::is_regular_file(file, error);
-    if (!mLoaded) {
+    if (mLoaded) {
+        post([](Events& events) {
+            if (events.ready) {
+                events.ready();
+            }
+        });
+    } else {
         post([message = "Audio file not found: " + file.string()](Events& events) {
             if (events.failed) {
                 events.failed(message);

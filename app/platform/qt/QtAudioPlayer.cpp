@@ -62,8 +62,18 @@ QtAudioPlayer::QtAudioPlayer(MainLoop& loop, QObject* parent)
             });
         } else if (status == QMediaPlayer::InvalidMedia) {
             reportFailure("Audio file cannot be played: " + mPlayer->errorString().toStdString());
-        } else if (isReady() && mSeekTarget && !mSeekStarted) {
-            startSeek();
+        } else if (isReady()) {
+            if (!mReadyReported) {
+                mReadyReported = true;
+                postEvent([](Events& events) {
+                    if (events.ready) {
+                        events.ready();
+                    }
+                });
+            }
+            if (mSeekTarget && !mSeekStarted) {
+                startSeek();
+            }
         }
     });
     connect(mPlayer.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
@@ -103,6 +113,7 @@ bool QtAudioPlayer::isReady() const {
 void QtAudioPlayer::load(const std::filesystem::path& file) {
     finishSeek(false);
     mPlaying = false;
+    mReadyReported = false;
     mPositionTimer.stop();
     mPlayer->stop();
     std::error_code error;

@@ -55,6 +55,8 @@ private:
     double mRate = 1.0;
     bool mPlaying = false;
     bool mRateApplied = false;
+    // The ready event goes out once per loaded file.
+    bool mReadyReported = false;
     std::optional<std::int64_t> mSeekTarget;
     bool mSeekStarted = false;
     int mSeekChecks = 0;

@@ -33,6 +33,7 @@ protected:
             [this](std::int64_t ms) { positions.push_back(ms); },
             [this] { ++ends; },
             [this](const std::string& message) { failures.push_back(message); },
+            [this] { ++readies; },
         });
     }
 
@@ -51,6 +52,7 @@ protected:
     Driver driver;
     std::vector<std::int64_t> positions;
     int ends = 0;
+    int readies = 0;
     std::vector<std::string> failures;
 };
 
@@ -124,6 +126,19 @@ TYPED_TEST(AudioPlayerTest, endOfTheRecordingIsReported) {
     EXPECT_TRUE(this->failures.empty());
 }
 
+TYPED_TEST(AudioPlayerTest, readinessIsReportedOncePerLoadedFile) {
+    AudioPlayer& player = this->driver.player;
+    player.load(kRecording);
+    EXPECT_EQ(this->readies, 0);
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->readies == 1; }));
+    player.play();
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->positions.size() >= 2; }));
+    EXPECT_EQ(this->readies, 1);
+    player.load(kRecording);
+    ASSERT_TRUE(this->driver.runUntilTrue([this] { return this->readies == 2; }));
+    EXPECT_TRUE(this->failures.empty());
+}
+
 TYPED_TEST(AudioPlayerTest, missingFileReportsFailure) {
     log::Capture capture;
     this->driver.player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "missing.ogg");
@@ -132,6 +147,7 @@ TYPED_TEST(AudioPlayerTest, missingFileReportsFailure) {
     this->driver.player.play();
     EXPECT_FALSE(this->driver.player.isPlaying());
     EXPECT_FALSE(this->driver.player.duration());
+    EXPECT_EQ(this->readies, 0);
 }
 
 TEST(FakeAudioPlayerTest, recordingMovesAtTheRateWhetherSetBeforeOrAfterPlayAndStopsWhenPaused) {
@@ -159,7 +175,8 @@ TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {
     test::QtLoopDriver driver;
     QtAudioPlayer player(driver.loop);
     std::vector<std::string> failures;
-    player.setEvents({nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }});
+    player.setEvents(
+        {nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }, nullptr});
     log::Capture capture;
     player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "Config.xml");
     player.play();

@@ -21,13 +21,14 @@ public:
     explicit FakePlatform(const std::filesystem::path& assets) : folders(assets, {}, {}) {}
 
     AppContext::Platform platform() {
-        return {loop, prefs, fonts, audioPlayer, downloader, folders, reachability, webViews};
+        return {loop, prefs, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews};
     }
 
     platform::FakeMainLoop loop;
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
     platform::FakeAudioPlayer audioPlayer{loop, 1000};
+    platform::FakeAudioPlayer backgroundAudioPlayer{loop, 1000};
     platform::FakeDownloader downloader{loop};
     platform::Folders folders;
     platform::FakeReachability reachability;
@@ -41,10 +42,11 @@ public:
     FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                        const platform::Reachability& reachability, const std::filesystem::path& assets)
         : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
-          downloader(loop), folders(assets, {}, {}), webViews(loop) {}
+          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop) {}
 
     AppContext::Platform platform() {
-        return {mLoop, mPrefs, mFonts, audioPlayer, downloader, folders, mReachability, webViews};
+        return {mLoop,      mPrefs,  mFonts,        audioPlayer, backgroundAudioPlayer,
+                downloader, folders, mReachability, webViews};
     }
 
 private:
@@ -55,6 +57,7 @@ private:
 
 public:
     platform::FakeAudioPlayer audioPlayer;
+    platform::FakeAudioPlayer backgroundAudioPlayer;
     platform::FakeDownloader downloader;
     platform::Folders folders;
     platform::FakeWebViewFactory webViews;

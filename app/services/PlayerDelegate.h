@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vellumry::services {
+
+// The listener of the chapter audio player (the reading screen). Every call
+// comes on the main loop.
+class PlayerDelegate {
+public:
+    // The chapter file played to its end or failed to; the player is no
+    // longer playing.
+    virtual void playerDidFinishPlaying(const std::string& file) = 0;
+    // The playing position, every 0.2 s while the chapter plays.
+    virtual void playerTimeChanged(std::int64_t milliseconds) = 0;
+    // A seek asked for before the file was ready has completed.
+    virtual void playerSeekFinished(bool finished) = 0;
+    // Playback was stopped from outside: an interruption, or headphones
+    // taken out.
+    virtual void playerInterrupted() = 0;
+
+protected:
+    ~PlayerDelegate() = default;
+};
+
+} // namespace vellumry::services
