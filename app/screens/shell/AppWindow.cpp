@@ -29,7 +29,8 @@ AppWindow::AppWindow(services::Scripture& scripture, platform::MainLoop& loop, Q
         auto reading = std::make_unique<ReadingPlaceholderScreen>(mScripture, mLoop);
         reading->showFirstChapter([window = QPointer<AppWindow>(this)](bool loaded) {
             if (window) {
-                emit window->startFinished(loaded);
+                window->mFirstPageLoaded = loaded;
+                window->reportStartWhenDone();
             }
         });
         return std::make_unique<screens::NavigationController>(std::move(reading));
@@ -51,6 +52,17 @@ void AppWindow::load() {
     mStartFailure = loadEdition(mScripture);
     if (mStartFailure) {
         log::write("Error on load of assets: " + *mStartFailure);
+        return;
+    }
+    // Made now, the main screen's page loads during the splash wait, behind
+    // the start-up screen, instead of after it.
+    mPreparedMain = mNavigator->instantiate(screens::SceneIds::vellumryNavController);
+}
+
+void AppWindow::reportStartWhenDone() {
+    if (mMainPresented && mFirstPageLoaded && !mStartReported) {
+        mStartReported = true;
+        emit startFinished(*mFirstPageLoaded);
     }
 }
 
@@ -61,8 +73,14 @@ void AppWindow::presentMainScreen() {
         emit startFinished(false);
         return;
     }
-    if (std::unique_ptr<screens::Screen> main = mNavigator->instantiate(screens::SceneIds::vellumryNavController)) {
+    std::unique_ptr<screens::Screen> main = std::move(mPreparedMain);
+    if (!main) {
+        main = mNavigator->instantiate(screens::SceneIds::vellumryNavController);
+    }
+    if (main) {
         mNavigator->presentModal(std::move(main), *mStartup);
+        mMainPresented = true;
+        reportStartWhenDone();
     }
 }
 

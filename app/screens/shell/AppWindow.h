@@ -47,6 +47,9 @@ signals:
 private:
     void load();
     void presentMainScreen();
+    // Tells of the end of start-up once the main screen is presented and its
+    // page has loaded, whichever comes last; once.
+    void reportStartWhenDone();
 
     services::Scripture& mScripture;
     platform::MainLoop& mLoop;
@@ -55,6 +58,11 @@ private:
     std::unique_ptr<screens::Navigator> mNavigator;
     StartupViewController* mStartup = nullptr;
     std::optional<std::string> mStartFailure;
+    // The main screen, made when the edition has loaded, until it is presented.
+    std::unique_ptr<screens::Screen> mPreparedMain;
+    bool mMainPresented = false;
+    std::optional<bool> mFirstPageLoaded;
+    bool mStartReported = false;
 };
 
 } // namespace vellumry::shell

@@ -27,7 +27,10 @@ struct WindowRig {
     explicit WindowRig(const std::filesystem::path& assets)
         : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
           window(context.scripture(), loop) {
-        QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) { pageShown = shown; });
+        QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
+            pageShown = shown;
+            presentationsAtFinish = window.navigator().presentationCount();
+        });
         window.show();
     }
 
@@ -43,6 +46,7 @@ struct WindowRig {
     vellumry::services::AppContext context;
     AppWindow window;
     std::optional<bool> pageShown;
+    std::size_t presentationsAtFinish = 0;
 };
 
 TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
@@ -53,7 +57,9 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_TRUE(*rig.pageShown);
     EXPECT_FALSE(rig.window.startFailure());
     // The start-up screen presented the main navigation controller, whose
-    // root shows the page.
+    // root shows the page. The page loads behind the start-up screen during
+    // the splash wait; start-up ends only once it is presented too.
+    EXPECT_EQ(rig.presentationsAtFinish, 1u);
     EXPECT_EQ(rig.window.navigator().presentationCount(), 1u);
     EXPECT_NE(rig.window.currentScreen(), rig.window.startupScreen());
 }
