@@ -41,9 +41,7 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     view.widget()->show();
     BookPositionReports reports([&collection] { return collection.mCurrentBook; });
     view.setScriptingEngine(&reports);
-    std::optional<bool> loaded;
-    view.loadHtml(*page, VELLUMRY_SAMPLE_ASSETS, [&loaded](bool ok) { loaded = ok; });
-    ASSERT_TRUE(runUntil([&loaded] { return loaded.has_value(); }) && *loaded);
+    ASSERT_TRUE(vellumry::test::loadPage(view, *page, VELLUMRY_SAMPLE_ASSETS));
     john.pageDidLoad();
 
     john.collectVersePositions(view);

@@ -83,18 +83,12 @@ protected:
         }
     }
 
-    bool load(const std::string& html) {
-        std::optional<bool> loaded;
-        view.loadHtml(html, VELLUMRY_SAMPLE_ASSETS, [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }) && *loaded;
-    }
+    bool load(const std::string& html) { return test::loadPage(view, html, VELLUMRY_SAMPLE_ASSETS); }
 
     std::string run(const std::string& script) {
-        std::optional<WebView::ScriptResult> result;
-        view.runScript(script, [&result](const WebView::ScriptResult& value) { result = value; });
-        EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
-        EXPECT_TRUE(result && result->ok) << script << ": " << (result ? result->error : "");
-        return result ? result->value : std::string();
+        const WebView::ScriptResult result = test::runScript(view, script);
+        EXPECT_TRUE(result.ok) << script << ": " << result.error;
+        return result.value;
     }
 
     std::string classOf(const std::string& id) { return run("document.getElementById('" + id + "').className"); }

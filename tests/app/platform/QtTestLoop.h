@@ -1,10 +1,17 @@
 #pragma once
 
+#include "app/platform/WebView.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace vellumry::test {
 
@@ -21,6 +28,24 @@ inline bool runUntil(const std::function<bool()>& condition,
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// Loads the page and runs the event loop until the load is done; answers
+// whether the page loaded.
+inline bool loadPage(platform::WebView& view, std::string html, const std::filesystem::path& base,
+                     std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    std::optional<bool> loaded;
+    view.loadHtml(std::move(html), base, [&loaded](bool ok) { loaded = ok; });
+    return runUntil([&loaded] { return loaded.has_value(); }, limit) && *loaded;
+}
+
+// Runs the script and the event loop until its answer comes; a failure
+// "no answer" (and a failed expectation) when none comes.
+inline platform::WebView::ScriptResult runScript(platform::WebView& view, const std::string& script) {
+    std::optional<platform::WebView::ScriptResult> result;
+    view.runScript(script, [&result](const platform::WebView::ScriptResult& value) { result = value; });
+    EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
+    return result.value_or(platform::WebView::ScriptResult{false, "", "no answer"});
 }
 
 } // namespace vellumry::test

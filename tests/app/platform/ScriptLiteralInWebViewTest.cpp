@@ -15,8 +15,6 @@
 namespace vellumry::platform {
 namespace {
 
-using test::runUntil;
-
 struct HostileText {
     const char* name;
     std::string text;
@@ -57,18 +55,9 @@ protected:
         view.widget()->show();
     }
 
-    bool load(const std::string& html) {
-        std::optional<bool> loaded;
-        view.loadHtml(html, test::dataPath(""), [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }) && *loaded;
-    }
+    bool load(const std::string& html) { return test::loadPage(view, html, test::dataPath("")); }
 
-    WebView::ScriptResult run(const std::string& script) {
-        std::optional<WebView::ScriptResult> result;
-        view.runScript(script, [&result](const WebView::ScriptResult& value) { result = value; });
-        EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
-        return result.value_or(WebView::ScriptResult{false, "", "no answer"});
-    }
+    WebView::ScriptResult run(const std::string& script) { return test::runScript(view, script); }
 
     QtMainLoop loop;
     QtWebView view{loop};

@@ -83,17 +83,10 @@ protected:
     // take a while.
     bool load(const std::string& html, const std::filesystem::path& base,
               std::chrono::milliseconds limit = std::chrono::seconds(60)) {
-        std::optional<bool> loaded;
-        view.loadHtml(html, base, [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }, limit) && *loaded;
+        return test::loadPage(view, html, base, limit);
     }
 
-    WebView::ScriptResult run(const std::string& script) {
-        std::optional<WebView::ScriptResult> result;
-        view.runScript(script, [&result](const WebView::ScriptResult& value) { result = value; });
-        EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
-        return result.value_or(WebView::ScriptResult{false, "", "no answer"});
-    }
+    WebView::ScriptResult run(const std::string& script) { return test::runScript(view, script); }
 
     QtMainLoop loop;
     QtWebView view{loop};

@@ -52,18 +52,9 @@ protected:
         view.setNavigationHandler([this](const std::string& address) { navigations.push_back(address); });
     }
 
-    bool load(const std::string& html, const std::filesystem::path& base) {
-        std::optional<bool> loaded;
-        view.loadHtml(html, base, [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }) && *loaded;
-    }
+    bool load(const std::string& html, const std::filesystem::path& base) { return test::loadPage(view, html, base); }
 
-    WebView::ScriptResult run(const std::string& script) {
-        std::optional<WebView::ScriptResult> result;
-        view.runScript(script, [&result](const WebView::ScriptResult& value) { result = value; });
-        EXPECT_TRUE(runUntil([&result] { return result.has_value(); })) << script;
-        return result.value_or(WebView::ScriptResult{false, "", "no answer"});
-    }
+    WebView::ScriptResult run(const std::string& script) { return test::runScript(view, script); }
 
     // Lets the page's pending timers run: a page timer of that many
     // milliseconds sets a flag, which the test waits for.

@@ -66,9 +66,7 @@ protected:
         model::Book* book = collection.flattenedBook(collection.bookIndex(bookId));
         const std::string page = scripture().pageText("C01", book, chapter, true);
         EXPECT_FALSE(page.empty());
-        std::optional<bool> loaded;
-        view.loadHtml(page, VELLUMRY_SAMPLE_ASSETS, [&loaded](bool ok) { loaded = ok; });
-        return runUntil([&loaded] { return loaded.has_value(); }) && *loaded;
+        return test::loadPage(view, page, VELLUMRY_SAMPLE_ASSETS);
     }
 
     std::string run(const std::string& script) {
