@@ -19,6 +19,12 @@ ReadingPlaceholderScreen::ReadingPlaceholderScreen(services::Scripture& scriptur
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget());
+    // The keys that scroll (arrows, Page Up and Down, Space) go to the page.
+    setFocusProxy(mWebView->widget());
+}
+
+void ReadingPlaceholderScreen::didAppear() {
+    setFocus();
 }
 
 ReadingPlaceholderScreen::~ReadingPlaceholderScreen() = default;
@@ -38,6 +44,7 @@ void ReadingPlaceholderScreen::showFirstChapter(std::function<void(bool loaded)>
         done(false);
         return;
     }
+    setNavigationTitle(QStringLiteral("%1 %2").arg(QString::fromStdString(book->name())).arg(chapter));
     mWebView->loadHtml(std::move(html), mScripture.assetsFolder(), std::move(done));
 }
 

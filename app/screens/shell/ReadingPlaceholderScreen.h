@@ -29,6 +29,9 @@ public:
     // chapter of its start book); `done` says whether it loaded.
     void showFirstChapter(std::function<void(bool loaded)> done);
 
+protected:
+    void didAppear() override;
+
 private:
     services::Scripture& mScripture;
     std::unique_ptr<platform::QtWebView> mWebView;

@@ -62,6 +62,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_EQ(rig.presentationsAtFinish, 1u);
     EXPECT_EQ(rig.window.navigator().presentationCount(), 1u);
     EXPECT_NE(rig.window.currentScreen(), rig.window.startupScreen());
+    EXPECT_EQ(rig.window.currentScreen()->navigationTitle(), QStringLiteral("John 1"));
 }
 
 struct BrokenEdition {
@@ -86,7 +87,8 @@ TEST_P(AppWindowBrokenEditionTest, EndsOnTheErrorScreenWithTheReason) {
     EXPECT_NE(rig.window.startFailure()->find(GetParam().named), std::string::npos) << *rig.window.startFailure();
     auto* error = qobject_cast<vellumry::shell::StartupErrorScreen*>(rig.window.currentScreen());
     ASSERT_NE(error, nullptr);
-    EXPECT_TRUE(error->message().contains(QString::fromStdString(assets.string())));
+    EXPECT_TRUE(error->message().contains(QStringLiteral("in %1.").arg(QString::fromStdString(assets.string()))))
+        << error->message().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, AppWindowBrokenEditionTest,
