@@ -88,12 +88,16 @@ void QtDownloader::writeAvailable() {
 }
 
 std::optional<std::string> QtDownloader::failureOfAnswer() const {
+    // The server's status says more than the transfer error Qt makes of it.
+    const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && (status < 200 || status > 299)) {
+        return "Download failed: the server answered " + std::to_string(status);
+    }
     if (mReply->error() != QNetworkReply::NoError) {
         return "Download failed: " + mReply->errorString().toStdString();
     }
-    const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299) {
-        return "Download failed: the server answered " + std::to_string(status);
+    if (status == 0) {
+        return "Download failed: the server gave no status";
     }
     if (status == 204 || mWritten == 0) {
         return "Download failed: the server sent no file";
