@@ -82,8 +82,7 @@ bool DownloadManager::downloadFromFileServer(const AudioInfo& audioInfo, const A
     const std::string address = source.getHttpAddress() + "/" + addressSegment(audioInfo.filename());
     log::write("URLString: " + address);
     log::write("URL: " + addressPath(address));
-    startBackgroundDownload(address);
-    return true;
+    return startTransfer(address);
 }
 
 bool DownloadManager::downloadFromAudioService(std::string_view sessionId, const AudioInfo& audioInfo,
@@ -94,8 +93,7 @@ bool DownloadManager::downloadFromAudioService(std::string_view sessionId, const
         mCurrentFilename = audioInfo.downloadFilename();
         const std::string address = file->getDownloadUrl().value_or("");
         log::write("URL: " + addressPath(address));
-        startBackgroundDownload(address);
-        return true;
+        return startTransfer(address);
     }
     mAudioService.setServiceKey(noneWhenEmpty(source.getDbtKey()));
     ServiceRequest request{mGeneration,
@@ -171,9 +169,13 @@ bool DownloadManager::isNetworkAvailable(bool wifiOnly) const {
 }
 
 void DownloadManager::startBackgroundDownload(const std::string& address) {
+    startTransfer(address);
+}
+
+bool DownloadManager::startTransfer(const std::string& address) {
     if (!mAudioFolder) {
         failLater(kSessionId, "The audio folder cannot be made");
-        return;
+        return false;
     }
     // The name comes from the edition or the service: it must name a file
     // directly in the audio folder.
@@ -182,7 +184,7 @@ void DownloadManager::startBackgroundDownload(const std::string& address) {
     if (!destination) {
         log::write("Audio file name not allowed: " + mCurrentFilename.value_or(""));
         failLater(kSessionId, "The audio file's name is not allowed: " + mCurrentFilename.value_or(""));
-        return;
+        return false;
     }
     platform::Downloader::Events events;
     events.progress = [this](std::int64_t received, std::int64_t expected) {
@@ -194,6 +196,7 @@ void DownloadManager::startBackgroundDownload(const std::string& address) {
         callCompletionHandler(kSessionId, ok, message);
     };
     mDownloader.start(address, *destination, std::move(events));
+    return true;
 }
 
 void DownloadManager::failLater(std::string_view sessionId, const std::string& message) {

@@ -95,6 +95,9 @@ public:
     bool isDownloading() const;
 
 private:
+    // Whether the transfer started; when it cannot, the completion handler
+    // hears why on the loop.
+    bool startTransfer(const std::string& address);
     bool downloadFromFileServer(const AudioInfo& audioInfo, const ALCAudioSource& source);
     bool downloadFromAudioService(std::string_view sessionId, const AudioInfo& audioInfo,
                                   const ALCAudioSource& source, const std::optional<std::string>& osisBookCode);

@@ -119,7 +119,9 @@ TEST_F(DownloadManagerTest, aNameThatWouldLeaveTheAudioFolderIsRefused) {
         SCOPED_TRACE(filename);
         completions.clear();
         registerHandlers();
-        manager.downloadAudioForChapter(kSession, clip(filename), source(ALCAudioSourceType::DOWNLOAD), "JHN");
+        EXPECT_FALSE(
+            manager.downloadAudioForChapter(kSession, clip(filename), source(ALCAudioSourceType::DOWNLOAD), "JHN"));
+        EXPECT_TRUE(completions.empty()) << "the failure comes on the loop";
         loop.runPending();
         ASSERT_EQ(completions.size(), 1U);
         EXPECT_TRUE(completions.front().starts_with("failed: ")) << completions.front();
@@ -313,7 +315,8 @@ TEST_F(DownloadManagerTest, withoutAnAudioFolderTheDownloadFailsWithAMessage) {
     homeless.registerDownloadHandlers(kSession, nullptr, [&heard](bool success, const std::string& message) {
         heard.push_back((success ? "ok" : "failed: ") + message);
     });
-    homeless.downloadAudioForChapter(kSession, clip("JHN-003.ogg"), source(ALCAudioSourceType::DOWNLOAD), "JHN");
+    EXPECT_FALSE(
+        homeless.downloadAudioForChapter(kSession, clip("JHN-003.ogg"), source(ALCAudioSourceType::DOWNLOAD), "JHN"));
     loop.runPending();
     EXPECT_EQ(heard, std::vector<std::string>{"failed: The audio folder cannot be made"});
     EXPECT_TRUE(downloader.requests().empty());
