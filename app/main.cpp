@@ -1,5 +1,6 @@
 // The vellumry program: one window on one edition.
 
+#include "app/platform/AudioService.h"
 #include "app/platform/Folders.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageSchemeHandler.h"
@@ -99,8 +100,11 @@ int main(int argc, char** argv) {
     vellumry::platform::QtAudioPlayer backgroundAudioPlayer(loop);
     vellumry::platform::QtDownloader downloader(loop);
     vellumry::platform::QtWebViewFactory webViews(loop);
+    // No client of the outside audio service is built in.
+    vellumry::platform::UnavailableAudioService audioService(loop);
     vellumry::services::AppContext context(
-        {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews},
+        {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
+         audioService},
         annotations);
 
     vellumry::shell::AppWindow window(context.scripture(), loop);

@@ -12,6 +12,11 @@ Folders::Folders(std::filesystem::path assets, std::filesystem::path data, std::
     : mAssets(std::move(assets)), mData(std::move(data)), mConfig(std::move(config)) {}
 
 std::optional<std::filesystem::path> Folders::supportFolder(std::string_view name) const {
+    // Without a data folder a support folder would land in the current folder.
+    if (mData.empty()) {
+        log::write("Error on application Support Directory: no data folder");
+        return std::nullopt;
+    }
     const std::optional<std::filesystem::path> folder = containedFilePath(mData, name);
     if (!folder) {
         log::write("Error on application Support Directory: not a folder name: " + std::string(name));

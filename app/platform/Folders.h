@@ -19,8 +19,8 @@ public:
     const std::filesystem::path& config() const { return mConfig; }
 
     // The support folder of that name under the data folder, created when
-    // missing; none (with a log line) when it cannot be made or the name is
-    // not a plain folder name.
+    // missing; none (with a log line) when it cannot be made, there is no
+    // data folder or the name is not a plain folder name.
     std::optional<std::filesystem::path> supportFolder(std::string_view name) const;
 
 private:

@@ -20,7 +20,9 @@ AppContext::AppContext(const Platform& platform, std::filesystem::path annotatio
     : mPlatform(platform), mScripture(platform.settings, platform.fonts, platform.reachability,
                                       platform.folders.assets(), std::move(annotationsFolder)),
       mPlayer({platform.mainLoop, platform.audioPlayer, platform.backgroundAudioPlayer, platform.folders},
-              [this] { return readerAudioSpeed(); }) {}
+              [this] { return readerAudioSpeed(); }),
+      mDownloadManager({platform.mainLoop, platform.downloader, platform.audioService, platform.folders,
+                        platform.reachability}) {}
 
 double AppContext::readerAudioSpeed() {
     EditionServices* services = mScripture.services();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/DownloadManager.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 
@@ -7,6 +8,7 @@
 
 namespace vellumry::platform {
 class AudioPlayer;
+class AudioService;
 class Downloader;
 class Folders;
 class FontRegistry;
@@ -20,8 +22,8 @@ namespace vellumry::services {
 
 // The application's shared objects for one run: the platform's facilities
 // (main loop, settings store, fonts, audio players, downloads, folders,
-// reachability and web views), the model object with what hangs from it and
-// the chapter audio player.
+// reachability, web views and the outside audio service), the model object
+// with what hangs from it, the chapter audio player and the download manager.
 // It is handed to whoever needs it; nothing is process-wide, so each test
 // makes a fresh one.
 class AppContext {
@@ -38,6 +40,8 @@ public:
         const platform::Folders& folders;
         const platform::Reachability& reachability;
         platform::WebViewFactory& webViews;
+        // The outside audio service that "fcbh" audio sources are asked.
+        platform::AudioService& audioService;
     };
 
     // The edition is read from the folders' assets folder. Annotations are
@@ -56,6 +60,7 @@ public:
     platform::WebViewFactory& webViews() { return mPlatform.webViews; }
     Scripture& scripture() { return mScripture; }
     Player& player() { return mPlayer; }
+    DownloadManager& downloadManager() { return mDownloadManager; }
 
 private:
     // The reader's audio speed, when the edition offers the speed setting.
@@ -64,6 +69,7 @@ private:
     Platform mPlatform;
     Scripture mScripture;
     Player mPlayer;
+    DownloadManager mDownloadManager;
 };
 
 } // namespace vellumry::services

@@ -1,5 +1,6 @@
 #include "app/services/Scripture.h"
 
+#include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/PopupLinkDispatcher.h"
 #include "app/platform/Reachability.h"
@@ -230,6 +231,17 @@ bool Scripture::askBeforeAudioDownload() const {
         return !mReachability.isNetworkAvailable(true);
     }
     return true;
+}
+
+void Scripture::loadAudioTimings(model::Book& book, ALSChapter& chapter) {
+    if (mAudioManager) {
+        mAudioManager->loadAudioTimingsForChapter(book.getBook(), &chapter);
+    }
+}
+
+ALCAudioSource* Scripture::audioSource(const ALCAudioFileInfo& audioFileInfo) {
+    ALSAppLibrary* library = loadedLibrary();
+    return library != nullptr ? library->getAudioSource(&audioFileInfo) : nullptr;
 }
 
 bool Scripture::isTwoPaneLayout() const {

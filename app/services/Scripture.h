@@ -23,6 +23,9 @@
 #include <vector>
 
 class AISAnnotationsManagerIOS;
+class ALCAudioFileInfo;
+class ALCAudioSource;
+class ALSChapter;
 class AISAudioFileManagerIOS;
 class AISDisplayWriterIOS;
 class ALSAppLibrary;
@@ -109,6 +112,12 @@ public:
     // "auto-wifi" asks unless on Wi-Fi, anything else (or no such setting)
     // asks.
     bool askBeforeAudioDownload() const;
+    // Reads the timings of the chapter's audio of the book unless they are
+    // read already; nothing before the library is loaded.
+    void loadAudioTimings(model::Book& book, ALSChapter& chapter);
+    // The edition's audio source that the file names; none when it names
+    // no known source or before the library is loaded.
+    ALCAudioSource* audioSource(const ALCAudioFileInfo& audioFileInfo);
     // Whether the stored layout is the two-pane one.
     bool isTwoPaneLayout() const;
 

@@ -87,6 +87,10 @@ void QtAudioPlayer::reportFailure(const std::string& message) {
     mPlaying = false;
     mPositionTimer.stop();
     finishSeek(false);
+    if (mFailureReported) {
+        return;
+    }
+    mFailureReported = true;
     log::write(message);
     postEvent([message](Events& events) {
         if (events.failed) {
@@ -114,6 +118,7 @@ void QtAudioPlayer::load(const std::filesystem::path& file) {
     finishSeek(false);
     mPlaying = false;
     mReadyReported = false;
+    mFailureReported = false;
     mPositionTimer.stop();
     mPlayer->stop();
     std::error_code error;

@@ -57,6 +57,8 @@ private:
     bool mRateApplied = false;
     // The ready event goes out once per loaded file.
     bool mReadyReported = false;
+    // The engine may tell of one bad file several times; it is reported once.
+    bool mFailureReported = false;
     std::optional<std::int64_t> mSeekTarget;
     bool mSeekStarted = false;
     int mSeekChecks = 0;

@@ -3,16 +3,24 @@
 #include "app/platform/MainLoop.h"
 #include "common/utils/Log.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
+
+#include <system_error>
 
 namespace vellumry::platform {
 
-QtDownloader::QtDownloader(MainLoop& loop, QObject* parent)
-    : QObject(parent), mLoop(loop), mNetwork(std::make_unique<QNetworkAccessManager>()) {}
+QtDownloader::QtDownloader(MainLoop& loop, std::chrono::milliseconds stallTimeout, QObject* parent)
+    : QObject(parent), mLoop(loop), mNetwork(std::make_unique<QNetworkAccessManager>()) {
+    mStallTimer.setSingleShot(true);
+    mStallTimer.setInterval(stallTimeout);
+    connect(&mStallTimer, &QTimer::timeout, this, [this]() {
+        fail("Download failed: the server sent nothing for " + std::to_string(mStallTimer.interval()) + " ms");
+    });
+}
 
 QtDownloader::~QtDownloader() {
     *mAlive = false;
@@ -20,8 +28,8 @@ QtDownloader::~QtDownloader() {
 }
 
 void QtDownloader::post(std::function<void()> task) {
-    mLoop.post([alive = std::weak_ptr(mAlive), task = std::move(task)]() {
-        if (const auto living = alive.lock(); living && *living) {
+    mLoop.post([alive = std::weak_ptr(mAlive), generation = mGeneration, this, task = std::move(task)]() {
+        if (const auto living = alive.lock(); living && *living && generation == mGeneration) {
             task();
         }
     });
@@ -30,32 +38,32 @@ void QtDownloader::post(std::function<void()> task) {
 void QtDownloader::start(const std::string& address, const std::filesystem::path& destination, Events events) {
     cancel();
     mEvents = std::move(events);
-    const auto fail = [this](const std::string& message) {
-        log::write(message);
-        post([finished = mEvents.finished, message]() {
-            if (finished) {
-                finished(false, message);
-            }
-        });
-    };
+    mDestination = destination;
+    mWritten = 0;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         fail("Download refused, not a web address: " + address);
         return;
     }
-    mFile = std::make_unique<QSaveFile>(QString::fromStdString(destination.string()));
-    if (!mFile->open(QIODevice::WriteOnly)) {
-        fail("Download cannot be stored at " + destination.string() + ": " + mFile->errorString().toStdString());
+    const std::filesystem::path partial = partialDownloadPath(destination);
+    mFile = std::make_unique<QFile>(QString::fromStdString(partial.string()));
+    if (!mFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const std::string reason = mFile->errorString().toStdString();
         mFile.reset();
+        fail("Download cannot be stored at " + destination.string() + ": " + reason);
         return;
     }
     log::write("Starting background download of " + address);
     QNetworkRequest request(url);
     // Redirects may not leave https for plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The body as stored on the server, so that its length can be checked
+    // against the one the server gives.
+    request.setRawHeader("Accept-Encoding", "identity");
     mReply = mNetwork->get(request);
     connect(mReply, &QNetworkReply::readyRead, this, &QtDownloader::writeAvailable);
     connect(mReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        mStallTimer.start();
         post([progress = mEvents.progress, received, total]() {
             if (progress) {
                 progress(received, total);
@@ -63,12 +71,43 @@ void QtDownloader::start(const std::string& address, const std::filesystem::path
         });
     });
     connect(mReply, &QNetworkReply::finished, this, &QtDownloader::finish);
+    mStallTimer.start();
 }
 
 void QtDownloader::writeAvailable() {
-    if (mReply && mFile) {
-        mFile->write(mReply->readAll());
+    if (!mReply || !mFile) {
+        return;
     }
+    mStallTimer.start();
+    const QByteArray bytes = mReply->readAll();
+    if (mFile->write(bytes) != bytes.size()) {
+        fail("Download cannot be stored at " + mDestination.string() + ": " + mFile->errorString().toStdString());
+        return;
+    }
+    mWritten += bytes.size();
+}
+
+std::optional<std::string> QtDownloader::failureOfAnswer() const {
+    // The server's status says more than the transfer error Qt makes of it.
+    const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && (status < 200 || status > 299)) {
+        return "Download failed: the server answered " + std::to_string(status);
+    }
+    if (mReply->error() != QNetworkReply::NoError) {
+        return "Download failed: " + mReply->errorString().toStdString();
+    }
+    if (status == 0) {
+        return "Download failed: the server gave no status";
+    }
+    if (status == 204 || mWritten == 0) {
+        return "Download failed: the server sent no file";
+    }
+    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() != mWritten) {
+        return "Download failed: the server sent " + std::to_string(mWritten) + " of " +
+               std::to_string(length.toLongLong()) + " bytes";
+    }
+    return std::nullopt;
 }
 
 void QtDownloader::finish() {
@@ -76,42 +115,85 @@ void QtDownloader::finish() {
         return;
     }
     writeAvailable();
-    const int status = mReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    std::string message;
-    if (mReply->error() != QNetworkReply::NoError) {
-        message = "Download failed: " + mReply->errorString().toStdString();
-    } else if (status < 200 || status > 299) {
-        message = "Download failed: the server answered " + std::to_string(status);
-    } else if (!mFile->commit()) {
-        message = "Download cannot be moved into place: " + mFile->errorString().toStdString();
+    if (!mReply) {
+        return; // the rest could not be stored
     }
-    if (!message.empty()) {
-        mFile->cancelWriting();
-        log::write(message);
+    if (const std::optional<std::string> failure = failureOfAnswer()) {
+        fail(*failure);
+        return;
     }
+    if (!mFile->flush()) {
+        fail("Download cannot be stored at " + mDestination.string() + ": " + mFile->errorString().toStdString());
+        return;
+    }
+    mFile->close();
     mFile.reset();
-    mReply->deleteLater();
-    mReply = nullptr;
+    dropReply();
+    // The rename waits for the loop, where a cancel can still come first.
+    mCommitPending = true;
+    post([this]() { commit(); });
+}
+
+void QtDownloader::commit() {
+    mCommitPending = false;
+    std::error_code error;
+    std::filesystem::rename(partialDownloadPath(mDestination), mDestination, error);
+    if (error) {
+        removePartial();
+        const std::string message = "Download cannot be moved into place: " + error.message();
+        log::write(message);
+        if (mEvents.finished) {
+            mEvents.finished(false, message);
+        }
+        return;
+    }
+    if (mEvents.finished) {
+        mEvents.finished(true, {});
+    }
+}
+
+void QtDownloader::fail(const std::string& message) {
+    log::write(message);
+    dropReply();
+    if (mFile) {
+        mFile->close();
+        mFile.reset();
+        removePartial();
+    }
     post([finished = mEvents.finished, message]() {
         if (finished) {
-            finished(message.empty(), message);
+            finished(false, message);
         }
     });
 }
 
-void QtDownloader::cancel() {
+void QtDownloader::dropReply() {
+    mStallTimer.stop();
     if (mReply) {
-        log::write("Cancel download");
         QNetworkReply* reply = mReply;
         mReply = nullptr;
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
     }
-    if (mFile) {
-        // Dropping an uncommitted save file removes its temporary file.
-        mFile->cancelWriting();
-        mFile.reset();
+}
+
+void QtDownloader::removePartial() {
+    std::error_code error;
+    std::filesystem::remove(partialDownloadPath(mDestination), error);
+}
+
+void QtDownloader::cancel() {
+    ++mGeneration;
+    if (mReply || mFile || mCommitPending) {
+        log::write("Cancel download");
+        dropReply();
+        if (mFile) {
+            mFile->close();
+            mFile.reset();
+        }
+        removePartial();
+        mCommitPending = false;
     }
 }
 

@@ -5,39 +5,66 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
+class QFile;
 class QNetworkAccessManager;
-class QSaveFile;
 
 namespace vellumry::platform {
 
 class MainLoop;
 
-// Downloads over Qt Network. The body is written as it arrives into a
-// QSaveFile, which commits (renames over the destination) only on success.
+// Downloads over Qt Network into the partial file beside the destination,
+// which is renamed over the destination on the main loop when the answer is
+// complete, so that a cancel until then leaves everything as it was.
 class QtDownloader final : public QObject, public Downloader {
     Q_OBJECT
 public:
-    explicit QtDownloader(MainLoop& loop, QObject* parent = nullptr);
+    // A server that sends nothing for this long is given up.
+    static constexpr std::chrono::milliseconds kDefaultStallTimeout{30'000};
+
+    explicit QtDownloader(MainLoop& loop, std::chrono::milliseconds stallTimeout = kDefaultStallTimeout,
+                          QObject* parent = nullptr);
     ~QtDownloader() override;
     Q_DISABLE_COPY_MOVE(QtDownloader)
 
     void start(const std::string& address, const std::filesystem::path& destination, Events events) override;
     void cancel() override;
-    bool isRunning() const override { return mReply != nullptr; }
+    bool isRunning() const override { return mReply != nullptr || mCommitPending; }
 
 private:
     void writeAvailable();
     void finish();
+    // Why the finished answer is no file, or none when it is one.
+    std::optional<std::string> failureOfAnswer() const;
+    // Stops the transfer and reports the failure.
+    void fail(const std::string& message);
+    void dropReply();
+    void commit();
+    void removePartial();
+    // Runs the task on the loop unless the downloader has gone or the
+    // download it belongs to was cancelled or replaced meanwhile.
     void post(std::function<void()> task);
 
     MainLoop& mLoop;
     std::unique_ptr<QNetworkAccessManager> mNetwork;
+    QTimer mStallTimer;
     QPointer<QNetworkReply> mReply;
-    std::unique_ptr<QSaveFile> mFile;
+    std::unique_ptr<QFile> mFile;
+    std::filesystem::path mDestination;
+    std::int64_t mWritten = 0;
+    // The partial file is complete and waits on the loop to be renamed.
+    bool mCommitPending = false;
     Events mEvents;
+    // Changes with every start and cancel, so that events posted for an
+    // earlier download are dropped.
+    std::uint64_t mGeneration = 0;
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 

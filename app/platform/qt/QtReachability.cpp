@@ -4,13 +4,39 @@
 
 namespace vellumry::platform {
 
+namespace {
+
+// Whether the connection may cost money, from the medium when the backend
+// cannot say directly.
+NetworkAccess meteredOrNot(const QNetworkInformation& information) {
+    if (information.supports(QNetworkInformation::Feature::Metered)) {
+        return information.isMetered() ? NetworkAccess::Metered : NetworkAccess::Unmetered;
+    }
+    if (!information.supports(QNetworkInformation::Feature::TransportMedium)) {
+        return NetworkAccess::Unknown;
+    }
+    switch (information.transportMedium()) {
+    case QNetworkInformation::TransportMedium::Ethernet:
+    case QNetworkInformation::TransportMedium::WiFi:
+        return NetworkAccess::Unmetered;
+    case QNetworkInformation::TransportMedium::Cellular:
+        return NetworkAccess::Metered;
+    case QNetworkInformation::TransportMedium::Bluetooth:
+    case QNetworkInformation::TransportMedium::Unknown:
+        break;
+    }
+    return NetworkAccess::Unknown;
+}
+
+} // namespace
+
 QtReachability::QtReachability() {
     QNetworkInformation::loadDefaultBackend();
 }
 
 NetworkAccess QtReachability::access() const {
     const QNetworkInformation* information = QNetworkInformation::instance();
-    if (information == nullptr) {
+    if (information == nullptr || !information->supports(QNetworkInformation::Feature::Reachability)) {
         return NetworkAccess::Unknown;
     }
     switch (information->reachability()) {
@@ -23,7 +49,7 @@ NetworkAccess QtReachability::access() const {
     case QNetworkInformation::Reachability::Online:
         break;
     }
-    return information->isMetered() ? NetworkAccess::Metered : NetworkAccess::Unmetered;
+    return meteredOrNot(*information);
 }
 
 } // namespace vellumry::platform

@@ -181,7 +181,13 @@ TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {
     player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "Config.xml");
     player.play();
     ASSERT_TRUE(driver.runUntilTrue([&failures] { return !failures.empty(); }));
+    // The engine tells of the bad file more than once; the player once.
+    driver.runFor(500ms);
+    EXPECT_EQ(failures.size(), 1U);
     EXPECT_FALSE(player.isPlaying());
+    // A later file that fails is reported again.
+    player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "missing.ogg");
+    ASSERT_TRUE(driver.runUntilTrue([&failures] { return failures.size() == 2; }));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void LoopbackHttpServer::answer(QTcpSocket* socket) {
     const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
     const std::string path = requestLine.size() >= 2 ? requestLine[1].toStdString() : std::string();
     const auto found = mAnswers.find(path);
-    const Answer reply = found != mAnswers.end() ? found->second : Answer{404, "no such file", -1};
+    const Answer reply = found != mAnswers.end() ? found->second : Answer{404, "no such file", -1, false};
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Answer\r\nContent-Length: " +
                       QByteArray::number(static_cast<qint64>(reply.body.size())) +
@@ -41,7 +41,9 @@ void LoopbackHttpServer::answer(QTcpSocket* socket) {
     const auto sent = static_cast<qsizetype>(drop ? reply.dropAfter : static_cast<std::int64_t>(reply.body.size()));
     socket->write(reply.body.data(), sent);
     socket->flush();
-    socket->disconnectFromHost();
+    if (!reply.stall) {
+        socket->disconnectFromHost();
+    }
 }
 
 } // namespace vellumry::test

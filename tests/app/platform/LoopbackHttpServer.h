@@ -10,8 +10,9 @@
 namespace vellumry::test {
 
 // A tiny HTTP server on 127.0.0.1 for download tests: it answers each path
-// from a table (status, body, and where to drop the connection) and takes at
-// most a few connections, so a test can never turn it into a real server.
+// from a table (status, body, and where to drop the connection or fall
+// silent while keeping it open) and takes at most a few connections, so a
+// test can never turn it into a real server.
 class LoopbackHttpServer final : public QObject {
     Q_OBJECT
 public:

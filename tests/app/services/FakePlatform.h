@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/fakes/FakeAudioPlayer.h"
+#include "app/platform/fakes/FakeAudioService.h"
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
@@ -21,7 +22,8 @@ public:
     explicit FakePlatform(const std::filesystem::path& assets) : folders(assets, {}, {}) {}
 
     AppContext::Platform platform() {
-        return {loop, prefs, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews};
+        return {loop,    prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader,
+                folders, reachability, webViews, audioService};
     }
 
     platform::FakeMainLoop loop;
@@ -33,6 +35,7 @@ public:
     platform::Folders folders;
     platform::FakeReachability reachability;
     platform::FakeWebViewFactory webViews{loop};
+    platform::FakeAudioService audioService{loop};
 };
 
 // The remaining fakes around a test's own loop, settings store, fonts and
@@ -42,11 +45,11 @@ public:
     FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                        const platform::Reachability& reachability, const std::filesystem::path& assets)
         : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
-          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop) {}
+          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop), audioService(loop) {}
 
     AppContext::Platform platform() {
         return {mLoop,      mPrefs,  mFonts,        audioPlayer, backgroundAudioPlayer,
-                downloader, folders, mReachability, webViews};
+                downloader, folders, mReachability, webViews,    audioService};
     }
 
 private:
@@ -61,6 +64,7 @@ public:
     platform::FakeDownloader downloader;
     platform::Folders folders;
     platform::FakeWebViewFactory webViews;
+    platform::FakeAudioService audioService;
 };
 
 } // namespace vellumry::services::testing

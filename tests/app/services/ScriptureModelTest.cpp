@@ -2,7 +2,11 @@
 #include "app/model/BookCollection.h"
 #include "app/services/AppContext.h"
 #include "app/services/ChapterAudioAdapter.h"
+#include "common/config/ALCAudioFileInfo.h"
+#include "common/config/ALCAudioSource.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
+#include "scripture/audio/ALSAudioInfo.h"
+#include "scripture/audio/ALSTimings.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
@@ -46,6 +50,32 @@ protected:
     FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
     AppContext context{fakes.platform(), temporary.path() / "Annotations"};
 };
+
+TEST_F(ScriptureModelTest, johnThreesAudioHasItsSourceAndItsTimingsOnDemand) {
+    Scripture& model = scripture();
+    ALCAudioFileInfo stray;
+    stray.setAudioSourceId("s1");
+    EXPECT_EQ(model.audioSource(stray), nullptr) << "no source before the library is loaded";
+
+    model::Book& book = john(loadedCollection());
+    ALSChapter* chapter = book.getBook()->getChapter(3);
+    ASSERT_NE(chapter, nullptr);
+    ALSAudioInfo* audio = chapter->getAudioInfo();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FALSE(audio->hasTimings());
+    model.loadAudioTimings(book, *chapter);
+    ASSERT_TRUE(audio->hasTimings());
+    const std::size_t timings = audio->getTimings().size();
+    model.loadAudioTimings(book, *chapter);
+    EXPECT_EQ(audio->getTimings().size(), timings) << "timings read once are kept";
+
+    const ALCAudioSource* source = model.audioSource(audio->getAudioFile());
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->getId(), "s1");
+    EXPECT_EQ(source->getType(), ALCAudioSourceType::ASSETS);
+    stray.setAudioSourceId("unknown");
+    EXPECT_EQ(model.audioSource(stray), nullptr);
+}
 
 TEST_F(ScriptureModelTest, opensJohnOneOfTheSampleEdition) {
     model::BookCollection& collection = loadedCollection();

@@ -106,6 +106,7 @@ TEST_F(ScriptureTest, askBeforeAudioDownload_followsTheSettingAndTheNetwork) {
         {"auto-wifi", platform::NetworkAccess::Unmetered, false},
         {"auto-wifi", platform::NetworkAccess::Metered, true},
         {"auto-wifi", platform::NetworkAccess::None, true},
+        {"auto-wifi", platform::NetworkAccess::Unknown, true}, // a network not known to be free
         {"sometimes", platform::NetworkAccess::Unmetered, true},
     };
     for (const Case& c : cases) {
