@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/IdleInhibitor.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 
@@ -57,6 +58,11 @@ public:
     Scripture& scripture() { return mScripture; }
     Player& player() { return mPlayer; }
 
+    // What keeps the screen on; until one is given, requests are dropped.
+    platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
+    // Not owned; outlives the context.
+    void setIdleInhibitor(platform::IdleInhibitor& inhibitor) { mIdleInhibitor = &inhibitor; }
+
 private:
     // The reader's audio speed, when the edition offers the speed setting.
     double readerAudioSpeed();
@@ -64,6 +70,8 @@ private:
     Platform mPlatform;
     Scripture mScripture;
     Player mPlayer;
+    platform::NoIdleInhibitor mNoIdleInhibitor;
+    platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;
 };
 
 } // namespace vellumry::services
