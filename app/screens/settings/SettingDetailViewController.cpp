@@ -27,8 +27,7 @@ SettingDetailViewController::SettingDetailViewController(services::AppContext& c
     mTable = new QListWidget(this);
     mTable->setFrameShape(QFrame::NoFrame);
     layout->addWidget(mTable);
-    connect(mTable, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { didSelectRow(static_cast<std::size_t>(mTable->row(item))); });
+    onRowPicked(*mTable, [this](QListWidgetItem* item) { didSelectRow(static_cast<std::size_t>(mTable->row(item))); });
 }
 
 SettingDetailViewController::~SettingDetailViewController() = default;

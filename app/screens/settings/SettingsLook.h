@@ -2,8 +2,11 @@
 
 #include <QFont>
 
+#include <functional>
 #include <optional>
 
+class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace vellumry::screens {
@@ -28,6 +31,10 @@ void applyMenuFontToBar(screens::Screen& screen, services::Scripture& scripture)
 // exactly, the container gets a 2-point dark grey border with rounded
 // corners of 10 points; with any other theme, none.
 void applyPopoverBorder(QWidget& container, bool darkTheme);
+
+// Calls `picked` with the row that a click, or Return, Enter or Space on
+// the current row, picks in the list.
+void onRowPicked(QListWidget& list, std::function<void(QListWidgetItem* item)> picked);
 
 // Paints the widget's background in the colour.
 void setBackgroundColor(QWidget& widget, const QColor& color);

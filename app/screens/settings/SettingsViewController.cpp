@@ -41,7 +41,7 @@ SettingsViewController::SettingsViewController(services::AppContext& context, QW
     mTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     mTable->setFrameShape(QFrame::NoFrame);
     layout->addWidget(mTable);
-    connect(mTable, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    onRowPicked(*mTable, [this](QListWidgetItem* item) {
         for (std::size_t section = 0; section < mRows.size(); ++section) {
             for (std::size_t row = 0; row < mRows[section].size(); ++row) {
                 if (mRows[section][row] == item) {

@@ -88,6 +88,14 @@ TEST_F(SettingsViewControllerTest, clickingACheckBoxRow_storesAndAppliesTheOppos
         EXPECT_EQ(screen.cell({0, 2})->accessory(), accessory);
         EXPECT_TRUE(screen.settingsTable().selectedItems().isEmpty());
     }
+    // The keyboard picks the current row as a click does.
+    screen.settingsTable().setCurrentItem(screen.rowItem({0, 2}));
+    screen.settingsTable().setFocus();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        const bool before = platform.prefs.text("red-letters") == "true";
+        QTest::keyClick(&screen.settingsTable(), key);
+        EXPECT_EQ(platform.prefs.text("red-letters"), before ? "false" : "true") << key;
+    }
     // No other row changed and nothing was opened.
     EXPECT_EQ(screen.cell({0, 0})->accessory(), Accessory::Checkmark);
     EXPECT_EQ(platform.prefs.text("verse-numbers"), "true");
