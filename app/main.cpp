@@ -2,6 +2,7 @@
 
 #include "app/platform/AudioService.h"
 #include "app/platform/Folders.h"
+#include "app/platform/qt/DBusIdleInhibitor.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageSchemeHandler.h"
 #include "app/platform/qt/QtAudioPlayer.h"
@@ -107,7 +108,16 @@ int main(int argc, char** argv) {
          audioService},
         annotations);
 
+    vellumry::platform::DBusIdleInhibitor idleInhibitor;
+    context.setIdleInhibitor(idleInhibitor);
+
     vellumry::shell::AppWindow window(context.scripture(), loop);
+    // Once the edition is open the reader's keep-screen-on setting holds.
+    QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
+        if (pageShown) {
+            context.scripture().applyKeepScreenOn(context.idleInhibitor());
+        }
+    });
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {

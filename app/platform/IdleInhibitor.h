@@ -11,4 +11,10 @@ public:
     virtual void setIdleInhibited(bool inhibited) = 0;
 };
 
+// For a run with no way to keep the screen on: every request is dropped.
+class NoIdleInhibitor final : public IdleInhibitor {
+public:
+    void setIdleInhibited(bool /*inhibited*/) override {}
+};
+
 } // namespace vellumry::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/IdleInhibitor.h"
 #include "app/services/DownloadManager.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
@@ -62,6 +63,11 @@ public:
     Player& player() { return mPlayer; }
     DownloadManager& downloadManager() { return mDownloadManager; }
 
+    // What keeps the screen on; until one is given, requests are dropped.
+    platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
+    // Not owned; outlives the context.
+    void setIdleInhibitor(platform::IdleInhibitor& inhibitor) { mIdleInhibitor = &inhibitor; }
+
 private:
     // The reader's audio speed, when the edition offers the speed setting.
     double readerAudioSpeed();
@@ -70,6 +76,8 @@ private:
     Scripture mScripture;
     Player mPlayer;
     DownloadManager mDownloadManager;
+    platform::NoIdleInhibitor mNoIdleInhibitor;
+    platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;
 };
 
 } // namespace vellumry::services

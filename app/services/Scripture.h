@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/AppScriptureFactory.h"
+#include "app/model/Constants.h"
 #include "app/model/ScriptureServices.h"
 #include "app/services/BookCollectionPanes.h"
 #include "app/services/EditionServices.h"
@@ -120,6 +121,10 @@ public:
     ALCAudioSource* audioSource(const ALCAudioFileInfo& audioFileInfo);
     // Whether the stored layout is the two-pane one.
     bool isTwoPaneLayout() const;
+    // The longest book name the reading screen's title shows before it takes
+    // the abbreviation: 15 on the smallest phone screen, 25 elsewhere. A
+    // desktop window's screen type is unknown, so never the smallest.
+    static int32_t smallScreenNumber() { return model::Constants::bookTitleMaxLength; }
 
     // --- The reader's settings ---
     // Empty until loadSettings.

@@ -38,6 +38,14 @@ void NavigationBar::setTitle(const QString& title) {
     mTitle->setText(title);
 }
 
+QFont NavigationBar::titleFont() const {
+    return mTitle->font();
+}
+
+void NavigationBar::setTitleFont(const QFont& font) {
+    mTitle->setFont(font);
+}
+
 void NavigationBar::setLeftWidget(QWidget* widget) {
     replaceSideWidget(mLeft, widget, leftIndex);
 }

@@ -33,6 +33,8 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+    QFont titleFont() const;
+    void setTitleFont(const QFont& font);
     // The widgets stay owned by their screen; the bar only shows them.
     // nullptr clears a side.
     void setLeftWidget(QWidget* widget);

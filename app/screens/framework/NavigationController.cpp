@@ -77,6 +77,7 @@ bool NavigationController::pop() {
     Screen* leaving = mScreens.back();
     Screen* uncovered = mScreens[mScreens.size() - 2];
     const bool onDisplay = isOnDisplay();
+    leaving->mMovingFromParent = true;
     if (onDisplay) {
         leaving->notifyWillDisappear();
         uncovered->notifyWillAppear();
@@ -87,6 +88,7 @@ bool NavigationController::pop() {
         leaving->notifyDidDisappear();
         uncovered->notifyDidAppear();
     }
+    leaving->mMovingFromParent = false;
     leaving->deleteLater();
     return true;
 }

@@ -67,6 +67,9 @@ public:
 
     // --- Appearance, called by the navigator and navigation controllers ---
     bool isOnDisplay() const { return mOnDisplay; }
+    // True while the screen disappears because it is taken off its
+    // navigation controller, not because another screen covers it.
+    bool isMovingFromParent() const { return mMovingFromParent; }
     void notifyWillAppear();
     void notifyDidAppear();
     void notifyWillDisappear();
@@ -97,6 +100,7 @@ private:
     QPointer<QWidget> mRightBarButton;
     QSize mPreferredContentSize;
     bool mOnDisplay = false;
+    bool mMovingFromParent = false;
 };
 
 } // namespace vellumry::screens

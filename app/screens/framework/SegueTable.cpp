@@ -27,7 +27,7 @@ constexpr std::array segues{
     SegueEntry{Constants::selectBookSegue, SegueKind::Popover, SceneIds::bookCollectionViewController, InNavigation},
     SegueEntry{Constants::selectChapterSegue, SegueKind::Popover, SceneIds::chapterCollectionViewController,
                InNavigation},
-    SegueEntry{Constants::about2Segue, SegueKind::Popover, SceneIds::aboutViewController, Bare},
+    SegueEntry{Constants::about2Segue, SegueKind::Popover, SceneIds::aboutViewController, InNavigation},
     SegueEntry{Constants::textSizeSegue, SegueKind::Popover, SceneIds::textSizeViewController, Bare},
     SegueEntry{Constants::textSize2Segue, SegueKind::Popover, SceneIds::textSizeViewController, Bare},
     SegueEntry{Constants::audioSpeedStatusSegue, SegueKind::Popover, SceneIds::audioSpeedViewController, Bare},

@@ -1,0 +1,99 @@
+#include "app/screens/settings/AboutViewController.h"
+
+#include "app/platform/UrlOpener.h"
+#include "app/platform/qt/QtWebView.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/settings/SettingsLook.h"
+#include "app/screens/settings/ThreeFingerTap.h"
+#include "app/services/AppContext.h"
+#include "common/utils/Log.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vellumry::settings {
+
+namespace {
+
+constexpr int kBarFontSize = 18;
+
+bool isMailLink(std::string_view address) {
+    return address.starts_with("mailto:");
+}
+
+} // namespace
+
+AboutViewController::AboutViewController(services::AppContext& context, platform::UrlOpener& urlOpener,
+                                         AppVersion version, QWidget* parent)
+    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener),
+      mWebView(std::make_unique<platform::QtWebView>(context.mainLoop())) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mWebView->widget(), 1);
+    mVersionLabel = new QLabel(QString::fromStdString(version.version + " " + version.build), this);
+    mVersionLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(mVersionLabel);
+    // Collapsed until a three-finger tap.
+    mVersionLabel->setFixedHeight(0);
+    mVersionLabel->hide();
+
+    mWebView->setNavigationHandler([this](const std::string& address) { openLink(address); });
+    auto* tap = new ThreeFingerTap(this);
+    tap->watch(*mWebView->widget());
+    connect(tap, &ThreeFingerTap::tapped, this, &AboutViewController::single3);
+
+    // Shown on the navigation bar, which the about segue wraps the screen in.
+    mCloseButton = new QToolButton(this);
+    mCloseButton->hide();
+    connect(mCloseButton, &QToolButton::clicked, this, &AboutViewController::closeRequested);
+    setRightBarButton(mCloseButton);
+
+    services::EditionServices* services = scripture().services();
+    if (services == nullptr) {
+        return;
+    }
+    setBackgroundColor(*this, services->colors().viewerBackgroundColor());
+    setBackgroundColor(*mWebView->widget(), services->colors().viewerBackgroundColor());
+    setNavigationTitle(QString::fromStdString(services->texts().menuAboutText()));
+    mCloseButton->setText(QString::fromStdString(services->texts().buttonCloseText()));
+    if (const std::optional<QFont> font = menuFont(scripture(), kBarFontSize)) {
+        mCloseButton->setFont(*font);
+    }
+    mWebView->loadHtml(scripture().aboutHtml(), scripture().assetsFolder(), [this](bool ok) { mPageLoaded = ok; });
+}
+
+AboutViewController::~AboutViewController() = default;
+
+int AboutViewController::versionLabelHeight() const {
+    return mVersionLabel->maximumHeight();
+}
+
+void AboutViewController::single3() {
+    mVersionLabel->setFixedHeight(kVersionLineHeight);
+    mVersionLabel->show();
+}
+
+void AboutViewController::openLink(const std::string& address) {
+    // Only addresses a browser or mail program handles leave the
+    // application; a link to a local file or program is not run.
+    if (!isWebLink(address) && !isMailLink(address)) {
+        log::write("About page link not opened: " + address);
+        return;
+    }
+    mUrlOpener.openUrl(address);
+}
+
+void AboutViewController::willAppear() {
+    screens::CommonViewController::willAppear();
+    applyMenuFontToBar(*this, scripture());
+}
+
+void AboutViewController::closeRequested() {
+    if (screens::Navigator* shown = navigator()) {
+        shown->dismiss(*this);
+    }
+}
+
+} // namespace vellumry::settings

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/screens/framework/CommonViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QToolButton;
+
+namespace vellumry::platform {
+class QtWebView;
+class UrlOpener;
+} // namespace vellumry::platform
+
+namespace vellumry::settings {
+
+// The application's version and build number, as the about screen shows them.
+struct AppVersion {
+    std::string version;
+    std::string build;
+};
+
+// The edition's about text as a page in the web view, with the edition's
+// assets folder as its base. Links in it open in the desktop's browser and
+// load nothing in the view. A three-finger tap reveals a line with the
+// application's version and build.
+class AboutViewController final : public screens::CommonViewController {
+    Q_OBJECT
+public:
+    static constexpr int kVersionLineHeight = 21;
+
+    // The opener outlives the screen.
+    AboutViewController(services::AppContext& context, platform::UrlOpener& urlOpener, AppVersion version,
+                        QWidget* parent = nullptr);
+    ~AboutViewController() override;
+
+    platform::QtWebView& webView() { return *mWebView; }
+    QLabel& versionLabel() { return *mVersionLabel; }
+    // The height of the version line: 0 while it is hidden.
+    int versionLabelHeight() const;
+
+    // Reveals the version line.
+    void single3();
+    // A link the reader followed in the page: a web or mail address opens in
+    // the desktop's browser or mail program; the page stays as it is.
+    void openLink(const std::string& address);
+
+    // Whether the about page loaded; none while it loads.
+    const std::optional<bool>& pageLoaded() const { return mPageLoaded; }
+
+protected:
+    void willAppear() override;
+
+private:
+    void closeRequested();
+
+    platform::UrlOpener& mUrlOpener;
+    std::unique_ptr<platform::QtWebView> mWebView;
+    QLabel* mVersionLabel = nullptr;
+    QToolButton* mCloseButton = nullptr;
+    std::optional<bool> mPageLoaded;
+};
+
+} // namespace vellumry::settings
