@@ -9,6 +9,7 @@
 #include "scripture/library/ALSGlossary.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/writer/CharacterStyleScanner.h"
+#include "scripture/writer/NoBreakSpaces.h"
 
 namespace {
 
@@ -183,11 +184,7 @@ std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks*
     if (contains(html, "\\")) {
         html = writeInlineMarkup(mCurrentBookCollection, mCurrentBook, html, links);
     }
-    replaceEvery(html, "~", "&nbsp;");
-    replaceEvery(html, "\u00AB ", "\u00AB&nbsp;");
-    replaceEvery(html, " \u00BB", "&nbsp;\u00BB");
-    replaceEvery(html, " ?", "&nbsp;?");
-    replaceEvery(html, " !", "&nbsp;!");
+    vellumry::html::writeNoBreakSpaces(html);
     if (contains(html, "//")) {
         html = processOptionalLineBreaks(html);
     }
