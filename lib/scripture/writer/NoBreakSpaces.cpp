@@ -1,5 +1,7 @@
 #include "scripture/writer/NoBreakSpaces.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace vellumry::html {
@@ -14,34 +16,55 @@ constexpr char kRightGuillemet = '\xBB';
 } // namespace
 
 void writeNoBreakSpaces(std::string& text, WorkMeter* meter) {
-    addWork(meter, text.size());
-    const std::size_t size = text.size();
+    const std::string_view view = text;
     std::string written;
     std::size_t copied = 0;
-    const auto replaceWithNoBreakSpace = [&](std::size_t keptUpTo, std::size_t resumeAt) {
+    // Replaces the byte at `at` (a blank or "~") unless an earlier rule took it.
+    const auto replaceByte = [&](std::size_t at) {
+        if (at < copied) {
+            return;
+        }
         if (written.empty()) {
-            written.reserve(size + size / 8);
+            written.reserve(view.size() + view.size() / 8);
         }
-        written.append(text, copied, keptUpTo - copied).append(kNoBreakSpace);
-        copied = resumeAt;
+        written.append(view, copied, at - copied).append(kNoBreakSpace);
+        copied = at + 1;
     };
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (c == '~') {
-            replaceWithNoBreakSpace(i, i + 1);
-        } else if (c == ' ' && i + 1 < size) {
-            const char next = text[i + 1];
-            if (next == '?' || next == '!' || (next == kLatin1Lead && i + 2 < size && text[i + 2] == kRightGuillemet)) {
-                replaceWithNoBreakSpace(i, i + 1);
-            }
-        } else if (c == kLatin1Lead && i + 2 < size && text[i + 1] == kLeftGuillemet && text[i + 2] == ' ') {
-            // "« " comes before the blank's own rules: its blank is taken here.
-            replaceWithNoBreakSpace(i + 2, i + 3);
-            i += 2;
-        }
+    // The rules are found from the bytes that are rare in text, each by
+    // memchr, and their blanks are looked at around them.
+    constexpr std::string_view kTriggers = "~?!\xC2";
+    std::array<std::size_t, kTriggers.size()> next{};
+    for (std::size_t i = 0; i < kTriggers.size(); ++i) {
+        next[i] = view.find(kTriggers[i]);
     }
+    std::size_t events = 0;
+    for (;;) {
+        const auto first = std::min_element(next.begin(), next.end());
+        const std::size_t at = *first;
+        if (at == std::string_view::npos) {
+            break;
+        }
+        const bool blankBefore = at > 0 && view[at - 1] == ' ';
+        if (view[at] == '~') {
+            replaceByte(at);
+        } else if (view[at] == '?' || view[at] == '!') {
+            if (blankBefore) {
+                replaceByte(at - 1);
+            }
+        } else if (at + 1 < view.size() && view[at + 1] == kRightGuillemet) {
+            if (blankBefore) {
+                replaceByte(at - 1);
+            }
+        } else if (at + 2 < view.size() && view[at + 1] == kLeftGuillemet && view[at + 2] == ' ') {
+            replaceByte(at + 2);
+        }
+        *first = view.find(kTriggers[static_cast<std::size_t>(first - next.begin())], at + 1);
+        ++events;
+    }
+    // Each memchr passes over the text once in all.
+    addWork(meter, kTriggers.size() * view.size() + events);
     if (copied > 0) {
-        written.append(text, copied);
+        written.append(view, copied);
         text = std::move(written);
     }
 }
