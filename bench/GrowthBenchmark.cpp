@@ -4,11 +4,13 @@
 #include "common/writer/AssetAddresses.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
+#include "scripture/parser/brisel/ALSBriselBookParser.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 #include "support/FuzzInput.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,17 @@ void filterRepetitiveComments(benchmark::State& state) {
     filterPage(state, grownInput(state, "<!--", "--"));
 }
 
+// A picture book's style sheet whose rules and declarations never close: the
+// argument is the number of pieces, and each piece is 16 bytes.
+void cleanHostileStyleSheet(benchmark::State& state) {
+    const std::string sheet = grownInput(state, "", "p { a: b\n c d {") + "}";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ALSBriselBookParser::processCss("", sheet));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(sheet.size()));
+}
+
 void loadOneLongVerseLine(benchmark::State& state) {
     loadBook(state, grownInput(state, "\\c 1\n\\p\n\\v 1 ", "word "));
 }
@@ -64,6 +77,7 @@ BENCHMARK(filterRepetitiveComments)
     ->Range(10000, 160000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(cleanHostileStyleSheet)->RangeMultiplier(4)->Range(4096, 65536)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadOneLongVerseLine)->RangeMultiplier(4)->Range(50000, 800000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(loadManyVerseLines)->RangeMultiplier(4)->Range(25000, 400000)->Complexity()->Unit(benchmark::kMillisecond);
 

@@ -99,6 +99,11 @@ std::size_t offsetOfCodePoint(std::string_view text, std::size_t index) {
 bool isValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
+        // Runs of ASCII, most of most texts, are passed eight bytes at a time.
+        pos += asciiRunLength(text, pos);
+        if (pos == text.size()) {
+            break;
+        }
         const std::size_t start = pos;
         if (next(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
             return false;

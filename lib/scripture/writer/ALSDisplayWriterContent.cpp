@@ -8,6 +8,8 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSGlossary.h"
 #include "scripture/library/ALSLinks.h"
+#include "scripture/writer/CharacterStyleScanner.h"
+#include "scripture/writer/NoBreakSpaces.h"
 
 namespace {
 
@@ -182,11 +184,7 @@ std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks*
     if (contains(html, "\\")) {
         html = writeInlineMarkup(mCurrentBookCollection, mCurrentBook, html, links);
     }
-    replaceEvery(html, "~", "&nbsp;");
-    replaceEvery(html, "\u00AB ", "\u00AB&nbsp;");
-    replaceEvery(html, " \u00BB", "&nbsp;\u00BB");
-    replaceEvery(html, " ?", "&nbsp;?");
-    replaceEvery(html, " !", "&nbsp;!");
+    vellumry::html::writeNoBreakSpaces(html);
     if (contains(html, "//")) {
         html = processOptionalLineBreaks(html);
     }
@@ -194,10 +192,9 @@ std::string ALSDisplayWriter::formatSpecialText(std::string_view text, ALSLinks*
 }
 
 std::string ALSDisplayWriter::replaceAllSfmFormattingByHtmlSpans(std::string_view text) {
-    const vellumry::Regex& matcher = getFormattingMatcher();
-    const auto toSpan = [this](const vellumry::RegexMatch& match) {
-        const std::string_view marker = match.group(2);
-        const std::string_view inner = match.group(3);
+    const auto toSpan = [this](const vellumry::sfm::CharacterStyle& style) {
+        const std::string_view marker = style.marker;
+        const std::string_view inner = style.inner;
         std::string span;
         if (marker == "vp" || marker == "fv" || marker == "va") {
             if (mUseSuperscriptTags) {
@@ -217,8 +214,8 @@ std::string ALSDisplayWriter::replaceAllSfmFormattingByHtmlSpans(std::string_vie
         return span;
     };
     // Two passes: the second turns the styles nested one level deep.
-    const std::string firstPass = matcher.replaceAll(text, toSpan);
-    return matcher.replaceAll(firstPass, toSpan);
+    const std::string firstPass = vellumry::sfm::replaceCharacterStyles(text, toSpan);
+    return vellumry::sfm::replaceCharacterStyles(firstPass, toSpan);
 }
 
 std::string ALSDisplayWriter::processLineBreaks(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/CharacterStyleScanner.h"
 #include "scripture/writer/NoteMarkup.h"
 
 namespace {
@@ -180,6 +181,19 @@ std::string ALSTextWriter::removeCombined(std::string_view text) {
     return getCombinedPattern().replaceAll(text, [](const vellumry::RegexMatch& match) {
         return match.group(2) == "w" ? std::string(match.group(3)) : std::string();
     });
+}
+
+std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text) {
+    if (!contains(text, "\\")) {
+        return std::string(text);
+    }
+    const auto inner = [](const vellumry::sfm::CharacterStyle& style) { return std::string(style.inner); };
+    // Exactly two passes: the second undoes the styles nested one level deep.
+    std::string firstPass = vellumry::sfm::replaceCharacterStyles(text, inner);
+    if (!contains(firstPass, "\\")) {
+        return firstPass;
+    }
+    return vellumry::sfm::replaceCharacterStyles(firstPass, inner);
 }
 
 std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const vellumry::Regex& matcher) {

@@ -70,9 +70,9 @@ public:
     std::string removeCombined(std::string_view text);
     // Character styles replaced by their text, in two passes: one level of
     // nesting is undone, deeper levels keep their innermost markers.
-    std::string removeAllSfmFormatting(std::string_view text) {
-        return removeAllSfmFormatting(text, getFormattingMatcher());
-    }
+    // The styles are found without the pattern, in time linear in the text;
+    // the form with a matcher runs the pattern itself.
+    static std::string removeAllSfmFormatting(std::string_view text);
     static std::string removeAllSfmFormatting(std::string_view text, const vellumry::Regex& matcher);
     // The plain words of a paragraph: notes, glossary markup, figures, inline
     // quotation references and character styles removed.

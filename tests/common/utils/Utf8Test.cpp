@@ -29,6 +29,19 @@ TEST(Utf8, countsCodePointsAndUtf16Units) {
     }
 }
 
+// ASCII is passed in blocks of eight bytes: a bad or a good sequence is seen
+// wherever it falls in or after a block.
+TEST(Utf8, isValid_seesEverySequenceWhereverItFalls) {
+    for (std::size_t at = 0; at <= 20; ++at) {
+        SCOPED_TRACE(at);
+        const std::string ascii(at, 'a');
+        EXPECT_FALSE(utf8::isValid(ascii + "\xFF" + ascii));
+        EXPECT_FALSE(utf8::isValid(ascii + "\xE2\x82"));
+        EXPECT_TRUE(utf8::isValid(ascii + "\xE2\x82\xAC" + ascii));
+        EXPECT_TRUE(utf8::isValid(ascii));
+    }
+}
+
 TEST(Utf8, sanitizeReplacesIllFormedSequences) {
     EXPECT_EQ(utf8::sanitize("ok"), "ok");
     EXPECT_EQ(utf8::sanitize("a\xFF" "b"), "a\xEF\xBF\xBD" "b");

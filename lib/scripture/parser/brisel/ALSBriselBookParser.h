@@ -12,6 +12,9 @@
 class ALCAudioSource;
 class ALSBook;
 class ALSChapter;
+namespace vellumry {
+class WorkMeter;
+}
 
 // Reads a picture book exported as one HTML document into the chapters of a
 // book: every story page becomes a chapter, numbered from 1, whose content is
@@ -107,11 +110,14 @@ public:
     // --- Style sheets of the same exports (the path changes nothing) ----------
     // Comments go, rules for page sizes go, and each rule is written on a line
     // of its own without font families and the page-layout declarations.
+    // Each pass over the sheet is linear in its length; the meter, when given,
+    // counts the steps.
     static std::string processCss(std::string_view path, std::string_view styleSheet);
+    static std::string processCss(std::string_view path, std::string_view styleSheet, vellumry::WorkMeter* meter);
     static std::string removeComments(std::string_view styleSheet);
     static bool isIncludeStyle(std::string_view selector);
     static std::string processCssDefinitions(std::string_view path, std::string_view selector,
-                                             std::string_view declarations);
+                                             std::string_view declarations, vellumry::WorkMeter* meter = nullptr);
     // The declaration, or empty when the selector and property call for its
     // removal.
     static std::string processBriselStyles(std::string_view path, std::string_view selector,

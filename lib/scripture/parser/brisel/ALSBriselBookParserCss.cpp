@@ -2,35 +2,40 @@
 #include "scripture/parser/brisel/ALSBriselBookParser.h"
 
 // locals
-#include "common/utils/ALCStringUtils.h"
-#include "common/utils/Regex.h"
 #include "common/utils/TextHelpers.h"
+#include "scripture/parser/brisel/CssScanner.h"
 
 // std
 #include <algorithm>
 #include <string>
 
 std::string ALSBriselBookParser::processCss(std::string_view path, std::string_view styleSheet) {
-    static const vellumry::Regex kRule(R"((.*?)\s?\{(.*?)\}(\s*\})?)", vellumry::RegexFlag::DotAll);
-    const std::string withoutComments = removeComments(styleSheet);
-    return kRule.replaceAll(withoutComments, [path](const vellumry::RegexMatch& rule) {
-        const std::string_view selector = vellumry::text::trimBlanks(rule.group(1));
-        if (!isIncludeStyle(selector)) {
-            return std::string();
-        }
-        std::string written = "\n";
-        written.append(selector).append(" { ");
-        written.append(processCssDefinitions(path, selector, rule.group(2))).append("}");
-        if (ALCStringUtils::isNotBlank(rule.group(3))) {
-            written.append("\n}");
-        }
-        return written;
-    });
+    return processCss(path, styleSheet, nullptr);
+}
+
+std::string ALSBriselBookParser::processCss(std::string_view path, std::string_view styleSheet,
+                                            vellumry::WorkMeter* meter) {
+    const std::string withoutComments = vellumry::css::removeComments(styleSheet, meter);
+    return vellumry::css::replaceRules(
+        withoutComments,
+        [path, meter](const vellumry::css::Rule& rule) {
+            const std::string_view selector = vellumry::text::trimBlanks(rule.selector);
+            if (!isIncludeStyle(selector)) {
+                return std::string();
+            }
+            std::string written = "\n";
+            written.append(selector).append(" { ");
+            written.append(processCssDefinitions(path, selector, rule.declarations, meter)).append("}");
+            if (rule.closesNestedBlock) {
+                written.append("\n}");
+            }
+            return written;
+        },
+        meter);
 }
 
 std::string ALSBriselBookParser::removeComments(std::string_view styleSheet) {
-    static const vellumry::Regex kComment(R"(/\*.*?\*/)", vellumry::RegexFlag::DotAll);
-    return kComment.replaceAllLiteral(styleSheet, "");
+    return vellumry::css::removeComments(styleSheet);
 }
 
 bool ALSBriselBookParser::isIncludeStyle(std::string_view selector) {
@@ -40,15 +45,16 @@ bool ALSBriselBookParser::isIncludeStyle(std::string_view selector) {
 }
 
 std::string ALSBriselBookParser::processCssDefinitions(std::string_view path, std::string_view selector,
-                                                       std::string_view declarations) {
-    static const vellumry::Regex kDeclaration(R"(([-\w]*)\s*:\s*(.*?)\s*;)");
-    return kDeclaration.replaceAll(declarations, [path, selector](const vellumry::RegexMatch& declaration) {
-        const std::string_view property = declaration.group(1);
-        if (vellumry::text::equalsIgnoreAsciiCase(property, "font-family")) {
-            return std::string();
-        }
-        return processBriselStyles(path, selector, property, declaration.str());
-    });
+                                                       std::string_view declarations, vellumry::WorkMeter* meter) {
+    return vellumry::css::replaceDeclarations(
+        declarations,
+        [path, selector](const vellumry::css::Declaration& declaration) {
+            if (vellumry::text::equalsIgnoreAsciiCase(declaration.property, "font-family")) {
+                return std::string();
+            }
+            return processBriselStyles(path, selector, declaration.property, declaration.text);
+        },
+        meter);
 }
 
 std::string ALSBriselBookParser::processBriselStyles(std::string_view /*path*/, std::string_view selector,

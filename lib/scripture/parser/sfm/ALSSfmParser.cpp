@@ -9,8 +9,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
-#include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/library/ChapterVerseNumbers.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 
@@ -77,6 +77,9 @@ private:
     void recordProblems(const vellumry::SfmLineParts& line);
     void record(std::string what) { mProblems->push_back(vellumry::Result::problem(mLine, std::move(what))); }
     bool isKnown(std::string_view marker) const;
+    // Follows the notes opened and closed on the line, so that a note still
+    // open when the file ends is named with the line that opened it.
+    void followNotes(const vellumry::SfmLineParts& line, const std::vector<vellumry::SfmInlineToken>& tokens);
 
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
@@ -85,6 +88,9 @@ private:
     std::vector<vellumry::SfmReadProblem>* mProblems;
     std::size_t mLine = 0;
     ALSElements mPendingHeadings;
+    // The note open at the end of the lines read so far, and its line.
+    std::string mOpenNote;
+    std::size_t mOpenNoteLine = 0;
     // What a continuation line extends; it may sit among the held-back
     // headings, which keep their addresses when they move into a chapter.
     ALSElement* mLastElement = nullptr;
@@ -109,12 +115,16 @@ void LoadPass::recordProblems(const vellumry::SfmLineParts& line) {
         if (mLastElement == nullptr && ALCStringUtils::isNotBlank(line.content)) {
             record("text before the first marker is dropped");
         }
-    } else if (!isKnown(line.marker)) {
+    } else if (!isKnown(line.marker) &&
+               !(line.marker.ends_with('*') && isKnown(line.marker.substr(0, line.marker.size() - 1)))) {
+        // A closing marker alone on its line is as known as its opening one.
         record("unknown marker \\" + std::string(line.marker));
     }
     if (line.marker == "c") {
         const std::string digits = ALCStringUtils::getFirstDigits(line.index);
-        if (!digits.empty() && !vellumry::readBoundedChapterOrVerseNumber(digits)) {
+        if (digits.empty()) {
+            record("chapter marker \\c without a number");
+        } else if (!vellumry::readBoundedChapterOrVerseNumber(digits)) {
             record("chapter number " + std::string(line.index) + " is beyond " +
                    std::to_string(vellumry::kMaxChapterOrVerseNumber) + "; its text goes into chapter 1");
         }
@@ -126,14 +136,37 @@ void LoadPass::recordProblems(const vellumry::SfmLineParts& line) {
             record("the file is for book " + std::string(code) + " but is read as " + bookId);
         }
     }
+    const std::vector<vellumry::SfmInlineToken> tokens = vellumry::tokenizeSfmInline(line.content);
+    followNotes(line, tokens);
     // Inline markup the page would drop.
     std::string_view reported;
-    for (const vellumry::SfmInlineToken& token : vellumry::tokenizeSfmInline(line.content)) {
+    for (const vellumry::SfmInlineToken& token : tokens) {
         if (token.kind != vellumry::SfmInlineToken::Kind::Text && !token.name.empty() && !isKnown(token.name) &&
             token.name != reported) {
             reported = token.name;
             record("unknown marker \\" + std::string(token.name));
         }
+    }
+}
+
+void LoadPass::followNotes(const vellumry::SfmLineParts& line, const std::vector<vellumry::SfmInlineToken>& tokens) {
+    const auto isNote = [](std::string_view name) {
+        return name == "f" || name == "fe" || name == "ef" || name == "x" || name == "ex";
+    };
+    if (!line.isContinuation() && isNote(line.marker)) {
+        mOpenNote = line.marker;
+        mOpenNoteLine = mLine;
+    }
+    for (const vellumry::SfmInlineToken& token : tokens) {
+        if (token.kind == vellumry::SfmInlineToken::Kind::Open && isNote(token.name)) {
+            mOpenNote = token.name;
+            mOpenNoteLine = mLine;
+        } else if (token.kind == vellumry::SfmInlineToken::Kind::Close && token.name == mOpenNote) {
+            mOpenNote.clear();
+        }
+    }
+    if (line.marker.ends_with('*') && line.marker.substr(0, line.marker.size() - 1) == mOpenNote) {
+        mOpenNote.clear();
     }
 }
 
@@ -230,6 +263,10 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet
 }
 
 void LoadPass::finish() {
+    if (mProblems != nullptr && !mOpenNote.empty()) {
+        mProblems->push_back(vellumry::Result::problem(mOpenNoteLine, "note \\" + std::string(mOpenNote) +
+                                                                          " is cut off by the end of the file"));
+    }
     // Headings left when the text ends outside any chapter are dropped.
     flushHeadings();
     // A file that numbers its chapters out of order still reads front to back.

@@ -192,12 +192,23 @@ ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(const Lines& lines, const
 }
 
 bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers) {
+    // Most lines hold one marker, at their start: nothing to break.
+    const std::size_t firstBackslash = line.find('\\');
+    if (firstBackslash == std::string_view::npos ||
+        (line.find('\\', firstBackslash + 1) == std::string_view::npos && !isText(line.substr(0, firstBackslash)))) {
+        return false;
+    }
     std::size_t textEnd = 0; // the end of the previous marker
     bool markerBefore = false;
-    for (std::optional<MarkerInLine> found = findMarker(line, 0); found; found = findMarker(line, found->end)) {
+    for (std::optional<MarkerInLine> found = findMarker(line, firstBackslash); found;
+         found = findMarker(line, found->end)) {
+        if (found->marker.ends_with('*') || (!markerBefore && !isText(line.substr(textEnd, found->start - textEnd)))) {
+            markerBefore = true;
+            textEnd = found->end;
+            continue;
+        }
         const ALSMarker* definition = markers.getFromName(found->marker);
-        if (definition != nullptr && !definition->isInline() && !found->marker.ends_with('*') &&
-            (markerBefore || isText(line.substr(textEnd, found->start - textEnd)))) {
+        if (definition != nullptr && !definition->isInline()) {
             return true;
         }
         markerBefore = true;

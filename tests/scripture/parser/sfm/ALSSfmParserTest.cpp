@@ -322,6 +322,11 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
         "\\yy text",                                           // 5
         "\\p \\v 2 \\zq-s\\* d",                               // 6
         "\\id EXO",                                            // 7
+        "\\c",                                                 // 8
+        "\\p \\v 1 a \\f + \\ft note",                          // 9
+        "\\f*",                                                // 10: closes the note, and is known
+        "\\v 2 b \\x - \\xt r\\x* c \\f + \\ft cut",             // 11
+        "\\ft off",                                            // 12
     };
     std::vector<vellumry::SfmReadProblem> problems;
     ALSSfmParser parser(usfmMarkers());
@@ -340,6 +345,8 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
                              "5: unknown marker \\yy",
                              "6: unknown marker \\zq-s",
                              "7: the file is for book EXO but is read as GEN",
+                             "8: chapter marker \\c without a number",
+                             "11: note \\f is cut off by the end of the file",
                          }));
     // Without a log the same text loads the same.
     ALSBook again;
