@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     virtual void setNavigationHandler(NavigationHandler handler) = 0;
     // The receiver of the page's bridge calls; not owned, none to drop them.
     virtual void setScriptingEngine(ScriptingEngineExports* exports) = 0;
+    // What the view shows where the page draws nothing, and before the
+    // page's own style has loaded: opaque, as red, green and blue.
+    virtual void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
 };
 
 } // namespace vellumry::platform
