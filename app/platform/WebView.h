@@ -13,7 +13,8 @@ class ScriptingEngineExports;
 // makes goes to its base folder; every navigation the page asks for (a tapped
 // link, a script changing the location) is handed to the navigation handler
 // as an address and loads nothing. Scripts run asynchronously: their result
-// comes later, on the main loop.
+// comes later, on the main loop. A view that has gone reports nothing more,
+// so a callback may use the view it was given to.
 class WebView {
 public:
     struct ScriptResult {

@@ -27,8 +27,8 @@ void FakeWebView::loadHtml(std::string html, std::filesystem::path baseFolder, L
 void FakeWebView::runScript(std::string script, ScriptDone done) {
     mScripts.push_back(script);
     const ScriptResult result = mScriptHandler ? mScriptHandler(script) : ScriptResult{};
-    mLoop.post([done = std::move(done), result]() {
-        if (done) {
+    mLoop.post([alive = std::weak_ptr<int>(mAlive), done = std::move(done), result]() {
+        if (!alive.expired() && done) {
             done(result);
         }
     });

@@ -123,8 +123,8 @@ QtWebView::QtWebView(MainLoop& loop, QObject* parent)
     connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
     connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
         const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
-        mLoop.post([this, address]() {
-            if (mNavigationHandler) {
+        mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address]() {
+            if (!alive.expired() && mNavigationHandler) {
                 mNavigationHandler(address);
             }
         });
@@ -166,7 +166,11 @@ void QtWebView::setBackgroundColor(std::uint8_t red, std::uint8_t green, std::ui
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
     if (mLoadDone) {
         // The page still loading is replaced: its caller learns it failed.
-        mLoop.post([superseded = std::move(mLoadDone)]() { superseded(false); });
+        mLoop.post([alive = std::weak_ptr<int>(mAlive), superseded = std::move(mLoadDone)]() {
+            if (!alive.expired()) {
+                superseded(false);
+            }
+        });
     }
     mLoadDone = std::move(done);
     const QUrl url = mSchemeHandler->setPage(QByteArray::fromStdString(html), std::move(baseFolder));
@@ -178,7 +182,11 @@ void QtWebView::finishLoad(bool ok) {
     if (!mLoadDone) {
         return;
     }
-    mLoop.post([done = std::move(mLoadDone), ok]() { done(ok); });
+    mLoop.post([alive = std::weak_ptr<int>(mAlive), done = std::move(mLoadDone), ok]() {
+        if (!alive.expired()) {
+            done(ok);
+        }
+    });
     mLoadDone = nullptr;
 }
 
@@ -189,7 +197,8 @@ void QtWebView::runScript(std::string script, ScriptDone done) {
     mPage->runJavaScript(syntaxCheckScript(script), QWebEngineScript::MainWorld,
                          [parsed](const QVariant& value) { *parsed = !(value.typeId() == QMetaType::Bool && !value.toBool()); });
     mPage->runJavaScript(wrapScript(script), QWebEngineScript::MainWorld,
-                         [&loop = mLoop, parsed, done = std::move(done)](const QVariant& value) {
+                         [&loop = mLoop, alive = std::weak_ptr<int>(mAlive), parsed,
+                          done = std::move(done)](const QVariant& value) {
                              ScriptResult result = toResult(value);
                              if (!*parsed) {
                                  result = ScriptResult{false, "", "SyntaxError: the script does not parse"};
@@ -197,8 +206,8 @@ void QtWebView::runScript(std::string script, ScriptDone done) {
                              if (!result.ok) {
                                  log::write("JS Error: " + result.error);
                              }
-                             loop.post([done, result = std::move(result)]() {
-                                 if (done) {
+                             loop.post([alive, done, result = std::move(result)]() {
+                                 if (!alive.expired() && done) {
                                      done(result);
                                  }
                              });

@@ -54,6 +54,9 @@ private:
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;
     NavigationHandler mNavigationHandler;
+    // Answers posted to the loop check it, so a view gone before they run
+    // reports nothing.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 } // namespace vellumry::platform
