@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews},
         annotations);
 
-    vellumry::shell::AppWindow window(context.scripture(), loop);
+    vellumry::shell::AppWindow window(context);
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
