@@ -39,7 +39,7 @@ void ScripturePageViewController::loadHtml() {
             pageDidFinishLoad(pane1);
         }
     });
-    if (scripture().isTwoPaneLayout()) {
+    if (scripture().isTwoPaneLayout() && mPane2WebView) {
         platform::WebView& pane2 = mPane2WebView->view();
         pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
             if (loaded) {

@@ -129,12 +129,19 @@ void ScripturePageViewController::loadViewIfNeeded() {
 
 void ScripturePageViewController::buildViews() {
     mWebView = mPorts.webViews.createPageWebView();
-    mPane2WebView = mPorts.webViews.createPageWebView();
+    // Pane 2 only gets a page in the two-pane layout (a change of layout
+    // rebuilds the pages), so only there does it get a view of its own: a web
+    // view costs a browser context.
+    if (scripture().isTwoPaneLayout()) {
+        mPane2WebView = mPorts.webViews.createPageWebView();
+    }
     for (PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
-        pane->view().setNavigationHandler([](const std::string&) {
-            // Links on the page are the link handling's; until then a tap
-            // on one loads nothing.
-        });
+        if (pane != nullptr) {
+            pane->view().setNavigationHandler([](const std::string&) {
+                // Links on the page are the link handling's; until then a
+                // tap on one loads nothing.
+            });
+        }
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -161,7 +168,9 @@ void ScripturePageViewController::buildViews() {
     mPaneDividerLineView->setFixedHeight(1);
     panes->addWidget(mWebView->widget(), 1);
     panes->addWidget(mPaneDividerLineView);
-    panes->addWidget(mPane2WebView->widget(), 1);
+    if (mPane2WebView) {
+        panes->addWidget(mPane2WebView->widget(), 1);
+    }
     layout->addWidget(mPanes, 1);
     // The keys that scroll go to the first pane.
     setFocusProxy(mWebView->widget());
@@ -176,8 +185,10 @@ void ScripturePageViewController::viewDidLoad() {
     buildViews();
     mWebViewAlpha = 0.0;
     mWebView->setOpacity(0.0);
-    mPane2WebViewAlpha = 0.0;
-    mPane2WebView->setOpacity(0.0);
+    if (mPane2WebView) {
+        mPane2WebViewAlpha = 0.0;
+        mPane2WebView->setOpacity(0.0);
+    }
 
     model::BookCollection* collection = currentBookCollection();
     if (services::EditionServices* services = scripture().services(); services != nullptr && collection != nullptr) {
@@ -259,7 +270,7 @@ void ScripturePageViewController::setColorTheme(const std::string& themeName) {
     model::BookCollection* bc1 = currentBookCollection();
     colourConfigButton(*mPane1ConfigButton, colors.textColor("ui.pane1.name", bc1), colors.backgroundColor("ui.pane1", bc1),
                        colors.borderColor("ui.pane1", bc1));
-    if (scripture().isTwoPaneLayout()) {
+    if (scripture().isTwoPaneLayout() && mPane2WebView) {
         model::BookCollection* bc2 = pane2BookCollection();
         colourConfigButton(*mPane2ConfigButton, colors.textColor("ui.pane2.name", bc2),
                            colors.backgroundColor("ui.pane2", bc2), colors.borderColor("ui.pane2", bc2));
@@ -380,12 +391,15 @@ void ScripturePageViewController::viewWillTransitionToSize(QSize size) {
 void ScripturePageViewController::collapsePane2() {
     if (mPane2WebView) {
         mPane2WebView->widget()->hide();
+    }
+    if (mPaneDividerLineView != nullptr) {
         mPaneDividerLineView->hide();
     }
 }
 
 void ScripturePageViewController::layoutPanes() {
     if (!mPane2WebView) {
+        collapsePane2();
         return;
     }
     // Side by side in a wide page, one above the other in a tall one; the

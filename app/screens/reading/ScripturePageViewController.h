@@ -100,7 +100,7 @@ public:
     bool isViewLoaded() const { return mViewLoaded; }
     // Loads the view the first time: sets the views up and starts the loads.
     void loadViewIfNeeded();
-    // None on a plain page.
+    // None on a plain page; pane 2 has a view only in the two-pane layout.
     platform::WebView* webView() const;
     platform::WebView* pane2WebView() const;
     QWidget* webViewWidget() const;

@@ -77,15 +77,18 @@ TEST_F(ScripturePageTest, nothingLoadsBeforeTheViewAndTheViewLoadsThePageOnce) {
     EXPECT_TRUE(webViews.views().empty());
     page->loadViewIfNeeded();
     page->loadViewIfNeeded();
-    ASSERT_EQ(webViews.views().size(), 2U);
-    platform::FakeWebView& pane1 = lastView(1);
+    // One pane in the single-pane layout: pane 2 has no view.
+    ASSERT_EQ(webViews.views().size(), 1U);
+    EXPECT_EQ(page->pane2WebView(), nullptr);
+    platform::FakeWebView& pane1 = lastView();
     EXPECT_NE(pane1.html().find("For God so loved"), std::string::npos);
     EXPECT_EQ(pane1.baseFolder(), context.scripture().assetsFolder());
     EXPECT_EQ(pane1.loadCount(), 1);
     // Single-pane layout: pane 2 gets nothing, even with a page of its own.
-    page->html2 = "<html>second</html>";
+    page->html2 = "<html>pane two only</html>";
     page->loadHtml();
-    EXPECT_EQ(lastView(0).loadCount(), 0);
+    EXPECT_EQ(webViews.views().size(), 1U);
+    EXPECT_EQ(pane1.html().find("pane two only"), std::string::npos);
 }
 
 TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedVerse) {
@@ -93,7 +96,7 @@ TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedV
     page->verseNumber = "16";
     page->highlight = true;
     page->loadViewIfNeeded();
-    platform::FakeWebView& pane1 = lastView(1);
+    platform::FakeWebView& pane1 = lastView();
     pane1.setScriptHandler(answerAsALongPage(pane1));
     EXPECT_EQ(page->webViewAlpha(), 0.0) << "invisible until loaded";
     fakes.loop.runPending();
@@ -125,7 +128,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
     fakes.loop.runPending();
-    EXPECT_EQ(kinds(lastView(1)), (std::vector<std::string>{"selection off", "callout off"}));
+    EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off"}));
     EXPECT_TRUE(page->webViewLoaded);
     EXPECT_TRUE(readingScreen.timings.empty());
     EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
@@ -198,18 +201,18 @@ TEST_F(ScripturePageTest, requestsBeforeTheLoadAreCarriedOutAtItsEnd) {
         auto page = makePage("JHN", 3);
         page->loadViewIfNeeded();
         c.request(*page);
-        lastView(1).setScriptHandler(answerAsALongPage(lastView(1)));
+        lastView().setScriptHandler(answerAsALongPage(lastView()));
         fakes.loop.runPending();
-        EXPECT_EQ(kinds(lastView(1)), c.scripts);
-        EXPECT_NE(lastView(1).scripts().at(3).find(c.verse), std::string::npos);
-        EXPECT_EQ(lastView(1).scripts().at(3).find("#123456"), std::string::npos);
+        EXPECT_EQ(kinds(lastView()), c.scripts);
+        EXPECT_NE(lastView().scripts().at(3).find(c.verse), std::string::npos);
+        EXPECT_EQ(lastView().scripts().at(3).find("#123456"), std::string::npos);
     }
 }
 
 TEST_F(ScripturePageTest, afterTheLoadRequestsActAtOnce) {
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
-    platform::FakeWebView& pane1 = lastView(1);
+    platform::FakeWebView& pane1 = lastView();
     pane1.setScriptHandler(answerAsALongPage(pane1));
     fakes.loop.runPending();
     const std::size_t before = pane1.scripts().size();
@@ -229,7 +232,7 @@ TEST_F(ScripturePageTest, loadReplacedBeforeItFinishedLeavesOnlyTheSecond) {
     page->loadViewIfNeeded();
     page->setHtml(context.scripture().pageText(collection->id(), &book("JHN"), 4, true));
     fakes.loop.runPending();
-    platform::FakeWebView& pane1 = lastView(1);
+    platform::FakeWebView& pane1 = lastView();
     EXPECT_NE(pane1.html().find("Samaria"), std::string::npos) << "John 3 is not the page shown";
     EXPECT_EQ(pane1.loadCount(), 2);
     // The steps ran once, for the second load.
@@ -263,7 +266,7 @@ TEST_F(ScripturePageTest, textSelectionStaysOnOnlyWhenTheFeatureIsTrueInAnyCase)
         auto page = makePage("JHN", 3);
         page->loadViewIfNeeded();
         fakes.loop.runPending();
-        EXPECT_EQ(lastView(1).scripts().empty(), kept);
+        EXPECT_EQ(lastView().scripts().empty(), kept);
     }
 }
 
@@ -305,7 +308,6 @@ TEST_F(ScripturePageTest, illustrationAreaHeightFollowsTheImageTheViewAndTheCap)
         page->resize(c.viewWidth, c.viewHeight);
         EXPECT_DOUBLE_EQ(page->topImageHeight(c.image), c.height);
         EXPECT_EQ(page->webViewWidget()->isVisible(), c.textShown);
-        EXPECT_FALSE(page->pane2WebViewWidget()->isVisible());
     }
 }
 
