@@ -133,8 +133,11 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
         // Out of the timing: its neighbours, made ahead, finish loading.
         state.PauseTiming();
         runUntil([&] {
-            auto* after = reading.page(reading.screen.pager().pageAfter());
-            return after == nullptr || after->webViewLoaded;
+            vellumry::reading::PageViewController& pager = reading.screen.pager();
+            auto* after = reading.page(pager.pageAfter());
+            auto* before = reading.page(pager.pageBefore());
+            // They are made as the chapter's load ends.
+            return (after == nullptr || after->webViewLoaded) && (before == nullptr || before->webViewLoaded);
         });
         state.ResumeTiming();
     }

@@ -82,9 +82,19 @@ void PageViewController::setViewControllers(Pages pages, Direction direction, bo
         if (completion) {
             completion(true);
         }
-        if (placement == mPlacementCount) {
-            makeNeighboursAhead();
+        if (placement != mPlacementCount) {
+            return;
         }
+        PagerPage* shown = asPagerPage(mCurrent.get());
+        if (shown == nullptr) {
+            makeNeighboursAhead();
+            return;
+        }
+        shown->whenShowingContent([pager = QPointer<PageViewController>(this), placement] {
+            if (pager && placement == pager->mPlacementCount) {
+                pager->makeNeighboursAhead();
+            }
+        });
     });
 }
 

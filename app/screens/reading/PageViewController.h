@@ -33,6 +33,10 @@ public:
 
     virtual void pageDidAppear(bool animated) = 0;
     virtual void pageDidDisappear(bool animated) = 0;
+    // Runs the work once the page shows its content (at once when it does
+    // already); the pager makes the neighbours of a page only then, so that
+    // they do not slow the page shown down.
+    virtual void whenShowingContent(std::function<void()> work) = 0;
 };
 
 // Shows one page at a time and turns to the pages its data source places

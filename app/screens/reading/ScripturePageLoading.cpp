@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -120,6 +121,19 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         pane2VerseNumber.clear();
     }
     emit paneLoaded(pane1);
+    if (pane1) {
+        for (std::function<void()>& work : std::exchange(mWhenLoaded, {})) {
+            work();
+        }
+    }
+}
+
+void ScripturePageViewController::whenShowingContent(std::function<void()> work) {
+    if (webViewLoaded || mScene == Scene::Plain) {
+        work();
+        return;
+    }
+    mWhenLoaded.push_back(std::move(work));
 }
 
 void ScripturePageViewController::applyTextSelectionSetting(platform::WebView& webView) {

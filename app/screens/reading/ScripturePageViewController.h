@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ALSTiming;
 class QLabel;
@@ -150,6 +151,8 @@ public:
     // PagerPage
     void pageDidAppear(bool animated) override { viewDidAppear(animated); }
     void pageDidDisappear(bool animated) override { viewDidDisappear(animated); }
+    // Once pane 1 has loaded; a plain page shows all it will at once.
+    void whenShowingContent(std::function<void()> work) override;
 
 signals:
     // A pane finished its load and the page's steps after it have run.
@@ -198,6 +201,8 @@ private:
     std::unique_ptr<services::ScriptingEngine> mEngine;
     std::unique_ptr<services::ScriptingEngine> mPane2Engine;
     std::unique_ptr<KenBurnsTransition> mImageMotion;
+    // Work waiting for pane 1's first load.
+    std::vector<std::function<void()>> mWhenLoaded;
 };
 
 } // namespace vellumry::reading
