@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
 
-    vellumry::shell::AppWindow window(context.scripture(), loop);
+    vellumry::shell::AppWindow window(context);
     // Once the edition is open the reader's keep-screen-on setting holds.
     QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
         if (pageShown) {

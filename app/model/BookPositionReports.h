@@ -2,12 +2,20 @@
 
 #include "app/platform/ScriptingEngineExports.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellumry::model {
 
 class Book;
+
+// A number a page script reported as text: a decimal number, possibly with a
+// sign and a fraction ("120.5", "-5"), rounded to whole page pixels; none
+// when the text is no finite number that fits ("", "12a", "3+1").
+std::optional<int32_t> readReportedPosition(std::string_view text);
 
 // Hands a pane's position reports to the book its collection shows now (the
 // page reports to whichever book is current when the report arrives). The

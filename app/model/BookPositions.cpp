@@ -2,6 +2,8 @@
 // scroll position records made from them.
 #include "app/model/Book.h"
 
+#include "app/model/BookPositionReports.h"
+
 #include "app/model/ScriptureServices.h"
 #include "app/platform/WebView.h"
 #include "common/utils/Numbers.h"
@@ -28,20 +30,6 @@ constexpr const char* kVerseScript =
     "nodes[i].getBoundingClientRect();     if (rect) {      yTop    = rect.top + window.pageYOffset;       yBottom "
     "= rect.bottom + window.pageYOffset;       addVersePosition(id, yTop, yBottom);     }  }}"
     "finishedUpdatingVersePositions(); })()";
-
-// A reported position: a decimal number, possibly with a fraction, rounded
-// to whole points; none when it is not a finite number that fits.
-std::optional<int32_t> readPosition(std::string_view text) {
-    std::optional<double> value = numbers::parseDouble(text);
-    if (!value || !std::isfinite(*value)) {
-        return std::nullopt;
-    }
-    const double rounded = std::round(*value);
-    if (rounded < std::numeric_limits<int32_t>::min() || rounded > std::numeric_limits<int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int32_t>(rounded);
-}
 
 bool startsWithDigit(std::string_view id) { return !id.empty() && id.front() >= '0' && id.front() <= '9'; }
 
@@ -88,7 +76,7 @@ void Book::runVerseScript(platform::WebView& webView) {
 }
 
 void Book::addSectionHeadingPosition(std::string_view id, std::string_view top) {
-    const std::optional<int32_t> position = readPosition(top);
+    const std::optional<int32_t> position = readReportedPosition(top);
     if (!position || !mSectionHeadingsPositions) {
         return;
     }
@@ -96,7 +84,7 @@ void Book::addSectionHeadingPosition(std::string_view id, std::string_view top) 
 }
 
 void Book::addVersePosition(std::string_view id, std::string_view top) {
-    const std::optional<int32_t> position = readPosition(top);
+    const std::optional<int32_t> position = readReportedPosition(top);
     if (!position || !mVersePositions || id.find('+') != std::string_view::npos) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,7 +13,8 @@ class ScriptingEngineExports;
 // makes goes to its base folder; every navigation the page asks for (a tapped
 // link, a script changing the location) is handed to the navigation handler
 // as an address and loads nothing. Scripts run asynchronously: their result
-// comes later, on the main loop.
+// comes later, on the main loop. A view that has gone reports nothing more,
+// so a callback may use the view it was given to.
 class WebView {
 public:
     struct ScriptResult {
@@ -39,6 +41,9 @@ public:
     virtual void setNavigationHandler(NavigationHandler handler) = 0;
     // The receiver of the page's bridge calls; not owned, none to drop them.
     virtual void setScriptingEngine(ScriptingEngineExports* exports) = 0;
+    // What the view shows where the page draws nothing, and before the
+    // page's own style has loaded: opaque, as red, green and blue.
+    virtual void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
 };
 
 } // namespace vellumry::platform

@@ -2,6 +2,8 @@
 
 #include "app/platform/WebView.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vellumry::platform {
@@ -22,6 +24,9 @@ public:
     void runScript(std::string script, ScriptDone done) override;
     void setNavigationHandler(NavigationHandler handler) override { mNavigationHandler = std::move(handler); }
     void setScriptingEngine(ScriptingEngineExports* exports) override { mExports = exports; }
+    void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
+        mBackgroundColor = (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+    }
 
     void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
     // The page asks to go to the address, as a tapped link does.
@@ -30,6 +35,10 @@ public:
     const std::string& html() const { return mHtml; }
     const std::filesystem::path& baseFolder() const { return mBaseFolder; }
     const std::vector<std::string>& scripts() const { return mScripts; }
+    // The background as 0xRRGGBB; none set yet.
+    std::optional<std::uint32_t> backgroundColor() const { return mBackgroundColor; }
+    // How many pages the view was asked to show.
+    int loadCount() const { return mLoadCount; }
     // The receiver of the page's bridge calls, for the test to call as the page.
     ScriptingEngineExports* scriptingEngine() const { return mExports; }
 
@@ -41,6 +50,11 @@ private:
     ScriptHandler mScriptHandler;
     NavigationHandler mNavigationHandler;
     ScriptingEngineExports* mExports = nullptr;
+    std::optional<std::uint32_t> mBackgroundColor;
+    int mLoadCount = 0;
+    LoadDone mPendingLoad;
+    // Tasks on the loop check it, so a view gone before they run is left alone.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 } // namespace vellumry::platform

@@ -10,6 +10,10 @@ namespace {
 // of the second name.
 constexpr const char* kBridgeFunctions = R"JS(
   var transport = qt.webChannelTransport;
+  // Qt delivers the application's messages through the global `qt` as it
+  // finds it at that moment, so a page that declares a `qt` of its own
+  // (`var qt = {}`) must not replace it: the name stays bound to Qt's object.
+  Object.defineProperty(window, 'qt', { value: qt, writable: false, configurable: false, enumerable: false });
   // Page scripts must not send on the channel, so the global transport goes.
   // Qt hands its messages to whatever onmessage the global one has, though;
   // what stays in its place only passes them on, and nothing can replace it.
@@ -17,9 +21,13 @@ constexpr const char* kBridgeFunctions = R"JS(
     value: Object.freeze({ onmessage: function (message) { transport.onmessage(message); } }),
     writable: false, configurable: false, enumerable: false
   });
+  var members = ['addVersePositionYTopYBottom', 'addSectionHeadingPositionYTopYBottom',
+                 'finishedUpdatingVersePositions', 'returnElementBottom', 'addSelectedText', 'removeSelectedText'];
+  // The six members and nothing else of the published object (no
+  // deleteLater, no signals, no properties), once the channel is up.
   var bridge = null;
   var queued = [];
-  function deliver(member, args) { bridge[member].apply(bridge, args); }
+  function deliver(member, args) { bridge[member].apply(null, args); }
   function define(pageName, member) {
     window[pageName] = function () {
       var args = Array.prototype.map.call(arguments, function (value) { return String(value); });
@@ -33,7 +41,10 @@ constexpr const char* kBridgeFunctions = R"JS(
   define('addSelectedText', 'addSelectedText');
   define('removeSelectedText', 'removeSelectedText');
   new QWebChannel(transport, function (channel) {
-    bridge = channel.objects['%1'];
+    var published = channel.objects['%1'];
+    var own = {};
+    members.forEach(function (member) { own[member] = published[member].bind(published); });
+    bridge = Object.freeze(own);
     queued.forEach(function (call) { deliver(call[0], call[1]); });
     queued = [];
   });

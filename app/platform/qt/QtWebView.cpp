@@ -7,8 +7,11 @@
 #include "app/platform/qt/WebChannelBridge.h"
 #include "app/platform/qt/WebPage.h"
 #include "common/utils/Log.h"
+#include "common/writer/ScriptLiteral.h"
 
+#include <QColor>
 #include <QJsonDocument>
+#include <QPalette>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWebChannel>
@@ -21,6 +24,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 namespace vellumry::platform {
 
@@ -52,6 +56,26 @@ QString wrapScript(const std::string& script) {
     // script's own value comes back unchanged when nothing is thrown.
     return QStringLiteral("try {\n%1\n} catch (e) { ({\"%2\": String(e)}) }")
         .arg(QString::fromStdString(script), QLatin1String(kScriptErrorKey));
+}
+
+// A script that does not parse comes back from the engine as an empty value,
+// like one whose value is undefined. This one tells them apart: it parses the
+// script's text as an inline script element (which the pages' security
+// policy allows, where it forbids eval) inside a block that never runs, and
+// answers false when that raised a syntax error.
+QString syntaxCheckScript(const std::string& script) {
+    return QStringLiteral("(function (source) {"
+                          " var failed = false;"
+                          " function onError(event) { if (event.error instanceof SyntaxError) { failed = true; } }"
+                          " window.addEventListener('error', onError);"
+                          " var element = document.createElement('script');"
+                          " element.textContent = 'if (false) {\\n' + source + '\\n}';"
+                          " (document.head || document.documentElement).appendChild(element);"
+                          " element.remove();"
+                          " window.removeEventListener('error', onError);"
+                          " return !failed;"
+                          "})(%1)")
+        .arg(QString::fromStdString(script::literal(script)));
 }
 
 WebView::ScriptResult toResult(const QVariant& value) {
@@ -99,8 +123,8 @@ QtWebView::QtWebView(MainLoop& loop, QObject* parent)
     connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
     connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
         const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
-        mLoop.post([this, address]() {
-            if (mNavigationHandler) {
+        mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address]() {
+            if (!alive.expired() && mNavigationHandler) {
                 mNavigationHandler(address);
             }
         });
@@ -127,10 +151,26 @@ void QtWebView::setScriptingEngine(ScriptingEngineExports* exports) {
     mBridge->setReceiver(exports);
 }
 
+void QtWebView::setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    // The page paints this before its first frame, and the widget around it
+    // too, so a dark theme never flashes Chromium's white.
+    const QColor color(red, green, blue);
+    mPage->setBackgroundColor(color);
+    QPalette palette = mView->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    mView->setPalette(palette);
+    mView->setAutoFillBackground(true);
+}
+
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
     if (mLoadDone) {
         // The page still loading is replaced: its caller learns it failed.
-        mLoop.post([superseded = std::move(mLoadDone)]() { superseded(false); });
+        mLoop.post([alive = std::weak_ptr<int>(mAlive), superseded = std::move(mLoadDone)]() {
+            if (!alive.expired()) {
+                superseded(false);
+            }
+        });
     }
     mLoadDone = std::move(done);
     const QUrl url = mSchemeHandler->setPage(QByteArray::fromStdString(html), std::move(baseFolder));
@@ -142,19 +182,32 @@ void QtWebView::finishLoad(bool ok) {
     if (!mLoadDone) {
         return;
     }
-    mLoop.post([done = std::move(mLoadDone), ok]() { done(ok); });
+    mLoop.post([alive = std::weak_ptr<int>(mAlive), done = std::move(mLoadDone), ok]() {
+        if (!alive.expired()) {
+            done(ok);
+        }
+    });
     mLoadDone = nullptr;
 }
 
 void QtWebView::runScript(std::string script, ScriptDone done) {
+    // The engine answers scripts in the order they were sent, so the check's
+    // answer is in before the script's own.
+    auto parsed = std::make_shared<bool>(true);
+    mPage->runJavaScript(syntaxCheckScript(script), QWebEngineScript::MainWorld,
+                         [parsed](const QVariant& value) { *parsed = !(value.typeId() == QMetaType::Bool && !value.toBool()); });
     mPage->runJavaScript(wrapScript(script), QWebEngineScript::MainWorld,
-                         [&loop = mLoop, done = std::move(done)](const QVariant& value) {
+                         [&loop = mLoop, alive = std::weak_ptr<int>(mAlive), parsed,
+                          done = std::move(done)](const QVariant& value) {
                              ScriptResult result = toResult(value);
+                             if (!*parsed) {
+                                 result = ScriptResult{false, "", "SyntaxError: the script does not parse"};
+                             }
                              if (!result.ok) {
                                  log::write("JS Error: " + result.error);
                              }
-                             loop.post([done, result = std::move(result)]() {
-                                 if (done) {
+                             loop.post([alive, done, result = std::move(result)]() {
+                                 if (!alive.expired() && done) {
                                      done(result);
                                  }
                              });

@@ -34,6 +34,7 @@ public:
     void runScript(std::string script, ScriptDone done) override;
     void setNavigationHandler(NavigationHandler handler) override { mNavigationHandler = std::move(handler); }
     void setScriptingEngine(ScriptingEngineExports* exports) override;
+    void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
 
     // The widget that shows the page, for a screen to lay out.
     QWidget* widget() const;
@@ -53,6 +54,9 @@ private:
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;
     NavigationHandler mNavigationHandler;
+    // Answers posted to the loop check it, so a view gone before they run
+    // reports nothing.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 } // namespace vellumry::platform

@@ -1,11 +1,14 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "app/platform/qt/QtAnimator.h"
 #include "app/screens/framework/NavigationController.h"
+#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/ReadingPlaceholderScreen.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
+#include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
@@ -20,13 +23,15 @@ namespace {
 constexpr const char* kShowSplashScreen = "N";
 } // namespace
 
-AppWindow::AppWindow(services::Scripture& scripture, platform::MainLoop& loop, QWidget* parent)
-    : QMainWindow(parent), mScripture(scripture), mLoop(loop), mScreens(new QStackedWidget(this)) {
+AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
+    : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
+      mPageWebViews(std::make_unique<reading::QtPageWebViewFactory>(mLoop)),
+      mAnimator(std::make_unique<platform::QtAnimator>()), mScreens(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
-        auto reading = std::make_unique<ReadingPlaceholderScreen>(mScripture, mLoop);
+        auto reading = std::make_unique<ReadingPlaceholderScreen>(mContext, *mPageWebViews, *mAnimator);
         reading->showFirstChapter([window = QPointer<AppWindow>(this)](bool loaded) {
             if (window) {
                 window->mFirstPageLoaded = loaded;
@@ -37,7 +42,7 @@ AppWindow::AppWindow(services::Scripture& scripture, platform::MainLoop& loop, Q
     });
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
-        loop,
+        mLoop,
         StartupSequence::Steps{.load = [this] { load(); },
                                .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
                                .present = [this] { presentMainScreen(); }},
@@ -46,7 +51,12 @@ AppWindow::AppWindow(services::Scripture& scripture, platform::MainLoop& loop, Q
     mNavigator->setRoot(std::move(startup));
 }
 
-AppWindow::~AppWindow() = default;
+AppWindow::~AppWindow() {
+    // The screens (and the pages in them, whose motions run on the animator)
+    // go before the animator and the page views' factory.
+    mNavigator.reset();
+    delete mScreens;
+}
 
 void AppWindow::load() {
     mStartFailure = loadEdition(mScripture);

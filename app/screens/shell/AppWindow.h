@@ -12,11 +12,17 @@
 class QStackedWidget;
 
 namespace vellumry::platform {
+class Animator;
 class MainLoop;
-}
+} // namespace vellumry::platform
 
 namespace vellumry::services {
+class AppContext;
 class Scripture;
+} // namespace vellumry::services
+
+namespace vellumry::reading {
+class PageWebViewFactory;
 }
 
 namespace vellumry::shell {
@@ -29,7 +35,8 @@ class StartupViewController;
 class AppWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    AppWindow(services::Scripture& scripture, platform::MainLoop& loop, QWidget* parent = nullptr);
+    // The context outlives the window.
+    explicit AppWindow(services::AppContext& context, QWidget* parent = nullptr);
     ~AppWindow() override;
 
     // Why the edition could not be opened, once start-up has tried.
@@ -51,8 +58,12 @@ private:
     // page has loaded, whichever comes last; once.
     void reportStartWhenDone();
 
+    services::AppContext& mContext;
     services::Scripture& mScripture;
     platform::MainLoop& mLoop;
+    // What the reading screen's pages are made with.
+    std::unique_ptr<reading::PageWebViewFactory> mPageWebViews;
+    std::unique_ptr<platform::Animator> mAnimator;
     QStackedWidget* mScreens = nullptr;
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;

@@ -141,6 +141,33 @@ TEST_F(PageScriptsTest, tapsReportTheSectionWithoutSuffixesAndLinksAreLeftToTheL
     EXPECT_EQ(classOf("3b"), "txs seltxt");
 }
 
+TEST_F(PageScriptsTest, clickBetweenInlineVersesSelectsTheVerseOnWhoseLineItFell) {
+    // Two verses inline in one paragraph with generous line spacing, so
+    // that there is room between the lines and after the short last line.
+    ASSERT_TRUE(load(pageWithScripts(
+        R"(<div id="p" style="width: 300px; line-height: 40px; font-size: 16px">)"
+        R"(<div id="4" class="txs seltxt" style="display: inline">Four four four four four four four four four</div> )"
+        R"(<div id="5" class="txs seltxt" style="display: inline">Five</div></div>)")));
+    // Clicks at a point: the target is whatever element is there.
+    const auto clickAt = [this](const std::string& x, const std::string& y) {
+        exports.calls.clear();
+        run("(function () { var x = " + x + ", y = " + y + "; var target = document.elementFromPoint(x, y);"
+            " target.dispatchEvent(new MouseEvent('click', {bubbles: true, clientX: x, clientY: y})); })()");
+        settle();
+        return exports.calls;
+    };
+    const std::string four = "document.getElementById('4').getClientRects()";
+    const std::string five = "document.getElementById('5').getClientRects()[0]";
+    // Between two lines of verse 4 (the leading above its second line).
+    EXPECT_EQ(clickAt(four + "[0].left + 5", four + "[1].top - 8"), std::vector<std::string>{"select 4"});
+    // On verse 5's line, to the right of its text.
+    EXPECT_EQ(clickAt(five + ".right + 40", five + ".top + 5"), std::vector<std::string>{"select 5"});
+    // On verse 4 itself, as before.
+    EXPECT_EQ(clickAt(four + "[0].left + 5", four + "[0].top + 5"), std::vector<std::string>{"select 4"});
+    // Far below every line: nothing.
+    EXPECT_EQ(clickAt("10", "700"), std::vector<std::string>{});
+}
+
 TEST_F(PageScriptsTest, highlightingMarksEveryPartAndStopsAtTheFirstMissingLetter) {
     ASSERT_TRUE(load(pageWithScripts(kSections)));
     run("highlightElements('7', 3)");

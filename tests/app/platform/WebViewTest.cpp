@@ -13,6 +13,8 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "support/TestData.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -266,6 +268,68 @@ TEST_F(QtWebViewTest, pageScriptsCannotReachTheBridgeObject) {
     EXPECT_EQ(run("typeof addVersePosition").value, "function");
 }
 
+TEST_F(QtWebViewTest, bridgeSurvivesAPageThatDefinesItsOwnQt) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"var", "var qt = {};"},
+        {"assignment", "window.qt = {}; qt = 1;"},
+        {"strict assignment", "'use strict'; try { window.qt = {}; } catch (e) {}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exports.calls.clear();
+        ASSERT_TRUE(load(std::string("<html><body><script>") + c.script +
+                             "</script><script>addSelectedText('1');</script></body></html>",
+                         test::dataPath("")));
+        run("addSelectedText('2')");
+        ASSERT_TRUE(runUntil([this] { return exports.calls.size() == 2; }, std::chrono::seconds(20)));
+        EXPECT_EQ(exports.calls, (std::vector<std::string>{"select 1", "select 2"}));
+    }
+}
+
+TEST_F(QtWebViewTest, scriptThatDoesNotParseIsReportedAsAFailure) {
+    ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
+    log::Capture capture;
+    const WebView::ScriptResult result = run("this is not a script(");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("SyntaxError"), std::string::npos);
+    EXPECT_TRUE(capture.contains("JS Error: "));
+    // Scripts that parse are untouched by the check, also those with a
+    // value of nothing and those that declare names.
+    EXPECT_TRUE(run("var declared = 3;").ok);
+    EXPECT_EQ(run("declared + 1").value, "4");
+    EXPECT_TRUE(run("undefined").ok);
+    EXPECT_EQ(run("'a' + '}'").value, "a}");
+}
+
+TEST_F(QtWebViewTest, backgroundColourShowsBeforeThePageHasAStyle) {
+    view.setBackgroundColor(0x12, 0x34, 0x56);
+    ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
+    const QImage shot = view.widget()->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2).name().toStdString(), "#123456");
+}
+
+TEST_F(QtWebViewTest, framesOfTheSameOriginAreNoLinksHoweverTheyLoad) {
+    test::TemporaryFolder folder;
+    folder.write("frame.html", "<html><body>f</body></html>");
+    ASSERT_TRUE(load("<html><body><iframe id=\"doc\" srcdoc=\"<p>x</p>\"></iframe>"
+                     "<iframe id=\"blank\" src=\"about:blank\"></iframe>"
+                     "<iframe id=\"own\" src=\"frame.html\"></iframe></body></html>",
+                     folder.path()));
+    run("var made = document.createElement('iframe'); made.src = 'frame.html'; document.body.appendChild(made);"
+        "document.getElementById('own').src = 'frame.html#again';"
+        "document.getElementById('blank').contentWindow.location.href = 'about:blank#moved';"
+        "document.getElementById('doc').srcdoc = '<p>y</p>';");
+    // A later tap is handed over; nothing before it was.
+    run("var a = document.createElement('a'); a.href = 'F-2'; document.body.appendChild(a); a.click();");
+    ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
+    EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-2"});
+}
+
 TEST(FakeWebViewTest, answersScriptsAndHandsOverLinksOnTheLoopLikeTheRealView) {
     FakeMainLoop loop;
     FakeWebView view(loop);
@@ -321,3 +385,4 @@ TEST(WebViewFactoryTest, fakeFactoryKeepsTrackOfTheScriptedViewsItMakes) {
 
 } // namespace
 } // namespace vellumry::platform
+

@@ -6,6 +6,50 @@ for (i = 0; i < els.length; i++) {
         els[i].addEventListener('click', onClickText, false);
     }
 }
+// Verses run inline inside their paragraph, so a click can land between
+// them (in the gap between two lines, or beside a short last line); such a
+// click takes the verse on whose lines it fell, or the nearest on that line.
+document.addEventListener('click', function (e) {
+    for (var node = e.target; node && node.nodeType === 1; node = node.parentNode) {
+        if (isSelectableText(node) || isClickable(node)) {
+            return;
+        }
+    }
+    var nearest = nearestSelectableText(e.target, e.clientX, e.clientY);
+    if (nearest) {
+        onClickText({ target: nearest });
+    }
+}, false);
+function nearestSelectableText(container, x, y) {
+    if (!container || !container.getElementsByTagName) {
+        return null;
+    }
+    var divs = container.getElementsByTagName('div');
+    var best = null;
+    var bestDy = Infinity;
+    var bestDx = Infinity;
+    for (var d = 0; d < divs.length; d++) {
+        if (!isSelectableText(divs[d]) || divs[d].id == '') {
+            continue;
+        }
+        var rects = divs[d].getClientRects();
+        for (var r = 0; r < rects.length; r++) {
+            var rect = rects[r];
+            var dy = y < rect.top ? rect.top - y : (y > rect.bottom ? y - rect.bottom : 0);
+            var dx = x < rect.left ? rect.left - x : (x > rect.right ? x - rect.right : 0);
+            // Within a line's height of the line: the gap between lines.
+            if (dy > rect.height) {
+                continue;
+            }
+            if (dy < bestDy || (dy === bestDy && dx < bestDx)) {
+                best = divs[d];
+                bestDy = dy;
+                bestDx = dx;
+            }
+        }
+    }
+    return best;
+}
 function modifyClassOfElements(id, clsName, select) {
     var found = modifyClassOfElement(id, clsName, select);
     for (var code = 97; code <= 122; code++) {

@@ -1,5 +1,9 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "QtTestLoop.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/shell/ReadingPlaceholderScreen.h"
+
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "SampleEditionCopy.h"
@@ -26,7 +30,7 @@ using vellumry::shell::AppWindow;
 struct WindowRig {
     explicit WindowRig(const std::filesystem::path& assets)
         : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
-          window(context.scripture(), loop) {
+          window(context) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;
             presentationsAtFinish = window.navigator().presentationCount();
@@ -63,6 +67,22 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_EQ(rig.window.navigator().presentationCount(), 1u);
     EXPECT_NE(rig.window.currentScreen(), rig.window.startupScreen());
     EXPECT_EQ(rig.window.currentScreen()->navigationTitle(), QStringLiteral("John 1"));
+
+    // The chapter shows as a chapter page in the pager, whose next chapter
+    // is made ahead and loads too, so that a turn shows it loaded.
+    auto* reading = qobject_cast<vellumry::shell::ReadingPlaceholderScreen*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager().currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->webViewLoaded);
+    EXPECT_EQ(page->chapterNumber, 1);
+    EXPECT_EQ(reading->pager().pageBefore(), nullptr);
+    auto* next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager().pageAfter());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->chapterNumber, 2);
+    EXPECT_TRUE(vellumry::test::runUntil([next] { return next->webViewLoaded; }));
+    ASSERT_TRUE(reading->pager().turnForward());
+    EXPECT_EQ(reading->pager().currentPage(), next);
 }
 
 struct BrokenEdition {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/screens/framework/CommonViewController.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ALSLinks;
+class ALSReference;
+class QFrame;
+
+namespace vellumry::reading {
+
+class PageWebView;
+class PageWebViewFactory;
+class ScripturePageViewController;
+
+// A popup below the first one: the content of a link tapped inside a popup
+// (a cross-reference in a footnote, a glossary word in a note) pushed onto
+// the popup's own navigation stack. Its links work the same way: a further
+// popup of its kind, a move of the reading screen to a reference, or a web
+// address opened outside the application. In a popover it takes the size of
+// its content; full screen it has a Close button.
+class AnnotationViewController2 final : public screens::CommonViewController {
+    Q_OBJECT
+public:
+    using OpenExternal = std::function<void(const std::string& address)>;
+
+    AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent = nullptr);
+    ~AnnotationViewController2() override;
+    Q_DISABLE_COPY_MOVE(AnnotationViewController2)
+
+    bool popoverPresentation = false;
+    // The page whose link opened the first popup; not kept alive.
+    QPointer<ScripturePageViewController> pageViewController;
+    // The links of the popup's content, handed to the dispatcher with a link.
+    std::shared_ptr<ALSLinks> links;
+    std::string annotationType;
+    const std::string& html() const { return mHtml; }
+    // Loads the text again once the view has loaded.
+    void setHtml(std::string html);
+    // Opens web addresses outside the application; the desktop's browser
+    // unless a test gives its own.
+    void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
+
+    void loadViewIfNeeded();
+    PageWebView* annotationWebView() const { return mWebView.get(); }
+    QFrame* annotationView() const { return mAnnotationView; }
+    bool scalesPageToFit() const { return mScalesPageToFit; }
+
+    // The Close button's action: dismisses the whole popup.
+    void barButtonItemClicked();
+    // A link tapped in the popup; answers whether the web view may go on
+    // (with nothing to show, the link is left to the view).
+    bool shouldStartLoad(const std::string& address);
+    // Fits a popover to the content once it has loaded.
+    void webViewDidFinishLoad();
+
+protected:
+    void willAppear() override;
+
+private:
+    void viewDidLoad();
+    void loadHtml();
+    void navigate(const ALSReference& reference);
+
+    PageWebViewFactory& mWebViews;
+    std::unique_ptr<PageWebView> mWebView;
+    QFrame* mAnnotationView = nullptr;
+    std::string mHtml;
+    bool mViewLoaded = false;
+    bool mScalesPageToFit = false;
+    OpenExternal mOpenExternal;
+};
+
+} // namespace vellumry::reading

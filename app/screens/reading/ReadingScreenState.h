@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QPointF>
+
+#include <string>
+
+class ALSTiming;
+
+namespace vellumry::model {
+class Book;
+}
+
+namespace vellumry::services {
+class Player;
+}
+
+namespace vellumry::platform {
+class SettingsStore;
+}
+
+namespace vellumry::reading {
+
+class PageViewController;
+class ScripturePageViewController;
+
+// The reading screen's own fields, with the values they have when the
+// screen is made: only the first-appearance flags start true, no chapter
+// switch is under way (-1, as 0 is a book's introduction), and the picture
+// book's audio bar is shown at 0 and hidden 40 points below the edge.
+// Everything else starts empty, false or zero.
+struct ReadingScreenState {
+    // The stored choices and the run's audio player; both outlive the state.
+    ReadingScreenState(platform::SettingsStore& storedChoices, services::Player& audioPlayer)
+        : prefs(&storedChoices), player(&audioPlayer) {}
+
+    bool firstAppearance = true;
+    platform::SettingsStore* prefs;
+    services::Player* player;
+    bool needPageViewInitialization = true;
+    bool setInitialChapter = true;
+    int switchingToChapterNumber = -1;
+    double audioViewVisibleConstraintValue = 0.0;
+    double audioViewHiddenConstraintValue = -40.0;
+
+    bool pointOutstanding = false;
+    bool currentChapterHasAudio = false;
+    bool currentChapterHasBackground = false;
+    bool audioOn = false;
+    bool audioMoving = false;
+    bool playingAudioClip = false;
+    bool wasPlaying = false;
+    bool downloadNeeded = false;
+    bool backgroundDownloadNeeded = false;
+    bool downloadInProgress = false;
+    bool fullscreen = false;
+    bool pagingInProgress = false;
+    bool swipeBetweenBooks = false;
+    bool slideMenuVisible = false;
+    bool audioSliderDragging = false;
+    bool isLoading = false;
+    bool displayingContents = false;
+    bool displayingSongList = false;
+    bool forceReload = false;
+    bool fontSizeChanged = false;
+    bool highlightVerse = false;
+
+    double scrollOffsetPrevious = 0;
+    double scrollOffsetNext = 0;
+    double scrollOffsetLoad = 0;
+    int bookNumber = 0;
+    int chapterNumber = 0;
+    QPointF point;
+
+    std::string contentsScreen;
+    std::string downloadMessage;
+    std::string currentOrientationLock;
+    std::string mVerseNumber;
+    std::string currentElementId;
+
+    model::Book* book = nullptr;
+    model::Book* bookPane2 = nullptr;
+    const ALSTiming* currentTiming = nullptr;
+    const ALSTiming* firstTiming = nullptr;
+    const ALSTiming* nextTiming = nullptr;
+    const ALSTiming* queuedTiming = nullptr;
+    PageViewController* pageViewController = nullptr;
+    ScripturePageViewController* currentPageView = nullptr;
+    ScripturePageViewController* nextPageView = nullptr;
+};
+
+} // namespace vellumry::reading

@@ -1,0 +1,239 @@
+// The chapter page's loading: the page into its panes, what follows a
+// finished load, and the scroll, colour and subtitle the reading screen asks
+// for while audio plays.
+#include "app/screens/reading/ScripturePageViewController.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/Animator.h"
+#include "app/platform/WebView.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/services/Scripture.h"
+#include "scripture/audio/ALSTiming.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace vellumry::reading {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFadeInDuration{300};
+
+} // namespace
+
+void ScripturePageViewController::loadHtml() {
+    if (!mWebView) {
+        return; // the view has not loaded yet; it loads the page when it does
+    }
+    const std::filesystem::path base = scripture().assetsFolder();
+    platform::WebView& pane1 = mWebView->view();
+    pane1.loadHtml(mHtml.value_or(std::string()), base, [this, &pane1](bool loaded) {
+        // A load that failed, or that another replaced, leaves the pane as it is.
+        if (loaded) {
+            pageDidFinishLoad(pane1);
+        }
+    });
+    if (scripture().isTwoPaneLayout() && mPane2WebView) {
+        platform::WebView& pane2 = mPane2WebView->view();
+        pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
+            if (loaded) {
+                pageDidFinishLoad(pane2);
+            }
+        });
+    }
+}
+
+void ScripturePageViewController::fadeIn(bool pane1) {
+    const QPointer<ScripturePageViewController> page(this);
+    mPorts.animator.animate(
+        kFadeInDuration, platform::Easing::EaseInOut,
+        [page, pane1](double progress) {
+            // Animations outlive pages; a page gone is left alone.
+            if (!page) {
+                return;
+            }
+            (pane1 ? page->mWebViewAlpha : page->mPane2WebViewAlpha) = progress;
+            (pane1 ? page->mWebView : page->mPane2WebView)->setOpacity(progress);
+        },
+        nullptr);
+}
+
+void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) {
+    const std::optional<bool> pane = isPane1(webView);
+    if (!pane) {
+        return;
+    }
+    const bool pane1 = *pane;
+    fadeIn(pane1);
+    applyTextSelectionSetting(webView);
+    attachScriptingEngine(webView, pane1);
+    applyColorTheme();
+    model::BookCollection* collection = pane1 ? currentBookCollection() : pane2BookCollection();
+    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+        // A measurement of the page this one replaced will never finish.
+        collection->mCurrentBook->pageDidLoad();
+    }
+    // With resizeHtml the text size is applied to the page first; either
+    // way every position on it is measured again.
+    scripture().needToUpdateSectionHeaders = true;
+    markVersePositionsStale();
+
+    if (pane1) {
+        if (!verseNumber.empty()) {
+            if (scripture().needToUpdateSectionHeaders) {
+                updatePaneSectionHeadingPositions();
+                scripture().needToUpdateSectionHeaders = false;
+            }
+            pane1Scrolling = true;
+            if (collection != nullptr) {
+                scripture().scrollToElement(collection->id(), verseNumber, webView, false);
+            }
+            ScriptureView* view = resolveScriptureView();
+            if (view != nullptr && currentBook() != nullptr) {
+                view->setCurrentTiming(verseNumber, *currentBook());
+            }
+            if (highlight) {
+                const std::string color =
+                    scripture().services() != nullptr ? scripture().services()->colors().highlightColorValue() : "";
+                scripture().colorElement(verseNumber, webView, color);
+                if (fadeHighlightOnLoad) {
+                    scripture().fadeElement(verseNumber, webView);
+                }
+            }
+            verseNumber.clear();
+        }
+        webViewLoaded = true;
+    } else if (!pane2VerseNumber.empty()) {
+        if (scripture().needToUpdateSectionHeaders) {
+            updatePaneSectionHeadingPositions();
+            scripture().needToUpdateSectionHeaders = false;
+        }
+        if (collection != nullptr) {
+            scripture().scrollToElement(collection->id(), pane2VerseNumber, webView, false);
+        }
+        pane2VerseNumber.clear();
+    }
+    emit paneLoaded(pane1);
+    if (pane1) {
+        for (std::function<void()>& work : std::exchange(mWhenLoaded, {})) {
+            work();
+        }
+    }
+}
+
+void ScripturePageViewController::whenShowingContent(std::function<void()> work) {
+    if (webViewLoaded || mScene == Scene::Plain) {
+        work();
+        return;
+    }
+    mWhenLoaded.push_back(std::move(work));
+}
+
+void ScripturePageViewController::applyTextSelectionSetting(platform::WebView& webView) {
+    services::EditionServices* services = scripture().services();
+    if (services != nullptr && services->features().hasFeature("text-select-long-click")) {
+        return;
+    }
+    webView.runScript("document.documentElement.style.webkitUserSelect='none';", nullptr);
+    webView.runScript("document.documentElement.style.webkitTouchCallout='none';", nullptr);
+}
+
+void ScripturePageViewController::attachScriptingEngine(platform::WebView& webView, bool pane1) {
+    std::unique_ptr<services::ScriptingEngine>& slot = pane1 ? mEngine : mPane2Engine;
+    // The engine of the previous load lets go of the view before the new
+    // one takes it.
+    slot.reset();
+    slot = std::make_unique<services::ScriptingEngine>(scripture());
+    slot->attachWebView(webView);
+    model::BookCollection* collection = pane1 ? currentBookCollection() : pane2BookCollection();
+    if (collection != nullptr) {
+        slot->bcId = collection->id();
+    }
+    slot->pane1 = pane1;
+    slot->delegate = this;
+}
+
+void ScripturePageViewController::applyColorTheme() {
+    // The page's own views take the theme in setColorTheme; recolouring the
+    // loaded text by page script is the colour theme's work on the page.
+}
+
+void ScripturePageViewController::markVersePositionsStale() {
+    for (model::BookCollection* collection :
+         {currentBookCollection(), scripture().isTwoPaneLayout() ? pane2BookCollection() : nullptr}) {
+        if (collection != nullptr && collection->mCurrentBook != nullptr) {
+            collection->mCurrentBook->setNeedToUpdateVersePositions(true);
+        }
+    }
+}
+
+void ScripturePageViewController::updatePaneSectionHeadingPositions() {
+    model::BookCollection* collection = currentBookCollection();
+    if (mWebView && collection != nullptr && collection->mCurrentBook != nullptr) {
+        collection->mCurrentBook->updateSectionHeadingPositions(mWebView->view());
+    }
+    if (scripture().isTwoPaneLayout()) {
+        model::BookCollection* second = pane2BookCollection();
+        if (mPane2WebView && second != nullptr && second->mCurrentBook != nullptr && second != collection) {
+            second->mCurrentBook->updateSectionHeadingPositions(mPane2WebView->view());
+        }
+    }
+}
+
+void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {
+    if (webViewLoaded) {
+        scripture().colorElement(id, mWebView->view(), color);
+        return;
+    }
+    highlight = true;
+    fadeHighlightOnLoad = false;
+    verseNumber = id;
+}
+
+void ScripturePageViewController::scrollToVerse(const std::string& id, bool animated) {
+    if (!webViewLoaded) {
+        verseNumber = id;
+        return;
+    }
+    if (scripture().needToUpdateSectionHeaders) {
+        updatePaneSectionHeadingPositions();
+        scripture().needToUpdateSectionHeaders = false;
+    }
+    pane1Scrolling = true;
+    if (model::BookCollection* collection = currentBookCollection()) {
+        scripture().scrollToElement(collection->id(), id, mWebView->view(), animated);
+    }
+}
+
+void ScripturePageViewController::showSubtitle(const ALSTiming& timing) {
+    if (mSubTitleTextView == nullptr) {
+        return;
+    }
+    // The window stands for the device: it is in portrait when taller than wide.
+    const bool portrait = window()->height() > window()->width();
+    if (!timing.getText() || portrait) {
+        mSubTitleTextView->hide();
+        return;
+    }
+    mSubTitleTextView->show();
+    mSubTitleTextView->setText(QString::fromStdString(*timing.getText()));
+    const int w = static_cast<int>(0.8 * mTopScrollView->width());
+    const QRect fit = QFontMetrics(mSubTitleTextView->font())
+                          .boundingRect(QRect(0, 0, std::max(w, 1), 1'000'000), Qt::TextWordWrap,
+                                        mSubTitleTextView->text());
+    subTitleWidthConstraint = std::min(w, fit.width());
+    subTitleHeightConstraint = fit.height();
+    mSubTitleTextView->setGeometry((mTopScrollView->width() - subTitleWidthConstraint) / 2,
+                                   mTopScrollView->height() - subTitleHeightConstraint, subTitleWidthConstraint,
+                                   subTitleHeightConstraint);
+    mSubTitleTextView->raise();
+}
+
+} // namespace vellumry::reading

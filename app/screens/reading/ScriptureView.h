@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class ALSReference;
+
+namespace vellumry::model {
+class Book;
+}
+
+namespace vellumry::reading {
+
+struct ReadingScreenState;
+
+// What a chapter page asks of the reading screen that shows it. A page
+// finds it as the data source of the pager it stands in.
+class ScriptureView {
+public:
+    virtual ~ScriptureView() = default;
+
+    // The reading screen's fields the page reads (displayingContents,
+    // isLoading, switchingToChapterNumber) and the one it writes back.
+    virtual ReadingScreenState& readingState() = 0;
+    // The seconds for which a picture-book page of that chapter is shown.
+    virtual double storyBookPageDuration(int32_t chapter) = 0;
+    // Makes the timing with that label the current one, when the book's
+    // audio has timings.
+    virtual void setCurrentTiming(const std::string& label, model::Book& book) = 0;
+    // Stops the chapter audio, when it plays.
+    virtual void turnAudioOff() = 0;
+    // Shows the book, chapter and verse of the reference, colouring the
+    // verse on arrival when asked.
+    virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
+};
+
+} // namespace vellumry::reading

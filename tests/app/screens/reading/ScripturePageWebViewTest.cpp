@@ -1,0 +1,124 @@
+// The chapter page on the real web engine, offscreen: the sample's John 3
+// with its style, a verse scrolled into view and coloured at the end of the
+// load, and a page of five megabytes.
+#include "FakePlatform.h"
+#include "QtTestLoop.h"
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/qt/QtAnimator.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/screens/reading/QtPageWebView.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/services/AppContext.h"
+#include "common/config/ALCFeatures.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace vellumry::reading {
+namespace {
+
+using test::runUntil;
+
+class QuietReadingScreen final : public ScriptureView {
+public:
+    QuietReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
+    ReadingScreenState& readingState() override { return state; }
+    double storyBookPageDuration(int32_t) override { return 5.0; }
+    void setCurrentTiming(const std::string& label, model::Book&) override { timing = label; }
+    void turnAudioOff() override {}
+    void goToReference(const ALSReference&, bool) override {}
+    ReadingScreenState state;
+    std::string timing;
+};
+
+class ScripturePageInWebView : public testing::Test {
+protected:
+    ScripturePageInWebView() { EXPECT_TRUE(context.scripture().loadLibrary().isOk()); }
+
+    std::unique_ptr<ScripturePageViewController> makePage(const std::string& html) {
+        auto page = std::make_unique<ScripturePageViewController>(context,
+                                                                  ScripturePageViewController::Ports{pages, animator});
+        page->setScriptureView(&readingScreen);
+        page->resize(800, 600);
+        page->chapterNumber = 3;
+        page->setHtml(html);
+        return page;
+    }
+
+    std::string johnThree() {
+        model::BookCollection& collection = *context.scripture().currentBookCollection();
+        model::Book* john = collection.flattenedBook(collection.bookIndex("JHN"));
+        return context.scripture().pageText(collection.id(), john, 3, true);
+    }
+
+    bool loaded(ScripturePageViewController& page) {
+        page.loadViewIfNeeded();
+        page.show();
+        return runUntil([&page] { return page.webViewLoaded; });
+    }
+
+    std::string run(ScripturePageViewController& page, const std::string& script) {
+        return test::runScript(*page.webView(), script).value;
+    }
+
+    platform::QtMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeReachability reachability;
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::AppContext context{contextPlatform.platform()};
+    platform::QtAnimator animator;
+    QtPageWebViewFactory pages{loop};
+    QuietReadingScreen readingScreen{prefs, context.player()};
+};
+
+TEST_F(ScripturePageInWebView, johnThreeLoadsStyledWithSelectionOffAndFadesIn) {
+    context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("text-select-long-click", "false");
+    auto page = makePage(johnThree());
+    ASSERT_TRUE(loaded(*page));
+    EXPECT_EQ(run(*page, "getComputedStyle(document.body).marginTop"), "16px") << "the edition's style sheet";
+    EXPECT_EQ(run(*page, "document.fonts.status"), "loaded");
+    EXPECT_EQ(run(*page, "getComputedStyle(document.documentElement).userSelect"), "none");
+    EXPECT_TRUE(runUntil([&page] { return page->webViewAlpha() == 1.0; }));
+    EXPECT_EQ(run(*page, "window.scrollY"), "0") << "no verse asked for";
+    // The bridge reports to the page's engine: the bottom of an element.
+    run(*page, "returnElementBottom(4321)");
+    EXPECT_TRUE(runUntil([this] { return context.scripture().lastVerseBottom == 4321; }));
+}
+
+TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndColoured) {
+    auto page = makePage(johnThree());
+    page->verseNumber = "16";
+    page->highlight = true;
+    ASSERT_TRUE(loaded(*page));
+    EXPECT_TRUE(runUntil([&] { return run(*page, "window.scrollY") != "0"; }));
+    EXPECT_EQ(run(*page, "(function () { var r = document.getElementById('16').getBoundingClientRect();"
+                         " return r.top >= 0 && r.top < window.innerHeight; })()"),
+              "true");
+    EXPECT_NE(run(*page, "document.getElementById('16').style.backgroundColor"), "");
+    EXPECT_EQ(readingScreen.timing, "16");
+    EXPECT_TRUE(page->verseNumber.empty());
+}
+
+TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
+    std::string html = "<html><body>";
+    while (html.size() < 5'000'000) {
+        html += "<p>In the beginning was the Word, and the Word was with God, and the Word was God.</p>\n";
+    }
+    html += "<div id=\"end\">end</div></body></html>";
+    auto page = makePage(html);
+    page->loadViewIfNeeded();
+    page->show();
+    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded; }, std::chrono::minutes(3)));
+    EXPECT_EQ(run(*page, "document.getElementById('end').textContent"), "end");
+}
+
+} // namespace
+} // namespace vellumry::reading
