@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "EditionCheck.h"
+#include "builder/epub/EditionEpub.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"
@@ -91,11 +92,24 @@ int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
+int runEpub(const CommandLine& commandLine, Edition& edition, std::ostream& err) {
+    EditionEpub::Options options;
+    options.collectionId = commandLine.collection;
+    options.progress = [&err](std::string_view sentence) { err << sentence << ".\n" << std::flush; };
+    const std::filesystem::path& output = *commandLine.output;
+    if (const Result written = EditionEpub::write(edition, output, options); !written) {
+        err << "The EPUB book cannot be written: " << written.describe() << ".\n";
+        return kExitProblems;
+    }
+    err << "Wrote " << output.string() << ".\n";
+    return kExitOk;
+}
+
 } // namespace
 
 int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     if (commandLine.command == CommandLine::Command::Help) {
-        out << usage();
+        out << usage(commandLine.helpTopic);
         return kExitOk;
     }
     Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
@@ -103,10 +117,14 @@ int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
         err << opened.error().describe() << '\n';
         return kExitProblems;
     }
-    if (commandLine.command == CommandLine::Command::Check) {
+    switch (commandLine.command) {
+    case CommandLine::Command::Check:
         return runCheck(**opened, out, err);
+    case CommandLine::Command::Epub:
+        return runEpub(commandLine, **opened, err);
+    default:
+        return runPage(commandLine, **opened, out, err);
     }
-    return runPage(commandLine, **opened, out, err);
 }
 
 } // namespace vellumry::cli

@@ -118,12 +118,18 @@ public:
     // From the body start tag to "</body>"; never cached.
     std::string getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter);
     std::string getHtmlForIntroduction(ALSBook& book);
+    // The page buffer as the export wants it: for an e-book with XML
+    // character references only.
+    std::string finishedPage() const;
     std::string getBodyHtmlForIntroduction(ALSBook& book);
     // Appends the head to the page: meta lines, the style element (or a link
     // to the style sheet file) and the scripts. The collection alone serves
     // popups; no argument takes the library's first collection.
     void writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
     void writeHead(ALSBookCollection* bookCollection) { writeHead(bookCollection, nullptr, nullptr); }
+    // The title element of an exported page: the book's name and the
+    // chapter's number ("i" for the introduction).
+    static std::string pageTitle(const ALSBook* book, const ALSChapter* chapter);
     void writeHead();
     void writeChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter, std::string& builder);
     void writeIntroduction(ALSBookCollection* bookCollection, ALSBook& book, std::string& builder);
