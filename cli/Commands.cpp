@@ -3,8 +3,8 @@
 #include <fstream>
 #include <ostream>
 
+#include "BuilderCommands.h"
 #include "EditionCheck.h"
-#include "builder/epub/EditionEpub.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"
@@ -92,25 +92,20 @@ int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
     return kExitOk;
 }
 
-int runEpub(const CommandLine& commandLine, Edition& edition, std::ostream& err) {
-    EditionEpub::Options options;
-    options.collectionId = commandLine.collection;
-    options.progress = [&err](std::string_view sentence) { err << sentence << ".\n" << std::flush; };
-    const std::filesystem::path& output = *commandLine.output;
-    if (const Result written = EditionEpub::write(edition, output, options); !written) {
-        err << "The EPUB book cannot be written: " << written.describe() << ".\n";
-        return kExitProblems;
-    }
-    err << "Wrote " << output.string() << ".\n";
-    return kExitOk;
-}
-
 } // namespace
 
 int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     if (commandLine.command == CommandLine::Command::Help) {
         out << usage(commandLine.helpTopic);
         return kExitOk;
+    }
+    switch (commandLine.command) {
+    case CommandLine::Command::ImportUsx:
+        return runImportUsx(commandLine, err);
+    case CommandLine::Command::ImportDocx:
+        return runImportDocx(commandLine, err);
+    default:
+        break;
     }
     Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
     if (!opened) {
@@ -122,6 +117,10 @@ int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
         return runCheck(**opened, out, err);
     case CommandLine::Command::Epub:
         return runEpub(commandLine, **opened, err);
+    case CommandLine::Command::DocxPhrases:
+        return runDocxPhrases(commandLine, **opened, err);
+    case CommandLine::Command::WriteConfig:
+        return runWriteConfig(commandLine, **opened, err);
     default:
         return runPage(commandLine, **opened, out, err);
     }
