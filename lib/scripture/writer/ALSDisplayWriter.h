@@ -386,7 +386,7 @@ public:
     void writeJavaScriptForChapters(std::string& builder, ALSBookCollection* bookCollection, ALSBook& book);
     // Milliseconds as seconds with at most two decimals and no trailing
     // zeros, always with a point: 1500 gives "1.5".
-    static std::string formatSeconds(int32_t milliseconds);
+    static std::string formatSeconds(int64_t milliseconds);
 
     // --- Furniture of exported pages ----------------------------------------------------------
     // Web pages get script and style dependencies, a navigation toolbar on
