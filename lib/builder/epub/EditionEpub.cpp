@@ -29,20 +29,17 @@ namespace {
 
 const std::string kFolder(ALCEpubWriter::OEBPS_FOLDER);
 
-std::string padded(int32_t number, std::size_t width) {
-    std::string text = std::to_string(number);
-    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
-}
-
 // The page's file name: the one the display writer links references to.
 std::string pageFilename(const ALSBookCollection& collection, const ALSBook& book, int32_t chapterNumber) {
-    return padded(collection.getBookIndex(&book) + 1, 2) + "-" + book.getBookId() + "-" + padded(chapterNumber, 3) +
-           ".xhtml";
+    return ALSDisplayWriter::getEpubPageFilename(collection.getBookIndex(&book), book.getBookId(), chapterNumber);
 }
 
+// The name without its extension: "audio/JHN-003.ogg" gives "audio/JHN-003".
 std::string stem(std::string_view filename) {
-    return filename.substr(0, filename.rfind('.')) == filename ? std::string(filename)
-                                                                : std::string(filename.substr(0, filename.rfind('.')));
+    const std::size_t dot = filename.rfind('.');
+    const std::size_t slash = filename.find_last_of("/\\");
+    const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    return std::string(hasExtension ? filename.substr(0, dot) : filename);
 }
 
 bool isRegularFile(const std::filesystem::path& path) {

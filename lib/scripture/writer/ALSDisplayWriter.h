@@ -264,6 +264,9 @@ public:
     std::string getHtmlPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference);
     // The e-book document of the reference; "" when its book is not in the e-book.
     std::string getEpubPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference) const;
+    // The file of a chapter's page in an e-book, by the book's place in its
+    // collection (from 0): "03-JHN-003.xhtml"; chapter 0 is the introduction.
+    static std::string getEpubPageFilename(int32_t bookIndex, std::string_view bookId, int32_t chapterNumber);
     // A link span around the text, or the text alone for a blank address.
     static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
 
