@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "BuilderCommands.h"
 #include "EditionCheck.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
@@ -95,18 +96,34 @@ int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
 
 int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     if (commandLine.command == CommandLine::Command::Help) {
-        out << usage();
+        out << usage(commandLine.helpTopic);
         return kExitOk;
+    }
+    switch (commandLine.command) {
+    case CommandLine::Command::ImportUsx:
+        return runImportUsx(commandLine, err);
+    case CommandLine::Command::ImportDocx:
+        return runImportDocx(commandLine, err);
+    default:
+        break;
     }
     Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
     if (!opened) {
         err << opened.error().describe() << '\n';
         return kExitProblems;
     }
-    if (commandLine.command == CommandLine::Command::Check) {
+    switch (commandLine.command) {
+    case CommandLine::Command::Check:
         return runCheck(**opened, out, err);
+    case CommandLine::Command::Epub:
+        return runEpub(commandLine, **opened, err);
+    case CommandLine::Command::DocxPhrases:
+        return runDocxPhrases(commandLine, **opened, err);
+    case CommandLine::Command::WriteConfig:
+        return runWriteConfig(commandLine, **opened, err);
+    default:
+        return runPage(commandLine, **opened, out, err);
     }
-    return runPage(commandLine, **opened, out, err);
 }
 
 } // namespace vellumry::cli

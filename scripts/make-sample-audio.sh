@@ -5,8 +5,10 @@
 # samples of the joined audio so that they are exact.
 #
 # Writes samples/assets/JHN-003.ogg and samples/assets/JHN-003-timing.txt
-# (gzip-compressed, as the edition's data are). Needs espeak-ng, sox and
-# python3 (scripts/install-deps.sh installs them).
+# (gzip-compressed, as the edition's data are), and the same recording as
+# JHN-003.mp3 for e-books, whose readers play MP3 but not Ogg. Needs
+# espeak-ng, sox with its MP3 format and python3 (scripts/install-deps.sh
+# installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,5 +46,8 @@ while IFS=$'\t' read -r number verse; do
 done < "$work/verses.txt"
 
 sox "${clips[@]}" -r "$rate" -c 1 -C -1 "$assets/JHN-003.ogg"
+# MP3 at twice the rate: MPEG-2 audio, which every player knows (11 kHz would
+# need the rarer MPEG-2.5); the timings in seconds hold at any rate.
+sox "${clips[@]}" -r $((rate * 2)) -c 1 -C 24 "$assets/JHN-003.mp3"
 gzip -9 -n -c "$work/timing.txt" > "$assets/JHN-003-timing.txt"
-echo "Wrote $assets/JHN-003.ogg ($(soxi -d "$assets/JHN-003.ogg")) and $assets/JHN-003-timing.txt"
+echo "Wrote $assets/JHN-003.ogg ($(soxi -d "$assets/JHN-003.ogg")), $assets/JHN-003.mp3 and $assets/JHN-003-timing.txt"

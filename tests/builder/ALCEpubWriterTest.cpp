@@ -229,6 +229,25 @@ TEST(ALCEpubWriterTest, coverTypesFollowTheExtensionInAnyCase) {
     }
 }
 
+// EPUB does not ask for a cover: without one the package names none.
+TEST(ALCEpubWriterTest, withoutACoverThePackageHasNoCoverItems) {
+    for (const char* cover : {"", " "}) {
+        ALCEpubWriter writer;
+        if (*cover != '\0') {
+            writer.setCoverImageFilename(cover);
+        }
+        writer.addContent("OEBPS", "c1.xhtml", "c1", ALCEpubMediaType::XHTML);
+        ASSERT_TRUE(writer.prepareContent());
+        EXPECT_EQ(writer.getContentItemFromId("cover"), nullptr);
+        EXPECT_EQ(writer.getContentItemFromId("titlepage"), nullptr);
+        const std::string opf = writer.getContentItems().back().getContent().value_or("");
+        EXPECT_EQ(opf.find("cover"), std::string::npos) << opf;
+        EXPECT_EQ(opf.find("<guide>"), std::string::npos);
+        EXPECT_EQ(linesBetween(opf, "<spine toc=\"ncx\">", "</spine>"),
+                  (std::vector<std::string>{"  <itemref idref=\"c1\" linear=\"yes\"/>"}));
+    }
+}
+
 TEST(ALCEpubWriterTest, prepareContentRunsOnce) {
     ALCEpubWriter writer;
     writer.setCoverImageFilename("cover.jpg");

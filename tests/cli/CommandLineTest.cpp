@@ -21,6 +21,12 @@ TEST(CommandLine, parse_readsCommandsAndOptions) {
         {{"--assets", "ed", "check"}, CommandLine::Command::Check, "ed", "", "", ""},
         {{"page", "JHN", "3"}, CommandLine::Command::Page, "sample", "JHN", "3", ""},
         {{"page", "JHN", "3", "-o", "j.html", "--assets", "ed"}, CommandLine::Command::Page, "ed", "JHN", "3", "j.html"},
+        {{"epub", "web.epub"}, CommandLine::Command::Epub, "sample", "", "", "web.epub"},
+        {{"docx-phrases", "JHN", "j.docx"}, CommandLine::Command::DocxPhrases, "sample", "JHN", "", "j.docx"},
+        {{"write-config", "c.xml", "--assets", "ed"}, CommandLine::Command::WriteConfig, "ed", "", "", "c.xml"},
+        {{"import-usx", "usx", "usfm"}, CommandLine::Command::ImportUsx, "sample", "", "", "usfm"},
+        {{"import-docx", "b.docx", "b.usfm"}, CommandLine::Command::ImportDocx, "sample", "", "", "b.usfm"},
+        {{"epub", "--help"}, CommandLine::Command::Help, "sample", "", "", ""},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.arguments, "sample");
@@ -44,10 +50,34 @@ TEST(CommandLine, parse_explainsWhatIsWrong) {
         {{"print"}, "Unknown command print."},
         {{"--assets"}, "The option --assets needs a value."},
         {{"--verbose", "check"}, "Unknown option --verbose."},
+        {{"epub"}, "The epub command needs the EPUB file to write, for example: epub bible.epub."},
+        {{"docx-phrases", "JHN"},
+         "The docx-phrases command needs a book and the DOCX file to write, for example: docx-phrases JHN john.docx."},
+        {{"import-usx", "usx"},
+         "The import-usx command needs a folder of USX books and an output folder, for example: import-usx usx/ usfm/."},
+        {{"import-docx", "a", "b", "c"},
+         "The import-docx command needs a DOCX document and the USFM file to write, for example: "
+         "import-docx book.docx book.usfm."},
+        {{"write-config"}, "The write-config command needs the file to write, for example: write-config Config.xml."},
+        {{"print", "--help"}, "Unknown command print."},
+        {{"epub", "--collection"}, "The option --collection needs a value."},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.arguments, "sample");
         EXPECT_FALSE(parsed.commandLine.has_value());
         EXPECT_EQ(parsed.error, c.error);
     }
+}
+
+TEST(CommandLine, helpOfACommandTellsWhatItDoes) {
+    for (const char* command : {"page", "check", "epub", "docx-phrases", "import-usx", "import-docx", "write-config"}) {
+        SCOPED_TRACE(command);
+        const auto parsed = parseCommandLine({command, "--help"}, "sample");
+        ASSERT_TRUE(parsed.commandLine.has_value()) << parsed.error;
+        EXPECT_EQ(parsed.commandLine->helpTopic, command);
+        const std::string help = vellumry::cli::usage(command);
+        EXPECT_TRUE(help.starts_with("Usage: vellumry-cli [--assets DIR] " + std::string(command))) << help;
+        EXPECT_NE(vellumry::cli::usage().find("  " + std::string(command)), std::string::npos);
+    }
+    EXPECT_EQ(parseCommandLine({"epub", "b.epub", "--collection", "C02"}, "sample").commandLine->collection, "C02");
 }

@@ -10,7 +10,6 @@
 #include "scripture/library/ALSElements.h"
 
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace vellumry {
@@ -31,18 +30,28 @@ std::string relsNameOf(std::string_view partName) {
 }
 
 // Reads a part with a parser when the package has it; a missing part is
-// not an error (the model stays empty).
+// not an error (the model stays empty). The part streams from the package
+// into the parser, so only the parser's model grows with its size.
 template <typename Parser>
 std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::string>& name, Parser& parser) {
     if (!name || !zip.hasEntry(*name)) {
         return std::nullopt;
     }
-    std::optional<std::string> bytes = zip.read(*name);
-    if (!bytes) {
+    std::unique_ptr<ZipReader::EntryStream> stream = zip.openStream(*name);
+    if (!stream) {
         return zip.getErrorMessage();
     }
-    parser.setInputStream(std::make_unique<std::istringstream>(std::move(*bytes)));
-    if (!parser.parse()) {
+    const ZipReader::EntryStream& entry = *stream;
+    parser.setInputStream(std::move(stream));
+    const bool parsed = parser.parse();
+    if (entry.exceededLimit()) {
+        return *name + " is larger than the " + std::to_string(ZipReader::MAX_ENTRY_SIZE / (1024U * 1024U)) +
+               " MB a part may have";
+    }
+    if (entry.failed()) {
+        return *name + ": the part is damaged";
+    }
+    if (!parsed) {
         return *name + ": " + parser.getErrorMessage().value_or("cannot be read");
     }
     return std::nullopt;

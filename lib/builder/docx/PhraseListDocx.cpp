@@ -29,12 +29,10 @@ void addCell(ALCDocxWriter& docx, int width, std::string_view text) {
 
 } // namespace
 
-std::vector<std::string> getPhraseListForDocx(ALSPhraseListWriter& phraseListWriter, ALSBook& book,
-                                              const ALSChapter& chapter) {
+void addPhraseListToDocx(ALCDocxWriter& docx, ALSPhraseListWriter& phraseListWriter, ALSBook& book,
+                         const ALSChapter& chapter) {
     const std::string chapterSuffix =
         book.isSingleAudioFileStoryBook() ? std::string() : " " + chapter.getChapterNumberAsString();
-    ALCDocxWriter docx;
-    docx.startDocument();
     addParagraph(docx, book.getName() + chapterSuffix, ALCDocxWriter::BOLD);
     const std::string englishName = ALSBookCodes::getEnglishBookNameFromBookCode(book.getBookId());
     if (ALCStringUtils::isNotBlank(englishName)) {
@@ -51,6 +49,13 @@ std::vector<std::string> getPhraseListForDocx(ALSPhraseListWriter& phraseListWri
         docx.endTableRow();
     }
     docx.endTable();
+}
+
+std::vector<std::string> getPhraseListForDocx(ALSPhraseListWriter& phraseListWriter, ALSBook& book,
+                                              const ALSChapter& chapter) {
+    ALCDocxWriter docx;
+    docx.startDocument();
+    addPhraseListToDocx(docx, phraseListWriter, book, chapter);
     docx.endSection();
     docx.endDocument();
     return docx.getDocumentXml();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class ALCDocxWriter;
 class ALSBook;
 class ALSChapter;
 class ALSPhraseListWriter;
@@ -13,3 +14,7 @@ class ALSPhraseListWriter;
 // which cannot reach the builder's DOCX writer, hence this free function.
 std::vector<std::string> getPhraseListForDocx(ALSPhraseListWriter& phraseListWriter, ALSBook& book,
                                               const ALSChapter& chapter);
+
+// The phrases of one chapter, as above, added to a document being written.
+void addPhraseListToDocx(ALCDocxWriter& docx, ALSPhraseListWriter& phraseListWriter, ALSBook& book,
+                         const ALSChapter& chapter);

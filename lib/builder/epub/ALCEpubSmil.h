@@ -16,6 +16,7 @@ public:
     ALCEpubSmilItem& addItem(std::string_view textSource, std::string_view audioSource, int32_t clipBegin,
                              int32_t clipEnd);
     const std::vector<ALCEpubSmilItem>& getSmilItems() const { return mSmilItems; }
+    std::vector<ALCEpubSmilItem>& getSmilItems() { return mSmilItems; }
     const std::string& getTextFilename() const { return mTextFilename; }
     void setTextFilename(std::string_view filename) { mTextFilename = filename; }
 

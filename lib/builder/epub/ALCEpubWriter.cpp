@@ -106,14 +106,18 @@ bool ALCEpubWriter::prepareContent() {
     const std::string folder(OEBPS_FOLDER);
     addContent("", "mimetype", "", ALCEpubMediaType::NONE, getMimetype(), 0);
     addContent("", "META-INF/container.xml", "", ALCEpubMediaType::NONE, getContainerXml());
-    const std::string extension = lowerAscii(ALCStringUtils::getFilenameExt(mCoverImageFilename.value_or("")));
-    ALCEpubContentItem& cover = addContent(folder, getCoverFilename(), COVER_ID,
-                                           extension == "png" ? ALCEpubMediaType::IMAGE_PNG
-                                                              : ALCEpubMediaType::IMAGE_JPG);
-    cover.setFileToCopy(mCoverImageFilename.value_or(""));
+    if (hasCoverImage()) {
+        const std::string extension = lowerAscii(ALCStringUtils::getFilenameExt(*mCoverImageFilename));
+        ALCEpubContentItem& cover = addContent(folder, getCoverFilename(), COVER_ID,
+                                               extension == "png" ? ALCEpubMediaType::IMAGE_PNG
+                                                                  : ALCEpubMediaType::IMAGE_JPG);
+        cover.setFileToCopy(*mCoverImageFilename);
+    }
     addContent(folder, "page_styles.css", "page_css", ALCEpubMediaType::STYLESHEET_CSS, getPageStylesCss());
     addContent(folder, mStylesheetFilename, "css", ALCEpubMediaType::STYLESHEET_CSS, mStylesheetCss);
-    addContent(folder, "titlepage.xhtml", TITLEPAGE_ID, ALCEpubMediaType::XHTML, getTitlePageXtml(), 1);
+    if (hasCoverImage()) {
+        addContent(folder, "titlepage.xhtml", TITLEPAGE_ID, ALCEpubMediaType::XHTML, getTitlePageXtml(), 1);
+    }
     addContent(folder, "toc.ncx", "ncx", ALCEpubMediaType::TABLE_OF_CONTENTS, getTableOfContentsNcx());
     addContent(folder, "toc.xhtml", TOC_ID, ALCEpubMediaType::XHTML, getTableOfContentsXhtml());
     addContent(folder, "content.opf", "", ALCEpubMediaType::NONE, getContentOpf());
@@ -143,11 +147,14 @@ std::string ALCEpubWriter::getContentOpf() const {
         "  <dc:title>" + escape(mTitle) + "</dc:title>",
         "  <dc:date>" + stamp + "</dc:date>",
         "  <meta property=\"dcterms:modified\">" + stamp + "</meta>",
-        "  <meta name=\"cover\" content=\"cover\"/>",
-        "  <dc:identifier id=\"uid\">" + mIdentifier + "</dc:identifier>",
-        "",
-        "  <!-- Media Overlays metadata -->",
     };
+    // A book without a cover names none.
+    if (hasCoverImage()) {
+        lines.emplace_back("  <meta name=\"cover\" content=\"cover\"/>");
+    }
+    lines.push_back("  <dc:identifier id=\"uid\">" + mIdentifier + "</dc:identifier>");
+    lines.emplace_back("");
+    lines.emplace_back("  <!-- Media Overlays metadata -->");
     int64_t total = 0;
     for (const ALCEpubContentItem& item : mContentItems) {
         if (item.getMediaType() == ALCEpubMediaType::AUDIO_MP3) {
@@ -199,10 +206,12 @@ std::string ALCEpubWriter::getContentOpf() const {
     }
     lines.emplace_back("</spine>");
     lines.emplace_back("");
-    lines.emplace_back("<guide>");
-    lines.emplace_back("  <reference href=\"titlepage.xhtml\" type=\"cover\" title=\"Cover\"/>");
-    lines.emplace_back("</guide>");
-    lines.emplace_back("");
+    if (hasCoverImage()) {
+        lines.emplace_back("<guide>");
+        lines.emplace_back("  <reference href=\"titlepage.xhtml\" type=\"cover\" title=\"Cover\"/>");
+        lines.emplace_back("</guide>");
+        lines.emplace_back("");
+    }
     lines.emplace_back("</package>");
     return listToString(lines);
 }

@@ -2,6 +2,7 @@
 
 #include "builder/epub/ALCEpubContentItem.h"
 #include "builder/epub/ALCEpubTocItem.h"
+#include "common/utils/ALCStringUtils.h"
 
 #include <cstdint>
 #include <optional>
@@ -78,6 +79,9 @@ public:
 
     const std::optional<std::string>& getCoverImageFilename() const { return mCoverImageFilename; }
     void setCoverImageFilename(std::string_view path) { mCoverImageFilename = std::string(path); }
+    // A cover is optional: without one the package has no cover image, cover
+    // page or guide, and its spine starts with the first page.
+    bool hasCoverImage() const { return ALCStringUtils::isNotBlank(mCoverImageFilename); }
     int32_t getCoverImageWidth() const { return mCoverImageWidth; }
     void setCoverImageWidth(int32_t width) { mCoverImageWidth = width; }
     int32_t getCoverImageHeight() const { return mCoverImageHeight; }

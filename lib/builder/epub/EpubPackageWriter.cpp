@@ -12,10 +12,14 @@ Result EpubPackageWriter::write(const ALCEpubWriter& writer, const std::filesyst
         const std::string filename = item.getFilename().value_or("");
         const std::string name = folder.empty() ? filename : folder + "/" + filename;
         const auto compression = name == "mimetype" ? ZipWriter::Compression::STORED : ZipWriter::Compression::DEFLATED;
+        // The pages stay where the writer keeps them, and audio on disk.
+        const std::string_view content = item.getContent() ? std::string_view(*item.getContent()) : "";
         const bool added = item.hasFileToCopy() ? zip.addFile(name, *item.getFileToCopy(), compression)
-                                                : zip.addEntry(name, item.getContent().value_or(""), compression);
+                                                : zip.addBorrowedEntry(name, content, compression);
         if (!added) {
-            return Result::failed(path.string(), "cannot add " + name);
+            return Result::failed(path.string(), item.hasFileToCopy() ? "cannot read " + *item.getFileToCopy() +
+                                                                            " for " + name
+                                                                      : "cannot add " + name);
         }
     }
     return zip.write(path);

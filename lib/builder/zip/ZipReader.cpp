@@ -2,6 +2,8 @@
 
 #include "common/utils/ContainedName.h"
 
+#include <array>
+
 #include <zip.h>
 
 namespace vellumry {
@@ -37,39 +39,110 @@ bool ZipReader::hasEntry(std::string_view name) const {
     return zip_name_locate(mArchive, std::string(name).c_str(), ZIP_FL_ENC_GUESS) >= 0;
 }
 
-std::optional<std::string> ZipReader::read(std::string_view name) {
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+std::string sizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = 1024U * 1024U;
+    return bytes >= kMegabyte ? std::to_string(bytes / kMegabyte) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+} // namespace
+
+// Inflates the entry a chunk at a time, counting the bytes it hands out.
+class ZipReader::EntryStream::Buffer : public std::streambuf {
+public:
+    Buffer(zip_file_t* file, std::uint64_t limit) : mFile(file), mLimit(limit) {}
+    ~Buffer() override { zip_fclose(mFile); }
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+
+    bool exceededLimit() const { return mExceeded; }
+    bool failed() const { return mFailed; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        if (mExceeded || mFailed) {
+            return traits_type::eof();
+        }
+        const zip_int64_t count = zip_fread(mFile, mChunk.data(), mChunk.size());
+        if (count < 0) {
+            mFailed = true;
+            return traits_type::eof();
+        }
+        if (count == 0) {
+            return traits_type::eof();
+        }
+        mRead += static_cast<std::uint64_t>(count);
+        if (mRead > mLimit) {
+            mExceeded = true;
+            return traits_type::eof();
+        }
+        setg(mChunk.data(), mChunk.data(), mChunk.data() + count);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    zip_file_t* mFile;
+    std::uint64_t mLimit;
+    std::uint64_t mRead = 0;
+    bool mExceeded = false;
+    bool mFailed = false;
+    std::array<char, kChunk> mChunk{};
+};
+
+ZipReader::EntryStream::EntryStream(std::unique_ptr<Buffer> buffer)
+    : std::istream(buffer.get()), mBuffer(std::move(buffer)) {}
+
+ZipReader::EntryStream::~EntryStream() = default;
+
+bool ZipReader::EntryStream::exceededLimit() const {
+    return mBuffer->exceededLimit();
+}
+
+bool ZipReader::EntryStream::failed() const {
+    return mBuffer->failed();
+}
+
+std::unique_ptr<ZipReader::EntryStream> ZipReader::openStream(std::string_view name, std::uint64_t limit) {
     if (mArchive == nullptr || !isContainedName(name)) {
-        return std::nullopt;
+        return nullptr;
     }
     const std::string entryName(name);
     const zip_int64_t index = zip_name_locate(mArchive, entryName.c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0) {
-        return std::nullopt;
-    }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(mArchive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-        (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > MAX_ENTRY_SIZE) {
-        mErrorMessage = "Cannot read " + entryName + " in " + mPath;
-        return std::nullopt;
+        return nullptr;
     }
     zip_file_t* file = zip_fopen_index(mArchive, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr) {
         mErrorMessage = "Cannot read " + entryName + " in " + mPath + ": " + zip_strerror(mArchive);
+        return nullptr;
+    }
+    return std::unique_ptr<EntryStream>(new EntryStream(std::make_unique<EntryStream::Buffer>(file, limit)));
+}
+
+std::optional<std::string> ZipReader::read(std::string_view name, std::uint64_t limit) {
+    std::unique_ptr<EntryStream> stream = openStream(name, limit);
+    if (!stream) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const zip_int64_t count = zip_fread(file, bytes.data() + filled, bytes.size() - filled);
-        if (count <= 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
+    // Grown with what is inflated, never sized by what the directory claims.
+    std::string bytes;
+    std::array<char, kChunk> chunk{};
+    while (stream->read(chunk.data(), chunk.size()) || stream->gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(stream->gcount()));
     }
-    zip_fclose(file);
-    if (filled != bytes.size()) {
-        mErrorMessage = "Cannot read " + entryName + " in " + mPath;
+    if (stream->exceededLimit()) {
+        mErrorMessage = std::string(name) + " in " + mPath + " is larger than the " + sizeText(limit) +
+                        " an entry may have";
+        return std::nullopt;
+    }
+    if (stream->failed() || stream->bad()) {
+        mErrorMessage = "Cannot read " + std::string(name) + " in " + mPath;
         return std::nullopt;
     }
     return bytes;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +15,31 @@ namespace vellumry {
 
 // Reads entries of a ZIP container by name. Only names that stay inside the
 // container (isContainedName) are looked up.
+//
+// The sizes that the container's directory declares are never trusted: memory
+// grows only with the bytes actually inflated, and an entry is refused once
+// it has given more than its limit.
 class ZipReader {
 public:
     // Larger entries are refused rather than read into memory.
     static constexpr std::uint64_t MAX_ENTRY_SIZE = 256U * 1024U * 1024U;
+
+    // An entry's bytes as a stream, read from the container as the reader
+    // asks for them. Past `limit` bytes the stream fails, and
+    // exceededLimit() says why.
+    class EntryStream : public std::istream {
+    public:
+        ~EntryStream() override;
+        bool exceededLimit() const;
+        // The container could not give the bytes (damaged data).
+        bool failed() const;
+
+    private:
+        friend class ZipReader;
+        class Buffer;
+        explicit EntryStream(std::unique_ptr<Buffer> buffer);
+        std::unique_ptr<Buffer> mBuffer;
+    };
 
     ZipReader() = default;
     ~ZipReader();
@@ -31,7 +54,10 @@ public:
     bool hasEntry(std::string_view name) const;
     // The entry's bytes; none when there is no such entry, the name is not
     // safe, or the entry cannot be read (the reason in getErrorMessage).
-    std::optional<std::string> read(std::string_view name);
+    std::optional<std::string> read(std::string_view name, std::uint64_t limit = MAX_ENTRY_SIZE);
+    // The entry as a stream; none as for read. The stream must not outlive
+    // the reader.
+    std::unique_ptr<EntryStream> openStream(std::string_view name, std::uint64_t limit = MAX_ENTRY_SIZE);
     std::vector<std::string> getEntryNames() const;
 
     const std::string& getErrorMessage() const { return mErrorMessage; }

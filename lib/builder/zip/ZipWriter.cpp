@@ -4,7 +4,6 @@
 #include "common/utils/Log.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <zip.h>
@@ -20,40 +19,45 @@ std::string archiveError(zip_t* archive) {
 
 } // namespace
 
-bool ZipWriter::hasEntry(std::string_view name) const {
-    for (const Entry& entry : mEntries) {
-        if (entry.name == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ZipWriter::addEntry(std::string_view name, std::string bytes, Compression compression) {
+bool ZipWriter::add(std::string_view name, Entry entry) {
     if (!isContainedName(name)) {
         log::write("Refused ZIP entry name: " + std::string(name));
         return false;
     }
-    if (hasEntry(name)) {
+    if (mNames.contains(std::string(name))) {
         log::write("Duplicate ZIP entry name: " + std::string(name));
         return false;
     }
-    mEntries.push_back({std::string(name), std::move(bytes), compression});
+    entry.name = std::string(name);
+    mNames.insert(entry.name);
+    mEntries.push_back(std::move(entry));
     return true;
 }
 
+bool ZipWriter::addEntry(std::string_view name, std::string bytes, Compression compression) {
+    Entry entry;
+    entry.bytes = std::move(bytes);
+    entry.compression = compression;
+    return add(name, std::move(entry));
+}
+
+bool ZipWriter::addBorrowedEntry(std::string_view name, std::string_view bytes, Compression compression) {
+    Entry entry;
+    entry.borrowed = bytes;
+    entry.compression = compression;
+    return add(name, std::move(entry));
+}
+
 bool ZipWriter::addFile(std::string_view name, const std::filesystem::path& source, Compression compression) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(source, error) || !std::ifstream(source, std::ios::binary)) {
         log::write("Cannot read file for ZIP entry: " + source.string());
         return false;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        log::write("Cannot read file for ZIP entry: " + source.string());
-        return false;
-    }
-    return addEntry(name, std::move(bytes), compression);
+    Entry entry;
+    entry.file = source;
+    entry.compression = compression;
+    return add(name, std::move(entry));
 }
 
 Result ZipWriter::write(const std::filesystem::path& path) const {
@@ -71,8 +75,16 @@ Result ZipWriter::write(const std::filesystem::path& path) const {
         return result;
     }
     for (const Entry& entry : mEntries) {
-        // The buffer stays with this writer until zip_close has read it.
-        zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        // Buffers stay with this writer (or its caller) until zip_close has
+        // read them; a file is read by zip_close in pieces.
+        zip_source_t* source = nullptr;
+        if (!entry.file.empty()) {
+            source = zip_source_file(archive, entry.file.c_str(), 0, 0);
+        } else if (entry.borrowed.data() != nullptr) {
+            source = zip_source_buffer(archive, entry.borrowed.data(), entry.borrowed.size(), 0);
+        } else {
+            source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+        }
         if (source == nullptr) {
             Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
             zip_discard(archive);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace vellumry {
@@ -12,6 +13,10 @@ namespace vellumry {
 // Collects the entries of a ZIP container in order and writes the container
 // in one go. Entries are written in the order they were added, so a format
 // that needs a first entry (EPUB's "mimetype") adds it first.
+//
+// Memory stays bounded by what the caller holds: a file entry stays on disk
+// until write copies it into the container a piece at a time, and a
+// borrowed entry is read where the caller keeps it.
 class ZipWriter {
 public:
     enum class Compression { STORED, DEFLATED };
@@ -19,8 +24,12 @@ public:
     // False, adding nothing, for a name that is not contained (isContainedName) or
     // that an earlier entry already has.
     bool addEntry(std::string_view name, std::string bytes, Compression compression = Compression::DEFLATED);
-    // The bytes of a file on disk; false when the name is refused or the
-    // file cannot be read (the reason is logged).
+    // Bytes that the caller keeps, unchanged, until write has returned.
+    bool addBorrowedEntry(std::string_view name, std::string_view bytes,
+                          Compression compression = Compression::DEFLATED);
+    // The bytes of a file on disk, read when the container is written; false
+    // when the name is refused or the file cannot be read now (the reason is
+    // logged).
     bool addFile(std::string_view name, const std::filesystem::path& source,
                  Compression compression = Compression::DEFLATED);
 
@@ -34,13 +43,16 @@ public:
 private:
     struct Entry {
         std::string name;
-        std::string bytes;
+        std::string bytes;                // owned bytes
+        std::string_view borrowed;        // or bytes the caller keeps
+        std::filesystem::path file;       // or a file to copy
         Compression compression;
     };
 
-    bool hasEntry(std::string_view name) const;
+    bool add(std::string_view name, Entry entry);
 
     std::vector<Entry> mEntries;
+    std::unordered_set<std::string> mNames;
 };
 
 } // namespace vellumry

@@ -8,6 +8,7 @@
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/AssetAddresses.h"
+#include "common/writer/XhtmlReferences.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -156,7 +157,7 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
         addLine(body);
     }
     endHtml();
-    return getHtml();
+    return finishedPage();
 }
 
 std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book,
@@ -212,7 +213,22 @@ std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
     writeHead(bookCollection, &book, &introduction);
     addLine(writeBody(book, introduction));
     endHtml();
-    return getHtml();
+    return finishedPage();
+}
+
+std::string ALSDisplayWriter::finishedPage() const {
+    // Texts and the writers' own spacing use HTML's named references, which
+    // an e-book's XML reader does not know.
+    return isEpub() ? vellumry::xhtml::withXmlCharacterReferences(getHtml()) : getHtml();
+}
+
+std::string ALSDisplayWriter::pageTitle(const ALSBook* book, const ALSChapter* chapter) {
+    std::string title = book != nullptr ? book->getName() : std::string();
+    if (chapter != nullptr) {
+        title += ' ';
+        title += chapter->isIntroduction() ? std::string("i") : chapter->getChapterNumberOrCharacter();
+    }
+    return "<title>" + ALCStringUtils::encodeForXml(title) + "</title>";
 }
 
 std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
@@ -226,19 +242,15 @@ void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* boo
     case ALCExportType::APP:
         addMetaTurnOffZoom();
         break;
-    case ALCExportType::HTML: {
+    case ALCExportType::HTML:
         addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1">)");
-        std::string title = book != nullptr ? book->getName() : std::string();
-        if (chapter != nullptr) {
-            title += ' ';
-            title += chapter->isIntroduction() ? std::string("i") : chapter->getChapterNumberOrCharacter();
-        }
-        addLine("<title>" + ALCStringUtils::encodeForXml(title) + "</title>");
+        addLine(pageTitle(book, chapter));
         addLine("");
         writeJavaScriptDependenciesForExportToHtml(getHtmlStringBuilder());
         break;
-    }
     case ALCExportType::EPUB:
+        // An XHTML content document needs a title.
+        addLine(pageTitle(book, chapter));
         break;
     }
     if (isIncludeStylesInHead()) {
@@ -246,7 +258,9 @@ void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* boo
     } else {
         addLine(R"(<link rel="stylesheet" type="text/css" )" + quotedAttribute("href", mStylesheetFilename) + " />");
     }
-    if (mJavaScriptInHead) {
+    // An e-book's pages carry no script: the package would have to declare
+    // each page scripted, and its readers need none.
+    if (mJavaScriptInHead && !isEpub()) {
         writeJavaScript(getHtmlStringBuilder(), bookCollection, book, chapter);
     }
     endHead();

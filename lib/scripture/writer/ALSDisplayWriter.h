@@ -118,12 +118,18 @@ public:
     // From the body start tag to "</body>"; never cached.
     std::string getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter);
     std::string getHtmlForIntroduction(ALSBook& book);
+    // The page buffer as the export wants it: for an e-book with XML
+    // character references only.
+    std::string finishedPage() const;
     std::string getBodyHtmlForIntroduction(ALSBook& book);
     // Appends the head to the page: meta lines, the style element (or a link
     // to the style sheet file) and the scripts. The collection alone serves
     // popups; no argument takes the library's first collection.
     void writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
     void writeHead(ALSBookCollection* bookCollection) { writeHead(bookCollection, nullptr, nullptr); }
+    // The title element of an exported page: the book's name and the
+    // chapter's number ("i" for the introduction).
+    static std::string pageTitle(const ALSBook* book, const ALSChapter* chapter);
     void writeHead();
     void writeChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter, std::string& builder);
     void writeIntroduction(ALSBookCollection* bookCollection, ALSBook& book, std::string& builder);
@@ -258,6 +264,9 @@ public:
     std::string getHtmlPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference);
     // The e-book document of the reference; "" when its book is not in the e-book.
     std::string getEpubPathFromReference(ALSBookCollection* bookCollection, const ALSReference& reference) const;
+    // The file of a chapter's page in an e-book, by the book's place in its
+    // collection (from 0): "03-JHN-003.xhtml"; chapter 0 is the introduction.
+    static std::string getEpubPageFilename(int32_t bookIndex, std::string_view bookId, int32_t chapterNumber);
     // A link span around the text, or the text alone for a blank address.
     static std::string getReferenceLinkSpan(std::string_view address, std::string_view text);
 
@@ -380,7 +389,7 @@ public:
     void writeJavaScriptForChapters(std::string& builder, ALSBookCollection* bookCollection, ALSBook& book);
     // Milliseconds as seconds with at most two decimals and no trailing
     // zeros, always with a point: 1500 gives "1.5".
-    static std::string formatSeconds(int32_t milliseconds);
+    static std::string formatSeconds(int64_t milliseconds);
 
     // --- Furniture of exported pages ----------------------------------------------------------
     // Web pages get script and style dependencies, a navigation toolbar on

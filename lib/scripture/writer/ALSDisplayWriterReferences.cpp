@@ -253,12 +253,16 @@ std::string ALSDisplayWriter::getEpubPathFromReference(ALSBookCollection* bookCo
     if (!inThisDocument) {
         return {};
     }
-    std::string path = padded(bookCollection->getBookIndex(bookId) + 1, 2) + "-" + bookId + "-" +
-                       padded(reference.getChapterNumber(), 3) + ".xhtml";
+    std::string path =
+        getEpubPageFilename(bookCollection->getBookIndex(bookId), bookId, reference.getChapterNumber());
     if (reference.hasVerse()) {
         path += "#v" + std::to_string(reference.getFromVerse());
     }
     return path;
+}
+
+std::string ALSDisplayWriter::getEpubPageFilename(int32_t bookIndex, std::string_view bookId, int32_t chapterNumber) {
+    return padded(bookIndex + 1, 2) + "-" + std::string(bookId) + "-" + padded(chapterNumber, 3) + ".xhtml";
 }
 
 std::string ALSDisplayWriter::getHtmlPathFromReference(ALSBookCollection* bookCollection,

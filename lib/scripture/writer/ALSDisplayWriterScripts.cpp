@@ -142,9 +142,10 @@ void addNoteItemLines(std::string& builder, std::string_view variableName, std::
 
 } // namespace
 
-std::string ALSDisplayWriter::formatSeconds(int32_t milliseconds) {
-    // Hundredths of a second, rounded half to even.
-    const int64_t magnitude = std::abs(static_cast<int64_t>(milliseconds));
+std::string ALSDisplayWriter::formatSeconds(int64_t milliseconds) {
+    // Hundredths of a second, rounded half to even. Every 32-bit time, and
+    // one beyond by the ten seconds of a timing without length, fits.
+    const int64_t magnitude = milliseconds < 0 ? -std::max(milliseconds, -INT64_MAX) : milliseconds;
     int64_t hundredths = magnitude / 10;
     const int64_t rest = magnitude % 10;
     if (rest > 5 || (rest == 5 && hundredths % 2 == 1)) {
@@ -182,9 +183,12 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
         if (onePage && timing.getStoryBookPageNumber() != pageNumber) {
             continue;
         }
-        const int32_t start = timing.getStart();
+        // In 64 bits: a timing near the end of the 32-bit range (some 24.8
+        // days) still gets its ten seconds without overflowing.
+        const int64_t start = timing.getStart();
         // A timing without length lasts ten seconds.
-        const int32_t end = timing.getEnd() > start ? std::max(timing.getEnd() - 250, start) : start + 10000;
+        const int64_t end =
+            timing.getEnd() > start ? std::max<int64_t>(int64_t{timing.getEnd()} - 250, start) : start + 10000;
         if (onePage) {
             if (pageRun().startTime < 0) {
                 pageRun().startTime = start;

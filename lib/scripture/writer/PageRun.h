@@ -45,8 +45,8 @@ struct PageRun {
     std::string phraseEndChars;
     // The audio segment of a picture book page read from one audio file,
     // from the audio timing script to the audio start script of the page.
-    int32_t startTime = 0;
-    int32_t stopTime = 0;
+    int64_t startTime = 0;
+    int64_t stopTime = 0;
 
     // Annotations of the verse being written, until the verse is closed.
     std::optional<ALSAnnotations> annotationBookmarks;

@@ -146,6 +146,36 @@ TEST(ALSDisplayWriterScripts, audioTimingsBecomeTheTimingListAndAZeroLengthTimin
     EXPECT_EQ(script.find("startTime"), std::string::npos);
 }
 
+// Times at and beyond the end of the 32-bit millisecond range (2,147,483.648 s)
+// are held at its end when read, and written with their ten seconds without
+// overflowing.
+TEST(ALSDisplayWriterScripts, timingsAtTheEndOfTheRangeAreWrittenWithoutOverflow) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", kNotes);
+    ALSAudioInfo& audio = book.addAudio(1);
+    audio.addAudioFile("TST-001.mp3");
+    ALSTimings& timings = audio.getTimings();
+    timings.add(INT32_MAX - 100, INT32_MAX);
+    timings.add("2147483.648", "2147483.648");
+    timings.add("99999999999", "1e30");
+    int verse = 0;
+    for (ALSTiming& timing : timings) {
+        timing.setVerse(std::to_string(++verse));
+        timing.setLevel(ALSTimingLevel::VERSE_LEVEL);
+    }
+    book.getChapter(1)->setAudioInfo(book.getAudioForChapter(1));
+
+    const std::string script = exportedScript(pages, book, 1);
+    EXPECT_NE(script.find("var timings = [\n"
+                          "    { label: \"1\", start: 2147483.55, end: 2147483.55 },\n"
+                          "    { label: \"2\", start: 2147483.65, end: 2147493.65 },\n"
+                          "    { label: \"3\", start: 2147483.65, end: 2147493.65 }\n"
+                          "];"),
+              std::string::npos)
+        << script;
+    EXPECT_EQ(ALSDisplayWriter::formatSeconds(INT64_MIN), "-9223372036854775.81");
+}
+
 TEST(ALSDisplayWriterScripts, pictureBookFromOneAudioFilePlaysOnlyItsPagesStretch) {
     PageTestLibrary pages;
     ALSBook& book = pages.addBook("TST", kNotes);

@@ -1,6 +1,7 @@
 #include "builder/parser/usx/ALSUsxHandler.h"
 
 #include "builder/parser/usx/ALSUsxBook.h"
+#include "builder/parser/usx/UsxRebuiltTags.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Numbers.h"
 #include "common/utils/TextCompare.h"
@@ -25,6 +26,10 @@ bool isEndMilestone(const vellumry::XmlAttributes& attributes) {
 
 } // namespace
 
+void ALSUsxHandler::appendEscaped(std::string& contents, std::string_view text) {
+    vellumry::appendUsxText(contents, text);
+}
+
 bool ALSUsxHandler::isIntroStyle(std::string_view style) {
     return style.starts_with('i') && !vellumry::equalsIgnoreCase(style, "ide");
 }
@@ -37,7 +42,7 @@ const std::string& ALSUsxHandler::fullTag(std::string_view name, const vellumry:
     for (std::size_t i = 0; i < attributes.getLength(); ++i) {
         mTagBuffer.append(attributes.getLocalName(i));
         mTagBuffer.append("=\"");
-        mTagBuffer.append(attributes.getValue(i));
+        appendEscaped(mTagBuffer, attributes.getValue(i));
         mTagBuffer.append("\" ");
     }
     if (closed) {
@@ -66,7 +71,7 @@ void ALSUsxHandler::onStartElement(const std::string& name, const vellumry::XmlA
 
 void ALSUsxHandler::onEndElement(const std::string& name, const std::string& text) {
     if (mParaDepth == mDepth) {
-        mParaContents.append(text);
+        appendEscaped(mParaContents, text);
         if (mCurrentPara != nullptr) {
             mCurrentPara->setText(mParaContents);
         }
@@ -130,7 +135,7 @@ void ALSUsxHandler::startInline(const std::string& name, const vellumry::XmlAttr
 }
 
 void ALSUsxHandler::endInline(const std::string& name, const std::string& text) {
-    mParaContents.append(text);
+    appendEscaped(mParaContents, text);
     if (isRebuiltElement(name)) {
         mParaContents.append("</").append(name).append(">");
     }
@@ -138,7 +143,7 @@ void ALSUsxHandler::endInline(const std::string& name, const std::string& text) 
 
 void ALSUsxHandler::appendPendingText(const std::string& text) {
     if (ALCStringUtils::isNotBlank(text)) {
-        mParaContents.append(text);
+        appendEscaped(mParaContents, text);
     } else if (!text.empty() && !mParaContents.empty()) {
         // White space between two inline elements separates words; a line
         // break there is only the file's layout.

@@ -14,7 +14,8 @@ class ALSUsxPara;
 // Reads a USX document (version 2 or 3) into an ALSUsxBook. Each paragraph
 // (`para`, or a table's `row`) keeps its inline elements (`verse`, `char`,
 // `note`, `ref`, table `cell`, `figure`) as tags rebuilt by fullTag, so that
-// the converter can turn them into USFM markers. End milestones (a `chapter`
+// the converter can turn them into USFM markers; the book's own text beside
+// them is kept XML-escaped, so text that looks like a tag stays text. End milestones (a `chapter`
 // or `verse` with only an `eid`) end what they end and add nothing; the text
 // of any other element inside a paragraph is kept without its tags.
 //
@@ -48,6 +49,7 @@ private:
     void endInline(const std::string& name, const std::string& text);
     // The text before a tag inside a paragraph.
     void appendPendingText(const std::string& text);
+    static void appendEscaped(std::string& contents, std::string_view text);
 
     ALSUsxBook* mBook = nullptr;
     const ALSMarkers* mMarkers = nullptr;

@@ -105,7 +105,10 @@ void ALSUsxToUsfmConverter::addPara(const ALSUsxPara& para, Lines& lines) const 
     }
     const std::string text = convertVerseTags(convertFigureTags(
         convertCellTags(convertNoteTags(convertRefTags(convertCharTags(para.getText().value_or("")))))));
-    const std::vector<std::string> pieces = ALCStringUtils::split(text, '\n');
+    std::vector<std::string> pieces = ALCStringUtils::split(text, '\n');
+    for (std::string& piece : pieces) {
+        piece = vellumry::unescapeUsxText(piece);
+    }
     if (pieces.empty()) {
         return;
     }

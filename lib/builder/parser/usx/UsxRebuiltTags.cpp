@@ -106,4 +106,46 @@ std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std
     return tags;
 }
 
+void appendUsxText(std::string& contents, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            contents += "&amp;";
+            break;
+        case '<':
+            contents += "&lt;";
+            break;
+        case '>':
+            contents += "&gt;";
+            break;
+        case '"':
+            contents += "&quot;";
+            break;
+        default:
+            contents += c;
+        }
+    }
+}
+
+std::string unescapeUsxText(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> kReferences[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+    std::string result;
+    result.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '&') {
+            const auto found = std::find_if(std::begin(kReferences), std::end(kReferences),
+                                            [&](const auto& entry) { return text.substr(at).starts_with(entry.first); });
+            if (found != std::end(kReferences)) {
+                result += found->second;
+                at += found->first.size();
+                continue;
+            }
+        }
+        result += text[at++];
+    }
+    return result;
+}
+
 } // namespace vellumry

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -32,5 +33,14 @@ struct UsxTag {
 // tag that does not end the innermost open element stays unpaired). Text that
 // only looks like a tag is passed over.
 std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std::string_view> names);
+
+// A paragraph text holds rebuilt tags and the book's own text side by side,
+// so the text is kept escaped: "&", "<", ">" and the quotation mark as XML
+// references. Text that reads like a tag (an escaped "<verse ...>" of the
+// book's own) is then never taken for one. Appends the escaped text.
+void appendUsxText(std::string& contents, std::string_view text);
+// The converted text as the book wrote it: each of those four references
+// back to its character.
+std::string unescapeUsxText(std::string_view text);
 
 } // namespace vellumry

@@ -62,8 +62,9 @@ TEST(ALSUsxHandler, fullTag_rebuildsAttributesInDocumentOrder) {
     attributes.add("style", "w");
     EXPECT_EQ(handler.fullTag("char", attributes, false), R"(<char style="w" >)");
     attributes.clear();
-    attributes.add("loc", "a<b");
-    EXPECT_EQ(handler.fullTag("ref", attributes, false), R"(<ref loc="a<b" >)");
+    // Values stay escaped, so that the rebuilt tag reads back whole.
+    attributes.add("loc", "a<b\"c");
+    EXPECT_EQ(handler.fullTag("ref", attributes, false), R"(<ref loc="a&lt;b&quot;c" >)");
 }
 
 TEST(ALSUsxHandler, paragraphsArePlacedByChapterIntroductionAndMarkerRoles) {

@@ -72,3 +72,44 @@ TEST(UsxToSfmLoading, convertedBooksLoadWithTheChaptersVersesAndTextsOfTheUsx) {
         EXPECT_EQ(verseTextsOfBook(book), expected);
     }
 }
+
+// Text of the book that looks like USX markup once its references are read
+// is the book's text: it reaches the USFM, and the SFM reader's verse, as the
+// same characters, never as a verse, note or style.
+TEST(UsxToSfmLoading, markupLookingTextComesBackAsTheSameCharacters) {
+    const struct {
+        const char* name;
+        const char* usx; // as written in the USX file
+        const char* text; // the characters the book means
+    } cases[] = {
+        {"a verse tag", "see &lt;verse number=\"9\" style=\"v\"/&gt; here",
+         "see <verse number=\"9\" style=\"v\"/> here"},
+        {"a character style", "&lt;char style=\"bd\"&gt;bold&lt;/char&gt;", "<char style=\"bd\">bold</char>"},
+        {"a note", "&lt;note caller=\"+\" style=\"f\"&gt;n&lt;/note&gt;", "<note caller=\"+\" style=\"f\">n</note>"},
+        {"references that read as references", "a &amp;lt; b &amp;amp; c", "a &lt; b &amp; c"},
+        {"quotation marks and ampersands", "Tom &amp; \"Jerry\" &gt; 2", "Tom & \"Jerry\" > 2"},
+    };
+    const ALSUsxToUsfmConverter converter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xml = std::string(R"(<usx version="3.0"><book code="JUD" style="id"/>)") +
+                                R"(<chapter number="1" style="c"/><para style="p"><verse number="1" style="v"/>)" +
+                                c.usx + "</para></usx>";
+        UsxRead read = readUsx(xml);
+        ASSERT_TRUE(read.parsed) << read.error.value_or("");
+        const std::vector<std::string> lines = converter.getUsfmFromUsxBook(read.book);
+        EXPECT_EQ(lines.back(), std::string("\\v 1 ") + c.text);
+
+        ALSBook book;
+        ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+        const ALSChapter* chapter = book.getChapter(1);
+        ASSERT_NE(chapter, nullptr);
+        std::vector<std::string> verses;
+        for (const ALSElement& element : chapter->getElements()) {
+            if (element.getMarker() == "v") {
+                verses.push_back(element.getContent());
+            }
+        }
+        EXPECT_EQ(verses, std::vector<std::string>{c.text});
+    }
+}

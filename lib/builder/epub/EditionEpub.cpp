@@ -1,0 +1,253 @@
+#include "builder/epub/EditionEpub.h"
+
+#include "builder/epub/ALCEpubSmil.h"
+#include "builder/epub/ALCEpubWriter.h"
+#include "builder/epub/EpubLinks.h"
+#include "builder/epub/EpubPackageWriter.h"
+#include "builder/epub/ImageSize.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
+#include "common/writer/ALCXmlWriter.h"
+#include "platform/scripture/AISAudioFileManagerIOS.h"
+#include "platform/scripture/Edition.h"
+#include "scripture/audio/ALSAudioInfo.h"
+#include "scripture/audio/ALSTiming.h"
+#include "scripture/audio/ALSTimings.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace vellumry {
+
+namespace {
+
+const std::string kFolder(ALCEpubWriter::OEBPS_FOLDER);
+
+// The page's file name: the one the display writer links references to.
+std::string pageFilename(const ALSBookCollection& collection, const ALSBook& book, int32_t chapterNumber) {
+    return ALSDisplayWriter::getEpubPageFilename(collection.getBookIndex(&book), book.getBookId(), chapterNumber);
+}
+
+// The name without its extension: "audio/JHN-003.ogg" gives "audio/JHN-003".
+std::string stem(std::string_view filename) {
+    const std::size_t dot = filename.rfind('.');
+    const std::size_t slash = filename.find_last_of("/\\");
+    const bool hasExtension = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    return std::string(hasExtension ? filename.substr(0, dot) : filename);
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// A file of the assets folder by a name the app definition gives; none for
+// a name that would lead out of the folder or a file that is not there.
+std::optional<std::filesystem::path> assetFile(const Edition& edition, std::string_view name) {
+    if (!isContainedName(name)) {
+        return std::nullopt;
+    }
+    std::filesystem::path path = edition.getAssetsFolder() / std::string(name);
+    return isRegularFile(path) ? std::optional(path) : std::nullopt;
+}
+
+// The chapter's recording in a format EPUB readers play: the file itself
+// when it is MP3, else an MP3 file of the same name beside it.
+std::optional<std::filesystem::path> mp3Recording(const Edition& edition, std::string_view audioFilename) {
+    const std::string extension = ALCStringUtils::getFilenameExt(audioFilename);
+    if (extension == "mp3" || extension == "MP3") {
+        return assetFile(edition, audioFilename);
+    }
+    return assetFile(edition, stem(audioFilename) + ".mp3");
+}
+
+// The media overlay of a page: a clip per timing, each naming the page's
+// element of the timed phrase or verse. A timing whose label names no
+// element of the page (a heading the page does not mark) adds its audio to
+// the clip before it, so that the audio plays on without a dead reference.
+// The sequence as a whole refers to the first timed element.
+ALCEpubSmil overlayOf(const std::string& filename, const std::string& page, const std::string& audioFile,
+                      const ALSTimings& timings) {
+    const std::unordered_set<std::string> ids = idsOfPage(page);
+    ALCEpubSmil smil;
+    for (const ALSTiming& timing : timings) {
+        const std::string& label = timing.getLabel();
+        std::vector<ALCEpubSmilItem>& items = smil.getSmilItems();
+        if (ids.contains(ALCXmlWriter::encodeAttributeForXml(label))) {
+            smil.addItem(filename + "#" + label, audioFile, timing.getStart(), timing.getEnd());
+        } else if (!items.empty()) {
+            items.back().setClipEnd(std::max(items.back().getClipEnd(), timing.getEnd()));
+        }
+    }
+    smil.setTextFilename(smil.getSmilItems().empty() ? filename : smil.getSmilItems().front().getTextSource());
+    return smil;
+}
+
+class Export {
+public:
+    Export(Edition& edition, ALSBookCollection& collection, const EditionEpub::Options& options)
+        : mEdition(edition), mCollection(collection), mOptions(options),
+          mWriter(edition.getLibrary(), ALCExportType::EPUB),
+          mAudio(&edition.getLibrary(), &edition.getFileManager(), edition.getAssetsFolder().string(),
+                 &edition.getLibrary().getConfig()) {}
+
+    Result run(const std::filesystem::path& output) {
+        std::vector<const ALSBook*> books;
+        for (const ALSBook& book : mCollection.getBooks()) {
+            books.push_back(&book);
+        }
+        mWriter.setEpubBooks(books);
+        mEpub.setTitle(mCollection.getName().getFirstText());
+        mEpub.setStylesheetCss(mWriter.getStylesheetCss(&mCollection, nullptr, ""));
+        if (const Result cover = addCover(); !cover) {
+            return cover;
+        }
+        std::size_t number = 0;
+        for (ALSBook& book : mCollection.getBooks()) {
+            ++number;
+            report("Writing " + book.getName() + " (" + std::to_string(number) + " of " +
+                   std::to_string(mCollection.getBooks().size()) + ")");
+            if (const Result added = addBook(book); !added) {
+                return added;
+            }
+        }
+        if (const std::size_t unlinked = unlinkMissingTargets(mEpub.getContentItems()); unlinked > 0) {
+            report(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
+                                                            : " references lead outside the book and stay text"));
+        }
+        mEpub.prepareContent();
+        return EpubPackageWriter::write(mEpub, output);
+    }
+
+private:
+    void report(const std::string& sentence) const {
+        if (mOptions.progress) {
+            mOptions.progress(sentence);
+        }
+    }
+
+    Result addCover() {
+        const std::optional<std::string>& name = mCollection.getEpubSettings().getCoverImageFilename();
+        if (!name || !ALCStringUtils::isNotBlank(*name)) {
+            return {};
+        }
+        const std::optional<std::filesystem::path> path = assetFile(mEdition, *name);
+        if (!path) {
+            return Result::failed(*name, "the cover image is not in the assets folder");
+        }
+        const std::optional<ImageSize> size = readImageSize(*path);
+        if (!size) {
+            return Result::failed(path->string(), "the cover image is neither a PNG nor a JPEG picture");
+        }
+        mEpub.setCoverImageFilename(path->string());
+        mEpub.setCoverImageWidth(size->width);
+        mEpub.setCoverImageHeight(size->height);
+        return {};
+    }
+
+    Result addBook(ALSBook& book) {
+        if (!mEdition.loadBook(book)) {
+            return Result::failed(book.getFilename(), "the book's file cannot be read");
+        }
+        bool first = true;
+        const auto addPage = [&](ALSChapter& chapter, const std::string& label) {
+            const std::string filename = pageFilename(mCollection, book, chapter.getChapterNumber());
+            if (first) {
+                mEpub.addTocItem(filename, book.getName());
+                first = false;
+            }
+            mEpub.addTocItem(filename, label, 1);
+            addChapter(book, chapter, filename);
+        };
+        if (book.hasIntroduction()) {
+            addPage(book.getIntroduction(), "Introduction");
+        }
+        for (ALSChapter& chapter : book.getChapters()) {
+            if (chapter.getElements().size() > 0 && !chapter.isIntroduction()) {
+                addPage(chapter, chapter.getChapterNumberOrCharacter());
+            }
+        }
+        // The pages are written: the book's text is not needed any more.
+        book.clearForReload();
+        return {};
+    }
+
+    void addChapter(ALSBook& book, ALSChapter& chapter, const std::string& filename) {
+        const std::string id = "c" + stem(filename);
+        std::string page = chapter.isIntroduction() ? mWriter.getHtmlForIntroduction(book)
+                                                    : mWriter.getHtmlForChapter(&mCollection, &book, &chapter);
+        const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);
+        ALCEpubContentItem& item = mEpub.addContent(kFolder, filename, id, ALCEpubMediaType::XHTML, std::move(page));
+        if (overlay) {
+            item.setMediaOverlay(*overlay);
+        }
+    }
+
+    // The chapter's recording and its media overlay; the overlay's id, or
+    // none when the chapter has no recording with timings to offer.
+    std::optional<std::string> addAudio(ALSBook& book, ALSChapter& chapter, const std::string& filename,
+                                        const std::string& page, const std::string& id) {
+        if (!chapter.hasAudio()) {
+            return std::nullopt;
+        }
+        mAudio.loadAudioTimingsForChapter(&book, &chapter);
+        ALSAudioInfo& audioInfo = *chapter.getAudioInfo();
+        const std::string place = book.getName() + " " + chapter.getChapterNumberOrCharacter();
+        if (!audioInfo.hasTimings()) {
+            report(place + ": the audio has no timings and is left out");
+            return std::nullopt;
+        }
+        const std::string audioName = audioInfo.getAudioFile().getFilename().value_or("");
+        const std::optional<std::filesystem::path> mp3 = mp3Recording(mEdition, audioName);
+        if (!mp3) {
+            report(place + ": no MP3 recording beside " + audioName + ", so the audio is left out");
+            return std::nullopt;
+        }
+        ALSTimings& timings = audioInfo.getTimings();
+        const std::string smilId = id + "-overlay";
+        const std::string audioFile = stem(filename) + ".mp3";
+        const ALCEpubSmil smil = overlayOf(filename, page, audioFile, timings);
+        if (smil.getSmilItems().empty()) {
+            report(place + ": no timing names a phrase or verse of the page, so the audio is left out");
+            return std::nullopt;
+        }
+        mEpub.addContent(kFolder, stem(filename) + ".smil", smilId, ALCEpubMediaType::SMIL_AUDIO_TIMINGS,
+                         smil.getSmilFileLines());
+        ALCEpubContentItem& audio = mEpub.addContent(kFolder, audioFile, id + "-audio", ALCEpubMediaType::AUDIO_MP3);
+        audio.setFileToCopy(mp3->string());
+        audio.setMediaOverlay(smilId);
+        const ALSTiming* last = timings.getLastTiming();
+        audio.setAudioDuration(std::max(audioInfo.getAudioFile().getDuration(), last != nullptr ? last->getEnd() : 0));
+        return smilId;
+    }
+
+    Edition& mEdition;
+    ALSBookCollection& mCollection;
+    const EditionEpub::Options& mOptions;
+    ALSDisplayWriter mWriter;
+    AISAudioFileManagerIOS mAudio;
+    ALCEpubWriter mEpub;
+};
+
+} // namespace
+
+Result EditionEpub::write(Edition& edition, const std::filesystem::path& output, const Options& options) {
+    ALSAppLibrary& library = edition.getLibrary();
+    ALSBookCollection* collection =
+        options.collectionId.empty() ? library.getFirstBookCollection() : library.getBookCollection(options.collectionId);
+    if (collection == nullptr) {
+        return Result::failed(edition.getAssetsFolder().string(),
+                              options.collectionId.empty() ? "the edition has no book collection"
+                                                           : "the edition has no book collection " +
+                                                                 options.collectionId);
+    }
+    return Export(edition, *collection, options).run(output);
+}
+
+} // namespace vellumry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/utils/Result.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vellumry {
+
+class Edition;
+
+// Makes an EPUB 3 book of one collection of an edition: one XHTML page per
+// chapter (and per introduction) written by the display writer's EPUB mode,
+// a table of contents of books and chapters, the collection's cover image
+// when it names one, and for every chapter with audio and timings its
+// recording with a media overlay that follows the timed phrases or verses.
+//
+// EPUB readers play MP3 (and MP4) audio; a recording in another format is
+// taken from an MP3 file of the same name beside it, and a chapter without
+// one is written without audio (the progress says so).
+class EditionEpub {
+public:
+    struct Options {
+        // The collection's id; empty for the edition's first collection.
+        std::string collectionId;
+        // Sentences on how the work goes (one per book, and what is left out).
+        std::function<void(std::string_view)> progress;
+    };
+
+    EditionEpub() = delete;
+
+    static Result write(Edition& edition, const std::filesystem::path& output, const Options& options);
+};
+
+} // namespace vellumry

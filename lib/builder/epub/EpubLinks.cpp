@@ -1,0 +1,106 @@
+#include "builder/epub/EpubLinks.h"
+
+#include "builder/epub/ALCEpubContentItem.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace vellumry {
+
+namespace {
+
+constexpr std::string_view kIdAttribute = " id=\"";
+constexpr std::string_view kLinkStart = "<a href=\"";
+constexpr std::string_view kLinkEnd = "</a>";
+
+bool isPage(const ALCEpubContentItem& item) {
+    return item.getMediaType() == ALCEpubMediaType::XHTML && item.getContent().has_value();
+}
+
+// Every "page#id" of the pages, and every page as itself.
+std::unordered_set<std::string> targetsOf(const std::vector<ALCEpubContentItem>& items) {
+    std::unordered_set<std::string> targets;
+    for (const ALCEpubContentItem& item : items) {
+        if (!isPage(item)) {
+            continue;
+        }
+        const std::string page = item.getFilename().value_or("");
+        targets.insert(page);
+        for (const std::string& id : idsOfPage(*item.getContent())) {
+            targets.insert(page + "#" + id);
+        }
+    }
+    return targets;
+}
+
+bool hasScheme(std::string_view href) {
+    const std::size_t colon = href.find(':');
+    return colon != std::string_view::npos && href.find_first_of("/#") > colon;
+}
+
+// The page's links with a target outside `targets` replaced by their text,
+// into `result` when there are any.
+std::size_t unlinkIn(const std::string& content, const std::string& page,
+                     const std::unordered_set<std::string>& targets, std::string& result) {
+    std::size_t unlinked = 0;
+    std::size_t copied = 0;
+    std::size_t at = content.find(kLinkStart);
+    while (at != std::string::npos) {
+        const std::size_t start = at + kLinkStart.size();
+        const std::size_t quote = content.find('"', start);
+        const std::size_t tagEnd = quote == std::string::npos ? quote : content.find('>', quote);
+        const std::size_t close = tagEnd == std::string::npos ? tagEnd : content.find(kLinkEnd, tagEnd);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string_view href = std::string_view(content).substr(start, quote - start);
+        const std::string target = href.starts_with("#") ? page + std::string(href) : std::string(href);
+        if (!hasScheme(href) && !targets.contains(target)) {
+            result.append(content, copied, at - copied);
+            result.append(content, tagEnd + 1, close - tagEnd - 1);
+            copied = close + kLinkEnd.size();
+            ++unlinked;
+        }
+        at = content.find(kLinkStart, close);
+    }
+    if (unlinked > 0) {
+        result.append(content, copied);
+    }
+    return unlinked;
+}
+
+} // namespace
+
+std::unordered_set<std::string> idsOfPage(std::string_view content) {
+    std::unordered_set<std::string> ids;
+    std::size_t at = content.find(kIdAttribute);
+    while (at != std::string_view::npos) {
+        const std::size_t start = at + kIdAttribute.size();
+        const std::size_t end = content.find('"', start);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        ids.emplace(content.substr(start, end - start));
+        at = content.find(kIdAttribute, end);
+    }
+    return ids;
+}
+
+std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items) {
+    const std::unordered_set<std::string> targets = targetsOf(items);
+    std::size_t unlinked = 0;
+    for (ALCEpubContentItem& item : items) {
+        if (isPage(item)) {
+            std::string changed;
+            const std::size_t count = unlinkIn(*item.getContent(), item.getFilename().value_or(""), targets, changed);
+            if (count > 0) {
+                item.setContent(std::move(changed));
+                unlinked += count;
+            }
+        }
+    }
+    return unlinked;
+}
+
+} // namespace vellumry

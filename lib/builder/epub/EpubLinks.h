@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+class ALCEpubContentItem;
+
+namespace vellumry {
+
+// Makes plain text of every link between the package's XHTML pages whose
+// page or fragment the package lacks: a reference to a book, chapter or
+// verse that the e-book does not hold (a book outside the collection, a
+// verse beyond the versification, a chapter of a glossary) would be a dead
+// link, which EPUB forbids. Links with a scheme (web addresses) and
+// fragments within a page are checked the same way as others, web
+// addresses are left alone. Answers how many links became text.
+std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items);
+
+// The values of the page's id attributes, as written.
+std::unordered_set<std::string> idsOfPage(std::string_view content);
+
+} // namespace vellumry

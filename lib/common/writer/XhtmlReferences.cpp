@@ -1,0 +1,78 @@
+#include "common/writer/XhtmlReferences.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace vellumry::xhtml {
+
+namespace {
+
+struct NamedReference {
+    std::string_view name;
+    uint32_t codePoint; // 0 for the references XML itself knows
+};
+
+// The references the writers and edition texts use, sorted by name.
+constexpr std::array kReferences{
+    NamedReference{"amp", 0},       NamedReference{"apos", 0},      NamedReference{"bull", 0x2022},
+    NamedReference{"copy", 0xA9},   NamedReference{"emsp", 0x2003}, NamedReference{"ensp", 0x2002},
+    NamedReference{"gt", 0},        NamedReference{"hellip", 0x2026}, NamedReference{"laquo", 0xAB},
+    NamedReference{"ldquo", 0x201C}, NamedReference{"lrm", 0x200E}, NamedReference{"lsquo", 0x2018},
+    NamedReference{"lt", 0},        NamedReference{"mdash", 0x2014}, NamedReference{"middot", 0xB7},
+    NamedReference{"nbsp", 0xA0},   NamedReference{"ndash", 0x2013}, NamedReference{"para", 0xB6},
+    NamedReference{"quot", 0},      NamedReference{"raquo", 0xBB},  NamedReference{"rdquo", 0x201D},
+    NamedReference{"reg", 0xAE},    NamedReference{"rlm", 0x200F},  NamedReference{"rsquo", 0x2019},
+    NamedReference{"sect", 0xA7},   NamedReference{"shy", 0xAD},    NamedReference{"thinsp", 0x2009},
+    NamedReference{"trade", 0x2122}, NamedReference{"zwj", 0x200D}, NamedReference{"zwnj", 0x200C},
+};
+
+const NamedReference* findReference(std::string_view name) {
+    const auto found = std::lower_bound(kReferences.begin(), kReferences.end(), name,
+                                        [](const NamedReference& entry, std::string_view key) { return entry.name < key; });
+    return found != kReferences.end() && found->name == name ? &*found : nullptr;
+}
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+} // namespace
+
+std::string withXmlCharacterReferences(std::string_view html) {
+    std::string result;
+    result.reserve(html.size());
+    std::size_t copied = 0;
+    std::size_t at = html.find('&');
+    while (at != std::string_view::npos) {
+        result.append(html.substr(copied, at - copied));
+        std::size_t end = at + 1;
+        if (end < html.size() && html[end] == '#') {
+            // A numeric reference is XML already.
+            result += '&';
+            copied = at + 1;
+            at = html.find('&', copied);
+            continue;
+        }
+        while (end < html.size() && isNameCharacter(html[end])) {
+            ++end;
+        }
+        const NamedReference* reference =
+            end < html.size() && html[end] == ';' ? findReference(html.substr(at + 1, end - at - 1)) : nullptr;
+        if (reference == nullptr) {
+            result += "&amp;";
+            copied = at + 1;
+        } else if (reference->codePoint == 0) {
+            result.append(html.substr(at, end + 1 - at));
+            copied = end + 1;
+        } else {
+            result += "&#" + std::to_string(reference->codePoint) + ";";
+            copied = end + 1;
+        }
+        at = html.find('&', copied);
+    }
+    result.append(html.substr(copied));
+    return result;
+}
+
+} // namespace vellumry::xhtml

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vellumry::xhtml {
+
+// The page with every named character reference that only HTML knows
+// (&nbsp;, &mdash; ...) written as a numeric one (&#160;), so that an XML
+// reader (an e-book's) reads the same characters. The five that XML knows
+// stay; an "&" that starts no reference this table knows becomes "&amp;",
+// since an unknown name would stop an XML reader. Linear in the page.
+std::string withXmlCharacterReferences(std::string_view html);
+
+} // namespace vellumry::xhtml

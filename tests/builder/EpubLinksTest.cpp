@@ -1,0 +1,50 @@
+#include "builder/epub/EpubLinks.h"
+
+#include "builder/epub/ALCEpubContentItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ALCEpubContentItem page(const std::string& filename, const std::string& content) {
+    ALCEpubContentItem item;
+    item.setParentDir("OEBPS");
+    item.setFilename(filename);
+    item.setMediaType(ALCEpubMediaType::XHTML);
+    item.setContent(content);
+    return item;
+}
+
+TEST(EpubLinks, linksToPagesAndFragmentsTheBookLacksBecomeText) {
+    const struct {
+        const char* link;
+        const char* kept;
+    } cases[] = {
+        {R"(<a href="b.xhtml">B</a>)", R"(<a href="b.xhtml">B</a>)"},
+        {R"(<a href="b.xhtml#v2">2</a>)", R"(<a href="b.xhtml#v2">2</a>)"},
+        {R"(<a href="#f0">a</a>)", R"(<a href="#f0">a</a>)"},
+        {R"(<a href="https://example.org/x#y">web</a>)", R"(<a href="https://example.org/x#y">web</a>)"},
+        {R"(<a href="c.xhtml#v1">Job 1:1</a>)", "Job 1:1"},
+        {R"(<a href="b.xhtml#v99">99</a>)", "99"},
+        {R"(<a href="#f9">z</a>)", "z"},
+        {R"(<a epub:type="noteref" href="#f0">a</a>)", R"(<a epub:type="noteref" href="#f0">a</a>)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::vector<ALCEpubContentItem> items{
+            page("a.xhtml", std::string("<p id=\"f0\">x ") + c.link + " y</p>"),
+            page("b.xhtml", R"(<a id="v2"></a>)"),
+        };
+        const std::size_t expected = std::string(c.link) == c.kept ? 0 : 1;
+        EXPECT_EQ(vellumry::unlinkMissingTargets(items), expected);
+        EXPECT_EQ(items[0].getContent(), std::string("<p id=\"f0\">x ") + c.kept + " y</p>");
+    }
+}
+
+TEST(EpubLinks, idsOfAPageAreTheirValuesAsWritten) {
+    EXPECT_EQ(vellumry::idsOfPage(R"(<div id="1" class="txs"><a id="v1"></a><span id="a&amp;b"></span><i data-id="x">)"),
+              (std::unordered_set<std::string>{"1", "v1", "a&amp;b"}));
+    EXPECT_TRUE(vellumry::idsOfPage(R"(<div id="cut)").empty());
+}
+
+} // namespace
