@@ -20,7 +20,7 @@ void FakeWebView::loadHtml(std::string html, std::filesystem::path baseFolder, L
         }
         LoadDone finished = std::move(mPendingLoad);
         mPendingLoad = nullptr;
-        finished(true);
+        finished(!mLoadsFail);
     });
 }
 

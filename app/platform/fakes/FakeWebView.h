@@ -29,6 +29,8 @@ public:
     }
 
     void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
+    // Loads still to finish report failure, as a page the engine cannot show does.
+    void setLoadsFail(bool fail) { mLoadsFail = fail; }
     // The page asks to go to the address, as a tapped link does.
     void tapLink(const std::string& address);
 
@@ -52,6 +54,7 @@ private:
     ScriptingEngineExports* mExports = nullptr;
     std::optional<std::uint32_t> mBackgroundColor;
     int mLoadCount = 0;
+    bool mLoadsFail = false;
     LoadDone mPendingLoad;
     // Tasks on the loop check it, so a view gone before they run is left alone.
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);

@@ -38,6 +38,8 @@ void ScripturePageViewController::loadHtml() {
         // A load that failed, or that another replaced, leaves the pane as it is.
         if (loaded) {
             pageDidFinishLoad(pane1);
+        } else {
+            emit paneLoadFailed(true);
         }
     });
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
@@ -45,6 +47,8 @@ void ScripturePageViewController::loadHtml() {
         pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
             if (loaded) {
                 pageDidFinishLoad(pane2);
+            } else {
+                emit paneLoadFailed(false);
             }
         });
     }

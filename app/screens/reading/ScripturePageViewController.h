@@ -157,6 +157,8 @@ public:
 signals:
     // A pane finished its load and the page's steps after it have run.
     void paneLoaded(bool pane1);
+    // A pane's page could not be shown (or another load replaced it).
+    void paneLoadFailed(bool pane1);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

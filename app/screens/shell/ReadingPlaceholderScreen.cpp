@@ -111,13 +111,18 @@ void ReadingPlaceholderScreen::showFirstChapter(std::function<void(bool loaded)>
     }
     setNavigationTitle(QStringLiteral("%1 %2").arg(QString::fromStdString(mBook->name())).arg(chapter));
     auto shared = std::make_shared<std::function<void(bool)>>(std::move(done));
-    connect(page.get(), &reading::ScripturePageViewController::paneLoaded, this, [shared](bool pane1) {
+    // Start-up waits for the first pane's page, whether it shows or fails.
+    const auto reportOnce = [shared](bool pane1, bool loaded) {
         if (pane1 && *shared) {
             auto report = std::move(*shared);
             *shared = nullptr;
-            report(true);
+            report(loaded);
         }
-    });
+    };
+    connect(page.get(), &reading::ScripturePageViewController::paneLoaded, this,
+            [reportOnce](bool pane1) { reportOnce(pane1, true); });
+    connect(page.get(), &reading::ScripturePageViewController::paneLoadFailed, this,
+            [reportOnce](bool pane1) { reportOnce(pane1, false); });
     reading::PageViewController::Pages pages;
     pages.push_back(std::move(page));
     reading::setViewControllers(*mPager, std::move(pages), reading::PageViewController::Direction::Forward, false,

@@ -239,6 +239,21 @@ TEST_F(ScripturePageTest, loadReplacedBeforeItFinishedLeavesOnlyTheSecond) {
     EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off"}));
 }
 
+TEST_F(ScripturePageTest, loadThatFailsIsReportedAndRunsNoSteps) {
+    auto page = makePage("JHN", 3);
+    std::vector<bool> loaded;
+    std::vector<bool> failed;
+    QObject::connect(page.get(), &ScripturePageViewController::paneLoaded, [&](bool pane1) { loaded.push_back(pane1); });
+    QObject::connect(page.get(), &ScripturePageViewController::paneLoadFailed,
+                     [&](bool pane1) { failed.push_back(pane1); });
+    page->loadViewIfNeeded();
+    lastView().setLoadsFail(true);
+    fakes.loop.runPending();
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(failed, std::vector<bool>{true});
+    EXPECT_TRUE(lastView().scripts().empty());
+}
+
 TEST_F(ScripturePageTest, pageThatGoesWhileItFadesInIsNotTouched) {
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
