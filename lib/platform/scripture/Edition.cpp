@@ -2,6 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
+#include "scripture/config/AppTypeReader.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSFactoryCommon.h"
 #include "scripture/parser/config/ALSConfigParser.h"
@@ -10,13 +11,8 @@
 
 namespace vellumry {
 
-namespace {
-// The library's type until the app definition says which kind it is.
-constexpr std::string_view kUnknownAppType = "";
-} // namespace
-
-Edition::Edition(std::filesystem::path assetsFolder)
-    : mAssetsFolder(std::move(assetsFolder)), mLibrary(kUnknownAppType) {
+Edition::Edition(std::filesystem::path assetsFolder, std::string_view appType)
+    : mAssetsFolder(std::move(assetsFolder)), mLibrary(appType) {
     mFileManager.setAssetsPath(mAssetsFolder.string());
     mFileManager.setAppDefinition(&mLibrary);
 }
@@ -27,8 +23,10 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
         return Result::failed(assetsFolder.string(), "there is no edition folder here");
     }
-    std::unique_ptr<Edition> edition(new Edition(folder));
-    const AICFileManagerIOS& files = edition->mFileManager;
+    // The app definition is read before the edition is made, so that its
+    // library is made once, with the defaults of the declared kind.
+    AICFileManagerIOS files;
+    files.setAssetsPath(folder.string());
 
     const std::string configName =
         ALSFactoryCommon::getConfigFilename(files.getFilenamesFromAssets("").value_or(std::vector<std::string>{}));
@@ -40,13 +38,15 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     if (!config || ALCStringUtils::isBlank(*config)) {
         return Result::failed(configPath, config ? "the file is empty" : "the file cannot be read");
     }
+    std::unique_ptr<Edition> edition(new Edition(folder, readAppType(*config).value_or("")));
     std::string readError;
-    if (!ALSConfigParser::readAppDefinition(edition->mLibrary, *config, &readError)) {
+    if (!ALSConfigParser::readIntoFreshLibrary(edition->mLibrary, *config, &readError)) {
         return Result::failed(configPath, "the file is damaged: " + readError);
     }
 
     ALSFactoryCommon::setMappings(edition->mLibrary);
-    const ALSLoadContentsResult contents = ALSFactoryCommon::loadContentsFromAssetsFile(files, edition->mLibrary);
+    const ALSLoadContentsResult contents =
+        ALSFactoryCommon::loadContentsFromAssetsFile(edition->mFileManager, edition->mLibrary);
     if (!contents.getSuccess() && contents.getErrorMessage()) {
         // The application starts without its contents menu; so do we.
         log::write("Warning: " + *contents.getErrorMessage());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/utils/Expected.h"
@@ -43,7 +44,8 @@ public:
     bool loadBook(ALSBook& book);
 
 private:
-    explicit Edition(std::filesystem::path assetsFolder);
+    // The library is made once, for the app type its definition declares.
+    Edition(std::filesystem::path assetsFolder, std::string_view appType);
 
     std::filesystem::path mAssetsFolder;
     AISAppLibraryIOS mLibrary;

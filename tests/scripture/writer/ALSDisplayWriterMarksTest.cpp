@@ -213,3 +213,50 @@ TEST(ALSDisplayWriterMarks, glossaryWords_linkToEntriesOfTheirCollection) {
     EXPECT_EQ(pages.writer().processGlossary(&second, "by \\w Grace|grace\\w* and \\w mercy\\w*", &links),
               R"(by <span class="glossary"><a href="G-1-1">Grace</a></span> and mercy)");
 }
+
+// Aligned text as it is found in the wild: each line read by the parser, the
+// verse shown with the words alone, whatever form its milestones take.
+TEST(ALSDisplayWriterMarks, alignedText_showsItsWordsAndNoMarkup) {
+    struct Case {
+        const char* name;
+        const char* sfm;
+        const char* verse;
+    };
+    const Case cases[] = {
+        {"milestone closed on one line",
+         "\\v 1 \\zaln-s |x-strong=\"G39720\" x-lemma=\"Παῦλος\"\\*\\w Paul|x-occurrence=\"1\"\\w*\\zaln-e\\*,\n",
+         "Paul,"},
+        {"no blank before the bar, closed",
+         "\\v 1 \\zaln-s|x-strong=\"G0846\" x-occurrence=\"1\"\\*\\w him|x-occurrence=\"1\"\\w*\\zaln-e\\*\n", "him"},
+        {"no blank before the bar, never closed, at the end of the line",
+         "\\v 1 \\w For|x-occurrence=\"1\"\\w*\n"
+         "\\zaln-s|x-strong=\"G10630\" x-lemma=\"γάρ\" x-morph=\"Gr,CC,,,,,,,,\" x-occurrence=\"1\"\n"
+         "\\w indeed|x-occurrence=\"1\" x-occurrences=\"1\"\\w*\n"
+         "\\zaln-e\\*\n",
+         "For indeed "},
+        {"line that starts with the milestone and one attribute",
+         "\\v 1 \\w a|x-occurrence=\"1\"\\w*\n\\zaln-s|x-strong=\"G1\"\n\\w b|x-occurrence=\"1\"\\w*\n\\zaln-e\\*\n",
+         "a b "},
+        {"blank after the bar, never closed",
+         "\\v 1 \\zaln-s | x-verified=\"true\" x-occurrence=\"1\" x-content=\"Παῦλος\"\n"
+         "\\w Paul| x-occurrence=\"1\" x-occurrences=\"1\"\\w*\n\\zaln-e\\*\n",
+         "Paul "},
+        {"blank after the bar, closed",
+         "\\v 1 \\zaln-s | x-verified=\"true\"\\*\\w Paul| x-occurrence=\"1\"\\w* \\w a|x-occurrence=\"1\"\\w*\\zaln-e\\*\n",
+         "Paul a"},
+        {"milestone never closed before text on its line",
+         "\\v 1 \\zaln-s |x-strong=\"G1\" x-occurrence=\"1\" grace and peace\n", "grace and peace"},
+        {"nested milestones never closed",
+         "\\v 1 \\zaln-s|x-strong=\"G1\"\n\\zaln-s|x-strong=\"G2\" x-lemma=\"δέ\"\n\\w but|x-occurrence=\"1\"\\w*\n"
+         "\\zaln-e\\*\\zaln-e\\*\n",
+         "but "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageTestLibrary pages;
+        ALSBook& book = pages.addBook("TST", std::string("\\id TST\n\\c 1\n\\p\n") + c.sfm);
+        const std::string body = pages.body(book, 1);
+        const std::string verse = vellumry::test::between(body, "</span></a><span class=\"vsp\">&nbsp;</span>", "</div>");
+        EXPECT_EQ(verse, c.verse) << body;
+    }
+}

@@ -19,6 +19,11 @@ std::unique_ptr<ALCXmlHandler> ALSConfigParser::createHandler() {
 bool ALSConfigParser::readAppDefinition(ALSAppLibrary& library, std::string_view appDefinition,
                                         std::string* errorMessage) {
     ALSFactoryCommon::initLibraryForAppDefinition(library, appDefinition);
+    return readIntoFreshLibrary(library, appDefinition, errorMessage);
+}
+
+bool ALSConfigParser::readIntoFreshLibrary(ALSAppLibrary& library, std::string_view appDefinition,
+                                           std::string* errorMessage) {
     ALSConfigParser parser;
     parser.setLibrary(&library);
     parser.setInputStream(std::make_unique<std::istringstream>(std::string(appDefinition)));

@@ -30,6 +30,10 @@ public:
     // parser's error message, when the text could not be read to its end.
     static bool readAppDefinition(ALSAppLibrary& library, std::string_view appDefinition,
                                   std::string* errorMessage = nullptr);
+    // The same reading into a library just made for the app type the text
+    // declares (vellumry::readAppType), which is not started afresh again.
+    static bool readIntoFreshLibrary(ALSAppLibrary& library, std::string_view appDefinition,
+                                     std::string* errorMessage = nullptr);
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override;

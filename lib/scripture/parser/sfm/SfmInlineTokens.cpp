@@ -17,6 +17,42 @@ bool isMilestoneName(std::string_view name) {
     return name.ends_with("-s") || name.ends_with("-e");
 }
 
+// The end of the blanks from `at` on.
+std::size_t skipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && text[at] == ' ') {
+        ++at;
+    }
+    return at;
+}
+
+// The end of the attribute list of a milestone that is never closed by "\*":
+// blanks, "|", then name="value" pairs, each after blanks, and the one blank
+// that ends the list. `at` when no "|" follows; the text after the last
+// whole pair stays text.
+std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
+    std::size_t end = skipBlanks(text, at);
+    if (end == text.size() || text[end] != '|') {
+        return at;
+    }
+    ++end;
+    for (;;) {
+        std::size_t pair = skipBlanks(text, end);
+        const std::size_t nameStart = pair;
+        while (pair < text.size() && isNameCharacter(text[pair])) {
+            ++pair;
+        }
+        if (pair == nameStart || !text.substr(pair).starts_with("=\"")) {
+            break;
+        }
+        const std::size_t closeQuote = text.find('"', pair + 2);
+        if (closeQuote == std::string_view::npos) {
+            break;
+        }
+        end = closeQuote + 1;
+    }
+    return end < text.size() && text[end] == ' ' ? end + 1 : end;
+}
+
 } // namespace
 
 std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text) {
@@ -62,6 +98,9 @@ std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text) {
             const std::size_t next = text.find('\\', end);
             if (next != std::string_view::npos && text.substr(next).starts_with("\\*")) {
                 end = next + 2;
+            } else if (const std::size_t attributesEnd = endOfOpenAttributes(text, end); attributesEnd > end) {
+                // An older form leaves the list unclosed: "\zaln-s |x-strong="G1" word".
+                end = attributesEnd;
             } else if (end < text.size() && text[end] == ' ') {
                 ++end;
             }

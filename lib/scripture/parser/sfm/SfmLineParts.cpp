@@ -23,6 +23,13 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
         return {.content = line};
     }
     const std::size_t blank = line.find(kBlank);
+    // "\zaln-s|x-strong=...": an inline marker whose attribute list follows
+    // its name with no blank goes on with the element before it, as it does
+    // with the blank.
+    const std::size_t bar = line.find('|');
+    if (bar < blank && ALSMarker::isInline(markers.getFromName(line.substr(1, bar - 1)))) {
+        return {.content = line};
+    }
     if (blank == std::string_view::npos) {
         // "\ts\*", "\qt-e\*" or "\zaln-e\*\zaln-e\*": milestones, which carry
         // no text, go on with the element before them.

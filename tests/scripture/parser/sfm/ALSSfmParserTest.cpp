@@ -59,6 +59,10 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         {"\\ts\\*", "", "", "\\ts\\*"},
         {"\\qt-e\\*\\zaln-e\\*", "", "", "\\qt-e\\*\\zaln-e\\*"},
         {"\\qt-s |who=\"Jesus\"\\*", "", "", "\\qt-s |who=\"Jesus\"\\*"},
+        // So do they when their attributes follow the name with no blank.
+        {"\\zaln-s|x-strong=\"G1\" x-lemma=\"a\"", "", "", "\\zaln-s|x-strong=\"G1\" x-lemma=\"a\""},
+        {"\\zaln-s|x-strong=\"G1\"", "", "", "\\zaln-s|x-strong=\"G1\""},
+        {"\\p|x text", "p|x", "", "text"},  // a paragraph marker stays an element
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -327,6 +331,7 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
         "\\f*",                                                // 10: closes the note, and is known
         "\\v 2 b \\x - \\xt r\\x* c \\f + \\ft cut",             // 11
         "\\ft off",                                            // 12
+        "\\zaln-s|x-strong=\"G1\" x-lemma=\"a\"",                // 13: a milestone, known
     };
     std::vector<vellumry::SfmReadProblem> problems;
     ALSSfmParser parser(usfmMarkers());
