@@ -99,40 +99,25 @@ void PageViewController::setViewControllers(Pages pages, Direction direction, bo
 }
 
 bool PageViewController::turnForward() {
-    if (!mCurrent) {
-        return false;
-    }
-    makeNeighboursAhead();
-    if (!mAfter) {
-        return false;
-    }
-    // The page shown now becomes the one before the new page.
-    std::unique_ptr<screens::Screen> next = std::move(mAfter);
-    std::unique_ptr<screens::Screen> previous = std::move(mCurrent);
-    mCurrent = std::move(next);
-    mStack->setCurrentWidget(mCurrent.get());
-    if (PagerPage* gone = asPagerPage(previous.get())) {
-        gone->pageDidDisappear(true);
-    }
-    if (PagerPage* shown = asPagerPage(mCurrent.get())) {
-        shown->pageDidAppear(true);
-    }
-    mBefore = std::move(previous);
-    makeNeighboursAhead();
-    return true;
+    return turn(Direction::Forward);
 }
 
 bool PageViewController::turnBackward() {
+    return turn(Direction::Reverse);
+}
+
+bool PageViewController::turn(Direction direction) {
     if (!mCurrent) {
         return false;
     }
     makeNeighboursAhead();
-    if (!mBefore) {
+    std::unique_ptr<screens::Screen>& ahead = direction == Direction::Forward ? mAfter : mBefore;
+    std::unique_ptr<screens::Screen>& behind = direction == Direction::Forward ? mBefore : mAfter;
+    if (!ahead) {
         return false;
     }
-    std::unique_ptr<screens::Screen> next = std::move(mBefore);
     std::unique_ptr<screens::Screen> previous = std::move(mCurrent);
-    mCurrent = std::move(next);
+    mCurrent = std::move(ahead);
     mStack->setCurrentWidget(mCurrent.get());
     if (PagerPage* gone = asPagerPage(previous.get())) {
         gone->pageDidDisappear(true);
@@ -140,7 +125,7 @@ bool PageViewController::turnBackward() {
     if (PagerPage* shown = asPagerPage(mCurrent.get())) {
         shown->pageDidAppear(true);
     }
-    mAfter = std::move(previous);
+    behind = std::move(previous);
     makeNeighboursAhead();
     return true;
 }

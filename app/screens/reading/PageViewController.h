@@ -82,6 +82,9 @@ public:
     const std::vector<Placement>& placements() const { return mPlacements; }
 
 private:
+    // Shows the neighbour in the direction; the page shown until now becomes
+    // its neighbour on the other side.
+    bool turn(Direction direction);
     void show(std::unique_ptr<screens::Screen> page, bool animated);
     void makeNeighboursAhead();
     void adopt(screens::Screen& page);
