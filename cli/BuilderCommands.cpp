@@ -14,6 +14,7 @@
 #include "builder/parser/usx/ALSUsxParser.h"
 #include "builder/parser/usx/ALSUsxToUsfmConverter.h"
 #include "builder/writer/ALSScriptureConfigWriter.h"
+#include "CommandSupport.h"
 #include "common/utils/AtomicFile.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -29,8 +30,6 @@ namespace vellumry::cli {
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitProblems = 1;
 constexpr std::string_view kProgramVersion = "1.0";
 
 const ALSMarkers& usfmMarkers() {
@@ -87,13 +86,8 @@ int runDocxPhrases(const CommandLine& commandLine, Edition& edition, std::ostrea
     if (collection == nullptr) {
         return kExitProblems;
     }
-    ALSBook* book = collection->getBook(commandLine.book);
+    ALSBook* book = loadedBook(edition, collection, commandLine.book, err);
     if (book == nullptr) {
-        err << "The edition has no book " << commandLine.book << ".\n";
-        return kExitProblems;
-    }
-    if (!edition.loadBook(*book)) {
-        err << "The file " << book->getFilename() << " of " << book->getName() << " cannot be read.\n";
         return kExitProblems;
     }
     ALSAppLibrary& library = edition.getLibrary();

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "BuilderCommands.h"
+#include "CommandSupport.h"
 #include "EditionCheck.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
@@ -18,8 +19,6 @@ namespace vellumry::cli {
 
 namespace {
 
-constexpr int kExitOk = 0;
-constexpr int kExitProblems = 1;
 
 // The application shows a page with the assets folder as its base address,
 // so that its style sheet, fonts and pictures resolve there; a page written
@@ -41,13 +40,8 @@ int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out,
     if (collection == nullptr) {
         collection = library.getFirstBookCollection();
     }
-    ALSBook* book = collection != nullptr ? collection->getBook(commandLine.book) : nullptr;
+    ALSBook* book = loadedBook(edition, collection, commandLine.book, err);
     if (book == nullptr) {
-        err << "The edition has no book " << commandLine.book << ".\n";
-        return kExitProblems;
-    }
-    if (!edition.loadBook(*book)) {
-        err << "The file " << book->getFilename() << " of " << book->getName() << " cannot be read.\n";
         return kExitProblems;
     }
 
