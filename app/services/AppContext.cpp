@@ -1,5 +1,6 @@
 #include "app/services/AppContext.h"
 
+#include "app/model/Constants.h"
 #include "app/platform/Folders.h"
 #include "app/platform/SettingsStore.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
@@ -23,6 +24,14 @@ AppContext::AppContext(const Platform& platform, std::filesystem::path annotatio
               [this] { return readerAudioSpeed(); }),
       mDownloadManager({platform.mainLoop, platform.downloader, platform.audioService, platform.folders,
                         platform.reachability}) {}
+
+History& AppContext::history() {
+    if (!mHistory) {
+        mHistory = std::make_unique<History>(mScripture,
+                                             mPlatform.folders.supportFolder(model::Constants::historyDirectory));
+    }
+    return *mHistory;
+}
 
 double AppContext::readerAudioSpeed() {
     EditionServices* services = mScripture.services();

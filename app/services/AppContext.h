@@ -2,10 +2,12 @@
 
 #include "app/platform/IdleInhibitor.h"
 #include "app/services/DownloadManager.h"
+#include "app/services/History.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace vellumry::platform {
 class AudioPlayer;
@@ -62,6 +64,9 @@ public:
     Scripture& scripture() { return mScripture; }
     Player& player() { return mPlayer; }
     DownloadManager& downloadManager() { return mDownloadManager; }
+    // The reading history, made on first use over the support folder
+    // "History" (created then; without it the history is not kept).
+    History& history();
 
     // What keeps the screen on; until one is given, requests are dropped.
     platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
@@ -76,6 +81,7 @@ private:
     Scripture mScripture;
     Player mPlayer;
     DownloadManager mDownloadManager;
+    std::unique_ptr<History> mHistory;
     platform::NoIdleInhibitor mNoIdleInhibitor;
     platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;
 };

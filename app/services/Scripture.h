@@ -90,6 +90,8 @@ public:
     // Replaces the display writer and hands the new one to every collection.
     void createDisplayWriter();
     AISScriptureFactoryIOS& factory() { return mFactory; }
+    // The core's file manager over the assets folder.
+    AICFileManagerIOS& fileManager() { return mFileManager; }
     // The app model's wrapper of the current (first pane's) collection;
     // nullptr before loading or with wrappers of the caller's making.
     model::BookCollection* currentBookCollection();

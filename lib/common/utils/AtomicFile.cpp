@@ -1,5 +1,6 @@
 #include "common/utils/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -12,6 +13,18 @@ namespace vellumry {
 
 namespace {
 
+// A temporary file is the target's name, this marker and a decimal number.
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+
+bool isTemporaryName(std::string_view name) {
+    const std::size_t marker = name.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0) {
+        return false;
+    }
+    const std::string_view number = name.substr(marker + kTemporaryMarker.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Result failure(const std::filesystem::path& path, std::string_view what, int error) {
     return Result::failed(path.string(), std::string(what) + ": " + std::strerror(error));
 }
@@ -22,7 +35,7 @@ int openTemporaryBeside(const std::filesystem::path& path, std::filesystem::path
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         temporary = path;
-        temporary += ".tmp-" + std::to_string(random() % 1000000000);
+        temporary += std::string(kTemporaryMarker) + std::to_string(random() % 1000000000);
         // 0666 lets the process's umask decide, as for any newly created file.
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
@@ -45,6 +58,20 @@ bool writeAll(int fd, std::string_view contents) {
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// Flushes the folder's entries to the disk. A file system that cannot sync
+// a folder (EINVAL) keeps its entries as it keeps them.
+Result syncFolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return failure(path, "cannot open its folder to sync it", errno);
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(fd);
+    return synced ? Result{} : failure(path, "cannot sync its folder", syncError);
 }
 
 } // namespace
@@ -74,7 +101,20 @@ Result writeFileAtomically(const std::filesystem::path& path, std::string_view c
         ::unlink(temporary.c_str());
         return failure(path, "cannot replace it", renameError);
     }
-    return {};
+    // The rename itself lives in the folder: without this a crash soon after
+    // could bring back the old file, or none.
+    return syncFolderOf(path);
+}
+
+void removeStrayTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isTemporaryName(entry->path().filename().string())) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 } // namespace vellumry

@@ -13,4 +13,9 @@ namespace vellumry {
 // file and the reason. The folder must exist.
 Result writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// Removes the temporary files that writes into the folder left behind when
+// the program stopped between creating and renaming them; for a folder that
+// only this program writes, before it writes there.
+void removeStrayTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace vellumry

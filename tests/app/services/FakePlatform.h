@@ -15,11 +15,13 @@
 
 namespace vellumry::services::testing {
 
-// The platform's fakes for one test, over the given assets folder (the data
-// and configuration folders are not used by the context itself).
+// The platform's fakes for one test, over the given assets folder and, for
+// the support folders of the reader's data, the given data folder (none by
+// default).
 class FakePlatform {
 public:
-    explicit FakePlatform(const std::filesystem::path& assets) : folders(assets, {}, {}) {}
+    explicit FakePlatform(const std::filesystem::path& assets, const std::filesystem::path& data = {})
+        : folders(assets, data, {}) {}
 
     AppContext::Platform platform() {
         return {loop,    prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader,

@@ -2,7 +2,10 @@
 
 #include "support/TestData.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,4 +33,24 @@ TEST(AtomicFile, writeFileAtomically_overFolder_failsAndCleansUp) {
     EXPECT_NE(result.describe().find("taken"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(folder.path() / "taken"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, removeStrayTemporaryFiles_removesOnlyWhatAWriteLeft) {
+    TemporaryFolder folder;
+    for (const char* name : {"history.xml.tmp-123456", "a-C01-JHN-003.xml.tmp-9", "history.xml", "notes.tmp-",
+                             "notes.tmp-12a", ".tmp-5", "keep.xml.tmp-7.xml"}) {
+        folder.write(name, "x");
+    }
+    fs::create_directory(folder.path() / "folder.tmp-1");
+
+    vellumry::removeStrayTemporaryFiles(folder.path());
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{".tmp-5", "folder.tmp-1", "history.xml", "keep.xml.tmp-7.xml",
+                                              "notes.tmp-", "notes.tmp-12a"}));
+    vellumry::removeStrayTemporaryFiles(folder.path() / "missing"); // no folder: nothing to do
 }

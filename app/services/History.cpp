@@ -1,0 +1,124 @@
+#include "app/services/History.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/services/Scripture.h"
+#include "common/utils/AtomicFile.h"
+#include "common/utils/Log.h"
+#include "platform/scripture/ReaderDataFile.h"
+#include "scripture/history/ALSHistoryDisplayWriter.h"
+#include "scripture/library/ALSReference.h"
+
+#include <system_error>
+#include <utility>
+
+namespace vellumry::services {
+
+namespace {
+using FileState = AISHistoryManagerIOS::FileState;
+constexpr std::string_view kFileName = model::Constants::historyFileName;
+} // namespace
+
+History::History(Scripture& scripture, std::optional<std::filesystem::path> folder)
+    : mScripture(scripture), mFolder(std::move(folder)) {
+    if (mFolder) {
+        removeStrayTemporaryFiles(*mFolder);
+    }
+}
+
+History::~History() = default;
+
+AISHistoryManagerIOS* History::store() {
+    ALSAppLibrary* library = mScripture.loadedLibrary();
+    if (!mFolder || library == nullptr) {
+        return nullptr;
+    }
+    if (!mStore || mStoreLibrary != library) {
+        mStore = std::make_unique<AISHistoryManagerIOS>(*library, mScripture.fileManager(),
+                                                        mScripture.assetsFolder(), mFolder->string());
+        mStoreLibrary = library;
+    }
+    return mStore.get();
+}
+
+void History::loadHistory() {
+    mHistory = ALSHistory();
+    mFileState = FileState::MISSING;
+    if (AISHistoryManagerIOS* historyStore = store()) {
+        mFileState = historyStore->readHistoryFromFile(kFileName, mHistory);
+        mLoaded = true;
+    }
+}
+
+void History::loadBeforeFirstChange() {
+    if (!mLoaded) {
+        loadHistory();
+    }
+}
+
+void History::addItem(const model::Book& book, int chapter, const std::string& verse) {
+    const model::BookCollection* collection = book.bookCollection();
+    if (collection == nullptr) {
+        return;
+    }
+    loadBeforeFirstChange();
+    const int32_t chapterNumber = static_cast<int32_t>(chapter);
+    const ALSReference reference = verse.empty()
+                                       ? ALSReference(collection->id(), book.bookId(), chapterNumber)
+                                       : ALSReference(collection->id(), book.bookId(), chapterNumber, verse);
+    addItem(reference);
+    saveHistory();
+}
+
+void History::addItem(const ALSReference& reference) {
+    mHistory.addItem(reference);
+}
+
+Result History::keepUnreadFileAside() {
+    if (mFileState != FileState::DAMAGED) {
+        return {};
+    }
+    const std::filesystem::path path = *mFolder / kFileName;
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        const std::filesystem::path kept = readerdata::damagedCopyPath(path);
+        std::filesystem::rename(path, kept, error);
+        if (error) {
+            Result failed = Result::failed(path.string(), "cannot keep the damaged file: " + error.message());
+            log::write(failed.describe());
+            return failed;
+        }
+        log::write("Damaged file kept as " + kept.string());
+    }
+    mFileState = FileState::READ;
+    return {};
+}
+
+Result History::saveHistory() {
+    AISHistoryManagerIOS* historyStore = store();
+    if (historyStore == nullptr) {
+        return {};
+    }
+    if (Result kept = keepUnreadFileAside(); !kept) {
+        return kept;
+    }
+    return historyStore->saveHistory(mHistory, kFileName);
+}
+
+void History::clearHistory() {
+    loadBeforeFirstChange();
+    mHistory = ALSHistory();
+    saveHistory();
+}
+
+std::string History::historyHtml() {
+    ALSAppLibrary* library = mScripture.loadedLibrary();
+    if (library == nullptr) {
+        return {};
+    }
+    ALSHistoryDisplayWriter writer(*library);
+    return writer.getHtmlForHistory(mHistory);
+}
+
+} // namespace vellumry::services

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "common/utils/Result.h"
+#include "platform/scripture/AISHistoryManagerIOS.h"
+#include "scripture/history/ALSHistory.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ALSAppLibrary;
+class ALSReference;
+
+namespace vellumry::model {
+class Book;
+}
+
+namespace vellumry::services {
+
+class Scripture;
+
+// The reader's reading history: the chapters (with the verses asked for)
+// that the reading screen put in place, oldest first, kept in "history.xml"
+// in the support folder "History". The list, its cap and the rule that
+// merges or replaces the latest item are the core's; this model decides when
+// the file is read, written and deleted, and turns a book's chapter into a
+// core reference.
+//
+// The file is never replaced by a history that did not start from it: the
+// first change reads the file first when nobody has yet, and a file that
+// could not be read whole is kept beside itself ("history.xml.damaged")
+// before anything replaces it, even when it reads well by then.
+// Main thread only.
+class History {
+public:
+    // `scripture` outlives the model. `folder` is the support folder
+    // "History"; without one nothing is read or written and the history
+    // lives in memory only. Temporary files that an interrupted save left in
+    // the folder are removed here.
+    History(Scripture& scripture, std::optional<std::filesystem::path> folder);
+    ~History();
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // Replaces the list by the file's items: all of them, or those before a
+    // fault (logged; the file is then kept aside before its next
+    // replacement); empty when there is no file or no folder. Needs the
+    // library loaded; before that the list is emptied and nothing is read.
+    void loadHistory();
+    // What the last read found of the file.
+    AISHistoryManagerIOS::FileState fileState() const { return mFileState; }
+
+    // Adds the chapter of the book (0: its introduction) with the verses
+    // asked for ("" for none) and saves. Nothing happens when the book's
+    // collection is not known. The core list ignores a reference equal to its
+    // latest item's, replaces a latest item younger than 5 seconds, and keeps
+    // at most 100 items.
+    void addItem(const model::Book& book, int chapter, const std::string& verse);
+    // Adds without saving.
+    void addItem(const ALSReference& reference);
+
+    // Writes the whole list to the file, or deletes the file when the list is
+    // empty. Nothing is written, and success is answered, without a folder
+    // or before the library is loaded.
+    Result saveHistory();
+    // Empties the list and deletes the file.
+    void clearHistory();
+
+    // The history page, newest first; a tap on an item asks for "I-" and its
+    // position. "" before the library is loaded.
+    std::string historyHtml();
+
+    bool isEmpty() const { return mHistory.isEmpty(); }
+    // Position 0 is the oldest; nullptr past the end.
+    const ALSHistoryItem* item(std::size_t position) const { return mHistory.get(position); }
+    const ALSHistory& alsHistory() const { return mHistory; }
+
+private:
+    // The store of the loaded library's file; nullptr without a folder or a
+    // loaded library. Made again when the library has been loaded anew.
+    AISHistoryManagerIOS* store();
+    // Reads the file once before the first change, so that no save replaces
+    // a file whose items were never read.
+    void loadBeforeFirstChange();
+    // A file that could not be read when it was opened goes aside before the
+    // first save replaces or deletes it.
+    Result keepUnreadFileAside();
+
+    Scripture& mScripture;
+    std::optional<std::filesystem::path> mFolder;
+    ALSHistory mHistory;
+    std::unique_ptr<AISHistoryManagerIOS> mStore;
+    const ALSAppLibrary* mStoreLibrary = nullptr;
+    bool mLoaded = false;
+    AISHistoryManagerIOS::FileState mFileState = AISHistoryManagerIOS::FileState::MISSING;
+};
+
+} // namespace vellumry::services
