@@ -112,12 +112,6 @@ int main(int argc, char** argv) {
     context.setIdleInhibitor(idleInhibitor);
 
     vellumry::shell::AppWindow window(context);
-    // Once the edition is open the reader's keep-screen-on setting holds.
-    QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
-        if (pageShown) {
-            context.scripture().applyKeepScreenOn(context.idleInhibitor());
-        }
-    });
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {

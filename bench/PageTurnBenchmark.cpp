@@ -1,7 +1,8 @@
 // Turning to a chapter in the real web view, offscreen: to the next chapter
 // while it was made ahead (its page already loaded beside the shown one),
 // and to a chapter that was not, from making its page to its text loaded.
-// The chapters are those of the sample edition's first book.
+// The chapters are those of the sample edition's start book, John, paged
+// through by the reading screen as the reader's Page Down does.
 
 #include "FakePlatform.h"
 #include "app/model/Book.h"
@@ -13,7 +14,7 @@
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/shell/ReadingPlaceholderScreen.h"
+#include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 
 #include <QApplication>
@@ -43,17 +44,26 @@ bool runUntil(const std::function<bool()>& condition) {
 }
 
 // The application's objects over the sample edition, with the reading
-// screen's stand-in shown in an 800 x 600 window.
+// screen shown in an 800 x 600 window at the start of John.
 struct Reading {
-    Reading() {
-        screen.resize(800, 600);
-        screen.show();
+    Reading() { screen.resize(800, 600); }
+
+    // Shows the first chapter (again) and waits for its page.
+    bool showFirstChapter() {
+        if (!screen.isViewLoaded()) {
+            screen.show();
+            screen.loadViewIfNeeded();
+        } else {
+            screen.goToChapter(1);
+        }
+        ScripturePageViewController* shown = screen.currentPage();
+        return shown != nullptr && runUntil([&] { return screen.pager()->currentPage() == shown && shown->webViewLoaded; });
     }
 
-    bool showFirstChapter() {
-        std::optional<bool> shown;
-        screen.showFirstChapter([&shown](bool ok) { shown = ok; });
-        return runUntil([&shown] { return shown.has_value(); }) && *shown;
+    // A page of that chapter of the shown book, as the screen makes them.
+    std::unique_ptr<ScripturePageViewController> makePage(int chapter) {
+        vellumry::reading::ReadingScreenState& shown = screen.state();
+        return screen.makePageViewController(chapter - 1, "", shown.bookNumber, shown.book, shown.bookPane2, true);
     }
 
     ScripturePageViewController* page(vellumry::screens::Screen* shown) {
@@ -70,7 +80,7 @@ struct Reading {
     bool loaded = context.scripture().loadLibrary().isOk();
     vellumry::platform::QtAnimator animator;
     vellumry::reading::QtPageWebViewFactory webViews{loop};
-    vellumry::shell::ReadingPlaceholderScreen screen{context, webViews, animator};
+    vellumry::reading::ScriptureViewController screen{context, {webViews, animator}};
 };
 
 void BM_TurnToChapterMadeAhead(benchmark::State& state) {
@@ -79,7 +89,7 @@ void BM_TurnToChapterMadeAhead(benchmark::State& state) {
         state.SkipWithError("the first chapter did not load");
         return;
     }
-    vellumry::reading::PageViewController& pager = reading.screen.pager();
+    vellumry::reading::PageViewController& pager = *reading.screen.pager();
     for (auto _ : state) {
         // Out of the timing: the next page is made and has loaded, as it
         // has by the time a reader has read the shown one.
@@ -94,7 +104,7 @@ void BM_TurnToChapterMadeAhead(benchmark::State& state) {
             break;
         }
         const auto started = std::chrono::steady_clock::now();
-        pager.turnForward();
+        reading.screen.turnToNextChapter();
         // Shown: the page is the current one and on screen, painted.
         runUntil([&] { return pager.currentPage() == next && next->isVisible(); });
         next->repaint();
@@ -113,7 +123,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
     double making = 0;
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
-        std::unique_ptr<ScripturePageViewController> page = reading.screen.makePage(chapter);
+        std::unique_ptr<ScripturePageViewController> page = reading.makePage(chapter);
         making += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ScripturePageViewController* shown = page.get();
         if (shown == nullptr) {
@@ -122,7 +132,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
         }
         vellumry::reading::PageViewController::Pages pages;
         pages.push_back(std::move(page));
-        reading.screen.pager().setViewControllers(std::move(pages),
+        reading.screen.pager()->setViewControllers(std::move(pages),
                                                   vellumry::reading::PageViewController::Direction::Forward, false);
         if (!runUntil([shown] { return shown->webViewLoaded; })) {
             state.SkipWithError("the chapter did not load");
@@ -133,7 +143,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
         // Out of the timing: its neighbours, made ahead, finish loading.
         state.PauseTiming();
         runUntil([&] {
-            vellumry::reading::PageViewController& pager = reading.screen.pager();
+            vellumry::reading::PageViewController& pager = *reading.screen.pager();
             auto* after = reading.page(pager.pageAfter());
             auto* before = reading.page(pager.pageBefore());
             // They are made as the chapter's load ends.
@@ -153,7 +163,7 @@ void BM_ChapterIntoTheShownView(benchmark::State& state) {
         state.SkipWithError("the first chapter did not load");
         return;
     }
-    ScripturePageViewController* shown = reading.page(reading.screen.pager().currentPage());
+    ScripturePageViewController* shown = reading.page(reading.screen.pager()->currentPage());
     vellumry::model::BookCollection* collection = reading.context.scripture().currentBookCollection();
     vellumry::model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
     if (shown == nullptr || book == nullptr) {

@@ -42,4 +42,11 @@ double AppContext::readerAudioSpeed() {
     return audioSpeedFrom(offered, mPlatform.settings.text(AUDIO_SPEED));
 }
 
+Contents& AppContext::contents() {
+    if (!mContents) {
+        mContents = std::make_unique<Contents>(mScripture);
+    }
+    return *mContents;
+}
+
 } // namespace vellumry::services

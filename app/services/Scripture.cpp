@@ -177,6 +177,13 @@ ALSDisplayWriter& Scripture::displayWriter() {
     return *mWriter;
 }
 
+std::string Scripture::blankPageHtml(ALSBookCollection& collection) {
+    if (!mWriter) {
+        createDisplayWriter();
+    }
+    return mWriter->getHtmlForBlank(&collection);
+}
+
 void Scripture::createDisplayWriter() {
     mWriter = std::make_unique<AISDisplayWriterIOS>(library(), ALCExportType::APP);
     // The writer reads the other shown collections' chapters through the factory.
@@ -201,6 +208,22 @@ model::BookCollection* Scripture::bookCollection(std::string_view id) {
     const auto found = std::ranges::find_if(
         mModelCollections, [id](const model::BookCollection* collection) { return collection->id() == id; });
     return found != mModelCollections.end() ? *found : nullptr;
+}
+
+model::Book* Scripture::currentBook(const model::Book& matching, std::string_view bookCollectionId) {
+    model::BookCollection* collection = bookCollection(bookCollectionId);
+    if (collection == nullptr) {
+        return nullptr;
+    }
+    const int32_t index = collection->bookIndex(matching.bookId());
+    model::Book* found = index >= 0 ? collection->flattenedBook(index) : nullptr;
+    collection->currentBookFound = found != nullptr;
+    if (found == nullptr) {
+        return nullptr;
+    }
+    collection->mCurrentBook = found;
+    collection->ensureBookLoaded(*found);
+    return found;
 }
 
 std::unique_ptr<model::LinkDispatcher> Scripture::createLinkDispatcher(std::string_view collectionId) {

@@ -30,6 +30,7 @@ class ALSChapter;
 class AISAudioFileManagerIOS;
 class AISDisplayWriterIOS;
 class ALSAppLibrary;
+class ALSBookCollection;
 class ALSContentsScreen;
 
 namespace vellumry {
@@ -89,12 +90,19 @@ public:
 
     // Replaces the display writer and hands the new one to every collection.
     void createDisplayWriter();
+    // The display writer's blank page for a pane of that collection.
+    std::string blankPageHtml(ALSBookCollection& collection);
     AISScriptureFactoryIOS& factory() { return mFactory; }
     // The core's file manager over the assets folder.
     AICFileManagerIOS& fileManager() { return mFileManager; }
     // The app model's wrapper of the current (first pane's) collection;
     // nullptr before loading or with wrappers of the caller's making.
     model::BookCollection* currentBookCollection();
+    // The book of the collection with that id that has the same book id as
+    // `book`, made that collection's current book and loaded; none when the
+    // collection lacks it (or there is no such collection). Either way the
+    // collection records whether it has the current book.
+    model::Book* currentBook(const model::Book& matching, std::string_view bookCollectionId);
 
     // --- What the app model's books and collections ask (valid once loaded) ---
     ALSAppLibrary& library() override;

@@ -116,6 +116,9 @@ bool PageViewController::turn(Direction direction) {
     if (!ahead) {
         return false;
     }
+    if (mDelegate != nullptr) {
+        mDelegate->willTransitionTo(*this, *ahead);
+    }
     std::unique_ptr<screens::Screen> previous = std::move(mCurrent);
     mCurrent = std::move(ahead);
     mStack->setCurrentWidget(mCurrent.get());
@@ -126,6 +129,11 @@ bool PageViewController::turn(Direction direction) {
         shown->pageDidAppear(true);
     }
     behind = std::move(previous);
+    // The delegate takes the new place over before the next neighbour is
+    // made, so that the data source makes it from that place.
+    if (mDelegate != nullptr) {
+        mDelegate->didFinishAnimating(*this, true, behind.get(), true);
+    }
     makeNeighboursAhead();
     return true;
 }
@@ -154,8 +162,9 @@ void setViewControllers(PageViewController& pager, PageViewController::Pages pag
     // The new pages wait in the deferred step, which holds the pager weakly.
     auto waiting = std::make_shared<PageViewController::Pages>(std::move(pages));
     pager.setViewControllers(std::move(first), direction, false,
-                             [weakPager, waiting, direction, animated, completion = std::move(completion)](bool) {
-                                 if (weakPager) {
+                             [weakPager, waiting, direction, animated, placement = pager.placementCount() + 1,
+                              completion = std::move(completion)](bool) {
+                                 if (weakPager && weakPager->placementCount() == placement) {
                                      weakPager->setViewControllers(std::move(*waiting), direction, animated,
                                                                    completion);
                                  }

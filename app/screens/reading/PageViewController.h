@@ -25,6 +25,18 @@ public:
                                                                  screens::Screen& page) = 0;
 };
 
+// Told when the reader turns a page: before the turn, the page it turns to;
+// after it, whether the turn completed (a turn by key or button always
+// completes; a cancelled swipe does not).
+class PageViewControllerDelegate {
+public:
+    virtual ~PageViewControllerDelegate() = default;
+
+    virtual void willTransitionTo(PageViewController& pager, screens::Screen& pending) = 0;
+    virtual void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
+                                    bool completed) = 0;
+};
+
 // A page that wants to know whether it appeared at the end of a page turn
 // (animated) or was put in place at once.
 class PagerPage {
@@ -65,6 +77,9 @@ public:
     // Not owned; none stops paging.
     PageViewControllerDataSource* dataSource() const { return mDataSource; }
     void setDataSource(PageViewControllerDataSource* dataSource) { mDataSource = dataSource; }
+    // Not owned.
+    PageViewControllerDelegate* delegate() const { return mDelegate; }
+    void setDelegate(PageViewControllerDelegate* delegate) { mDelegate = delegate; }
 
     // Puts the first of the pages in place (the pager shows one page at a
     // time); the completion and then the making ahead of its neighbours run
@@ -80,6 +95,9 @@ public:
     screens::Screen* pageBefore() const { return mBefore.get(); }
     screens::Screen* pageAfter() const { return mAfter.get(); }
     const std::vector<Placement>& placements() const { return mPlacements; }
+    // How many times pages were put in place; a step waiting to put a page
+    // in place gives way when this has moved on.
+    unsigned placementCount() const { return mPlacementCount; }
 
 private:
     // Shows the neighbour in the direction; the page shown until now becomes
@@ -91,6 +109,7 @@ private:
 
     TransitionStyle mStyle;
     PageViewControllerDataSource* mDataSource = nullptr;
+    PageViewControllerDelegate* mDelegate = nullptr;
     QStackedLayout* mStack = nullptr;
     std::unique_ptr<screens::Screen> mCurrent;
     std::unique_ptr<screens::Screen> mBefore;
@@ -103,7 +122,8 @@ private:
 // `viaNeighbour` on a scrolling pager, first the page its data source places
 // just before it (just after, in reverse) without animation, and then the new
 // page, animated as asked, so that the move starts from a neighbour. The
-// deferred second step does nothing once the pager has gone.
+// deferred second step does nothing once the pager has gone or another page
+// has been put in place meanwhile.
 void setViewControllers(PageViewController& pager, PageViewController::Pages pages,
                         PageViewController::Direction direction, bool viaNeighbour, bool animated,
                         PageViewController::Completion completion = nullptr);

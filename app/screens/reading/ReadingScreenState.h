@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/screens/reading/ScripturePageViewController.h"
+
 #include <QPointF>
+#include <QPointer>
 
 #include <string>
 
@@ -21,7 +24,6 @@ class SettingsStore;
 namespace vellumry::reading {
 
 class PageViewController;
-class ScripturePageViewController;
 
 // The reading screen's own fields, with the values they have when the
 // screen is made: only the first-appearance flags start true, no chapter
@@ -84,8 +86,9 @@ struct ReadingScreenState {
     const ALSTiming* nextTiming = nullptr;
     const ALSTiming* queuedTiming = nullptr;
     PageViewController* pageViewController = nullptr;
-    ScripturePageViewController* currentPageView = nullptr;
-    ScripturePageViewController* nextPageView = nullptr;
+    // The pager owns the pages; these go with them.
+    QPointer<ScripturePageViewController> currentPageView;
+    QPointer<ScripturePageViewController> nextPageView;
 };
 
 } // namespace vellumry::reading

@@ -32,6 +32,13 @@ public:
     // Shows the book, chapter and verse of the reference, colouring the
     // verse on arrival when asked.
     virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
+    // The reader tapped the page's text.
+    virtual void handlePageTap() {}
+    // Shows that chapter of the current book; false, changing nothing, when
+    // the book has no such chapter.
+    virtual bool goToChapter(int32_t /*chapter*/) { return false; }
+    // Puts the current chapter's page in place again.
+    virtual void showCurrentChapter() {}
 };
 
 } // namespace vellumry::reading

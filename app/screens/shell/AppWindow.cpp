@@ -1,14 +1,19 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "app/platform/qt/DesktopUrlOpener.h"
 #include "app/platform/qt/QtAnimator.h"
+#include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/shell/EditionLoading.h"
-#include "app/screens/shell/ReadingPlaceholderScreen.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/EditionLoading.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
@@ -26,20 +31,20 @@ constexpr const char* kShowSplashScreen = "N";
 AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
       mPageWebViews(std::make_unique<reading::QtPageWebViewFactory>(mLoop)),
-      mAnimator(std::make_unique<platform::QtAnimator>()), mScreens(new QStackedWidget(this)) {
+      mAnimator(std::make_unique<platform::QtAnimator>()),
+      mUrlOpener(std::make_unique<platform::DesktopUrlOpener>()), mScreens(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
-        auto reading = std::make_unique<ReadingPlaceholderScreen>(mContext, *mPageWebViews, *mAnimator);
-        reading->showFirstChapter([window = QPointer<AppWindow>(this)](bool loaded) {
-            if (window) {
-                window->mFirstPageLoaded = loaded;
-                window->reportStartWhenDone();
-            }
-        });
+        auto reading = std::make_unique<reading::ScriptureViewController>(
+            mContext, reading::ScriptureViewController::Ports{*mPageWebViews, *mAnimator});
+        reading->loadViewIfNeeded();
+        watchFirstPage(reading->currentPage());
         return std::make_unique<screens::NavigationController>(std::move(reading));
     });
+    settings::registerSettingsScenes(mScenes, mContext, *mUrlOpener, settings::AppVersion{VELLUMRY_VERSION, ""});
+    screens::downloads::registerDownloadScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
@@ -59,7 +64,7 @@ AppWindow::~AppWindow() {
 }
 
 void AppWindow::load() {
-    mStartFailure = loadEdition(mScripture);
+    mStartFailure = services::loadEdition(mContext);
     if (mStartFailure) {
         log::write("Error on load of assets: " + *mStartFailure);
         return;
@@ -67,6 +72,25 @@ void AppWindow::load() {
     // Made now, the main screen's page loads during the splash wait, behind
     // the start-up screen, instead of after it.
     mPreparedMain = mNavigator->instantiate(screens::SceneIds::vellumryNavController);
+}
+
+void AppWindow::watchFirstPage(reading::ScripturePageViewController* page) {
+    if (page == nullptr) {
+        mFirstPageLoaded = false;
+        reportStartWhenDone();
+        return;
+    }
+    // Start-up waits for the first pane's page, whether it shows or fails.
+    const auto report = [window = QPointer<AppWindow>(this)](bool pane1, bool loaded) {
+        if (window && pane1 && !window->mFirstPageLoaded) {
+            window->mFirstPageLoaded = loaded;
+            window->reportStartWhenDone();
+        }
+    };
+    connect(page, &reading::ScripturePageViewController::paneLoaded, this,
+            [report](bool pane1) { report(pane1, true); });
+    connect(page, &reading::ScripturePageViewController::paneLoadFailed, this,
+            [report](bool pane1) { report(pane1, false); });
 }
 
 void AppWindow::reportStartWhenDone() {

@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace vellumry::platform {
 class Animator;
 class MainLoop;
+class UrlOpener;
 } // namespace vellumry::platform
 
 namespace vellumry::services {
@@ -23,7 +24,8 @@ class Scripture;
 
 namespace vellumry::reading {
 class PageWebViewFactory;
-}
+class ScripturePageViewController;
+} // namespace vellumry::reading
 
 namespace vellumry::shell {
 
@@ -57,6 +59,8 @@ private:
     // Tells of the end of start-up once the main screen is presented and its
     // page has loaded, whichever comes last; once.
     void reportStartWhenDone();
+    // Hears when the first page shows or fails; none fails at once.
+    void watchFirstPage(reading::ScripturePageViewController* page);
 
     services::AppContext& mContext;
     services::Scripture& mScripture;
@@ -64,6 +68,8 @@ private:
     // What the reading screen's pages are made with.
     std::unique_ptr<reading::PageWebViewFactory> mPageWebViews;
     std::unique_ptr<platform::Animator> mAnimator;
+    // Where links to the web and mail open.
+    std::unique_ptr<platform::UrlOpener> mUrlOpener;
     QStackedWidget* mScreens = nullptr;
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;

@@ -109,6 +109,18 @@ TEST(PageViewControllerTest, deferredStepDoesNothingOnceThePagerHasGone) {
     SUCCEED();
 }
 
+// A page put in place while another waits for its neighbour step stays:
+// the waiting page does not come back over it.
+TEST(PageViewControllerTest, aLaterPlacementWinsOverAWaitingOne) {
+    NumberedPages source;
+    PageViewController pager;
+    pager.setDataSource(&source);
+    setViewControllers(pager, pagesOf(3), Direction::Forward, true, true);
+    setViewControllers(pager, pagesOf(5), Direction::Forward, false, true);
+    settle();
+    EXPECT_EQ(numberOf(pager.currentPage()), 5);
+}
+
 TEST(PageViewControllerTest, neighboursAreMadeAheadAndTurnsShowThem) {
     NumberedPages source;
     PageViewController pager;

@@ -2,7 +2,7 @@
 
 #include "QtTestLoop.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/shell/ReadingPlaceholderScreen.h"
+#include "app/screens/reading/ScriptureViewController.h"
 
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
@@ -66,23 +66,35 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_EQ(rig.presentationsAtFinish, 1u);
     EXPECT_EQ(rig.window.navigator().presentationCount(), 1u);
     EXPECT_NE(rig.window.currentScreen(), rig.window.startupScreen());
-    EXPECT_EQ(rig.window.currentScreen()->navigationTitle(), QStringLiteral("John 1"));
+
+    // A first launch shows the edition's contents screen, with John 1 (the
+    // start chapter) behind it; the contents title leads to the chapter.
+    auto* reading = qobject_cast<vellumry::reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    auto* contents = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->webViewLoaded);
+    EXPECT_EQ(contents->bookNumber, -1);
+    reading->contentsTitlePressed();
 
     // The chapter shows as a chapter page in the pager, whose next chapter
     // is made ahead and loads too, so that a turn shows it loaded.
-    auto* reading = qobject_cast<vellumry::shell::ReadingPlaceholderScreen*>(rig.window.currentScreen());
-    ASSERT_NE(reading, nullptr);
-    auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager().currentPage());
+    vellumry::reading::ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->webViewLoaded);
+    EXPECT_TRUE(vellumry::test::runUntil(
+        [&] { return reading->pager()->currentPage() == page && page->webViewLoaded; }));
     EXPECT_EQ(page->chapterNumber, 1);
-    EXPECT_EQ(reading->pager().pageBefore(), nullptr);
-    auto* next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager().pageAfter());
+    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John"));
+    vellumry::reading::ScripturePageViewController* next = nullptr;
+    EXPECT_TRUE(vellumry::test::runUntil([&] {
+        next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->pageAfter());
+        return next != nullptr && next->webViewLoaded;
+    }));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->chapterNumber, 2);
-    EXPECT_TRUE(vellumry::test::runUntil([next] { return next->webViewLoaded; }));
-    ASSERT_TRUE(reading->pager().turnForward());
-    EXPECT_EQ(reading->pager().currentPage(), next);
+    ASSERT_TRUE(reading->turnToNextChapter());
+    EXPECT_EQ(reading->pager()->currentPage(), next);
+    EXPECT_EQ(reading->chapterNumber(), 2);
 }
 
 struct BrokenEdition {

@@ -1,4 +1,4 @@
-#include "app/screens/shell/EditionLoading.h"
+#include "app/services/EditionLoading.h"
 
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
@@ -26,7 +26,7 @@ TEST(EditionLoadingTest, buildsTheSettingsWithTheStoredValuesApplied) {
     platform.prefs.setText("red-letters", "false");
     services::AppContext context{platform.platform()};
 
-    ASSERT_EQ(loadEdition(context.scripture()), std::nullopt);
+    ASSERT_EQ(services::loadEdition(context), std::nullopt);
 
     services::Settings& settings = context.scripture().settings();
     ASSERT_NE(settings.setting("keep-screen-on"), nullptr);

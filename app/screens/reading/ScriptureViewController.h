@@ -1,0 +1,181 @@
+#pragma once
+
+#include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/screens/settings/ReadingScreenLinks.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+class QToolButton;
+
+namespace vellumry::platform {
+class Animator;
+}
+
+namespace vellumry::services {
+class Contents;
+}
+
+namespace vellumry::reading {
+
+class HorizontalSwipe;
+class PageWebViewFactory;
+
+// The reading screen: one chapter (or introduction, or contents screen) at a
+// time as a page of its pager, the reader's place kept in the stored
+// choices, and the bars around the page. The place follows two numbers:
+// assigning the book number shows that book, assigning the chapter number
+// shows that chapter of it, also when the number is the one already held.
+class ScriptureViewController final : public screens::CommonViewController,
+                                      public ScriptureView,
+                                      public PageViewControllerDataSource,
+                                      public PageViewControllerDelegate,
+                                      public settings::SettingsReturnTarget,
+                                      public settings::TextAppearanceTarget {
+    Q_OBJECT
+public:
+    // What the screen's pages are made with; both outlive the screen.
+    struct Ports {
+        PageWebViewFactory& webViews;
+        platform::Animator& animator;
+    };
+
+    ScriptureViewController(services::AppContext& context, Ports ports, QWidget* parent = nullptr);
+    ~ScriptureViewController() override;
+    Q_DISABLE_COPY_MOVE(ScriptureViewController)
+
+    // Builds the screen and shows the first page, once.
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return mViewLoaded; }
+
+    ReadingScreenState& state() { return mState; }
+    PageViewController* pager() const { return mPager; }
+    ScripturePageViewController* currentPage() const { return mState.currentPageView; }
+
+    // --- The place ---
+    int bookNumber() const override { return mState.bookNumber; }
+    // Shows the book at that position of the current collection's books (in
+    // the order of its groups); a position outside them changes nothing.
+    void setBookNumber(int bookNumber) override;
+    int chapterNumber() const override { return mState.chapterNumber; }
+    // Shows that chapter (0: the introduction) of the current book.
+    void setChapterNumber(int chapterNumber) override;
+    void setForceReload(bool forceReload) override { mState.forceReload = forceReload; }
+
+    // The book at that position and, in the two-pane layout, the same book
+    // in the second pane's collection; makeCurrent makes the first the
+    // shown book. A position outside the books gives none.
+    std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent, bool forceReload);
+    void showCurrentChapter() override;
+    void showPage(int pageIndex, const std::string& verse);
+    bool goToChapter(int32_t chapter) override;
+    bool nextChapter();
+    bool previousChapter();
+    void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    void showContents();
+    // The contents title in the bar: back from the contents to the book
+    // and chapter behind it.
+    void contentsTitlePressed();
+    bool restoreBookAndChapter();
+    // The title of the chapter at that page of the current book (chapter - 1).
+    std::string chapterButtonTitle(int index);
+    void setChapterButtonTitle(const std::string& title);
+    QString bookButtonTitle() const;
+    QString chapterButtonText() const;
+    QToolButton* contentsTitleButton() const { return mContentsTitle; }
+
+    // --- Paging ---
+    int pageCount(const model::Book* book) const;
+    std::unique_ptr<ScripturePageViewController> makePageViewController(int pageIndex, const std::string& verse,
+                                                                       int bookNumber, model::Book* book,
+                                                                       model::Book* bookPane2, bool sameBook);
+    // The first and the second pane's page of that chapter.
+    std::pair<std::string, std::string> pageHtml(model::Book& book, int chapter, model::Book* bookPane2,
+                                                 bool makeCurrent);
+    std::unique_ptr<screens::Screen> neighbourPage(bool before, screens::Screen& from);
+    std::unique_ptr<screens::Screen> neighbourPageSkippingEmpty(bool before, screens::Screen& from);
+    void pageTransitionWillStart(screens::Screen& pending);
+    void pageTransitionFinished(bool completed);
+    // The reader's page turns (keys, buttons, a swipe): the next or the
+    // previous chapter in reading order, whichever side the pager shows it.
+    bool turnToNextChapter();
+    bool turnToPreviousChapter();
+
+    // --- What the later bars and the audio build on ---
+    void handlePageTap() override;
+    void toggleFullScreen();
+    void resetScrollOffsets();
+    double currentScrollFraction() const;
+
+    // ScriptureView
+    ReadingScreenState& readingState() override { return mState; }
+    double storyBookPageDuration(int32_t chapter) override;
+    void setCurrentTiming(const std::string& label, model::Book& book) override;
+    void turnAudioOff() override {}
+
+    // PageViewControllerDataSource
+    std::unique_ptr<screens::Screen> viewControllerBefore(PageViewController& pager, screens::Screen& page) override;
+    std::unique_ptr<screens::Screen> viewControllerAfter(PageViewController& pager, screens::Screen& page) override;
+    // PageViewControllerDelegate
+    void willTransitionTo(PageViewController& pager, screens::Screen& pending) override;
+    void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
+                            bool completed) override;
+
+    // settings::SettingsReturnTarget
+    void applyLayoutDirection() override {}
+    // settings::TextAppearanceTarget
+    void applyFontSizeToCurrentPage() override;
+    void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
+    void changeColorTheme(const std::string& theme) override;
+
+    // Segues the screen prepares: the settings screen returns to it.
+    void prepare(screens::Segue& segue) override;
+
+protected:
+    void didAppear() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void viewDidLoad();
+    void buildNavigationItems();
+    void chooseFirstPage(bool restored);
+    void showBook();
+    void showChapter();
+    void setBookButtonTitle(const QString& title);
+    // The pager's "before" side holds the next chapter when the text runs
+    // the other way than the interface.
+    bool pagingDirectionsSwapped() const;
+    bool hasFeature(std::string_view name) const;
+    void defaultsChanged();
+
+    // Placeholders the bars and the audio fill in.
+    void updateNavigationBar();
+    void updateActionBar() {}
+    void prepareAudio();
+    void updateAudioButtons(bool /*showPlay*/) {}
+    void turnAudioOn() {}
+    void pauseAudio() {}
+    void cancelDownload(bool /*markNeeded*/) {}
+    void queueFirstTimingOfPage(int /*chapter*/) {}
+    void showSongList() {}
+    void closeSongList() { mState.displayingSongList = false; }
+
+    Ports mPorts;
+    ReadingScreenState mState;
+    services::Contents* mContents = nullptr;
+    bool mViewLoaded = false;
+    PageViewController* mPager = nullptr;
+    QToolButton* mBookButton = nullptr;
+    QToolButton* mChapterButton = nullptr;
+    QToolButton* mContentsTitle = nullptr;
+    QToolButton* mPreviousButton = nullptr;
+    QToolButton* mNextButton = nullptr;
+    std::unique_ptr<HorizontalSwipe> mPageTurns;
+    std::uint64_t mDefaultsObserver = 0;
+};
+
+} // namespace vellumry::reading

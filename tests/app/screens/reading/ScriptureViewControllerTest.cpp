@@ -1,0 +1,394 @@
+#include "FakePageWebViews.h"
+#include "FakePlatform.h"
+#include "SampleEditionCopy.h"
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/fakes/FakeAnimator.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/AppContext.h"
+#include "scripture/library/ALSReference.h"
+#include "common/utils/Device.h"
+#include "scripture/history/ALSHistoryItem.h"
+#include "scripture/library/ALSChapter.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <string>
+
+namespace vellumry::reading {
+namespace {
+
+using Constants = model::Constants;
+
+void feature(const std::filesystem::path& assets, const std::string& name, bool on) {
+    services::testing::insertIntoConfig(assets, "  </features>",
+                                        "    <feature name=\"" + name + "\" value=\"" + (on ? "true" : "false") +
+                                            "\"/>\n");
+}
+
+// A copy of the sample edition, changed as a test asks, and the stored
+// choices, which outlive the contexts made over them (a restart).
+class Edition {
+public:
+    Edition() : assets(services::testing::copySampleEdition(folder)), data(folder.path() / "data") {
+        std::filesystem::create_directories(data);
+    }
+
+    test::TemporaryFolder folder;
+    std::filesystem::path assets;
+    // The reader's own files (the reading history).
+    std::filesystem::path data;
+};
+
+// One run of the application over the edition: the context and the reading
+// screen on scripted page views.
+struct AppRun {
+    explicit AppRun(const std::filesystem::path& assets, const platform::SettingsStore* restoreFrom = nullptr,
+                    const std::filesystem::path& data = {})
+        : fakes(assets, data) {
+        if (restoreFrom != nullptr) {
+            for (const std::string_view key : {Constants::bookNumberKey, Constants::chapterNumberKey}) {
+                if (std::optional<platform::SettingValue> value = restoreFrom->value(key)) {
+                    fakes.prefs.set(key, *value);
+                }
+            }
+        }
+        EXPECT_TRUE(context.scripture().loadLibrary().isOk());
+        screen.resize(800, 600);
+    }
+
+    // Loads the view and lets the pager settle (its deferred steps run on
+    // the real loop).
+    void open() {
+        screen.loadViewIfNeeded();
+        settle();
+    }
+
+    // Opens where a reader left off at that chapter of that book.
+    void openAt(const std::string& book, int chapter) {
+        fakes.prefs.setInteger(Constants::bookNumberKey, bookNumberOf(book));
+        fakes.prefs.setInteger(Constants::chapterNumberKey, chapter);
+        open();
+    }
+
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            fakes.loop.runPending();
+        }
+    }
+
+    model::BookCollection& collection() { return *context.scripture().currentBookCollection(); }
+    int bookNumberOf(const std::string& id) { return collection().bookIndex(id); }
+    std::string shownBook() { return screen.state().book != nullptr ? screen.state().book->bookId() : ""; }
+
+    ScripturePageViewController* page(screens::Screen* screenShown) {
+        return dynamic_cast<ScripturePageViewController*>(screenShown);
+    }
+
+    services::testing::FakePlatform fakes;
+    services::AppContext context{fakes.platform()};
+    platform::FakeAnimator animator{fakes.loop};
+    testing::FakePageWebViewFactory webViews{fakes.loop};
+    ScriptureViewController screen{context, {webViews, animator}};
+};
+
+// --- Start and the reader's place ---
+
+// The sample edition has a contents screen: the first launch shows it, with
+// the start book's first chapter current behind it; its title leads there.
+TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBehind) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.open();
+    EXPECT_TRUE(run.screen.state().displayingContents);
+    EXPECT_EQ(run.shownBook(), "JHN");
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.fakes.prefs.integer(Constants::bookNumberKey), run.bookNumberOf("JHN"));
+    EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
+    ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->bookNumber, -1);
+    EXPECT_TRUE(shown->html() && !shown->html()->empty());
+    // The contents page cannot be paged away from.
+    EXPECT_FALSE(run.screen.turnToNextChapter());
+    EXPECT_FALSE(run.screen.turnToPreviousChapter());
+
+    QToolButton* title = run.screen.contentsTitleButton();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isHidden());
+    QTest::mouseClick(title, Qt::LeftButton);
+    run.settle();
+    EXPECT_FALSE(run.screen.state().displayingContents);
+    EXPECT_TRUE(title->isHidden());
+    shown = run.page(run.screen.pager()->currentPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->chapterNumber, 1);
+    EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John"));
+    EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+}
+
+TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
+    Edition edition;
+    std::optional<AppRun> first(std::in_place, edition.assets, nullptr, edition.data);
+    // Each chapter is read for a minute: none replaces the one before.
+    int minute = 0;
+    std::unique_ptr<device::Override> clock;
+    const auto readFor = [&minute, &clock] {
+        // One override at a time: the one it replaces goes first.
+        clock.reset();
+        return std::make_unique<device::Override>(device::Override::Values{
+            .now = device::Clock::time_point(std::chrono::minutes(28'000'000 + ++minute)), .timeZoneId = "UTC"});
+    };
+    clock = readFor();
+    first->openAt("JHN", 1);
+    clock = readFor();
+    ASSERT_TRUE(first->screen.turnToNextChapter());
+    clock = readFor();
+    ASSERT_TRUE(first->screen.turnToNextChapter());
+    EXPECT_EQ(first->screen.chapterNumber(), 3);
+
+    AppRun second(edition.assets, &first->fakes.prefs, edition.data);
+    first.reset();
+    second.context.history().loadHistory();
+    second.open();
+    EXPECT_EQ(second.shownBook(), "JHN");
+    EXPECT_EQ(second.screen.chapterNumber(), 3);
+    EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber, 3);
+    // John 1, 2 and 3 from the first run; the restored John 3 repeats the
+    // latest item and is not added again.
+    std::vector<int> chapters;
+    for (std::size_t i = 0; const ALSHistoryItem* item = second.context.history().item(i); ++i) {
+        ASSERT_TRUE(item->getReference());
+        EXPECT_EQ(item->getReference()->getBookId(), "JHN");
+        chapters.push_back(item->getReference()->getChapterNumber());
+    }
+    EXPECT_EQ(chapters, (std::vector<int>{1, 2, 3}));
+}
+
+struct StoredPlace {
+    const char* name;
+    std::optional<platform::SettingValue> book;
+    std::optional<platform::SettingValue> chapter;
+};
+
+class DamagedPlaceTest : public ::testing::TestWithParam<StoredPlace> {};
+
+// A place the edition does not have, or one stored as another kind of
+// value, falls back to the start book's first chapter.
+TEST_P(DamagedPlaceTest, fallsBackToTheStartBook) {
+    Edition edition;
+    AppRun run(edition.assets);
+    const StoredPlace& place = GetParam();
+    const int books = run.collection().bookCount();
+    const auto resolve = [books](const platform::SettingValue& value) {
+        // -100 stands for "one past the last book".
+        const auto* number = std::get_if<std::int64_t>(&value);
+        return number != nullptr && *number == -100 ? platform::SettingValue(std::int64_t{books}) : value;
+    };
+    if (place.book) {
+        run.fakes.prefs.set(Constants::bookNumberKey, resolve(*place.book));
+    }
+    if (place.chapter) {
+        run.fakes.prefs.set(Constants::chapterNumberKey, *place.chapter);
+    }
+    run.open();
+    EXPECT_EQ(run.shownBook(), "JHN");
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    // Nothing restored: the first launch's contents screen.
+    EXPECT_TRUE(run.screen.state().displayingContents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DamagedPlaceTest,
+    ::testing::Values(StoredPlace{"bookPastTheLast", std::int64_t{-100}, std::int64_t{1}},
+                      StoredPlace{"negativeBook", std::int64_t{-1}, std::int64_t{1}},
+                      StoredPlace{"bookAsText", std::string("0"), std::int64_t{1}},
+                      StoredPlace{"noChapter", std::int64_t{0}, std::nullopt},
+                      StoredPlace{"chapterTheBookLacks", std::int64_t{0}, std::int64_t{999}},
+                      StoredPlace{"chapterAsNumber", std::int64_t{0}, 2.0}),
+    [](const ::testing::TestParamInfo<StoredPlace>& place) { return std::string(place.param.name); });
+
+// --- Paging ---
+
+struct Neighbour {
+    const char* name;
+    const char* book;
+    int chapter;
+    bool before;
+    // Book and chapter of the page found; no book: none.
+    const char* expectedBook;
+    int expectedChapter;
+    bool swipeBetweenBooks = false;
+    bool rightToLeftInterface = false;
+    bool hideEmptyChapters = false;
+};
+
+class NeighbourTest : public ::testing::TestWithParam<Neighbour> {};
+
+TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
+    const Neighbour& c = GetParam();
+    Edition edition;
+    feature(edition.assets, "hide-empty-chapters", c.hideEmptyChapters);
+    AppRun run(edition.assets);
+    run.context.scripture().rightToLeftOrientation = c.rightToLeftInterface;
+    run.openAt(c.book, c.chapter);
+    // John 2 as a chapter with no text yet (only dots) reads.
+    model::Book& john = *run.collection().flattenedBook(run.bookNumberOf("JHN"));
+    john.loadChapterIfNotAlready(2);
+    john.chapter(2)->updateEmptyStatus("...");
+    // The sample edition swipes between books; each case says whether it does.
+    run.screen.state().swipeBetweenBooks = c.swipeBetweenBooks;
+    ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
+    ASSERT_NE(shown, nullptr);
+
+    std::unique_ptr<screens::Screen> found = run.screen.neighbourPageSkippingEmpty(c.before, *shown);
+    auto* page = run.page(found.get());
+    if (c.expectedBook == nullptr) {
+        EXPECT_EQ(page, nullptr);
+        return;
+    }
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->bookNumber && page->chapterNumber);
+    EXPECT_EQ(*page->bookNumber, run.bookNumberOf(c.expectedBook));
+    EXPECT_EQ(*page->chapterNumber, c.expectedChapter);
+    // A neighbour in another book does not change the shown book.
+    EXPECT_EQ(run.shownBook(), c.book);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NeighbourTest,
+    ::testing::Values(Neighbour{"nextInBook", "JHN", 3, false, "JHN", 4},
+                      Neighbour{"previousInBook", "JHN", 4, true, "JHN", 3},
+                      Neighbour{"firstChapterHasNoPrevious", "JHN", 1, true, nullptr, 0},
+                      Neighbour{"lastChapterEndsTheBook", "JHN", 21, false, nullptr, 0},
+                      Neighbour{"lastChapterGoesOnIntoTheNextBook", "JHN", 21, false, "ROM", 1, true},
+                      Neighbour{"firstChapterGoesBackIntoThePreviousBook", "JHN", 1, true, "PSA", 150, true},
+                      Neighbour{"firstBookHasNoPrevious", "GEN", 1, true, nullptr, 0, true},
+                      Neighbour{"emptyChapterShownWhenNotHidden", "JHN", 1, false, "JHN", 2},
+                      Neighbour{"emptyChapterPassedForwards", "JHN", 1, false, "JHN", 3, false, false, true},
+                      Neighbour{"emptyChapterPassedBackwards", "JHN", 3, true, "JHN", 1, false, false, true},
+                      Neighbour{"rightToLeftInterfaceSwapsSides", "JHN", 3, true, "JHN", 4, false, true},
+                      Neighbour{"rightToLeftInterfaceAfterIsPrevious", "JHN", 3, false, "JHN", 2, false, true}),
+    [](const ::testing::TestParamInfo<Neighbour>& neighbour) { return std::string(neighbour.param.name); });
+
+TEST(ScriptureViewControllerTest, turningPastTheLastChapterReachesTheNextBookAndSavesThePlace) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.openAt("JHN", 21);
+    ASSERT_TRUE(run.screen.state().swipeBetweenBooks);
+    ASSERT_TRUE(run.screen.turnToNextChapter());
+    EXPECT_EQ(run.shownBook(), "ROM");
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.fakes.prefs.integer(Constants::bookNumberKey), run.bookNumberOf("ROM"));
+    EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
+    EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+    // And back again.
+    ASSERT_TRUE(run.screen.turnToPreviousChapter());
+    EXPECT_EQ(run.shownBook(), "JHN");
+    EXPECT_EQ(run.screen.chapterNumber(), 21);
+}
+
+TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.openAt("JHN", 1);
+    run.screen.state().swipeBetweenBooks = false;
+    // Shortcuts answer in the active window only.
+    run.screen.show();
+    QApplication::setActiveWindow(&run.screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&run.screen));
+    run.screen.setFocus();
+    QTest::keyClick(&run.screen, Qt::Key_PageDown);
+    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    QTest::keyClick(&run.screen, Qt::Key_Right);
+    EXPECT_EQ(run.screen.chapterNumber(), 3);
+    QTest::keyClick(&run.screen, Qt::Key_Left);
+    QTest::keyClick(&run.screen, Qt::Key_PageUp);
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    // At the first chapter there is nothing before.
+    QTest::keyClick(&run.screen, Qt::Key_PageUp);
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+
+    auto* right = run.screen.rightBarButton();
+    ASSERT_NE(right, nullptr);
+    const QList<QToolButton*> buttons = right->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    EXPECT_EQ(run.screen.chapterNumber(), 1);
+}
+
+// --- Moves ---
+
+TEST(ScriptureViewControllerTest, goingToAReferenceHighlightsItsVerseOnTheNewPage) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.openAt("GEN", 1);
+
+    run.screen.goToReference(ALSReference(std::string("JHN"), 3, "16"), true);
+    EXPECT_EQ(run.shownBook(), "JHN");
+    EXPECT_EQ(run.screen.chapterNumber(), 3);
+    ScripturePageViewController* page = run.screen.currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->chapterNumber, 3);
+    EXPECT_EQ(page->verseNumber, "16");
+    EXPECT_TRUE(page->highlight);
+    // The highlight is for that page only.
+    EXPECT_FALSE(run.screen.state().highlightVerse);
+    EXPECT_TRUE(run.screen.state().mVerseNumber.empty());
+}
+
+TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.openAt("JHN", 5);
+    ScripturePageViewController* shown = run.screen.currentPage();
+
+    EXPECT_FALSE(run.screen.goToChapter(22));
+    EXPECT_FALSE(run.screen.goToChapter(-1));
+    run.screen.setBookNumber(run.collection().bookCount() + 3);
+    run.screen.setBookNumber(-1);
+    run.screen.goToReference(ALSReference(std::string("XYZ"), 1, "1"), true);
+    EXPECT_EQ(run.shownBook(), "JHN");
+    EXPECT_EQ(run.screen.chapterNumber(), 5);
+    EXPECT_EQ(run.screen.currentPage(), shown);
+
+    // A page index outside the book makes a page that shows nothing.
+    ReadingScreenState& state = run.screen.state();
+    for (const int index : {-1, 21, 500}) {
+        std::unique_ptr<ScripturePageViewController> page =
+            run.screen.makePageViewController(index, "", state.bookNumber, state.book, nullptr, true);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->pageIndex) << index;
+        EXPECT_FALSE(page->html()) << index;
+    }
+}
+
+TEST(ScriptureViewControllerTest, nextAndPreviousChapterStopAtTheBooksEnds) {
+    Edition edition;
+    AppRun run(edition.assets);
+    run.openAt("JHN", 1);
+    EXPECT_FALSE(run.screen.previousChapter());
+    EXPECT_TRUE(run.screen.nextChapter());
+    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    run.screen.goToChapter(21);
+    EXPECT_FALSE(run.screen.nextChapter());
+    EXPECT_EQ(run.screen.chapterNumber(), 21);
+}
+
+} // namespace
+} // namespace vellumry::reading
