@@ -13,7 +13,7 @@ std::filesystem::path corpusFolder() {
     return fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : VELLUMRY_CORPUS_DIR;
 }
 
-std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> usfmFilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -22,10 +22,18 @@ std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
         }
     }
     std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::string readWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
     std::vector<std::string> read;
-    for (const std::filesystem::path& path : paths) {
-        std::ifstream file(path, std::ios::binary);
-        read.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    for (const std::filesystem::path& path : usfmFilesIn(folder)) {
+        read.push_back(readWholeFile(path));
     }
     return read;
 }

@@ -10,6 +10,11 @@ namespace vellumry::bench {
 // environment variable when it is set, else the folder the build was given.
 std::filesystem::path corpusFolder();
 
+// The book files (.usfm) of the folder, in file-name order; none when the
+// folder is missing.
+std::vector<std::filesystem::path> usfmFilesIn(const std::filesystem::path& folder);
+std::string readWholeFile(const std::filesystem::path& path);
+
 // Every book file (.usfm) of the folder, in file-name order; empty when the
 // folder is missing.
 std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder);

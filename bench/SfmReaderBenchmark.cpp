@@ -1,5 +1,8 @@
 // Reading the whole World English Bible from memory: the books' text is read
-// from disk once, then each round splits every book into lines and loads it.
+// from disk once, then each round splits every book into lines and loads it,
+// as the edition does: the text is taken over (here, copied) and split in
+// place. The split into one string per line, which the builder's tools use,
+// is measured beside it.
 #include "Corpus.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
@@ -46,6 +49,18 @@ void splitAllBooks(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * corpusBytes());
 }
 
+void splitAllBooksInPlace(benchmark::State& state) {
+    if (corpusMissing(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& text : corpusTexts()) {
+            benchmark::DoNotOptimize(vellumry::SfmText(text));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * corpusBytes());
+}
+
 void readAllBooks(benchmark::State& state) {
     if (corpusMissing(state)) {
         return;
@@ -57,7 +72,7 @@ void readAllBooks(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& text : corpusTexts()) {
             auto book = std::make_unique<ALSBook>();
-            parser.loadBookFromStringList(vellumry::splitSfmLines(text), *book);
+            parser.loadBookFromText(vellumry::SfmText(text), *book);
             books.push_back(std::move(book));
         }
         // Freeing the books is not part of reading them.
@@ -72,6 +87,7 @@ void readAllBooks(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(splitAllBooks)->Unit(benchmark::kMillisecond);
+BENCHMARK(splitAllBooksInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAllBooks)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

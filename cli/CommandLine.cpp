@@ -29,7 +29,8 @@ constexpr std::array kCommands{
                 "Writes the page of a chapter as the application shows it, to standard output or to FILE.\n"},
     CommandSpec{"check", Command::Check, "", 0, "", "check", "loads every book of the edition and reports problems",
                 "Loads every book of every collection as the application does and lists what a reader would\n"
-                "miss: files that cannot be read, unknown markers, text that is dropped.\n"},
+                "miss: files that cannot be read, bytes that are not UTF-8, unknown markers, text that is\n"
+                "dropped, notes cut off, each with its file and line.\n"},
     CommandSpec{"epub", Command::Epub, "OUT.epub [--collection ID]", 1, "the EPUB file to write", "epub bible.epub",
                 "writes an EPUB 3 book of a collection, with its audio",
                 "Writes an EPUB 3 book of the edition's first collection (or of --collection ID): a page per\n"

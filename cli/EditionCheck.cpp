@@ -1,5 +1,6 @@
 #include "EditionCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -40,16 +41,22 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     ALSAppLibrary& library = edition.getLibrary();
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
-            const Expected<std::vector<std::string>> lines = edition.readBookLines(book);
-            if (!lines) {
-                problems.push_back(lines.error());
+            const Expected<SfmText> text = edition.readBookText(book);
+            if (!text) {
+                problems.push_back(text.error());
                 continue;
             }
-            // The reader itself says what it could not read as it should.
             std::vector<SfmReadProblem> found;
+            for (const std::size_t line : text->linesWithInvalidBytes()) {
+                found.push_back(Result::problem(line, "invalid UTF-8 bytes, read as U+FFFD"));
+            }
+            // The reader itself says what it could not read as it should.
             ALSSfmParser parser(library);
             parser.setProblemLog(&found);
-            parser.loadBookFromStringList(*lines, book);
+            parser.loadBookFromText(*text, book);
+            // In the order of the file's lines, as a publisher goes through it.
+            std::stable_sort(found.begin(), found.end(),
+                             [](const SfmReadProblem& a, const SfmReadProblem& b) { return a.line < b.line; });
             for (SfmReadProblem& problem : found) {
                 problem.file = book.getFilename();
                 problems.push_back(std::move(problem));

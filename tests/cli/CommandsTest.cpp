@@ -149,6 +149,24 @@ TEST(Commands, checkReportsWhatTheReaderCouldNotRead) {
               "3 problems found.\n");
 }
 
+TEST(Commands, checkNamesInvalidBytesWithTheirLinesAmongTheReadersProblems) {
+    // Bytes that are no UTF-8 (Latin-1, a lone lead byte, a stray
+    // continuation byte): the page shows U+FFFD for them, and check says
+    // where, in line order with the reader's own problems. A U+FFFD written
+    // as such is text.
+    const std::string book = "\\id JUD\n\\c\n\\p\n\\v 1 caf\xE9 and na\xC3ve\n\\v 2 fine \xEF\xBF\xBD\n"
+                             "\\v 3 \x80"
+                             "end\r\n\\v 4 a note \\f + \\ft cut\n";
+    const TestEdition edition(false, {{"JUD", "jude.usfm"}}, {{"jude.usfm", book}});
+    const CommandRun result = run(CommandLine::Command::Check, edition.folder.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "jude.usfm:2: chapter marker \\c without a number\n"
+                          "jude.usfm:4: invalid UTF-8 bytes, read as U+FFFD\n"
+                          "jude.usfm:6: invalid UTF-8 bytes, read as U+FFFD\n"
+                          "jude.usfm:7: note \\f is cut off by the end of the file\n"
+                          "4 problems found.\n");
+}
+
 TEST(Commands, editionsThatCannotBeOpened_areExplained) {
     vellumry::test::TemporaryFolder empty;
     const std::filesystem::path malformed = vellumry::test::dataPath("editions/malformed");

@@ -11,6 +11,7 @@
 #include "common/utils/TextHelpers.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmLiteralText.h"
 
 #include <cassert>
 
@@ -185,7 +186,7 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
         if (type == "page") {
             addPageBreak();
         } else if (!ALCStringUtils::isNotBlank(type)) {
-            addText("\\zbr");
+            appendInSpans("\\zbr", false);
         }
     } else if (equalsIgnoreCase(name, "w:tab")) {
         // A tab character in a run (not a tab stop) keeps the words apart.
@@ -288,8 +289,17 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
 // --- Text and spans -------------------------------------------------------------
 
 void ALSDocxHandler::addText(std::string_view text) {
+    appendInSpans(text, true);
+}
+
+void ALSDocxHandler::appendInSpans(std::string_view piece, bool typedText) {
     appendStartCharStyleSpan();
-    mCurrentPara.getContents().append(text);
+    if (typedText) {
+        // What the writer typed stays text, whatever it looks like.
+        vellumry::appendLiteralSfmText(mCurrentPara.getContents(), piece);
+    } else {
+        mCurrentPara.getContents().append(piece);
+    }
     mCurrentPara.addContentType(ALSDocxParagraphContentType::TEXT);
     appendEndCharStyleSpan();
 }

@@ -75,6 +75,9 @@ private:
     void startHyperlink(const vellumry::XmlAttributes& attributes);
     void addPageBreak();
     void addText(std::string_view text);
+    // The run's spans around a piece of the paragraph: text the writer
+    // typed, kept as text, or the handler's own SFM markup.
+    void appendInSpans(std::string_view piece, bool typedText);
     // Text that takes no character spans (the space a tab stands for).
     void addPlainText(std::string_view text);
     void addImage(std::string_view relationshipId);

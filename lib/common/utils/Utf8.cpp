@@ -96,16 +96,20 @@ std::size_t offsetOfCodePoint(std::string_view text, std::size_t index) {
     return pos;
 }
 
-bool isValid(std::string_view text) {
+bool isValid(std::string_view text, WorkMeter* meter) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         // Runs of ASCII, most of most texts, are passed eight bytes at a time.
-        pos += asciiRunLength(text, pos);
+        const std::size_t run = asciiRunLength(text, pos);
+        addWork(meter, run);
+        pos += run;
         if (pos == text.size()) {
             break;
         }
         const std::size_t start = pos;
-        if (next(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+        const char32_t codePoint = next(text, pos);
+        addWork(meter, pos - start);
+        if (codePoint == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
             return false;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <unicode/unistr.h>
 
+#include "common/utils/WorkMeter.h"
+
 // UTF-8 is the one text type of the core. These helpers walk it by code point,
 // count it the way page scripts do (UTF-16 units) and cross into ICU.
 namespace vellumry::utf8 {
@@ -37,7 +39,9 @@ std::size_t utf16Length(std::string_view text);
 // text has no more code points than that.
 std::size_t offsetOfCodePoint(std::string_view text, std::size_t index);
 
-bool isValid(std::string_view text);
+// Whether the text is well-formed UTF-8 (a U+FFFD written as such counts
+// as well-formed). `meter` gets the bytes looked at.
+bool isValid(std::string_view text, WorkMeter* meter = nullptr);
 
 // The text with every ill-formed sequence replaced by U+FFFD.
 std::string sanitize(std::string_view text);

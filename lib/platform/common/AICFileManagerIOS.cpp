@@ -116,6 +116,14 @@ vellumry::Expected<std::string> AICFileManagerIOS::readAssetBytes(std::string_vi
 }
 
 vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name) const {
+    vellumry::Expected<std::string> bytes = loadBytesFromPlainOrCompressedFile(name);
+    if (!bytes) {
+        return bytes;
+    }
+    return wellFormed(std::move(bytes).value());
+}
+
+vellumry::Expected<std::string> AICFileManagerIOS::loadBytesFromPlainOrCompressedFile(std::string_view name) const {
     vellumry::Expected<std::string> bytes = readAssetBytes(name);
     if (!bytes) {
         return bytes;
@@ -125,12 +133,12 @@ vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressed
         if (!inflated) {
             return vellumry::Result::failed(std::string(name), inflated.error().message);
         }
-        return wellFormed(std::move(inflated).value());
+        return inflated;
     }
     if (bytes->find('\0') != std::string::npos) {
         return vellumry::Result::failed(std::string(name), "the file is neither gzip data nor text");
     }
-    return wellFormed(std::move(bytes).value());
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringsFromPlainOrCompressedFile(

@@ -40,6 +40,9 @@ public:
     // naming the file and the reason when it cannot be read, does not
     // inflate, or is no text (it holds a NUL byte).
     vellumry::Expected<std::string> loadTextFromPlainOrCompressedFile(std::string_view name) const;
+    // The same text with its bytes as stored, ill-formed UTF-8 included: for
+    // a reader that makes it well-formed itself and can say where it was not.
+    vellumry::Expected<std::string> loadBytesFromPlainOrCompressedFile(std::string_view name) const;
 
     // Reads the about text from its asset file into an enabled about box; a
     // missing file leaves the text empty. A disabled box is left alone.

@@ -82,6 +82,14 @@ std::optional<std::string> AISScriptureFactoryIOS::readText(std::string_view fil
     return text ? std::optional(std::move(text).value()) : std::nullopt;
 }
 
+std::optional<vellumry::SfmText> AISScriptureFactoryIOS::readSfmText(std::string_view filename) const {
+    if (mFileManager == nullptr || ALCStringUtils::isBlank(filename)) {
+        return std::nullopt;
+    }
+    vellumry::Expected<std::string> bytes = mFileManager->loadBytesFromPlainOrCompressedFile(getBookFilename(filename));
+    return bytes ? std::optional(vellumry::SfmText(std::move(bytes).value())) : std::nullopt;
+}
+
 std::optional<std::vector<std::string>> AISScriptureFactoryIOS::readLines(std::string_view filename) const {
     const std::optional<std::string> text = readText(filename);
     if (!text) {
@@ -146,9 +154,9 @@ bool AISScriptureFactoryIOS::loadBookFromAssetsFile(ALSBookCollection* bookColle
     }
     bool loaded = false;
     if (book->isContentFormatSfm()) {
-        const std::optional<std::vector<std::string>> lines = readLines(book->getFilenameForChapter(0));
-        if (lines) {
-            ALSSfmParser(*mLibrary).loadBookFromStringList(*lines, *book);
+        const std::optional<vellumry::SfmText> text = readSfmText(book->getFilenameForChapter(0));
+        if (text) {
+            ALSSfmParser(*mLibrary).loadBookFromText(*text, *book);
             loaded = true;
         }
     } else if (book->isContentFormatHtml()) {
@@ -170,20 +178,24 @@ bool AISScriptureFactoryIOS::loadChapterFromAssetsFile(ALSBookCollection* /*book
     if (book == nullptr || chapter == nullptr || mLibrary == nullptr) {
         return false;
     }
-    const std::optional<std::vector<std::string>> lines =
-        readLines(book->getFilenameForChapter(chapter->getChapterNumber()));
-    if (!lines) {
-        return false;
-    }
+    const std::string filename = book->getFilenameForChapter(chapter->getChapterNumber());
     const ALSSfmParser parser(*mLibrary);
     if (chapter->isIntroduction()) {
+        const std::optional<std::vector<std::string>> lines = readLines(filename);
+        if (!lines) {
+            return false;
+        }
         // Parsed like a chapter (not only read), and marked as read, so that
         // an introduction without text is not read again on every request.
         parser.loadIntroductionFromStringList(linesBeforeFirstChapter(*lines), *book);
         chapter->setLoaded(true);
-    } else {
-        parser.loadChapterFromStringList(*lines, *book, chapter);
+        return true;
     }
+    const std::optional<vellumry::SfmText> text = readSfmText(filename);
+    if (!text) {
+        return false;
+    }
+    parser.loadChapterFromText(*text, *book, chapter);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/writer/ALSDisplayWriterCallback.h"
 
 #include <cstdint>
@@ -117,6 +118,8 @@ private:
     // The file's lines, gunzipped when its bytes are gzip data; none when it
     // cannot be read.
     std::optional<std::vector<std::string>> readLines(std::string_view filename) const;
+    // The same file split in place, for loading a book or a chapter.
+    std::optional<vellumry::SfmText> readSfmText(std::string_view filename) const;
     // The file's text in the same way.
     std::optional<std::string> readText(std::string_view filename) const;
 

@@ -79,12 +79,26 @@ Expected<std::vector<std::string>> Edition::readBookLines(const ALSBook& book) c
     return splitSfmLines(*text);
 }
 
+Expected<SfmText> Edition::readBookText(const ALSBook& book) const {
+    const std::string& name = book.getFilename();
+    if (ALCStringUtils::isBlank(name)) {
+        return Result::failed(name, "the book " + book.getBookId() + " names no file");
+    }
+    // The bytes as stored: the split makes them well-formed in the same
+    // pass that checks them.
+    Expected<std::string> bytes = mFileManager.loadBytesFromPlainOrCompressedFile(name);
+    if (!bytes) {
+        return std::move(bytes).error();
+    }
+    return SfmText(std::move(bytes).value());
+}
+
 bool Edition::loadBook(ALSBook& book) {
-    const Expected<std::vector<std::string>> lines = readBookLines(book);
-    if (!lines) {
+    const Expected<SfmText> text = readBookText(book);
+    if (!text) {
         return false;
     }
-    ALSSfmParser(mLibrary).loadBookFromStringList(*lines, book);
+    ALSSfmParser(mLibrary).loadBookFromText(*text, book);
     return true;
 }
 

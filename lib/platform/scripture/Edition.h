@@ -9,6 +9,7 @@
 #include "common/utils/Expected.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
+#include "scripture/parser/sfm/SfmLines.h"
 
 class ALSBook;
 
@@ -39,6 +40,9 @@ public:
     // (whatever the edition says); a failure naming the file and the reason
     // when the file is missing or cannot be read.
     Expected<std::vector<std::string>> readBookLines(const ALSBook& book) const;
+    // The same text split in place, for loading; it also names the lines
+    // whose ill-formed bytes were read as U+FFFD.
+    Expected<SfmText> readBookText(const ALSBook& book) const;
 
     // Loads the book's text into it; false when its file cannot be read.
     bool loadBook(ALSBook& book);

@@ -45,7 +45,11 @@ bool ALSChapter::hasNumber() const {
 }
 
 ALSElement& ALSChapter::addElement(std::string_view marker, std::string_view index, std::string_view content) {
-    return addElement(ALSElement(marker, ALCStringUtils::removeRTLMarkers(index), content));
+    // Made in place: most indexes carry no right-to-left mark to remove.
+    if (index.find(ALCStringUtils::RIGHT_TO_LEFT_MARK) == std::string_view::npos) {
+        return addElement(std::make_unique<ALSElement>(marker, index, content));
+    }
+    return addElement(std::make_unique<ALSElement>(marker, ALCStringUtils::removeRTLMarkers(index), content));
 }
 
 ALSElement& ALSChapter::addElement(ALSElement element) {

@@ -118,3 +118,39 @@ TEST(Utf8, compareAsUtf16OrdersLikeUtf16CodeUnits) {
         EXPECT_EQ((order > 0) - (order < 0), c.order);
     }
 }
+
+// The check looks at each byte once, however the text mixes ASCII runs,
+// longer sequences and a bad byte at its very end.
+TEST(Utf8, isValid_looksAtEachByteOnce) {
+    const struct {
+        const char* name;
+        std::string_view piece;
+        bool valid;
+    } cases[] = {
+        {"ASCII", "In the beginning ", true},
+        {"two-byte letters", "\xC3\xA9\xC3\xA8", true},
+        {"ASCII and three-byte letters in turn", "a\xE0\xA4\x95 ", true},
+        {"four-byte letters", "\xF0\x9F\x93\x96", true},
+        {"written replacement characters", "\xEF\xBF\xBD.", true},
+        {"a bad byte at the end", "words ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t steps[3] = {};
+        for (std::size_t scale = 0; scale < 3; ++scale) {
+            std::string text;
+            for (std::size_t i = 0; i < (std::size_t{1000} << scale); ++i) {
+                text += c.piece;
+            }
+            if (!c.valid) {
+                text += '\xFF';
+            }
+            WorkMeter meter;
+            EXPECT_EQ(utf8::isValid(text, &meter), c.valid);
+            EXPECT_EQ(meter.steps(), text.size());
+            steps[scale] = meter.steps();
+        }
+        EXPECT_LE(steps[1], 2 * steps[0]);
+        EXPECT_LE(steps[2], 4 * steps[0]);
+    }
+}

@@ -40,24 +40,31 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
         {"two empty paragraphs", "\\p\n\\p\n\\v 1 a\n", "\n<div class=\"p\"></div>\n<div class=\"p\"><div id=\"1\""},
         {"poetry before a two-digit verse", "\\p\n\\v 11 a\n\\q1\n\\v 12 b\n\\q1\n\\v 13 c\n",
          "<div class=\"q-vv top-spacing\"><div id=\"12\""},
-        {"poetry after poetry", "\\p\n\\v 11 a\n\\q1\n\\v 12 b\n\\q1\n\\v 13 c\n", "<div class=\"q-vv\"><div id=\"13\""},
+        {"poetry after poetry", "\\p\n\\v 11 a\n\\q1\n\\v 12 b\n\\q1\n\\v 13 c\n",
+         "<div class=\"q-vv\"><div id=\"13\""},
         {"poetry before a one-digit verse", "\\q1\n\\v 2 b\n", "<div class=\"q-v top-spacing\"><div id=\"2\""},
         {"headings numbered by kind", "\\s1 One\n\\s2 Two\n\\s1 Three\n",
          "<div id=\"s1\">One</div></div>\n<div class=\"s2\"><div id=\"s2\">Two</div></div>\n\n<div class=\"s\"><div "
          "id=\"s3\">Three</div>"},
         {"published verse label", "\\p\n\\v 3 \\vp 3a\\vp* text\n",
          R"(<div id="3" class="txs seltxt"><a href="V-3a" class="verse-link"><span class="v">3a</span></a><span class="vsp">&nbsp;</span>text</div>)"},
-        {"section title style", "\\st Title\n\\s2 Sub\n", "<div class=\"mt2\"><div id=\"st1\">Title</div></div>\n<div class=\"s2\">"},
+        {"section title style", "\\st Title\n\\s2 Sub\n",
+         "<div class=\"mt2\"><div id=\"st1\">Title</div></div>\n<div class=\"s2\">"},
         {"continued verse sections", "\\p\n\\v 1 a\n\\q2 b\n\\q2 c\n",
-         "<div class=\"q2 top-spacing\"><div id=\"1+1\" class=\"txs seltxt\">b</div></div>\n<div class=\"q2\"><div id=\"1+2\""},
+         "<div class=\"q2 top-spacing\"><div id=\"1+1\" class=\"txs seltxt\">b</div></div>\n<div class=\"q2\"><div "
+         "id=\"1+2\""},
         {"blank line", "\\p\n\\v 1 a\n\\b\n\\p\n\\v 2 b\n", "\n<div class=\"b\">&nbsp;</div>"},
-        {"chapter at the top", "\\p\n\\v 1 a\n", "<div class=\"b\"></div>\n<div class=\"c\">1</div> \n<div class=\"p\">"},
-        {"psalm title span", "\\d For the director\n\\q1\n\\v 1 a\n", "<div class=\"d\"><div id=\"d1\">For the director</div></div>"},
+        {"chapter at the top", "\\p\n\\v 1 a\n",
+         "<div class=\"b\"></div>\n<div class=\"c\">1</div> \n<div class=\"p\">"},
+        {"psalm title span", "\\d For the director\n\\q1\n\\v 1 a\n",
+         "<div class=\"d\"><div id=\"d1\">For the director</div></div>"},
         {"numbered list", "\\zoli1 one\n\\zoli2 two\n\\zoli1 three\n\\p\n\\v 1 a\n",
          "\n<ol>\n<li class=\"zoli1\">one</li>\n<ol>\n<li class=\"zoli2\">two</li></ol>\n<li "
          "class=\"zoli1\">three</li>\n</ol>\n<div class=\"p\">"},
         {"list at the end of the text", "\\zuli1 one\n\\zuli1 two\n", "<li class=\"zuli1\">two</li>\n</ul>\n<script>"},
         {"escaped text", "\\p\n\\v 1 a < b\n", "a &lt; b</div>"},
+        // An imported backslash: the page shows it, and it starts no marker.
+        {"backslash reference", "\\p\n\\v 1 see &#92;v 99\n", "&nbsp;</span>see &#92;v 99</div>"},
     };
     for (const ElementCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "builder/parser/usx/UsxRebuiltTags.h"
 
+#include "scripture/parser/sfm/SfmLiteralText.h"
+
 #include <algorithm>
 
 namespace vellumry {
@@ -120,6 +122,10 @@ void appendUsxText(std::string& contents, std::string_view text) {
             break;
         case '"':
             contents += "&quot;";
+            break;
+        case '\\':
+            // Never a marker in the SFM written from it.
+            contents += vellumry::kSfmBackslashReference;
             break;
         default:
             contents += c;

@@ -37,7 +37,9 @@ std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std
 // A paragraph text holds rebuilt tags and the book's own text side by side,
 // so the text is kept escaped: "&", "<", ">" and the quotation mark as XML
 // references. Text that reads like a tag (an escaped "<verse ...>" of the
-// book's own) is then never taken for one. Appends the escaped text.
+// book's own) is then never taken for one. A backslash becomes the
+// reference that keeps it from starting an SFM marker
+// (`appendLiteralSfmText`). Appends the escaped text.
 void appendUsxText(std::string& contents, std::string_view text);
 // The converted text as the book wrote it: each of those four references
 // back to its character.

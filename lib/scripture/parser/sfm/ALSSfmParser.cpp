@@ -13,6 +13,7 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLines.h"
 
 #include <algorithm>
 #include <memory>
@@ -280,15 +281,14 @@ void LoadPass::finish() {
 ALSSfmParser::ALSSfmParser(ALSAppLibrary& library)
     : ALSSfmParser(library.getConfig().getMarkers(), library.isFolvane() ? &library.getConfig() : nullptr) {}
 
-void ALSSfmParser::loadBookFromStringList(const Lines& lines, ALSBook& book) const {
-    book.clearForReload();
-    loadFromStringList(lines, book, nullptr);
-    if (!book.hasChapter()) {
-        book.addChaptersFromChapterNumbers();
-    }
+namespace {
+
+std::vector<std::string_view> viewsOf(const ALSSfmParser::Lines& lines) {
+    return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
-void ALSSfmParser::loadChapterFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const {
+// Empties what a chapter's own file replaces.
+void clearForChapterFile(ALSBook& book, ALSChapter* chapter) {
     if (chapter != nullptr) {
         chapter->clear();
     }
@@ -296,7 +296,36 @@ void ALSSfmParser::loadChapterFromStringList(const Lines& lines, ALSBook& book, 
         book.getHeaders().clear();
         book.getTitles().clear();
     }
+}
+
+void addChaptersWhenNoneRead(ALSBook& book) {
+    if (!book.hasChapter()) {
+        book.addChaptersFromChapterNumbers();
+    }
+}
+
+} // namespace
+
+void ALSSfmParser::loadBookFromStringList(const Lines& lines, ALSBook& book) const {
+    book.clearForReload();
+    loadFromStringList(lines, book, nullptr);
+    addChaptersWhenNoneRead(book);
+}
+
+void ALSSfmParser::loadBookFromText(const vellumry::SfmText& text, ALSBook& book) const {
+    book.clearForReload();
+    loadFromLineViews(text.lines(), book, nullptr);
+    addChaptersWhenNoneRead(book);
+}
+
+void ALSSfmParser::loadChapterFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const {
+    clearForChapterFile(book, chapter);
     loadFromStringList(lines, book, chapter);
+}
+
+void ALSSfmParser::loadChapterFromText(const vellumry::SfmText& text, ALSBook& book, ALSChapter* chapter) const {
+    clearForChapterFile(book, chapter);
+    loadFromLineViews(text.lines(), book, chapter);
 }
 
 void ALSSfmParser::loadIntroductionFromStringList(const Lines& lines, ALSBook& book) const {
@@ -307,25 +336,29 @@ void ALSSfmParser::loadIntroductionFromStringList(const Lines& lines, ALSBook& b
 }
 
 void ALSSfmParser::loadFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const {
+    loadFromLineViews(viewsOf(lines), book, chapter);
+}
+
+void ALSSfmParser::loadFromLineViews(LineViews lines, ALSBook& book, ALSChapter* chapter) const {
     // Lines that hold several paragraph or verse markers are read as if each
     // marker started a line; most files need no copy.
     const bool needsBreaks = std::any_of(lines.begin(), lines.end(),
-                                         [this](const std::string& line) { return needsLineBreaks(line, mMarkers); });
+                                         [this](std::string_view line) { return needsLineBreaks(line, mMarkers); });
     if (!needsBreaks) {
         loadLines(lines, nullptr, book, chapter);
         return;
     }
     std::vector<std::size_t> origins;
     const Lines broken = breakLinesForLoading(lines, mMarkers, origins);
-    loadLines(broken, &origins, book, chapter);
+    loadLines(viewsOf(broken), &origins, book, chapter);
 }
 
-void ALSSfmParser::loadLines(const Lines& lines, const std::vector<std::size_t>* origins, ALSBook& book,
+void ALSSfmParser::loadLines(LineViews lines, const std::vector<std::size_t>* origins, ALSBook& book,
                              ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
     LoadPass pass(mBuilderConfig, book, chapter, mMarkers, mProblems);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = i == 0 ? withoutByteOrderMark(lines[i]) : std::string_view(lines[i]);
+        const std::string_view line = i == 0 ? withoutByteOrderMark(lines[i]) : lines[i];
         pass.read(vellumry::splitSfmLine(line, mMarkers), (origins != nullptr ? (*origins)[i] : i) + 1);
     }
     pass.finish();

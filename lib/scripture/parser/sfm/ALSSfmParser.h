@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ class ALSBook;
 class ALSChapter;
 class ALSElements;
 class ALSMarkers;
+
+namespace vellumry {
+class SfmText;
+class WorkMeter;
+} // namespace vellumry
 
 // Reads the lines of an SFM/USFM file (a whole book, one chapter or an
 // introduction) into a book: its id, headers, titles, introduction and
@@ -33,6 +39,8 @@ class ALSMarkers;
 class ALSSfmParser {
 public:
     using Lines = std::vector<std::string>;
+    // Lines as views into a text held elsewhere (`vellumry::SfmText`).
+    using LineViews = std::span<const std::string_view>;
 
     // `markers` is the configuration's marker table; it must outlive the
     // reader. The builder passes its configuration as `builderConfig` so that
@@ -57,6 +65,11 @@ public:
     // One pass over the lines with `chapter` (or none) as the chapter that
     // body text goes to. Adds to what the book holds.
     void loadFromStringList(const Lines& lines, ALSBook& book, ALSChapter* chapter) const;
+    // The same loads from a file's text split in place, which spares a
+    // string per line.
+    void loadBookFromText(const vellumry::SfmText& text, ALSBook& book) const;
+    void loadChapterFromText(const vellumry::SfmText& text, ALSBook& book, ALSChapter* chapter) const;
+    void loadFromLineViews(LineViews lines, ALSBook& book, ALSChapter* chapter) const;
     // Moves the buffered elements, in order and at their addresses, to the
     // end of the chapter; without a chapter the buffer keeps them.
     static void addElementsFromBuffer(ALSChapter* chapter, ALSElements& buffer);
@@ -98,9 +111,11 @@ public:
     // gets, for each new line, the index of the line it comes from.
     static Lines breakLinesForLoading(const Lines& lines, const ALSMarkers& markers,
                                       std::vector<std::size_t>& origins);
+    static Lines breakLinesForLoading(LineViews lines, const ALSMarkers& markers, std::vector<std::size_t>& origins);
     // Whether a line holds a paragraph, verse or other non-inline marker
     // after text or after another marker.
-    static bool needsLineBreaks(std::string_view line, const ALSMarkers& markers);
+    // `meter` gets the bytes looked at.
+    static bool needsLineBreaks(std::string_view line, const ALSMarkers& markers, vellumry::WorkMeter* meter = nullptr);
     // The book as USFM lines: its id, headers, titles, introduction and
     // chapters, one line per element.
     static Lines getUsfmForBook(ALSBook& book);
@@ -109,8 +124,7 @@ public:
     static void addElements(const ALSElements& elements, Lines& lines);
 
 private:
-    void loadLines(const Lines& lines, const std::vector<std::size_t>* origins, ALSBook& book,
-                   ALSChapter* chapter) const;
+    void loadLines(LineViews lines, const std::vector<std::size_t>* origins, ALSBook& book, ALSChapter* chapter) const;
 
     const ALSMarkers& mMarkers;
     ALCAppConfig* mBuilderConfig;

@@ -2,6 +2,7 @@
 #include "scripture/parser/sfm/ALSSfmParser.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/WorkMeter.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
@@ -25,7 +26,8 @@ bool isMarkerCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '9');
 }
 
-std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from) {
+// `meter` gets the bytes passed over, from `from` to the marker's end.
+std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from, vellumry::WorkMeter* meter = nullptr) {
     for (std::size_t start = line.find('\\', from); start != std::string_view::npos;
          start = line.find('\\', start + 1)) {
         std::size_t end = start + 1;
@@ -38,8 +40,10 @@ std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from) 
         if (end < line.size() && line[end] == '*') {
             ++end;
         }
+        vellumry::addWork(meter, end - from);
         return MarkerInLine{start, end, line.substr(start + 1, end - start - 1)};
     }
+    vellumry::addWork(meter, line.size() - from);
     return std::nullopt;
 }
 
@@ -179,6 +183,12 @@ ALSSfmParser::Lines ALSSfmParser::reformatWithLineBreaks(const Lines& lines, con
 
 ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(const Lines& lines, const ALSMarkers& markers,
                                                        std::vector<std::size_t>& origins) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return breakLinesForLoading(LineViews(views), markers, origins);
+}
+
+ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(LineViews lines, const ALSMarkers& markers,
+                                                       std::vector<std::size_t>& origins) {
     Lines result;
     result.reserve(lines.size());
     origins.clear();
@@ -191,17 +201,22 @@ ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(const Lines& lines, const
     return result;
 }
 
-bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers) {
+bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers, vellumry::WorkMeter* meter) {
     // Most lines hold one marker, at their start: nothing to break.
     const std::size_t firstBackslash = line.find('\\');
     if (firstBackslash == std::string_view::npos ||
         (line.find('\\', firstBackslash + 1) == std::string_view::npos && !isText(line.substr(0, firstBackslash)))) {
+        vellumry::addWork(meter, line.size());
         return false;
     }
+    vellumry::addWork(meter, firstBackslash);
     std::size_t textEnd = 0; // the end of the previous marker
     bool markerBefore = false;
-    for (std::optional<MarkerInLine> found = findMarker(line, firstBackslash); found;
-         found = findMarker(line, found->end)) {
+    for (std::optional<MarkerInLine> found = findMarker(line, firstBackslash, meter); found;
+         found = findMarker(line, found->end, meter)) {
+        if (!markerBefore) {
+            vellumry::addWork(meter, found->start - textEnd);
+        }
         if (found->marker.ends_with('*') || (!markerBefore && !isText(line.substr(textEnd, found->start - textEnd)))) {
             markerBefore = true;
             textEnd = found->end;

@@ -1,11 +1,43 @@
 #include "scripture/parser/sfm/SfmLines.h"
 
 #include "common/utils/Utf8.h"
+#include "common/utils/WorkMeter.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <utility>
 
 namespace vellumry {
+
+namespace {
+
+// Calls `visit(line)` for every line of the text.
+template <typename Visit>
+void forEachLine(std::string_view text, Visit&& visit, WorkMeter* meter = nullptr) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        addWork(meter, end - start + 1);
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        visit(line);
+        start = end + 1;
+    }
+}
+
+std::size_t lineCountAtMost(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// Scripture lines run to some forty bytes; a guess spares a counting pass,
+// and a list that outgrows it only moves small views.
+constexpr std::size_t kTypicalLineBytes = 40;
+
+} // namespace
 
 std::vector<std::string> splitSfmLines(std::string_view text) {
     std::string sanitized;
@@ -14,21 +46,31 @@ std::vector<std::string> splitSfmLines(std::string_view text) {
         text = sanitized;
     }
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        start = end + 1;
-    }
+    lines.reserve(lineCountAtMost(text));
+    forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+SfmText::SfmText(std::string text, WorkMeter* meter) {
+    if (!utf8::isValid(text, meter)) {
+        // Rare: the lines are looked at one by one only to name them.
+        std::size_t number = 0;
+        forEachLine(
+            text,
+            [this, &number, meter](std::string_view line) {
+                ++number;
+                if (!utf8::isValid(line, meter)) {
+                    mInvalidLines.push_back(number);
+                }
+            },
+            meter);
+        addWork(meter, text.size());
+        text = utf8::sanitize(text);
+    }
+    mText = std::make_unique<const std::string>(std::move(text));
+    mLines.reserve(mText->size() / kTypicalLineBytes + 1);
+    forEachLine(
+        *mText, [this](std::string_view line) { mLines.push_back(line); }, meter);
 }
 
 } // namespace vellumry

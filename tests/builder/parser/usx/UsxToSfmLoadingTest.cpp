@@ -113,3 +113,39 @@ TEST(UsxToSfmLoading, markupLookingTextComesBackAsTheSameCharacters) {
         EXPECT_EQ(verses, std::vector<std::string>{c.text});
     }
 }
+
+// SFM has no escape for its marker character, so a backslash of the book's
+// own text reaches the USFM as the character reference "&#92;", which the
+// pages show as a backslash: the verse keeps its words and no marker it
+// seems to hold becomes a verse, a note or a style.
+TEST(UsxToSfmLoading, backslashesInTheTextNeverBecomeMarkers) {
+    const struct {
+        const char* name;
+        const char* usx;
+        const char* content; // the verse as the SFM reader reads it back
+    } cases[] = {
+        {"a verse marker", R"(see \v 99 here)", "see &#92;v 99 here"},
+        {"a paragraph marker at the start", R"(\p new)", "&#92;p new"},
+        {"a whole note", R"(a\f + \ft note\f* b)", "a&#92;f + &#92;ft note&#92;f* b"},
+        {"a path and a doubled backslash", R"(C:\texts\\jude)", "C:&#92;texts&#92;&#92;jude"},
+        {"inside a character style", R"(<char style="bd">\nd Lord</char>)", "\\bd &#92;nd Lord\\bd*"},
+    };
+    const ALSUsxToUsfmConverter converter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xml = std::string(R"(<usx version="3.0"><book code="JUD" style="id"/>)") +
+                                R"(<chapter number="1" style="c"/><para style="p"><verse number="1" style="v"/>)" +
+                                c.usx + "</para></usx>";
+        UsxRead read = readUsx(xml);
+        ASSERT_TRUE(read.parsed) << read.error.value_or("");
+        const std::vector<std::string> lines = converter.getUsfmFromUsxBook(read.book);
+        EXPECT_EQ(lines.back(), std::string("\\v 1 ") + c.content);
+
+        ALSBook book;
+        ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);
+        const ALSChapter* chapter = book.getChapter(1);
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_EQ(markersOf(chapter->getElements()), (std::vector<std::string>{"c", "p", "v"}));
+        EXPECT_EQ(chapter->getElements().get(2)->getContent(), c.content);
+    }
+}
