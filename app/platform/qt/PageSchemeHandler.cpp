@@ -31,8 +31,7 @@ PageSchemeHandler::PageSchemeHandler(QObject* parent) : QWebEngineUrlSchemeHandl
 QByteArray PageSchemeHandler::addView() {
     std::array<quint32, 4> random{};
     QRandomGenerator::system()->fillRange(random.data(), random.size());
-    const QByteArray token =
-        QByteArray(reinterpret_cast<const char*>(random.data()), sizeof(random)).toHex();
+    const QByteArray token = QByteArray(reinterpret_cast<const char*>(random.data()), sizeof(random)).toHex();
     mViews.insert(token, ViewPage{});
     return token;
 }

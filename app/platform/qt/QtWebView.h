@@ -47,8 +47,8 @@ private:
     std::shared_ptr<PageProfile> mProfile;
     // What this view's requests carry to be served its own page.
     QByteArray mToken;
-    WebChannelBridge* mBridge = nullptr;         // owned by this object
-    QWebChannel* mChannel = nullptr;             // owned by this object
+    WebChannelBridge* mBridge = nullptr; // owned by this object
+    QWebChannel* mChannel = nullptr;     // owned by this object
     std::unique_ptr<QWebEngineView> mView;
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;

@@ -120,8 +120,7 @@ TEST_F(PageRoutingTest, addressesLeadingOutOfTheBaseFolderAreRefused) {
 // marked at all): answers whether the address loads in it.
 bool loadsInPage(QWebEngineProfile* profile, const std::optional<QByteArray>& token, const QUrl& address) {
     // Made before the page, so that it goes after it.
-    std::unique_ptr<ViewRequestTagger> tagger =
-        token ? std::make_unique<ViewRequestTagger>(*token, nullptr) : nullptr;
+    std::unique_ptr<ViewRequestTagger> tagger = token ? std::make_unique<ViewRequestTagger>(*token, nullptr) : nullptr;
     QWebEnginePage page(profile);
     page.setUrlRequestInterceptor(tagger.get());
     std::optional<bool> loaded;
