@@ -4,7 +4,7 @@
 #include "app/platform/Folders.h"
 #include "app/platform/qt/DBusIdleInhibitor.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
-#include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "app/platform/qt/QtDownloader.h"
 #include "app/platform/qt/QtFontRegistry.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) {
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
-    vellumry::platform::PageSchemeHandler::registerScheme();
+    vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellumry"));

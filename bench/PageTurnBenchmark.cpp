@@ -9,7 +9,7 @@
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
-#include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/screens/reading/QtPageWebView.h"
@@ -193,7 +193,7 @@ BENCHMARK(BM_TurnToChapterNotMadeAhead)->UseManualTime()->Iterations(20)->Unit(b
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    vellumry::platform::PageSchemeHandler::registerScheme();
+    vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -25,7 +25,12 @@ bool ExternalRequestBlocker::allows(const QUrl& url, QWebEngineUrlRequestInfo::R
 }
 
 void ExternalRequestBlocker::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    info.block(!allows(info.requestUrl(), info.resourceType(), info.initiator()));
+    // Only a refusal touches the request: the engine asks a page's own
+    // interceptor (the view's request tagger) only about requests this one
+    // left unchanged, and blocking with false counts as a change.
+    if (!allows(info.requestUrl(), info.resourceType(), info.initiator())) {
+        info.block(true);
+    }
 }
 
 } // namespace vellumry::platform

@@ -4,10 +4,14 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMap>
 #include <QMimeDatabase>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+
+#include <array>
 
 namespace vellumry::platform {
 
@@ -24,36 +28,55 @@ void PageSchemeHandler::registerScheme() {
 
 PageSchemeHandler::PageSchemeHandler(QObject* parent) : QWebEngineUrlSchemeHandler(parent) {}
 
-QUrl PageSchemeHandler::setPage(QByteArray html, std::filesystem::path baseFolder) {
-    mHtml = std::move(html);
-    mBaseFolder = std::move(baseFolder);
+QByteArray PageSchemeHandler::addView() {
+    std::array<quint32, 4> random{};
+    QRandomGenerator::system()->fillRange(random.data(), random.size());
+    const QByteArray token = QByteArray(reinterpret_cast<const char*>(random.data()), sizeof(random)).toHex();
+    mViews.insert(token, ViewPage{});
+    return token;
+}
+
+void PageSchemeHandler::removeView(const QByteArray& token) {
+    mViews.remove(token);
+}
+
+QUrl PageSchemeHandler::setPage(const QByteArray& token, QByteArray html, std::filesystem::path baseFolder) {
+    const auto view = mViews.find(token);
+    if (view == mViews.end()) {
+        return {};
+    }
+    view->html = std::move(html);
+    view->baseFolder = std::move(baseFolder);
     // A fresh address for every page, at the root so that relative
     // addresses resolve in the base folder; the leading dot and the name keep it apart
     // from any file name an edition uses.
-    mPagePath = QStringLiteral("/.vellumry-page-%1.html").arg(++mPageCount);
+    view->path = QStringLiteral("/.vellumry-page-%1.html").arg(++mPageCount);
     QUrl url;
     url.setScheme(QLatin1String(kScheme));
     url.setHost(QLatin1String(kHost));
-    url.setPath(mPagePath);
+    url.setPath(view->path);
     return url;
 }
 
 void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QUrl url = job->requestUrl();
-    if (job->requestMethod() != "GET" || url.host() != QLatin1String(kHost)) {
+    const auto view = mViews.constFind(job->requestHeaders().value(kViewHeader));
+    // A view with no page yet has nothing to serve.
+    if (job->requestMethod() != "GET" || url.host() != QLatin1String(kHost) || view == mViews.constEnd() ||
+        view->path.isEmpty()) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
     const QString path = url.path(QUrl::FullyDecoded);
-    if (path == mPagePath) {
+    if (path == view->path) {
         auto* buffer = new QBuffer(job);
-        buffer->setData(mHtml);
+        buffer->setData(view->html);
         buffer->open(QIODevice::ReadOnly);
         job->reply("text/html;charset=utf-8", buffer);
         return;
     }
     const std::string name = path.startsWith(QLatin1Char('/')) ? path.mid(1).toStdString() : path.toStdString();
-    const std::optional<std::filesystem::path> file = resolvedContainedPath(mBaseFolder, name);
+    const std::optional<std::filesystem::path> file = resolvedContainedPath(view->baseFolder, name);
     if (!file) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;

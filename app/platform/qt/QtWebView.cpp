@@ -2,8 +2,9 @@
 
 #include "app/platform/MainLoop.h"
 #include "app/platform/qt/BridgeScript.h"
-#include "app/platform/qt/ExternalRequestBlocker.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/ViewRequestTagger.h"
 #include "app/platform/qt/WebChannelBridge.h"
 #include "app/platform/qt/WebPage.h"
 #include "common/utils/Log.h"
@@ -15,9 +16,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QWebChannel>
-#include <QWebEngineProfile>
 #include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -101,15 +100,10 @@ WebView::ScriptResult toResult(const QVariant& value) {
 } // namespace
 
 QtWebView::QtWebView(MainLoop& loop, QObject* parent)
-    : QObject(parent), mLoop(loop), mProfile(std::make_unique<QWebEngineProfile>()) {
-    // An off-the-record profile: no cookies, cache or storage on disk.
-    mSchemeHandler = new PageSchemeHandler(mProfile.get());
-    mProfile->installUrlSchemeHandler(PageSchemeHandler::kScheme, mSchemeHandler);
-    mBlocker = new ExternalRequestBlocker(mProfile.get());
-    mProfile->setUrlRequestInterceptor(mBlocker);
-
+    : QObject(parent), mLoop(loop), mProfile(PageProfile::shared()), mToken(mProfile->pages().addView()) {
     mView = std::make_unique<QWebEngineView>();
-    mPage = new WebPage(mProfile.get(), mView.get());
+    mPage = new WebPage(mProfile->profile(), mView.get());
+    mPage->setUrlRequestInterceptor(new ViewRequestTagger(mToken, this));
     mView->setPage(mPage);
     mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
@@ -118,7 +112,6 @@ QtWebView::QtWebView(MainLoop& loop, QObject* parent)
     mChannel = new QWebChannel(this);
     mChannel->registerObject(QString::fromLatin1(kBridgeObjectName), mBridge);
     mPage->setWebChannel(mChannel, QWebEngineScript::MainWorld);
-    installBridgeScript();
 
     connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
     connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
@@ -131,20 +124,12 @@ QtWebView::QtWebView(MainLoop& loop, QObject* parent)
     });
 }
 
-QtWebView::~QtWebView() = default;
+QtWebView::~QtWebView() {
+    mProfile->pages().removeView(mToken);
+}
 
 QWidget* QtWebView::widget() const {
     return mView.get();
-}
-
-void QtWebView::installBridgeScript() {
-    QWebEngineScript script;
-    script.setName(QStringLiteral("vellumry-bridge"));
-    script.setSourceCode(bridgeScriptSource());
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    mPage->scripts().insert(script);
 }
 
 void QtWebView::setScriptingEngine(ScriptingEngineExports* exports) {
@@ -173,7 +158,7 @@ void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, Loa
         });
     }
     mLoadDone = std::move(done);
-    const QUrl url = mSchemeHandler->setPage(QByteArray::fromStdString(html), std::move(baseFolder));
+    const QUrl url = mProfile->pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
     mPage->expectLoad(url);
     mPage->load(url);
 }

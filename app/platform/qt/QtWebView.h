@@ -2,27 +2,27 @@
 
 #include "app/platform/WebView.h"
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
 
 class QWebChannel;
-class QWebEngineProfile;
 class QWebEngineView;
 class QWidget;
 
 namespace vellumry::platform {
 
-class ExternalRequestBlocker;
 class MainLoop;
-class PageSchemeHandler;
+class PageProfile;
 class WebChannelBridge;
 class WebPage;
 
-// The web view on Qt WebEngine (Chromium). Each view has a private profile
-// that keeps nothing on disk, serves its page through the application's URL
-// scheme, refuses every other request and publishes the page-script bridge
-// over Qt WebChannel to the page's own script context.
+// The web view on Qt WebEngine (Chromium). The views share one profile that
+// keeps nothing on disk, serves each view its own page through the
+// application's URL scheme and refuses every other request; each view
+// publishes the page-script bridge over Qt WebChannel to its page's own
+// script context.
 class QtWebView final : public QObject, public WebView {
     Q_OBJECT
 public:
@@ -41,15 +41,14 @@ public:
 
 private:
     void finishLoad(bool ok);
-    void installBridgeScript();
 
     MainLoop& mLoop;
     // Declared before the view: the page must go before its profile.
-    std::unique_ptr<QWebEngineProfile> mProfile;
-    PageSchemeHandler* mSchemeHandler = nullptr; // owned by the profile
-    ExternalRequestBlocker* mBlocker = nullptr;  // owned by the profile
-    WebChannelBridge* mBridge = nullptr;         // owned by this object
-    QWebChannel* mChannel = nullptr;             // owned by this object
+    std::shared_ptr<PageProfile> mProfile;
+    // What this view's requests carry to be served its own page.
+    QByteArray mToken;
+    WebChannelBridge* mBridge = nullptr; // owned by this object
+    QWebChannel* mChannel = nullptr;     // owned by this object
     std::unique_ptr<QWebEngineView> mView;
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;

@@ -1,4 +1,4 @@
-#include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/PageProfile.h"
 
 #include <QApplication>
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
     setDefault("QT_MEDIA_BACKEND", "gstreamer");
-    vellumry::platform::PageSchemeHandler::registerScheme();
+    vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellumry-tests"));

@@ -1,0 +1,57 @@
+#include "app/platform/qt/PageProfile.h"
+
+#include "app/platform/qt/BridgeScript.h"
+#include "app/platform/qt/ExternalRequestBlocker.h"
+#include "app/platform/qt/PageSchemeHandler.h"
+
+#include <QByteArray>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QtGlobal>
+
+namespace vellumry::platform {
+
+void PageProfile::prepareEngine() {
+    PageSchemeHandler::registerScheme();
+    // The engine reads its switches from this variable; the caller's own
+    // stay. Without this one, every view waits for a page process to start.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--process-per-site")) {
+        flags.append(flags.isEmpty() ? "" : " ").append("--process-per-site");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
+}
+
+std::shared_ptr<PageProfile> PageProfile::shared() {
+    // Held by the views alone: the profile goes with the last of them, while
+    // the application object still lives.
+    static std::weak_ptr<PageProfile> current;
+    std::shared_ptr<PageProfile> profile = current.lock();
+    if (!profile) {
+        profile = std::make_shared<PageProfile>();
+        current = profile;
+    }
+    return profile;
+}
+
+PageProfile::PageProfile() : mProfile(std::make_unique<QWebEngineProfile>()) {
+    mPages = new PageSchemeHandler(mProfile.get());
+    mProfile->installUrlSchemeHandler(PageSchemeHandler::kScheme, mPages);
+    mProfile->setUrlRequestInterceptor(new ExternalRequestBlocker(mProfile.get()));
+
+    // The bridge script goes into every page of the profile. Held by each
+    // page instead, pages sharing a page process would each get it once per
+    // page in that process.
+    QWebEngineScript bridge;
+    bridge.setName(QStringLiteral("vellumry-bridge"));
+    bridge.setSourceCode(bridgeScriptSource());
+    bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    bridge.setWorldId(QWebEngineScript::MainWorld);
+    bridge.setRunsOnSubFrames(false);
+    mProfile->scripts()->insert(bridge);
+}
+
+PageProfile::~PageProfile() = default;
+
+} // namespace vellumry::platform
