@@ -56,15 +56,7 @@ void PickerGrid::setMirrored(bool mirrored) {
 }
 
 int PickerGrid::contentHeight(int width) const {
-    int height = 0;
-    for (int index = 0; index < mSections->count(); ++index) {
-        const QWidget* part = mSections->itemAt(index)->widget();
-        if (part == nullptr || part->isHidden()) {
-            continue;
-        }
-        height += part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
-    }
-    return height;
+    return mSections->hasHeightForWidth() ? mSections->heightForWidth(width) : mSections->sizeHint().height();
 }
 
 } // namespace vellumry::navigation

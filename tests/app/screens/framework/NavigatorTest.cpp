@@ -154,7 +154,8 @@ TEST_F(NavigatorTest, popoverInANavigationController_takesItsTopScreensPreferred
 
     books.setPreferredContentSize({400, 300});
     EXPECT_EQ(navigation.preferredContentSize(), QSize(400, 300 + barHeight()));
-    EXPECT_EQ(overlay->panelGeometry().size(), QSize(400, 300 + barHeight()).grownBy({1, 1, 1, 1}));
+    // The screen gets the whole size inside the panel's frame and margins.
+    EXPECT_EQ(books.size(), QSize(400, 300));
 
     // A pushed screen brings its own size; popping it brings the first back.
     auto chapters = std::make_unique<ToyScreen>("pushed", log);

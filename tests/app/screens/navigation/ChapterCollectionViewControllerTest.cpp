@@ -2,11 +2,11 @@
 #include "app/model/Constants.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/ChapterCollectionViewController.h"
-#include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/navigation/VerseCollectionViewController.h"
 
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -191,9 +191,9 @@ TEST_F(ChapterCollectionViewControllerTest, onAPad_noCancelButton_andThePopoverF
     EXPECT_EQ(wanted.width(), ChapterCollectionViewController::kPopoverWidth);
     // Five to a row: 22 items in 5 rows.
     EXPECT_EQ(wanted.height(), 2 * PickerGrid::kInset + 5 * 50 + 4 * PickerGrid::kSpacing);
-    const screens::PopoverOverlay* overlay = navigator().popoverHolding(chapters);
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->panelGeometry().width(), wanted.width() + 2);
+    // The popover shows the whole grid: no scrolling.
+    EXPECT_EQ(chapters.size(), wanted);
+    EXPECT_FALSE(chapters.grid().verticalScrollBar()->isVisible());
 }
 
 TEST_F(ChapterCollectionViewControllerTest, aReturnTheReadingScreenDoesNotKnow_isRefusedByTheTarget) {
