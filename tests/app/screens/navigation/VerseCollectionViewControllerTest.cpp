@@ -2,6 +2,8 @@
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/navigation/VerseCollectionViewController.h"
 
+#include "app/screens/navigation/PickerGrid.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,6 +85,27 @@ TEST_F(VerseCollectionViewControllerTest, chapterZero_isTheCurrentChapter_andApp
     verses.notifyWillAppear();
     EXPECT_EQ(verses.reloadCount(), 2);
     EXPECT_EQ(verses.lastVerseNum(), 51);
+}
+
+TEST_F(VerseCollectionViewControllerTest, darkThemeBorder_onlyWhenNotCompact) {
+    struct Case {
+        const char* theme;
+        bool compact;
+        bool border;
+    };
+    for (const Case& c : {Case{"Dark", false, true}, Case{"Dark", true, false}, Case{"Normal", false, false}}) {
+        SCOPED_TRACE(std::string(c.theme) + (c.compact ? " compact" : ""));
+        start();
+        scripture().loadedLibrary()->getConfig().setCurrentColorTheme(c.theme);
+        model::Book& john = readBook("JHN");
+        std::unique_ptr<screens::Screen> made = navigator().instantiate(screens::SceneIds::verseCollectionViewController);
+        auto& verses = dynamic_cast<VerseCollectionViewController&>(*made);
+        verses.setCurrentBook(&john);
+        verses.setSelectedChapter(1);
+        verses.setCompactMode(c.compact);
+        navigator().presentPopover(std::move(made), reading(), {});
+        EXPECT_EQ(verses.verseCollection().styleSheet().contains(QStringLiteral("border: 2px")), c.border);
+    }
 }
 
 } // namespace
