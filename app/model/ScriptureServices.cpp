@@ -1,5 +1,7 @@
 #include "app/model/ScriptureServices.h"
 
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextCompare.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 
@@ -13,6 +15,9 @@ std::string ScriptureServices::featureValue(std::string_view name) { return conf
 
 std::string ScriptureServices::getString(std::string_view id) { return library().getString(id); }
 
-bool ScriptureServices::isBookSelectList() { return featureValue("book-select") == "list"; }
+bool ScriptureServices::isBookSelectList() {
+    const std::string value = featureValue("book-select");
+    return ALCStringUtils::isBlank(value) || vellumry::equalsIgnoreCase(value, "list");
+}
 
 } // namespace vellumry::model

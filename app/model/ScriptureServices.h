@@ -57,7 +57,8 @@ public:
     std::string featureValue(std::string_view name);
     // The interface text of the id (the id itself when none is known).
     std::string getString(std::string_view id);
-    // The book picker is a list rather than a grid.
+    // The book picker is a list rather than a grid: "book-select" is blank
+    // or "list" in any letter case.
     bool isBookSelectList();
 };
 

@@ -37,6 +37,7 @@ bool NavigationController::isNavigationBarHidden() const {
 
 void NavigationController::setNavigationBarHidden(bool hidden) {
     mBar->setHidden(hidden);
+    adoptTopPreferredSize();
 }
 
 Screen* NavigationController::visibleScreen() const {
@@ -117,8 +118,10 @@ void NavigationController::removeTop() {
 
 void NavigationController::showTop() {
     disconnect(mItemConnection);
+    disconnect(mSizeConnection);
     Screen* top = visibleScreen();
     if (!top) {
+        adoptTopPreferredSize();
         mBar->setTitle({});
         mBar->setLeftWidget(nullptr);
         mBar->setRightWidget(nullptr);
@@ -132,9 +135,24 @@ void NavigationController::showTop() {
         mBar->setRightWidget(top->rightBarButton());
         // A screen's own left button takes the back button's place.
         mBar->setBackButtonVisible(mScreens.size() > 1 && !top->leftBarButton());
+        // The bar's height follows its items.
+        adoptTopPreferredSize();
     };
     showItems();
     mItemConnection = connect(top, &Screen::navigationItemChanged, this, showItems);
+    mSizeConnection = connect(top, &Screen::preferredContentSizeChanged, this,
+                              &NavigationController::adoptTopPreferredSize);
+}
+
+void NavigationController::adoptTopPreferredSize() {
+    const Screen* top = visibleScreen();
+    const QSize wanted = top ? top->preferredContentSize() : QSize();
+    if (!wanted.isValid()) {
+        setPreferredContentSize({});
+        return;
+    }
+    const QSize bar = mBar->isHidden() ? QSize(0, 0) : mBar->sizeHint();
+    setPreferredContentSize({std::max(wanted.width(), bar.width()), wanted.height() + bar.height()});
 }
 
 void NavigationController::willAppear() {

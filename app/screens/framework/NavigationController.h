@@ -48,12 +48,16 @@ private:
 
     // Shows `screen` as the top and puts its items on the bar.
     void showTop();
+    // Asks, as a popover, for the top screen's preferred size with the bar
+    // above it; for no size when the top asks for none.
+    void adoptTopPreferredSize();
     void removeTop();
 
     NavigationBar* mBar = nullptr;
     QStackedWidget* mStack = nullptr;
     std::vector<Screen*> mScreens;
     QMetaObject::Connection mItemConnection;
+    QMetaObject::Connection mSizeConnection;
 };
 
 // For a navigation controller, its visible screen; for any other screen, the

@@ -70,8 +70,9 @@ void PopoverOverlay::layOut() {
     if (!content.isValid()) {
         content = mScreen.sizeHint().expandedTo(mScreen.minimumSizeHint());
     }
-    const QMargins margins = mPanel->layout()->contentsMargins();
-    content = content.grownBy(margins);
+    // The panel's own frame lies inside its geometry too.
+    const int frame = mPanel->frameWidth();
+    content = content.grownBy(mPanel->layout()->contentsMargins() + QMargins(frame, frame, frame, frame));
     mPanel->setGeometry(popoverGeometry(mAnchor, content, size(), mArrow));
 }
 

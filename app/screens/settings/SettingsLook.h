@@ -1,44 +1,23 @@
 #pragma once
 
-#include <QFont>
+#include "app/screens/framework/ScreenLook.h"
 
 #include <functional>
-#include <optional>
 
 class QListWidget;
 class QListWidgetItem;
-class QWidget;
-
-namespace vellumry::screens {
-class Screen;
-}
-
-namespace vellumry::services {
-class Scripture;
-}
 
 namespace vellumry::settings {
 
-// The edition's menu font (the style "ui.menu") at that size; none when the
-// style names no font, names "system", or a font the desktop does not have.
-std::optional<QFont> menuFont(services::Scripture& scripture, int pointSize);
-
-// The title of the navigation bar the screen stands in takes the menu font
-// at 18 points; without a bar or a menu font the bar keeps its font.
-void applyMenuFontToBar(screens::Screen& screen, services::Scripture& scripture);
-
-// The look every popover of these screens shares: with the theme "Dark"
-// exactly, the container gets a 2-point dark grey border with rounded
-// corners of 10 points; with any other theme, none.
-void applyPopoverBorder(QWidget& container, bool darkTheme);
+// The shared look of the screens, under the names these screens have used.
+using screens::applyMenuFontToBar;
+using screens::applyPopoverBorder;
+using screens::menuFont;
+using screens::setBackgroundColor;
+using screens::setTextColor;
 
 // Calls `picked` with the row that a click, or Return, Enter or Space on
 // the current row, picks in the list.
 void onRowPicked(QListWidget& list, std::function<void(QListWidgetItem* item)> picked);
-
-// Paints the widget's background in the colour.
-void setBackgroundColor(QWidget& widget, const QColor& color);
-// Sets the text colour of a label or button.
-void setTextColor(QWidget& widget, const QColor& color);
 
 } // namespace vellumry::settings

@@ -144,6 +144,33 @@ TEST_F(NavigatorTest, popoverSegue_isPreparedThenAnchoredWhereTheSenderSays) {
                         "popup didAppear"}));
 }
 
+TEST_F(NavigatorTest, popoverInANavigationController_takesItsTopScreensPreferredSizeWithTheBar) {
+    ASSERT_TRUE(navigator.performSegue(Constants::selectBookSegue, *readingScreen));
+    ToyScreen& books = toy("books");
+    NavigationController& navigation = *books.navigationController();
+    const PopoverOverlay* overlay = navigator.popoverHolding(books);
+    ASSERT_NE(overlay, nullptr);
+    const auto barHeight = [&navigation] { return navigation.navigationBar().sizeHint().height(); };
+
+    books.setPreferredContentSize({400, 300});
+    EXPECT_EQ(navigation.preferredContentSize(), QSize(400, 300 + barHeight()));
+    // The screen gets the whole size inside the panel's frame and margins.
+    EXPECT_EQ(books.size(), QSize(400, 300));
+
+    // A pushed screen brings its own size; popping it brings the first back.
+    auto chapters = std::make_unique<ToyScreen>("pushed", log);
+    chapters->setPreferredContentSize({500, 200});
+    ASSERT_TRUE(navigator.push(std::move(chapters), books));
+    EXPECT_EQ(navigation.preferredContentSize(), QSize(500, 200 + barHeight()));
+    ASSERT_TRUE(navigator.pop(books));
+    EXPECT_EQ(navigation.preferredContentSize(), QSize(400, 300 + barHeight()));
+
+    navigation.setNavigationBarHidden(true);
+    EXPECT_EQ(navigation.preferredContentSize(), QSize(400, 300));
+    books.setPreferredContentSize({});
+    EXPECT_FALSE(navigation.preferredContentSize().isValid());
+}
+
 TEST_F(NavigatorTest, escapeOrAClickOutside_closesThePopoverAndTellsItsPresenter) {
     ASSERT_TRUE(navigator.performSegue(Constants::annotationSegue, *readingScreen));
     QTest::keyClick(&toy("popup"), Qt::Key_Escape);
