@@ -46,7 +46,14 @@ bool runUntil(const std::function<bool()>& condition) {
 // The application's objects over the sample edition, with the reading
 // screen shown in an 800 x 600 window at the start of John.
 struct Reading {
-    Reading() { screen.resize(800, 600); }
+    Reading() {
+        screen.resize(800, 600);
+        // Where a reader left off: John 1, not the contents of a first launch.
+        if (vellumry::model::BookCollection* collection = context.scripture().currentBookCollection()) {
+            prefs.setInteger("book-number", collection->bookIndex("JHN"));
+            prefs.setInteger("chapter-number", 1);
+        }
+    }
 
     // Shows the first chapter (again) and waits for its page.
     bool showFirstChapter() {

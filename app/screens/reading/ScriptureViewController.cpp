@@ -5,10 +5,8 @@
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/framework/NavigationController.h"
-#include "app/screens/framework/Segue.h"
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/settings/SettingsViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionLoading.h"
 #include "app/services/Scripture.h"
@@ -147,6 +145,8 @@ void ScriptureViewController::buildNavigationItems() {
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
+    connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
+    connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
     setLeftBarButton(left);
 
     auto* right = new QWidget(this);
@@ -173,6 +173,9 @@ void ScriptureViewController::updateNavigationBar() {
     mContentsTitle->setVisible(contents);
     mBookButton->setVisible(!contents);
     mChapterButton->setVisible(!contents);
+    // The contents screen has no pages beside it.
+    mPreviousButton->setVisible(!contents);
+    mNextButton->setVisible(!contents);
 }
 
 void ScriptureViewController::didAppear() {
@@ -247,14 +250,6 @@ void ScriptureViewController::changeColorTheme(const std::string& theme) {
     }
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
-    }
-}
-
-void ScriptureViewController::prepare(screens::Segue& segue) {
-    if (segue.identifier == model::Constants::settingsSegue) {
-        if (auto* settingsScreen = dynamic_cast<settings::SettingsViewController*>(segue.destination)) {
-            settingsScreen->setScriptureView(this);
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
 #include <memory>
@@ -35,7 +36,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public PageViewControllerDataSource,
                                       public PageViewControllerDelegate,
                                       public settings::SettingsReturnTarget,
-                                      public settings::TextAppearanceTarget {
+                                      public settings::TextAppearanceTarget,
+                                      public navigation::PickerReturnTarget {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -87,6 +89,7 @@ public:
     QString bookButtonTitle() const;
     QString chapterButtonText() const;
     QToolButton* contentsTitleButton() const { return mContentsTitle; }
+    QToolButton* bookButton() const { return mBookButton; }
 
     // --- Paging ---
     int pageCount(const model::Book* book) const;
@@ -132,8 +135,23 @@ public:
     void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
     void changeColorTheme(const std::string& theme) override;
 
-    // Segues the screen prepares: the settings screen returns to it.
+    // --- The pickers ---
+    // The book and chapter buttons open the pickers.
+    void selectBookPressed();
+    void selectChapterPressed();
+    // The chapter picker opens only where the edition shows it.
+    bool shouldPerformSegue(std::string_view identifier) override;
+    // The pickers are anchored at their buttons; the chapter picker is given
+    // the current book, the settings screen this screen to return to.
     void prepare(screens::Segue& segue) override;
+    bool canPerformUnwind(std::string_view action) const override;
+    void performUnwind(std::string_view action, const screens::Segue& segue) override;
+    // navigation::PickerReturnTarget
+    void selectBook(const navigation::BookCollectionViewController& source) override;
+    void selectChapter(const navigation::ChapterCollectionViewController& source) override;
+    void selectIntroduction() override;
+    void selectBookAndChapter(const navigation::ChapterCollectionViewController& source) override;
+    void selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) override;
 
 protected:
     void didAppear() override;
@@ -162,6 +180,9 @@ private:
     void cancelDownload(bool /*markNeeded*/) {}
     void queueFirstTimingOfPage(int /*chapter*/) {}
     void showSongList() {}
+    void stopPlayingForPick();
+    // The picked verse (when one was) and chapter (the shown one for 0).
+    void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList() { mState.displayingSongList = false; }
 
     Ports mPorts;

@@ -3,6 +3,7 @@
 #include "app/platform/qt/DesktopUrlOpener.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
@@ -45,6 +46,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     });
     settings::registerSettingsScenes(mScenes, mContext, *mUrlOpener, settings::AppVersion{VELLUMRY_VERSION, ""});
     screens::downloads::registerDownloadScenes(mScenes, mContext);
+    navigation::registerNavigationScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,

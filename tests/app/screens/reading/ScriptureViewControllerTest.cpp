@@ -5,18 +5,30 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
+#include "app/screens/navigation/BookCollectionViewController.h"
+#include "app/screens/navigation/ChapterCollectionViewController.h"
+#include "app/screens/navigation/NavigationScenes.h"
+#include "app/screens/navigation/PickerCells.h"
+#include "app/screens/navigation/VerseCollectionViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "scripture/library/ALSReference.h"
 #include "common/utils/Device.h"
+#include "common/config/ALCFeatures.h"
+#include "scripture/config/ALSConfig.h"
 #include "scripture/history/ALSHistoryItem.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 #include "support/TestData.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -330,6 +342,52 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
     EXPECT_EQ(run.screen.chapterNumber(), 2);
     QTest::mouseClick(buttons.at(0), Qt::LeftButton);
     EXPECT_EQ(run.screen.chapterNumber(), 1);
+}
+
+// --- The pickers ---
+
+TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAreShown) {
+    Edition edition;
+    services::testing::FakePlatform fakes(edition.assets);
+    services::AppContext context(fakes.platform());
+    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+    model::BookCollection& collection = *context.scripture().currentBookCollection();
+    fakes.prefs.setInteger(Constants::bookNumberKey, collection.bookIndex("JHN"));
+    fakes.prefs.setInteger(Constants::chapterNumberKey, 1);
+    context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-chapter-selector-after-book",
+                                                                            "true");
+    platform::FakeAnimator animator{fakes.loop};
+    testing::FakePageWebViewFactory webViews{fakes.loop};
+    screens::SceneRegistry registry;
+    navigation::registerNavigationScenes(registry, context);
+    QStackedWidget window;
+    window.resize(1024, 768);
+    screens::Navigator navigator{window, registry};
+    auto* reading = new ScriptureViewController(context, {webViews, animator});
+    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    window.show();
+    QCoreApplication::processEvents();
+
+    QTest::mouseClick(reading->bookButton(), Qt::LeftButton);
+    auto* books = dynamic_cast<navigation::BookCollectionViewController*>(navigator.topScreen());
+    ASSERT_NE(books, nullptr);
+    // Genesis, Psalms, John, Romans.
+    QTest::mouseClick(&books->cells().at(3)->button(), Qt::LeftButton);
+    auto* chapters = dynamic_cast<navigation::ChapterCollectionViewController*>(navigator.topScreen());
+    ASSERT_NE(chapters, nullptr);
+    QTest::mouseClick(&chapters->cells().at(8)->button(), Qt::LeftButton);
+    auto* verses = dynamic_cast<navigation::VerseCollectionViewController*>(navigator.topScreen());
+    ASSERT_NE(verses, nullptr);
+    QTest::mouseClick(&verses->cells().at(38)->button(), Qt::LeftButton);
+
+    EXPECT_EQ(navigator.topScreen(), reading);
+    ASSERT_NE(reading->state().book, nullptr);
+    EXPECT_EQ(reading->state().book->bookId(), "ROM");
+    EXPECT_EQ(reading->chapterNumber(), 8);
+    ASSERT_NE(reading->currentPage(), nullptr);
+    EXPECT_EQ(reading->currentPage()->chapterNumber, 8);
+    EXPECT_EQ(reading->currentPage()->verseNumber, "38");
+    EXPECT_EQ(fakes.prefs.integer(Constants::bookNumberKey), collection.bookIndex("ROM"));
 }
 
 // --- Moves ---
