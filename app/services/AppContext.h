@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/IdleInhibitor.h"
+#include "app/services/AnnotationManager.h"
 #include "app/services/DownloadManager.h"
 #include "app/services/History.h"
 #include "app/services/Player.h"
@@ -67,6 +68,9 @@ public:
     // The reading history, made on first use over the support folder
     // "History" (created then; without it the history is not kept).
     History& history();
+    // The reader's annotations, over the model object's annotation store;
+    // made on first use.
+    AnnotationManager& annotationManager();
 
     // What keeps the screen on; until one is given, requests are dropped.
     platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
@@ -82,6 +86,7 @@ private:
     Player mPlayer;
     DownloadManager mDownloadManager;
     std::unique_ptr<History> mHistory;
+    std::unique_ptr<AnnotationManager> mAnnotationManager;
     platform::NoIdleInhibitor mNoIdleInhibitor;
     platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;
 };
