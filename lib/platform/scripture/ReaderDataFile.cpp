@@ -65,7 +65,7 @@ FileState read(const fs::path& path, const TextReader& reader) {
     }
     const std::string text = ALCFileManagerCommon::loadExternalFileToStringBuilder(path.string());
     if (!reader(text)) {
-        log::write("Damaged file, read as far as it could be: " + path.string());
+        log::write("Damaged file, not all of it could be read: " + path.string());
         return FileState::DAMAGED;
     }
     return FileState::READ;
