@@ -46,6 +46,10 @@ Result save(const std::filesystem::path& path, std::string_view text, const Text
 // is not there is removed already.
 Result remove(const std::filesystem::path& path, const TextReader& check);
 
+// Keeps the file under the first free name of a damaged copy, moved there
+// or, with `copy`, copied; logged. Success when there is no file.
+Result keepAside(const std::filesystem::path& path, bool copy = false);
+
 // The names a damaged copy of the file would take, first free one.
 std::filesystem::path damagedCopyPath(const std::filesystem::path& path);
 
