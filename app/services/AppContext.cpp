@@ -33,6 +33,13 @@ History& AppContext::history() {
     return *mHistory;
 }
 
+AnnotationManager& AppContext::annotationManager() {
+    if (!mAnnotationManager) {
+        mAnnotationManager = std::make_unique<AnnotationManager>(mScripture);
+    }
+    return *mAnnotationManager;
+}
+
 double AppContext::readerAudioSpeed() {
     EditionServices* services = mScripture.services();
     ALSAppLibrary* library = mScripture.loadedLibrary();

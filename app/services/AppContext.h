@@ -2,6 +2,7 @@
 
 #include "app/platform/IdleInhibitor.h"
 #include "app/services/Contents.h"
+#include "app/services/AnnotationManager.h"
 #include "app/services/DownloadManager.h"
 #include "app/services/History.h"
 #include "app/services/Player.h"
@@ -71,6 +72,9 @@ public:
     // The contents menu's navigation, made on first use: ask only once the
     // edition is open.
     Contents& contents();
+    // The reader's annotations, over the model object's annotation store;
+    // made on first use.
+    AnnotationManager& annotationManager();
 
     // What keeps the screen on; until one is given, requests are dropped.
     platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
@@ -87,6 +91,7 @@ private:
     DownloadManager mDownloadManager;
     std::unique_ptr<History> mHistory;
     std::unique_ptr<Contents> mContents;
+    std::unique_ptr<AnnotationManager> mAnnotationManager;
     platform::NoIdleInhibitor mNoIdleInhibitor;
     platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;
 };

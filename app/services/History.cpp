@@ -5,12 +5,10 @@
 #include "app/model/Constants.h"
 #include "app/services/Scripture.h"
 #include "common/utils/AtomicFile.h"
-#include "common/utils/Log.h"
 #include "platform/scripture/ReaderDataFile.h"
 #include "scripture/history/ALSHistoryDisplayWriter.h"
 #include "scripture/library/ALSReference.h"
 
-#include <system_error>
 #include <utility>
 
 namespace vellumry::services {
@@ -79,20 +77,11 @@ Result History::keepUnreadFileAside() {
     if (mFileState != FileState::DAMAGED) {
         return {};
     }
-    const std::filesystem::path path = *mFolder / kFileName;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        const std::filesystem::path kept = readerdata::damagedCopyPath(path);
-        std::filesystem::rename(path, kept, error);
-        if (error) {
-            Result failed = Result::failed(path.string(), "cannot keep the damaged file: " + error.message());
-            log::write(failed.describe());
-            return failed;
-        }
-        log::write("Damaged file kept as " + kept.string());
+    Result kept = readerdata::keepAside(*mFolder / kFileName);
+    if (kept) {
+        mFileState = FileState::READ;
     }
-    mFileState = FileState::READ;
-    return {};
+    return kept;
 }
 
 Result History::saveHistory() {

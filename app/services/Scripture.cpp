@@ -9,6 +9,7 @@
 #include "app/services/ChapterAudioAdapter.h"
 #include "app/services/InterfaceTexts.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
+#include "common/utils/AtomicFile.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
@@ -111,6 +112,8 @@ Result Scripture::openEdition() {
     mAudioManager = std::make_unique<AISAudioFileManagerIOS>(&library, &mFileManager, assetsPath, &library.getConfig());
     mFactory.setAudioManager(mAudioManager.get());
     if (!mAnnotationsFolder.empty()) {
+        // What a save cut short left behind is no annotation file.
+        removeStrayTemporaryFiles(mAnnotationsFolder);
         mAnnotationsManager = std::make_unique<AISAnnotationsManagerIOS>(library, mFileManager, assetsPath,
                                                                          mAnnotationsFolder.string());
     }

@@ -26,21 +26,7 @@ bool isDamaged(const fs::path& path, const TextReader& check) {
 // Keeps a damaged file under a name of its own; success when there is
 // nothing to keep.
 Result keepIfDamaged(const fs::path& path, const TextReader& check, bool moveAway) {
-    if (!isDamaged(path, check)) {
-        return {};
-    }
-    const fs::path kept = damagedCopyPath(path);
-    std::error_code error;
-    if (moveAway) {
-        fs::rename(path, kept, error);
-    } else {
-        fs::copy_file(path, kept, fs::copy_options::none, error);
-    }
-    if (error) {
-        return failure(path, "cannot keep the damaged file: " + error.message());
-    }
-    log::write("Damaged file kept as " + kept.string());
-    return {};
+    return isDamaged(path, check) ? keepAside(path, !moveAway) : Result{};
 }
 
 } // namespace
@@ -65,7 +51,7 @@ FileState read(const fs::path& path, const TextReader& reader) {
     }
     const std::string text = ALCFileManagerCommon::loadExternalFileToStringBuilder(path.string());
     if (!reader(text)) {
-        log::write("Damaged file, read as far as it could be: " + path.string());
+        log::write("Damaged file, not all of it could be read: " + path.string());
         return FileState::DAMAGED;
     }
     return FileState::READ;
@@ -99,6 +85,24 @@ Result remove(const fs::path& path, const TextReader& check) {
     if (error) {
         return failure(path, "cannot delete it: " + error.message());
     }
+    return {};
+}
+
+Result keepAside(const fs::path& path, bool copy) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        return {};
+    }
+    const fs::path kept = damagedCopyPath(path);
+    if (copy) {
+        fs::copy_file(path, kept, fs::copy_options::none, error);
+    } else {
+        fs::rename(path, kept, error);
+    }
+    if (error) {
+        return failure(path, "cannot keep the damaged file: " + error.message());
+    }
+    log::write("Damaged file kept as " + kept.string());
     return {};
 }
 

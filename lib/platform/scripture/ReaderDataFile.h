@@ -10,7 +10,8 @@
 
 // The files of the reader's own data (a chapter's annotations, the reading
 // history): read whole, replaced whole, and never lost. A file that exists
-// but cannot be read to its end is damaged: before anything replaces or
+// but cannot be read to its end, or holds parts that the reader leaves out,
+// is damaged: before anything replaces or
 // removes it, it is kept beside itself as "NAME.damaged" (or
 // "NAME.damaged-2", ...), so that the part no reader could take is still
 // there for the reader or for support.
@@ -20,7 +21,8 @@ namespace vellumry::readerdata {
 enum class FileState {
     MISSING, // no file: nothing was read
     READ,    // the whole file was read
-    DAMAGED, // only what came before the fault was read; logged
+    DAMAGED, // not all of it could be read (a fault cut it short, or it holds
+             // parts this program cannot keep); what could be was; logged
     REFUSED, // the name would lead out of the folder; logged, nothing read
 };
 
@@ -43,6 +45,10 @@ Result save(const std::filesystem::path& path, std::string_view text, const Text
 // Deletes the file; a damaged one is kept beside itself instead. A file that
 // is not there is removed already.
 Result remove(const std::filesystem::path& path, const TextReader& check);
+
+// Keeps the file under the first free name of a damaged copy, moved there
+// or, with `copy`, copied; logged. Success when there is no file.
+Result keepAside(const std::filesystem::path& path, bool copy = false);
 
 // The names a damaged copy of the file would take, first free one.
 std::filesystem::path damagedCopyPath(const std::filesystem::path& path);

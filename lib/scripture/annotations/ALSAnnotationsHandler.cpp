@@ -15,12 +15,20 @@ void ALSAnnotationsHandler::onStartElement(const std::string& name, const vellum
 
 void ALSAnnotationsHandler::startAnnotation(const vellumry::XmlAttributes& attributes) {
     const std::optional<std::string> typeText = attributes.getValue("type");
-    if (!typeText || mAnnotations == nullptr) {
+    if (mAnnotations == nullptr) {
+        return;
+    }
+    if (!typeText) {
+        countLeftOut();
         return;
     }
     // A type this program does not know is kept as NONE: it matches no
     // lookup of a real type and is not written again.
-    const ALSAnnotationType type = ALSAnnotationType::fromString(*typeText).value_or(ALSAnnotationType::NONE);
+    const std::optional<ALSAnnotationType> known = ALSAnnotationType::fromString(*typeText);
+    if (!known || *known == ALSAnnotationType::NONE) {
+        countLeftOut();
+    }
+    const ALSAnnotationType type = known.value_or(ALSAnnotationType::NONE);
     auto annotation = std::make_shared<ALSAnnotation>(type);
     ALSReference reference(mBookCollectionId, mBookId, mChapterNumber);
 
@@ -34,6 +42,9 @@ void ALSAnnotationsHandler::startAnnotation(const vellumry::XmlAttributes& attri
     const std::optional<std::string> date = attributes.getValue("date");
     if (date && ALCStringUtils::isNotBlank(*date)) {
         annotation->setDateModified(ALCDateUtils::parseDate(*date, ALSAnnotation::DATE_FORMAT));
+        if (!annotation->hasDateModified()) {
+            countLeftOut();
+        }
     }
     if (type == ALSAnnotationType::HIGHLIGHT) {
         if (std::optional<std::string> color = attributes.getValue("color")) {
@@ -42,6 +53,12 @@ void ALSAnnotationsHandler::startAnnotation(const vellumry::XmlAttributes& attri
     }
     mCurrentAnnotation = annotation;
     mAnnotations->add(std::move(annotation));
+}
+
+void ALSAnnotationsHandler::countLeftOut() {
+    if (mLeftOut != nullptr) {
+        ++*mLeftOut;
+    }
 }
 
 void ALSAnnotationsHandler::onEndElement(const std::string& name, const std::string& text) {

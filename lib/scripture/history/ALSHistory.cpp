@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 void ALSHistory::addItem(const ALSReference& reference) {
     const Date now = std::chrono::floor<std::chrono::milliseconds>(vellumry::device::now());
@@ -20,10 +21,11 @@ void ALSHistory::addItem(const ALSReference& reference) {
     addItem(now, reference);
 }
 
-void ALSHistory::addItem(Date date, const ALSReference& reference) {
+void ALSHistory::addItem(Date date, const ALSReference& reference, std::optional<std::string> writtenReference) {
     ALSHistoryItem item;
     item.setDate(date);
     item.setReference(reference);
+    item.setWrittenReference(std::move(writtenReference));
     mItems.push_back(std::move(item));
     removeOlderItems();
 }

@@ -23,7 +23,9 @@ public:
     // seconds ago is replaced by this one.
     void addItem(const ALSReference& reference);
     // Appends the place with that date, then drops the oldest beyond the cap.
-    void addItem(Date date, const ALSReference& reference);
+    // `writtenReference`: the place's text as a file gave it, when it reads
+    // as another text (see ALSHistoryItem).
+    void addItem(Date date, const ALSReference& reference, std::optional<std::string> writtenReference = std::nullopt);
 
     // Nullptr when the history is empty.
     const ALSHistoryItem* getLatest() const { return mItems.empty() ? nullptr : &mItems.back(); }

@@ -5,5 +5,7 @@
 std::unique_ptr<ALCXmlHandler> ALSHistoryParser::createHandler() {
     auto handler = std::make_unique<ALSHistoryHandler>();
     handler->setHistory(mHistory);
+    mLeftOutItems = 0;
+    handler->setLeftOutCounter(&mLeftOutItems);
     return handler;
 }

@@ -14,7 +14,9 @@ std::string ALSHistoryWriter::getHistoryXml(const ALSHistory& history) {
                 ALCDateUtils::formatDate(*item.getDate(), ALSHistoryItem::DATE_FORMAT, "en_US");
             line += " date=\"" + encodeAttributeForXml(date) + "\"";
         }
-        if (item.hasReference()) {
+        if (item.getWrittenReference()) {
+            line += " ref=\"" + encodeAttributeForXml(*item.getWrittenReference()) + "\"";
+        } else if (item.hasReference()) {
             line += " ref=\"" + encodeAttributeForXml(item.getReference()->getUsfmReferenceString()) + "\"";
         }
         line += "/>";

@@ -1,13 +1,11 @@
 #include "app/services/History.h"
 
 #include "app/model/Book.h"
-#include "app/model/BookCollection.h"
-#include "app/services/AppContext.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"
 
-#include "FakePlatform.h"
+#include "SampleRun.h"
 
 #include <gtest/gtest.h>
 
@@ -28,25 +26,10 @@ device::Clock::time_point at(int seconds) {
     return device::Clock::time_point(std::chrono::seconds(1'700'000'000 + seconds));
 }
 
-// One run of the application over the sample edition and a data folder that
-// outlives it, with the library loaded as at start-up.
-struct AppRun {
-    explicit AppRun(const fs::path& data) : fakes(VELLUMRY_SAMPLE_ASSETS, data) {
-        EXPECT_TRUE(context.scripture().loadLibrary().isOk());
-    }
-
+// A run whose history is the one under test.
+struct AppRun : SampleRun {
+    using SampleRun::SampleRun;
     History& history() { return context.history(); }
-
-    model::Book& book(std::string_view id) {
-        model::BookCollection* collection = context.scripture().currentBookCollection();
-        EXPECT_NE(collection, nullptr);
-        model::Book* found = collection->flattenedBook(collection->bookIndex(id));
-        EXPECT_NE(found, nullptr) << id;
-        return *found;
-    }
-
-    FakePlatform fakes;
-    AppContext context{fakes.platform()};
 };
 
 std::vector<std::string> references(const History& history) {
@@ -240,7 +223,7 @@ TEST_F(HistoryTest, clearingADamagedFile_keepsItAside) {
 
 TEST_F(HistoryTest, withoutADataFolder_theHistoryLivesInMemoryOnly) {
     const log::Capture log;
-    AppRun run({});
+    AppRun run{fs::path()};
     run.history().loadHistory();
     setClock(0);
     run.history().addItem(run.book("JHN"), 3, "");

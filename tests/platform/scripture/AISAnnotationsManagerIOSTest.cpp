@@ -167,6 +167,27 @@ TEST_F(AnnotationFiles, damagedFile_isReadAsFarAsItGoesAndKeptBeforeASave) {
     EXPECT_EQ(readFile(folder() / "a-C01-GEN-007.xml.damaged-2"), "<annotations");
 }
 
+// Annotations of a type this program does not know (or of none) are not
+// written again: the file that holds them is kept as a damaged one is.
+TEST_F(AnnotationFiles, annotationsThatCannotBeKept_keepTheFileBeforeASave) {
+    const std::string unknown =
+        "<annotations bc=\"C01\" book=\"GEN\" chapter=\"7\">\r\n"
+        "<annotation type=\"note\" section=\"1\" date=\"2023-11-14 22:13:20\"><text>kept</text></annotation>\r\n"
+        "<annotation type=\"underline\" section=\"2\"><text>a later kind</text></annotation>\r\n"
+        "</annotations>\r\n";
+    temporary.write("Annotations/a-C01-GEN-007.xml", unknown);
+    const vellumry::log::Capture log;
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::DAMAGED);
+    ASSERT_NE(chapter.getAnnotations().getAnnotation(ALSAnnotationType::NOTE, "1"), nullptr);
+
+    addNote(chapter, "3", "new");
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
+    EXPECT_EQ(readFile(folder() / "a-C01-GEN-007.xml.damaged"), unknown);
+    ALSChapter reread(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
+    EXPECT_EQ(reread.getAnnotations().size(), 2U);
+}
+
 TEST_F(AnnotationFiles, damagedFile_isKeptInsteadOfDeleted) {
     temporary.write("Annotations/a-C01-GEN-007.xml", "<annotations bc=\"C01\">");
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::DAMAGED);

@@ -109,6 +109,25 @@ TEST_F(HistoryFile, damagedFile_isReportedAndKeptBeforeASave) {
     EXPECT_EQ(readBack.size(), 2U);
 }
 
+// Items this program cannot take (a date in another form) would be lost at
+// the next save: the file is kept as a damaged one is.
+TEST_F(HistoryFile, itemsThatCannotBeTaken_keepTheFileBeforeASave) {
+    const std::string other = "<history>\r\n  <history-item date=\"2023-11-14 22:14:20\" ref=\"GEN.1\"/>\r\n"
+                              "  <history-item date=\"14/11/2023 22:15\" ref=\"GEN.2\"/>\r\n</history>\r\n";
+    temporary.write("History/history.xml", other);
+    ALSHistory history;
+    const vellumry::log::Capture log;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", history), State::DAMAGED);
+    EXPECT_EQ(history.size(), 1U);
+
+    history.addItem(at(1700000300), ALSReference("GEN.3"));
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml"));
+    EXPECT_EQ(readFile(file().string() + ".damaged"), other);
+    ALSHistory readBack;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::READ);
+    EXPECT_EQ(readBack.size(), 2U);
+}
+
 TEST_F(HistoryFile, namesLeadingOutOfTheFolder_areRefused) {
     const vellumry::log::Capture log;
     for (const char* name : {"../history.xml", "", ".", "..", "a/b.xml"}) {

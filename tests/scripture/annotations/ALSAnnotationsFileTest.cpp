@@ -176,8 +176,12 @@ TEST(AnnotationFileReading, damagedOrUnusualParts_areLeftOutAndReadingGoesOn) {
                              "<annotation type=\"highlight\" section=\"5\"><text>cut";
 
     ALSAnnotations annotations;
-    EXPECT_FALSE(read(text, annotations));
+    ALSAnnotationsParser parser;
+    parser.setAnnotations(&annotations);
+    parser.setInputStream(std::make_unique<std::istringstream>(text));
+    EXPECT_FALSE(parser.parse());
     ASSERT_EQ(annotations.size(), 4U);
+    EXPECT_EQ(parser.getLeftOutItems(), 3U) << "no type, an unknown type, a date that cannot be read";
 
     const ALSAnnotation& unknown = *annotations.get(0);
     EXPECT_EQ(unknown.getType(), ALSAnnotationType::NONE);

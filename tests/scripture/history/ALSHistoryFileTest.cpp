@@ -32,12 +32,17 @@ Date at(int64_t seconds) {
     return Date(std::chrono::seconds(seconds));
 }
 
-// Reads the text into the history; the parse result.
-bool read(const std::string& text, ALSHistory& history) {
+// Reads the text into the history; the parse result, and the number of
+// items left out when asked.
+bool read(const std::string& text, ALSHistory& history, std::size_t* leftOut = nullptr) {
     ALSHistoryParser parser;
     parser.setHistory(&history);
     parser.setInputStream(std::make_unique<std::istringstream>(text));
-    return parser.parse();
+    const bool parsed = parser.parse();
+    if (leftOut != nullptr) {
+        *leftOut = parser.getLeftOutItems();
+    }
+    return parsed;
 }
 
 std::string fileWith(const std::vector<std::string>& items) {
@@ -86,17 +91,19 @@ TEST(ALSHistoryFile, writeThenRead_givesTheSameItems) {
     }
 }
 
-TEST(ALSHistoryFile, reader_skipsItemsWithoutAUsableDate) {
+TEST(ALSHistoryFile, reader_skipsAndCountsItemsWithoutAUsableDate) {
     const Override place(paris());
     ALSHistory history;
+    std::size_t leftOut = 0;
     EXPECT_TRUE(read(fileWith({R"(<history-item date="yesterday" ref="GEN.1"/>)", R"(<history-item ref="GEN.2"/>)",
                                R"(<history-item date=" " ref="GEN.3"/>)",
                                R"(<history-item date="2018-02-30 10:00:00" ref="GEN.4"/>)",
                                R"(<history-item date="2018-03-05 14:07:09 and more" ref="GEN.5"/>)",
                                R"(<history-item date="2018-03-05 14:07:09"/>)",
                                R"(<other date="2018-03-05 14:07:09" ref="GEN.6"/>)"}),
-                     history));
+                     history, &leftOut));
     ASSERT_EQ(history.size(), 1U);
+    EXPECT_EQ(leftOut, 5U);
     const ALSReference& reference = *history.get(0)->getReference();
     EXPECT_FALSE(reference.hasBookId());
     EXPECT_EQ(history.getLatestDate(), at(kMarchSecond));
@@ -119,4 +126,28 @@ TEST(ALSHistoryFile, reader_keepsWhatCameBeforeDamage) {
     EXPECT_FALSE(read("<history>\r\n  <history-item date=\"2018-03-05 14:07:09\" ref=\"GEN.1\"/>\r\n  <history-it",
                       history));
     EXPECT_EQ(history.size(), 1U);
+}
+
+// A place the reference reads otherwise goes back into the file as the file
+// gave it, however often the history is saved.
+TEST(ALSHistoryFile, referencesReadOtherwise_areWrittenBackAsTheyCame) {
+    const Override place(paris());
+    const std::vector<std::string> items = {
+        R"(<history-item date="2018-03-05 14:07:09" ref="C01|JHN.3"/>)",
+        R"(<history-item date="2018-03-05 14:08:09" ref="Genesis one"/>)",
+        R"(<history-item date="2018-03-05 14:09:09" ref="JHN 3:16"/>)",
+        R"(<history-item date="2018-03-05 14:10:09" ref="C02|&lt;?&gt;.x.y"/>)",
+    };
+    std::string text = fileWith(items);
+    for (int save = 0; save < 2; ++save) {
+        ALSHistory history;
+        std::size_t leftOut = 1;
+        ASSERT_TRUE(read(text, history, &leftOut));
+        EXPECT_EQ(leftOut, 0U);
+        ASSERT_EQ(history.size(), 4U);
+        EXPECT_EQ(history.get(0)->getWrittenReference(), std::nullopt);
+        EXPECT_EQ(history.get(1)->getWrittenReference(), "Genesis one");
+        text = ALSHistoryWriter().getHistoryXml(history);
+        EXPECT_EQ(text, fileWith(items));
+    }
 }

@@ -1,0 +1,189 @@
+#include "app/services/AnnotationManager.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/services/Scripture.h"
+#include "common/utils/ALCDateUtils.h"
+#include "platform/scripture/AISAnnotationsManagerIOS.h"
+#include "scripture/annotations/ALSAnnotationSortOrder.h"
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSReference.h"
+
+#include <utility>
+
+namespace vellumry::services {
+
+AnnotationManager::AnnotationManager(Scripture& scripture) : mScripture(scripture) {}
+
+AnnotationManager::~AnnotationManager() = default;
+
+AISAnnotationsManagerIOS* AnnotationManager::store() const {
+    return mScripture.libraryLoaded() ? mScripture.annotationsManager() : nullptr;
+}
+
+Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book,
+                                                    ALSChapter* chapter) {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    if (annotationStore == nullptr) {
+        return {};
+    }
+    model::Book* current = bookCollection.mCurrentBook;
+    const ALSBook* coreBook = book != nullptr ? book->getBook() : current != nullptr ? current->getBook() : nullptr;
+    if (chapter == nullptr && current != nullptr) {
+        chapter = current->currentCoreChapter();
+    }
+    const ALSBookCollection* coreCollection = bookCollection.alsBookCollection();
+    if (coreCollection == nullptr || coreBook == nullptr || chapter == nullptr) {
+        return Result::failed({}, "No chapter to save the annotations of in book collection " + bookCollection.id());
+    }
+    return annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter);
+}
+
+const ALSAnnotations& AnnotationManager::loadAllAnnotations(ALSAnnotationsDisplayWriter& writer,
+                                                            std::string_view typeName,
+                                                            std::string_view sortOrderName) {
+    const ALSAnnotationSortOrder order = AISAnnotationsManagerIOS::getSortOrder(sortOrderName)
+                                             .value_or(ALSAnnotationSortOrder::NONE);
+    const std::optional<ALSAnnotationType> type = getType(typeName);
+    AISAnnotationsManagerIOS* annotationStore = store();
+    mAnnotations = annotationStore != nullptr && type
+                       ? writer.filterAndSortAnnotations(annotationStore->loadAllAnnotations(), *type, order)
+                       : ALSAnnotations();
+    mSortedAnnotations.clear();
+    int32_t position = 0;
+    for (const std::shared_ptr<ALSAnnotation>& annotation : mAnnotations.items()) {
+        mSortedAnnotations.emplace(position++, annotation);
+    }
+    return mAnnotations;
+}
+
+std::shared_ptr<ALSAnnotation> AnnotationManager::sortedAnnotation(int32_t position) const {
+    const auto found = mSortedAnnotations.find(position);
+    return found != mSortedAnnotations.end() ? found->second : nullptr;
+}
+
+std::optional<AnnotationManager::Place> AnnotationManager::findChapter(const ALSReference& reference,
+                                                                       std::string& why) {
+    const std::optional<std::string>& collectionId = reference.getBookCollectionId();
+    model::BookCollection* collection =
+        collectionId && mScripture.libraryLoaded() ? mScripture.bookCollection(*collectionId) : nullptr;
+    if (collection == nullptr) {
+        why = "its book collection is not in the edition";
+        return std::nullopt;
+    }
+    model::Book* book = collection->wrappedBook(reference);
+    if (book == nullptr) {
+        why = "its book is not in book collection " + collection->id();
+        return std::nullopt;
+    }
+    collection->ensureBookLoaded(*book);
+    ALSChapter* chapter = book->chapter(reference.getChapterNumber());
+    if (chapter == nullptr) {
+        why = "its chapter is not in book " + book->bookId();
+        return std::nullopt;
+    }
+    return Place{collection, book, chapter};
+}
+
+Result AnnotationManager::saveChapter(const Place& place) {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    const ALSBookCollection* coreCollection = place.collection->alsBookCollection();
+    const ALSBook* coreBook = place.book->getBook();
+    if (annotationStore == nullptr || coreCollection == nullptr || coreBook == nullptr) {
+        return {};
+    }
+    return annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter);
+}
+
+Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation* annotation) {
+    if (annotation == nullptr || !annotation->hasReference()) {
+        return Result::failed({}, "The note to change is not known");
+    }
+    // The annotation is only the key: copy what identifies the note before
+    // the chapters are read again.
+    const ALSReference reference = *annotation->getReference();
+    const std::optional<std::string> sectionId = annotation->getSectionId();
+    const std::optional<ALSAnnotation::Date> date = annotation->getDateModified();
+    std::string why;
+    const std::optional<Place> place = findChapter(reference, why);
+    if (!place) {
+        return Result::failed({}, "The note cannot be changed: " + why);
+    }
+    const std::optional<ALSAnnotationType> noteType = getType(model::Constants::annotationTypeNote);
+    ALSAnnotation* note = noteType && sectionId && date
+                              ? place->chapter->getAnnotations().getAnnotation(*noteType, *sectionId, *date)
+                              : nullptr;
+    if (note == nullptr) {
+        return Result::failed({}, "The note cannot be changed: its chapter has no such note any more");
+    }
+    note->setText(std::string(text));
+    note->setDateModified(ALCDateUtils::getCurrentDateToNearestSecond());
+    const Result saved = saveChapter(*place);
+    // The chapter's annotations are read again, so that what it shows is what
+    // its file holds.
+    place->collection->ensureBookLoaded(*place->book);
+    return saved;
+}
+
+Result AnnotationManager::removeAnnotation(const ALSAnnotation& annotation) {
+    // Copied first: the list may hold the last share of the annotation.
+    const std::optional<ALSReference> reference = annotation.getReference();
+    const ALSAnnotationType type = annotation.getType();
+    const std::optional<ALSAnnotation::Date> date = annotation.getDateModified();
+    AISAnnotationsManagerIOS::removeAnnotation(annotation, mAnnotations);
+
+    std::string why = "it has no reference";
+    const std::optional<Place> place = reference ? findChapter(*reference, why) : std::nullopt;
+    if (!place) {
+        return Result::failed({}, "The annotation cannot be removed from its chapter: " + why);
+    }
+    const ALSBookCollection* coreCollection = place->collection->alsBookCollection();
+    const ALSBook* coreBook = place->book->getBook();
+    AISAnnotationsManagerIOS* annotationStore = store();
+    if (annotationStore != nullptr && coreCollection != nullptr && coreBook != nullptr) {
+        annotationStore->loadAnnotationsForChapter(*coreCollection, *coreBook, *place->chapter);
+    }
+    ALSAnnotations& chapterAnnotations = place->chapter->getAnnotations();
+    const std::size_t before = chapterAnnotations.size();
+    chapterAnnotations.remove(type, date);
+    if (chapterAnnotations.size() == before) {
+        return Result::failed({}, "The annotation cannot be removed: its chapter has no such annotation any more");
+    }
+    place->chapter->flushCachedHtml();
+    return saveChapter(*place);
+}
+
+std::optional<ALSAnnotationType> AnnotationManager::getType(std::string_view name) {
+    return AISAnnotationsManagerIOS::getType(name);
+}
+
+std::string AnnotationManager::annotationText(const ALSAnnotation& annotation,
+                                              ALSAnnotationsDisplayWriter& writer) const {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    return annotationStore != nullptr ? annotationStore->getAnnotationText(annotation, writer)
+                                      : writer.getStringForSharingAnnotation(annotation, false);
+}
+
+std::string AnnotationManager::annotationStrings(ALSAnnotationsDisplayWriter& writer) const {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    return annotationStore != nullptr ? annotationStore->getAnnotationStrings(mAnnotations, writer) : std::string();
+}
+
+int32_t AnnotationManager::getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second) {
+    const ALSAnnotation* wanted = first.get(0);
+    if (wanted == nullptr || !wanted->getSectionId()) {
+        return -1;
+    }
+    const std::string& sectionId = *wanted->getSectionId();
+    for (std::size_t position = 0; position < second.size(); ++position) {
+        const std::optional<std::string>& candidate = second.get(position)->getSectionId();
+        if (candidate && *candidate == sectionId) {
+            return static_cast<int32_t>(position);
+        }
+    }
+    return -1;
+}
+
+} // namespace vellumry::services

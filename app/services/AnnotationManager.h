@@ -1,0 +1,118 @@
+#pragma once
+
+#include "common/utils/Result.h"
+#include "scripture/annotations/ALSAnnotationType.h"
+#include "scripture/annotations/ALSAnnotations.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class AISAnnotationsManagerIOS;
+class ALSAnnotation;
+class ALSAnnotationsDisplayWriter;
+class ALSChapter;
+
+namespace vellumry::model {
+class Book;
+class BookCollection;
+} // namespace vellumry::model
+
+namespace vellumry::services {
+
+class Scripture;
+
+// The one entry to the reader's stored bookmarks, highlights and notes for
+// the chapter page, the annotation lists and the note editor. Each chapter's
+// annotations live in its core chapter and in its own file, which the core
+// store (the model object's, made when the edition opens) reads and writes
+// whole; this manager decides which chapters are read, written and read
+// again, and when.
+//
+// It also keeps the last list that an annotation list asked for, with each
+// annotation under its position in it. That list is read from the files:
+// its annotations are other objects than the chapters' own, so a change to
+// one goes through its chapter, found by the annotation's reference, type,
+// date and section id.
+//
+// Every operation that writes answers how the write went; one that finds no
+// chapter or annotation to change writes nothing and answers a failure.
+// Main thread only.
+class AnnotationManager {
+public:
+    // `scripture` outlives the manager.
+    explicit AnnotationManager(Scripture& scripture);
+    ~AnnotationManager();
+    AnnotationManager(const AnnotationManager&) = delete;
+    AnnotationManager& operator=(const AnnotationManager&) = delete;
+
+    // Writes the chapter's annotations to its file, or deletes the file when
+    // it has none left. Without a book, the collection's current book; without
+    // a chapter, the current chapter of the collection's current book (or its
+    // introduction when no chapter is current), also when a book is given.
+    // Nothing is written, and success answered, when no annotations are kept
+    // (no annotations folder); a failure when there is no book or chapter.
+    Result saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book = nullptr,
+                                     ALSChapter* chapter = nullptr);
+
+    // Reads every annotation file again and keeps the annotations of the
+    // named type ("bookmark", "note", "highlight"), sorted by the named order
+    // ("none", "book", "date-modified", "color"), as the list and under their
+    // positions. An unknown type name keeps an empty list; an unknown order
+    // keeps the files' order.
+    const ALSAnnotations& loadAllAnnotations(ALSAnnotationsDisplayWriter& writer, std::string_view typeName,
+                                             std::string_view sortOrderName);
+    // The last list loaded, less what was removed since.
+    const ALSAnnotations& annotations() const { return mAnnotations; }
+    // The annotation at that position of the last list loaded; it stays here
+    // after it is removed, until the next load. Nullptr for another position.
+    std::shared_ptr<ALSAnnotation> sortedAnnotation(int32_t position) const;
+
+    // Gives the chapter's own copy of the note (the same date and section id
+    // as `annotation`) the text and the current time to the nearest second,
+    // and saves the chapter. A failure, with nothing changed, when there is
+    // no such note (or no annotation, collection, book or chapter).
+    Result updateNote(std::string_view text, const ALSAnnotation* annotation);
+    // Takes the annotation out of the list, then out of its chapter, which is
+    // read again from its file first, with every annotation of its type and
+    // date (the highlights of one selection go together), and saves the
+    // chapter. A failure when its chapter cannot be found or holds no such
+    // annotation: the list has lost it all the same and no file changes.
+    Result removeAnnotation(const ALSAnnotation& annotation);
+
+    // The type of that name; none for a name that is no type.
+    static std::optional<ALSAnnotationType> getType(std::string_view name);
+    // The sharing text of the one annotation, without markup.
+    std::string annotationText(const ALSAnnotation& annotation, ALSAnnotationsDisplayWriter& writer) const;
+    // The sharing text of the whole list: the application's name and version,
+    // then each annotation. "" when no annotations are kept.
+    std::string annotationStrings(ALSAnnotationsDisplayWriter& writer) const;
+    // The position in `second` of the first annotation whose section id is
+    // the same text as the section id of the first annotation of `first`;
+    // -1 when there is none, or `first` is empty or its first annotation has
+    // no section id.
+    static int32_t getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second);
+
+private:
+    // The core store; nullptr when no annotations are kept.
+    AISAnnotationsManagerIOS* store() const;
+    // The chapter that the reference names, its book made ready (loaded, or
+    // its annotations read again); none when the collection, book or chapter
+    // is not there.
+    struct Place {
+        model::BookCollection* collection;
+        model::Book* book;
+        ALSChapter* chapter;
+    };
+    std::optional<Place> findChapter(const ALSReference& reference, std::string& why);
+    Result saveChapter(const Place& place);
+
+    Scripture& mScripture;
+    std::map<int32_t, std::shared_ptr<ALSAnnotation>> mSortedAnnotations;
+    ALSAnnotations mAnnotations;
+};
+
+} // namespace vellumry::services
