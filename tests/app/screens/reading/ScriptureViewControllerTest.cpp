@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
