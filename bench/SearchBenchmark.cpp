@@ -13,6 +13,7 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
+#include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <chrono>
@@ -93,6 +94,7 @@ struct SearchScreen {
         HitClock clock;
         AISSearchTaskIOS task(library, writer, loader, clock);
         task.getSearcher().setKeepLoadedBooks(true);
+        task.getSearcher().setSearchTextCache(&texts);
         task.startSearch(text, true, false);
         return clock;
     }
@@ -100,6 +102,7 @@ struct SearchScreen {
     ALSAppLibrary library;
     ALSDisplayWriter writer;
     CorpusLoader loader;
+    vellumry::search::SearchTextCache texts;
 };
 
 void report(benchmark::State& state, const HitClock& clock, Clock::time_point start, Clock::time_point end) {

@@ -3,11 +3,14 @@
 #include "common/utils/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include <unicode/uchar.h>
 
 namespace {
+
+constexpr std::size_t kSkippingScanLength = 5;
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -24,11 +27,14 @@ bool isWordCharacter(char32_t character) {
 
 } // namespace
 
-AsciiLiteralFinder::AsciiLiteralFinder(std::string_view literal, bool wholeWords) : mWholeWords(wholeWords) {
-    std::transform(literal.begin(), literal.end(), std::back_inserter(mLower), asciiLower);
-    const char first = mLower.front();
-    mUpperFirst = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
+std::string AsciiLiteralFinder::lowerAscii(std::string_view text) {
+    std::string lower(text.size(), '\0');
+    std::transform(text.begin(), text.end(), lower.begin(), asciiLower);
+    return lower;
 }
+
+AsciiLiteralFinder::AsciiLiteralFinder(std::string_view literal, bool wholeWords)
+    : mLower(lowerAscii(literal)), mWholeWords(wholeWords) {}
 
 bool AsciiLiteralFinder::neverFoldsToAscii(char32_t character) {
     return (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
@@ -46,35 +52,30 @@ bool AsciiLiteralFinder::covers(std::string_view text) {
     return true;
 }
 
+std::size_t AsciiLiteralFinder::findCandidate(std::string_view lowerAscii, std::size_t from) const {
+    if (from >= lowerAscii.size()) {
+        return std::string_view::npos;
+    }
+    // A short literal is found by its first letter, which costs nothing to
+    // set up for each of its many places; a longer one by a skipping scan.
+    if (mLower.size() < kSkippingScanLength) {
+        return lowerAscii.find(mLower, from);
+    }
+    const void* found = memmem(lowerAscii.data() + from, lowerAscii.size() - from, mLower.data(), mLower.size());
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - lowerAscii.data());
+}
+
 std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::find(std::string_view text,
+                                                                            std::string_view lowerAscii,
                                                                             std::size_t from) const {
-    const std::size_t length = mLower.size();
-    if (from > text.size() || text.size() - from < length) {
-        return std::nullopt;
-    }
-    const std::size_t lastStart = text.size() - length;
-    // The first character is found in each case by memchr; the next of
-    // each is kept until passed.
-    std::size_t nextLower = text.find(mLower.front(), from);
-    std::size_t nextUpper = mUpperFirst != mLower.front() ? text.find(mUpperFirst, from) : std::string_view::npos;
-    for (;;) {
-        const std::size_t pos = std::min(nextLower, nextUpper);
-        if (pos == std::string_view::npos || pos > lastStart) {
-            return std::nullopt;
-        }
-        std::size_t i = 1;
-        while (i < length && asciiLower(text[pos + i]) == mLower[i]) {
-            ++i;
-        }
-        if (i == length && standsAlone(text, pos, pos + length)) {
-            return std::make_pair(pos, pos + length);
-        }
-        if (pos == nextLower) {
-            nextLower = text.find(mLower.front(), pos + 1);
-        } else {
-            nextUpper = text.find(mUpperFirst, pos + 1);
+    for (std::size_t pos = findCandidate(lowerAscii, from); pos != std::string_view::npos;
+         pos = findCandidate(lowerAscii, pos + 1)) {
+        if (standsAlone(text, pos, pos + mLower.size())) {
+            return std::make_pair(pos, pos + mLower.size());
         }
     }
+    return std::nullopt;
 }
 
 bool AsciiLiteralFinder::standsAlone(std::string_view text, std::size_t start, std::size_t end) const {

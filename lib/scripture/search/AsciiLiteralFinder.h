@@ -23,14 +23,22 @@ public:
     // True for a character that no case folding turns into ASCII.
     static bool neverFoldsToAscii(char32_t character);
 
-    // The byte range of the first match that starts at or after `from`.
-    std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::size_t from) const;
+    // The text with A to Z in lower case and every other byte as it is.
+    static std::string lowerAscii(std::string_view text);
+
+    // The byte range of the first match that starts at or after `from`, in
+    // a text given with its lowerAscii copy: the literal is found in the
+    // copy by a skipping scan, and only the boundaries of a whole word are
+    // read in the text.
+    std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::string_view lowerAscii,
+                                                            std::size_t from) const;
+    // Where the literal next occurs in the lower-case copy at or after
+    // `from`, whole word or not; npos when nowhere.
+    std::size_t findCandidate(std::string_view lowerAscii, std::size_t from) const;
 
 private:
     bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;
 
     std::string mLower;
-    // The literal's first character in upper case.
-    char mUpperFirst;
     bool mWholeWords;
 };

@@ -43,8 +43,9 @@ TEST(AsciiLiteralFinder, findsEachMatchFromWhereTheLastEnded) {
     };
     for (const Case& c : cases) {
         const AsciiLiteralFinder finder(c.literal, c.wholeWords);
+        const std::string lower = AsciiLiteralFinder::lowerAscii(c.text);
         std::vector<std::size_t> starts;
-        for (auto match = finder.find(c.text, 0); match; match = finder.find(c.text, match->second)) {
+        for (auto match = finder.find(c.text, lower, 0); match; match = finder.find(c.text, lower, match->second)) {
             EXPECT_EQ(match->second - match->first, std::string(c.literal).size());
             starts.push_back(match->first);
         }
