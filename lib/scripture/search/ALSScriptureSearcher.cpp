@@ -284,7 +284,7 @@ void ALSScriptureSearcher::searchChapter(ALCSearchParameters& parameters, const 
         }
     }
     SearchableChapter prepared = html ? SearchableChapter::fromHtml(book, chapter)
-                                      : SearchableChapter::fromElements(book, chapter, mLibrary->getConfig().getMarkers());
+                                      : SearchableChapter::fromElements(book, chapter, mLibrary->getConfig().getMarkers(), mMeter);
     if (mTextCache != nullptr) {
         searchPrepared(mTextCache->add(chapter, std::move(prepared)), parameters);
     } else {
@@ -304,12 +304,13 @@ void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChap
     const std::string_view lower = chapter.getLowerAsciiText();
     std::size_t candidate = 0;
     for (const vellumry::search::SearchableChapter::Piece& piece : chapter.getPieces()) {
+        vellumry::addWork(mMeter, 1);
         std::string marked;
         if (scan && piece.plainAscii) {
             // The next place where the literal stands, whole word or not:
             // pieces before it hold no match.
             if (candidate < piece.begin) {
-                candidate = mLiteralFinder->findCandidate(lower, piece.begin);
+                candidate = mLiteralFinder->findCandidate(lower, piece.begin, mMeter);
             }
             if (candidate >= piece.end) {
                 continue;
@@ -317,7 +318,7 @@ void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChap
             const std::size_t length = piece.end - piece.begin;
             marked = markLiteralMatches(text.substr(piece.begin, length), lower.substr(piece.begin, length),
                                         parameters);
-            candidate = mLiteralFinder->findCandidate(lower, piece.end);
+            candidate = mLiteralFinder->findCandidate(lower, piece.end, mMeter);
         } else {
             marked = markMatches(chapter.getText(piece), parameters);
         }
@@ -348,6 +349,7 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
 }
 
 std::string ALSScriptureSearcher::markMatches(std::string_view text, ALCSearchParameters& parameters) {
+    vellumry::addWork(mMeter, text.size());
     bool plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     std::string folded;
     // Without accent settings folding would only copy the text; nor does it
@@ -365,6 +367,7 @@ std::string ALSScriptureSearcher::markMatches(std::string_view text, ALCSearchPa
 }
 
 void ALSScriptureSearcher::report(std::string marked, const ALSReference& reference) {
+    vellumry::addWork(mMeter, marked.size());
     const auto [start, end] = reducedContextSpan(marked);
     if (end < marked.size()) {
         marked.resize(end);
@@ -378,8 +381,8 @@ std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std:
                                                      ALCSearchParameters& parameters) const {
     std::string marked;
     std::size_t copied = 0;
-    for (auto match = mLiteralFinder->find(text, lowerAscii, 0); match;
-         match = mLiteralFinder->find(text, lowerAscii, match->second)) {
+    for (auto match = mLiteralFinder->find(text, lowerAscii, 0, mMeter); match;
+         match = mLiteralFinder->find(text, lowerAscii, match->second, mMeter)) {
         const auto [start, end] = *match;
         if (copied == 0) {
             marked.reserve(text.size() + 32);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utils/Regex.h"
+#include "common/utils/WorkMeter.h"
 #include "scripture/search/ALSScriptureSearcher_Replacement.h"
 #include "scripture/search/AsciiLiteralFinder.h"
 
@@ -61,6 +62,10 @@ public:
     // owner that keeps the books loaded (none: each search prepares it
     // again). The cache must have been filled for the same library.
     void setSearchTextCache(vellumry::search::SearchTextCache* cache) { mTextCache = cache; }
+    // Counts the pieces visited, the bytes prepared and scanned and the
+    // bytes of the contexts made, so that a test can see the work grow in
+    // step with the text.
+    void setWorkMeter(vellumry::WorkMeter* meter) { mMeter = meter; }
 
     // The whole search; returns when done or paused. Nothing happens, and the
     // initiator hears nothing, when the expression does not compile.
@@ -152,4 +157,5 @@ private:
     // fold to ASCII, so the literal finder may run without it.
     bool mFoldingLeavesPlainTextAlone = false;
     vellumry::search::SearchTextCache* mTextCache = nullptr;
+    vellumry::WorkMeter* mMeter = nullptr;
 };

@@ -52,7 +52,14 @@ bool AsciiLiteralFinder::covers(std::string_view text) {
     return true;
 }
 
-std::size_t AsciiLiteralFinder::findCandidate(std::string_view lowerAscii, std::size_t from) const {
+std::size_t AsciiLiteralFinder::findCandidate(std::string_view lowerAscii, std::size_t from,
+                                              vellumry::WorkMeter* meter) const {
+    const std::size_t found = findCandidateUnmetered(lowerAscii, from);
+    vellumry::addWork(meter, (found == std::string_view::npos ? lowerAscii.size() : found + 1) - std::min(from, lowerAscii.size()));
+    return found;
+}
+
+std::size_t AsciiLiteralFinder::findCandidateUnmetered(std::string_view lowerAscii, std::size_t from) const {
     if (from >= lowerAscii.size()) {
         return std::string_view::npos;
     }
@@ -68,9 +75,10 @@ std::size_t AsciiLiteralFinder::findCandidate(std::string_view lowerAscii, std::
 
 std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::find(std::string_view text,
                                                                             std::string_view lowerAscii,
-                                                                            std::size_t from) const {
-    for (std::size_t pos = findCandidate(lowerAscii, from); pos != std::string_view::npos;
-         pos = findCandidate(lowerAscii, pos + 1)) {
+                                                                            std::size_t from,
+                                                                            vellumry::WorkMeter* meter) const {
+    for (std::size_t pos = findCandidate(lowerAscii, from, meter); pos != std::string_view::npos;
+         pos = findCandidate(lowerAscii, pos + 1, meter)) {
         if (standsAlone(text, pos, pos + mLower.size())) {
             return std::make_pair(pos, pos + mLower.size());
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/WorkMeter.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,12 +33,15 @@ public:
     // copy by a skipping scan, and only the boundaries of a whole word are
     // read in the text.
     std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::string_view lowerAscii,
-                                                            std::size_t from) const;
+                                                            std::size_t from, vellumry::WorkMeter* meter = nullptr) const;
     // Where the literal next occurs in the lower-case copy at or after
-    // `from`, whole word or not; npos when nowhere.
-    std::size_t findCandidate(std::string_view lowerAscii, std::size_t from) const;
+    // `from`, whole word or not; npos when nowhere. The meter counts the
+    // bytes passed over.
+    std::size_t findCandidate(std::string_view lowerAscii, std::size_t from,
+                              vellumry::WorkMeter* meter = nullptr) const;
 
 private:
+    std::size_t findCandidateUnmetered(std::string_view lowerAscii, std::size_t from) const;
     bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;
 
     std::string mLower;
