@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CorpusEdition.h"
+#include "support/CorpusEdition.h"
 #include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
 #include "support/TestData.h"
