@@ -162,8 +162,9 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
 
     HitForwarder forwarder([this, generation](const AISSearchResultIOS& hit) { deliver(hit, generation); });
     AISSearchTaskIOS task(library, mSession->writer, *mSession, forwarder);
-    // The copy is the worker's own: keep what it read for the next search.
-    task.getSearcher().setKeepLoadedBooks(true);
+    // The copy is the worker's own: the text of what it read is kept for the
+    // next search, and the books themselves released, so that memory holds
+    // the words alone.
     task.getSearcher().setSearchTextCache(&mSession->texts);
     {
         std::lock_guard lock(mMutex);

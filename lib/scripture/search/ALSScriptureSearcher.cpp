@@ -120,24 +120,33 @@ void ALSScriptureSearcher::search() {
     for (std::size_t bookIndex = 0; bookIndex < books.size() && !isPaused(); ++bookIndex) {
         ALSBook& book = *books.get(bookIndex);
         mCallback->onFoundResult(nullptr);
+        // A book whose text was prepared by an earlier search is searched in
+        // that text, without being read again.
+        if (const std::vector<vellumry::search::SearchableChapter>* kept =
+                mTextCache != nullptr ? mTextCache->find(book.getBookId()) : nullptr) {
+            for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < kept->size(); ++chapterIndex) {
+                searchPrepared((*kept)[chapterIndex], *parameters);
+            }
+            continue;
+        }
         const bool loadedHere = !book.isLoaded();
         if (loadedHere) {
             mCallback->loadBook(*collection, book);
         }
+        std::vector<vellumry::search::SearchableChapter> prepared;
         // The chapter count is read again at each step: a load may add chapters.
-        for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < book.getChapters().size(); ++chapterIndex) {
+        std::size_t chapterIndex = 0;
+        for (; !isPaused() && chapterIndex < book.getChapters().size(); ++chapterIndex) {
             ALSChapter& chapter = *book.getChapters().get(chapterIndex);
             mCallback->loadChapter(*collection, book, chapter);
-            if (chapter.hasContentHtml()) {
-                searchInChapterHtml(*parameters, book, chapter);
-            } else {
-                searchInChapterElements(*parameters, *displayWriter, book, chapter);
-            }
+            prepared.push_back(prepare(book, chapter));
+            searchPrepared(prepared.back(), *parameters);
+        }
+        // Only a book searched to its end is kept: a pause leaves it unprepared.
+        if (mTextCache != nullptr && chapterIndex == book.getChapters().size()) {
+            mTextCache->add(book.getBookId(), std::move(prepared));
         }
         if (loadedHere && !mKeepLoadedBooks) {
-            if (mTextCache != nullptr) {
-                mTextCache->forget(book);
-            }
             book.clearForReload();
         }
     }
@@ -265,31 +274,20 @@ void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
 
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
     if (chapter.getContentHtml()) {
-        searchChapter(parameters, book, chapter, true);
+        searchPrepared(vellumry::search::SearchableChapter::fromHtml(book, chapter), parameters);
     }
 }
 
 void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& /*displayWriter*/,
                                                    ALSBook& book, ALSChapter& chapter) {
-    searchChapter(parameters, book, chapter, false);
+    searchPrepared(prepare(book, chapter), parameters);
 }
 
-void ALSScriptureSearcher::searchChapter(ALCSearchParameters& parameters, const ALSBook& book,
-                                         const ALSChapter& chapter, bool html) {
+vellumry::search::SearchableChapter ALSScriptureSearcher::prepare(const ALSBook& book, const ALSChapter& chapter) {
     using vellumry::search::SearchableChapter;
-    if (mTextCache != nullptr) {
-        if (const SearchableChapter* kept = mTextCache->find(chapter)) {
-            searchPrepared(*kept, parameters);
-            return;
-        }
-    }
-    SearchableChapter prepared = html ? SearchableChapter::fromHtml(book, chapter)
-                                      : SearchableChapter::fromElements(book, chapter, mLibrary->getConfig().getMarkers(), mMeter);
-    if (mTextCache != nullptr) {
-        searchPrepared(mTextCache->add(chapter, std::move(prepared)), parameters);
-    } else {
-        searchPrepared(prepared, parameters);
-    }
+    return chapter.hasContentHtml()
+               ? SearchableChapter::fromHtml(book, chapter)
+               : SearchableChapter::fromElements(book, chapter, mLibrary->getConfig().getMarkers(), mMeter);
 }
 
 void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChapter& chapter,
@@ -299,26 +297,21 @@ void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChap
     }
     // Plain pieces are searched as they stand when folding cannot change them.
     const bool folds = !parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty());
-    const bool scan = mLiteralFinder && (!folds || mFoldingLeavesPlainTextAlone);
     const std::string_view text = chapter.getText();
-    const std::string_view lower = chapter.getLowerAsciiText();
-    std::size_t candidate = 0;
+    std::optional<AsciiLiteralFinder::Scan> scan;
+    if (mLiteralFinder && (!folds || mFoldingLeavesPlainTextAlone)) {
+        scan.emplace(*mLiteralFinder, text, mMeter);
+    }
     for (const vellumry::search::SearchableChapter::Piece& piece : chapter.getPieces()) {
         vellumry::addWork(mMeter, 1);
         std::string marked;
         if (scan && piece.plainAscii) {
-            // The next place where the literal stands, whole word or not:
-            // pieces before it hold no match.
-            if (candidate < piece.begin) {
-                candidate = mLiteralFinder->findCandidate(lower, piece.begin, mMeter);
-            }
-            if (candidate >= piece.end) {
+            // One scan of the chapter: a piece before the literal's next
+            // place holds no match.
+            if (scan->candidate(piece.begin) >= piece.end) {
                 continue;
             }
-            const std::size_t length = piece.end - piece.begin;
-            marked = markLiteralMatches(text.substr(piece.begin, length), lower.substr(piece.begin, length),
-                                        parameters);
-            candidate = mLiteralFinder->findCandidate(lower, piece.end, mMeter);
+            marked = markLiteralMatches(text, piece.begin, piece.end, *scan, parameters);
         } else {
             marked = markMatches(chapter.getText(piece), parameters);
         }
@@ -361,7 +354,8 @@ std::string ALSScriptureSearcher::markMatches(std::string_view text, ALCSearchPa
         plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     }
     if (plain) {
-        return markLiteralMatches(text, AsciiLiteralFinder::lowerAscii(text), parameters);
+        AsciiLiteralFinder::Scan scan(*mLiteralFinder, text, mMeter);
+        return markLiteralMatches(text, 0, text.size(), scan, parameters);
     }
     return markExpressionMatches(text, parameters);
 }
@@ -377,23 +371,23 @@ void ALSScriptureSearcher::report(std::string marked, const ALSReference& refere
     mCallback->onFoundResult(&result);
 }
 
-std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std::string_view lowerAscii,
+std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std::size_t begin, std::size_t end,
+                                                     AsciiLiteralFinder::Scan& scan,
                                                      ALCSearchParameters& parameters) const {
     std::string marked;
-    std::size_t copied = 0;
-    for (auto match = mLiteralFinder->find(text, lowerAscii, 0, mMeter); match;
-         match = mLiteralFinder->find(text, lowerAscii, match->second, mMeter)) {
-        const auto [start, end] = *match;
-        if (copied == 0) {
-            marked.reserve(text.size() + 32);
+    std::size_t copied = begin;
+    for (auto match = scan.match(begin, end); match; match = scan.match(match->second, end)) {
+        const auto [start, stop] = *match;
+        if (copied == begin) {
+            marked.reserve(end - begin + 32);
         }
         marked.append(text.substr(copied, start - copied));
-        marked.append(RESULT_START).append(text.substr(start, end - start)).append(RESULT_END);
-        copied = end;
+        marked.append(RESULT_START).append(text.substr(start, stop - start)).append(RESULT_END);
+        copied = stop;
         parameters.incMatches();
     }
-    if (copied > 0) {
-        marked.append(text.substr(copied));
+    if (copied > begin) {
+        marked.append(text.substr(copied, end - copied));
     }
     return marked;
 }

@@ -58,9 +58,10 @@ public:
     // are to be kept, which suits a library owned by the search alone: the
     // next search of it then reads no book again.
     void setKeepLoadedBooks(bool keep) { mKeepLoadedBooks = keep; }
-    // Where the chapters' searchable text is kept between searches, for an
-    // owner that keeps the books loaded (none: each search prepares it
-    // again). The cache must have been filled for the same library.
+    // Where the books' searchable text is kept between searches (none: each
+    // search prepares it again). A book found there is searched in it and
+    // not read at all. The cache must have been filled from the same
+    // library, whose books' text must not change while it is used.
     void setSearchTextCache(vellumry::search::SearchTextCache* cache) { mTextCache = cache; }
     // Counts the pieces visited, the bytes prepared and scanned and the
     // bytes of the contexts made, so that a test can see the work grow in
@@ -120,16 +121,19 @@ private:
     std::pair<std::size_t, std::size_t> reducedContextSpan(std::string_view text) const;
     // The same span when every phrase-ending character is ASCII.
     std::pair<std::size_t, std::size_t> asciiPhraseSpan(std::string_view text) const;
-    // Every piece of the chapter's prepared text with a match reported,
-    // the text taken from the cache when it holds it. With the literal
-    // finder one scan of the chapter passes over the pieces without one.
-    void searchChapter(ALCSearchParameters& parameters, const ALSBook& book, const ALSChapter& chapter, bool html);
+    // The chapter's text as a search reads it: the page's text of a chapter
+    // stored as HTML, else its elements' words.
+    vellumry::search::SearchableChapter prepare(const ALSBook& book, const ALSChapter& chapter);
+    // Every piece of the chapter's prepared text with a match reported.
+    // With the literal finder one scan of the chapter passes over the
+    // pieces without one.
     void searchPrepared(const vellumry::search::SearchableChapter& chapter, ALCSearchParameters& parameters);
     // The text with every match marked; empty when there is none. The
     // literal finder serves plain text, the expression any other.
     std::string markMatches(std::string_view text, ALCSearchParameters& parameters);
-    std::string markLiteralMatches(std::string_view text, std::string_view lowerAscii,
-                                   ALCSearchParameters& parameters) const;
+    // The part [begin, end) of the text with the literal's matches marked.
+    std::string markLiteralMatches(std::string_view text, std::size_t begin, std::size_t end,
+                                   AsciiLiteralFinder::Scan& scan, ALCSearchParameters& parameters) const;
     std::string markExpressionMatches(std::string_view text, ALCSearchParameters& parameters);
     // The marked text cut to its context and sent to the initiator.
     void report(std::string marked, const ALSReference& reference);

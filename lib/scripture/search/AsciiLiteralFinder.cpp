@@ -3,14 +3,11 @@
 #include "common/utils/Utf8.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 #include <unicode/uchar.h>
 
 namespace {
-
-constexpr std::size_t kSkippingScanLength = 5;
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -27,14 +24,11 @@ bool isWordCharacter(char32_t character) {
 
 } // namespace
 
-std::string AsciiLiteralFinder::lowerAscii(std::string_view text) {
-    std::string lower(text.size(), '\0');
-    std::transform(text.begin(), text.end(), lower.begin(), asciiLower);
-    return lower;
+AsciiLiteralFinder::AsciiLiteralFinder(std::string_view literal, bool wholeWords) : mWholeWords(wholeWords) {
+    std::transform(literal.begin(), literal.end(), std::back_inserter(mLower), asciiLower);
+    const char first = mLower.front();
+    mUpperFirst = first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first;
 }
-
-AsciiLiteralFinder::AsciiLiteralFinder(std::string_view literal, bool wholeWords)
-    : mLower(lowerAscii(literal)), mWholeWords(wholeWords) {}
 
 bool AsciiLiteralFinder::neverFoldsToAscii(char32_t character) {
     return (character >= 0xA0 && character <= 0xBF) || (character >= 0x2000 && character <= 0x206F);
@@ -52,35 +46,54 @@ bool AsciiLiteralFinder::covers(std::string_view text) {
     return true;
 }
 
-std::size_t AsciiLiteralFinder::findCandidate(std::string_view lowerAscii, std::size_t from,
-                                              vellumry::WorkMeter* meter) const {
-    const std::size_t found = findCandidateUnmetered(lowerAscii, from);
-    vellumry::addWork(meter, (found == std::string_view::npos ? lowerAscii.size() : found + 1) - std::min(from, lowerAscii.size()));
+AsciiLiteralFinder::Scan::Scan(const AsciiLiteralFinder& finder, std::string_view text, vellumry::WorkMeter* meter)
+    : mFinder(&finder), mText(text), mMeter(meter) {}
+
+std::size_t AsciiLiteralFinder::Scan::nextOf(char c, std::size_t from) {
+    const std::size_t found = from < mText.size() ? mText.find(c, from) : std::string_view::npos;
+    vellumry::addWork(mMeter, (found == std::string_view::npos ? mText.size() : found + 1) - std::min(from, mText.size()));
     return found;
 }
 
-std::size_t AsciiLiteralFinder::findCandidateUnmetered(std::string_view lowerAscii, std::size_t from) const {
-    if (from >= lowerAscii.size()) {
-        return std::string_view::npos;
+std::size_t AsciiLiteralFinder::Scan::candidate(std::size_t from) {
+    const std::string& lower = mFinder->mLower;
+    const bool twoCases = mFinder->mUpperFirst != lower.front();
+    if (!mStarted || mNextLower < from) {
+        mNextLower = nextOf(lower.front(), from);
     }
-    // A short literal is found by its first letter, which costs nothing to
-    // set up for each of its many places; a longer one by a skipping scan.
-    if (mLower.size() < kSkippingScanLength) {
-        return lowerAscii.find(mLower, from);
+    if (twoCases && (!mStarted || mNextUpper < from)) {
+        mNextUpper = nextOf(mFinder->mUpperFirst, from);
+    } else if (!twoCases) {
+        mNextUpper = std::string_view::npos;
     }
-    const void* found = memmem(lowerAscii.data() + from, lowerAscii.size() - from, mLower.data(), mLower.size());
-    return found == nullptr ? std::string_view::npos
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - lowerAscii.data());
+    mStarted = true;
+    for (;;) {
+        const std::size_t pos = std::min(mNextLower, mNextUpper);
+        if (pos == std::string_view::npos || mText.size() - pos < lower.size()) {
+            return std::string_view::npos;
+        }
+        std::size_t i = 1;
+        while (i < lower.size() && asciiLower(mText[pos + i]) == lower[i]) {
+            ++i;
+        }
+        vellumry::addWork(mMeter, i);
+        if (i == lower.size()) {
+            return pos;
+        }
+        if (pos == mNextLower) {
+            mNextLower = nextOf(lower.front(), pos + 1);
+        } else {
+            mNextUpper = nextOf(mFinder->mUpperFirst, pos + 1);
+        }
+    }
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::find(std::string_view text,
-                                                                            std::string_view lowerAscii,
-                                                                            std::size_t from,
-                                                                            vellumry::WorkMeter* meter) const {
-    for (std::size_t pos = findCandidate(lowerAscii, from, meter); pos != std::string_view::npos;
-         pos = findCandidate(lowerAscii, pos + 1, meter)) {
-        if (standsAlone(text, pos, pos + mLower.size())) {
-            return std::make_pair(pos, pos + mLower.size());
+std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::Scan::match(std::size_t from, std::size_t end) {
+    const std::size_t length = mFinder->mLower.size();
+    for (std::size_t pos = candidate(from); pos != std::string_view::npos && pos + length <= end;
+         pos = candidate(pos + 1)) {
+        if (mFinder->standsAlone(mText, pos, pos + length)) {
+            return std::make_pair(pos, pos + length);
         }
     }
     return std::nullopt;

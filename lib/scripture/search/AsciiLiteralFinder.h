@@ -25,25 +25,35 @@ public:
     // True for a character that no case folding turns into ASCII.
     static bool neverFoldsToAscii(char32_t character);
 
-    // The text with A to Z in lower case and every other byte as it is.
-    static std::string lowerAscii(std::string_view text);
+    // The matches in one text, found from left to right: the places asked
+    // for never go back, so each byte is passed over about once.
+    class Scan {
+    public:
+        Scan(const AsciiLiteralFinder& finder, std::string_view text, vellumry::WorkMeter* meter = nullptr);
+        // The next place at or after `from` where the literal stands, its case
+        // ignored, whole word or not; npos when nowhere.
+        std::size_t candidate(std::size_t from);
+        // The byte range of the next match at or after `from` that ends by
+        // `end`, a whole word when the finder asks for one.
+        std::optional<std::pair<std::size_t, std::size_t>> match(std::size_t from, std::size_t end);
 
-    // The byte range of the first match that starts at or after `from`, in
-    // a text given with its lowerAscii copy: the literal is found in the
-    // copy by a skipping scan, and only the boundaries of a whole word are
-    // read in the text.
-    std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::string_view lowerAscii,
-                                                            std::size_t from, vellumry::WorkMeter* meter = nullptr) const;
-    // Where the literal next occurs in the lower-case copy at or after
-    // `from`, whole word or not; npos when nowhere. The meter counts the
-    // bytes passed over.
-    std::size_t findCandidate(std::string_view lowerAscii, std::size_t from,
-                              vellumry::WorkMeter* meter = nullptr) const;
+    private:
+        std::size_t nextOf(char c, std::size_t from);
+
+        const AsciiLiteralFinder* mFinder;
+        std::string_view mText;
+        vellumry::WorkMeter* mMeter;
+        // The next place of the literal's first character in each case.
+        std::size_t mNextLower = 0;
+        std::size_t mNextUpper = 0;
+        bool mStarted = false;
+    };
 
 private:
-    std::size_t findCandidateUnmetered(std::string_view lowerAscii, std::size_t from) const;
     bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;
 
     std::string mLower;
+    // The literal's first character in upper case.
+    char mUpperFirst;
     bool mWholeWords;
 };

@@ -150,24 +150,15 @@ void SearchableChapter::addPiece(std::string_view verseId, std::string_view text
     mPieces.push_back(piece);
     mText.append(text);
     mText += '\n';
-    mLowerAscii += AsciiLiteralFinder::lowerAscii(text);
-    mLowerAscii += '\n';
 }
 
-const SearchableChapter* SearchTextCache::find(const ALSChapter& chapter) const {
-    const auto found = mChapters.find(&chapter);
-    return found != mChapters.end() ? &found->second : nullptr;
+const std::vector<SearchableChapter>* SearchTextCache::find(std::string_view bookId) const {
+    const auto found = mBooks.find(bookId);
+    return found != mBooks.end() ? &found->second : nullptr;
 }
 
-const SearchableChapter& SearchTextCache::add(const ALSChapter& chapter, SearchableChapter prepared) {
-    return mChapters.insert_or_assign(&chapter, std::move(prepared)).first->second;
-}
-
-void SearchTextCache::forget(ALSBook& book) {
-    ALSBook::Chapters& chapters = book.getChapters();
-    for (std::size_t i = 0; i < chapters.size(); ++i) {
-        mChapters.erase(chapters.get(i));
-    }
+void SearchTextCache::add(std::string_view bookId, std::vector<SearchableChapter> chapters) {
+    mBooks.insert_or_assign(std::string(bookId), std::move(chapters));
 }
 
 } // namespace vellumry::search

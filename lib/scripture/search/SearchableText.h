@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,8 @@ std::string htmlChapterText(std::string_view html);
 // The text of one chapter as a search reads it, prepared once: each piece
 // that is searched on its own (a paragraph or verse portion, or the body of
 // a chapter stored as HTML) with its verse, the pieces kept one after the
-// other in one text, and a copy of that text with the ASCII letters in lower
-// case, in which typed ASCII text is found by one scan of the chapter.
+// other in one text, in which typed ASCII text is found by one scan of the
+// chapter.
 class SearchableChapter {
 public:
     struct Piece {
@@ -67,34 +68,29 @@ public:
     const ALSReference& getReference(const Piece& piece) const { return mReferences[piece.verse]; }
     // All pieces, each followed by a line feed, which no search text holds.
     std::string_view getText() const { return mText; }
-    // The same text with A to Z in lower case: the same length, the same offsets.
-    std::string_view getLowerAsciiText() const { return mLowerAscii; }
 
 private:
     std::string mBookId;
     int32_t mChapterNumber = 0;
     std::string mText;
-    std::string mLowerAscii;
     std::vector<Piece> mPieces;
     // One for each verse in turn, made once rather than for each hit.
     std::vector<std::string> mVerseIds;
     std::vector<ALSReference> mReferences;
 };
 
-// The prepared chapters of the books a search keeps loaded, so that a search
-// repeated over them reads and cleans no text again. It holds chapters by
-// address: a book must be forgotten here before it is released or reloaded.
+// The prepared chapters of the books searched so far, by book id, so that a
+// search repeated over them reads, parses and cleans no text again, and the
+// books need not stay loaded.
 class SearchTextCache {
 public:
-    // The prepared chapter, or nullptr when it has not been prepared.
-    const SearchableChapter* find(const ALSChapter& chapter) const;
-    const SearchableChapter& add(const ALSChapter& chapter, SearchableChapter prepared);
-    // Drops every chapter of the book.
-    void forget(ALSBook& book);
-    std::size_t size() const { return mChapters.size(); }
+    // The book's prepared chapters in order, or nullptr when it has none here.
+    const std::vector<SearchableChapter>* find(std::string_view bookId) const;
+    void add(std::string_view bookId, std::vector<SearchableChapter> chapters);
+    std::size_t size() const { return mBooks.size(); }
 
 private:
-    std::unordered_map<const ALSChapter*, SearchableChapter> mChapters;
+    std::map<std::string, std::vector<SearchableChapter>, std::less<>> mBooks;
 };
 
 } // namespace vellumry::search

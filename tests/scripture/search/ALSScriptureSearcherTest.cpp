@@ -179,7 +179,7 @@ TEST_F(Searcher, markupIsNeverFound_andTextAcrossItIs) {
     }
 }
 
-TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFinds) {
+TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFindsWithoutReadingAgain) {
     initiator.texts = {{"GEN", kGenesis}, {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light \\wj Light\\wj*\n"}};
     search(wholeWord("light"));
     const std::vector<std::string> fresh = contexts();
@@ -187,22 +187,27 @@ TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFinds) {
 
     vellumry::search::SearchTextCache cache;
     searcher.setSearchTextCache(&cache);
-    searcher.setKeepLoadedBooks(true);
     for (int round = 0; round < 2; ++round) {
         initiator.reset();
         search(wholeWord("light"));
         EXPECT_EQ(contexts(), fresh) << round;
+        // The first round reads and keeps every book's text, the released
+        // books too; the second reads none.
+        EXPECT_EQ(initiator.booksLoaded.size(), round == 0 ? 3U : 0U) << round;
+        EXPECT_EQ(initiator.bookStarts, 3) << round;
     }
-    EXPECT_EQ(cache.size(), 2U);
-    // A book the search releases leaves the cache with it.
-    cache.forget(*library.getFirstBookCollection()->getBook("GEN"));
-    cache.forget(*library.getFirstBookCollection()->getBook("EXO"));
-    library.getFirstBookCollection()->getBook("EXO")->clearForReload();
-    searcher.setKeepLoadedBooks(false);
+    EXPECT_FALSE(library.getFirstBookCollection()->getBook("GEN")->isLoaded());
+    EXPECT_EQ(cache.size(), 3U);
+
+    // A search paused before a book's last chapter keeps no part of it.
+    vellumry::search::SearchTextCache partial;
+    searcher.setSearchTextCache(&partial);
+    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n\\v 1 light\n\\c 2\n\\p\n\\v 1 light\n";
     initiator.reset();
+    initiator.onResult = [this] { searcher.setPaused(true); };
     search(wholeWord("light"));
-    EXPECT_EQ(contexts(), fresh);
-    EXPECT_EQ(cache.size(), 1U); // Genesis stayed loaded; Exodus went
+    searcher.setPaused(false);
+    EXPECT_EQ(partial.find("GEN"), nullptr);
 }
 
 TEST_F(Searcher, repeatedSearch_takesWorkInStepWithTheText) {
@@ -232,7 +237,6 @@ TEST_F(Searcher, repeatedSearch_takesWorkInStepWithTheText) {
             measured.setLibrary(&own);
             vellumry::search::SearchTextCache cache;
             measured.setSearchTextCache(&cache);
-            measured.setKeepLoadedBooks(true);
             auto searchFor = [&own, &measured](const std::string& typed) {
                 auto typedParameters = std::make_shared<ALCSearchParameters>();
                 typedParameters->setSearchText(typed);

@@ -90,19 +90,20 @@ TEST_F(Prepared, chapter_keepsEachSearchedPieceWithItsVerse) {
     // belongs to verse 1; a letter beyond ASCII makes its piece not plain.
     EXPECT_EQ(pieces, (std::vector<std::string>{"1|First words.|plain", "1|A line of Caf\xC3\xA9", "2|Second|plain"}));
     EXPECT_EQ(prepared.getText(), "First words.\nA line of Caf\xC3\xA9\nSecond\n");
-    EXPECT_EQ(prepared.getLowerAsciiText(), "first words.\na line of caf\xC3\xA9\nsecond\n");
 }
 
-TEST_F(Prepared, cache_holdsChaptersUntilTheirBookIsForgotten) {
+TEST_F(Prepared, cache_holdsEachBooksChaptersByItsId) {
     const ALSChapter& chapter = read("\\id GEN\n\\c 1\n\\p\n\\v 1 words\n");
     vellumry::search::SearchTextCache cache;
-    EXPECT_EQ(cache.find(chapter), nullptr);
-    const SearchableChapter& kept =
-        cache.add(chapter, SearchableChapter::fromElements(*current, chapter, library.getConfig().getMarkers()));
-    EXPECT_EQ(cache.find(chapter), &kept);
-    cache.forget(*current);
-    EXPECT_EQ(cache.find(chapter), nullptr);
-    EXPECT_EQ(cache.size(), 0U);
+    EXPECT_EQ(cache.find("GEN"), nullptr);
+    std::vector<SearchableChapter> chapters;
+    chapters.push_back(SearchableChapter::fromElements(*current, chapter, library.getConfig().getMarkers()));
+    cache.add("GEN", std::move(chapters));
+    ASSERT_NE(cache.find("GEN"), nullptr);
+    ASSERT_EQ(cache.find("GEN")->size(), 1U);
+    EXPECT_EQ(cache.find("GEN")->front().getText(), "words\n");
+    EXPECT_EQ(cache.find("EXO"), nullptr);
+    EXPECT_EQ(cache.size(), 1U);
 }
 
 TEST_F(Prepared, preparingText_takesWorkInStepWithItsLength) {
