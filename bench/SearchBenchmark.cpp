@@ -35,9 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 // From the rarest word of the text (2 times) to the most common (the).
 constexpr const char* kWords[] = {
-    "Gethsemane", "Laodicea", "Bethlehem", "Samaria", "mercy", "covenant", "heart",
-    "earth",      "house",    "people",    "Israel",  "said",  "God",      "all",
-    "shall",      "he",       "to",        "of",      "and",   "the",
+    "Gethsemane", "Laodicea", "Bethlehem", "Samaria", "mercy", "covenant", "heart", "earth", "house", "people",
+    "Israel",     "said",     "God",       "all",     "shall", "he",       "to",    "of",    "and",   "the",
 };
 
 constexpr const char* kSearchOnceFlag = "--search-once";

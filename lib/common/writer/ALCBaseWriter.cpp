@@ -99,7 +99,8 @@ void ALCBaseWriter::addMetaTurnOffZoom() {
 
 const std::string& ALCBaseWriter::contentSecurityPolicy() {
     static const std::string policy = [] {
-        std::string text = "default-src 'self'; " + std::string(kInlineScripts) + "; style-src 'self' 'unsafe-inline'; "
+        std::string text = "default-src 'self'; " + std::string(kInlineScripts) +
+                           "; style-src 'self' 'unsafe-inline'; "
                            "img-src 'self' data:; font-src 'self' data:; frame-src";
         for (const std::string_view host : vellumry::html::kVideoPlayerHosts) {
             text += " https://";

@@ -45,7 +45,8 @@ std::string escapedContext(std::string_view context) {
         }
         const std::string_view rest = context.substr(i);
         std::string_view mark;
-        for (const std::string_view candidate : {ALSScriptureSearcher::RESULT_START, ALSScriptureSearcher::RESULT_END}) {
+        for (const std::string_view candidate :
+             {ALSScriptureSearcher::RESULT_START, ALSScriptureSearcher::RESULT_END}) {
             if (rest.starts_with(candidate)) {
                 mark = candidate;
             }

@@ -51,7 +51,8 @@ AsciiLiteralFinder::Scan::Scan(const AsciiLiteralFinder& finder, std::string_vie
 
 std::size_t AsciiLiteralFinder::Scan::nextOf(char c, std::size_t from) {
     const std::size_t found = from < mText.size() ? mText.find(c, from) : std::string_view::npos;
-    vellumry::addWork(mMeter, (found == std::string_view::npos ? mText.size() : found + 1) - std::min(from, mText.size()));
+    vellumry::addWork(mMeter,
+                      (found == std::string_view::npos ? mText.size() : found + 1) - std::min(from, mText.size()));
     return found;
 }
 

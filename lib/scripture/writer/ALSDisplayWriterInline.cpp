@@ -123,7 +123,8 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
         }
         if (name == "xt") {
             if (mShowScriptureLinks) {
-                html += processScriptureRefLinks(vellumry::sfmPlainWords(tokens, i, close), links, bookCollection, book);
+                html +=
+                    processScriptureRefLinks(vellumry::sfmPlainWords(tokens, i, close), links, bookCollection, book);
             }
             i = close;
             continue;

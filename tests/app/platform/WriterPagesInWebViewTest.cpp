@@ -143,8 +143,8 @@ TEST_F(WriterPagesInWebView, anExportedChapterPageLoadsItsScriptsAndItsToolbarsW
 TEST_F(WriterPagesInWebView, searchResultsShowMarkupInTheTextAsTextAndRunNoHandler) {
     ALSAppLibrary library("");
     library.addBookCollection("C01").addBook("JHN").setName("John");
-    library.addSearchResult(ALSSearchResult(
-        ALSReference("JHN", 3, "3"), "<img src=x onerror=\"window.ran = 'context'\"> the <b><u>light</u></b>"));
+    library.addSearchResult(ALSSearchResult(ALSReference("JHN", 3, "3"),
+                                            "<img src=x onerror=\"window.ran = 'context'\"> the <b><u>light</u></b>"));
     ALSSearchDisplayWriter writer(library);
     test::TemporaryFolder folder;
     ASSERT_TRUE(load(writer.getHtmlForSearchResults(library.getFirstBookCollection()), folder.path()));

@@ -113,8 +113,8 @@ TEST_F(PageHeadPolicy, everyPageCarriesTheSharedPolicyOnceInItsHead) {
         const std::string expected =
             std::string_view(page.page) == "search results"
                 ? "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                      ALCBaseWriter::contentSecurityPolicyWithScriptHashes(std::array<std::string_view, 1>{
-                          "sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E="}) +
+                      ALCBaseWriter::contentSecurityPolicyWithScriptHashes(
+                          std::array<std::string_view, 1>{"sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E="}) +
                       "\" />\n"
                 : sharedPolicy;
         const std::size_t headStart = html.find("<head");

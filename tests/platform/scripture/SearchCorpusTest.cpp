@@ -88,8 +88,8 @@ TEST_F(SearchCorpus, rareWord_listsItsVersesInBookOrderEachMarked) {
             EXPECT_EQ(word, "Laodicea");
         }
     }
-    EXPECT_EQ(places, (std::vector<std::string>{"COL.2.1", "COL.4.13", "COL.4.15", "COL.4.16", "REV.1.11",
-                                                "REV.3.14"}));
+    EXPECT_EQ(places,
+              (std::vector<std::string>{"COL.2.1", "COL.4.13", "COL.4.15", "COL.4.16", "REV.1.11", "REV.3.14"}));
 }
 
 TEST_F(SearchCorpus, wholeWord_standsBesidePunctuationAndQuotationMarks) {

@@ -146,9 +146,10 @@ TEST_F(Searcher, elements_areMarkedByWholeWordsWithTheirVerse) {
 }
 
 TEST_F(Searcher, markupIsNeverFound_andTextAcrossItIs) {
-    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n"
-                             "\\v 1 Jesus answered him, \\wj “Most certainly,\\wj*\\f + \\ft “Most\\f* \\add it\\add* is.\n"
-                             "\\v 2 We add one \\w word|strong=\"H1\"\\w* \\qt-s |who=\"x\"\\*here.\\qt-e\\*\n";
+    initiator.texts["GEN"] =
+        "\\id GEN\n\\c 1\n\\p\n"
+        "\\v 1 Jesus answered him, \\wj “Most certainly,\\wj*\\f + \\ft “Most\\f* \\add it\\add* is.\n"
+        "\\v 2 We add one \\w word|strong=\"H1\"\\w* \\qt-s |who=\"x\"\\*here.\\qt-e\\*\n";
     struct Case {
         const char* typed;
         std::vector<std::string> found;

@@ -136,8 +136,8 @@ TEST_F(SearchPages, resultsPage_linksEachResultByItsPosition) {
 
 TEST_F(SearchPages, resultsPage_showsMarkupInTheTextAsText) {
     // The edition's text may hold anything; only the match marks are markup.
-    library.addSearchResult(ALSSearchResult(ALSReference("JHN", 3, "1"),
-                                            "a <img src=x onerror=alert(1)> and <b><u>light</u></b> </b> <b"));
+    library.addSearchResult(
+        ALSSearchResult(ALSReference("JHN", 3, "1"), "a <img src=x onerror=alert(1)> and <b><u>light</u></b> </b> <b"));
     const std::string page = resultsPage();
     EXPECT_TRUE(has(page, "a &lt;img src=x onerror=alert(1)> and <b><u>light</u></b> &lt;/b> &lt;b</div>"));
     EXPECT_FALSE(has(page, "<img"));

@@ -79,7 +79,8 @@ TEST_F(Prepared, chapter_keepsEachSearchedPieceWithItsVerse) {
                                      "\\rem a comment\n"
                                      "\\q1 A line of Caf\xC3\xA9\n"
                                      "\\v 2 Second\\f + \\ft note\\f*\n");
-    const SearchableChapter prepared = SearchableChapter::fromElements(*current, chapter, library.getConfig().getMarkers());
+    const SearchableChapter prepared =
+        SearchableChapter::fromElements(*current, chapter, library.getConfig().getMarkers());
     std::vector<std::string> pieces;
     for (const SearchableChapter::Piece& piece : prepared.getPieces()) {
         pieces.push_back(prepared.getReference(piece).getVerseRange() + "|" + std::string(prepared.getText(piece)) +
@@ -110,10 +111,8 @@ TEST_F(Prepared, preparingText_takesWorkInStepWithItsLength) {
     // Markers never closed, notes never closed and deep nesting are each
     // made at three sizes: the work may only double with the text.
     const std::vector<std::pair<const char*, std::string>> shapes = {
-        {"styles never closed", "\\wj a "},
-        {"closing markers alone", "a\\wj* "},
-        {"notes never closed", "\\f + \\ft n "},
-        {"nested styles", "\\wj \\+add a "},
+        {"styles never closed", "\\wj a "},        {"closing markers alone", "a\\wj* "},
+        {"notes never closed", "\\f + \\ft n "},   {"nested styles", "\\wj \\+add a "},
         {"attribute lists", "\\w a|b=\"c\"\\w* "},
     };
     for (const auto& [name, unit] : shapes) {
