@@ -59,10 +59,18 @@ public:
         double firstHitMilliseconds = -1;
     };
 
-    Run search(const char* word) {
+    // With `asTheyCome` false the hits are taken once the search has ended:
+    // the search alone, without the hand-over of each batch of hits.
+    Run search(const char* word, bool asTheyCome = true) {
         const Clock::time_point start = Clock::now();
         mWorker.startSearch(word, true, false);
         Run run;
+        if (!asTheyCome) {
+            mWorker.waitUntilIdle();
+            run.hits = mWorker.takeResults().size();
+            run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            return run;
+        }
         // The hits are taken when the worker says they wait, as the screen's
         // main loop takes them; the first one taken is timed.
         for (;;) {
@@ -106,7 +114,7 @@ TimedWorker* sharedWorker() {
     return worker.get();
 }
 
-void BM_RepeatedSearch(benchmark::State& state) {
+void repeatedSearch(benchmark::State& state, bool asTheyCome) {
     TimedWorker* worker = sharedWorker();
     if (worker == nullptr) {
         state.SkipWithError(("no USFM files in " + vellumry::bench::corpusFolder().string()).c_str());
@@ -116,11 +124,21 @@ void BM_RepeatedSearch(benchmark::State& state) {
     state.SetLabel(word);
     TimedWorker::Run run;
     for (auto _ : state) {
-        run = worker->search(word);
+        run = worker->search(word, asTheyCome);
         state.SetIterationTime(run.milliseconds / 1000.0);
     }
     state.counters["hits"] = static_cast<double>(run.hits);
-    state.counters["first_hit_ms"] = run.firstHitMilliseconds;
+    if (asTheyCome) {
+        state.counters["first_hit_ms"] = run.firstHitMilliseconds;
+    }
+}
+
+void BM_RepeatedSearch(benchmark::State& state) {
+    repeatedSearch(state, true);
+}
+
+void BM_RepeatedSearchHitsTakenAtTheEnd(benchmark::State& state) {
+    repeatedSearch(state, false);
 }
 
 double cpuMillisecondsOfChildren() {
@@ -186,6 +204,10 @@ constexpr int64_t kWordCount = static_cast<int64_t>(std::size(kWords));
 } // namespace
 
 BENCHMARK(BM_RepeatedSearch)->DenseRange(0, kWordCount - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedSearchHitsTakenAtTheEnd)
+    ->DenseRange(0, kWordCount - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 // A rare, a common and the most common word.
 BENCHMARK(BM_FirstSearchInAFreshProcess)
     ->Arg(1)
