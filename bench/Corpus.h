@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,11 @@ std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder);
 
 // The books of the corpus folder, read from disk once.
 const std::vector<std::string>& corpusTexts();
+
+// The corpus made an edition, once per process: its books copied into a
+// fresh folder with a Config.xml that lists them in file-name order in one
+// collection "C01", uncompressed. Removed when the process ends; none when
+// the corpus is missing.
+std::optional<std::filesystem::path> corpusEdition();
 
 } // namespace vellumry::bench

@@ -1,147 +1,231 @@
-// Searching the whole World English Bible as the search screen does: the
-// first search of a collection, which reads every book, and repeated
-// searches of a common and of a rare word over the books it kept, each also
-// timed to its first hit.
+// Searching the whole World English Bible as the search screen does, with
+// the real worker over an edition made of the corpus: a first search in a
+// fresh process (starting the program, reading and preparing every book
+// included), and repeated searches for a table of words from the rarest to
+// the most common, each also timed to its first hit.
 #include "Corpus.h"
-#include "common/config/ALCSearchParameters.h"
-#include "platform/scripture/AISOnIOSSearch.h"
-#include "platform/scripture/AISSearchResultIOS.h"
-#include "platform/scripture/AISSearchTaskIOS.h"
-#include "platform/scripture/SearchBookLoader.h"
-#include "scripture/library/ALSAppLibrary.h"
-#include "scripture/library/ALSBook.h"
-#include "scripture/library/ALSBookCollection.h"
-#include "scripture/parser/sfm/ALSSfmParser.h"
-#include "scripture/parser/sfm/SfmLines.h"
-#include "scripture/writer/ALSDisplayWriter.h"
+#include "platform/scripture/SearchWorker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <map>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <benchmark/benchmark.h>
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using vellumry::bench::corpusFolder;
+// From the rarest word of the text (2 times) to the most common (the).
+constexpr const char* kWords[] = {
+    "Gethsemane", "Laodicea", "Bethlehem", "Samaria", "mercy", "covenant", "heart", "earth", "house", "people",
+    "Israel",     "said",     "God",       "all",     "shall", "he",       "to",    "of",    "and",   "the",
+};
 
-// Every book of the corpus by its id, in file-name order; empty when it is missing.
-const std::vector<std::pair<std::string, std::string>>& corpusBooks() {
-    static const std::vector<std::pair<std::string, std::string>> books = [] {
-        std::vector<std::pair<std::string, std::string>> read;
-        for (const std::string& text : vellumry::bench::corpusTexts()) {
-            if (text.starts_with("\\id ") && text.size() >= 7) {
-                read.emplace_back(text.substr(4, 3), text);
-            }
-        }
-        return read;
-    }();
-    return books;
-}
+constexpr const char* kSearchOnceFlag = "--search-once";
 
-// Reads a book from the corpus text held in memory.
-class CorpusLoader : public SearchBookLoader {
+// A worker over the corpus edition whose hits are counted as they come.
+class TimedWorker {
 public:
-    explicit CorpusLoader(ALSAppLibrary& library) : mLibrary(&library) {
-        for (const auto& [id, text] : corpusBooks()) {
-            mTexts[id] = &text;
+    explicit TimedWorker(const std::filesystem::path& edition)
+        : mWorker(edition, "C01", [this] {
+              {
+                  std::lock_guard lock(mMutex);
+                  ++mNotices;
+              }
+              mNoticed.notify_all();
+          }) {}
+
+    struct Run {
+        std::size_t hits = 0;
+        double milliseconds = 0;
+        double firstHitMilliseconds = -1;
+    };
+
+    // With `asTheyCome` false the hits are taken once the search has ended:
+    // the search alone, without the hand-over of each batch of hits.
+    Run search(const char* word, bool asTheyCome = true) {
+        const Clock::time_point start = Clock::now();
+        mWorker.startSearch(word, true, false);
+        Run run;
+        if (!asTheyCome) {
+            mWorker.waitUntilIdle();
+            run.hits = mWorker.takeResults().size();
+            run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            return run;
         }
-    }
-    void loadBookIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& book) override {
-        if (!book.isLoaded()) {
-            ALSSfmParser(*mLibrary).loadBookFromStringList(vellumry::splitSfmLines(*mTexts.at(book.getBookId())),
-                                                           book);
+        // The hits are taken when the worker says they wait, as the screen's
+        // main loop takes them; the first one taken is timed.
+        for (;;) {
+            std::unique_lock lock(mMutex);
+            const uint64_t seen = mNotices;
+            lock.unlock();
+            const bool searching = mWorker.isSearching();
+            const std::size_t taken = mWorker.takeResults().size();
+            if (taken > 0 && run.hits == 0) {
+                run.firstHitMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            }
+            run.hits += taken;
+            if (!searching) {
+                break;
+            }
+            lock.lock();
+            mNoticed.wait(lock, [this, seen] { return mNotices != seen; });
         }
+        run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return run;
     }
-    void loadChapterIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& /*book*/, ALSChapter& /*chapter*/,
-                                 bool /*otherCollections*/) override {}
 
 private:
-    ALSAppLibrary* mLibrary;
-    std::map<std::string, const std::string*> mTexts;
+    std::mutex mMutex;
+    std::condition_variable mNoticed;
+    uint64_t mNotices = 0;
+    vellumry::SearchWorker mWorker; // last: its thread may give notice at once
 };
 
-// Counts the hits and notes when the first one came.
-class HitClock : public AISOnIOSSearch {
-public:
-    void onSearchResult(const AISSearchResultIOS& /*result*/) override {
-        if (hits++ == 0) {
-            firstHit = Clock::now();
+// One worker for every repeated search, its first search done.
+TimedWorker* sharedWorker() {
+    static std::unique_ptr<TimedWorker> worker = [] {
+        const std::optional<std::filesystem::path> edition = vellumry::bench::corpusEdition();
+        std::unique_ptr<TimedWorker> made;
+        if (edition) {
+            made = std::make_unique<TimedWorker>(*edition);
+            made->search("light");
         }
-    }
-    std::size_t hits = 0;
-    std::optional<Clock::time_point> firstHit;
-};
-
-// A library of one collection holding every book of the corpus, none read yet.
-struct SearchScreen {
-    SearchScreen() : library(""), writer(library, ALCExportType::APP), loader(library) {
-        ALSBookCollection& collection = library.addBookCollection("C01");
-        for (const auto& entry : corpusBooks()) {
-            collection.addBook(entry.first);
-        }
-    }
-
-    // One search with a task of its own, as the screen starts each one; the
-    // books stay read, as the worker's own copy keeps them.
-    HitClock search(const std::string& text) {
-        HitClock clock;
-        AISSearchTaskIOS task(library, writer, loader, clock);
-        task.getSearcher().setKeepLoadedBooks(true);
-        task.startSearch(text, true, false);
-        return clock;
-    }
-
-    ALSAppLibrary library;
-    ALSDisplayWriter writer;
-    CorpusLoader loader;
-};
-
-void report(benchmark::State& state, const HitClock& clock, Clock::time_point start, Clock::time_point end) {
-    state.counters["hits"] = static_cast<double>(clock.hits);
-    state.counters["first_hit_ms"] =
-        clock.firstHit ? std::chrono::duration<double, std::milli>(*clock.firstHit - start).count() : -1.0;
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        return made;
+    }();
+    return worker.get();
 }
 
-void BM_FirstSearchOfACollection(benchmark::State& state, const char* word) {
-    if (corpusBooks().empty()) {
-        state.SkipWithError(("no USFM files in " + corpusFolder().string()).c_str());
+void repeatedSearch(benchmark::State& state, bool asTheyCome) {
+    TimedWorker* worker = sharedWorker();
+    if (worker == nullptr) {
+        state.SkipWithError(("no USFM files in " + vellumry::bench::corpusFolder().string()).c_str());
         return;
     }
+    const char* word = kWords[state.range(0)];
+    state.SetLabel(word);
+    TimedWorker::Run run;
     for (auto _ : state) {
-        SearchScreen screen;
-        const Clock::time_point start = Clock::now();
-        const HitClock clock = screen.search(word);
-        report(state, clock, start, Clock::now());
+        run = worker->search(word, asTheyCome);
+        state.SetIterationTime(run.milliseconds / 1000.0);
     }
-    state.counters["books"] = static_cast<double>(corpusBooks().size());
+    state.counters["hits"] = static_cast<double>(run.hits);
+    if (asTheyCome) {
+        state.counters["first_hit_ms"] = run.firstHitMilliseconds;
+    }
 }
 
-void BM_RepeatedSearch(benchmark::State& state, const char* word) {
-    if (corpusBooks().empty()) {
-        state.SkipWithError(("no USFM files in " + corpusFolder().string()).c_str());
+void BM_RepeatedSearch(benchmark::State& state) {
+    repeatedSearch(state, true);
+}
+
+void BM_RepeatedSearchHitsTakenAtTheEnd(benchmark::State& state) {
+    repeatedSearch(state, false);
+}
+
+double cpuMillisecondsOfChildren() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// Milliseconds from starting this program again with the flag until the
+// search in it has ended; negative when it failed.
+double searchInAFreshProcess(const std::filesystem::path& edition, const char* word) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = kSearchOnceFlag;
+    std::string folder = edition.string();
+    std::string text = word;
+    std::vector<char*> arguments{program.data(), flag.data(), folder.data(), text.data(), nullptr};
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? milliseconds : -1;
+}
+
+void BM_FirstSearchInAFreshProcess(benchmark::State& state) {
+    const std::optional<std::filesystem::path> edition = vellumry::bench::corpusEdition();
+    if (!edition) {
+        state.SkipWithError(("no USFM files in " + vellumry::bench::corpusFolder().string()).c_str());
         return;
     }
-    SearchScreen screen;
-    screen.search(word);
+    const char* word = kWords[state.range(0)];
+    state.SetLabel(word);
+    // The processor time of the process too, which a busy machine changes less.
+    const double cpuBefore = cpuMillisecondsOfChildren();
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        const HitClock clock = screen.search(word);
-        report(state, clock, start, Clock::now());
+        const double milliseconds = searchInAFreshProcess(*edition, word);
+        if (milliseconds < 0) {
+            state.SkipWithError("the search in a fresh process failed");
+            break;
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
     }
+    state.counters["process_cpu_ms"] =
+        (cpuMillisecondsOfChildren() - cpuBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
+
+// The child's part: one search with a new worker, which opens the edition
+// and reads every book, its hits taken as they come; success when it ends
+// with hits.
+int searchOnce(const char* edition, const char* word) {
+    TimedWorker worker(edition);
+    return worker.search(word).hits > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+constexpr int64_t kWordCount = static_cast<int64_t>(std::size(kWords));
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_FirstSearchOfACollection, common_word, "God")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RepeatedSearch, common_word, "God")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RepeatedSearch, the, "the")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RepeatedSearch, rare_word, "Laodicea")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedSearch)->DenseRange(0, kWordCount - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedSearchHitsTakenAtTheEnd)
+    ->DenseRange(0, kWordCount - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// A rare, a common and the most common word.
+BENCHMARK(BM_FirstSearchInAFreshProcess)
+    ->Arg(1)
+    ->Arg(12)
+    ->Arg(kWordCount - 1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], kSearchOnceFlag) == 0) {
+        return searchOnce(argv[2], argv[3]);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CorpusEdition.h"
+#include "support/CorpusEdition.h"
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;

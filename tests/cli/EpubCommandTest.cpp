@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "CorpusEdition.h"
 #include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
+#include "support/CorpusEdition.h"
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;

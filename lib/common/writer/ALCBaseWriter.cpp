@@ -52,12 +52,14 @@ void appendDivStart(std::string& out, std::string_view className, std::string_vi
 }
 
 // The one element that carries the policy of every page.
-std::string contentSecurityPolicyMeta() {
+std::string contentSecurityPolicyMeta(std::string_view policy = ALCBaseWriter::contentSecurityPolicy()) {
     std::string line = R"(<meta http-equiv="Content-Security-Policy" content=")";
-    line += ALCBaseWriter::contentSecurityPolicy();
+    line += policy;
     line += "\" />";
     return line;
 }
+
+constexpr std::string_view kInlineScripts = "script-src 'self' 'unsafe-inline'";
 
 } // namespace
 
@@ -97,7 +99,8 @@ void ALCBaseWriter::addMetaTurnOffZoom() {
 
 const std::string& ALCBaseWriter::contentSecurityPolicy() {
     static const std::string policy = [] {
-        std::string text = "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline'; "
+        std::string text = "default-src 'self'; " + std::string(kInlineScripts) +
+                           "; style-src 'self' 'unsafe-inline'; "
                            "img-src 'self' data:; font-src 'self' data:; frame-src";
         for (const std::string_view host : vellumry::html::kVideoPlayerHosts) {
             text += " https://";
@@ -109,10 +112,28 @@ const std::string& ALCBaseWriter::contentSecurityPolicy() {
     return policy;
 }
 
+std::string ALCBaseWriter::contentSecurityPolicyWithScriptHashes(std::span<const std::string_view> scriptHashes) {
+    std::string scripts = "script-src 'self'";
+    for (const std::string_view hash : scriptHashes) {
+        scripts += " '";
+        scripts += hash;
+        scripts += '\'';
+    }
+    std::string policy = contentSecurityPolicy();
+    policy.replace(policy.find(kInlineScripts), kInlineScripts.size(), scripts);
+    return policy;
+}
+
 void ALCBaseWriter::startHeadWithPolicy() {
     startHead();
     addMetaCharsetUtf8();
     addMetaContentSecurityPolicy();
+}
+
+void ALCBaseWriter::startHeadWithPolicy(std::string_view policy) {
+    startHead();
+    addMetaCharsetUtf8();
+    addLine(contentSecurityPolicyMeta(policy));
 }
 
 void ALCBaseWriter::addMetaContentSecurityPolicy() {

@@ -53,6 +53,9 @@ public:
     // Content-Security-Policy below, so that each page carries the policy
     // exactly once.
     void startHeadWithPolicy();
+    // The same with a policy of the page's own, such as one from
+    // contentSecurityPolicyWithScriptHashes.
+    void startHeadWithPolicy(std::string_view policy);
     // Puts the same policy first into the head of a page the edition wrote
     // itself, right after its head start tag; a text without a head element
     // is left as it is.
@@ -61,6 +64,11 @@ public:
     // folder, the page's origin) and run only its own scripts and styles;
     // frames show only the players of embedded videos.
     static const std::string& contentSecurityPolicy();
+    // The same policy for a page that runs no script but its own inline
+    // ones, each named by the base64 of its SHA-256 ("sha256-..."): no other
+    // inline script runs, and no handler in an attribute (onclick, onerror),
+    // so markup that slips into the page can run nothing.
+    static std::string contentSecurityPolicyWithScriptHashes(std::span<const std::string_view> scriptHashes);
     void startStyle() { addLine(R"(<style type="text/css">)"); }
     void endStyle() { addLine("</style>"); }
     void startBody() { addLine("<body>"); }

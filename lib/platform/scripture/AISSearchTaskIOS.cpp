@@ -40,7 +40,10 @@ bool AISSearchTaskIOS::startSearch(std::string_view text, bool wholeWords, bool 
     mSearchText = text;
     mChkWholeWords = wholeWords;
     mChkAccents = accents;
-    if (ALCStringUtils::isBlank(mSearchText)) {
+    // Blank is judged after folding: a lone accent folds to nothing, which
+    // would otherwise be found everywhere.
+    mSearcher.initAccentPatterns();
+    if (mSearcher.getSearchableText(mSearchText, mChkAccents).empty()) {
         return true;
     }
     mAppLibrary->setSearchParams(getSearchParams());
@@ -53,14 +56,10 @@ std::shared_ptr<ALCSearchParameters> AISSearchTaskIOS::getSearchParams() {
     auto parameters = std::make_shared<ALCSearchParameters>();
     const std::string text(vellumry::text::trimBlanks(mSearchText));
     parameters->setSearchText(text);
-    std::string wanted = text;
-    if (!mChkAccents) {
-        // The book text loses its accents before it is searched; so does the
-        // typed text, or a typed accent could never be found.
-        mSearcher.initAccentPatterns();
-        wanted = mSearcher.removeAccents(text);
-    }
-    parameters->setSearchRegEx(getRegExPatternString(wanted));
+    // The book text loses its accents before it is searched when they need
+    // not match; so does the typed text, or a typed accent could never be found.
+    mSearcher.initAccentPatterns();
+    parameters->setSearchRegEx(getRegExPatternString(mSearcher.getSearchableText(text, mChkAccents)));
     parameters->setMatchWholeWords(mChkWholeWords);
     parameters->setMatchAccents(mChkAccents);
     parameters->setSearchOptions(SEARCH_OPTIONS);

@@ -32,7 +32,8 @@ public:
                      AISOnIOSSearch& callback);
 
     // Runs the whole search and returns when it has ended or been paused; a
-    // blank text starts none. Always true.
+    // text that is blank, or becomes blank once its accents are folded,
+    // starts none. Always true.
     bool startSearch(std::string_view text, bool wholeWords, bool accents);
     // The parameters of the stored text and options. With accents ignored the
     // text is folded as the book text will be.

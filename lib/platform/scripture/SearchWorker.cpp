@@ -8,12 +8,13 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 namespace vellumry {
 
-// The worker's own edition with its writer and loader, and the count of the
-// books read into it.
+// The worker's own edition with its writer and loader, the searchable text
+// of the chapters searched so far, and the count of the books read into it.
 class SearchWorker::Session : public SearchBookLoader {
 public:
     explicit Session(std::unique_ptr<Edition> opened)
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<Edition> edition;
     ALSDisplayWriter writer;
     EditionSearchLoader loader;
+    search::SearchTextCache texts;
     std::size_t booksRead = 0;
 };
 
@@ -160,8 +162,10 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
 
     HitForwarder forwarder([this, generation](const AISSearchResultIOS& hit) { deliver(hit, generation); });
     AISSearchTaskIOS task(library, mSession->writer, *mSession, forwarder);
-    // The copy is the worker's own: keep what it read for the next search.
-    task.getSearcher().setKeepLoadedBooks(true);
+    // The copy is the worker's own: the text of what it read is kept for the
+    // next search, and the books themselves released, so that memory holds
+    // the words alone.
+    task.getSearcher().setSearchTextCache(&mSession->texts);
     {
         std::lock_guard lock(mMutex);
         if (generation != mGeneration || mStopping) {

@@ -22,8 +22,8 @@ class Edition;
 // The search screen's worker: one thread that runs the screen's searches
 // over a copy of the edition of its own. It opens the edition from the assets
 // folder on its first search and reads the books it searches into that copy,
-// so it shares no mutable object with the main thread, and it keeps them
-// loaded for the screen's next search. Hits reach the main thread as values
+// so it shares no mutable object with the main thread, and it keeps their
+// searchable text for the screen's next search. Hits reach the main thread as values
 // through takeResults. The worker ends, after stopping any search, when it is
 // destroyed: when the screen is left.
 //

@@ -19,6 +19,7 @@
 #include "scripture/search/ALSSearchInitiator.h"
 #include "scripture/search/ALSSearchResult.h"
 #include "scripture/search/AsciiLiteralFinder.h"
+#include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <algorithm>
@@ -43,13 +44,6 @@ const Regex& accentPairPattern() {
 // An escape standing alone: not part of a pair.
 const Regex& lonelyAccentEscapePattern() {
     static const Regex pattern(R"((?<!>)\\u[0-9a-fA-F]{4}(?!>))");
-    return pattern;
-}
-
-// A tag whose name is letters only and whose attributes have lower-case
-// names and double-quoted values.
-const Regex& htmlTagPattern() {
-    static const Regex pattern(R"(</?([A-Za-z]*(\s+[-a-z]+=".*?")*)>)");
     return pattern;
 }
 
@@ -126,19 +120,31 @@ void ALSScriptureSearcher::search() {
     for (std::size_t bookIndex = 0; bookIndex < books.size() && !isPaused(); ++bookIndex) {
         ALSBook& book = *books.get(bookIndex);
         mCallback->onFoundResult(nullptr);
+        // A book whose text was prepared by an earlier search is searched in
+        // that text, without being read again.
+        if (const std::vector<vellumry::search::SearchableChapter>* kept =
+                mTextCache != nullptr ? mTextCache->find(book.getBookId()) : nullptr) {
+            for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < kept->size(); ++chapterIndex) {
+                searchPrepared((*kept)[chapterIndex], *parameters);
+            }
+            continue;
+        }
         const bool loadedHere = !book.isLoaded();
         if (loadedHere) {
             mCallback->loadBook(*collection, book);
         }
+        std::vector<vellumry::search::SearchableChapter> prepared;
         // The chapter count is read again at each step: a load may add chapters.
-        for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < book.getChapters().size(); ++chapterIndex) {
+        std::size_t chapterIndex = 0;
+        for (; !isPaused() && chapterIndex < book.getChapters().size(); ++chapterIndex) {
             ALSChapter& chapter = *book.getChapters().get(chapterIndex);
             mCallback->loadChapter(*collection, book, chapter);
-            if (chapter.hasContentHtml()) {
-                searchInChapterHtml(*parameters, book, chapter);
-            } else {
-                searchInChapterElements(*parameters, *displayWriter, book, chapter);
-            }
+            prepared.push_back(prepare(book, chapter));
+            searchPrepared(prepared.back(), *parameters);
+        }
+        // Only a book searched to its end is kept: a pause leaves it unprepared.
+        if (mTextCache != nullptr && chapterIndex == book.getChapters().size()) {
+            mTextCache->add(book.getBookId(), std::move(prepared));
         }
         if (loadedHere && !mKeepLoadedBooks) {
             book.clearForReload();
@@ -154,9 +160,11 @@ bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
     const vellumry::RegexFlags flags = Regex::flagsFromJava(parameters.getSearchOptions());
     const bool ignoreCase = flags.has(vellumry::RegexFlag::CaseInsensitive);
     initAccentPatterns();
-    const std::string_view text = vellumry::text::trimBlanks(parameters.getSearchText());
-    const std::string wanted = parameters.isMatchAccents() ? std::string(text) : removeAccents(text);
+    const std::string wanted = getSearchableText(parameters.getSearchText(), parameters.isMatchAccents());
     const bool literal = parameters.getSearchRegEx() == getLiteralPattern(wanted, parameters.isMatchWholeWords());
+    if (literal && wanted.empty()) {
+        return false;
+    }
 
     mScanner.reset();
     mPattern = Regex::fromData(literal && ignoreCase
@@ -175,6 +183,14 @@ bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
         mLiteralFinder.emplace(wanted, parameters.isMatchWholeWords());
     }
     return true;
+}
+
+std::string ALSScriptureSearcher::getSearchableText(std::string_view typed, bool matchAccents) const {
+    const std::string_view trimmed = vellumry::text::trimBlanks(typed);
+    if (matchAccents) {
+        return std::string(trimmed);
+    }
+    return std::string(vellumry::text::trimBlanks(removeAccents(trimmed)));
 }
 
 void ALSScriptureSearcher::initAccentPatterns() {
@@ -257,49 +273,53 @@ void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
 }
 
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
-    const std::optional<std::string>& html = chapter.getContentHtml();
-    if (!html) {
-        return;
+    if (chapter.getContentHtml()) {
+        searchPrepared(vellumry::search::SearchableChapter::fromHtml(book, chapter), parameters);
     }
-    std::string text;
-    std::size_t copied = 0;
-    for (const RegexMatch& tag : htmlTagPattern().findAll(*html)) {
-        text.append(*html, copied, tag.start() - copied);
-        copied = tag.end();
-        if (tag.str() == "</head>") {
-            text.clear(); // nothing of the head is searched
-        }
-    }
-    text.append(*html, copied, std::string::npos);
-    searchInContent(text, parameters, nullptr, book, chapter, "");
 }
 
-void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& displayWriter,
+void ALSScriptureSearcher::searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& /*displayWriter*/,
                                                    ALSBook& book, ALSChapter& chapter) {
-    const ALSMarkers& markers = mLibrary->getConfig().getMarkers();
-    std::string verseId;
-    for (const ALSElement& element : chapter.getElements()) {
-        const vellumry::SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
-        if (types.contains(ALSSfmMarkerType::VERSE_NUMBER)) {
-            verseId = element.getIndex();
-        }
-        if (!types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
-            element.hasContent()) {
-            const std::string& content = element.getContent();
-            // Notes, references, glossary words and illustrations all start
-            // with a marker: content without one is searched as it stands.
-            if (content.find('\\') == std::string::npos) {
-                searchInContent(content, parameters, &displayWriter, book, chapter, verseId);
-            } else {
-                std::string text = displayWriter.removeFootnotes(content);
-                text = displayWriter.removeCrossRefs(text);
-                text = displayWriter.removeGlossary(text);
-                text = ALSTextWriter::removeIllustrations(text);
-                searchInContent(text, parameters, &displayWriter, book, chapter, verseId);
+    searchPrepared(prepare(book, chapter), parameters);
+}
+
+vellumry::search::SearchableChapter ALSScriptureSearcher::prepare(const ALSBook& book, const ALSChapter& chapter) {
+    using vellumry::search::SearchableChapter;
+    return chapter.hasContentHtml()
+               ? SearchableChapter::fromHtml(book, chapter)
+               : SearchableChapter::fromElements(book, chapter, mLibrary->getConfig().getMarkers(), mMeter);
+}
+
+void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChapter& chapter,
+                                          ALCSearchParameters& parameters) {
+    if (!mPattern || !mScanner) {
+        return;
+    }
+    // Plain pieces are searched as they stand when folding cannot change them.
+    const bool folds = !parameters.isMatchAccents() && (mAccentsPattern || !mReplacements.empty());
+    const std::string_view text = chapter.getText();
+    std::optional<AsciiLiteralFinder::Scan> scan;
+    if (mLiteralFinder && (!folds || mFoldingLeavesPlainTextAlone)) {
+        scan.emplace(*mLiteralFinder, text, mMeter);
+    }
+    for (const vellumry::search::SearchableChapter::Piece& piece : chapter.getPieces()) {
+        vellumry::addWork(mMeter, 1);
+        std::string marked;
+        if (scan && piece.plainAscii) {
+            // One scan of the chapter: a piece before the literal's next
+            // place holds no match.
+            if (scan->candidate(piece.begin) >= piece.end) {
+                continue;
             }
+            marked = markLiteralMatches(text, piece.begin, piece.end, *scan, parameters);
+        } else {
+            marked = markMatches(chapter.getText(piece), parameters);
         }
-        if (isPaused()) {
-            return;
+        if (!marked.empty()) {
+            report(std::move(marked), chapter.getReference(piece));
+            if (isPaused()) {
+                return;
+            }
         }
     }
 }
@@ -310,6 +330,19 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
     if (!mPattern || !mScanner) {
         return;
     }
+    std::string visible;
+    if (displayWriter != nullptr && mLibrary != nullptr) {
+        visible = vellumry::search::visibleText(text, mLibrary->getConfig().getMarkers());
+        text = visible;
+    }
+    std::string marked = markMatches(text, parameters);
+    if (!marked.empty()) {
+        report(std::move(marked), ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId));
+    }
+}
+
+std::string ALSScriptureSearcher::markMatches(std::string_view text, ALCSearchParameters& parameters) {
+    vellumry::addWork(mMeter, text.size());
     bool plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     std::string folded;
     // Without accent settings folding would only copy the text; nor does it
@@ -320,36 +353,41 @@ void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParam
         text = folded;
         plain = mLiteralFinder && AsciiLiteralFinder::covers(text);
     }
-    std::string marked = plain ? markLiteralMatches(text, parameters) : markExpressionMatches(text, parameters);
-    if (marked.empty()) {
-        return;
+    if (plain) {
+        AsciiLiteralFinder::Scan scan(*mLiteralFinder, text, mMeter);
+        return markLiteralMatches(text, 0, text.size(), scan, parameters);
     }
-    // Text without a marker has no formatting to remove: it is kept, not copied.
-    if (displayWriter != nullptr && marked.find('\\') != std::string::npos) {
-        marked = displayWriter->removeAllSfmFormatting(marked);
-    }
+    return markExpressionMatches(text, parameters);
+}
+
+void ALSScriptureSearcher::report(std::string marked, const ALSReference& reference) {
+    vellumry::addWork(mMeter, marked.size());
     const auto [start, end] = reducedContextSpan(marked);
     if (end < marked.size()) {
         marked.resize(end);
     }
     marked.erase(0, start);
-    const ALSSearchResult result(ALSReference(book.getBookId(), chapter.getChapterNumber(), verseId),
-                                 std::move(marked));
+    const ALSSearchResult result(reference, std::move(marked));
     mCallback->onFoundResult(&result);
 }
 
-std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, ALCSearchParameters& parameters) const {
+std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std::size_t begin, std::size_t end,
+                                                     AsciiLiteralFinder::Scan& scan,
+                                                     ALCSearchParameters& parameters) const {
     std::string marked;
-    std::size_t copied = 0;
-    for (auto match = mLiteralFinder->find(text, 0); match; match = mLiteralFinder->find(text, match->second)) {
-        const auto [start, end] = *match;
+    std::size_t copied = begin;
+    for (auto match = scan.match(begin, end); match; match = scan.match(match->second, end)) {
+        const auto [start, stop] = *match;
+        if (copied == begin) {
+            marked.reserve(end - begin + 32);
+        }
         marked.append(text.substr(copied, start - copied));
-        marked.append(RESULT_START).append(text.substr(start, end - start)).append(RESULT_END);
-        copied = end;
+        marked.append(RESULT_START).append(text.substr(start, stop - start)).append(RESULT_END);
+        copied = stop;
         parameters.incMatches();
     }
-    if (copied > 0) {
-        marked.append(text.substr(copied));
+    if (copied > begin) {
+        marked.append(text.substr(copied, end - copied));
     }
     return marked;
 }
@@ -388,8 +426,11 @@ std::string ALSScriptureSearcher::getReducedLengthContextString(std::string_view
 
 std::pair<std::size_t, std::size_t> ALSScriptureSearcher::reducedContextSpan(std::string_view text) const {
     const auto limit = static_cast<std::size_t>(std::max(mPreferredContextLength, 0));
-    // Characters are counted only as far as the limit.
-    if (vellumry::utf8::offsetOfCodePoint(text, limit) == text.size()) {
+    // Characters are counted only as far as the limit, and not at all when
+    // the bytes alone decide: no more bytes than the limit, or more ASCII.
+    const bool longer = text.size() > limit && (vellumry::utf8::asciiRunLength(text, 0, limit + 1) > limit ||
+                                                vellumry::utf8::offsetOfCodePoint(text, limit) != text.size());
+    if (!longer) {
         return {0, text.size()};
     }
     if (mAsciiPhraseEnds) {

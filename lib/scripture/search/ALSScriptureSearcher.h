@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utils/Regex.h"
+#include "common/utils/WorkMeter.h"
 #include "scripture/search/ALSScriptureSearcher_Replacement.h"
 #include "scripture/search/AsciiLiteralFinder.h"
 
@@ -19,10 +20,15 @@ class ALSAppLibrary;
 class ALSBook;
 class ALSChapter;
 class ALSDisplayWriter;
+class ALSReference;
 class ALSSearchInitiator;
 
 namespace vellumry {
 class RegexScanner;
+namespace search {
+class SearchableChapter;
+class SearchTextCache;
+} // namespace search
 }
 
 // Searches the books of the library's current collection for the search
@@ -52,6 +58,15 @@ public:
     // are to be kept, which suits a library owned by the search alone: the
     // next search of it then reads no book again.
     void setKeepLoadedBooks(bool keep) { mKeepLoadedBooks = keep; }
+    // Where the books' searchable text is kept between searches (none: each
+    // search prepares it again). A book found there is searched in it and
+    // not read at all. The cache must have been filled from the same
+    // library, whose books' text must not change while it is used.
+    void setSearchTextCache(vellumry::search::SearchTextCache* cache) { mTextCache = cache; }
+    // Counts the pieces visited, the bytes prepared and scanned and the
+    // bytes of the contexts made, so that a test can see the work grow in
+    // step with the text.
+    void setWorkMeter(vellumry::WorkMeter* meter) { mMeter = meter; }
 
     // The whole search; returns when done or paused. Nothing happens, and the
     // initiator hears nothing, when the expression does not compile.
@@ -65,8 +80,14 @@ public:
     static std::string getLiteralPattern(std::string_view text, bool wholeWords);
 
     // Compiles the expression with its flags and reads the accent settings;
-    // false when the expression is not valid.
+    // false when the expression is not valid, and when it is the literal
+    // pattern of a text that is empty once its accents are folded, which
+    // would match everywhere.
     bool initSearch(const ALCSearchParameters& parameters);
+    // The typed text as it is searched: trimmed of blanks and, when accents
+    // need not match, folded as the book text is and trimmed again. Reads
+    // the accent settings of the last initAccentPatterns.
+    std::string getSearchableText(std::string_view typed, bool matchAccents) const;
     // Reads the configuration's "search-accents-to-remove": "x>y" pairs become
     // replacements and single items accent characters to delete; an item is
     // one character or a "\uXXXX" escape, which stands for the character it
@@ -77,11 +98,14 @@ public:
     std::string removeAccents(std::string_view text) const;
     const std::vector<ALSScriptureSearcher_Replacement>& getReplacements() const { return mReplacements; }
 
+    // The chapters are searched in the text a reader sees: the page's text
+    // without its tags, or each element's words without notes and markup.
     void searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter);
     void searchInChapterElements(ALCSearchParameters& parameters, ALSDisplayWriter& displayWriter, ALSBook& book,
                                  ALSChapter& chapter);
     // Marks every match in the text and, when there is one, reports the text
-    // as a result for the book, chapter and verse id ("" for none).
+    // as a result for the book, chapter and verse id ("" for none). With a
+    // writer the text is an element's content, searched as a reader sees it.
     void searchInContent(std::string_view text, ALCSearchParameters& parameters, ALSDisplayWriter* displayWriter,
                          const ALSBook& book, const ALSChapter& chapter, std::string_view verseId);
     // A text longer than the preferred length is cut to the phrases that
@@ -97,10 +121,22 @@ private:
     std::pair<std::size_t, std::size_t> reducedContextSpan(std::string_view text) const;
     // The same span when every phrase-ending character is ASCII.
     std::pair<std::size_t, std::size_t> asciiPhraseSpan(std::string_view text) const;
+    // The chapter's text as a search reads it: the page's text of a chapter
+    // stored as HTML, else its elements' words.
+    vellumry::search::SearchableChapter prepare(const ALSBook& book, const ALSChapter& chapter);
+    // Every piece of the chapter's prepared text with a match reported.
+    // With the literal finder one scan of the chapter passes over the
+    // pieces without one.
+    void searchPrepared(const vellumry::search::SearchableChapter& chapter, ALCSearchParameters& parameters);
     // The text with every match marked; empty when there is none. The
     // literal finder serves plain text, the expression any other.
-    std::string markLiteralMatches(std::string_view text, ALCSearchParameters& parameters) const;
+    std::string markMatches(std::string_view text, ALCSearchParameters& parameters);
+    // The part [begin, end) of the text with the literal's matches marked.
+    std::string markLiteralMatches(std::string_view text, std::size_t begin, std::size_t end,
+                                   AsciiLiteralFinder::Scan& scan, ALCSearchParameters& parameters) const;
     std::string markExpressionMatches(std::string_view text, ALCSearchParameters& parameters);
+    // The marked text cut to its context and sent to the initiator.
+    void report(std::string marked, const ALSReference& reference);
 
     ALSAppLibrary* mLibrary = nullptr;
     std::atomic<bool> mPaused{false};
@@ -124,4 +160,6 @@ private:
     // Removing accents changes no text made of ASCII and the signs that never
     // fold to ASCII, so the literal finder may run without it.
     bool mFoldingLeavesPlainTextAlone = false;
+    vellumry::search::SearchTextCache* mTextCache = nullptr;
+    vellumry::WorkMeter* mMeter = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/search/ALSScriptureSearcher.h"
 #include "scripture/search/ALSSearchResult.h"
 
 #include <array>
@@ -21,14 +22,44 @@ constexpr std::string_view kResultReferenceClass = "search-result-reference";
 constexpr std::string_view kResultContextClass = "search-result-context";
 
 // Appends one more result, as getHtmlForSearchResult writes it, to the page.
-constexpr std::array<std::string_view, 6> kResultsScript = {
-    "<script>",
+constexpr std::array<std::string_view, 5> kResultsScript = {
     "function addSearchResult(element) {",
     "    var div = document.createElement('div');",
     "    div.innerHTML = element;",
     "    document.body.appendChild(div);",
     "}",
 };
+// The SHA-256 of that script as the page holds it (a line break, its lines
+// each ended by one), the one inline script the results page may run.
+constexpr std::string_view kResultsScriptHash = "sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E=";
+
+// A context's text escaped as the chapter page escapes the edition's text,
+// its match marks kept: markup in the text shows as text.
+std::string escapedContext(std::string_view context) {
+    std::string escaped;
+    escaped.reserve(context.size() + 16);
+    for (std::size_t i = 0; i < context.size(); ++i) {
+        if (context[i] != '<') {
+            escaped += context[i];
+            continue;
+        }
+        const std::string_view rest = context.substr(i);
+        std::string_view mark;
+        for (const std::string_view candidate :
+             {ALSScriptureSearcher::RESULT_START, ALSScriptureSearcher::RESULT_END}) {
+            if (rest.starts_with(candidate)) {
+                mark = candidate;
+            }
+        }
+        if (mark.empty()) {
+            escaped += "&lt;";
+        } else {
+            escaped += mark;
+            i += mark.size() - 1;
+        }
+    }
+    return escaped;
+}
 
 } // namespace
 
@@ -160,7 +191,7 @@ void ALSSearchDisplayWriter::addJavascriptForSearchEntry() {
 // --- Results page -------------------------------------------------------------------
 
 std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* collection) {
-    startPageHead();
+    startPageHead(ALCBaseWriter::contentSecurityPolicyWithScriptHashes(std::array{kResultsScriptHash}));
     startStyle();
     writeCssForSearchResults();
     endStyle();
@@ -171,6 +202,7 @@ std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* c
         addLine(getHtmlForSearchResult(results[n], collection, n));
     }
     addLine("");
+    addLine("<script>");
     addLines(kResultsScript);
     addLine("</script>");
     endBody();
@@ -214,7 +246,7 @@ std::string ALSSearchDisplayWriter::getHtmlForSearchResult(const ALSSearchResult
     std::string link = "<a class=\"search-result-link\" href=\"R-" + std::to_string(n) + "\">";
     link += startDiv("search-result-block");
     link += div(getClassName(kResultReferenceClass, collectionId, ""), referenceText);
-    link += div(getClassName(kResultContextClass, collectionId, bookId), result.getContext());
+    link += div(getClassName(kResultContextClass, collectionId, bookId), escapedContext(result.getContext()));
     link += "</div>";
     link += "</a>";
     return link;

@@ -17,7 +17,10 @@ class ALSSearchResult;
 // further hits). The pages reach the host through addresses: "S-" and the
 // encoded phrase to search, "C-chk-whole-words" and "C-chk-accents" to toggle
 // an option, "R-" and a number to open a result; the host shows an option's
-// new state by calling the page's changeCheckbox(id, value).
+// new state by calling the page's changeCheckbox(id, value). A result's text
+// is escaped as the chapter page escapes it, only its match marks being
+// markup, and the results page's policy lets only its own script run, so
+// that no handler in the edition's text can.
 class ALSSearchDisplayWriter : public ReaderListPageWriter {
 public:
     explicit ALSSearchDisplayWriter(ALSAppLibrary& library) : ReaderListPageWriter(library) {}

@@ -46,35 +46,58 @@ bool AsciiLiteralFinder::covers(std::string_view text) {
     return true;
 }
 
-std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::find(std::string_view text,
-                                                                            std::size_t from) const {
-    const std::size_t length = mLower.size();
-    if (from > text.size() || text.size() - from < length) {
-        return std::nullopt;
+AsciiLiteralFinder::Scan::Scan(const AsciiLiteralFinder& finder, std::string_view text, vellumry::WorkMeter* meter)
+    : mFinder(&finder), mText(text), mMeter(meter) {}
+
+std::size_t AsciiLiteralFinder::Scan::nextOf(char c, std::size_t from) {
+    const std::size_t found = from < mText.size() ? mText.find(c, from) : std::string_view::npos;
+    vellumry::addWork(mMeter,
+                      (found == std::string_view::npos ? mText.size() : found + 1) - std::min(from, mText.size()));
+    return found;
+}
+
+std::size_t AsciiLiteralFinder::Scan::candidate(std::size_t from) {
+    const std::string& lower = mFinder->mLower;
+    const bool twoCases = mFinder->mUpperFirst != lower.front();
+    if (!mStarted || mNextLower < from) {
+        mNextLower = nextOf(lower.front(), from);
     }
-    const std::size_t lastStart = text.size() - length;
-    // The first character is found in each case by memchr; the next of
-    // each is kept until passed.
-    std::size_t nextLower = text.find(mLower.front(), from);
-    std::size_t nextUpper = mUpperFirst != mLower.front() ? text.find(mUpperFirst, from) : std::string_view::npos;
+    if (twoCases && (!mStarted || mNextUpper < from)) {
+        mNextUpper = nextOf(mFinder->mUpperFirst, from);
+    } else if (!twoCases) {
+        mNextUpper = std::string_view::npos;
+    }
+    mStarted = true;
     for (;;) {
-        const std::size_t pos = std::min(nextLower, nextUpper);
-        if (pos == std::string_view::npos || pos > lastStart) {
-            return std::nullopt;
+        const std::size_t pos = std::min(mNextLower, mNextUpper);
+        if (pos == std::string_view::npos || mText.size() - pos < lower.size()) {
+            return std::string_view::npos;
         }
         std::size_t i = 1;
-        while (i < length && asciiLower(text[pos + i]) == mLower[i]) {
+        while (i < lower.size() && asciiLower(mText[pos + i]) == lower[i]) {
             ++i;
         }
-        if (i == length && standsAlone(text, pos, pos + length)) {
-            return std::make_pair(pos, pos + length);
+        vellumry::addWork(mMeter, i);
+        if (i == lower.size()) {
+            return pos;
         }
-        if (pos == nextLower) {
-            nextLower = text.find(mLower.front(), pos + 1);
+        if (pos == mNextLower) {
+            mNextLower = nextOf(lower.front(), pos + 1);
         } else {
-            nextUpper = text.find(mUpperFirst, pos + 1);
+            mNextUpper = nextOf(mFinder->mUpperFirst, pos + 1);
         }
     }
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> AsciiLiteralFinder::Scan::match(std::size_t from, std::size_t end) {
+    const std::size_t length = mFinder->mLower.size();
+    for (std::size_t pos = candidate(from); pos != std::string_view::npos && pos + length <= end;
+         pos = candidate(pos + 1)) {
+        if (mFinder->standsAlone(mText, pos, pos + length)) {
+            return std::make_pair(pos, pos + length);
+        }
+    }
+    return std::nullopt;
 }
 
 bool AsciiLiteralFinder::standsAlone(std::string_view text, std::size_t start, std::size_t end) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/WorkMeter.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,8 +25,29 @@ public:
     // True for a character that no case folding turns into ASCII.
     static bool neverFoldsToAscii(char32_t character);
 
-    // The byte range of the first match that starts at or after `from`.
-    std::optional<std::pair<std::size_t, std::size_t>> find(std::string_view text, std::size_t from) const;
+    // The matches in one text, found from left to right: the places asked
+    // for never go back, so each byte is passed over about once.
+    class Scan {
+    public:
+        Scan(const AsciiLiteralFinder& finder, std::string_view text, vellumry::WorkMeter* meter = nullptr);
+        // The next place at or after `from` where the literal stands, its case
+        // ignored, whole word or not; npos when nowhere.
+        std::size_t candidate(std::size_t from);
+        // The byte range of the next match at or after `from` that ends by
+        // `end`, a whole word when the finder asks for one.
+        std::optional<std::pair<std::size_t, std::size_t>> match(std::size_t from, std::size_t end);
+
+    private:
+        std::size_t nextOf(char c, std::size_t from);
+
+        const AsciiLiteralFinder* mFinder;
+        std::string_view mText;
+        vellumry::WorkMeter* mMeter;
+        // The next place of the literal's first character in each case.
+        std::size_t mNextLower = 0;
+        std::size_t mNextUpper = 0;
+        bool mStarted = false;
+    };
 
 private:
     bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;

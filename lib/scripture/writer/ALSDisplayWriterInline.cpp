@@ -30,18 +30,6 @@ std::string_view between(std::string_view text, const std::vector<SfmInlineToken
     return text.substr(start, end - start);
 }
 
-// The words between two tokens without markers or attribute lists.
-std::string plainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to) {
-    std::string words;
-    for (std::size_t i = from + 1; i < to && i < tokens.size(); ++i) {
-        if (tokens[i].kind == Kind::Text) {
-            const std::string_view text = tokens[i].source;
-            words += text.substr(0, text.find('|'));
-        }
-    }
-    return words;
-}
-
 // The attribute list of a span: the text after "|" in its last text token.
 std::string_view attributesOf(const std::vector<SfmInlineToken>& tokens, std::size_t close) {
     if (close == kNone || close == 0 || tokens[close - 1].kind != Kind::Text) {
@@ -135,13 +123,14 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
         }
         if (name == "xt") {
             if (mShowScriptureLinks) {
-                html += processScriptureRefLinks(plainWords(tokens, i, close), links, bookCollection, book);
+                html +=
+                    processScriptureRefLinks(vellumry::sfmPlainWords(tokens, i, close), links, bookCollection, book);
             }
             i = close;
             continue;
         }
         if (name == "w") {
-            const std::string word = plainWords(tokens, i, close);
+            const std::string word = vellumry::sfmPlainWords(tokens, i, close);
             const std::string_view attributes = attributesOf(tokens, close);
             // A USFM 2 key after the bar, or the lemma of an attribute list.
             std::string_view key = attributes.find('=') == std::string_view::npos

@@ -94,6 +94,12 @@ void ReaderListPageWriter::startPageHead() {
     addMetaTurnOffZoom();
 }
 
+void ReaderListPageWriter::startPageHead(std::string_view policy) {
+    startHtml();
+    startHeadWithPolicy(policy);
+    addMetaTurnOffZoom();
+}
+
 void ReaderListPageWriter::addLines(std::span<const std::string_view> lines) {
     for (const std::string_view line : lines) {
         addLine(line);

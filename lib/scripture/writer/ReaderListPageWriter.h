@@ -55,6 +55,8 @@ protected:
     ALSBookCollection* findBookCollection(const std::optional<std::string>& id) const;
     // "<html>", the start of the head with its policy, and the viewport line.
     void startPageHead();
+    // The same with a policy of the page's own.
+    void startPageHead(std::string_view policy);
     // Each text as a line of the page.
     void addLines(std::span<const std::string_view> lines);
     // "<script>", the function `onClickItem` that opens the "I-" address of

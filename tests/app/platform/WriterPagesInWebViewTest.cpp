@@ -15,6 +15,9 @@
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSReference.h"
+#include "scripture/search/ALSSearchDisplayWriter.h"
+#include "scripture/search/ALSSearchResult.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "support/TestAppModel.h"
 #include "support/TestData.h"
@@ -135,6 +138,29 @@ TEST_F(WriterPagesInWebView, anExportedChapterPageLoadsItsScriptsAndItsToolbarsW
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/JHN-4.html"});
 
     EXPECT_EQ(scriptErrors(capture), std::vector<std::string>{});
+}
+
+TEST_F(WriterPagesInWebView, searchResultsShowMarkupInTheTextAsTextAndRunNoHandler) {
+    ALSAppLibrary library("");
+    library.addBookCollection("C01").addBook("JHN").setName("John");
+    library.addSearchResult(ALSSearchResult(ALSReference("JHN", 3, "3"),
+                                            "<img src=x onerror=\"window.ran = 'context'\"> the <b><u>light</u></b>"));
+    ALSSearchDisplayWriter writer(library);
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(load(writer.getHtmlForSearchResults(library.getFirstBookCollection()), folder.path()));
+
+    // The context shows its markup as text; the match is marked.
+    EXPECT_EQ(run("document.querySelectorAll('img').length").value, "0");
+    EXPECT_NE(run("document.body.textContent").value.find("<img src=x onerror="), std::string::npos);
+    EXPECT_EQ(run("document.querySelector('.search-result-context u').textContent").value, "light");
+    // The page's own script runs: its policy names it. A handler in markup
+    // that reaches the page later does not.
+    EXPECT_EQ(run("typeof addSearchResult").value, "function");
+    ASSERT_TRUE(run("addSearchResult('<img src=x onerror=\"window.ran = 1\"><a id=added>added</a>')").ok);
+    EXPECT_TRUE(runUntil([this] { return run("document.querySelectorAll('img').length").value == "1"; }));
+    settle(200);
+    EXPECT_EQ(run("typeof window.ran").value, "undefined");
+    EXPECT_EQ(run("document.getElementById('added').textContent").value, "added");
 }
 
 // The builder's settings screen with a checkbox and a list, and interface

@@ -23,6 +23,7 @@
 #include "scripture/writer/ALSSelectorDisplayWriter.h"
 #include "support/OpenedSampleEdition.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -107,13 +108,22 @@ TEST_F(PageHeadPolicy, everyPageCarriesTheSharedPolicyOnceInItsHead) {
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
         const std::string html = page.write();
+        // The results page runs only its own script, named by its hash: its
+        // policy is the shared one with that in place of inline scripts.
+        const std::string expected =
+            std::string_view(page.page) == "search results"
+                ? "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
+                      ALCBaseWriter::contentSecurityPolicyWithScriptHashes(
+                          std::array<std::string_view, 1>{"sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E="}) +
+                      "\" />\n"
+                : sharedPolicy;
         const std::size_t headStart = html.find("<head");
         const std::size_t headEnd = html.find("</head>");
         ASSERT_NE(headStart, std::string::npos);
         ASSERT_NE(headEnd, std::string::npos);
         const std::string_view head = std::string_view(html).substr(headStart, headEnd - headStart);
         EXPECT_EQ(occurrences(head, "Content-Security-Policy"), 1U) << head;
-        EXPECT_EQ(occurrences(head, sharedPolicy), 1U) << head;
+        EXPECT_EQ(occurrences(head, expected), 1U) << head;
         EXPECT_EQ(occurrences(html, "Content-Security-Policy"), 1U) << "nothing outside the head sets a policy";
     }
 }

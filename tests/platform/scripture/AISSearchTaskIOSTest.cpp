@@ -131,8 +131,19 @@ TEST_F(SampleSearch, blankText_startsNoSearchAndLeavesTheResults) {
     for (const char* blank : {"", "   ", "\t \n"}) {
         EXPECT_TRUE(task.startSearch(blank, true, false));
     }
+    // Nor does a text that folding leaves blank when accents are ignored: a
+    // lone combining accent would otherwise be found everywhere.
+    for (const char* folded : {"\xCC\x81", " \xCC\x81 \xCC\x80 "}) {
+        for (const bool wholeWords : {true, false}) {
+            EXPECT_TRUE(task.startSearch(folded, wholeWords, false));
+        }
+    }
     EXPECT_TRUE(hits.hits.empty());
     EXPECT_EQ(library().getSearchResults().size(), before);
+    // With accents matched the accent is searched for as itself: the sample
+    // holds none on its own.
+    EXPECT_TRUE(task.startSearch("\xCC\x81", false, true));
+    EXPECT_TRUE(hits.hits.empty());
 }
 
 TEST_F(SampleSearch, searchParameters_quoteTheTrimmedText) {

@@ -13,6 +13,7 @@
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/search/ALSSearchInitiator.h"
 #include "scripture/search/ALSSearchResult.h"
+#include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <functional>
@@ -144,6 +145,122 @@ TEST_F(Searcher, elements_areMarkedByWholeWordsWithTheirVerse) {
     EXPECT_EQ(initiator.bookStarts, 3);
 }
 
+TEST_F(Searcher, markupIsNeverFound_andTextAcrossItIs) {
+    initiator.texts["GEN"] =
+        "\\id GEN\n\\c 1\n\\p\n"
+        "\\v 1 Jesus answered him, \\wj “Most certainly,\\wj*\\f + \\ft “Most\\f* \\add it\\add* is.\n"
+        "\\v 2 We add one \\w word|strong=\"H1\"\\w* \\qt-s |who=\"x\"\\*here.\\qt-e\\*\n";
+    struct Case {
+        const char* typed;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        // The text as the page shows it, a marker between its words.
+        {"answered him, “Most", {"1|Jesus <b><u>answered him, “Most</u></b> certainly, it is."}},
+        {"certainly, it", {"1|Jesus answered him, “Most <b><u>certainly, it</u></b> is."}},
+        // Marker names, attributes and notes are no words of the text.
+        {"add", {"2|We <b><u>add</u></b> one word here."}},
+        {"wj", {}},
+        {"strong", {}},
+        {"who", {}},
+        {"ft", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        initiator.reset();
+        parameters = std::make_shared<ALCSearchParameters>();
+        parameters->setSearchText(c.typed);
+        parameters->setSearchRegEx(ALSScriptureSearcher::getLiteralPattern(c.typed, true));
+        parameters->setMatchWholeWords(true);
+        parameters->setMatchAccents(true);
+        parameters->setSearchOptions(66);
+        library.setSearchParams(parameters);
+        searcher.search();
+        EXPECT_EQ(contexts(), c.found);
+    }
+}
+
+TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFindsWithoutReadingAgain) {
+    initiator.texts = {{"GEN", kGenesis}, {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light \\wj Light\\wj*\n"}};
+    search(wholeWord("light"));
+    const std::vector<std::string> fresh = contexts();
+    ASSERT_FALSE(fresh.empty());
+
+    vellumry::search::SearchTextCache cache;
+    searcher.setSearchTextCache(&cache);
+    for (int round = 0; round < 2; ++round) {
+        initiator.reset();
+        search(wholeWord("light"));
+        EXPECT_EQ(contexts(), fresh) << round;
+        // The first round reads and keeps every book's text, the released
+        // books too; the second reads none.
+        EXPECT_EQ(initiator.booksLoaded.size(), round == 0 ? 3U : 0U) << round;
+        EXPECT_EQ(initiator.bookStarts, 3) << round;
+    }
+    EXPECT_FALSE(library.getFirstBookCollection()->getBook("GEN")->isLoaded());
+    EXPECT_EQ(cache.size(), 3U);
+
+    // A search paused before a book's last chapter keeps no part of it.
+    vellumry::search::SearchTextCache partial;
+    searcher.setSearchTextCache(&partial);
+    initiator.texts["GEN"] = "\\id GEN\n\\c 1\n\\p\n\\v 1 light\n\\c 2\n\\p\n\\v 1 light\n";
+    initiator.reset();
+    initiator.onResult = [this] { searcher.setPaused(true); };
+    search(wholeWord("light"));
+    searcher.setPaused(false);
+    EXPECT_EQ(partial.find("GEN"), nullptr);
+}
+
+TEST_F(Searcher, repeatedSearch_takesWorkInStepWithTheText) {
+    // Each shape at one, two and four times its size: the pieces visited,
+    // bytes prepared, scanned and marked may only double and quadruple.
+    // Words that almost match, words that match everywhere, one long piece
+    // full of them, and text beyond ASCII that the expression searches.
+    const std::vector<std::pair<const char*, std::string>> shapes = {
+        {"many verses", "\\v 1 the light of the world and other things\n"},
+        {"one long verse", "thethe the other \\wj the\\wj* "},
+        {"no match anywhere", "\\v 2 nothing at all here\\f + \\ft the\\f*\n"},
+        {"letters beyond ASCII", "\\v 3 caf\xC3\xA9 the th\xC3\xA9\n"},
+    };
+    for (const auto& [name, unit] : shapes) {
+        SCOPED_TRACE(name);
+        std::vector<std::size_t> steps;
+        for (const std::size_t copies : {500U, 1000U, 2000U}) {
+            std::string book = "\\id GEN\n\\c 1\n\\p\n\\v 1 ";
+            for (std::size_t i = 0; i < copies; ++i) {
+                book += unit;
+            }
+            ALSAppLibrary own("");
+            own.addBookCollection("C01").addBook("GEN");
+            FakeInitiator ownInitiator(own);
+            ownInitiator.texts["GEN"] = book;
+            ALSScriptureSearcher measured(ownInitiator);
+            measured.setLibrary(&own);
+            vellumry::search::SearchTextCache cache;
+            measured.setSearchTextCache(&cache);
+            auto searchFor = [&own, &measured](const std::string& typed) {
+                auto typedParameters = std::make_shared<ALCSearchParameters>();
+                typedParameters->setSearchText(typed);
+                typedParameters->setSearchRegEx(ALSScriptureSearcher::getLiteralPattern(typed, true));
+                typedParameters->setMatchWholeWords(true);
+                typedParameters->setMatchAccents(false);
+                typedParameters->setSearchOptions(66);
+                own.setSearchParams(typedParameters);
+                measured.search();
+            };
+            vellumry::WorkMeter meter;
+            measured.setWorkMeter(&meter);
+            searchFor("the"); // the first search prepares the text
+            searchFor("the");
+            searchFor("caf\xC3\xA9");
+            steps.push_back(meter.steps());
+        }
+        EXPECT_GT(steps[0], 500U);
+        EXPECT_LE(steps[1], 2 * steps[0] + 64) << steps[0];
+        EXPECT_LE(steps[2], 4 * steps[0] + 64) << steps[0];
+    }
+}
+
 TEST_F(Searcher, withoutWholeWords_aWordInsideAnotherIsFound) {
     initiator.texts["GEN"] = kGenesis;
     search("(" + vellumry::Regex::quote("LIGHTHOUSE") + ")", false);
@@ -194,6 +311,24 @@ TEST_F(Searcher, invalidExpression_callsTheInitiatorNever) {
     for (const char* invalid : {"(", "[a-", "a{2,1}", "\\"}) {
         search(invalid);
         EXPECT_EQ(initiator.callCount(), 0) << invalid;
+    }
+}
+
+TEST_F(Searcher, textThatFoldsToNothing_searchesNothing) {
+    // The literal pattern of an empty text matches everywhere; a search
+    // given it, as a text of accents alone becomes once folded, finds nothing.
+    initiator.texts["GEN"] = kGenesis;
+    for (const bool wholeWords : {true, false}) {
+        initiator.reset();
+        parameters = std::make_shared<ALCSearchParameters>();
+        parameters->setSearchText("\xCC\x81");
+        parameters->setSearchRegEx(ALSScriptureSearcher::getLiteralPattern("", wholeWords));
+        parameters->setMatchWholeWords(wholeWords);
+        parameters->setMatchAccents(false);
+        parameters->setSearchOptions(66);
+        library.setSearchParams(parameters);
+        searcher.search();
+        EXPECT_EQ(initiator.callCount(), 0);
     }
 }
 

@@ -133,3 +133,25 @@ TEST_F(SearchPages, resultsPage_linksEachResultByItsPosition) {
               "the <b><u>light</u></b></div></div></a>");
     EXPECT_TRUE(has(page, "a.search-result-link { text-decoration: none; color: inherit; }"));
 }
+
+TEST_F(SearchPages, resultsPage_showsMarkupInTheTextAsText) {
+    // The edition's text may hold anything; only the match marks are markup.
+    library.addSearchResult(
+        ALSSearchResult(ALSReference("JHN", 3, "1"), "a <img src=x onerror=alert(1)> and <b><u>light</u></b> </b> <b"));
+    const std::string page = resultsPage();
+    EXPECT_TRUE(has(page, "a &lt;img src=x onerror=alert(1)> and <b><u>light</u></b> &lt;/b> &lt;b</div>"));
+    EXPECT_FALSE(has(page, "<img"));
+}
+
+TEST_F(SearchPages, resultsPage_runsItsOwnScriptAndNoHandler) {
+    // The policy names the page's one script by its hash instead of letting
+    // every inline script run, so that no handler attribute runs either.
+    const std::string page = resultsPage();
+    const std::size_t policy = page.find("Content-Security-Policy\" content=\"");
+    ASSERT_NE(policy, std::string::npos);
+    const std::string head = page.substr(policy, page.find('>', policy) - policy);
+    EXPECT_TRUE(has(head, "script-src 'self' 'sha256-")) << head;
+    EXPECT_FALSE(has(head, "unsafe-inline'; style-src")) << head;
+    EXPECT_TRUE(has(head, "style-src 'self' 'unsafe-inline'")) << head;
+    EXPECT_EQ(page.find("<script>"), page.rfind("<script>")) << "one inline script";
+}

@@ -43,8 +43,10 @@ TEST(AsciiLiteralFinder, findsEachMatchFromWhereTheLastEnded) {
     };
     for (const Case& c : cases) {
         const AsciiLiteralFinder finder(c.literal, c.wholeWords);
+        const std::string_view text = c.text;
+        AsciiLiteralFinder::Scan scan(finder, text);
         std::vector<std::size_t> starts;
-        for (auto match = finder.find(c.text, 0); match; match = finder.find(c.text, match->second)) {
+        for (auto match = scan.match(0, text.size()); match; match = scan.match(match->second, text.size())) {
             EXPECT_EQ(match->second - match->first, std::string(c.literal).size());
             starts.push_back(match->first);
         }

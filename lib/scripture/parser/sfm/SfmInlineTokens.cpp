@@ -165,6 +165,17 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
     return {};
 }
 
+std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to) {
+    std::string words;
+    for (std::size_t i = from + 1; i < to && i < tokens.size(); ++i) {
+        if (tokens[i].kind == SfmInlineToken::Kind::Text) {
+            const std::string_view text = tokens[i].source;
+            words += text.substr(0, text.find('|'));
+        }
+    }
+    return words;
+}
+
 bool isSfmNoteName(std::string_view name) {
     return name == "f" || name == "fe" || name == "ef" || name == "x" || name == "ex";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,10 @@ std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>&
 // The text of an attribute list ("lemma=\"grace\" strong=\"G5485\"") under
 // `name`; empty when the list does not hold it.
 std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name);
+
+// The words of the text tokens strictly between tokens `from` and `to`, each
+// cut at its "|" (what follows a bar is an attribute list or a key).
+std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to);
 
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".

@@ -1,4 +1,4 @@
-#include "CorpusEdition.h"
+#include "support/CorpusEdition.h"
 
 #include <algorithm>
 #include <vector>
