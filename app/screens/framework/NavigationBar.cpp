@@ -81,6 +81,9 @@ void NavigationBar::setAppearance(const NavigationBarAppearance& appearance) {
     QPalette colours = palette();
     if (appearance.barColor.isValid()) {
         colours.setColor(QPalette::Window, appearance.barColor);
+        // A bar button under the pointer is raised in the bar's colour, so
+        // that its title in the tint colour stays readable.
+        colours.setColor(QPalette::Button, appearance.barColor);
     }
     if (appearance.tintColor.isValid()) {
         colours.setColor(QPalette::WindowText, appearance.tintColor);
