@@ -137,10 +137,9 @@ void ScripturePageViewController::buildViews() {
     }
     for (PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
         if (pane != nullptr) {
-            pane->view().setNavigationHandler([](const std::string&) {
-                // Links on the page are the link handling's; until then a
-                // tap on one loads nothing.
-            });
+            pane->view().setNavigationHandler(
+                [this, view = &pane->view()](const std::string& address) { handleLink(*view, address); });
+            watchTaps(*pane);
         }
     }
 

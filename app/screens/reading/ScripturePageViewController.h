@@ -4,6 +4,7 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
 
+#include <QPoint>
 #include <QSizeF>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class ALSAnnotation;
+class ALSLinks;
 class ALSTiming;
 class QLabel;
 class QPushButton;
@@ -18,6 +21,7 @@ class QFrame;
 
 namespace vellumry::platform {
 class Animator;
+class UrlOpener;
 class WebView;
 } // namespace vellumry::platform
 
@@ -52,6 +56,8 @@ public:
     struct Ports {
         PageWebViewFactory& webViews;
         platform::Animator& animator;
+        // Where web addresses tapped on the page open; none opens nothing.
+        platform::UrlOpener* urlOpener = nullptr;
     };
     // A page of the page scene has its panes; a plain page (one the reading
     // screen makes for a place outside the book) has none and shows nothing.
@@ -148,6 +154,31 @@ public:
     // select is the text selection's.
     void selectedTextAdded(const std::string& id, bool pane1) override;
     void selectedTextRemoved(const std::string& id, bool pane1) override;
+    // --- Links and taps on the page ---
+    // A link tapped in a pane: a web address opens outside the application,
+    // a contents item moves the reading screen, anything else goes to the
+    // collection's link handling and may open a popup once the tap point is
+    // known. True when the address is left to the web view.
+    bool handleLink(platform::WebView& webView, const std::string& address);
+    // The page's tap (a double click): the reading screen answers it.
+    void handlePageTap();
+    // A single tap at that point of the pane's web view; a popup link may be
+    // waiting for it, or arrive within half a second.
+    void recordTapPoint(QPoint tapPoint, platform::WebView& webView);
+    // Opens the popup once both its link and a tap point have come.
+    void showPendingPopup(std::string_view segueIdentifier);
+    // Plays the edition's audio clip of that file name, when it has one.
+    void playAudioClip(const std::string& filename);
+    // The popups open anchored at the tap point, with the link's content.
+    void prepare(screens::Segue& segue) override;
+    // The pairing of a popup link and its tap point.
+    bool webLinkOutstanding() const { return mWebLinkOutstanding; }
+    bool pointOutstanding() const { return mPointOutstanding; }
+    QPoint point() const { return mPoint; }
+    const std::string& annotationHtml() const { return mAnnotationHtml; }
+    const std::string& popupType() const { return mPopupType; }
+    const std::shared_ptr<ALSAnnotation>& savedNoteAnnotation() const { return mSavedNoteAnnotation; }
+
     // PagerPage
     void pageDidAppear(bool animated) override { viewDidAppear(animated); }
     void pageDidDisappear(bool animated) override { viewDidDisappear(animated); }
@@ -205,6 +236,19 @@ private:
     std::unique_ptr<KenBurnsTransition> mImageMotion;
     // Work waiting for pane 1's first load.
     std::vector<std::function<void()>> mWhenLoaded;
+
+    // The last link dispatched, read when its popup opens.
+    bool handleContentsLink(const std::string& address);
+    void watchTaps(PageWebView& pane);
+    std::string mAnnotationHtml;
+    std::shared_ptr<ALSLinks> mPopupLinks;
+    std::string mPopupType;
+    std::shared_ptr<ALSAnnotation> mSavedNoteAnnotation;
+    bool mWebLinkOutstanding = false;
+    bool mPointOutstanding = false;
+    QPoint mPoint;
+    // Delayed work checks it, so a page gone meanwhile is left alone.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 
 } // namespace vellumry::reading

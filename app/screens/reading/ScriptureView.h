@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class ALCAudioFileInfo;
 class ALSReference;
 
 namespace vellumry::model {
@@ -39,6 +40,12 @@ public:
     virtual bool goToChapter(int32_t /*chapter*/) { return false; }
     // Puts the current chapter's page in place again.
     virtual void showCurrentChapter() {}
+    // The page now shows another contents screen: the bars follow it.
+    virtual void updateNavigationItems() {}
+    // Plays the chapter audio from the verse with that id.
+    virtual void playFromVerse(const std::string& /*verseId*/) {}
+    // Plays a short clip of the edition, such as a word's pronunciation.
+    virtual void playAudioClip(const ALCAudioFileInfo& /*clip*/) {}
 };
 
 } // namespace vellumry::reading

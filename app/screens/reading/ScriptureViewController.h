@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace vellumry::platform {
 class Animator;
+class UrlOpener;
 }
 
 namespace vellumry::services {
@@ -44,6 +45,8 @@ public:
     struct Ports {
         PageWebViewFactory& webViews;
         platform::Animator& animator;
+        // Where web addresses tapped on a page open; none opens nothing.
+        platform::UrlOpener* urlOpener = nullptr;
     };
 
     ScriptureViewController(services::AppContext& context, Ports ports, QWidget* parent = nullptr);
@@ -73,6 +76,8 @@ public:
     // shown book. A position outside the books gives none.
     std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent, bool forceReload);
     void showCurrentChapter() override;
+    // The page went on to another contents screen.
+    void updateNavigationItems() override;
     void showPage(int pageIndex, const std::string& verse);
     bool goToChapter(int32_t chapter) override;
     bool nextChapter();

@@ -116,7 +116,7 @@ std::unique_ptr<ScripturePageViewController>
 ScriptureViewController::makePageViewController(int pageIndex, const std::string& verse, int bookNumber,
                                                 model::Book* book, model::Book* bookPane2, bool sameBook) {
     const int count = pageCount(book);
-    const ScripturePageViewController::Ports ports{mPorts.webViews, mPorts.animator};
+    const ScripturePageViewController::Ports ports{mPorts.webViews, mPorts.animator, mPorts.urlOpener};
     if (count == 0 || pageIndex < 0 || pageIndex >= count || (!mState.displayingContents && book == nullptr)) {
         auto plain = std::make_unique<ScripturePageViewController>(context(), ports,
                                                                    ScripturePageViewController::Scene::Plain);

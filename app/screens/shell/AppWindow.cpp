@@ -5,6 +5,7 @@
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/framework/NavigationController.h"
@@ -39,7 +40,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     setCentralWidget(mScreens);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
         auto reading = std::make_unique<reading::ScriptureViewController>(
-            mContext, reading::ScriptureViewController::Ports{*mPageWebViews, *mAnimator});
+            mContext, reading::ScriptureViewController::Ports{*mPageWebViews, *mAnimator, mUrlOpener.get()});
         reading->loadViewIfNeeded();
         watchFirstPage(reading->currentPage());
         return std::make_unique<screens::NavigationController>(std::move(reading));
@@ -47,6 +48,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     settings::registerSettingsScenes(mScenes, mContext, *mUrlOpener, settings::AppVersion{VELLUMRY_VERSION, ""});
     screens::downloads::registerDownloadScenes(mScenes, mContext);
     navigation::registerNavigationScenes(mScenes, mContext);
+    reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,

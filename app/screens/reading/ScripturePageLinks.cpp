@@ -1,0 +1,240 @@
+// The chapter page's links and taps: where a tapped link goes, the pairing
+// of a popup link with the tap point that anchors its popup, and the
+// preparation of the popups.
+#include "app/screens/reading/ScripturePageViewController.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/MainLoop.h"
+#include "app/platform/UrlOpener.h"
+#include "app/platform/WebView.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/Segue.h"
+#include "app/screens/reading/AnnotationViewController2.h"
+#include "app/screens/reading/PageTapFilter.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/services/AppContext.h"
+#include "app/services/Contents.h"
+#include "app/services/Scripture.h"
+#include "platform/scripture/AISPopupHandlerResult.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSLinks.h"
+
+#include <chrono>
+
+namespace vellumry::reading {
+
+namespace {
+
+using model::Constants;
+
+// How long a tap point waits for the link it belongs to.
+constexpr std::chrono::milliseconds kTapPointLifetime{500};
+constexpr const char* kRefsDisplayFeature = "scripture-refs-display";
+
+// The navigator that shows the screen, or the nearest screen around it: a
+// page stands in a pager, which the navigator does not know.
+screens::Navigator* navigatorAround(QWidget& widget) {
+    for (QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
+        if (auto* screen = dynamic_cast<screens::Screen*>(at); screen != nullptr && screen->navigator() != nullptr) {
+            return screen->navigator();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ScripturePageViewController::watchTaps(PageWebView& pane) {
+    platform::WebView* view = &pane.view();
+    new PageTapFilter(
+        *pane.widget(), [this, view](QPoint tapPoint) { recordTapPoint(tapPoint, *view); },
+        [this] { handlePageTap(); });
+}
+
+bool ScripturePageViewController::handleLink(platform::WebView& webView, const std::string& address) {
+    // Every navigation the web view hands over is one the page asked for;
+    // loads of the page itself never come here.
+    if (isWebLink(address)) {
+        if (mPorts.urlOpener != nullptr) {
+            mPorts.urlOpener->openUrl(address);
+        }
+        return false;
+    }
+    ScriptureView* view = resolveScriptureView();
+    if (view != nullptr && view->readingState().displayingContents) {
+        return handleContentsLink(address);
+    }
+
+    model::BookCollection* collection = currentBookCollection();
+    if (scripture().isTwoPaneLayout() && mPane2WebView && &mPane2WebView->view() == &webView) {
+        collection = pane2BookCollection();
+    }
+    if (collection == nullptr) {
+        return true;
+    }
+    model::Book* book = collection->mCurrentBook;
+    if (!collection->hasCurrentChapter() && (book == nullptr || !book->hasIntroduction())) {
+        return true;
+    }
+    ALSChapter* chapter = collection->currentChapter();
+    auto [result, links] = collection->handlePageLink(address, chapter != nullptr ? &chapter->getLinks() : nullptr);
+    mAnnotationHtml = result.getHtml();
+    mPopupLinks = std::shared_ptr<ALSLinks>(std::move(links));
+    const std::string segue(mWebView && &mWebView->view() == &webView ? Constants::annotationSegue
+                                                                        : Constants::annotationPane2Segue);
+    if (mAnnotationHtml.empty()) {
+        return true;
+    }
+
+    mPopupType = result.getAnnotationType();
+    if (mPopupType == Constants::linkIllustration) {
+        if (screens::Navigator* navigator = navigatorAround(*this)) {
+            navigator->performSegue(Constants::imageAnnotationSegue, *this);
+        }
+        return false;
+    }
+    if (mPopupType == Constants::linkVerseLink) {
+        if (view != nullptr) {
+            view->playFromVerse(mAnnotationHtml);
+        }
+        return true;
+    }
+    if (mPopupType == Constants::linkReference) {
+        services::EditionServices* services = scripture().services();
+        const bool toViewer =
+            services != nullptr && services->features().featureValue(kRefsDisplayFeature) == "viewer";
+        if (toViewer) {
+            if (view != nullptr && result.getReference()) {
+                // The reading screen may replace this page: nothing of it is
+                // touched after the move.
+                view->turnAudioOff();
+                view->goToReference(*result.getReference(), false);
+            }
+            return false;
+        }
+        mWebLinkOutstanding = true;
+        showPendingPopup(segue);
+        return false;
+    }
+    if (mPopupType == Constants::linkAudioClip) {
+        playAudioClip(mAnnotationHtml);
+        return true;
+    }
+    if (mPopupType == Constants::linkNoteAnnotation) {
+        mSavedNoteAnnotation = result.getAnnotation();
+    }
+    mWebLinkOutstanding = true;
+    showPendingPopup(segue);
+    return false;
+}
+
+bool ScripturePageViewController::handleContentsLink(const std::string& address) {
+    services::Contents& contents = context().contents();
+    const AISPopupHandlerResult result = scripture().contentsLinkUrl(address, contents.getContentsScreen());
+    const std::string& kind = result.getAnnotationType();
+    if (kind == Constants::linkReference) {
+        ScriptureView* view = resolveScriptureView();
+        if (result.hasLayoutMode()) {
+            scripture().createDisplayWriter();
+            if (services::EditionServices* services = scripture().services()) {
+                services->bookCollections().restoreCurrentBookCollections(result.getLayoutMode()->getText());
+            }
+        }
+        if (view != nullptr && result.getReference()) {
+            // The move replaces this page: nothing of it is touched after.
+            view->goToReference(*result.getReference(), false);
+        }
+        return false;
+    }
+    if (kind == Constants::linkScreen) {
+        std::string html = contents.showScreen(result.getHtml());
+        if (!html.empty()) {
+            setHtml(std::move(html));
+            if (ScriptureView* view = resolveScriptureView()) {
+                view->updateNavigationItems();
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+void ScripturePageViewController::handlePageTap() {
+    if (ScriptureView* view = resolveScriptureView()) {
+        view->handlePageTap();
+    }
+    layoutTopImage();
+}
+
+void ScripturePageViewController::recordTapPoint(QPoint tapPoint, platform::WebView& webView) {
+    const std::optional<bool> pane1 = isPane1(webView);
+    if (!pane1) {
+        return;
+    }
+    mPoint = tapPoint;
+    mPointOutstanding = true;
+    // A newer tap does not put this deadline off: it clears that tap's
+    // point too, as the recognisers' timers do.
+    context().mainLoop().postDelayed(kTapPointLifetime, [this, alive = std::weak_ptr<int>(mAlive)] {
+        if (!alive.expired()) {
+            mPointOutstanding = false;
+        }
+    });
+    showPendingPopup(*pane1 ? Constants::annotationSegue : Constants::annotationPane2Segue);
+}
+
+void ScripturePageViewController::showPendingPopup(std::string_view segueIdentifier) {
+    if (!mWebLinkOutstanding || !mPointOutstanding) {
+        return;
+    }
+    mWebLinkOutstanding = false;
+    mPointOutstanding = false;
+    if (screens::Navigator* navigator = navigatorAround(*this)) {
+        navigator->performSegue(segueIdentifier, *this);
+    }
+}
+
+void ScripturePageViewController::playAudioClip(const std::string& filename) {
+    ALSAppLibrary* library = scripture().loadedLibrary();
+    const ALCAudioFileInfo* clip = library != nullptr ? library->getAudioClipForFilename(filename) : nullptr;
+    ScriptureView* view = resolveScriptureView();
+    if (clip != nullptr && view != nullptr) {
+        view->playAudioClip(*clip);
+    }
+}
+
+void ScripturePageViewController::prepare(screens::Segue& segue) {
+    const bool pane1 = segue.identifier == Constants::annotationSegue;
+    if (!pane1 && segue.identifier != Constants::annotationPane2Segue) {
+        return;
+    }
+    screens::Screen* shown = segue.destination;
+    if (auto* navigation = dynamic_cast<screens::NavigationController*>(shown)) {
+        shown = navigation->visibleScreen();
+    }
+    auto* popup = dynamic_cast<AnnotationViewController2*>(shown);
+    if (popup == nullptr) {
+        return;
+    }
+    QWidget* anchorView = pane1 ? webViewWidget() : pane2WebViewWidget();
+    segue.anchor.view = anchorView != nullptr ? anchorView : this;
+    segue.anchor.rect = QRect(mPoint.x(), mPoint.y(), 3, 3);
+    segue.anchor.arrow = mPoint.y() > height() / 2 ? screens::PopoverArrow::Down : screens::PopoverArrow::Up;
+    popup->popoverPresentation = true;
+    popup->pageViewController = this;
+    popup->links = mPopupLinks;
+    popup->setHtml(mAnnotationHtml);
+    popup->annotationType = mPopupType;
+    if (mPorts.urlOpener != nullptr) {
+        platform::UrlOpener* opener = mPorts.urlOpener;
+        popup->setOpenExternal([opener](const std::string& address) { opener->openUrl(address); });
+    }
+}
+
+} // namespace vellumry::reading
