@@ -8,15 +8,20 @@ namespace vellumry::services {
 class AppContext;
 }
 
+namespace vellumry::platform {
+class UrlOpener;
+}
+
 namespace vellumry::reading {
 class PageWebViewFactory;
 }
 
 namespace vellumry::annotations {
 
-// The history screen and the annotation list screens. The context and the
-// factory outlive the registry's screens.
+// The history screen, the annotation list screens and their sort order
+// screen. The context, the factory and the opener (which mails a list and
+// opens its web links) outlive the registry's screens.
 void registerAnnotationScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                              reading::PageWebViewFactory& webViews);
+                              reading::PageWebViewFactory& webViews, platform::UrlOpener& urlOpener);
 
 } // namespace vellumry::annotations

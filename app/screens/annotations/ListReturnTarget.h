@@ -17,6 +17,9 @@ public:
     virtual void setForceReload(bool forceReload) = 0;
     // Shows the reference's book and chapter at its first verse.
     virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
+    // Shows the current chapter again on a page built anew, so that changes
+    // made to its annotations elsewhere show.
+    virtual void rebuildCurrentChapter() = 0;
     // "historyGoToReference:" from "historyReferenceReturn" and
     // "annotationGoToReference:" from "referenceReturn": one body.
     virtual void listReturned() = 0;

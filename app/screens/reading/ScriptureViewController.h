@@ -155,6 +155,7 @@ public:
     void selectBookAndChapter(const navigation::ChapterCollectionViewController& source) override;
     void selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) override;
     // annotations::ListReturnTarget (goToReference and setForceReload above)
+    void rebuildCurrentChapter() override;
     void listReturned() override;
 
 protected:

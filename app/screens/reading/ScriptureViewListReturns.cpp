@@ -10,4 +10,13 @@ void ScriptureViewController::listReturned() {
     pauseAudio();
 }
 
+void ScriptureViewController::rebuildCurrentChapter() {
+    const int book = bookNumber();
+    const int chapter = chapterNumber();
+    mState.forceReload = true;
+    mState.setInitialChapter = false;
+    setBookNumber(book);
+    setChapterNumber(chapter);
+}
+
 } // namespace vellumry::reading

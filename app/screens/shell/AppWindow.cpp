@@ -48,7 +48,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     settings::registerSettingsScenes(mScenes, mContext, *mUrlOpener, settings::AppVersion{VELLUMRY_VERSION, ""});
     screens::downloads::registerDownloadScenes(mScenes, mContext);
     navigation::registerNavigationScenes(mScenes, mContext);
-    annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews);
+    annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,

@@ -24,6 +24,7 @@ protected:
     // Romans 8, Genesis 1 of the second collection and John 2 read before;
     // the reading screen adds Genesis 1 of the first, where it opens.
     HistoryViewController* openHistory() {
+        loadEdition();
         context.history().loadHistory();
         addHistory("C01", "ROM", 8, 1);
         addHistory("C02", "GEN", 1, 2);

@@ -7,6 +7,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
@@ -36,13 +37,21 @@ class ListScreensFixture : public ::testing::Test {
 protected:
     ListScreensFixture() {
         std::filesystem::create_directories(data);
-        EXPECT_TRUE(context.scripture().loadLibrary().isOk());
-        registerAnnotationScenes(registry, context, webViews);
+        registerAnnotationScenes(registry, context, webViews, urlOpener);
         window.resize(1024, 768);
+    }
+
+    // Opens the edition, once: the reader's files a test writes before are
+    // read as at a start.
+    void loadEdition() {
+        if (!context.scripture().libraryLoaded()) {
+            EXPECT_TRUE(context.scripture().loadLibrary().isOk());
+        }
     }
 
     // Shows the reading screen at that chapter of the current collection.
     void openAt(const std::string& book, int chapter) {
+        loadEdition();
         model::BookCollection& collection = *context.scripture().currentBookCollection();
         fakes.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex(book));
         fakes.prefs.setInteger(model::Constants::chapterNumberKey, chapter);
@@ -88,13 +97,17 @@ protected:
         return context.scripture().services()->bookCollections().currentBookCollectionIds().front();
     }
 
+    // Made before the context, so that a test's fixture files are there
+    // when the edition opens.
     test::TemporaryFolder folder;
     std::filesystem::path assets = services::testing::copySampleEdition(folder);
     std::filesystem::path data = folder.path() / "data";
     services::testing::FakePlatform fakes{assets, data};
-    services::AppContext context{fakes.platform()};
+    // The reader's annotations where the application keeps them.
+    services::AppContext context{fakes.platform(), data / "Annotations"};
     platform::FakeAnimator animator{fakes.loop};
     reading::testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeUrlOpener urlOpener;
     screens::SceneRegistry registry;
     QStackedWidget window;
     screens::Navigator navigator{window, registry};
