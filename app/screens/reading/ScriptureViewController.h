@@ -5,6 +5,7 @@
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
+#include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
 #include <memory>
@@ -38,7 +39,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public PageViewControllerDelegate,
                                       public settings::SettingsReturnTarget,
                                       public settings::TextAppearanceTarget,
-                                      public navigation::PickerReturnTarget {
+                                      public navigation::PickerReturnTarget,
+                                      public annotations::ListReturnTarget {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -157,6 +159,9 @@ public:
     void selectIntroduction() override;
     void selectBookAndChapter(const navigation::ChapterCollectionViewController& source) override;
     void selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) override;
+    // annotations::ListReturnTarget (goToReference and setForceReload above)
+    void rebuildCurrentChapter() override;
+    void listReturned() override;
 
 protected:
     void didAppear() override;

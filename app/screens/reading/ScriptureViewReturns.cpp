@@ -64,11 +64,13 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
 }
 
 bool ScriptureViewController::canPerformUnwind(std::string_view action) const {
-    return navigation::isPickerReturnAction(action);
+    return navigation::isPickerReturnAction(action) || annotations::isListReturnAction(action);
 }
 
 void ScriptureViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
-    navigation::deliverPickerReturn(*this, action, segue);
+    if (!annotations::deliverListReturn(*this, action)) {
+        navigation::deliverPickerReturn(*this, action, segue);
+    }
 }
 
 void ScriptureViewController::stopPlayingForPick() {

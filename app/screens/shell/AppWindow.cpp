@@ -2,6 +2,7 @@
 
 #include "app/platform/qt/DesktopUrlOpener.h"
 #include "app/platform/qt/QtAnimator.h"
+#include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -49,6 +50,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     screens::downloads::registerDownloadScenes(mScenes, mContext);
     navigation::registerNavigationScenes(mScenes, mContext);
     reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
+    annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,

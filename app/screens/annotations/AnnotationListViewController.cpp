@@ -1,0 +1,301 @@
+#include "app/screens/annotations/AnnotationListViewController.h"
+
+#include "app/model/Constants.h"
+#include "app/platform/Folders.h"
+#include "app/platform/UrlOpener.h"
+#include "app/platform/WebView.h"
+#include "app/screens/annotations/AnnotationSortOrderViewController.h"
+#include "app/screens/annotations/ListCommand.h"
+#include "app/screens/annotations/ListedReference.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
+#include "app/screens/framework/Segue.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/services/AnnotationManager.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+#include "common/utils/Log.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <system_error>
+
+namespace vellumry::annotations {
+
+namespace {
+
+constexpr std::string_view kGoTo = "I-";
+constexpr std::string_view kDelete = "D-";
+constexpr std::string_view kEdit = "E-";
+constexpr std::string_view kShare = "S-";
+constexpr std::string_view kSortOrderSelected = "sortOrderSelected:";
+
+QToolButton* barButton(QWidget& parent, const char* name, const char* theme, QStyle::StandardPixmap fallback) {
+    auto* button = new QToolButton(&parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), parent.style()->standardIcon(fallback)));
+    button->setAutoRaise(true);
+    return button;
+}
+
+std::string percentEncoded(const std::string& text) {
+    return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+}
+
+} // namespace
+
+AnnotationListViewController::AnnotationListViewController(services::AppContext& context,
+                                                           reading::PageWebViewFactory& webViews,
+                                                           platform::UrlOpener& urlOpener, QWidget* parent)
+    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener),
+      mWebView(webViews.createPageWebView()), mSortOrder(model::Constants::sortOrderDateModified) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mWebView->widget(), 1);
+
+    // From the right edge inwards: sort, e-mail, share.
+    auto* buttons = new QWidget(this);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    mShareButton = barButton(*buttons, "shareButton", "document-send", QStyle::SP_DialogSaveButton);
+    mEmailButton = barButton(*buttons, "emailButton", "mail-send", QStyle::SP_MessageBoxInformation);
+    mSortButton = barButton(*buttons, "sortButton", "view-sort-ascending", QStyle::SP_FileDialogDetailedView);
+    row->addWidget(mShareButton);
+    row->addWidget(mEmailButton);
+    row->addWidget(mSortButton);
+    buttons->hide();
+    setRightBarButton(buttons);
+    connect(mSortButton, &QToolButton::clicked, this, &AnnotationListViewController::sortButtonPressed);
+    connect(mShareButton, &QToolButton::clicked, this, &AnnotationListViewController::shareButtonPressed);
+    connect(mEmailButton, &QToolButton::clicked, this, &AnnotationListViewController::emailButtonPressed);
+
+    mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
+}
+
+AnnotationListViewController::~AnnotationListViewController() = default;
+
+platform::WebView& AnnotationListViewController::webView() {
+    return mWebView->view();
+}
+
+void AnnotationListViewController::loadViewIfNeeded() {
+    services::EditionServices* services = scripture().services();
+    ALSAppLibrary* library = scripture().loadedLibrary();
+    if (mViewLoaded || services == nullptr || library == nullptr) {
+        return;
+    }
+    mViewLoaded = true;
+    mDisplayWriter = std::make_unique<ALSAnnotationsDisplayWriter>(*library);
+    const auto [email, subject] = services->features().annotationShareFeatures();
+    mEmailButton->setVisible(!email.empty());
+    updateTitle();
+    reloadAnnotations();
+    const QColor background = services->colors().viewerBackgroundColor();
+    mWebView->view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
+                                        static_cast<std::uint8_t>(background.green()),
+                                        static_cast<std::uint8_t>(background.blue()));
+    screens::setBackgroundColor(*mWebView->widget(), background);
+    screens::setBackgroundColor(*this, background);
+}
+
+void AnnotationListViewController::updateTitle() {
+    using model::Constants;
+    std::string id;
+    if (mAnnotationType == Constants::annotationTypeHighlight) {
+        id = "Annotation_Highlights";
+    } else if (mAnnotationType == Constants::annotationTypeNote) {
+        id = "Annotation_Notes";
+    } else if (mAnnotationType == Constants::annotationTypeBookmark) {
+        id = "Annotation_Bookmarks";
+    } else {
+        log::write("Bad annotation type");
+    }
+    services::EditionServices* services = scripture().services();
+    setNavigationTitle(id.empty() || services == nullptr ? QString()
+                                                         : QString::fromStdString(services->texts().localizedString(id)));
+}
+
+void AnnotationListViewController::reloadAnnotations() {
+    if (!mDisplayWriter) {
+        return;
+    }
+    const ALSAnnotations& list =
+        context().annotationManager().loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
+    mDeleted.clear();
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(), [](bool) {});
+}
+
+void AnnotationListViewController::willAppear() {
+    screens::CommonViewController::willAppear();
+    loadViewIfNeeded();
+    mReadingScreen.findBelow(*this);
+    mTitleFont.apply(*this, scripture());
+}
+
+void AnnotationListViewController::willDisappear() {
+    mTitleFont.restore();
+    if (!isMovingFromParent() || mViewingAnnotation) {
+        return;
+    }
+    // Deleted and changed annotations show on the reader's page at once.
+    if (ListReturnTarget* reading = mReadingScreen.target()) {
+        reading->rebuildCurrentChapter();
+    }
+}
+
+void AnnotationListViewController::openLink(const std::string& address) {
+    if (isWebLink(address)) {
+        mUrlOpener.openUrl(address);
+        return;
+    }
+    const std::optional<ListCommand> command = parseListCommand(address, {kGoTo, kDelete, kEdit, kShare});
+    if (!command || command->position > static_cast<std::size_t>(INT32_MAX)) {
+        return;
+    }
+    const auto position = static_cast<std::int32_t>(command->position);
+    const std::shared_ptr<ALSAnnotation> annotation = context().annotationManager().sortedAnnotation(position);
+    if (annotation == nullptr || mDeleted.contains(position)) {
+        return;
+    }
+    if (command->prefix == kGoTo) {
+        goToAnnotation(*annotation);
+    } else if (command->prefix == kDelete) {
+        deleteAnnotation(*annotation, position, command->positionText);
+    } else if (command->prefix == kEdit) {
+        mAnnotationToEdit = annotation;
+        if (screens::Navigator* shown = navigator()) {
+            shown->performSegue(model::Constants::editNoteFromListSegue, *this);
+        }
+    } else {
+        shareAnnotation(*annotation);
+    }
+}
+
+void AnnotationListViewController::goToAnnotation(const ALSAnnotation& annotation) {
+    const std::optional<ALSReference>& reference = annotation.getReference();
+    if (!reference) {
+        return;
+    }
+    mViewingAnnotation = true;
+    goToListedReference(scripture(), mReadingScreen.target(), *reference);
+    if (screens::Navigator* shown = navigator()) {
+        shown->performSegue(model::Constants::referenceReturnSegue, *this);
+    }
+}
+
+void AnnotationListViewController::deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position,
+                                                    const std::string& positionText) {
+    if (const Result removed = context().annotationManager().removeAnnotation(annotation); !removed.isOk()) {
+        log::write("Annotation not deleted: " + removed.describe());
+    }
+    // The list has lost it either way; the page keeps its positions until
+    // the next load.
+    mDeleted.insert(position);
+    mWebView->view().runScript("hideAnnotation(" + positionText + ")", [](const platform::WebView::ScriptResult&) {});
+}
+
+void AnnotationListViewController::shareAnnotation(const ALSAnnotation& annotation) {
+    if (!mDisplayWriter) {
+        return;
+    }
+    const std::string text = context().annotationManager().annotationText(annotation, *mDisplayWriter);
+    if (text.empty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void AnnotationListViewController::sortButtonPressed() {
+    if (screens::Navigator* shown = navigator()) {
+        shown->performSegue(model::Constants::sortOrderSegue, *this);
+    }
+}
+
+void AnnotationListViewController::shareButtonPressed() {
+    if (!mDisplayWriter) {
+        return;
+    }
+    const std::string text = context().annotationManager().annotationStrings(*mDisplayWriter);
+    if (!writeShareFile(text)) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::optional<std::filesystem::path> AnnotationListViewController::writeShareFile(const std::string& text) {
+    const std::optional<std::filesystem::path> folder =
+        context().folders().supportFolder(model::Constants::annotationsDirectory);
+    if (!folder) {
+        log::write("Error on application Support Directory");
+        return std::nullopt;
+    }
+    const std::filesystem::path file = *folder / model::Constants::annotationsShareFileName;
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) {
+        log::write("Failed to remove " + file.string() + "(Error: " + error.message() + ")");
+        return std::nullopt;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        log::write("Error writing file");
+        return std::nullopt;
+    }
+    return file;
+}
+
+void AnnotationListViewController::emailButtonPressed() {
+    services::EditionServices* services = scripture().services();
+    if (services == nullptr || !mDisplayWriter) {
+        return;
+    }
+    const auto [email, subject] = services->features().annotationShareFeatures();
+    const std::string body = context().annotationManager().annotationStrings(*mDisplayWriter);
+    // Every part is encoded whole, so that no text of the edition or the
+    // reader adds a recipient or a header.
+    const std::string address = "mailto:" + percentEncoded(email) + "?subject=" + percentEncoded(subject) +
+                                "&body=" + percentEncoded(body);
+    if (!mUrlOpener.openUrl(address)) {
+        log::write("Cannot send email");
+    }
+}
+
+void AnnotationListViewController::prepare(screens::Segue& segue) {
+    if (segue.destination == nullptr || segue.identifier != model::Constants::sortOrderSegue) {
+        return;
+    }
+    segue.anchor.view = mSortButton;
+    if (auto* sortOrder =
+            dynamic_cast<AnnotationSortOrderViewController*>(&screens::visibleControllerOrSelf(*segue.destination))) {
+        sortOrder->setAnnotationType(mAnnotationType);
+    }
+}
+
+bool AnnotationListViewController::canPerformUnwind(std::string_view action) const {
+    return action == kSortOrderSelected;
+}
+
+void AnnotationListViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
+    const auto* sortOrder = dynamic_cast<const AnnotationSortOrderViewController*>(segue.source);
+    if (action != kSortOrderSelected || sortOrder == nullptr) {
+        return;
+    }
+    mSortOrder = sortOrder->sortOrder();
+    reloadAnnotations();
+}
+
+} // namespace vellumry::annotations

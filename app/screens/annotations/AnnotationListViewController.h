@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/screens/annotations/ReadingScreenLink.h"
+#include "app/screens/annotations/ScreenTitleFont.h"
+#include "app/screens/framework/CommonViewController.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+class ALSAnnotation;
+class ALSAnnotationsDisplayWriter;
+class QToolButton;
+
+namespace vellumry::platform {
+class UrlOpener;
+class WebView;
+} // namespace vellumry::platform
+
+namespace vellumry::reading {
+class PageWebView;
+class PageWebViewFactory;
+} // namespace vellumry::reading
+
+namespace vellumry::annotations {
+
+// Every annotation of one kind ("highlight", "note" or "bookmark") as one
+// page, in the order the reader chooses (by date modified at first). The
+// page's links are commands on its entries by position: "I-" goes to the
+// annotation's place, "D-" deletes it, "E-" edits a note, "S-" copies its
+// text to share. The bar's buttons sort the list, copy the whole list to
+// share (also written to "annotations.txt"), and mail it when the edition
+// names an address. Leaving the list rebuilds the reading screen's page.
+class AnnotationListViewController final : public screens::CommonViewController {
+    Q_OBJECT
+public:
+    // The factory and the opener outlive the screen.
+    AnnotationListViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
+                                 platform::UrlOpener& urlOpener, QWidget* parent = nullptr);
+    ~AnnotationListViewController() override;
+    Q_DISABLE_COPY_MOVE(AnnotationListViewController)
+
+    // Written by the opener before the screen shows; the list loads then.
+    void setAnnotationType(std::string annotationType) { mAnnotationType = std::move(annotationType); }
+    const std::string& annotationType() const { return mAnnotationType; }
+    void setScriptureController(screens::Screen* readingScreen) { mReadingScreen.set(readingScreen); }
+    const std::string& sortOrder() const { return mSortOrder; }
+    // The note of the last edit command, for the note editor.
+    const std::shared_ptr<ALSAnnotation>& annotationToEdit() const { return mAnnotationToEdit; }
+
+    platform::WebView& webView();
+    QToolButton* sortButton() const { return mSortButton; }
+    QToolButton* shareButton() const { return mShareButton; }
+    // Hidden when the edition names no address to mail the list to.
+    QToolButton* emailButton() const { return mEmailButton; }
+
+    // A load the page asks for: a web link opens outside the application; a
+    // command on a listed, undeleted entry runs; anything else changes nothing.
+    void openLink(const std::string& address);
+    void reloadAnnotations();
+    void sortButtonPressed();
+    void shareButtonPressed();
+    void emailButtonPressed();
+    // What the note editor reports back.
+    void noteUpdated() { reloadAnnotations(); }
+    void noteDeleted() { reloadAnnotations(); }
+
+    // Writes the text to "annotations.txt" in the support folder
+    // "Annotations", replacing it; none (logged) when it cannot be written.
+    std::optional<std::filesystem::path> writeShareFile(const std::string& text);
+
+    void prepare(screens::Segue& segue) override;
+    bool canPerformUnwind(std::string_view action) const override;
+    void performUnwind(std::string_view action, const screens::Segue& segue) override;
+
+protected:
+    void willAppear() override;
+    void willDisappear() override;
+
+private:
+    void loadViewIfNeeded();
+    void updateTitle();
+    void goToAnnotation(const ALSAnnotation& annotation);
+    void deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position, const std::string& positionText);
+    void shareAnnotation(const ALSAnnotation& annotation);
+
+    platform::UrlOpener& mUrlOpener;
+    std::unique_ptr<reading::PageWebView> mWebView;
+    std::unique_ptr<ALSAnnotationsDisplayWriter> mDisplayWriter;
+    std::string mAnnotationType;
+    std::string mSortOrder;
+    std::shared_ptr<ALSAnnotation> mAnnotationToEdit;
+    // Positions deleted since the page was loaded: the page keeps them
+    // hidden, and a second command on one is refused.
+    std::set<std::int32_t> mDeleted;
+    bool mViewingAnnotation = false;
+    bool mViewLoaded = false;
+    QToolButton* mSortButton = nullptr;
+    QToolButton* mShareButton = nullptr;
+    QToolButton* mEmailButton = nullptr;
+    ReadingScreenLink mReadingScreen;
+    ScreenTitleFont mTitleFont;
+};
+
+} // namespace vellumry::annotations

@@ -1,0 +1,100 @@
+#include "app/screens/annotations/HistoryViewController.h"
+
+#include "app/model/Constants.h"
+#include "app/platform/WebView.h"
+#include "app/screens/annotations/ListCommand.h"
+#include "app/screens/annotations/ListedReference.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/History.h"
+#include "app/services/Scripture.h"
+#include "scripture/history/ALSHistoryItem.h"
+
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vellumry::annotations {
+
+namespace {
+constexpr std::string_view kItemPrefix = "I-";
+} // namespace
+
+HistoryViewController::HistoryViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
+                                             QWidget* parent)
+    : screens::CommonViewController(context, parent), mWebView(webViews.createPageWebView()) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mWebView->widget(), 1);
+
+    mClearButton = new QToolButton(this);
+    mClearButton->setObjectName(QStringLiteral("clearHistory"));
+    mClearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    mClearButton->hide();
+    connect(mClearButton, &QToolButton::clicked, this, &HistoryViewController::clearHistoryPressed);
+    setRightBarButton(mClearButton);
+
+    mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
+    services::EditionServices* services = scripture().services();
+    if (services == nullptr) {
+        return;
+    }
+    mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(), [](bool) {});
+    const QColor background = services->colors().viewerBackgroundColor();
+    mWebView->view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
+                                        static_cast<std::uint8_t>(background.green()),
+                                        static_cast<std::uint8_t>(background.blue()));
+    screens::setBackgroundColor(*mWebView->widget(), background);
+    screens::setBackgroundColor(*this, background);
+    setNavigationTitle(QString::fromStdString(services->texts().localizedString("Menu_History")));
+}
+
+HistoryViewController::~HistoryViewController() = default;
+
+platform::WebView& HistoryViewController::webView() {
+    return mWebView->view();
+}
+
+void HistoryViewController::willAppear() {
+    screens::CommonViewController::willAppear();
+    mReadingScreen.findBelow(*this);
+    mTitleFont.apply(*this, scripture());
+}
+
+void HistoryViewController::willDisappear() {
+    mTitleFont.restore();
+}
+
+void HistoryViewController::openLink(const std::string& address) {
+    // The history page links nothing outside; a web address is no item
+    // whatever its last segment.
+    if (isWebLink(address)) {
+        return;
+    }
+    const std::optional<ListCommand> command = parseListCommand(address, {kItemPrefix});
+    if (!command) {
+        return;
+    }
+    const ALSHistoryItem* item = context().history().item(command->position);
+    if (item == nullptr || !item->getReference()) {
+        return;
+    }
+    goToListedReference(scripture(), mReadingScreen.target(), *item->getReference());
+    returnToReadingScreen();
+}
+
+void HistoryViewController::clearHistoryPressed() {
+    context().history().clearHistory();
+    returnToReadingScreen();
+}
+
+void HistoryViewController::returnToReadingScreen() {
+    if (screens::Navigator* shown = navigator()) {
+        shown->performSegue(model::Constants::historyReferenceReturnSegue, *this);
+    }
+}
+
+} // namespace vellumry::annotations

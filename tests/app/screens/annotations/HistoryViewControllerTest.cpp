@@ -1,0 +1,126 @@
+#include "ListScreensFixture.h"
+#include "app/model/Book.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/annotations/HistoryViewController.h"
+#include "app/screens/framework/NavigationBar.h"
+#include "app/services/History.h"
+#include "app/services/LayoutSettings.h"
+
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace vellumry::annotations {
+namespace {
+
+using model::Constants;
+
+class HistoryViewControllerTest : public testing::ListScreensFixture {
+protected:
+    // Romans 8, Genesis 1 of the second collection and John 2 read before;
+    // the reading screen adds Genesis 1 of the first, where it opens.
+    HistoryViewController* openHistory() {
+        loadEdition();
+        context.history().loadHistory();
+        addHistory("C01", "ROM", 8, 1);
+        addHistory("C02", "GEN", 1, 2);
+        addHistory("C01", "JHN", 2, 3);
+        openAt("GEN", 1);
+        return push<HistoryViewController>(Constants::historyViewControllerId);
+    }
+
+    platform::FakeWebView& page(HistoryViewController& history) {
+        return dynamic_cast<platform::FakeWebView&>(history.webView());
+    }
+
+    std::filesystem::path historyFile() const { return data / "History" / "history.xml"; }
+};
+
+TEST_F(HistoryViewControllerTest, listsTheItemsNewestFirstUnderTheScreensTitle) {
+    HistoryViewController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(navigator.topScreen(), history);
+    EXPECT_EQ(history->navigationTitle(), QStringLiteral("History"));
+    const std::string& html = page(*history).html();
+    std::vector<std::size_t> places;
+    for (const char* id : {"3", "2", "1", "0"}) {
+        places.push_back(html.find(std::string("<div id=\"") + id + "\""));
+        ASSERT_NE(places.back(), std::string::npos) << id;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places));
+    EXPECT_EQ(page(*history).baseFolder(), std::filesystem::path(context.scripture().assetsFolder()));
+}
+
+TEST_F(HistoryViewControllerTest, aTappedItemOfTheShownCollectionMovesTheReadingScreenAndKeepsTheLayout) {
+    HistoryViewController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    fakes.prefs.setText(services::LayoutSettings::LAST_LAYOUT_KEY, "two");
+    // The oldest item, listed last.
+    page(*history).tapLink("file:///assets/I-0");
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(shownBook(), "ROM");
+    EXPECT_EQ(reading->chapterNumber(), 8);
+    EXPECT_EQ(firstPaneId(), "C01");
+    EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
+    EXPECT_TRUE(navigator.performed(Constants::historyReferenceReturnSegue));
+}
+
+TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionSwitchesToOnePaneWithIt) {
+    HistoryViewController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    fakes.prefs.setText(services::LayoutSettings::LAST_LAYOUT_KEY, "two");
+    page(*history).tapLink("file:///assets/I-1");
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(firstPaneId(), "C02");
+    EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "single");
+    EXPECT_EQ(shownBook(), "GEN");
+    EXPECT_EQ(reading->chapterNumber(), 1);
+}
+
+// Addresses the page never makes are refused: nothing moves, the screen stays.
+TEST_F(HistoryViewControllerTest, anItemAddressWithoutAPositionOfTheListChangesNothing) {
+    HistoryViewController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    for (const char* address : {"file:///assets/I-4", "file:///assets/I-x", "file:///assets/I--1", "I-",
+                                "file:///assets/D-0", "https://example.org/I-0"}) {
+        page(*history).tapLink(address);
+        settle();
+        EXPECT_EQ(navigator.topScreen(), history) << address;
+        EXPECT_EQ(shownBook(), "GEN") << address;
+        EXPECT_EQ(firstPaneId(), "C01") << address;
+    }
+    EXPECT_FALSE(navigator.performed(Constants::historyReferenceReturnSegue));
+}
+
+TEST_F(HistoryViewControllerTest, clearingDeletesTheFileAndReturnsToTheReadingScreen) {
+    HistoryViewController* history = openHistory();
+    ASSERT_NE(history, nullptr);
+    ASSERT_TRUE(context.history().saveHistory().isOk());
+    ASSERT_TRUE(std::filesystem::exists(historyFile()));
+    QTest::mouseClick(history->clearButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_TRUE(context.history().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(historyFile()));
+    EXPECT_EQ(shownBook(), "GEN");
+}
+
+TEST_F(HistoryViewControllerTest, clearingAnEmptyHistoryWritesNothingAndReturns) {
+    openAt("GEN", 1);
+    context.history().clearHistory();
+    auto* history = push<HistoryViewController>(Constants::historyViewControllerId);
+    ASSERT_NE(history, nullptr);
+    history->clearHistoryPressed();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_FALSE(std::filesystem::exists(historyFile()));
+}
+
+} // namespace
+} // namespace vellumry::annotations
