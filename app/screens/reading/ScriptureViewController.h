@@ -5,8 +5,12 @@
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
+#include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +19,11 @@ class QToolButton;
 
 namespace vellumry::platform {
 class Animator;
+class UrlOpener;
+} // namespace vellumry::platform
+
+namespace vellumry::navigation {
+class SlideMenuViewController;
 }
 
 namespace vellumry::services {
@@ -37,7 +46,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public PageViewControllerDelegate,
                                       public settings::SettingsReturnTarget,
                                       public settings::TextAppearanceTarget,
-                                      public navigation::PickerReturnTarget {
+                                      public navigation::PickerReturnTarget,
+                                      public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -153,6 +163,31 @@ public:
     void selectBookAndChapter(const navigation::ChapterCollectionViewController& source) override;
     void selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) override;
 
+    // --- The slide menu and its actions ---
+    // Where the share sheet sends mail; none leaves it only the copy.
+    void setUrlOpener(platform::UrlOpener* opener) { mUrlOpener = opener; }
+    navigation::SlideMenuViewController* slideMenu() const;
+    QToolButton* menuButton() const { return mMenuButton; }
+    // The menu button and F9: pauses the audio, slides the menu in.
+    void slideMenuButtonPressed() { showSlideMenu(); }
+    void showSlideMenu();
+    // navigation::SlideMenuDelegate
+    void closeSlideMenu() override;
+    void slideMenuItemSelected(const std::string& actionId) override;
+    bool hasSettingsToShow() override;
+    void homeButtonPressed();
+    bool currentBookIsSongBook() const;
+    void shareApp();
+    // The text shareApp offers and its subject.
+    std::pair<QString, QString> shareAppText() const;
+    void showSearch();
+    void showAnnotationList(std::string_view annotationType);
+    void showBookmarkList();
+    void showNoteList();
+    void showHighlightList();
+    void showHistory();
+    void showLayoutConfiguration();
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -197,6 +232,18 @@ private:
     QToolButton* mNextButton = nullptr;
     std::unique_ptr<HorizontalSwipe> mPageTurns;
     std::uint64_t mDefaultsObserver = 0;
+
+    void buildSlideMenu();
+    // Pushes the registered scene, or a screen that says it is missing.
+    void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {});
+    void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
+
+    // The menu lives in the window while it shows; this screen deletes it.
+    QPointer<navigation::SlideMenuViewController> mSlideMenu;
+    std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
+    std::uint64_t mSlideMenuAnimation = 0;
+    QToolButton* mMenuButton = nullptr;
+    platform::UrlOpener* mUrlOpener = nullptr;
 };
 
 } // namespace vellumry::reading

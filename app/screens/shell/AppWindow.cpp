@@ -40,6 +40,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
         auto reading = std::make_unique<reading::ScriptureViewController>(
             mContext, reading::ScriptureViewController::Ports{*mPageWebViews, *mAnimator});
+        reading->setUrlOpener(mUrlOpener.get());
         reading->loadViewIfNeeded();
         watchFirstPage(reading->currentPage());
         return std::make_unique<screens::NavigationController>(std::move(reading));
