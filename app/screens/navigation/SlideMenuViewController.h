@@ -55,8 +55,9 @@ private:
     SlideMenuRow* makeCell(int section, int row);
 
     services::Scripture& mScripture;
-    SlideMenuSections mSections;
+    // Before the sections: building them asks whether a delegate is set.
     SlideMenuDelegate* mDelegate = nullptr;
+    SlideMenuSections mSections;
     QScrollArea* mTable;
     QWidget* mEmptySpace;
     std::vector<std::vector<SlideMenuRow*>> mCells;
