@@ -36,6 +36,9 @@ namespace vellumry::annotations {
 // names an address. Leaving the list rebuilds the reading screen's page.
 class AnnotationListViewController final : public screens::CommonViewController {
     Q_OBJECT
+    // The reading screen names the kind by this property, as it pushes the
+    // list by its scene id without knowing the class.
+    Q_PROPERTY(QString annotationType READ annotationTypeText WRITE setAnnotationTypeText)
 public:
     // The factory and the opener outlive the screen.
     AnnotationListViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
@@ -46,6 +49,8 @@ public:
     // Written by the opener before the screen shows; the list loads then.
     void setAnnotationType(std::string annotationType) { mAnnotationType = std::move(annotationType); }
     const std::string& annotationType() const { return mAnnotationType; }
+    QString annotationTypeText() const { return QString::fromStdString(mAnnotationType); }
+    void setAnnotationTypeText(const QString& annotationType) { mAnnotationType = annotationType.toStdString(); }
     void setScriptureController(screens::Screen* readingScreen) { mReadingScreen.set(readingScreen); }
     const std::string& sortOrder() const { return mSortOrder; }
     // The note of the last edit command, for the note editor.

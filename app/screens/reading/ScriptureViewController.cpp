@@ -1,10 +1,13 @@
 #include "app/screens/reading/ScriptureViewController.h"
 
+
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/platform/Animator.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/framework/NavigationController.h"
+#include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
@@ -40,6 +43,11 @@ ScriptureViewController::~ScriptureViewController() {
     if (mDefaultsObserver != 0) {
         mState.prefs->removeObserver(mDefaultsObserver);
     }
+    if (mSlideMenuAnimation != 0) {
+        mPorts.animator.stop(mSlideMenuAnimation);
+    }
+    // The menu may stand in the window rather than in this screen.
+    delete mSlideMenu.data();
     // The pages ask this screen for things until they go.
     delete mPager;
 }
@@ -77,6 +85,7 @@ void ScriptureViewController::viewDidLoad() {
     setFocusProxy(mPager);
 
     buildNavigationItems();
+    buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
     }
@@ -141,9 +150,13 @@ void ScriptureViewController::buildNavigationItems() {
     mBookButton = makeBarButton(left, QString());
     mChapterButton = makeBarButton(left, QString());
     mContentsTitle = makeBarButton(left, QString());
+    mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
+    mMenuButton->setToolTip(tr("Menu (F9)"));
+    leftLayout->addWidget(mMenuButton);
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
+    connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });

@@ -6,8 +6,12 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +21,10 @@ class QToolButton;
 namespace vellumry::platform {
 class Animator;
 class UrlOpener;
+} // namespace vellumry::platform
+
+namespace vellumry::navigation {
+class SlideMenuViewController;
 }
 
 namespace vellumry::services {
@@ -40,7 +48,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::SettingsReturnTarget,
                                       public settings::TextAppearanceTarget,
                                       public navigation::PickerReturnTarget,
-                                      public annotations::ListReturnTarget {
+                                      public annotations::ListReturnTarget,
+                                      public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -163,6 +172,30 @@ public:
     void rebuildCurrentChapter() override;
     void listReturned() override;
 
+    // --- The slide menu and its actions ---
+    // Where the share sheet sends mail; none leaves it only the copy.
+    navigation::SlideMenuViewController* slideMenu() const;
+    QToolButton* menuButton() const { return mMenuButton; }
+    // The menu button and F9: pauses the audio, slides the menu in.
+    void slideMenuButtonPressed() { showSlideMenu(); }
+    void showSlideMenu();
+    // navigation::SlideMenuDelegate
+    void closeSlideMenu() override;
+    void slideMenuItemSelected(const std::string& actionId) override;
+    bool hasSettingsToShow() override;
+    void homeButtonPressed();
+    bool currentBookIsSongBook() const;
+    void shareApp();
+    // The text shareApp offers and its subject.
+    std::pair<QString, QString> shareAppText() const;
+    void showSearch();
+    void showAnnotationList(std::string_view annotationType);
+    void showBookmarkList();
+    void showNoteList();
+    void showHighlightList();
+    void showHistory();
+    void showLayoutConfiguration();
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -207,6 +240,17 @@ private:
     QToolButton* mNextButton = nullptr;
     std::unique_ptr<HorizontalSwipe> mPageTurns;
     std::uint64_t mDefaultsObserver = 0;
+
+    void buildSlideMenu();
+    // Pushes the registered scene, or a screen that says it is missing.
+    void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {});
+    void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
+
+    // The menu lives in the window while it shows; this screen deletes it.
+    QPointer<navigation::SlideMenuViewController> mSlideMenu;
+    std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
+    std::uint64_t mSlideMenuAnimation = 0;
+    QToolButton* mMenuButton = nullptr;
 };
 
 } // namespace vellumry::reading

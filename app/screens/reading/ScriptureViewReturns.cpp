@@ -11,6 +11,7 @@
 #include "app/screens/navigation/ChapterCollectionViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/SettingsViewController.h"
+#include "app/screens/settings/TextSizeViewController.h"
 #include "app/services/Scripture.h"
 
 #include <QToolButton>
@@ -55,6 +56,11 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
         if (auto* chapters = dynamic_cast<navigation::ChapterCollectionViewController*>(&destination)) {
             model::BookCollection* collection = scripture().currentBookCollection();
             chapters->setCurrentBook(collection != nullptr ? collection->mCurrentBook : nullptr);
+        }
+    } else if (segue.identifier == model::Constants::textSizeSegue ||
+               segue.identifier == model::Constants::textSize2Segue) {
+        if (auto* textSize = dynamic_cast<settings::TextSizeViewController*>(&destination)) {
+            textSize->setRootViewController(this);
         }
     } else if (segue.identifier == model::Constants::settingsSegue) {
         if (auto* settingsScreen = dynamic_cast<settings::SettingsViewController*>(&destination)) {

@@ -36,6 +36,7 @@ public:
     // The reading screen to refresh on leaving; it is asked for its
     // SettingsReturnTarget side, and forgotten when it goes.
     void setScriptureView(screens::Screen* readingScreen);
+    screens::Screen* scriptureView() const { return mScriptureView; }
 
     const std::optional<IndexPath>& selectedIndexPath() const { return mSelectedIndexPath; }
     QListWidget& settingsTable() { return *mTable; }

@@ -29,6 +29,7 @@ public:
     // The reading screen that presented the popover; asked for its
     // TextAppearanceTarget side.
     void setRootViewController(screens::Screen* readingScreen) { mRootViewController = readingScreen; }
+    screens::Screen* rootViewController() const { return mRootViewController; }
 
     QSlider& slider() { return *mSlider; }
     QFrame& textSizeView() { return *mTextSizeView; }
