@@ -65,7 +65,6 @@ struct MenuRun {
             }
         }
         window.resize(1024, 768);
-        reading->setUrlOpener(&urlOpener);
         navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
         window.show();
         settle();
@@ -90,7 +89,7 @@ struct MenuRun {
     screens::SceneRegistry registry;
     QStackedWidget window;
     screens::Navigator navigator{window, registry};
-    ScriptureViewController* reading = new ScriptureViewController(context, {webViews, animator});
+    ScriptureViewController* reading = new ScriptureViewController(context, {webViews, animator, &urlOpener});
 };
 
 TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
