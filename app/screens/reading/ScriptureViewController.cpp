@@ -230,6 +230,13 @@ double ScriptureViewController::currentScrollFraction() const {
     return 0;
 }
 
+void ScriptureViewController::stopChapterAudio() {
+    if (mState.currentChapterHasAudio) {
+        pauseAudio();
+        cancelDownload(true);
+    }
+}
+
 void ScriptureViewController::prepareAudio() {
     mState.currentChapterHasAudio = mState.book != nullptr && mState.book->currentChapterHasAudio();
 }

@@ -223,7 +223,10 @@ private:
     void cancelDownload(bool /*markNeeded*/) {}
     void queueFirstTimingOfPage(int /*chapter*/) {}
     void showSongList() {}
-    void stopPlayingForPick();
+    // Pauses the chapter's audio and stops (and marks as needed) its download,
+    // before the reader moves elsewhere.
+    void stopChapterAudio();
+    bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList() { mState.displayingSongList = false; }

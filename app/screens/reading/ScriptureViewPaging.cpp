@@ -201,10 +201,7 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
     mState.switchingToChapterNumber = -1;
     mState.pagingInProgress = true;
     mState.fontSizeChanged = false;
-    if (mState.currentChapterHasAudio) {
-        pauseAudio();
-        cancelDownload(true);
-    }
+    stopChapterAudio();
     if (ScripturePageViewController* page = mState.nextPageView) {
         mState.currentPageView = page;
         mState.nextPageView = nullptr;

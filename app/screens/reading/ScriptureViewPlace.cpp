@@ -264,32 +264,26 @@ bool ScriptureViewController::goToChapter(int32_t chapter) {
 }
 
 bool ScriptureViewController::nextChapter() {
-    if (mState.currentChapterHasAudio) {
-        pauseAudio();
-        cancelDownload(true);
-    }
-    if (mState.book == nullptr || !mState.book->hasNextChapter()) {
-        return false;
-    }
-    mState.scrollOffsetPrevious = currentScrollFraction();
-    setChapterNumber(mState.chapterNumber + 1);
-    mState.scrollOffsetLoad = mState.scrollOffsetNext;
-    mState.scrollOffsetNext = 0;
-    return true;
+    return stepChapter(true);
 }
 
 bool ScriptureViewController::previousChapter() {
-    if (mState.currentChapterHasAudio) {
-        pauseAudio();
-        cancelDownload(true);
-    }
-    if (mState.book == nullptr || !mState.book->hasPreviousChapter()) {
+    return stepChapter(false);
+}
+
+bool ScriptureViewController::stepChapter(bool forward) {
+    stopChapterAudio();
+    if (mState.book == nullptr || !(forward ? mState.book->hasNextChapter() : mState.book->hasPreviousChapter())) {
         return false;
     }
-    mState.scrollOffsetNext = currentScrollFraction();
-    setChapterNumber(mState.chapterNumber - 1);
-    mState.scrollOffsetLoad = mState.scrollOffsetPrevious;
-    mState.scrollOffsetPrevious = 0;
+    // The chapter left keeps its scroll position for a step back to it; the
+    // chapter reached opens where it was left, if it was.
+    double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;
+    double& reached = forward ? mState.scrollOffsetNext : mState.scrollOffsetPrevious;
+    left = currentScrollFraction();
+    setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
+    mState.scrollOffsetLoad = reached;
+    reached = 0;
     return true;
 }
 

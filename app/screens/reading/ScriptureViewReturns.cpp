@@ -79,13 +79,6 @@ void ScriptureViewController::performUnwind(std::string_view action, const scree
     }
 }
 
-void ScriptureViewController::stopPlayingForPick() {
-    if (mState.currentChapterHasAudio) {
-        pauseAudio();
-        cancelDownload(true);
-    }
-}
-
 void ScriptureViewController::goToPickedChapter(const navigation::ChapterCollectionViewController& source) {
     if (source.selectedVerse() != 0) {
         mState.mVerseNumber = std::to_string(source.selectedVerse());
@@ -101,7 +94,7 @@ void ScriptureViewController::selectBook(const navigation::BookCollectionViewCon
 }
 
 void ScriptureViewController::selectChapter(const navigation::ChapterCollectionViewController& source) {
-    stopPlayingForPick();
+    stopChapterAudio();
     goToPickedChapter(source);
 }
 
@@ -110,7 +103,7 @@ void ScriptureViewController::selectIntroduction() {
 }
 
 void ScriptureViewController::selectBookAndChapter(const navigation::ChapterCollectionViewController& source) {
-    stopPlayingForPick();
+    stopChapterAudio();
     resetScrollOffsets();
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(source.bookIndex()));
@@ -118,7 +111,7 @@ void ScriptureViewController::selectBookAndChapter(const navigation::ChapterColl
 }
 
 void ScriptureViewController::selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) {
-    stopPlayingForPick();
+    stopChapterAudio();
     resetScrollOffsets();
     setBookNumber(static_cast<int>(source.bookIndex()));
     setChapterNumber(0);
