@@ -51,7 +51,7 @@ void CommonLayoutViewController::colourTable(QWidget& table) {
 
 std::string CommonLayoutViewController::selection(int row) const {
     return row >= 0 && static_cast<std::size_t>(row) < mSelections.size() ? mSelections[static_cast<std::size_t>(row)]
-                                                                           : std::string();
+                                                                          : std::string();
 }
 
 void CommonLayoutViewController::setSelection(int row, std::string bcId) {
@@ -166,7 +166,7 @@ void CommonLayoutViewController::keepThirdRowApart() {
 }
 
 std::optional<std::string> CommonLayoutViewController::duplicateReplacement(std::string_view bcId,
-                                                                           std::string_view otherBcId) const {
+                                                                            std::string_view otherBcId) const {
     if (bcId != otherBcId) {
         return std::nullopt;
     }

@@ -4,7 +4,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-
 namespace vellumry::layouts {
 
 LayoutTabBarViewController::LayoutTabBarViewController(QWidget* parent) : screens::Screen(parent) {

@@ -28,10 +28,8 @@ TEST_F(LayoutConfigViewControllerTest, offersOneTabPerEnabledLayoutAndHidesABarO
         bool barHidden;
     };
     const std::vector<Case> cases{
-        {true, true, true, 0, 1, 2, false},
-        {false, true, false, -1, 0, -1, true},
-        {true, false, true, 0, -1, 1, false},
-        {false, false, true, -1, -1, 0, true},
+        {true, true, true, 0, 1, 2, false},       {false, true, false, -1, 0, -1, true},
+        {true, false, true, 0, -1, 1, false},     {false, false, true, -1, -1, 0, true},
         {false, false, false, -1, -1, -1, false},
     };
     for (const Case& test : cases) {
@@ -69,7 +67,8 @@ TEST_F(LayoutConfigViewControllerTest, onlyTwoPanesEnabledShowsThatTabAsDisplaye
 }
 
 TEST_F(LayoutConfigViewControllerTest, opensOnTheStoredLayoutsTab) {
-    for (const std::string_view layout : {Constants::layoutSingle, Constants::layoutTwo, Constants::layoutVerseByVerse}) {
+    for (const std::string_view layout :
+         {Constants::layoutSingle, Constants::layoutTwo, Constants::layoutVerseByVerse}) {
         SCOPED_TRACE(layout);
         platform.prefs.setText(Constants::lastLayoutKey, std::string(layout));
         start();

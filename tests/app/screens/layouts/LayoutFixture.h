@@ -130,8 +130,8 @@ protected:
     }
 
     static CommonLayoutViewController& tab(LayoutConfigViewController& config, int index) {
-        auto* shown = dynamic_cast<CommonLayoutViewController*>(config.tabVC()->viewControllers().at(
-            static_cast<std::size_t>(index)));
+        auto* shown = dynamic_cast<CommonLayoutViewController*>(
+            config.tabVC()->viewControllers().at(static_cast<std::size_t>(index)));
         EXPECT_NE(shown, nullptr);
         return *shown;
     }
@@ -162,8 +162,8 @@ protected:
     void pick(CommonLayoutViewController& screen, int row, std::string_view listText) {
         QTest::mouseClick(screen.optionTable()->cell(row), Qt::LeftButton);
         QCoreApplication::processEvents();
-        auto* list = dynamic_cast<BCListTableViewController*>(
-            &screens::visibleControllerOrSelf(*navigator().topScreen()));
+        auto* list =
+            dynamic_cast<BCListTableViewController*>(&screens::visibleControllerOrSelf(*navigator().topScreen()));
         ASSERT_NE(list, nullptr) << "no list for row " << row;
         for (int listRow = 0; listRow < list->rowCount(); ++listRow) {
             if (list->cell(listRow)->bcNameLabel()->text().toStdString() == listText) {
