@@ -4,6 +4,7 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ReadingScenes.h"
@@ -51,6 +52,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     navigation::registerNavigationScenes(mScenes, mContext);
     reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
     annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
+    layouts::registerLayoutScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
