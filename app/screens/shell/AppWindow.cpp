@@ -6,6 +6,7 @@
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/search/SearchScenes.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
@@ -51,6 +52,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     navigation::registerNavigationScenes(mScenes, mContext);
     reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
     annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
+    search::registerSearchScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
