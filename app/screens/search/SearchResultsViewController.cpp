@@ -23,6 +23,8 @@
 #include "scripture/library/ALSReference.h"
 #include "scripture/writer/ReaderListPageWriter.h"
 
+#include <unicode/locid.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +36,21 @@
 namespace vellumry::search {
 
 using model::Constants;
+
+namespace {
+
+// The interface language's way of grouping digits; English (",") when
+// neither the edition nor the desktop names a language.
+std::string countLocale(const ALSConfig* config) {
+    const std::string locale = config != nullptr ? ReaderListPageWriter::localeOf(*config) : std::string();
+    const icu::Locale named(locale.c_str());
+    if (locale.empty() || std::string_view(named.getLanguage()).empty() || std::string_view(named.getVariant()) == "POSIX") {
+        return "en";
+    }
+    return locale;
+}
+
+} // namespace
 
 SearchResultsViewController::SearchResultsViewController(services::AppContext& context, SearchInfo& searchInfo,
                                                          SearchRunner& runner, QWidget* parent)
@@ -126,9 +143,7 @@ void SearchResultsViewController::loadView() {
             mHeaderTextFont = styleFont(fontName, kHeaderFontSize);
             mSearchResultLabel->setFont(*mHeaderTextFont);
         }
-        if (config() != nullptr) {
-            mLocale = ReaderListPageWriter::localeOf(*config());
-        }
+        mLocale = countLocale(config());
     }
 }
 
