@@ -52,9 +52,14 @@ std::string countLocale(const ALSConfig* config) {
 
 } // namespace
 
-SearchResultsViewController::SearchResultsViewController(services::AppContext& context, SearchInfo& searchInfo,
-                                                         SearchRunner& runner, QWidget* parent)
-    : screens::CommonViewController(context, parent), mSearchInfo(searchInfo), mRunner(runner) {
+SearchResultsViewController::SearchResultsViewController(services::AppContext& context,
+                                                         std::shared_ptr<SearchInfo> searchInfo,
+                                                         std::shared_ptr<SearchRunner> runner, QWidget* parent)
+    : screens::CommonViewController(context, parent),
+      mSearchInfoHolder(std::move(searchInfo)),
+      mSearchInfo(*mSearchInfoHolder),
+      mRunnerHolder(std::move(runner)),
+      mRunner(*mRunnerHolder) {
     loadView();
 }
 
@@ -144,6 +149,8 @@ void SearchResultsViewController::loadView() {
             mSearchResultLabel->setFont(*mHeaderTextFont);
         }
         mLocale = countLocale(config());
+        // Looked up once: the line is set again with every hit.
+        mStatusFormat = services->texts().localizedString("Search_Number_Found");
     }
 }
 
@@ -225,9 +232,7 @@ void SearchResultsViewController::searchEnded() {
 }
 
 void SearchResultsViewController::setStatus(int64_t count) {
-    services::EditionServices* services = scripture().services();
-    const std::string format = services != nullptr ? services->texts().localizedString("Search_Number_Found") : "";
-    mSearchResultLabel->setText(QString::fromStdString(formatSearchCount(format, count, mLocale)));
+    mSearchResultLabel->setText(QString::fromStdString(formatSearchCount(mStatusFormat, count, mLocale)));
 }
 
 QString SearchResultsViewController::statusText() const {

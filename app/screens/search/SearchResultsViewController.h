@@ -41,9 +41,9 @@ public:
     static constexpr int kContextFontSize = 17;
     static constexpr int kDefaultHeaderHeight = 22;
 
-    // The record and the runner outlive the screen.
-    SearchResultsViewController(services::AppContext& context, SearchInfo& searchInfo, SearchRunner& runner,
-                                QWidget* parent = nullptr);
+    // The record and the runner are shared with the other search scenes.
+    SearchResultsViewController(services::AppContext& context, std::shared_ptr<SearchInfo> searchInfo,
+                                std::shared_ptr<SearchRunner> runner, QWidget* parent = nullptr);
     ~SearchResultsViewController() override;
     Q_DISABLE_COPY_MOVE(SearchResultsViewController)
 
@@ -103,7 +103,11 @@ private:
     void updateIndexColumn();
     void appendIndexRow(int64_t section);
 
+    // Both kept while the screen lives: a screen that goes after the scenes
+    // can still stop its search and empty the record.
+    std::shared_ptr<SearchInfo> mSearchInfoHolder;
     SearchInfo& mSearchInfo;
+    std::shared_ptr<SearchRunner> mRunnerHolder;
     SearchRunner& mRunner;
     annotations::ReadingScreenLink mScriptureController;
 
@@ -118,6 +122,7 @@ private:
     std::optional<QFont> mHeaderTextFont;
     std::string mCurrentBookName;
     std::string mLocale;
+    std::string mStatusFormat;
     bool mSearchStarted = false;
     bool mSearchRunning = false;
     bool mSearchComplete = false;

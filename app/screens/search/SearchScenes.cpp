@@ -17,15 +17,15 @@ namespace {
 
 // What the search screens share for the run.
 struct SearchSession {
-    SearchInfo searchInfo;
+    std::shared_ptr<SearchInfo> searchInfo = std::make_shared<SearchInfo>();
     SearchRunnerFactory makeRunner;
-    std::unique_ptr<SearchRunner> runner;
+    std::shared_ptr<SearchRunner> runner;
 
-    SearchRunner& sharedRunner() {
+    std::shared_ptr<SearchRunner> sharedRunner() {
         if (!runner) {
             runner = makeRunner();
         }
-        return *runner;
+        return runner;
     }
 };
 

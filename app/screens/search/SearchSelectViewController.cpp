@@ -43,9 +43,11 @@ QHBoxLayout* switchRow(QLabel* label, QCheckBox* toggle) {
 
 } // namespace
 
-SearchSelectViewController::SearchSelectViewController(services::AppContext& context, SearchInfo& searchInfo,
-                                                       QWidget* parent)
-    : screens::CommonViewController(context, parent), mSearchInfo(searchInfo) {
+SearchSelectViewController::SearchSelectViewController(services::AppContext& context,
+                                                       std::shared_ptr<SearchInfo> searchInfo, QWidget* parent)
+    : screens::CommonViewController(context, parent),
+      mSearchInfoHolder(std::move(searchInfo)),
+      mSearchInfo(*mSearchInfoHolder) {
     loadView();
 }
 

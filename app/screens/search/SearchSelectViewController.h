@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,9 @@ class SpecialCharacterCell;
 class SearchSelectViewController final : public screens::CommonViewController {
     Q_OBJECT
 public:
-    // The record outlives the screen.
-    SearchSelectViewController(services::AppContext& context, SearchInfo& searchInfo, QWidget* parent = nullptr);
+    // The record is shared with the other search scenes.
+    SearchSelectViewController(services::AppContext& context, std::shared_ptr<SearchInfo> searchInfo,
+                               QWidget* parent = nullptr);
     ~SearchSelectViewController() override;
     Q_DISABLE_COPY_MOVE(SearchSelectViewController)
 
@@ -69,6 +71,7 @@ private:
     void textChanged();
     void keyboardShown(bool shown);
 
+    std::shared_ptr<SearchInfo> mSearchInfoHolder;
     SearchInfo& mSearchInfo;
     annotations::ReadingScreenLink mScriptureController;
     std::string mRangeButtonText;

@@ -208,5 +208,16 @@ TEST_F(SearchResultsTest, aRowsTextMarksItsMatchesInTheMatchFont) {
     EXPECT_EQ(&results->attributedText({bookPosition("GEN"), 0}), &text) << "made once";
 }
 
+TEST_F(SearchResultsTest, markupInTheEditionsTextShowsAsText) {
+    SearchResultsViewController* results = search("x");
+    ASSERT_NE(results, nullptr);
+    runner->hit("GEN", 1, 1, "<img src=x onerror=alert(1)> <b><u>x</u></b> &amp;");
+    settle();
+    const AttributedText& text = results->attributedText({bookPosition("GEN"), 0});
+    EXPECT_EQ(text.text, QStringLiteral("<img src=x onerror=alert(1)> x &amp;"));
+    ASSERT_EQ(text.formats.size(), 1);
+    EXPECT_EQ(text.formats[0].start, 29);
+}
+
 } // namespace
 } // namespace vellumry::search
