@@ -9,6 +9,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/search/SearchScenes.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/QtPageWebView.h"
@@ -53,6 +54,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
     annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
     layouts::registerLayoutScenes(mScenes, mContext);
+    search::registerSearchScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
