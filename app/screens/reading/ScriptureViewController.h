@@ -178,6 +178,12 @@ public:
     void viewWillTransitionToSize(QSize size);
     void setColorTheme(const std::string& theme);
     void changeTheme(const std::string& theme);
+    // How a popover this screen presents fits the window: a desktop window
+    // shows every popover as a layer, so the style is only what the screen
+    // asks for; the presented screen learns whether it is compact.
+    enum class PresentationStyle { FullScreen, CurrentContext, None };
+    PresentationStyle adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits);
+    void adaptPopover(screens::Screen& presented) override;
 
     // ScriptureView
     ReadingScreenState& readingState() override { return mState; }

@@ -11,6 +11,8 @@
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/settings/AudioSpeedViewController.h"
+#include "app/screens/settings/TextSizeViewController.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
@@ -286,6 +288,35 @@ void ScriptureViewController::changeTheme(const std::string& theme) {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
     }
+}
+
+// --- Popovers ------------------------------------------------------------------------------
+
+ScriptureViewController::PresentationStyle
+ScriptureViewController::adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits) {
+    PresentationStyle style = PresentationStyle::CurrentContext;
+    if (auto* common = dynamic_cast<screens::CommonViewController*>(&presented)) {
+        if (traits.isPad()) {
+            common->setCompactMode(false);
+        } else {
+            // A phone-like window is compact across.
+            common->setCompactMode(true);
+        }
+    }
+    // These stay popovers whatever the window.
+    if (presented.inherits("vellumry::screens::downloads::DownloadProgressViewController") ||
+        dynamic_cast<settings::TextSizeViewController*>(&presented) != nullptr ||
+        dynamic_cast<settings::AudioSpeedViewController*>(&presented) != nullptr) {
+        style = PresentationStyle::None;
+    }
+    return style;
+}
+
+void ScriptureViewController::adaptPopover(screens::Screen& presented) {
+    const screens::DeviceTraits traits = navigator() != nullptr
+                                             ? navigator()->traits().current()
+                                             : screens::DeviceTraits::forWindowSize(window()->size());
+    adaptivePresentationStyle(presented, traits);
 }
 
 } // namespace vellumry::reading

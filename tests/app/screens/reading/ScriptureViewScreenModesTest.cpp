@@ -3,6 +3,7 @@
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/settings/TextSizeViewController.h"
 #include "app/services/EditionServices.h"
 #include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
@@ -243,6 +244,38 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
 
     screen.changeTheme("Normal");
     EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+// --- Popovers ---
+
+// A popover learns whether the window is compact; the text-size popover
+// stays a popover on a phone-like window, another screen takes the context.
+TEST(ScriptureViewScreenModesTest, aPopoverIsToldWhetherTheWindowIsCompact) {
+    using Style = ScriptureViewController::PresentationStyle;
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    screens::DeviceTraits phone;
+    phone.idiom = screens::DeviceIdiom::Phone;
+    const screens::DeviceTraits pad;
+    settings::TextSizeViewController textSize(run.context);
+    screens::CommonViewController other(run.context);
+    struct Case {
+        screens::CommonViewController* presented;
+        screens::DeviceTraits traits;
+        Style style;
+        bool compact;
+    };
+    const Case cases[] = {
+        {&textSize, phone, Style::None, true},
+        {&textSize, pad, Style::None, false},
+        {&other, phone, Style::CurrentContext, true},
+        {&other, pad, Style::CurrentContext, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run.screen().adaptivePresentationStyle(*c.presented, c.traits), c.style);
+        EXPECT_EQ(c.presented->compactMode(), c.compact);
+    }
 }
 
 } // namespace
