@@ -8,6 +8,7 @@
 #include "app/platform/WebView.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -72,20 +73,6 @@ std::string decimalText(double value) {
         text += ".0";
     }
     return text;
-}
-
-void setBackground(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void setTint(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::WindowText, color);
-    widget.setPalette(palette);
 }
 
 } // namespace
@@ -266,21 +253,23 @@ void ScriptureViewController::setColorTheme(const std::string& theme) {
         return;
     }
     const services::ThemeColors& colors = services->colors();
-    setBackground(*this, colors.viewerBackgroundColor());
-    setBackground(*mBars.positionView, colors.audioBarBackgroundColor());
-    setBackground(*mBars.vwAudioButton, colors.audioBarBackgroundColor());
-    if (navigation::SlideMenuViewController* menu = slideMenu(); menu != nullptr && menu->slideMenuTable() != nullptr) {
-        setBackground(*menu->slideMenuTable(), colors.viewerBackgroundColor());
+    screens::setBackgroundColor(*this, colors.viewerBackgroundColor());
+    screens::setBackgroundColor(*mBars.positionView, colors.audioBarBackgroundColor());
+    screens::setBackgroundColor(*mBars.vwAudioButton, colors.audioBarBackgroundColor());
+    // The menu's table takes the page background, its rows the theme's
+    // colours for it.
+    if (navigation::SlideMenuViewController* menu = slideMenu()) {
+        menu->reloadTable();
     }
-    setBackground(*mBars.audioDividerLine, colors.borderColor("ui.pane1", scripture().currentBookCollection()));
+    screens::setBackgroundColor(*mBars.audioDividerLine, colors.borderColor("ui.pane1", scripture().currentBookCollection()));
     const QColor barTint = colors.textSelectBarBackgroundColor();
     const QColor iconTint = colors.textSelectBarIconColor();
     mBars.taskActionBar->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; } "
                                                       "QToolButton { color: %2; }")
                                            .arg(barTint.name(), iconTint.name()));
     const bool dark = colors.isDarkTheme();
-    setTint(*mBars.vwAudioButton, dark ? QColor(Qt::white) : QColor(Qt::black));
-    setTint(*mBars.btnMore, dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
+    screens::setTextColor(*mBars.vwAudioButton, dark ? QColor(Qt::white) : QColor(Qt::black));
+    screens::setTextColor(*mBars.btnMore, dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
 }
 
 void ScriptureViewController::changeTheme(const std::string& theme) {
