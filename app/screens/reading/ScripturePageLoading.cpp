@@ -84,10 +84,14 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         // A measurement of the page this one replaced will never finish.
         collection->mCurrentBook->pageDidLoad();
     }
-    // With resizeHtml the text size is applied to the page first; either
-    // way every position on it is measured again.
-    scripture().needToUpdateSectionHeaders = true;
-    markVersePositionsStale();
+    // With resizeHtml the text size is applied to the page first (at every
+    // later load too); either way every position on it is measured again.
+    if (resizeHtml) {
+        applyFontSize();
+    } else {
+        scripture().needToUpdateSectionHeaders = true;
+        markVersePositionsStale();
+    }
 
     if (pane1) {
         if (!verseNumber.empty()) {
@@ -162,11 +166,6 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
     }
     slot->pane1 = pane1;
     slot->delegate = this;
-}
-
-void ScripturePageViewController::applyColorTheme() {
-    // The page's own views take the theme in setColorTheme; recolouring the
-    // loaded text by page script is the colour theme's work on the page.
 }
 
 void ScripturePageViewController::markVersePositionsStale() {

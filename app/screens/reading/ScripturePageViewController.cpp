@@ -140,6 +140,7 @@ void ScripturePageViewController::buildViews() {
             pane->view().setNavigationHandler(
                 [this, view = &pane->view()](const std::string& address) { handleLink(*view, address); });
             watchTaps(*pane);
+            watchPinch(*pane, pane == mWebView.get());
         }
     }
 

@@ -143,6 +143,17 @@ public:
 
     // --- State and lifecycle ---
     void setColorTheme(const std::string& themeName);
+
+    // --- Text size ---
+    // Sets the configuration's font size on the shown panes' text.
+    void applyFontSize();
+    // Now, or at the end of the load when the page has not loaded yet.
+    void updateFontSize();
+    // The pinch on pane 1 and on pane 2: the text follows the fingers,
+    // scaled from its size when the pinch began.
+    void handlePinch(Qt::GestureState state, double scale);
+    void handlePinch2(Qt::GestureState state, double scale);
+    double pinchBeginFontSize = 0;
     void viewDidAppear(bool animated);
     void viewDidDisappear(bool animated);
     void viewDidLayoutSubviews();
@@ -240,6 +251,7 @@ private:
     // The last link dispatched, read when its popup opens.
     bool handleContentsLink(const std::string& address);
     void watchTaps(PageWebView& pane);
+    void watchPinch(PageWebView& pane, bool pane1);
     std::string mAnnotationHtml;
     std::shared_ptr<ALSLinks> mPopupLinks;
     std::string mPopupType;

@@ -85,6 +85,7 @@ void ScriptureViewController::viewDidLoad() {
     setFocusProxy(mPager);
 
     buildNavigationItems();
+    buildBars();
     buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
@@ -152,11 +153,14 @@ void ScriptureViewController::buildNavigationItems() {
     mContentsTitle = makeBarButton(left, QString());
     mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
     mMenuButton->setToolTip(tr("Menu (F9)"));
+    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
+    leftLayout->addWidget(mHomeButton);
     leftLayout->addWidget(mMenuButton);
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
     connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
+    connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
@@ -169,26 +173,17 @@ void ScriptureViewController::buildNavigationItems() {
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
     mPreviousButton->setToolTip(tr("Previous chapter"));
     mNextButton->setToolTip(tr("Next chapter"));
+    mAudioButton = makeBarButton(right, QStringLiteral("\U0001F508"));
+    mAudioOffButton = makeBarButton(right, QStringLiteral("\U0001F507"));
+    rightLayout->addWidget(mAudioButton);
+    rightLayout->addWidget(mAudioOffButton);
+    connect(mAudioButton, &QToolButton::clicked, this, [this] { turnAudioOn(); });
+    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { turnAudioOff(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
     connect(mPreviousButton, &QToolButton::clicked, this, [this] { turnToPreviousChapter(); });
     connect(mNextButton, &QToolButton::clicked, this, [this] { turnToNextChapter(); });
-}
-
-void ScriptureViewController::updateNavigationBar() {
-    // On the contents screen its title stands in the bar; on a chapter, the
-    // book and chapter buttons.
-    if (mContentsTitle == nullptr) {
-        return;
-    }
-    const bool contents = mState.displayingContents;
-    mContentsTitle->setVisible(contents);
-    mBookButton->setVisible(!contents);
-    mChapterButton->setVisible(!contents);
-    // The contents screen has no pages beside it.
-    mPreviousButton->setVisible(!contents);
-    mNextButton->setVisible(!contents);
 }
 
 void ScriptureViewController::didAppear() {
@@ -209,13 +204,6 @@ bool ScriptureViewController::hasFeature(std::string_view name) const {
 void ScriptureViewController::handlePageTap() {
     if (!mState.displayingContents) {
         toggleFullScreen();
-    }
-}
-
-void ScriptureViewController::toggleFullScreen() {
-    mState.fullscreen = !mState.fullscreen;
-    if (screens::NavigationController* navigation = navigationController()) {
-        navigation->setNavigationBarHidden(mState.fullscreen);
     }
 }
 
@@ -250,27 +238,13 @@ void ScriptureViewController::setCurrentTiming(const std::string& /*label*/, mod
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
-    // The page is written with the configuration's size: a fresh one takes it.
-    mState.forceReload = true;
-    mState.setInitialChapter = false;
-    const int chapter = mState.chapterNumber;
-    setBookNumber(mState.bookNumber);
-    goToChapter(chapter);
+    if (ScripturePageViewController* page = mState.currentPageView) {
+        page->applyFontSize();
+    }
 }
 
 void ScriptureViewController::changeColorTheme(const std::string& theme) {
-    if (config() != nullptr) {
-        config()->setCurrentColorTheme(theme);
-    }
-    if (services::EditionServices* services = scripture().services()) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, services->colors().viewerBackgroundColor());
-        setPalette(colours);
-        setAutoFillBackground(true);
-    }
-    if (ScripturePageViewController* page = mState.currentPageView) {
-        page->setColorTheme(theme);
-    }
+    changeTheme(theme);
 }
 
 } // namespace vellumry::reading

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
@@ -14,8 +16,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 class QToolButton;
 
@@ -133,6 +138,56 @@ public:
     void resetScrollOffsets();
     double currentScrollFraction() const;
 
+    // --- The bars around the page ---
+    const ReadingBars& bars() const { return mBars; }
+    // The navigation bar's buttons for a state (Constants::audioState...),
+    // left side and right side in the order they stand.
+    struct NavigationItems {
+        std::vector<QToolButton*> left;
+        std::vector<QToolButton*> right;
+    };
+    NavigationItems navigationItems(std::string_view audioState) const;
+    // The buttons the navigation bar shows now, in their order.
+    NavigationItems shownNavigationItems() const;
+    QToolButton* homeButton() const { return mHomeButton; }
+    QToolButton* audioButton() const { return mAudioButton; }
+    QToolButton* audioOffButton() const { return mAudioOffButton; }
+    // Each takes whether to hide.
+    void hideAudioBar(bool hide);
+    void hideAudioButtons(bool hide);
+    void hidePositionView(bool hide);
+    void hideImageAudioView(bool hide);
+    void hideImageTitleView(bool hide);
+    void hideActionBar(bool hide);
+    void hideColorBar(bool hide);
+    // A picture book shown with the window lying on its side.
+    bool isPictureBookLandscape() const;
+
+    // --- Full screen, orientation and theme ---
+    // The page's scroll position as a fraction of its height, 0 without a
+    // page or an answer; the scripts answer later, so the fraction does too.
+    void getScrollFraction(std::function<void(double)> done);
+    void scrollToFraction(double fraction);
+    bool prefersStatusBarHidden() const;
+    // The orientations the current book allows.
+    enum class OrientationMask { All, Portrait, Landscape };
+    OrientationMask supportedInterfaceOrientations() const;
+    static bool shouldAutorotate() { return true; }
+    // Takes the book's orientation lock; a rotation it asks for is logged,
+    // as a desktop window cannot be turned.
+    void applyOrientationLock(const model::Book& book);
+    // The window changed shape: the page keeps its place and the picture
+    // book's bars follow the new orientation.
+    void viewWillTransitionToSize(QSize size);
+    void setColorTheme(const std::string& theme);
+    void changeTheme(const std::string& theme);
+    // How a popover this screen presents fits the window: a desktop window
+    // shows every popover as a layer, so the style is only what the screen
+    // asks for; the presented screen learns whether it is compact.
+    enum class PresentationStyle { FullScreen, CurrentContext, None };
+    PresentationStyle adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits);
+    void adaptPopover(screens::Screen& presented) override;
+
     // ScriptureView
     ReadingScreenState& readingState() override { return mState; }
     double storyBookPageDuration(int32_t chapter) override;
@@ -218,7 +273,7 @@ private:
 
     // Placeholders the bars and the audio fill in.
     void updateNavigationBar();
-    void updateActionBar() {}
+    void updateActionBar();
     void prepareAudio();
     void updateAudioButtons(bool /*showPlay*/) {}
     void turnAudioOn() {}
@@ -257,6 +312,21 @@ private:
     std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;
+
+    // The bars around the page and the navigation bar's own buttons.
+    void buildBars();
+    void setupColorBar();
+    // Whether the page shown has verses selected.
+    bool currentPageHasSelection() const;
+    void setNeedsStatusBarAppearanceUpdate();
+    // A rotation the desktop cannot make: logged and left undone.
+    void forceOrientation(std::string_view orientation);
+    void resizeEvent(QResizeEvent* event) override;
+    ReadingBars mBars;
+    QToolButton* mHomeButton = nullptr;
+    QToolButton* mAudioButton = nullptr;
+    QToolButton* mAudioOffButton = nullptr;
+    std::optional<screens::DeviceOrientation> mLastOrientation;
 };
 
 } // namespace vellumry::reading

@@ -192,6 +192,9 @@ void ScriptureViewController::pageTransitionWillStart(screens::Screen& pending) 
     if (config() != nullptr) {
         page->setColorTheme(config()->getCurrentColorTheme());
     }
+    if (mState.fontSizeChanged) {
+        page->updateFontSize();
+    }
 }
 
 void ScriptureViewController::pageTransitionFinished(bool completed) {
