@@ -6,6 +6,7 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
@@ -49,6 +50,7 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::TextAppearanceTarget,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
+                                      public annotations::EditNoteDelegate,
                                       public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
@@ -196,6 +198,24 @@ public:
     void showHistory();
     void showLayoutConfiguration();
 
+    // --- The action bar and the colour bar, for the verses selected on the page ---
+    void actionHighlightPressed();
+    void actionNotePressed();
+    void actionBookmarkPressed();
+    void actionCopyPressed();
+    void actionSharePressed();
+    // `pen` is the identifier of the colour button pressed: its pen's number.
+    void colorButtonPressed(const std::string& pen);
+    void clearHighlightingPressed();
+    // The note editor, for a new note on the selection or for the note whose
+    // link the page kept.
+    void showNewNoteEditor();
+    void showSavedNoteEditor() override;
+    // annotations::EditNoteDelegate
+    void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
+    void noteUpdated() override;
+    void noteDeleted() override;
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -230,6 +250,8 @@ private:
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList() { mState.displayingSongList = false; }
+    // The page in place again, from fresh text, without moving the reader.
+    void reloadCurrentPageHtml();
 
     Ports mPorts;
     ReadingScreenState mState;
