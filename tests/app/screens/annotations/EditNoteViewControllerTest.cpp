@@ -188,6 +188,11 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
     EXPECT_EQ(reading->chapterNumber(), 3);
     EXPECT_EQ(shownBook(), "JHN");
+    // The page shown now leads to the note as it is now.
+    pane1().tapLink("N-0");
+    settle();
+    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().savedNoteAnnotation()->getText(), kTypedNote);
 }
 
 // --- The annotation list's note ---
@@ -243,6 +248,39 @@ TEST_F(EditNoteFromListTest, saveStoresTheTextDatedToTheNearestSecondAndTheListS
         EXPECT_NE(stored.find("date=\"" + c.storedDate + "\""), std::string::npos) << stored;
         EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
     }
+}
+
+TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownAgain) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    navigator.pop(*shown);
+    navigator.pop(*list);
+    settle();
+    reading->goToReference(ALSReference("JHN", 4, "1"), false);
+    settle();
+
+    list = nullptr;
+    std::unique_ptr<screens::Screen> made = navigator.instantiate(Constants::annotationListViewId);
+    list = dynamic_cast<AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType("note");
+    navigator.push(std::move(made), *reading);
+    settle();
+    dynamic_cast<platform::FakeWebView&>(list->webView()).tapLink("E-0");
+    settle();
+    shown = editor();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->setPlainText(QStringLiteral("changed from the list"));
+    shown->saveButton()->click();
+    navigator.pop(*list);
+    settle();
+
+    reading->goToReference(ALSReference("JHN", 3, "1"), false);
+    settle();
+    pane1().tapLink("N-0");
+    settle();
+    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().savedNoteAnnotation()->getText(), "changed from the list");
 }
 
 TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackKeepsItAsItWas) {
