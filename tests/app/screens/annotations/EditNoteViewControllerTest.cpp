@@ -3,6 +3,7 @@
 // the annotation list; what each of save, trash and back leaves in the
 // annotation files, and what the screen that opened the editor shows then.
 #include "app/screens/annotations/EditNoteViewController.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
@@ -35,7 +36,7 @@ std::string readFile(const fs::path& file) {
 }
 
 // A note typed with everything that could break a page, a script or a file.
-const std::string kTypedNote = "He said \"<b>born again</b>\" & 'anew'\n</script><!-- line two";
+const std::string kTypedNote = "He said \"<b>born again</b>\" & 'anew' in C:\\new\n</script><!-- line two";
 
 // A note on John 3:16, made on 2024-01-03 at 09:00.
 const std::string kNoteFile = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
@@ -169,6 +170,27 @@ TEST_F(EditNoteTest, noteOpenedFromItsLinkOnThePageShowsItsTextWithoutTheKeyboar
     EXPECT_FALSE(shown->isNewNote());
     EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
     EXPECT_FALSE(shown->noteView()->hasFocus());
+}
+
+TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecondLater) {
+    reading::registerReadingScenes(registry, context, webViews);
+    writeNoteFile();
+    openAt("JHN", 3);
+    pane1().tapLink("N-0");
+    page().recordTapPoint(QPoint(100, 100), *page().webView());
+    settle();
+    screens::Screen* popup = navigator.topScreen();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, reading);
+    ASSERT_TRUE(navigator.performSegue(Constants::editNoteFromAnnotationViewSegue, *popup));
+    settle();
+    EXPECT_EQ(navigator.presentationCount(), 0U) << "the popup has gone";
+    EXPECT_EQ(editor(), nullptr);
+    fakes.loop.advance(std::chrono::milliseconds(100));
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
 }
 
 TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {

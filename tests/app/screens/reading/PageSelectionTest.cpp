@@ -389,7 +389,7 @@ TEST_F(PageSelectionTest, aNoteGoesOnTheFirstVerseAsTypedAndIsStored) {
     open();
     tap("17");
     tap("16");
-    const std::string text = "He said \"<b>born again</b>\" & 'anew'\nsecond line";
+    const std::string text = "He said \"<b>born again</b>\" & 'anew' in C:\\new\nsecond line";
     page->addNote(text);
     EXPECT_FALSE(page->hasSelection());
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"note 16: " + text}));
