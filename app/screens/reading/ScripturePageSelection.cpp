@@ -309,20 +309,26 @@ std::string ScripturePageViewController::selectedTextWithReference() {
 
 void ScripturePageViewController::copySelection() {
     deselect(selectionEngine());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(selectedTextWithReference()));
+    // Without a chapter there is nothing to copy: the clipboard keeps what it had.
+    if (const std::string text = selectedTextWithReference(); !text.empty()) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
 void ScripturePageViewController::shareSelection() {
     deselect(selectionEngine());
-    const QString text = QString::fromStdString(selectedTextWithReference());
+    const std::string text = selectedTextWithReference();
+    mSelectedTextItems = ALSSelectedTextItems();
+    if (text.empty()) {
+        return;
+    }
     services::EditionServices* services = scripture().services();
     const QString subject =
         services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
-    auto* dialog = new ShareAppDialog(text, subject, mPorts.urlOpener, this);
+    auto* dialog = new ShareAppDialog(QString::fromStdString(text), subject, mPorts.urlOpener, this);
     dialog->setObjectName(QStringLiteral("shareSelectionDialog"));
     dialog->open();
-    mSelectedTextItems = ALSSelectedTextItems();
 }
 
 void ScripturePageViewController::editNoteSelected() {
