@@ -158,6 +158,7 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
     // The engine of the previous load lets go of the view before the new
     // one takes it.
     slot.reset();
+    ++mEngineGeneration;
     slot = std::make_unique<services::ScriptingEngine>(scripture());
     slot->attachWebView(webView);
     model::BookCollection* collection = pane1 ? currentBookCollection() : pane2BookCollection();

@@ -300,8 +300,7 @@ void ScripturePageViewController::viewDidAppear(bool animated) {
 }
 
 void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
-    // The selection on the page is cleared here too, once pages select.
-    viewAppeared = false;
+    clearSelectionOnDisappear();
 }
 
 void ScripturePageViewController::resizeEvent(QResizeEvent* event) {
@@ -411,9 +410,5 @@ void ScripturePageViewController::layoutPanes() {
         panes->setDirection(width() > height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
 }
-
-void ScripturePageViewController::selectedTextAdded(const std::string& /*id*/, bool /*pane1*/) {}
-
-void ScripturePageViewController::selectedTextRemoved(const std::string& /*id*/, bool /*pane1*/) {}
 
 } // namespace vellumry::reading

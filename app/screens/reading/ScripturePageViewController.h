@@ -3,6 +3,7 @@
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
+#include "scripture/library/ALSSelectedTextItems.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -190,6 +191,38 @@ public:
     const std::string& popupType() const { return mPopupType; }
     const std::shared_ptr<ALSAnnotation>& savedNoteAnnotation() const { return mSavedNoteAnnotation; }
 
+    // --- Text selection, highlights, bookmarks and notes ---
+    // The verses the reader tapped, all of one pane, in verse order. The
+    // reading screen replaces them with the ones a new note is for.
+    const ALSSelectedTextItems& selectedTextItems() const { return mSelectedTextItems; }
+    void setSelectedTextItems(ALSSelectedTextItems items) { mSelectedTextItems = std::move(items); }
+    // True while the selection is pane 1's (and when there is none yet).
+    bool pane1Selections() const { return mPane1Selections; }
+    bool hasSelection() const { return !mSelectedTextItems.isEmpty(); }
+    // Each operation below takes the marks off the page, stores what it
+    // changed in the selection's chapter (its annotation file written) and
+    // empties the selection; none touches the reading screen's bars.
+    // `color` is the pen's number as decimal text ("3"); a new pen replaces
+    // the old one.
+    void highlightSelection(const std::string& color);
+    void clearHighlighting();
+    // Adds a bookmark to the first selected verse, or removes its own; the
+    // page shows the change 0.1 s later.
+    void toggleBookmark();
+    // A note on the first selected verse.
+    void addNote(const std::string& text);
+    // The selected text with its reference (and the collection's message).
+    std::string selectedTextWithReference();
+    // Onto the clipboard; into the share dialog (copy or e-mail).
+    void copySelection();
+    void shareSelection();
+    void clearSelection();
+    // The note popup's "edit": 0.1 s later the reading screen opens the
+    // note editor for savedNoteAnnotation.
+    void editNoteSelected();
+    bool canPerformUnwind(std::string_view action) const override;
+    void performUnwind(std::string_view action, const screens::Segue& segue) override;
+
     // PagerPage
     void pageDidAppear(bool animated) override { viewDidAppear(animated); }
     void pageDidDisappear(bool animated) override { viewDidDisappear(animated); }
@@ -261,6 +294,26 @@ private:
     QPoint mPoint;
     // Delayed work checks it, so a page gone meanwhile is left alone.
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+
+    // The text selection.
+    services::ScriptingEngine* selectionEngine() const;
+    model::BookCollection* selectionCollection() const;
+    void switchSelectionPane(bool pane1);
+    void deselect(services::ScriptingEngine* engine);
+    void deselectAndClear(services::ScriptingEngine* engine);
+    void removeHighlighting(model::BookCollection* collection);
+    void saveChapterAnnotations(model::BookCollection* collection);
+    void showActionBar();
+    void hideActionBar();
+    void clearSelectionOnDisappear();
+    // Runs the script 0.1 s later in that pane, unless the page or the
+    // pane's page has been replaced meanwhile.
+    void runScriptShortlyAfter(bool pane1, std::string script);
+    ALSSelectedTextItems mSelectedTextItems;
+    bool mPane1Selections = true;
+    // Counts the bridges attached, so that delayed scripts reach only the
+    // page they were meant for.
+    std::uint64_t mEngineGeneration = 0;
 };
 
 } // namespace vellumry::reading

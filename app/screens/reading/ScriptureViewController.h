@@ -9,6 +9,7 @@
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
@@ -56,6 +57,7 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
+                                      public annotations::EditNoteDelegate,
                                       public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
@@ -254,6 +256,24 @@ public:
     void showHistory();
     void showLayoutConfiguration();
 
+    // --- The action bar and the colour bar, for the verses selected on the page ---
+    void actionHighlightPressed();
+    void actionNotePressed();
+    void actionBookmarkPressed();
+    void actionCopyPressed();
+    void actionSharePressed();
+    // `pen` is the identifier of the colour button pressed: its pen's number.
+    void colorButtonPressed(const std::string& pen);
+    void clearHighlightingPressed();
+    // The note editor, for a new note on the selection or for the note whose
+    // link the page kept.
+    void showNewNoteEditor();
+    void showSavedNoteEditor() override;
+    // annotations::EditNoteDelegate
+    void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
+    void noteUpdated() override;
+    void noteDeleted() override;
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -288,6 +308,8 @@ private:
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList() { mState.displayingSongList = false; }
+    // The page in place again, from fresh text, without moving the reader.
+    void reloadCurrentPageHtml();
 
     Ports mPorts;
     ReadingScreenState mState;
