@@ -95,6 +95,7 @@ void ScriptureViewController::buildBars() {
     setVisibleItems({mHomeButton, mMenuButton, mContentsTitle, mBookButton, mChapterButton}, items.left);
     setVisibleItems({mAudioButton, mAudioOffButton}, items.right);
     setupColorBar();
+    connectActionBar();
 }
 
 // --- The navigation bar -----------------------------------------------------
@@ -264,8 +265,39 @@ void ScriptureViewController::hideImageTitleView(bool hide) {
 // --- The selection's bars -----------------------------------------------------
 
 bool ScriptureViewController::currentPageHasSelection() const {
-    // The page keeps no selection of verses yet: no page has one.
-    return false;
+    const ScripturePageViewController* page = currentPage();
+    return page != nullptr && page->hasSelection();
+}
+
+void ScriptureViewController::setActionBarHidden(bool hidden) {
+    if (mBars.taskActionBar != nullptr) {
+        hideActionBar(hidden);
+    }
+}
+
+void ScriptureViewController::setColorBarHidden(bool hidden) {
+    if (mBars.colorBar != nullptr) {
+        hideColorBar(hidden);
+    }
+}
+
+void ScriptureViewController::setAudioBarHidden(bool hidden) {
+    if (mBars.audioDividerLine != nullptr && mState.book != nullptr) {
+        hideAudioBar(hidden);
+    }
+}
+
+void ScriptureViewController::connectActionBar() {
+    const std::pair<QAction*, void (ScriptureViewController::*)()> actions[] = {
+        {mBars.actionHighlightButton, &ScriptureViewController::actionHighlightPressed},
+        {mBars.actionNoteButton, &ScriptureViewController::actionNotePressed},
+        {mBars.actionBookmarkButton, &ScriptureViewController::actionBookmarkPressed},
+        {mBars.actionCopyButton, &ScriptureViewController::actionCopyPressed},
+        {mBars.actionShareButton, &ScriptureViewController::actionSharePressed},
+    };
+    for (const auto& [action, pressed] : actions) {
+        connect(action, &QAction::triggered, this, pressed);
+    }
 }
 
 void ScriptureViewController::updateActionBar() {
@@ -341,6 +373,8 @@ void ScriptureViewController::setupColorBar() {
             pen->setObjectName(identifier);
             pen->setData(identifier);
             bar.addAction(pen);
+            connect(pen, &QAction::triggered, this,
+                    [this, pen = identifier.toStdString()] { colorButtonPressed(pen); });
             if (QWidget* button = bar.widgetForAction(pen)) {
                 button->setAccessibleName(identifier);
                 button->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
@@ -351,6 +385,7 @@ void ScriptureViewController::setupColorBar() {
     auto* clear = new QAction(QIcon(QPixmap::fromImage(services::imageWithColor(Qt::white, side, side))), QString(),
                               &bar);
     clear->setObjectName(QStringLiteral("clearHighlighting"));
+    connect(clear, &QAction::triggered, this, &ScriptureViewController::clearHighlightingPressed);
     bar.addAction(clear);
     hideColorBar(true);
 }

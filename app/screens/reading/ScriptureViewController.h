@@ -162,6 +162,10 @@ public:
     void hideImageTitleView(bool hide);
     void hideActionBar(bool hide);
     void hideColorBar(bool hide);
+    // The page's selection shows and hides the bars through these.
+    void setActionBarHidden(bool hidden) override;
+    void setColorBarHidden(bool hidden) override;
+    void setAudioBarHidden(bool hidden) override;
     // A picture book shown with the window lying on its side.
     bool isPictureBookLandscape() const;
 
@@ -340,6 +344,7 @@ private:
     void setupColorBar();
     // Whether the page shown has verses selected.
     bool currentPageHasSelection() const;
+    void connectActionBar();
     void setNeedsStatusBarAppearanceUpdate();
     // A rotation the desktop cannot make: logged and left undone.
     void forceOrientation(std::string_view orientation);
