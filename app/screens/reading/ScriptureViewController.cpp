@@ -113,6 +113,7 @@ void ScriptureViewController::viewDidLoad() {
         changeColorTheme(config()->getCurrentColorTheme());
     }
     chooseFirstPage(restoreBookAndChapter());
+    applyAppLayoutDirection();
 }
 
 void ScriptureViewController::chooseFirstPage(bool restored) {

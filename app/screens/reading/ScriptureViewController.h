@@ -7,6 +7,8 @@
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
+#include "app/screens/navigation/SongBookIndexDelegate.h"
+#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include <string>
 #include <utility>
 
+class ALCWritingSystem;
 class QToolButton;
 
 namespace vellumry::platform {
@@ -49,7 +52,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::TextAppearanceTarget,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
-                                      public navigation::SlideMenuDelegate {
+                                      public navigation::SlideMenuDelegate,
+                                      public navigation::SongBookIndexDelegate {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -145,7 +149,7 @@ public:
                             bool completed) override;
 
     // settings::SettingsReturnTarget
-    void applyLayoutDirection() override {}
+    void applyLayoutDirection() override;
     // settings::TextAppearanceTarget
     void applyFontSizeToCurrentPage() override;
     void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
@@ -196,6 +200,19 @@ public:
     void showHistory();
     void showLayoutConfiguration();
 
+    // --- The song list and the interface direction ---
+    // The song list over the page area, while a song book's index shows.
+    navigation::SongListViewController* songList() const { return mSongbookList; }
+    QWidget* songbookContainer() const { return mSongbookContainer; }
+    void hideSongList();
+    // navigation::SongBookIndexDelegate: shows the song with that number.
+    void songSelected(int number) override;
+    // Applies the reader's "app-layout-direction"; a real change of direction
+    // builds the window's main screen anew (later, on the main loop).
+    void applyAppLayoutDirection();
+    void setInterfaceDirection(bool rightToLeft);
+    static bool isRightToLeft(const ALCWritingSystem* writingSystem);
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -222,14 +239,14 @@ private:
     void pauseAudio() {}
     void cancelDownload(bool /*markNeeded*/) {}
     void queueFirstTimingOfPage(int /*chapter*/) {}
-    void showSongList() {}
+    void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
     void stopChapterAudio();
     bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
-    void closeSongList() { mState.displayingSongList = false; }
+    void closeSongList();
 
     Ports mPorts;
     ReadingScreenState mState;
@@ -254,6 +271,10 @@ private:
     std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;
+
+    // The song list and the view that holds it over the page area.
+    QPointer<QWidget> mSongbookContainer;
+    QPointer<navigation::SongListViewController> mSongbookList;
 };
 
 } // namespace vellumry::reading
