@@ -47,10 +47,7 @@ ImageAnnotationViewController::ImageAnnotationViewController(services::AppContex
     setRightBarButton(close);
 }
 
-ImageAnnotationViewController::~ImageAnnotationViewController() {
-    // The view goes before the engine that it reports to.
-    mWebView.reset();
-}
+ImageAnnotationViewController::~ImageAnnotationViewController() = default;
 
 void ImageAnnotationViewController::setHtml(std::string html) {
     mHtml = std::move(html);

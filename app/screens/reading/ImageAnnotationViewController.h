@@ -57,8 +57,9 @@ private:
     void loadHtml();
 
     PageWebViewFactory& mWebViews;
-    std::unique_ptr<services::ScriptingEngine> mScriptingEngine;
     std::unique_ptr<PageWebView> mWebView;
+    // Goes before the view, which it detaches itself from.
+    std::unique_ptr<services::ScriptingEngine> mScriptingEngine;
     QFrame* mAnnotationView = nullptr;
     std::string mHtml;
     bool mViewLoaded = false;
