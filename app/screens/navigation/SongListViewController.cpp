@@ -104,9 +104,8 @@ void SongListViewController::selectSegment(int index) {
 }
 
 QPushButton* SongListViewController::segmentButton(int index) const {
-    return mTitleNumberOrderSelector != nullptr
-               ? qobject_cast<QPushButton*>(mTitleNumberOrderSelector->button(index))
-               : nullptr;
+    return mTitleNumberOrderSelector != nullptr ? qobject_cast<QPushButton*>(mTitleNumberOrderSelector->button(index))
+                                                : nullptr;
 }
 
 void SongListViewController::songListValueChanged() {
@@ -155,8 +154,7 @@ void SongListViewController::applyStyles() {
     const std::string family = services->fontManager().songTabsFontName(collection, book->getBook());
     QFont segmentFont = family.empty() ? QFont() : QFont(QString::fromStdString(family));
     segmentFont.setPointSize(kSegmentFontSize);
-    const std::pair<int, const char*> titles[] = {{kByNumber, "Song_List_By_Number"},
-                                                  {kByTitle, "Song_List_By_Title"}};
+    const std::pair<int, const char*> titles[] = {{kByNumber, "Song_List_By_Number"}, {kByTitle, "Song_List_By_Title"}};
     for (const auto& [segment, stringId] : titles) {
         QPushButton* button = segmentButton(segment);
         button->setText(QString::fromStdString(services->texts().localizedString(stringId)));

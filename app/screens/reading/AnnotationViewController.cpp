@@ -40,9 +40,8 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 AnnotationViewController::AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
                                                    QWidget* parent)
     : screens::CommonViewController(context, parent), mWebViews(webViews),
-      mOpenExternal([](const std::string& address) {
-          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-      }) {
+      mOpenExternal(
+          [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
     // The Close button stands on the bar from the start; a popover removes it.
     auto* close = new QPushButton(this);
     close->setObjectName(QStringLiteral("closeButton"));

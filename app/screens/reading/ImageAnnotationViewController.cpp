@@ -8,8 +8,8 @@
 #include "app/screens/reading/PopupPage.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
-#include "app/services/Scripture.h"
 #include "app/services/ScriptingEngine.h"
+#include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 
 #include <QFrame>

@@ -37,15 +37,14 @@ void applyFootnoteBackground(screens::Screen& popup, PageWebView& webView, servi
 }
 
 void fitPopoverToContent(screens::Screen& popup, PageWebView& webView) {
-    webView.view().runScript(kContentHeightScript,
-                             [shown = QPointer<screens::Screen>(&popup)](const platform::WebView::ScriptResult& result) {
-                                 if (!shown || !result.ok) {
-                                     return;
-                                 }
-                                 const int height = std::clamp(std::atoi(result.value.c_str()), 1,
-                                                               int{model::Constants::popupMaxHeight});
-                                 shown->setPreferredContentSize(QSize(shown->width(), height));
-                             });
+    webView.view().runScript(kContentHeightScript, [shown = QPointer<screens::Screen>(&popup)](
+                                                       const platform::WebView::ScriptResult& result) {
+        if (!shown || !result.ok) {
+            return;
+        }
+        const int height = std::clamp(std::atoi(result.value.c_str()), 1, int{model::Constants::popupMaxHeight});
+        shown->setPreferredContentSize(QSize(shown->width(), height));
+    });
 }
 
 } // namespace vellumry::reading

@@ -6,6 +6,7 @@
 #include "app/screens/reading/PageViewController.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace vellumry::reading {
@@ -17,28 +18,31 @@ constexpr int kLeadingOverhang = 3;
 
 // Keeps the container over the page area, a little wider on its left, as
 // the page area moves and resizes with the bars around it.
+// It goes with the container; the page area forgets it then by itself.
 class FollowPageArea final : public QObject {
 public:
-    FollowPageArea(QWidget& pageArea, QWidget& container) : QObject(&container), mPageArea(pageArea), mContainer(container) {
+    FollowPageArea(QWidget& pageArea, QWidget& container)
+        : QObject(&container), mPageArea(&pageArea), mContainer(container) {
         pageArea.installEventFilter(this);
         follow();
     }
-    ~FollowPageArea() override { mPageArea.removeEventFilter(this); }
-    FollowPageArea(const FollowPageArea&) = delete;
-    FollowPageArea& operator=(const FollowPageArea&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &mPageArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        if (watched == mPageArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
             follow();
         }
         return false;
     }
 
 private:
-    void follow() { mContainer.setGeometry(mPageArea.geometry().adjusted(-kLeadingOverhang, 0, 0, 0)); }
+    void follow() {
+        if (mPageArea) {
+            mContainer.setGeometry(mPageArea->geometry().adjusted(-kLeadingOverhang, 0, 0, 0));
+        }
+    }
 
-    QWidget& mPageArea;
+    QPointer<QWidget> mPageArea;
     QWidget& mContainer;
 };
 

@@ -42,14 +42,15 @@ protected:
     platform::FakeWebView& view() { return dynamic_cast<platform::FakeWebView&>(popup->webView()->view()); }
 
     std::size_t zoomScriptsRun() {
-        return static_cast<std::size_t>(std::ranges::count(view().scripts(), ImageAnnotationViewController::zoomScript()));
+        return static_cast<std::size_t>(
+            std::ranges::count(view().scripts(), ImageAnnotationViewController::zoomScript()));
     }
 
     // The reader's Ctrl+wheel over the page, one notch.
     void wheel(bool spread) {
         QWidget* target = popup->webView()->widget();
-        QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, spread ? 120 : -120),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, spread ? 120 : -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &event);
         fakes.loop.runPending();
     }
@@ -145,7 +146,8 @@ TEST_F(ImageAnnotationTest, onlyTheDarkThemeFramesThePopup) {
         SCOPED_TRACE(theme);
         context.scripture().loadedLibrary()->getConfig().setCurrentColorTheme(theme);
         ImageAnnotationViewController& shown = open();
-        EXPECT_EQ(shown.annotationView()->styleSheet().contains(QStringLiteral("border")), std::string(theme) == "Dark");
+        EXPECT_EQ(shown.annotationView()->styleSheet().contains(QStringLiteral("border")),
+                  std::string(theme) == "Dark");
     }
 }
 
@@ -159,8 +161,8 @@ TEST_F(ImageAnnotationTest, theChapterPageHandsItTheIllustrationPage) {
     ASSERT_FALSE(page->annotationHtml().empty());
     auto made = std::make_unique<screens::NavigationController>(
         std::make_unique<ImageAnnotationViewController>(context, webViews));
-    screens::Segue segue{std::string(Constants::imageAnnotationSegue), screens::SegueKind::Popover, page.get(),
-                         made.get(), {}};
+    screens::Segue segue{
+        std::string(Constants::imageAnnotationSegue), screens::SegueKind::Popover, page.get(), made.get(), {}};
     page->prepare(segue);
     auto* shown = dynamic_cast<ImageAnnotationViewController*>(made->visibleScreen());
     ASSERT_NE(shown, nullptr);
