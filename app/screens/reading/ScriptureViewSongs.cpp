@@ -1,60 +1,31 @@
-// The reading screen's song list: a song book's index laid over the page
+// The reading screen's song list: a song book's index in place of the page
 // area, and the song the reader picks in it.
 #include "app/screens/reading/ScriptureViewController.h"
 
 #include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/reading/PageViewController.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace vellumry::reading {
-
-namespace {
-
-// The list reaches this far past the page area's leading edge.
-constexpr int kLeadingOverhang = 3;
-
-// Keeps the container over the page area, a little wider on its left, as
-// the page area moves and resizes with the bars around it.
-// It goes with the container; the page area forgets it then by itself.
-class FollowPageArea final : public QObject {
-public:
-    FollowPageArea(QWidget& pageArea, QWidget& container)
-        : QObject(&container), mPageArea(&pageArea), mContainer(container) {
-        pageArea.installEventFilter(this);
-        follow();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == mPageArea && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
-            follow();
-        }
-        return false;
-    }
-
-private:
-    void follow() {
-        if (mPageArea) {
-            mContainer.setGeometry(mPageArea->geometry().adjusted(-kLeadingOverhang, 0, 0, 0));
-        }
-    }
-
-    QPointer<QWidget> mPageArea;
-    QWidget& mContainer;
-};
-
-} // namespace
 
 void ScriptureViewController::showSongList() {
     if (mPager == nullptr) {
         return;
     }
-    auto* container = new QWidget(this);
+    // The container takes the page area's place in the screen's layout, so
+    // it has the page area's size and follows it as the bars around it come
+    // and go.
+    QWidget* pageAreaParent = mPager->parentWidget();
+    auto* container = new QWidget(pageAreaParent);
     mSongbookContainer = container;
-    new FollowPageArea(*mPager, *container);
+    auto* box = qobject_cast<QBoxLayout*>(pageAreaParent->layout());
+    const int pageAreaIndex = box != nullptr ? box->indexOf(mPager) : -1;
+    if (pageAreaIndex >= 0) {
+        box->insertWidget(pageAreaIndex + 1, container, box->stretch(pageAreaIndex));
+    } else {
+        container->setGeometry(mPager->geometry());
+    }
 
     auto* list = new navigation::SongListViewController(context(), container);
     mSongbookList = list;
@@ -67,7 +38,6 @@ void ScriptureViewController::showSongList() {
     mPager->setVisible(false);
     mState.displayingSongList = true;
     container->show();
-    container->raise();
     updateNavigationBar();
 }
 

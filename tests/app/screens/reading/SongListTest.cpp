@@ -98,14 +98,17 @@ TEST_F(SongListTest, aSongBookOpensOnItsSongsByNumberOverThePageArea) {
     EXPECT_EQ(list->segmentButton(1)->text(), QStringLiteral("BY TITLE"));
     EXPECT_EQ(list->songListTable()->objectName(), QStringLiteral("songListTable"));
 
-    // The pages hide behind it; it covers the page area and 3 points more
-    // on the left.
+    // It stands in the page area's place, the pages hidden.
     EXPECT_TRUE(screen.pager()->isHidden());
     ASSERT_NE(screen.songbookContainer(), nullptr);
-    EXPECT_EQ(screen.songbookContainer()->geometry(), screen.pager()->geometry().adjusted(-3, 0, 0, 0));
+    const QRect pageArea = screen.songbookContainer()->geometry();
+    EXPECT_EQ(pageArea.width(), 800);
+    EXPECT_GT(pageArea.height(), 500);
     screen.resize(700, 500);
     settle();
-    EXPECT_EQ(screen.songbookContainer()->geometry(), screen.pager()->geometry().adjusted(-3, 0, 0, 0));
+    EXPECT_EQ(screen.songbookContainer()->width(), 700) << "it follows the page area";
+    EXPECT_EQ(screen.songbookContainer()->height(), pageArea.height() - 100);
+    EXPECT_TRUE(screen.songbookContainer()->isVisible());
 }
 
 TEST_F(SongListTest, theSelectorSwitchesBetweenTheBooksTwoOrders) {
