@@ -47,6 +47,7 @@ AnnotationViewController::AnnotationViewController(services::AppContext& context
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, [this] { donePushed(); });
     setRightBarButton(close);
+    setPreferredContentSize(kPopupSceneSize);
 }
 
 AnnotationViewController::~AnnotationViewController() = default;

@@ -42,7 +42,9 @@ AnnotationViewController2::AnnotationViewController2(services::AppContext& conte
     : screens::CommonViewController(context, parent), mWebViews(webViews),
       mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-      }) {}
+      }) {
+    setPreferredContentSize(kPopupSceneSize);
+}
 
 AnnotationViewController2::~AnnotationViewController2() = default;
 

@@ -45,6 +45,7 @@ ImageAnnotationViewController::ImageAnnotationViewController(services::AppContex
         }
     });
     setRightBarButton(close);
+    setPreferredContentSize(kIllustrationSceneSize);
 }
 
 ImageAnnotationViewController::~ImageAnnotationViewController() = default;

@@ -18,9 +18,15 @@ namespace vellumry::reading {
 
 namespace {
 
-// Answers the page's height as laid out at the popup's width.
+// Answers the height of the page's content at the popup's width: where
+// the body's content ends, with the space below it, however tall the page's
+// style makes the body itself.
 constexpr const char* kContentHeightScript =
-    "Math.ceil(Math.max(document.documentElement.scrollHeight, document.body ? document.body.scrollHeight : 0))";
+    "(function () { var body = document.body; if (!body) { return 0; }"
+    " var range = document.createRange(); range.selectNodeContents(body);"
+    " var style = getComputedStyle(body);"
+    " return Math.ceil(range.getBoundingClientRect().bottom + window.scrollY + parseFloat(style.paddingBottom)"
+    " + parseFloat(style.marginBottom)); })()";
 
 } // namespace
 

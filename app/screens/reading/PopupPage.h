@@ -8,9 +8,17 @@ namespace vellumry::services {
 class Scripture;
 }
 
+#include <QSize>
+
 namespace vellumry::reading {
 
 class PageWebView;
+
+// The size a link popup starts at, as its scene gives it: the width at which
+// its page is laid out and measured, and a height it keeps until then.
+inline constexpr QSize kPopupSceneSize{420, 240};
+// An illustration's popup, a little larger.
+inline constexpr QSize kIllustrationSceneSize{560, 420};
 
 // What the link popups share about the page they show.
 
