@@ -272,6 +272,9 @@ void ScriptureViewController::changeColorTheme(const std::string& theme) {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
     }
+    if (navigation::SongListViewController* songs = mSongbookList) {
+        songs->refreshStyles();
+    }
 }
 
 } // namespace vellumry::reading

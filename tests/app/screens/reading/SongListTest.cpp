@@ -12,6 +12,9 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
 #include "support/TestData.h"
 
 #include <QCoreApplication>
@@ -142,6 +145,18 @@ TEST_F(SongListTest, pickingASongShowsItAndTheListGoes) {
     ASSERT_NE(screen.songList(), nullptr);
     EXPECT_TRUE(screen.state().displayingSongList);
     EXPECT_EQ(rows(*screen.songList()), kByNumber);
+}
+
+TEST_F(SongListTest, aNewColourThemeRestylesTheListShown) {
+    open();
+    const auto background = [this] { return context.scripture().services()->colors().viewerBackgroundColor(); };
+    const QColor before = background();
+    screen.changeColorTheme("Dark");
+    ASSERT_NE(background(), before) << "the edition's dark theme has its own background";
+    SongListViewController& list = *screen.songList();
+    EXPECT_EQ(list.palette().color(QPalette::Window), background());
+    ASSERT_NE(list.cell(0), nullptr);
+    EXPECT_EQ(list.cell(0)->palette().color(QPalette::Window), background()) << "the rows are drawn anew";
 }
 
 TEST_F(SongListTest, aRowPassesItsSongNumberOnlyToADelegate) {
