@@ -114,6 +114,7 @@ void ScriptureViewController::viewDidLoad() {
         changeColorTheme(config()->getCurrentColorTheme());
     }
     chooseFirstPage(restoreBookAndChapter());
+    applyAppLayoutDirection();
 }
 
 void ScriptureViewController::chooseFirstPage(bool restored) {

@@ -11,6 +11,8 @@
 #include "app/screens/layouts/LayoutReturnTarget.h"
 #include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
+#include "app/screens/navigation/SongBookIndexDelegate.h"
+#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
 #include <QPointer>
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+class ALCWritingSystem;
 class QToolButton;
 
 namespace vellumry::platform {
@@ -58,7 +61,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
                                       public annotations::EditNoteDelegate,
-                                      public navigation::SlideMenuDelegate {
+                                      public navigation::SlideMenuDelegate,
+                                      public navigation::SongBookIndexDelegate {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -209,7 +213,7 @@ public:
                             bool completed) override;
 
     // settings::SettingsReturnTarget
-    void applyLayoutDirection() override {}
+    void applyLayoutDirection() override;
     // settings::TextAppearanceTarget
     void applyFontSizeToCurrentPage() override;
     void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
@@ -278,6 +282,19 @@ public:
     void noteUpdated() override;
     void noteDeleted() override;
 
+    // --- The song list and the interface direction ---
+    // The song list over the page area, while a song book's index shows.
+    navigation::SongListViewController* songList() const { return mSongbookList; }
+    QWidget* songbookContainer() const { return mSongbookContainer; }
+    void hideSongList();
+    // navigation::SongBookIndexDelegate: shows the song with that number.
+    void songSelected(int number) override;
+    // Applies the reader's "app-layout-direction"; a real change of direction
+    // builds the window's main screen anew (later, on the main loop).
+    void applyAppLayoutDirection();
+    void setInterfaceDirection(bool rightToLeft);
+    static bool isRightToLeft(const ALCWritingSystem* writingSystem);
+
 protected:
     void didAppear() override;
     void showEvent(QShowEvent* event) override;
@@ -304,14 +321,14 @@ private:
     void pauseAudio() {}
     void cancelDownload(bool /*markNeeded*/) {}
     void queueFirstTimingOfPage(int /*chapter*/) {}
-    void showSongList() {}
+    void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
     void stopChapterAudio();
     bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
-    void closeSongList() { mState.displayingSongList = false; }
+    void closeSongList();
     // The page in place again, from fresh text, without moving the reader.
     void reloadCurrentPageHtml();
 
@@ -354,6 +371,10 @@ private:
     QToolButton* mAudioButton = nullptr;
     QToolButton* mAudioOffButton = nullptr;
     std::optional<screens::DeviceOrientation> mLastOrientation;
+
+    // The song list and the view that holds it over the page area.
+    QPointer<QWidget> mSongbookContainer;
+    QPointer<navigation::SongListViewController> mSongbookList;
 };
 
 } // namespace vellumry::reading

@@ -277,6 +277,9 @@ void ScriptureViewController::changeTheme(const std::string& theme) {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
     }
+    if (navigation::SongListViewController* songs = mSongbookList) {
+        songs->refreshStyles();
+    }
 }
 
 // --- Popovers ------------------------------------------------------------------------------
