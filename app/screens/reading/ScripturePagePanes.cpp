@@ -49,6 +49,8 @@ namespace {
 constexpr int kDividerLine = 2;
 constexpr int kHandleLong = 40;
 constexpr int kHandleShort = 20;
+// The page's own scroll bar runs down the pane's trailing edge.
+constexpr int kScrollBarClearance = 20;
 
 // The eight border positions in the order their images are placed, with the
 // cell of the border grid each takes.
@@ -169,14 +171,15 @@ void ScripturePageViewController::placePaneOverlays() {
     mPaneDividerButton->move(line.center().x() - handle.width() / 2 + (line.width() % 2 == 0 ? 1 : 0),
                              line.center().y() - handle.height() / 2 + (line.height() % 2 == 0 ? 1 : 0));
     mPaneDividerButton->raise();
-    // Each configuration button at the top trailing corner of its pane.
+    // Each configuration button at the top trailing corner of its pane,
+    // clear of the page's scroll bar.
     const auto placeButton = [](QPushButton* button, QWidget* pane) {
         if (button == nullptr || pane == nullptr) {
             return;
         }
         button->adjustSize();
         const QRect area = pane->geometry();
-        button->move(area.right() - button->width() - 4, area.top() + 4);
+        button->move(area.right() - button->width() - kScrollBarClearance, area.top() + 4);
         button->raise();
     };
     placeButton(mPane1ConfigButton, mWebView ? mWebView->widget() : nullptr);

@@ -396,6 +396,7 @@ void ScripturePageViewController::viewWillTransitionToSize(QSize size) {
     }
     scripture().needToUpdateSectionHeaders = true;
     markVersePositionsStale();
+    realignPane2();
 }
 
 void ScripturePageViewController::selectedTextAdded(const std::string& /*id*/, bool /*pane1*/) {}

@@ -6,11 +6,16 @@
 #include "FakePlatform.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -412,6 +418,42 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
     EXPECT_EQ(pager.dataSource(), &source);
     EXPECT_DOUBLE_EQ(share(), before);
     page->setParent(nullptr);
+}
+
+// --- The configuration buttons ---
+
+TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConfiguration) {
+    loadEdition("two");
+    fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
+    fakes.prefs.setInteger(model::Constants::chapterNumberKey, 3);
+    screens::SceneRegistry registry;
+    registry.registerScene(model::Constants::layoutConfigControllerId,
+                           [] { return std::make_unique<screens::Screen>(); });
+    QStackedWidget window;
+    window.resize(1024, 768);
+    screens::Navigator navigator{window, registry};
+    auto* reading = new ScriptureViewController(context, {webViews, animator});
+    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    window.show();
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        fakes.loop.runPending();
+    }
+
+    ScripturePageViewController* page = reading->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->pane2WebView(), nullptr);
+    EXPECT_NE(pane(*page, true).html().find("loved the world, that he gave"), std::string::npos);
+    EXPECT_NE(pane(*page, false).html().find("loved the world that He gave His"), std::string::npos);
+    EXPECT_TRUE(page->panesSideBySide) << "a wide window";
+    EXPECT_EQ(page->pane1ConfigButton()->text(), QStringLiteral("WEB"));
+    EXPECT_EQ(page->pane2ConfigButton()->text(), QStringLiteral("BSB"));
+    ASSERT_TRUE(page->pane2ConfigButton()->isVisible());
+
+    QTest::mouseClick(page->pane2ConfigButton(), Qt::LeftButton);
+    ASSERT_FALSE(navigator.records().empty());
+    EXPECT_EQ(navigator.records().back().kind, screens::NavigationRecord::Kind::Popover);
+    EXPECT_EQ(navigator.records().back().sceneId, model::Constants::layoutConfigControllerId);
 }
 
 // --- The border's colours ---
