@@ -102,11 +102,13 @@ void ScripturePageViewController::scrollViewDidScroll(platform::WebView& scrollV
     if (scripture().needToUpdateSectionHeaders) {
         updatePaneSectionHeadingPositions();
     }
-    const std::optional<bool> pane = isPane1(scrollView);
+    // Only the moving pane's offsets make a record, each against its own
+    // page's positions: the follower's animated scroll changes nothing.
+    const bool pane1 = isPane1(scrollView) == true;
     model::BookCollection* collection = nullptr;
-    if (pane == true && pane1Scrolling) {
+    if (pane1 && pane1Scrolling) {
         collection = currentBookCollection();
-    } else if (pane2Scrolling) {
+    } else if (!pane1 && pane2Scrolling) {
         collection = pane2BookCollection();
     } else {
         return;

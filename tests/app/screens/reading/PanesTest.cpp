@@ -220,6 +220,9 @@ TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsEnd) {
     answerPositions(pane(*page, false), {{"1", 100}, {"2", 300}, {"3", 500}});
     report(*page, false, Kind::WillBeginDragging);
     report(*page, false, Kind::DidScroll, 290);
+    // Pane 1's offset means nothing on pane 2's page.
+    report(*page, true, Kind::DidScroll, 1000);
+    EXPECT_EQ(page->panesp->getFirstVisiblElementId(), std::optional<std::string>("2"));
     report(*page, false, Kind::DidEndDragging, 290, true);
     EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "still moving";
     report(*page, false, Kind::DidEndDecelerating, 290);
