@@ -4,6 +4,7 @@
 // border recoloured for the theme.
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
@@ -21,7 +22,10 @@
 #include "app/services/LayoutSettings.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Scripture.h"
+#include "app/services/Setting.h"
+#include "app/services/Settings.h"
 #include "scripture/config/ALSConfig.h"
+#include "support/TestData.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -490,6 +494,82 @@ TEST_F(PanesTest, borderImagesTakeTheThemeColoursAndKeepTheirTransparentPixels) 
         }
     }
     EXPECT_TRUE(background.isValid());
+}
+
+// An edition with a border of eight images around its chapters, for an
+// upright page 400 wide and 1000 high.
+TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path assets = services::testing::copySampleEdition(folder);
+    struct Piece {
+        const char* position;
+        int width;
+        int height;
+    };
+    const Piece pieces[] = {{"top-left", 40, 60},    {"top", 10, 60},    {"top_right", 40, 60},
+                            {"left", 40, 10},        {"right", 30, 10},  {"bottom-left", 40, 50},
+                            {"bottom", 10, 50},      {"bottom-right", 40, 50}};
+    std::string set = "  <border-images width=\"400\" height=\"1000\">\n";
+    for (const Piece& piece : pieces) {
+        const std::string file = std::string("border-") + piece.position + ".png";
+        QImage image(piece.width, piece.height, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(QString::fromStdString((assets / file).string()), "PNG"));
+        set += std::string("    <border-image pos=\"") + piece.position + "\" orient=\"portrait\"><filename>" + file +
+               "</filename></border-image>\n";
+    }
+    set += "  </border-images>\n";
+    services::testing::insertIntoConfig(assets, "  <contents-filename>", set);
+    services::testing::insertIntoConfig(assets, "  </features>", "    <feature name=\"show-border\" value=\"true\"/>\n");
+
+    services::testing::FakePlatform fakes{assets};
+    fakes.prefs.set(services::LayoutSettings::LAST_LAYOUT_KEY, std::string("two"));
+    services::AppContext context{fakes.platform()};
+    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+    platform::FakeAnimator animator{fakes.loop};
+    testing::FakePageWebViewFactory webViews{fakes.loop};
+    QuietReadingScreen readingScreen{fakes.prefs, context.player()};
+    model::BookCollection& collection = *context.scripture().currentBookCollection();
+    model::Book* john = collection.flattenedBook(collection.bookIndex("JHN"));
+    ScripturePageViewController page(context, ScripturePageViewController::Ports{webViews, animator});
+    page.setScriptureView(&readingScreen);
+    page.resize(800, 1000);
+    page.chapterNumber = 3;
+    page.setHtml(context.scripture().pageText(collection.id(), john, 3, true));
+    page.loadViewIfNeeded();
+    page.show();
+    fakes.loop.runPending();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(page.showsBorder());
+    // Upright, with the set's totals upright too: 800 / 400 across and
+    // 1000 / 1000 down.
+    const ScripturePageViewController::BorderSizes& sizes = page.borderSizes;
+    EXPECT_EQ(sizes.topLeftWidth, 80);
+    EXPECT_EQ(sizes.topLeftHeight, 60);
+    EXPECT_EQ(sizes.topImageHeight, 60);
+    EXPECT_EQ(sizes.leftImageWidth, 80);
+    EXPECT_EQ(sizes.rightImageWidth, 60);
+    EXPECT_EQ(sizes.bottomImageHeight, 50);
+    EXPECT_EQ(sizes.bottomRightImageWidth, 80);
+    EXPECT_EQ(page.borderImageView("TL")->size(), QSize(80, 60));
+    EXPECT_EQ(page.borderImageView("TP")->height(), 60);
+    EXPECT_EQ(page.borderImageView("L")->width(), 80);
+    // Pane 2 has half of the height between the top and bottom borders.
+    EXPECT_EQ(page.pane2Size, (1000 - 60 - 50) / 2);
+    // White in the images became the page's background.
+    const QColor background(QString::fromStdString(context.scripture().config().getViewerBackgroundColor()));
+    const QImage shown = page.borderImageView("TP")->pixmap().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0).name(), background.name());
+
+    // The reader turns the border off: the pieces shrink to nothing.
+    services::Setting* showBorder = context.scripture().settings().setting("show-border");
+    if (showBorder != nullptr) {
+        showBorder->setValue("false");
+        page.viewDidLayoutSubviews();
+        EXPECT_EQ(page.borderImageView("TL")->size(), QSize(0, 0));
+        EXPECT_EQ(page.pane2Size, 500);
+    }
 }
 
 } // namespace
