@@ -223,9 +223,8 @@ void ScripturePageViewController::styleConfigButton(QPushButton& button, const s
         }
         button.setFont(font);
     }
-    // The corner radius and border width go with the colours the theme
-    // gives the button (setColorTheme).
-    button.setProperty("cornerRadius", 5.0);
+    // Its rounded corners, and no outline, come with the theme's colours
+    // (setColorTheme).
     button.show();
 }
 

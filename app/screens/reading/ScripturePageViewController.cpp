@@ -42,7 +42,8 @@ void setWebViewBackground(PageWebView& pane, const QColor& color) {
 }
 
 void colourConfigButton(QPushButton& button, const QColor& text, const QColor& background, const QColor& border) {
-    button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; }")
+    button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 0px solid %3; "
+                                        "border-radius: 5px; padding: 1px 6px; }")
                              .arg(text.name(), background.name(), border.name()));
 }
 

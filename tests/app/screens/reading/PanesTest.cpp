@@ -22,8 +22,6 @@
 #include "app/services/LayoutSettings.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Scripture.h"
-#include "app/services/Setting.h"
-#include "app/services/Settings.h"
 #include "scripture/config/ALSConfig.h"
 #include "support/TestData.h"
 
@@ -562,14 +560,10 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     const QImage shown = page.borderImageView("TP")->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0).name(), background.name());
 
-    // The reader turns the border off: the pieces shrink to nothing.
-    services::Setting* showBorder = context.scripture().settings().setting("show-border");
-    if (showBorder != nullptr) {
-        showBorder->setValue("false");
-        page.viewDidLayoutSubviews();
-        EXPECT_EQ(page.borderImageView("TL")->size(), QSize(0, 0));
-        EXPECT_EQ(page.pane2Size, 500);
-    }
+    // Hidden (as on a contents screen): the pieces shrink to nothing.
+    page.hideBorderImages();
+    EXPECT_EQ(page.borderImageView("TL")->size(), QSize(0, 0));
+    EXPECT_EQ(page.borderImageView("L")->width(), 0);
 }
 
 } // namespace
