@@ -6,6 +6,7 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/layouts/LayoutReturnTarget.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
@@ -49,6 +50,7 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::TextAppearanceTarget,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
+                                      public layouts::LayoutReturnTarget,
                                       public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
@@ -81,6 +83,7 @@ public:
     // Shows that chapter (0: the introduction) of the current book.
     void setChapterNumber(int chapterNumber) override;
     void setForceReload(bool forceReload) override { mState.forceReload = forceReload; }
+    void setInitialChapter(bool setInitialChapter) override { mState.setInitialChapter = setInitialChapter; }
 
     // The book at that position and, in the two-pane layout, the same book
     // in the second pane's collection; makeCurrent makes the first the
