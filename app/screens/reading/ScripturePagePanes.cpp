@@ -10,6 +10,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/framework/WindowTraits.h"
+#include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/reading/KenBurnsTransition.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/PageWebView.h"
@@ -240,6 +241,10 @@ void ScripturePageViewController::showLayoutConfigPopover() {
     std::unique_ptr<screens::Screen> screen = navigator->instantiate(model::Constants::layoutConfigControllerId);
     if (!screen) {
         return;
+    }
+    // The reading screen shows the new layout once it is chosen.
+    if (auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(screen.get())) {
+        layout->setScriptureView(dynamic_cast<screens::Screen*>(resolveScriptureView()));
     }
     // Always below the first pane's button, whichever control asked.
     screens::PopoverAnchor anchor;

@@ -12,6 +12,8 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
+#include "app/screens/layouts/LayoutConfigViewController.h"
+#include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -432,8 +434,7 @@ TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConf
     fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
     fakes.prefs.setInteger(model::Constants::chapterNumberKey, 3);
     screens::SceneRegistry registry;
-    registry.registerScene(model::Constants::layoutConfigControllerId,
-                           [] { return std::make_unique<screens::Screen>(); });
+    layouts::registerLayoutScenes(registry, context);
     QStackedWidget window;
     window.resize(1024, 768);
     screens::Navigator navigator{window, registry};
@@ -459,6 +460,9 @@ TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConf
     ASSERT_FALSE(navigator.records().empty());
     EXPECT_EQ(navigator.records().back().kind, screens::NavigationRecord::Kind::Popover);
     EXPECT_EQ(navigator.records().back().sceneId, model::Constants::layoutConfigControllerId);
+    auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(navigator.topScreen());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->scriptureView(), reading) << "the screen to show the layout chosen";
 }
 
 // --- The border's colours ---
