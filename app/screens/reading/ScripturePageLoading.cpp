@@ -34,6 +34,7 @@ void ScripturePageViewController::loadHtml() {
     }
     const std::filesystem::path base = scripture().assetsFolder();
     platform::WebView& pane1 = mWebView->view();
+    mPaneShowing[0] = false;
     pane1.loadHtml(mHtml.value_or(std::string()), base, [this, &pane1](bool loaded) {
         // A load that failed, or that another replaced, leaves the pane as it is.
         if (loaded) {
@@ -44,6 +45,7 @@ void ScripturePageViewController::loadHtml() {
     });
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         platform::WebView& pane2 = mPane2WebView->view();
+        mPaneShowing[1] = false;
         pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
             if (loaded) {
                 pageDidFinishLoad(pane2);
@@ -75,6 +77,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         return;
     }
     const bool pane1 = *pane;
+    mPaneShowing[pane1 ? 0 : 1] = true;
     fadeIn(pane1);
     applyTextSelectionSetting(webView);
     attachScriptingEngine(webView, pane1);
@@ -167,28 +170,6 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
     }
     slot->pane1 = pane1;
     slot->delegate = this;
-}
-
-void ScripturePageViewController::markVersePositionsStale() {
-    for (model::BookCollection* collection :
-         {currentBookCollection(), scripture().isTwoPaneLayout() ? pane2BookCollection() : nullptr}) {
-        if (collection != nullptr && collection->mCurrentBook != nullptr) {
-            collection->mCurrentBook->setNeedToUpdateVersePositions(true);
-        }
-    }
-}
-
-void ScripturePageViewController::updatePaneSectionHeadingPositions() {
-    model::BookCollection* collection = currentBookCollection();
-    if (mWebView && collection != nullptr && collection->mCurrentBook != nullptr) {
-        collection->mCurrentBook->updateSectionHeadingPositions(mWebView->view());
-    }
-    if (scripture().isTwoPaneLayout()) {
-        model::BookCollection* second = pane2BookCollection();
-        if (mPane2WebView && second != nullptr && second->mCurrentBook != nullptr && second != collection) {
-            second->mCurrentBook->updateSectionHeadingPositions(mPane2WebView->view());
-        }
-    }
 }
 
 void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {

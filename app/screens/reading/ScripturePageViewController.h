@@ -4,10 +4,12 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
 #include "scripture/library/ALSSelectedTextItems.h"
+#include "scripture/library/ALSScrollPosition.h"
 
 #include <QPoint>
 #include <QSizeF>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,7 @@ namespace vellumry::reading {
 class KenBurnsTransition;
 class PageWebView;
 class PageWebViewFactory;
+struct PaneScrollEvent;
 class ScriptureView;
 
 // One page of the reading screen: a chapter of a book, a book's
@@ -121,6 +124,10 @@ public:
     QPushButton* pane1ConfigButton() const { return mPane1ConfigButton; }
     QPushButton* pane2ConfigButton() const { return mPane2ConfigButton; }
     QFrame* paneDividerLineView() const { return mPaneDividerLineView; }
+    QLabel* paneDividerButton() const { return mPaneDividerButton; }
+    // The view of a border piece by its key ("TL", "TP", "TR", "L", "R",
+    // "BL", "BT", "BR"); none for another key.
+    QLabel* borderImageView(std::string_view key) const;
 
     // The reading screen, found once through the pager the page stands in.
     ScriptureView* resolveScriptureView();
@@ -141,6 +148,84 @@ public:
     // of its load.
     void scrollToVerse(const std::string& id, bool animated);
     void showSubtitle(const ALSTiming& timing);
+
+    // --- Pane scrolling: with linked panes, the pane the reader moved leads
+    // and the other follows to the same verse once the leader is at rest ---
+    // The position record last made from the moving pane.
+    std::optional<ALSScrollPosition> panesp;
+    // The two-pane layout with the panes linked.
+    bool panesLinked() const;
+    // What a pane's scroll view tells its delegate.
+    void scrollViewDidScroll(platform::WebView& scrollView, double offsetY);
+    void scrollViewWillBeginDragging(platform::WebView& scrollView);
+    void scrollViewDidEndDragging(platform::WebView& scrollView, bool willDecelerate);
+    void scrollViewDidEndDecelerating(platform::WebView& scrollView);
+    void scrollViewDidEndScrollingAnimation(platform::WebView& scrollView);
+    // Position upkeep of both panes.
+    void updatePaneSectionHeadingPositions();
+    void updateStaleVersePositions();
+    void markVersePositionsStale();
+    void markPositionsStale();
+    // --- Pane layout, the divider and the border ---
+    // The stored layout mode ("single", "two", "verse-by-verse").
+    std::string currentLayoutMode() const;
+    // Shows and titles the panes' configuration buttons, or hides pane 1's.
+    void configurePaneButtons();
+    void styleConfigButton(QPushButton& button, const std::string& title, const std::string& fontName,
+                           std::string_view styleName);
+    // Pane 2's size and the divider's for the layout mode and the device.
+    void arrangePanesBySizeClass();
+    // On a pad: the panes side by side in a wide view, else one above the other.
+    void layoutPanes();
+    void collapsePane2();
+    // Pane 2's width (side by side) or height, as last laid out; 0 collapsed.
+    int pane2Size = 0;
+    bool panesSideBySide = false;
+    // The divider drag, from a press on the handle to the release. Paging
+    // by swipe stops meanwhile; a cancelled drag (Escape, the application
+    // losing focus, the page hidden) restores paging and the share.
+    bool dividerMoveInProgress = false;
+    // True when the point (in the page) begins a drag.
+    bool touchesBegan(QPoint point);
+    void touchesMoved(QPoint point);
+    void touchesEnded(QPoint point);
+    void touchesCancelled();
+    // Sets pane 2's share from the point; stores it too when `save`.
+    void moveDivider(QPoint point, bool save);
+    void paneConfigButtonPressed();
+    void showLayoutConfigPopover();
+    // The border: its pieces' sizes in points, as last computed.
+    struct BorderSizes {
+        double bottomImageHeight = 0;
+        double bottomLeftImageHeight = 0;
+        double bottomLeftImageWidth = 0;
+        double bottomRightImageHeight = 0;
+        double bottomRightImageWidth = 0;
+        double leftImageWidth = 0;
+        double rightImageWidth = 0;
+        double topImageHeight = 0;
+        double topLeftHeight = 0;
+        double topLeftWidth = 0;
+        double topRightHeight = 0;
+        double topRightWidth = 0;
+    };
+    BorderSizes borderSizes;
+    bool showsBorder();
+    void layoutBorderImages();
+    // Puts the image of that place into the view; its height and width.
+    std::pair<double, double> placeBorderImage(std::string_view key, bool portrait, QLabel& view);
+    // The image in the current theme's colours, transparent pixels kept.
+    QImage recolorBorderImage(const QImage& image) const;
+    void applyBorderConstraints();
+    void hideBorderImages();
+    // Starts the illustration's motion now, or once the page has appeared.
+    void startImageMotion();
+
+    // Moves pane 2 to the last record again (after a change of size).
+    void realignPane2();
+    // Pane 1's scroll offset as a share of its scroll height, as it last
+    // reported them; 0 before it has.
+    double scrollFraction() const;
 
     // --- State and lifecycle ---
     void setColorTheme(const std::string& themeName);
@@ -237,6 +322,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void viewDidLoad();
@@ -245,10 +335,25 @@ private:
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;
     void fadeIn(bool pane1);
     void applyColorTheme();
-    void markVersePositionsStale();
-    void updatePaneSectionHeadingPositions();
-    void collapsePane2();
-    void layoutPanes();
+    void watchScrolling(PageWebView& pane);
+    void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
+    void paneCameToRest(platform::WebView& scrollView);
+    void refreshRestingPosition(model::Book* leader, double offsetY);
+    // The reading screen shows this page (or none says which it shows).
+    bool isShownPage();
+    QWidget* buildBorderFrame(QWidget* panes);
+    void placePaneOverlays();
+    void setPanesSideBySide(bool sideBySide);
+    double lowerPanePercent() const;
+    void endDividerDrag();
+    void setBorderSizes(bool hidden);
+    // The border step of the layout pass: shown and sized, or hidden.
+    void layoutBorder();
+    // The border's thickness on each side as the page shows it now.
+    double leftImageWidthShown() const;
+    double rightImageWidthShown() const;
+    double topImageHeightShown() const;
+    double bottomImageHeightShown() const;
     model::BookCollection* currentBookCollection() const;
     model::BookCollection* pane2BookCollection() const;
     model::Book* currentBook() const;
@@ -273,11 +378,24 @@ private:
     QPushButton* mPane1ConfigButton = nullptr;
     QPushButton* mPane2ConfigButton = nullptr;
     QFrame* mPaneDividerLineView = nullptr;
+    QLabel* mPaneDividerButton = nullptr;
+    std::array<QLabel*, 8> mBorderViews{};
+    bool mBorderShown = false;
+    // What the pager paged with before a divider drag, and the share then.
+    PageViewControllerDataSource* mPagerDataSourceBeforeDrag = nullptr;
+    double mShareBeforeDrag = 0.5;
+    bool mDividerCancelWatch = false;
 
     // State.
     std::unique_ptr<services::ScriptingEngine> mEngine;
     std::unique_ptr<services::ScriptingEngine> mPane2Engine;
     std::unique_ptr<KenBurnsTransition> mImageMotion;
+    // Each pane has finished loading the page it was last given.
+    bool mPaneShowing[2] = {false, false};
+    // The panes' last scroll offsets, and pane 1's scroll height.
+    double mPane1OffsetY = 0;
+    double mPane2OffsetY = 0;
+    double mPane1ContentHeight = 0;
     // Work waiting for pane 1's first load.
     std::vector<std::function<void()>> mWhenLoaded;
 

@@ -215,8 +215,8 @@ void ScriptureViewController::resetScrollOffsets() {
 }
 
 double ScriptureViewController::currentScrollFraction() const {
-    // The page reports no scroll position yet; a chapter reopens at its top.
-    return 0;
+    // As far down its first pane as the page in place last reported.
+    return mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
 }
 
 void ScriptureViewController::stopChapterAudio() {

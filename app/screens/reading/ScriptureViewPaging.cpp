@@ -216,7 +216,8 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
                 setBookNumber(*page->bookNumber);
             }
             goToChapter(*page->chapterNumber);
-            scripture().needToUpdateSectionHeaders = true;
+            // The books' positions were measured on the page left.
+            page->markPositionsStale();
         }
     }
     mState.pagingInProgress = false;
