@@ -4,6 +4,7 @@
 // again.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "QuietReadingScreen.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -28,16 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::runUntil;
 
-class QuietReadingScreen final : public ScriptureView {
-public:
-    QuietReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
-    ReadingScreenState& readingState() override { return state; }
-    double storyBookPageDuration(int32_t) override { return 5.0; }
-    void setCurrentTiming(const std::string&, model::Book&) override {}
-    void turnAudioOff() override {}
-    void goToReference(const ALSReference&, bool) override {}
-    ReadingScreenState state;
-};
+using testing::QuietReadingScreen;
 
 // One run of the application over the sample edition and the reader's data
 // folder, with John 3 on a real web view.

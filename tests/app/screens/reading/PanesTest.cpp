@@ -4,6 +4,7 @@
 // border recoloured for the theme.
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "QuietReadingScreen.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -49,16 +50,7 @@ using Kind = PaneScrollEvent::Kind;
 // Verse (or other element) ids and their tops, in page order.
 using Positions = std::vector<std::pair<std::string, int>>;
 
-class QuietReadingScreen final : public ScriptureView {
-public:
-    QuietReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
-    ReadingScreenState& readingState() override { return state; }
-    double storyBookPageDuration(int32_t) override { return 5.0; }
-    void setCurrentTiming(const std::string&, model::Book&) override {}
-    void turnAudioOff() override {}
-    void goToReference(const ALSReference&, bool) override {}
-    ReadingScreenState state;
-};
+using testing::QuietReadingScreen;
 
 // The sample edition in the layout the test stores before it loads, with
 // John as the current book of both of its collections (WEB and BSB).
@@ -188,7 +180,10 @@ TEST_F(PanesTest, theFollowerShowsTheSameVerseWithTheSameShareOfTheGapAboveIt) {
     loadEdition("two");
     // Pane 2, the follower, is 500 high: a tenth of it is 50.
     const std::vector<FollowCase> cases{
-        {"verse 2 with 5% of the gap above it", {{"1", 100}, {"2", 300}, {"3", 500}}, 290, {{"1", 120}, {"2", 380}},
+        {"verse 2 with 5% of the gap above it",
+         {{"1", 100}, {"2", 300}, {"3", 500}},
+         290,
+         {{"1", 120}, {"2", 380}},
          367},
         {"the first verse with nothing before it", {{"1", 290}, {"2", 600}}, 291, {{"1", 500}}, 450},
         {"its place would be above the page", {{"1", 290}, {"2", 600}}, 291, {{"1", 30}}, std::nullopt},
@@ -327,9 +322,7 @@ TEST_F(PanesTest, realignPane2UsesTheLastRecordAndTheScrollFractionFollowsPane1)
 
 class DividerTest : public PanesTest {
 protected:
-    static void press(QWidget& widget, QPoint at) {
-        QTest::mousePress(&widget, Qt::LeftButton, {}, at);
-    }
+    static void press(QWidget& widget, QPoint at) { QTest::mousePress(&widget, Qt::LeftButton, {}, at); }
     // A move with the button held, at a point of the page.
     static void moveTo(ScripturePageViewController& page, QPoint at) {
         QWidget* grabber = QWidget::mouseGrabber() != nullptr ? QWidget::mouseGrabber() : &page;
@@ -346,7 +339,9 @@ protected:
         QLabel* handle = page.paneDividerButton();
         return handle->mapTo(&page, handle->rect().center());
     }
-    std::optional<double> stored() const { return fakes.prefs.number(services::ReaderPreferences::LOWER_PANE_PERCENT_KEY); }
+    std::optional<double> stored() const {
+        return fakes.prefs.number(services::ReaderPreferences::LOWER_PANE_PERCENT_KEY);
+    }
     double share() { return context.scripture().services()->readerPreferences().lowerPanePercent(); }
 };
 
@@ -508,9 +503,9 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
         int width;
         int height;
     };
-    const Piece pieces[] = {{"top-left", 40, 60},    {"top", 10, 60},    {"top_right", 40, 60},
-                            {"left", 40, 10},        {"right", 30, 10},  {"bottom-left", 40, 50},
-                            {"bottom", 10, 50},      {"bottom-right", 40, 50}};
+    const Piece pieces[] = {{"top-left", 40, 60}, {"top", 10, 60},         {"top_right", 40, 60},
+                            {"left", 40, 10},     {"right", 30, 10},       {"bottom-left", 40, 50},
+                            {"bottom", 10, 50},   {"bottom-right", 40, 50}};
     std::string set = "  <border-images width=\"400\" height=\"1000\">\n";
     for (const Piece& piece : pieces) {
         const std::string file = std::string("border-") + piece.position + ".png";
@@ -522,7 +517,8 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     }
     set += "  </border-images>\n";
     services::testing::insertIntoConfig(assets, "  <contents-filename>", set);
-    services::testing::insertIntoConfig(assets, "  </features>", "    <feature name=\"show-border\" value=\"true\"/>\n");
+    services::testing::insertIntoConfig(assets, "  </features>",
+                                        "    <feature name=\"show-border\" value=\"true\"/>\n");
 
     services::testing::FakePlatform fakes{assets};
     fakes.prefs.set(services::LayoutSettings::LAST_LAYOUT_KEY, std::string("two"));

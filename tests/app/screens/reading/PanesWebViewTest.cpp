@@ -3,6 +3,7 @@
 // the page kept under the build folder for a reader to look at.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "QuietReadingScreen.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -33,16 +34,7 @@ namespace {
 
 using test::runUntil;
 
-class QuietReadingScreen final : public ScriptureView {
-public:
-    QuietReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
-    ReadingScreenState& readingState() override { return state; }
-    double storyBookPageDuration(int32_t) override { return 5.0; }
-    void setCurrentTiming(const std::string&, model::Book&) override {}
-    void turnAudioOff() override {}
-    void goToReference(const ALSReference&, bool) override {}
-    ReadingScreenState state;
-};
+using testing::QuietReadingScreen;
 
 // The id of the first verse whose top is in view, and how far below the
 // pane's top it stands, in page pixels.
@@ -53,7 +45,7 @@ constexpr const char* kFirstVerseInView =
     "   if (/^[0-9]/.test(id) && top > -2) { return id + ' ' + Math.round(top); } }"
     " return ''; })()";
 
-class PanesInWebView : public testing::Test {
+class PanesInWebView : public ::testing::Test {
 protected:
     PanesInWebView() {
         prefs.set(services::LayoutSettings::LAST_LAYOUT_KEY, std::string("two"));
@@ -73,8 +65,8 @@ protected:
         model::Book* twin = second.flattenedBook(second.bookIndex("JHN"));
         second.mCurrentBook = twin;
 
-        auto page = std::make_unique<ScripturePageViewController>(context,
-                                                                  ScripturePageViewController::Ports{pages, animator});
+        auto page =
+            std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});
         page->setScriptureView(&readingScreen);
         page->resize(size);
         page->chapterNumber = 3;

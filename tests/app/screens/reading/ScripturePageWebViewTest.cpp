@@ -3,6 +3,7 @@
 // load, and a page of five megabytes.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "QuietReadingScreen.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -26,25 +27,15 @@ namespace {
 
 using test::runUntil;
 
-class QuietReadingScreen final : public ScriptureView {
-public:
-    QuietReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
-    ReadingScreenState& readingState() override { return state; }
-    double storyBookPageDuration(int32_t) override { return 5.0; }
-    void setCurrentTiming(const std::string& label, model::Book&) override { timing = label; }
-    void turnAudioOff() override {}
-    void goToReference(const ALSReference&, bool) override {}
-    ReadingScreenState state;
-    std::string timing;
-};
+using testing::QuietReadingScreen;
 
-class ScripturePageInWebView : public testing::Test {
+class ScripturePageInWebView : public ::testing::Test {
 protected:
     ScripturePageInWebView() { EXPECT_TRUE(context.scripture().loadLibrary().isOk()); }
 
     std::unique_ptr<ScripturePageViewController> makePage(const std::string& html) {
-        auto page = std::make_unique<ScripturePageViewController>(context,
-                                                                  ScripturePageViewController::Ports{pages, animator});
+        auto page =
+            std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});
         page->setScriptureView(&readingScreen);
         page->resize(800, 600);
         page->chapterNumber = 3;
