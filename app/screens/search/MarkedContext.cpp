@@ -3,7 +3,6 @@
 #include "app/model/Constants.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace vellumry::search {
 
@@ -12,7 +11,8 @@ MarkedContext parseMarkedContext(std::string_view context) {
     const std::string_view end = model::Constants::searchMatchEnd;
     MarkedContext result;
     result.plain.reserve(context.size());
-    std::optional<std::size_t> open;
+    // Where the open mark began in the plain text; npos while none is open.
+    std::size_t open = std::string_view::npos;
     std::size_t at = 0;
     while (at < context.size()) {
         const std::size_t nextStart = context.find(start, at);
@@ -23,14 +23,14 @@ MarkedContext parseMarkedContext(std::string_view context) {
             break;
         }
         if (next == nextStart) {
-            if (!open) {
+            if (open == std::string_view::npos) {
                 open = result.plain.size();
             }
             at = next + start.size();
         } else {
-            if (open) {
-                result.marks.push_back({*open, result.plain.size()});
-                open.reset();
+            if (open != std::string_view::npos) {
+                result.marks.push_back({open, result.plain.size()});
+                open = std::string_view::npos;
             }
             at = next + end.size();
         }
