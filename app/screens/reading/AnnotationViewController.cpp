@@ -14,16 +14,12 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/AppContext.h"
-#include "app/services/EditionServices.h"
-#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
-#include "app/services/ThemeColors.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSLinks.h"
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QPushButton>
 #include <QUrl>
 
 namespace vellumry::reading {
@@ -42,10 +38,7 @@ AnnotationViewController::AnnotationViewController(services::AppContext& context
       mOpenExternal(
           [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
     // The Close button stands on the bar from the start; a popover removes it.
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    connect(close, &QPushButton::clicked, this, [this] { donePushed(); });
-    setRightBarButton(close);
+    addCloseButton();
     setPreferredContentSize(kPopupSceneSize);
 }
 
@@ -61,10 +54,6 @@ void AnnotationViewController::viewDidLoad(PageWebView& webView) {
         }
     }
     webView.view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
-    services::EditionServices* services = scripture().services();
-    if (auto* close = qobject_cast<QPushButton*>(rightBarButton()); close != nullptr && services != nullptr) {
-        close->setText(QString::fromStdString(services->texts().buttonCloseText()));
-    }
 }
 
 void AnnotationViewController::willAppear() {
@@ -86,9 +75,7 @@ void AnnotationViewController::webViewDidFinishLoad() {
 }
 
 void AnnotationViewController::donePushed() {
-    if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
-    }
+    dismissPopup();
 }
 
 bool AnnotationViewController::shouldStartLoad(const std::string& address) {

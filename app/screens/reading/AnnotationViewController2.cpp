@@ -16,7 +16,6 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QPushButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -58,18 +57,12 @@ void AnnotationViewController2::viewDidLoad(PageWebView& webView) {
     if (popoverPresentation) {
         setRightBarButton(nullptr);
     } else {
-        services::EditionServices* services = scripture().services();
-        auto* close = new QPushButton(
-            QString::fromStdString(services != nullptr ? services->texts().buttonCloseText() : std::string()), this);
-        connect(close, &QPushButton::clicked, this, [this] { barButtonItemClicked(); });
-        setRightBarButton(close);
+        addCloseButton();
     }
 }
 
 void AnnotationViewController2::barButtonItemClicked() {
-    if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
-    }
+    dismissPopup();
 }
 
 bool AnnotationViewController2::shouldStartLoad(const std::string& address) {

@@ -1,19 +1,14 @@
 #include "app/screens/reading/ImageAnnotationViewController.h"
 
 #include "app/platform/WebView.h"
-#include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PinchZoomFilter.h"
 #include "app/screens/reading/PopupPage.h"
-#include "app/services/EditionServices.h"
-#include "app/services/InterfaceTexts.h"
 #include "app/services/ScriptingEngine.h"
 #include "app/services/Scripture.h"
-#include "app/services/ThemeColors.h"
 
 #include <QFrame>
-#include <QPushButton>
 #include <QString>
 
 #include <algorithm>
@@ -36,14 +31,7 @@ std::string ImageAnnotationViewController::zoomScript() {
 ImageAnnotationViewController::ImageAnnotationViewController(services::AppContext& context,
                                                              PageWebViewFactory& webViews, QWidget* parent)
     : PopupPageViewController(context, webViews, parent) {
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    connect(close, &QPushButton::clicked, this, [this] {
-        if (screens::Navigator* shown = navigator()) {
-            shown->dismiss(*this);
-        }
-    });
-    setRightBarButton(close);
+    addCloseButton();
     setPreferredContentSize(kIllustrationSceneSize);
 }
 
@@ -52,10 +40,6 @@ ImageAnnotationViewController::~ImageAnnotationViewController() = default;
 void ImageAnnotationViewController::viewDidLoad(PageWebView& webView) {
     if (wantsDarkBorder()) {
         screens::applyPopoverBorder(*annotationView(), true);
-    }
-    services::EditionServices* services = scripture().services();
-    if (auto* close = qobject_cast<QPushButton*>(rightBarButton()); close != nullptr && services != nullptr) {
-        close->setText(QString::fromStdString(services->texts().buttonCloseText()));
     }
     // The bridge is in place before any page loads.
     mScriptingEngine = std::make_unique<services::ScriptingEngine>(scripture());

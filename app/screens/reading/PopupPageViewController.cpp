@@ -3,11 +3,14 @@
 #include "app/platform/WebView.h"
 #include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
+#include "app/screens/framework/Navigator.h"
 #include "app/services/EditionServices.h"
+#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vellumry::reading {
@@ -40,6 +43,7 @@ void PopupPageViewController::loadViewIfNeeded() {
     inner->addWidget(webView->widget());
     applyFootnoteBackground(*this, *webView, scripture());
     viewDidLoad(*webView);
+    titleCloseButton();
     mWebView = std::move(webView);
     loadHtml();
 }
@@ -52,6 +56,27 @@ void PopupPageViewController::willAppear() {
 bool PopupPageViewController::wantsDarkBorder() const {
     services::EditionServices* services = scripture().services();
     return !compactMode() && services != nullptr && services->colors().isDarkTheme();
+}
+
+void PopupPageViewController::addCloseButton() {
+    auto* close = new QPushButton(this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, [this] { dismissPopup(); });
+    setRightBarButton(close);
+}
+
+void PopupPageViewController::titleCloseButton() {
+    services::EditionServices* services = scripture().services();
+    auto* close = qobject_cast<QPushButton*>(rightBarButton());
+    if (close != nullptr && services != nullptr && close->objectName() == QStringLiteral("closeButton")) {
+        close->setText(QString::fromStdString(services->texts().buttonCloseText()));
+    }
+}
+
+void PopupPageViewController::dismissPopup() {
+    if (screens::Navigator* shown = navigator()) {
+        shown->dismiss(*this);
+    }
 }
 
 void PopupPageViewController::loadHtml() {

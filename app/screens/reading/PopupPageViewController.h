@@ -15,7 +15,8 @@ class PageWebViewFactory;
 // A popup showing one page in a web view inside a frame: the page is kept
 // until the view loads and loaded again whenever it changes after that. The
 // view is made when the popup first appears (or when asked), in the footnote
-// background; each popup sets up the rest of it and answers each load.
+// background; each popup sets up the rest of it and answers each load. A
+// Close button the popup adds is titled when the view loads.
 class PopupPageViewController : public screens::CommonViewController {
     Q_OBJECT
 public:
@@ -43,6 +44,11 @@ protected:
     // Before each load of the page.
     virtual void pageWillLoad() {}
 
+    // Puts the Close button, which dismisses the popup, on the bar.
+    void addCloseButton();
+    // Dismisses the popup with all it has pushed.
+    void dismissPopup();
+
     PageWebView* pageWebView() const { return mWebView.get(); }
     PageWebViewFactory& webViews() const { return mWebViews; }
     // The frame takes a border in a dark theme, except in a compact window.
@@ -50,6 +56,7 @@ protected:
 
 private:
     void loadHtml();
+    void titleCloseButton();
 
     PageWebViewFactory& mWebViews;
     std::unique_ptr<PageWebView> mWebView;
