@@ -14,18 +14,13 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/AppContext.h"
-#include "app/services/EditionServices.h"
-#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
-#include "app/services/ThemeColors.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSLinks.h"
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace vellumry::reading {
 
@@ -39,69 +34,26 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 AnnotationViewController::AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
                                                    QWidget* parent)
-    : screens::CommonViewController(context, parent), mWebViews(webViews),
+    : PopupPageViewController(context, webViews, parent),
       mOpenExternal(
           [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
     // The Close button stands on the bar from the start; a popover removes it.
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    connect(close, &QPushButton::clicked, this, [this] { donePushed(); });
-    setRightBarButton(close);
+    addCloseButton();
     setPreferredContentSize(kPopupSceneSize);
 }
 
 AnnotationViewController::~AnnotationViewController() = default;
 
-void AnnotationViewController::setHtml(std::string html) {
-    mHtml = std::move(html);
-    if (mViewLoaded) {
-        loadHtml();
-    }
-}
-
-void AnnotationViewController::loadViewIfNeeded() {
-    if (!mViewLoaded) {
-        mViewLoaded = true;
-        viewDidLoad();
-    }
-}
-
-void AnnotationViewController::viewDidLoad() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mAnnotationView = new QFrame(this);
-    auto* inner = new QVBoxLayout(mAnnotationView);
-    inner->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mAnnotationView);
-    mAnnotationWebView = mWebViews.createPageWebView();
-    inner->addWidget(mAnnotationWebView->widget());
-
-    services::EditionServices* services = scripture().services();
-    if (!compactMode() && services != nullptr && services->colors().isDarkTheme()) {
-        screens::applyPopoverBorder(*mAnnotationView, true);
+void AnnotationViewController::viewDidLoad(PageWebView& webView) {
+    if (wantsDarkBorder()) {
+        screens::applyPopoverBorder(*annotationView(), true);
         if (screens::NavigationController* navigation = navigationController()) {
             screens::NavigationBar& bar = navigation->navigationBar();
             bar.setObjectName(QStringLiteral("popupNavigationBar"));
             bar.setStyleSheet(QStringLiteral("#popupNavigationBar { border: 2px solid darkgray; }"));
         }
     }
-    mAnnotationWebView->view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
-    applyFootnoteBackground(*this, *mAnnotationWebView, scripture());
-    if (auto* close = qobject_cast<QPushButton*>(rightBarButton()); close != nullptr && services != nullptr) {
-        close->setText(QString::fromStdString(services->texts().buttonCloseText()));
-    }
-    loadHtml();
-}
-
-void AnnotationViewController::loadHtml() {
-    if (!mAnnotationWebView) {
-        return;
-    }
-    mAnnotationWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
-        if (loaded) {
-            webViewDidFinishLoad();
-        }
-    });
+    webView.view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
 }
 
 void AnnotationViewController::willAppear() {
@@ -113,19 +65,17 @@ void AnnotationViewController::willAppear() {
         popoverPresentation = true;
         setRightBarButton(nullptr);
     }
-    screens::CommonViewController::willAppear();
+    PopupPageViewController::willAppear();
 }
 
 void AnnotationViewController::webViewDidFinishLoad() {
-    if (popoverPresentation && mAnnotationWebView) {
-        fitPopoverToContent(*this, *mAnnotationWebView);
+    if (popoverPresentation && pageWebView() != nullptr) {
+        fitPopoverToContent(*this, *pageWebView());
     }
 }
 
 void AnnotationViewController::donePushed() {
-    if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
-    }
+    dismissPopup();
 }
 
 bool AnnotationViewController::shouldStartLoad(const std::string& address) {
@@ -177,7 +127,7 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     if (shown == nullptr || navigationController() == nullptr) {
         return false;
     }
-    auto nested = std::make_unique<AnnotationViewController2>(context(), mWebViews);
+    auto nested = std::make_unique<AnnotationViewController2>(context(), webViews());
     nested->popoverPresentation = popoverPresentation;
     nested->pageViewController = pageViewController;
     nested->links = std::shared_ptr<ALSLinks>(std::move(nestedLinks));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/PopupPageViewController.h"
 
 #include <QPointer>
 
@@ -10,12 +10,9 @@
 
 class ALSLinks;
 class ALSReference;
-class QFrame;
 
 namespace vellumry::reading {
 
-class PageWebView;
-class PageWebViewFactory;
 class ScripturePageViewController;
 
 // The popup of a link tapped on a chapter page: a footnote, a
@@ -27,7 +24,7 @@ class ScripturePageViewController;
 // opens a further popup, a clip plays, the edit link of a note goes to the
 // note editor, and anything else opens a further popup on the popup's own
 // navigation stack.
-class AnnotationViewController final : public screens::CommonViewController {
+class AnnotationViewController final : public PopupPageViewController {
     Q_OBJECT
 public:
     using OpenExternal = std::function<void(const std::string& address)>;
@@ -46,16 +43,11 @@ public:
     std::shared_ptr<ALSLinks> links;
     // The result kind that opened the popup ("noteAnnotation" for a note).
     std::string annotationType;
-    const std::string& html() const { return mHtml; }
-    // Loads the page again once the view has loaded.
-    void setHtml(std::string html);
     // Opens web addresses outside the application; the desktop's browser
     // unless the page (or a test) gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
-    void loadViewIfNeeded();
-    PageWebView* annotationWebView() const { return mAnnotationWebView.get(); }
-    QFrame* annotationView() const { return mAnnotationView; }
+    PageWebView* annotationWebView() const { return pageWebView(); }
 
     // The Close button's action: dismisses the popup.
     void donePushed();
@@ -63,24 +55,18 @@ public:
     // itself (it may when the dispatcher has nothing to show for it).
     bool shouldStartLoad(const std::string& address);
     // After each load: a popover fits itself to the page.
-    void webViewDidFinishLoad();
+    void webViewDidFinishLoad() override;
 
 protected:
     void willAppear() override;
+    void viewDidLoad(PageWebView& webView) override;
 
 private:
-    void viewDidLoad();
-    void loadHtml();
     void jump(const ALSReference& reference);
     // False, pushing nothing, without a navigation controller.
     bool pushNestedPopup(std::string kind, std::string html, std::unique_ptr<ALSLinks> nestedLinks);
     void editNote();
 
-    PageWebViewFactory& mWebViews;
-    std::unique_ptr<PageWebView> mAnnotationWebView;
-    QFrame* mAnnotationView = nullptr;
-    std::string mHtml;
-    bool mViewLoaded = false;
     OpenExternal mOpenExternal;
 };
 

@@ -16,9 +16,7 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,7 +37,7 @@ constexpr const char* kScaleToFitScript =
 
 AnnotationViewController2::AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews,
                                                      QWidget* parent)
-    : screens::CommonViewController(context, parent), mWebViews(webViews),
+    : PopupPageViewController(context, webViews, parent),
       mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
       }) {
@@ -48,70 +46,23 @@ AnnotationViewController2::AnnotationViewController2(services::AppContext& conte
 
 AnnotationViewController2::~AnnotationViewController2() = default;
 
-void AnnotationViewController2::setHtml(std::string html) {
-    mHtml = std::move(html);
-    if (mViewLoaded) {
-        loadHtml();
-    }
-}
-
-void AnnotationViewController2::loadViewIfNeeded() {
-    if (!mViewLoaded) {
-        mViewLoaded = true;
-        viewDidLoad();
-    }
-}
-
-void AnnotationViewController2::willAppear() {
-    loadViewIfNeeded();
-    screens::CommonViewController::willAppear();
-}
-
-void AnnotationViewController2::viewDidLoad() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    mAnnotationView = new QFrame(this);
-    auto* inner = new QVBoxLayout(mAnnotationView);
-    inner->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mAnnotationView);
-    mWebView = mWebViews.createPageWebView();
-    inner->addWidget(mWebView->widget());
-
-    services::EditionServices* services = scripture().services();
-    if (!compactMode() && services != nullptr && services->colors().isDarkTheme()) {
-        mAnnotationView->setObjectName(QStringLiteral("annotationView"));
-        mAnnotationView->setStyleSheet(
+void AnnotationViewController2::viewDidLoad(PageWebView& webView) {
+    if (wantsDarkBorder()) {
+        annotationView()->setObjectName(QStringLiteral("annotationView"));
+        annotationView()->setStyleSheet(
             QStringLiteral("#annotationView { border: 2px solid darkgray; border-radius: 10px; }"));
     }
-    mWebView->view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
-    applyFootnoteBackground(*this, *mWebView, scripture());
+    webView.view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
     mScalesPageToFit = annotationType == "illustration";
     if (popoverPresentation) {
         setRightBarButton(nullptr);
     } else {
-        auto* close = new QPushButton(
-            QString::fromStdString(services != nullptr ? services->texts().buttonCloseText() : std::string()), this);
-        connect(close, &QPushButton::clicked, this, [this] { barButtonItemClicked(); });
-        setRightBarButton(close);
+        addCloseButton();
     }
-    loadHtml();
-}
-
-void AnnotationViewController2::loadHtml() {
-    if (!mWebView) {
-        return;
-    }
-    mWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
-        if (loaded) {
-            webViewDidFinishLoad();
-        }
-    });
 }
 
 void AnnotationViewController2::barButtonItemClicked() {
-    if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
-    }
+    dismissPopup();
 }
 
 bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
@@ -138,7 +89,7 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
     if (navigator() == nullptr || navigationController() == nullptr) {
         return true;
     }
-    auto nested = std::make_unique<AnnotationViewController2>(context(), mWebViews);
+    auto nested = std::make_unique<AnnotationViewController2>(context(), webViews());
     nested->pageViewController = pageViewController;
     nested->popoverPresentation = popoverPresentation;
     nested->links = std::shared_ptr<ALSLinks>(std::move(freshLinks));
@@ -160,12 +111,12 @@ void AnnotationViewController2::navigate(const ALSReference& reference) {
 
 void AnnotationViewController2::webViewDidFinishLoad() {
     if (mScalesPageToFit) {
-        mWebView->view().runScript(kScaleToFitScript, nullptr);
+        pageWebView()->view().runScript(kScaleToFitScript, nullptr);
     }
     if (!popoverPresentation) {
         return;
     }
-    fitPopoverToContent(*this, *mWebView);
+    fitPopoverToContent(*this, *pageWebView());
 }
 
 } // namespace vellumry::reading

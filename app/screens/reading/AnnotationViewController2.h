@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/PopupPageViewController.h"
 
 #include <QPointer>
 
@@ -10,12 +10,9 @@
 
 class ALSLinks;
 class ALSReference;
-class QFrame;
 
 namespace vellumry::reading {
 
-class PageWebView;
-class PageWebViewFactory;
 class ScripturePageViewController;
 
 // A popup below the first one: the content of a link tapped inside a popup
@@ -24,7 +21,7 @@ class ScripturePageViewController;
 // popup of its kind, a move of the reading screen to a reference, or a web
 // address opened outside the application. In a popover it takes the size of
 // its content; full screen it has a Close button.
-class AnnotationViewController2 final : public screens::CommonViewController {
+class AnnotationViewController2 final : public PopupPageViewController {
     Q_OBJECT
 public:
     using OpenExternal = std::function<void(const std::string& address)>;
@@ -39,16 +36,11 @@ public:
     // The links of the popup's content, handed to the dispatcher with a link.
     std::shared_ptr<ALSLinks> links;
     std::string annotationType;
-    const std::string& html() const { return mHtml; }
-    // Loads the text again once the view has loaded.
-    void setHtml(std::string html);
     // Opens web addresses outside the application; the desktop's browser
     // unless a test gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
-    void loadViewIfNeeded();
-    PageWebView* annotationWebView() const { return mWebView.get(); }
-    QFrame* annotationView() const { return mAnnotationView; }
+    PageWebView* annotationWebView() const { return pageWebView(); }
     bool scalesPageToFit() const { return mScalesPageToFit; }
 
     // The Close button's action: dismisses the whole popup.
@@ -57,21 +49,14 @@ public:
     // (with nothing to show, the link is left to the view).
     bool shouldStartLoad(const std::string& address);
     // Fits a popover to the content once it has loaded.
-    void webViewDidFinishLoad();
+    void webViewDidFinishLoad() override;
 
 protected:
-    void willAppear() override;
+    void viewDidLoad(PageWebView& webView) override;
 
 private:
-    void viewDidLoad();
-    void loadHtml();
     void navigate(const ALSReference& reference);
 
-    PageWebViewFactory& mWebViews;
-    std::unique_ptr<PageWebView> mWebView;
-    QFrame* mAnnotationView = nullptr;
-    std::string mHtml;
-    bool mViewLoaded = false;
     bool mScalesPageToFit = false;
     OpenExternal mOpenExternal;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/PopupPageViewController.h"
 
 #include <memory>
 #include <string>
-
-class QFrame;
 
 namespace vellumry::services {
 class ScriptingEngine;
@@ -13,13 +11,10 @@ class ScriptingEngine;
 
 namespace vellumry::reading {
 
-class PageWebView;
-class PageWebViewFactory;
-
 // The popup of an illustration: its page, fitted to the popup, zoomed by
 // the reader's pinch from that fitted size up to five times it and no
 // further. It handles no links and keeps nothing.
-class ImageAnnotationViewController final : public screens::CommonViewController {
+class ImageAnnotationViewController final : public PopupPageViewController {
     Q_OBJECT
 public:
     // How far the reader may zoom the illustration, from its fitted size.
@@ -33,37 +28,31 @@ public:
     ~ImageAnnotationViewController() override;
     Q_DISABLE_COPY_MOVE(ImageAnnotationViewController)
 
-    const std::string& html() const { return mHtml; }
-    // Stores the page; once the view has loaded, loads it again.
-    void setHtml(std::string html);
-
-    void loadViewIfNeeded();
-    PageWebView* webView() const { return mWebView.get(); }
-    QFrame* annotationView() const { return mAnnotationView; }
+    PageWebView* webView() const { return pageWebView(); }
     services::ScriptingEngine* scriptingEngine() const { return mScriptingEngine.get(); }
 
     // After each load: the page may be zoomed, from its fitted size.
-    void webViewDidFinishLoad();
+    void webViewDidFinishLoad() override;
     // The reader's pinch: the illustration's scale by that factor, kept
     // between its fitted size and five times it.
     void pinch(double factor);
     double zoomScale() const { return mZoomScale; }
 
 protected:
-    void willAppear() override;
+    void viewDidLoad(PageWebView& webView) override;
+    // A new page starts at its fitted size.
+    void pageWillLoad() override { mZoomScale = kMinimumScale; }
 
 private:
-    void viewDidLoad();
-    void loadHtml();
+    // A pinch from the desktop's gestures: each change of its scale zooms
+    // by that change.
+    void pinchChanged(Qt::GestureState state, double scale);
 
-    PageWebViewFactory& mWebViews;
-    std::unique_ptr<PageWebView> mWebView;
-    // Goes before the view, which it detaches itself from.
+    // Goes before the view (the base's), which it detaches itself from.
     std::unique_ptr<services::ScriptingEngine> mScriptingEngine;
-    QFrame* mAnnotationView = nullptr;
-    std::string mHtml;
-    bool mViewLoaded = false;
     double mZoomScale = kMinimumScale;
+    // The scale the pinch under way has reached.
+    double mPinchScale = 1.0;
 };
 
 } // namespace vellumry::reading

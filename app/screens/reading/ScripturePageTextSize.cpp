@@ -8,10 +8,10 @@
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/PinchZoomFilter.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
-#include "app/screens/reading/TextSizeGestures.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
@@ -123,21 +123,21 @@ void ScripturePageViewController::handlePinch2(Qt::GestureState state, double sc
 }
 
 void ScripturePageViewController::watchPinch(PageWebView& pane, bool pane1) {
-    const TextSizeGestures::Pinch pinch = [this, pane1](Qt::GestureState state, double scale) {
+    const PinchZoomFilter::Pinch pinch = [this, pane1](Qt::GestureState state, double scale) {
         if (pane1) {
             handlePinch(state, scale);
         } else {
             handlePinch2(state, scale);
         }
     };
-    new TextSizeGestures(*pane.widget(), pinch);
+    new PinchZoomFilter(*pane.widget(), pinch);
     if (!pane1) {
         return;
     }
     // Ctrl and + or - is one step of the wheel.
     const auto shortcut = [this](QKeySequence keys, bool larger) {
         auto* action = new QShortcut(keys, this, this, [this, larger] {
-            TextSizeGestures::step([this](Qt::GestureState state, double scale) { handlePinch(state, scale); }, larger);
+            PinchZoomFilter::step([this](Qt::GestureState state, double scale) { handlePinch(state, scale); }, larger);
         }, Qt::WidgetWithChildrenShortcut);
         action->setAutoRepeat(true);
     };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QNativeGestureEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -125,6 +126,27 @@ TEST_F(ImageAnnotationTest, thePinchZoomsUpToFiveTimesAndNoFurther) {
     wheel(true);
     shown.setHtml(kIllustration);
     EXPECT_EQ(shown.zoomScale(), 1.0);
+}
+
+// The touchpad's pinch zooms by each change it reports, within the limits,
+// and turns back at once from the greatest scale.
+TEST_F(ImageAnnotationTest, theTouchpadPinchZoomsByEachChangeWithinTheLimits) {
+    ImageAnnotationViewController& shown = open();
+    QWidget* target = shown.webView()->widget();
+    const auto gesture = [target](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, QPointF(10, 10),
+                                  QPointF(10, 10), target->mapToGlobal(QPointF(10, 10)), value, QPointF());
+        QApplication::sendEvent(target, &event);
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    gesture(Qt::ZoomNativeGesture, 1.0);
+    EXPECT_DOUBLE_EQ(shown.zoomScale(), 2.0);
+    gesture(Qt::ZoomNativeGesture, 2.0);
+    EXPECT_EQ(shown.zoomScale(), ImageAnnotationViewController::kMaximumScale);
+    gesture(Qt::ZoomNativeGesture, -0.5);
+    EXPECT_DOUBLE_EQ(shown.zoomScale(), 2.5) << "half of the greatest scale, not of the pinch's reach";
+    gesture(Qt::EndNativeGesture, 0);
+    EXPECT_DOUBLE_EQ(shown.zoomScale(), 2.5);
 }
 
 TEST_F(ImageAnnotationTest, anEmptyPageLoadsAndTheCloseButtonIsTitled) {

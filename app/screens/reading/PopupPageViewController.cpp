@@ -1,0 +1,91 @@
+#include "app/screens/reading/PopupPageViewController.h"
+
+#include "app/platform/WebView.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/PopupPage.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/services/EditionServices.h"
+#include "app/services/InterfaceTexts.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vellumry::reading {
+
+PopupPageViewController::PopupPageViewController(services::AppContext& context, PageWebViewFactory& webViews,
+                                                 QWidget* parent)
+    : screens::CommonViewController(context, parent), mWebViews(webViews) {}
+
+PopupPageViewController::~PopupPageViewController() = default;
+
+void PopupPageViewController::setHtml(std::string html) {
+    mHtml = std::move(html);
+    if (mWebView) {
+        loadHtml();
+    }
+}
+
+void PopupPageViewController::loadViewIfNeeded() {
+    if (mViewLoaded) {
+        return;
+    }
+    mViewLoaded = true;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mAnnotationView = new QFrame(this);
+    auto* inner = new QVBoxLayout(mAnnotationView);
+    inner->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mAnnotationView);
+    auto webView = mWebViews.createPageWebView();
+    inner->addWidget(webView->widget());
+    applyFootnoteBackground(*this, *webView, scripture());
+    viewDidLoad(*webView);
+    titleCloseButton();
+    mWebView = std::move(webView);
+    loadHtml();
+}
+
+void PopupPageViewController::willAppear() {
+    loadViewIfNeeded();
+    screens::CommonViewController::willAppear();
+}
+
+bool PopupPageViewController::wantsDarkBorder() const {
+    services::EditionServices* services = scripture().services();
+    return !compactMode() && services != nullptr && services->colors().isDarkTheme();
+}
+
+void PopupPageViewController::addCloseButton() {
+    auto* close = new QPushButton(this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, [this] { dismissPopup(); });
+    setRightBarButton(close);
+}
+
+void PopupPageViewController::titleCloseButton() {
+    services::EditionServices* services = scripture().services();
+    auto* close = qobject_cast<QPushButton*>(rightBarButton());
+    if (close != nullptr && services != nullptr && close->objectName() == QStringLiteral("closeButton")) {
+        close->setText(QString::fromStdString(services->texts().buttonCloseText()));
+    }
+}
+
+void PopupPageViewController::dismissPopup() {
+    if (screens::Navigator* shown = navigator()) {
+        shown->dismiss(*this);
+    }
+}
+
+void PopupPageViewController::loadHtml() {
+    pageWillLoad();
+    mWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
+        if (loaded) {
+            webViewDidFinishLoad();
+        }
+    });
+}
+
+} // namespace vellumry::reading

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/screens/framework/CommonViewController.h"
+
+#include <memory>
+#include <string>
+
+class QFrame;
+
+namespace vellumry::reading {
+
+class PageWebView;
+class PageWebViewFactory;
+
+// A popup showing one page in a web view inside a frame: the page is kept
+// until the view loads and loaded again whenever it changes after that. The
+// view is made when the popup first appears (or when asked), in the footnote
+// background; each popup sets up the rest of it and answers each load. A
+// Close button the popup adds is titled when the view loads.
+class PopupPageViewController : public screens::CommonViewController {
+    Q_OBJECT
+public:
+    ~PopupPageViewController() override;
+    Q_DISABLE_COPY_MOVE(PopupPageViewController)
+
+    const std::string& html() const { return mHtml; }
+    // Stores the page; once the view has loaded, loads it again.
+    void setHtml(std::string html);
+
+    void loadViewIfNeeded();
+    QFrame* annotationView() const { return mAnnotationView; }
+
+    // After each successful load of the page.
+    virtual void webViewDidFinishLoad() = 0;
+
+protected:
+    PopupPageViewController(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent);
+
+    void willAppear() override;
+
+    // The rest of the view's set-up, once the web view stands in its frame
+    // and before the first page loads.
+    virtual void viewDidLoad(PageWebView& webView) = 0;
+    // Before each load of the page.
+    virtual void pageWillLoad() {}
+
+    // Puts the Close button, which dismisses the popup, on the bar.
+    void addCloseButton();
+    // Dismisses the popup with all it has pushed.
+    void dismissPopup();
+
+    PageWebView* pageWebView() const { return mWebView.get(); }
+    PageWebViewFactory& webViews() const { return mWebViews; }
+    // The frame takes a border in a dark theme, except in a compact window.
+    bool wantsDarkBorder() const;
+
+private:
+    void loadHtml();
+    void titleCloseButton();
+
+    PageWebViewFactory& mWebViews;
+    std::unique_ptr<PageWebView> mWebView;
+    QFrame* mAnnotationView = nullptr;
+    std::string mHtml;
+    bool mViewLoaded = false;
+};
+
+} // namespace vellumry::reading
