@@ -93,6 +93,9 @@ public:
     // --- Illustration ---
     QLabel* topImageView() const { return mTopImageView; }
     KenBurnsTransition* imageMotion() const { return mImageMotion.get(); }
+    // Starts the picture's motion (resuming a paused one) once the page has
+    // appeared; before that, on appearance.
+    void startImageMotion();
     std::optional<QSizeF> motionImageSize;
     // The height of the illustration area.
     int imageHeightConstraint = 0;

@@ -45,7 +45,7 @@ public:
     // Plays the chapter audio from the verse with that id.
     virtual void playFromVerse(const std::string& /*verseId*/) {}
     // Plays a short clip of the edition, such as a word's pronunciation.
-    virtual void playAudioClip(const ALCAudioFileInfo& /*clip*/) {}
+    virtual void playAudioClip(ALCAudioFileInfo& /*clip*/) {}
 };
 
 } // namespace vellumry::reading

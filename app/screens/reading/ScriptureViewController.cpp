@@ -12,6 +12,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionLoading.h"
+#include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/config/ALSConfig.h"
@@ -45,6 +46,12 @@ ScriptureViewController::~ScriptureViewController() {
     }
     if (mSlideMenuAnimation != 0) {
         mPorts.animator.stop(mSlideMenuAnimation);
+    }
+    if (mImageBarAnimation != 0) {
+        mPorts.animator.stop(mImageBarAnimation);
+    }
+    if (mState.player->delegate() == this) {
+        mState.player->setDelegate(nullptr);
     }
     // The menu may stand in the window rather than in this screen.
     delete mSlideMenu.data();
@@ -81,6 +88,7 @@ void ScriptureViewController::viewDidLoad() {
     mPager->setDataSource(this);
     mPager->setDelegate(this);
     layout->addWidget(mPager);
+    buildAudioBars(*layout);
     mState.pageViewController = mPager;
     setFocusProxy(mPager);
 
@@ -235,18 +243,6 @@ void ScriptureViewController::stopChapterAudio() {
         pauseAudio();
         cancelDownload(true);
     }
-}
-
-void ScriptureViewController::prepareAudio() {
-    mState.currentChapterHasAudio = mState.book != nullptr && mState.book->currentChapterHasAudio();
-}
-
-double ScriptureViewController::storyBookPageDuration(int32_t /*chapter*/) {
-    return 5.0;
-}
-
-void ScriptureViewController::setCurrentTiming(const std::string& /*label*/, model::Book& /*book*/) {
-    // The audio follows the text once the chapter's audio plays here.
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
