@@ -336,6 +336,16 @@ void ScriptureViewController::findNextTiming(int move) {
 void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
     mState.nextTiming = &timing;
     mState.player->play();
+    if (timing.getStart() <= 0 && !mState.player->playerReady()) {
+        // A file still loading starts at its beginning: the player keeps no
+        // seek there and would never report one, so it is done now.
+        context().mainLoop().post([alive = std::weak_ptr(mAlive)] {
+            if (const auto screen = alive.lock()) {
+                (*screen)->playerSeekFinished(true);
+            }
+        });
+        return;
+    }
     mState.player->seek(timing.getStart(), [alive = std::weak_ptr(mAlive)](bool finished) {
         if (const auto screen = alive.lock()) {
             (*screen)->playerSeekFinished(finished);
