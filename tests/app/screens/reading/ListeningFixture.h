@@ -79,8 +79,10 @@ public:
                               const std::string& settings = "")
         : assets(services::testing::copySampleEdition(folder)), data(folder.path() / "data") {
         std::filesystem::create_directories(data);
-        for (const char* chapter : {"001", "002"}) {
+        for (const char* chapter : {"001", "002", "004"}) {
             writeBytes(assets / (std::string("JHN-") + chapter + "-timing.txt"), gzipped(timingFile(5)));
+        }
+        for (const char* chapter : {"001", "002"}) {
             std::filesystem::copy_file(assets / "JHN-003.ogg", assets / (std::string("JHN-") + chapter + ".ogg"));
         }
         services::testing::insertIntoConfig(
@@ -90,7 +92,7 @@ public:
             "      <audio chapter=\"2\">\n        <filename src=\"s1\" len=\"10000\">JHN-002.ogg</filename>\n"
             "        <timing-filename>JHN-002-timing.txt</timing-filename>\n      </audio>\n"
             "      <audio chapter=\"4\">\n        <filename src=\"d1\" len=\"10000\">JHN-004.ogg</filename>\n"
-            "      </audio>\n");
+            "        <timing-filename>JHN-004-timing.txt</timing-filename>\n      </audio>\n");
         services::testing::insertIntoConfig(assets, "  </audio-sources>",
                                             "    <audio-source id=\"d1\" type=\"download\">\n      <address>" +
                                                 serverAddress + "</address>\n    </audio-source>\n");
