@@ -101,6 +101,27 @@ public:
         }
     }
 
+    // A picture book "STY" of three pages, read from one file of ten
+    // seconds with two phrases a page ("1a", "1b", "2a" ...), last among
+    // the first collection's books.
+    void addPictureBook() {
+        writeBytes(assets / "STY.usfm", gzipped("\\id STY Story\n\\mt Story\n"
+                                                "\\page 1\n\\img p1.jpg\n\\p One.\n"
+                                                "\\page 2\n\\img p2.jpg\n\\p Two.\n"
+                                                "\\page 3\n\\img p3.jpg\n\\p Three.\n"));
+        writeBytes(assets / "STY-timing.txt",
+                   gzipped("0.0\t1.0\t1a\n1.0\t3.0\t1b\n3.0\t4.0\t2a\n4.0\t6.0\t2b\n6.0\t7.0\t3a\n"
+                           "7.0\t10.0\t3b\n"));
+        std::filesystem::copy_file(assets / "JHN-003.ogg", assets / "STY.ogg");
+        services::testing::insertIntoConfig(
+            assets, "    <book id=\"ROM\">",
+            "    <book id=\"STY\" type=\"story\">\n      <name>Story</name>\n      <abbrev>Sty</abbrev>\n"
+            "      <group>New Testament</group>\n      <filename>STY.usfm</filename>\n"
+            "      <count chapters=\"3\"/>\n      <audio chapter=\"1\">\n"
+            "        <filename src=\"s1\" len=\"10000\">STY.ogg</filename>\n"
+            "        <timing-filename>STY-timing.txt</timing-filename>\n      </audio>\n    </book>\n");
+    }
+
     test::TemporaryFolder folder;
     std::filesystem::path assets;
     std::filesystem::path data;
