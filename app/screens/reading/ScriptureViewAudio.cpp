@@ -4,6 +4,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/Constants.h"
+#include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AudioBar.h"
 #include "app/screens/reading/ImageAudioBar.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -27,7 +28,9 @@
 #include "scripture/library/ALSChapter.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -62,7 +65,13 @@ void ScriptureViewController::buildAudioBars(QBoxLayout& layout) {
     layout.addWidget(mAudioBar);
     connect(mAudioBar, &AudioBar::playPressed, this, [this] { btnPlayPressed(); });
     connect(mAudioBar, &AudioBar::pausePressed, this, [this] { btnPausePressed(); });
-    connect(mAudioBar, &AudioBar::morePressed, this, [this] { btnMorePressed(); });
+    connect(mAudioBar, &AudioBar::morePressed, this, [this] {
+        btnMorePressed();
+        // The more button also opens the speed popover.
+        if (screens::Navigator* shown = navigator()) {
+            shown->performSegue(Constants::audioSpeedStatusSegue, *this);
+        }
+    });
     connect(mAudioBar, &AudioBar::prevPressed, this, [this] { btnPrevPressed(); });
     connect(mAudioBar, &AudioBar::rewindPressed, this, [this] { btnRewindPressed(); });
     connect(mAudioBar, &AudioBar::forwardPressed, this, [this] { btnForwardPressed(); });
@@ -76,6 +85,32 @@ void ScriptureViewController::buildAudioBars(QBoxLayout& layout) {
     connect(mImageAudioBar, &ImageAudioBar::pausePressed, this, [this] { imageAudioPausePressed(); });
     connect(mImageAudioBar, &ImageAudioBar::sliderPressed, this, [this] { audioSliderTouchDown(); });
     connect(mImageAudioBar, &ImageAudioBar::sliderReleased, this, [this] { imageAudioSliderTouchUp(); });
+
+    // The navigation bar's audio switch, on its right side.
+    if (QWidget* right = rightBarButton(); right != nullptr && right->layout() != nullptr) {
+        auto* row = qobject_cast<QBoxLayout*>(right->layout());
+        // In a group of their own, apart from the page-turning buttons.
+        auto* audioSwitch = new QWidget(right);
+        auto* switchRow = new QHBoxLayout(audioSwitch);
+        switchRow->setContentsMargins(0, 0, 0, 0);
+        if (row != nullptr) {
+            row->insertWidget(0, audioSwitch);
+        }
+        mAudioButton = new QToolButton(audioSwitch);
+        mAudioButton->setText(QStringLiteral("\u266B"));
+        mAudioButton->setToolTip(tr("Listen"));
+        mAudioOffButton = new QToolButton(audioSwitch);
+        mAudioOffButton->setText(QStringLiteral("\u266B\u2715"));
+        mAudioOffButton->setToolTip(tr("Stop listening"));
+        for (QToolButton* button : {mAudioButton, mAudioOffButton}) {
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->hide();
+            switchRow->addWidget(button);
+        }
+        connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
+        connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
+    }
 
     mState.player->setDelegate(this);
 }
@@ -263,6 +298,13 @@ void ScriptureViewController::updateAudioButtons(bool showPlay) {
     mAudioBar->setVisible(offered);
     const services::AudioInfo* info = currentAudioInfo();
     mAudioBar->hidePositionRow(mState.book->hasTimings() || (info != nullptr && info->hasMultipleAudioFiles()));
+    if (mAudioButton != nullptr) {
+        const bool switchable = mState.currentChapterHasAudio && !mState.displayingContents &&
+                                hasFeature("audio-allow-turn-on-off");
+        const bool on = mState.audioOn && !mState.fullscreen;
+        mAudioButton->setVisible(switchable && !on);
+        mAudioOffButton->setVisible(switchable && on);
+    }
     mImageAudioBar->setBarHeight(mState.currentChapterHasAudio && mState.book->isStoryBook() &&
                                          !mState.displayingContents
                                      ? ImageAudioBar::kHeight

@@ -88,11 +88,11 @@ void ScriptureViewController::viewDidLoad() {
     mPager->setDataSource(this);
     mPager->setDelegate(this);
     layout->addWidget(mPager);
-    buildAudioBars(*layout);
     mState.pageViewController = mPager;
     setFocusProxy(mPager);
 
     buildNavigationItems();
+    buildAudioBars(*layout);
     buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();

@@ -220,6 +220,8 @@ public:
     // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
     // ScriptureViewPictureBook.cpp) ---
     AudioBar* audioBar() const { return mAudioBar; }
+    QToolButton* audioButton() const { return mAudioButton; }
+    QToolButton* audioOffButton() const { return mAudioOffButton; }
     ImageAudioBar* imageAudioBar() const { return mImageAudioBar; }
     // The audio bar's buttons and sliders.
     void btnPlayPressed();
@@ -364,6 +366,9 @@ private:
     void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
     void startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip);
     AudioBar* mAudioBar = nullptr;
+    // The navigation bar's switch: on while the audio is off, off while on.
+    QToolButton* mAudioButton = nullptr;
+    QToolButton* mAudioOffButton = nullptr;
     ImageAudioBar* mImageAudioBar = nullptr;
     // The picture book's title band over the illustration: its top offset.
     double mImageTitleTopOffset = 0.0;

@@ -53,12 +53,17 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     run.openAt("JHN", 1);
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
     EXPECT_TRUE(run.screen.audioBar()->isHidden());
-    run.screen.audioButtonPressed();
+    // The bar's switch: on while the audio is off.
+    EXPECT_FALSE(run.screen.audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
+    QTest::mouseClick(run.screen.audioButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.audioButton()->isHidden());
+    EXPECT_FALSE(run.screen.audioOffButton()->isHidden());
     // Phrases with timings: moves by phrase, no position row.
     EXPECT_FALSE(run.screen.audioBar()->forwardButton()->isHidden());
     EXPECT_TRUE(run.screen.audioBar()->positionRow()->isHidden());
-    run.screen.btnPlayPressed();
+    QTest::mouseClick(run.screen.audioBar()->playButton(), Qt::LeftButton);
     run.settle();
     EXPECT_TRUE(run.screen.isPlaying());
     EXPECT_FALSE(run.screen.audioBar()->pauseButton()->isHidden());
@@ -207,7 +212,7 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     EXPECT_FALSE(run.screen.audioBar()->playButton()->isHidden());
 
     run.screen.btnPlayPressed();
-    run.screen.audioButtonOffPressed();
+    QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_FALSE(run.screen.isPlaying());
     EXPECT_TRUE(run.screen.audioBar()->isHidden());

@@ -337,7 +337,7 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
 
     auto* right = run.screen.rightBarButton();
     ASSERT_NE(right, nullptr);
-    const QList<QToolButton*> buttons = right->findChildren<QToolButton*>();
+    const QList<QToolButton*> buttons = right->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 2);
     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
     EXPECT_EQ(run.screen.chapterNumber(), 2);
