@@ -46,13 +46,13 @@ AudioBar::AudioBar(QWidget* parent) : QWidget(parent) {
     mButtonRow->setFixedHeight(kRowHeight);
     auto* buttons = new QHBoxLayout(mButtonRow);
     buttons->setContentsMargins(8, 0, 8, 0);
-    mPrev = makeButton(mButtonRow, QStringLiteral("\u23EE"), tr("Previous section"));
-    mRewind = makeButton(mButtonRow, QStringLiteral("\u23EA"), tr("Previous phrase"));
+    mPrev = makeButton(mButtonRow, QStringLiteral("\u25AE\u25C0"), tr("Previous section"));
+    mRewind = makeButton(mButtonRow, QStringLiteral("\u25C0\u25C0"), tr("Previous phrase"));
     mPlay = makeButton(mButtonRow, QStringLiteral("\u25B6"), tr("Play"));
-    mPause = makeButton(mButtonRow, QStringLiteral("\u23F8"), tr("Pause"));
-    mForward = makeButton(mButtonRow, QStringLiteral("\u23E9"), tr("Next phrase"));
-    mNext = makeButton(mButtonRow, QStringLiteral("\u23ED"), tr("Next section"));
-    mMore = makeButton(mButtonRow, QStringLiteral("\u22EF"), tr("Audio speed"));
+    mPause = makeButton(mButtonRow, QStringLiteral("\u275A\u275A"), tr("Pause"));
+    mForward = makeButton(mButtonRow, QStringLiteral("\u25B6\u25B6"), tr("Next phrase"));
+    mNext = makeButton(mButtonRow, QStringLiteral("\u25B6\u25AE"), tr("Next section"));
+    mMore = makeButton(mButtonRow, QStringLiteral("\u2026"), tr("Audio speed"));
     buttons->addStretch();
     for (QToolButton* button : {mPrev, mRewind, mPlay, mPause, mForward, mNext}) {
         buttons->addWidget(button);

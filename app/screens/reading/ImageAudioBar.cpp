@@ -19,7 +19,7 @@ ImageAudioBar::ImageAudioBar(QWidget& parent) : QWidget(&parent) {
     mPlay->setText(QStringLiteral("\u25B6"));
     mPlay->setToolTip(tr("Play"));
     mPause = new QToolButton(this);
-    mPause->setText(QStringLiteral("\u23F8"));
+    mPause->setText(QStringLiteral("\u275A\u275A"));
     mPause->setToolTip(tr("Pause"));
     for (QToolButton* button : {mPlay, mPause}) {
         button->setAutoRaise(true);
