@@ -284,6 +284,10 @@ void ScriptureViewController::updateAudioButtons(bool showPlay) {
     if (mAudioBar == nullptr || mState.book == nullptr) {
         return;
     }
+    // A chapter without audio turns the audio off, as the navigation bar does.
+    if (!mState.currentChapterHasAudio && !mState.displayingContents) {
+        mState.audioOn = false;
+    }
     mAudioBar->showPauseButton(!showPlay);
     mImageAudioBar->showPauseButton(!showPlay);
     mAudioBar->hideRewindForward(!mState.book->hasTimings());
@@ -332,9 +336,10 @@ void ScriptureViewController::findNextTiming(int move) {
     AISAudioFileManagerIOS& manager = scripture().audioManager();
     if (book->isSingleAudioFileStoryBook()) {
         const int page = mState.chapterNumber;
-        const ALSTiming* timing =
-            manager.getNextTimingInStorybook(move, mState.currentTiming, *coreBook, chapter, book->chapter(page + 1),
-                                             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
+        const ALSTiming* timing = manager.getNextTimingInStorybook(
+            move, mState.currentTiming, *coreBook, chapter,
+            book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
+            book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
             return;
         }

@@ -17,6 +17,8 @@
 
 #include <QLabel>
 
+#include <memory>
+
 namespace vellumry::reading {
 
 namespace {
@@ -158,7 +160,10 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
     const double from = mImageAudioBar->bottomOffset();
     const double titleFrom = mImageTitleTopOffset;
     const QPointer<ImageAudioBar> bar = mImageAudioBar;
-    mImageBarAnimation = mPorts.animator.animate(
+    // A stopped slide reports its end later: only the running one clears
+    // the screen's note of it.
+    const auto id = std::make_shared<platform::Animator::AnimationId>(0);
+    *id = mImageBarAnimation = mPorts.animator.animate(
         kSlideDuration, platform::Easing::EaseInOut,
         [this, bar, from, bottomOffset, titleFrom, titleOffset](double progress) {
             // The animator outlives the screen only through `bar`.
@@ -170,8 +175,8 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
                 mImageTitleTopOffset = titleFrom + (*titleOffset - titleFrom) * progress;
             }
         },
-        [this, bar](bool /*finished*/) {
-            if (bar) {
+        [this, bar, id](bool /*finished*/) {
+            if (bar && mImageBarAnimation == *id) {
                 mImageBarAnimation = 0;
             }
         });

@@ -218,6 +218,23 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     EXPECT_TRUE(run.screen.audioBar()->isHidden());
 }
 
+TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    run.openAt("JHN", 3);
+    run.screen.audioButtonPressed();
+    ASSERT_FALSE(run.screen.audioBar()->isHidden());
+    ASSERT_TRUE(run.screen.goToChapter(5));
+    EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
+    EXPECT_FALSE(run.screen.state().audioOn);
+    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
+    ASSERT_TRUE(run.screen.goToChapter(3));
+    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_FALSE(run.screen.audioButton()->isHidden());
+}
+
 // --- The position row ---
 
 TEST(ListeningTest, timesShowMinutesAndTwoDigitSeconds) {
