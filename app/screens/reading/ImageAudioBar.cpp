@@ -65,6 +65,11 @@ void ImageAudioBar::setSliderValue(double fraction) {
 
 void ImageAudioBar::setBottomOffset(double offset) {
     mBottomOffset = offset;
+    setShownOffset(offset);
+}
+
+void ImageAudioBar::setShownOffset(double offset) {
+    mShownOffset = offset;
     place();
 }
 
@@ -83,7 +88,7 @@ bool ImageAudioBar::eventFilter(QObject* watched, QEvent* event) {
 
 void ImageAudioBar::place() {
     const QWidget* host = parentWidget();
-    const int y = host->height() - mBarHeight - static_cast<int>(std::lround(mBottomOffset));
+    const int y = host->height() - mBarHeight - static_cast<int>(std::lround(mShownOffset));
     setGeometry(0, y, host->width(), mBarHeight);
     raise();
 }

@@ -33,8 +33,15 @@ public:
     double sliderValue() const;
     void setSliderValue(double fraction);
 
+    // The bottom offset the bar is placed at, or is sliding to.
     double bottomOffset() const { return mBottomOffset; }
+    // Places the bar there at once.
     void setBottomOffset(double offset);
+    // Sets where the bar is to end and leaves it where it is shown, for a
+    // slide to move it there.
+    void setBottomOffsetTarget(double offset) { mBottomOffset = offset; }
+    double shownOffset() const { return mShownOffset; }
+    void setShownOffset(double offset);
     // 30 when offered, 0 when not (then it is also hidden).
     int barHeight() const { return mBarHeight; }
     void setBarHeight(int height);
@@ -56,6 +63,7 @@ private:
     QSlider* mSlider = nullptr;
     QLabel* mProgress = nullptr;
     double mBottomOffset = 0.0;
+    double mShownOffset = 0.0;
     int mBarHeight = 0;
 };
 

@@ -96,6 +96,8 @@ public:
     // Starts the picture's motion (resuming a paused one) once the page has
     // appeared; before that, on appearance.
     void startImageMotion();
+    // A tap on the picture brings the picture book's audio bar back.
+    void singleTapImage();
     std::optional<QSizeF> motionImageSize;
     // The height of the illustration area.
     int imageHeightConstraint = 0;
@@ -199,6 +201,7 @@ protected:
 
 private:
     void viewDidLoad();
+    void watchPictureTaps();
     void buildViews();
     void setUpIllustration();
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;

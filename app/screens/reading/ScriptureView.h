@@ -44,6 +44,8 @@ public:
     virtual void updateNavigationItems() {}
     // Plays the chapter audio from the verse with that id.
     virtual void playFromVerse(const std::string& /*verseId*/) {}
+    // The reader tapped a picture-book page's picture.
+    virtual void revealImageAudioBar() {}
     // Plays a short clip of the edition, such as a word's pronunciation.
     virtual void playAudioClip(ALCAudioFileInfo& /*clip*/) {}
 };

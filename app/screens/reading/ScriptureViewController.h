@@ -294,7 +294,7 @@ public:
     double durationOfPage(int page) { return storyBookPageDuration(page); }
     // A tap on a picture: slides the bar in, and out again 4 s later while
     // the audio plays.
-    void revealImageAudioBar();
+    void revealImageAudioBar() override;
     void showImageAudioView() { revealImageAudioBar(); }
     void hideImageAudioViewIfPlaying();
 

@@ -157,7 +157,9 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
     if (mImageBarAnimation != 0) {
         mPorts.animator.stop(mImageBarAnimation);
     }
-    const double from = mImageAudioBar->bottomOffset();
+    // The bar's place changes now; the slide shows the way there.
+    const double from = mImageAudioBar->shownOffset();
+    mImageAudioBar->setBottomOffsetTarget(bottomOffset);
     const double titleFrom = mImageTitleTopOffset;
     const QPointer<ImageAudioBar> bar = mImageAudioBar;
     // A stopped slide reports its end later: only the running one clears
@@ -170,7 +172,7 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
             if (!bar) {
                 return;
             }
-            bar->setBottomOffset(from + (bottomOffset - from) * progress);
+            bar->setShownOffset(from + (bottomOffset - from) * progress);
             if (titleOffset) {
                 mImageTitleTopOffset = titleFrom + (*titleOffset - titleFrom) * progress;
             }

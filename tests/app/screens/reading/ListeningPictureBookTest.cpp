@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -143,15 +144,19 @@ TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
     screen().imageAudioPlayPressed();
     run->advance(4'100ms);
     ASSERT_EQ(bar().bottomOffset(), -40.0);
-    screen().revealImageAudioBar();
-    run->advance(1'100ms);
+    // A tap on the picture.
+    QTest::mouseClick(screen().currentPage()->topScrollView(), Qt::LeftButton);
     EXPECT_EQ(bar().bottomOffset(), 0.0);
+    EXPECT_EQ(bar().shownOffset(), -40.0);
+    run->advance(1'100ms);
+    EXPECT_EQ(bar().shownOffset(), 0.0);
     // A tap while the bar shows schedules nothing more.
     screen().revealImageAudioBar();
     run->advance(2'000ms);
     EXPECT_EQ(bar().bottomOffset(), 0.0);
     run->advance(2'000ms);
     EXPECT_EQ(bar().bottomOffset(), -40.0);
+    EXPECT_EQ(bar().shownOffset(), -40.0);
 }
 
 TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
