@@ -45,6 +45,9 @@ public:
 
     // The search range of every book; the same in every interface language.
     static std::string wholeBibleText() { return "Whole Bible"; }
+    // The name of the whole-edition search range: the edition's text of
+    // "Search_Whole_Bible" when it gives one, else "Whole Bible".
+    std::string searchWholeBibleText() const;
     // "Audio_Download_Error" followed by the detail; the detail alone when
     // that text is empty.
     std::string audioDownloadErrorText(std::string_view detail) const;

@@ -5,8 +5,10 @@
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
+#include "app/screens/annotations/BarButton.h"
 #include "app/screens/annotations/ListCommand.h"
 #include "app/screens/annotations/ListedReference.h"
+#include "app/screens/annotations/NoteEditor.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
@@ -23,7 +25,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -41,14 +42,6 @@ constexpr std::string_view kDelete = "D-";
 constexpr std::string_view kEdit = "E-";
 constexpr std::string_view kShare = "S-";
 constexpr std::string_view kSortOrderSelected = "sortOrderSelected:";
-
-QToolButton* barButton(QWidget& parent, const char* name, const char* theme, QStyle::StandardPixmap fallback) {
-    auto* button = new QToolButton(&parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(theme), parent.style()->standardIcon(fallback)));
-    button->setAutoRaise(true);
-    return button;
-}
 
 std::string percentEncoded(const std::string& text) {
     return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
@@ -275,7 +268,16 @@ void AnnotationListViewController::emailButtonPressed() {
 }
 
 void AnnotationListViewController::prepare(screens::Segue& segue) {
-    if (segue.destination == nullptr || segue.identifier != model::Constants::sortOrderSegue) {
+    if (segue.destination == nullptr) {
+        return;
+    }
+    if (segue.identifier == model::Constants::editNoteFromListSegue) {
+        if (auto* editor = dynamic_cast<NoteEditor*>(&screens::visibleControllerOrSelf(*segue.destination))) {
+            editor->editNote(mAnnotationToEdit, this);
+        }
+        return;
+    }
+    if (segue.identifier != model::Constants::sortOrderSegue) {
         return;
     }
     segue.anchor.view = mSortButton;

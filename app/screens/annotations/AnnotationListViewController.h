@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/annotations/ReadingScreenLink.h"
 #include "app/screens/annotations/ScreenTitleFont.h"
 #include "app/screens/framework/CommonViewController.h"
@@ -34,7 +35,7 @@ namespace vellumry::annotations {
 // text to share. The bar's buttons sort the list, copy the whole list to
 // share (also written to "annotations.txt"), and mail it when the edition
 // names an address. Leaving the list rebuilds the reading screen's page.
-class AnnotationListViewController final : public screens::CommonViewController {
+class AnnotationListViewController final : public screens::CommonViewController, public EditNoteDelegate {
     Q_OBJECT
     // The reading screen names the kind by this property, as it pushes the
     // list by its scene id without knowing the class.
@@ -69,9 +70,11 @@ public:
     void sortButtonPressed();
     void shareButtonPressed();
     void emailButtonPressed();
-    // What the note editor reports back.
-    void noteUpdated() { reloadAnnotations(); }
-    void noteDeleted() { reloadAnnotations(); }
+    // EditNoteDelegate: the list shows the edited note as it is now; it
+    // makes no new notes.
+    void noteAdded(const std::string& /*text*/, const ALSSelectedTextItems& /*items*/) override {}
+    void noteUpdated() override { reloadAnnotations(); }
+    void noteDeleted() override { reloadAnnotations(); }
 
     // Writes the text to "annotations.txt" in the support folder
     // "Annotations", replacing it; none (logged) when it cannot be written.

@@ -3,6 +3,7 @@
 #include "app/model/Constants.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
+#include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/annotations/HistoryViewController.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -19,6 +20,8 @@ void registerAnnotationScenes(screens::SceneRegistry& registry, services::AppCon
     });
     registry.registerScene(screens::SceneIds::annotationSortOrderViewController,
                            [&context] { return std::make_unique<AnnotationSortOrderViewController>(context); });
+    registry.registerScene(model::Constants::editNoteControllerId,
+                           [&context] { return std::make_unique<EditNoteViewController>(context); });
 }
 
 } // namespace vellumry::annotations

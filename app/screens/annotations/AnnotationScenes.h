@@ -18,8 +18,8 @@ class PageWebViewFactory;
 
 namespace vellumry::annotations {
 
-// The history screen, the annotation list screens and their sort order
-// screen. The context, the factory and the opener (which mails a list and
+// The history screen, the annotation list screens, their sort order
+// screen and the note editor. The context, the factory and the opener (which mails a list and
 // opens its web links) outlive the registry's screens.
 void registerAnnotationScenes(screens::SceneRegistry& registry, services::AppContext& context,
                               reading::PageWebViewFactory& webViews, platform::UrlOpener& urlOpener);

@@ -5,10 +5,11 @@ namespace vellumry::annotations {
 namespace {
 constexpr std::string_view kHistoryGoToReference = "historyGoToReference:";
 constexpr std::string_view kAnnotationGoToReference = "annotationGoToReference:";
+constexpr std::string_view kSearchResultSelected = "searchResultSelected:";
 } // namespace
 
 bool isListReturnAction(std::string_view action) {
-    return action == kHistoryGoToReference || action == kAnnotationGoToReference;
+    return action == kHistoryGoToReference || action == kAnnotationGoToReference || action == kSearchResultSelected;
 }
 
 bool deliverListReturn(ListReturnTarget& target, std::string_view action) {

@@ -21,11 +21,13 @@ public:
     // made to its annotations elsewhere show.
     virtual void rebuildCurrentChapter() = 0;
     // "historyGoToReference:" from "historyReferenceReturn" and
-    // "annotationGoToReference:" from "referenceReturn": one body.
+    // "annotationGoToReference:" from "referenceReturn" and
+    // "searchResultSelected:" from "SelectSearchResult": one body.
     virtual void listReturned() = 0;
 };
 
-// Whether the unwind action is a return from the history or an annotation list.
+// Whether the unwind action is a return from the history, an annotation list
+// or the search results.
 bool isListReturnAction(std::string_view action);
 
 // Runs the return on the target; false, and nothing run, for another action.

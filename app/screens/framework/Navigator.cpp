@@ -137,6 +137,7 @@ void Navigator::presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& pre
 
     Screen* presented = screen.release();
     presented->setNavigator(this);
+    presenter.adaptPopover(*presented);
     auto* overlay = new PopoverOverlay(mHost, *presented, inHost, anchor.arrow);
     mPresentations.push_back({SegueKind::Popover, presented, &presenter, overlay});
     connect(overlay, &PopoverOverlay::closeRequested, this, [this, presented] { closePopoverByReader(*presented); });

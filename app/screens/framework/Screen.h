@@ -64,6 +64,9 @@ public:
     // The reader closed a popover this screen had presented (Escape, or a
     // click outside it); not called when code dismisses it.
     virtual void popoverDismissedByReader(Screen& presented);
+    // Called on the presenter before a popover it presents shows, so that
+    // it can fit the presented screen to the window (its compact mode).
+    virtual void adaptPopover(Screen& /*presented*/) {}
 
     // --- Appearance, called by the navigator and navigation controllers ---
     bool isOnDisplay() const { return mOnDisplay; }

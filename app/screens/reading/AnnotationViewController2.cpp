@@ -6,6 +6,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
@@ -27,23 +28,12 @@ namespace {
 
 constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup";
 
-// Answers the page's height as laid out at the popup's width.
-constexpr const char* kContentHeightScript =
-    "Math.ceil(Math.max(document.documentElement.scrollHeight, document.body ? document.body.scrollHeight : 0))";
-
 // What the platform does for a view that scales its page to fit: pictures
 // no wider than the view.
 constexpr const char* kScaleToFitScript =
     "(function () { var images = document.getElementsByTagName('img');"
     " for (var i = 0; i < images.length; i++) { images[i].style.maxWidth = '100%'; images[i].style.height = 'auto'; }"
     " })()";
-
-void setBackground(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, color);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -52,7 +42,9 @@ AnnotationViewController2::AnnotationViewController2(services::AppContext& conte
     : screens::CommonViewController(context, parent), mWebViews(webViews),
       mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-      }) {}
+      }) {
+    setPreferredContentSize(kPopupSceneSize);
+}
 
 AnnotationViewController2::~AnnotationViewController2() = default;
 
@@ -92,13 +84,7 @@ void AnnotationViewController2::viewDidLoad() {
             QStringLiteral("#annotationView { border: 2px solid darkgray; border-radius: 10px; }"));
     }
     mWebView->view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
-    if (services != nullptr) {
-        const QColor background = services->colors().footnoteBackgroundColor();
-        setBackground(*this, background);
-        mWebView->view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
-                                            static_cast<std::uint8_t>(background.green()),
-                                            static_cast<std::uint8_t>(background.blue()));
-    }
+    applyFootnoteBackground(*this, *mWebView, scripture());
     mScalesPageToFit = annotationType == "illustration";
     if (popoverPresentation) {
         setRightBarButton(nullptr);
@@ -179,13 +165,7 @@ void AnnotationViewController2::webViewDidFinishLoad() {
     if (!popoverPresentation) {
         return;
     }
-    mWebView->view().runScript(kContentHeightScript, [this](const platform::WebView::ScriptResult& result) {
-        if (!result.ok) {
-            return;
-        }
-        const int height = std::clamp(std::atoi(result.value.c_str()), 1, int{model::Constants::popupMaxHeight});
-        setPreferredContentSize(QSize(width(), height));
-    });
+    fitPopoverToContent(*this, *mWebView);
 }
 
 } // namespace vellumry::reading

@@ -1,8 +1,10 @@
 #include "app/screens/reading/QtPageWebView.h"
 
 #include "app/platform/qt/QtWebView.h"
+#include "app/screens/reading/QtPaneScrollWatcher.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QWebEngineView>
 #include <QWidget>
 
 namespace vellumry::reading {
@@ -11,7 +13,8 @@ namespace {
 
 class QtPageWebView final : public PageWebView {
 public:
-    explicit QtPageWebView(platform::MainLoop& loop) : mView(loop) {}
+    explicit QtPageWebView(platform::MainLoop& loop)
+        : mView(loop), mScrolling(*static_cast<QWebEngineView*>(mView.widget())) {}
 
     platform::WebView& view() override { return mView; }
     QWidget* widget() override { return mView.widget(); }
@@ -31,8 +34,11 @@ public:
         effect->setOpacity(opacity);
     }
 
+    void setScrollHandler(ScrollHandler handler) override { mScrolling.setHandler(std::move(handler)); }
+
 private:
     platform::QtWebView mView;
+    QtPaneScrollWatcher mScrolling;
 };
 
 } // namespace

@@ -12,7 +12,8 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
-#include "app/screens/reading/AnnotationViewController2.h"
+#include "app/screens/reading/AnnotationViewController.h"
+#include "app/screens/reading/ImageAnnotationViewController.h"
 #include "app/screens/reading/PageTapFilter.h"
 #include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -210,15 +211,21 @@ void ScripturePageViewController::playAudioClip(const std::string& filename) {
 }
 
 void ScripturePageViewController::prepare(screens::Segue& segue) {
-    const bool pane1 = segue.identifier == Constants::annotationSegue;
-    if (!pane1 && segue.identifier != Constants::annotationPane2Segue) {
-        return;
-    }
     screens::Screen* shown = segue.destination;
     if (auto* navigation = dynamic_cast<screens::NavigationController*>(shown)) {
         shown = navigation->visibleScreen();
     }
-    auto* popup = dynamic_cast<AnnotationViewController2*>(shown);
+    if (segue.identifier == Constants::imageAnnotationSegue) {
+        if (auto* illustration = dynamic_cast<ImageAnnotationViewController*>(shown)) {
+            illustration->setHtml(mAnnotationHtml);
+        }
+        return;
+    }
+    const bool pane1 = segue.identifier == Constants::annotationSegue;
+    if (!pane1 && segue.identifier != Constants::annotationPane2Segue) {
+        return;
+    }
+    auto* popup = dynamic_cast<AnnotationViewController*>(shown);
     if (popup == nullptr) {
         return;
     }
@@ -231,6 +238,10 @@ void ScripturePageViewController::prepare(screens::Segue& segue) {
     popup->links = mPopupLinks;
     popup->setHtml(mAnnotationHtml);
     popup->annotationType = mPopupType;
+    // The current collection's, also for a link of the second pane.
+    if (model::BookCollection* collection = currentBookCollection()) {
+        popup->bcId = collection->id();
+    }
     if (mPorts.urlOpener != nullptr) {
         platform::UrlOpener* opener = mPorts.urlOpener;
         popup->setOpenExternal([opener](const std::string& address) { opener->openUrl(address); });

@@ -34,6 +34,7 @@ void ScripturePageViewController::loadHtml() {
     }
     const std::filesystem::path base = scripture().assetsFolder();
     platform::WebView& pane1 = mWebView->view();
+    mPaneShowing[0] = false;
     pane1.loadHtml(mHtml.value_or(std::string()), base, [this, &pane1](bool loaded) {
         // A load that failed, or that another replaced, leaves the pane as it is.
         if (loaded) {
@@ -44,6 +45,7 @@ void ScripturePageViewController::loadHtml() {
     });
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         platform::WebView& pane2 = mPane2WebView->view();
+        mPaneShowing[1] = false;
         pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
             if (loaded) {
                 pageDidFinishLoad(pane2);
@@ -75,6 +77,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         return;
     }
     const bool pane1 = *pane;
+    mPaneShowing[pane1 ? 0 : 1] = true;
     fadeIn(pane1);
     applyTextSelectionSetting(webView);
     attachScriptingEngine(webView, pane1);
@@ -84,10 +87,14 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         // A measurement of the page this one replaced will never finish.
         collection->mCurrentBook->pageDidLoad();
     }
-    // With resizeHtml the text size is applied to the page first; either
-    // way every position on it is measured again.
-    scripture().needToUpdateSectionHeaders = true;
-    markVersePositionsStale();
+    // With resizeHtml the text size is applied to the page first (at every
+    // later load too); either way every position on it is measured again.
+    if (resizeHtml) {
+        applyFontSize();
+    } else {
+        scripture().needToUpdateSectionHeaders = true;
+        markVersePositionsStale();
+    }
 
     if (pane1) {
         if (!verseNumber.empty()) {
@@ -154,6 +161,7 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
     // The engine of the previous load lets go of the view before the new
     // one takes it.
     slot.reset();
+    ++mEngineGeneration;
     slot = std::make_unique<services::ScriptingEngine>(scripture());
     slot->attachWebView(webView);
     model::BookCollection* collection = pane1 ? currentBookCollection() : pane2BookCollection();
@@ -162,33 +170,6 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
     }
     slot->pane1 = pane1;
     slot->delegate = this;
-}
-
-void ScripturePageViewController::applyColorTheme() {
-    // The page's own views take the theme in setColorTheme; recolouring the
-    // loaded text by page script is the colour theme's work on the page.
-}
-
-void ScripturePageViewController::markVersePositionsStale() {
-    for (model::BookCollection* collection :
-         {currentBookCollection(), scripture().isTwoPaneLayout() ? pane2BookCollection() : nullptr}) {
-        if (collection != nullptr && collection->mCurrentBook != nullptr) {
-            collection->mCurrentBook->setNeedToUpdateVersePositions(true);
-        }
-    }
-}
-
-void ScripturePageViewController::updatePaneSectionHeadingPositions() {
-    model::BookCollection* collection = currentBookCollection();
-    if (mWebView && collection != nullptr && collection->mCurrentBook != nullptr) {
-        collection->mCurrentBook->updateSectionHeadingPositions(mWebView->view());
-    }
-    if (scripture().isTwoPaneLayout()) {
-        model::BookCollection* second = pane2BookCollection();
-        if (mPane2WebView && second != nullptr && second->mCurrentBook != nullptr && second != collection) {
-            second->mCurrentBook->updateSectionHeadingPositions(mPane2WebView->view());
-        }
-    }
 }
 
 void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {

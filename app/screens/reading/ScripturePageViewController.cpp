@@ -42,7 +42,8 @@ void setWebViewBackground(PageWebView& pane, const QColor& color) {
 }
 
 void colourConfigButton(QPushButton& button, const QColor& text, const QColor& background, const QColor& border) {
-    button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; }")
+    button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 0px solid %3; "
+                                        "border-radius: 5px; padding: 1px 6px; }")
                              .arg(text.name(), background.name(), border.name()));
 }
 
@@ -140,6 +141,8 @@ void ScripturePageViewController::buildViews() {
             pane->view().setNavigationHandler(
                 [this, view = &pane->view()](const std::string& address) { handleLink(*view, address); });
             watchTaps(*pane);
+            watchPinch(*pane, pane == mWebView.get());
+            watchScrolling(*pane);
         }
     }
 
@@ -171,7 +174,7 @@ void ScripturePageViewController::buildViews() {
     if (mPane2WebView) {
         panes->addWidget(mPane2WebView->widget(), 1);
     }
-    layout->addWidget(mPanes, 1);
+    layout->addWidget(buildBorderFrame(mPanes), 1);
     // The keys that scroll go to the first pane.
     setFocusProxy(mWebView->widget());
 }
@@ -198,6 +201,7 @@ void ScripturePageViewController::viewDidLoad() {
         }
     }
     mSubTitleTextView->hide();
+    configurePaneButtons();
     if (config() != nullptr) {
         setColorTheme(config()->getCurrentColorTheme());
     }
@@ -277,6 +281,10 @@ void ScripturePageViewController::setColorTheme(const std::string& themeName) {
         setWebViewBackground(*mPane2WebView, background);
         setBackground(*mPaneDividerLineView, colors.borderColor("ui.pane1", bc1));
     }
+    // The border takes the new theme's colours; its sizes stay as they are.
+    if (model::Book* book = currentBook(); book != nullptr && chapterNumber && book->hasBorder(*chapterNumber)) {
+        layoutBorderImages();
+    }
     applyColorTheme();
 }
 
@@ -300,8 +308,7 @@ void ScripturePageViewController::viewDidAppear(bool animated) {
 }
 
 void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
-    // The selection on the page is cleared here too, once pages select.
-    viewAppeared = false;
+    clearSelectionOnDisappear();
 }
 
 void ScripturePageViewController::resizeEvent(QResizeEvent* event) {
@@ -321,10 +328,12 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
     model::Book* book = currentBook();
     if (view != nullptr && view->readingState().displayingContents) {
         collapsePane2();
+        hideBorderImages();
     } else if (!chapterNumber || book == nullptr) {
         mTopScrollView->setFixedHeight(0);
         return;
-    } else if (!book->hasImage(*chapterNumber)) {
+    } else if (layoutBorder(); !book->hasImage(*chapterNumber)) {
+        arrangePanesBySizeClass();
         layoutPanes();
     } else if (!mImageMotion) {
         if (mTopImageView != nullptr && !mTopImageView->pixmap().isNull()) {
@@ -349,6 +358,9 @@ double ScripturePageViewController::topImageHeight(QSizeF imageSize) {
     const double W = width();
     const double H = height();
     collapsePane2();
+    if (W >= H) {
+        hideBorderImages();
+    }
     if (mWebView) {
         mWebView->widget()->setVisible(W < H);
     }
@@ -386,34 +398,7 @@ void ScripturePageViewController::viewWillTransitionToSize(QSize size) {
     }
     scripture().needToUpdateSectionHeaders = true;
     markVersePositionsStale();
+    realignPane2();
 }
-
-void ScripturePageViewController::collapsePane2() {
-    if (mPane2WebView) {
-        mPane2WebView->widget()->hide();
-    }
-    if (mPaneDividerLineView != nullptr) {
-        mPaneDividerLineView->hide();
-    }
-}
-
-void ScripturePageViewController::layoutPanes() {
-    if (!mPane2WebView) {
-        collapsePane2();
-        return;
-    }
-    // Side by side in a wide page, one above the other in a tall one; the
-    // divider, its dragging and the pane buttons are the pane layout's.
-    const bool twoPanes = scripture().isTwoPaneLayout();
-    mPane2WebView->widget()->setVisible(twoPanes);
-    mPaneDividerLineView->setVisible(twoPanes);
-    if (auto* panes = qobject_cast<QBoxLayout*>(mPanes->layout())) {
-        panes->setDirection(width() > height() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    }
-}
-
-void ScripturePageViewController::selectedTextAdded(const std::string& /*id*/, bool /*pane1*/) {}
-
-void ScripturePageViewController::selectedTextRemoved(const std::string& /*id*/, bool /*pane1*/) {}
 
 } // namespace vellumry::reading

@@ -3,10 +3,13 @@
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
+#include "scripture/library/ALSSelectedTextItems.h"
+#include "scripture/library/ALSScrollPosition.h"
 
 #include <QPoint>
 #include <QSizeF>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +38,7 @@ namespace vellumry::reading {
 class KenBurnsTransition;
 class PageWebView;
 class PageWebViewFactory;
+struct PaneScrollEvent;
 class ScriptureView;
 
 // One page of the reading screen: a chapter of a book, a book's
@@ -125,6 +129,10 @@ public:
     QPushButton* pane1ConfigButton() const { return mPane1ConfigButton; }
     QPushButton* pane2ConfigButton() const { return mPane2ConfigButton; }
     QFrame* paneDividerLineView() const { return mPaneDividerLineView; }
+    QLabel* paneDividerButton() const { return mPaneDividerButton; }
+    // The view of a border piece by its key ("TL", "TP", "TR", "L", "R",
+    // "BL", "BT", "BR"); none for another key.
+    QLabel* borderImageView(std::string_view key) const;
 
     // The reading screen, found once through the pager the page stands in.
     ScriptureView* resolveScriptureView();
@@ -146,8 +154,95 @@ public:
     void scrollToVerse(const std::string& id, bool animated);
     void showSubtitle(const ALSTiming& timing);
 
+    // --- Pane scrolling: with linked panes, the pane the reader moved leads
+    // and the other follows to the same verse once the leader is at rest ---
+    // The position record last made from the moving pane.
+    std::optional<ALSScrollPosition> panesp;
+    // The two-pane layout with the panes linked.
+    bool panesLinked() const;
+    // What a pane's scroll view tells its delegate.
+    void scrollViewDidScroll(platform::WebView& scrollView, double offsetY);
+    void scrollViewWillBeginDragging(platform::WebView& scrollView);
+    void scrollViewDidEndDragging(platform::WebView& scrollView, bool willDecelerate);
+    void scrollViewDidEndDecelerating(platform::WebView& scrollView);
+    void scrollViewDidEndScrollingAnimation(platform::WebView& scrollView);
+    // Position upkeep of both panes.
+    void updatePaneSectionHeadingPositions();
+    void updateStaleVersePositions();
+    void markVersePositionsStale();
+    void markPositionsStale();
+    // --- Pane layout, the divider and the border ---
+    // The stored layout mode ("single", "two", "verse-by-verse").
+    std::string currentLayoutMode() const;
+    // Shows and titles the panes' configuration buttons, or hides pane 1's.
+    void configurePaneButtons();
+    void styleConfigButton(QPushButton& button, const std::string& title, const std::string& fontName,
+                           std::string_view styleName);
+    // Pane 2's size and the divider's for the layout mode and the device.
+    void arrangePanesBySizeClass();
+    // On a pad: the panes side by side in a wide view, else one above the other.
+    void layoutPanes();
+    void collapsePane2();
+    // Pane 2's width (side by side) or height, as last laid out; 0 collapsed.
+    int pane2Size = 0;
+    bool panesSideBySide = false;
+    // The divider drag, from a press on the handle to the release. Paging
+    // by swipe stops meanwhile; a cancelled drag (Escape, the application
+    // losing focus, the page hidden) restores paging and the share.
+    bool dividerMoveInProgress = false;
+    // True when the point (in the page) begins a drag.
+    bool touchesBegan(QPoint point);
+    void touchesMoved(QPoint point);
+    void touchesEnded(QPoint point);
+    void touchesCancelled();
+    // Sets pane 2's share from the point; stores it too when `save`.
+    void moveDivider(QPoint point, bool save);
+    void paneConfigButtonPressed();
+    void showLayoutConfigPopover();
+    // The border: its pieces' sizes in points, as last computed.
+    struct BorderSizes {
+        double bottomImageHeight = 0;
+        double bottomLeftImageHeight = 0;
+        double bottomLeftImageWidth = 0;
+        double bottomRightImageHeight = 0;
+        double bottomRightImageWidth = 0;
+        double leftImageWidth = 0;
+        double rightImageWidth = 0;
+        double topImageHeight = 0;
+        double topLeftHeight = 0;
+        double topLeftWidth = 0;
+        double topRightHeight = 0;
+        double topRightWidth = 0;
+    };
+    BorderSizes borderSizes;
+    bool showsBorder();
+    void layoutBorderImages();
+    // Puts the image of that place into the view; its height and width.
+    std::pair<double, double> placeBorderImage(std::string_view key, bool portrait, QLabel& view);
+    // The image in the current theme's colours, transparent pixels kept.
+    QImage recolorBorderImage(const QImage& image) const;
+    void applyBorderConstraints();
+    void hideBorderImages();
+
+    // Moves pane 2 to the last record again (after a change of size).
+    void realignPane2();
+    // Pane 1's scroll offset as a share of its scroll height, as it last
+    // reported them; 0 before it has.
+    double scrollFraction() const;
+
     // --- State and lifecycle ---
     void setColorTheme(const std::string& themeName);
+
+    // --- Text size ---
+    // Sets the configuration's font size on the shown panes' text.
+    void applyFontSize();
+    // Now, or at the end of the load when the page has not loaded yet.
+    void updateFontSize();
+    // The pinch on pane 1 and on pane 2: the text follows the fingers,
+    // scaled from its size when the pinch began.
+    void handlePinch(Qt::GestureState state, double scale);
+    void handlePinch2(Qt::GestureState state, double scale);
+    double pinchBeginFontSize = 0;
     void viewDidAppear(bool animated);
     void viewDidDisappear(bool animated);
     void viewDidLayoutSubviews();
@@ -184,6 +279,38 @@ public:
     const std::string& popupType() const { return mPopupType; }
     const std::shared_ptr<ALSAnnotation>& savedNoteAnnotation() const { return mSavedNoteAnnotation; }
 
+    // --- Text selection, highlights, bookmarks and notes ---
+    // The verses the reader tapped, all of one pane, in verse order. The
+    // reading screen replaces them with the ones a new note is for.
+    const ALSSelectedTextItems& selectedTextItems() const { return mSelectedTextItems; }
+    void setSelectedTextItems(ALSSelectedTextItems items) { mSelectedTextItems = std::move(items); }
+    // True while the selection is pane 1's (and when there is none yet).
+    bool pane1Selections() const { return mPane1Selections; }
+    bool hasSelection() const { return !mSelectedTextItems.isEmpty(); }
+    // Each operation below takes the marks off the page, stores what it
+    // changed in the selection's chapter (its annotation file written) and
+    // empties the selection; none touches the reading screen's bars.
+    // `color` is the pen's number as decimal text ("3"); a new pen replaces
+    // the old one.
+    void highlightSelection(const std::string& color);
+    void clearHighlighting();
+    // Adds a bookmark to the first selected verse, or removes its own; the
+    // page shows the change 0.1 s later.
+    void toggleBookmark();
+    // A note on the first selected verse.
+    void addNote(const std::string& text);
+    // The selected text with its reference (and the collection's message).
+    std::string selectedTextWithReference();
+    // Onto the clipboard; into the share dialog (copy or e-mail).
+    void copySelection();
+    void shareSelection();
+    void clearSelection();
+    // The note popup's "edit": 0.1 s later the reading screen opens the
+    // note editor for savedNoteAnnotation.
+    void editNoteSelected();
+    bool canPerformUnwind(std::string_view action) const override;
+    void performUnwind(std::string_view action, const screens::Segue& segue) override;
+
     // PagerPage
     void pageDidAppear(bool animated) override { viewDidAppear(animated); }
     void pageDidDisappear(bool animated) override { viewDidDisappear(animated); }
@@ -198,6 +325,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void viewDidLoad();
@@ -207,10 +339,25 @@ private:
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;
     void fadeIn(bool pane1);
     void applyColorTheme();
-    void markVersePositionsStale();
-    void updatePaneSectionHeadingPositions();
-    void collapsePane2();
-    void layoutPanes();
+    void watchScrolling(PageWebView& pane);
+    void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
+    void paneCameToRest(platform::WebView& scrollView);
+    void refreshRestingPosition(model::Book* leader, double offsetY);
+    // The reading screen shows this page (or none says which it shows).
+    bool isShownPage();
+    QWidget* buildBorderFrame(QWidget* panes);
+    void placePaneOverlays();
+    void setPanesSideBySide(bool sideBySide);
+    double lowerPanePercent() const;
+    void endDividerDrag();
+    void setBorderSizes(bool hidden);
+    // The border step of the layout pass: shown and sized, or hidden.
+    void layoutBorder();
+    // The border's thickness on each side as the page shows it now.
+    double leftImageWidthShown() const;
+    double rightImageWidthShown() const;
+    double topImageHeightShown() const;
+    double bottomImageHeightShown() const;
     model::BookCollection* currentBookCollection() const;
     model::BookCollection* pane2BookCollection() const;
     model::Book* currentBook() const;
@@ -235,17 +382,31 @@ private:
     QPushButton* mPane1ConfigButton = nullptr;
     QPushButton* mPane2ConfigButton = nullptr;
     QFrame* mPaneDividerLineView = nullptr;
+    QLabel* mPaneDividerButton = nullptr;
+    std::array<QLabel*, 8> mBorderViews{};
+    bool mBorderShown = false;
+    // What the pager paged with before a divider drag, and the share then.
+    PageViewControllerDataSource* mPagerDataSourceBeforeDrag = nullptr;
+    double mShareBeforeDrag = 0.5;
+    bool mDividerCancelWatch = false;
 
     // State.
     std::unique_ptr<services::ScriptingEngine> mEngine;
     std::unique_ptr<services::ScriptingEngine> mPane2Engine;
     std::unique_ptr<KenBurnsTransition> mImageMotion;
+    // Each pane has finished loading the page it was last given.
+    bool mPaneShowing[2] = {false, false};
+    // The panes' last scroll offsets, and pane 1's scroll height.
+    double mPane1OffsetY = 0;
+    double mPane2OffsetY = 0;
+    double mPane1ContentHeight = 0;
     // Work waiting for pane 1's first load.
     std::vector<std::function<void()>> mWhenLoaded;
 
     // The last link dispatched, read when its popup opens.
     bool handleContentsLink(const std::string& address);
     void watchTaps(PageWebView& pane);
+    void watchPinch(PageWebView& pane, bool pane1);
     std::string mAnnotationHtml;
     std::shared_ptr<ALSLinks> mPopupLinks;
     std::string mPopupType;
@@ -255,6 +416,26 @@ private:
     QPoint mPoint;
     // Delayed work checks it, so a page gone meanwhile is left alone.
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+
+    // The text selection.
+    services::ScriptingEngine* selectionEngine() const;
+    model::BookCollection* selectionCollection() const;
+    void switchSelectionPane(bool pane1);
+    void deselect(services::ScriptingEngine* engine);
+    void deselectAndClear(services::ScriptingEngine* engine);
+    void removeHighlighting(model::BookCollection* collection);
+    void saveChapterAnnotations(model::BookCollection* collection);
+    void showActionBar();
+    void hideActionBar();
+    void clearSelectionOnDisappear();
+    // Runs the script 0.1 s later in that pane, unless the page or the
+    // pane's page has been replaced meanwhile.
+    void runScriptShortlyAfter(bool pane1, std::string script);
+    ALSSelectedTextItems mSelectedTextItems;
+    bool mPane1Selections = true;
+    // Counts the bridges attached, so that delayed scripts reach only the
+    // page they were meant for.
+    std::uint64_t mEngineGeneration = 0;
 };
 
 } // namespace vellumry::reading

@@ -48,6 +48,15 @@ public:
     virtual void revealImageAudioBar() {}
     // Plays a short clip of the edition, such as a word's pronunciation.
     virtual void playAudioClip(ALCAudioFileInfo& /*clip*/) {}
+    // The bars under the page, as a selection comes and goes: true hides.
+    // Showing the action bar hides the colour bar; hiding it brings the
+    // audio bar back while audio is on.
+    virtual void setActionBarHidden(bool /*hidden*/) {}
+    virtual void setColorBarHidden(bool /*hidden*/) {}
+    virtual void setAudioBarHidden(bool /*hidden*/) {}
+    // Opens the note editor for the note whose link the page kept
+    // (savedNoteAnnotation).
+    virtual void showSavedNoteEditor() {}
 };
 
 } // namespace vellumry::reading

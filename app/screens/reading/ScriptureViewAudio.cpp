@@ -5,8 +5,7 @@
 #include "app/model/Book.h"
 #include "app/model/Constants.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/reading/AudioBar.h"
-#include "app/screens/reading/ImageAudioBar.h"
+#include "app/screens/reading/AudioTime.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/SettingDetailViewController.h"
@@ -27,9 +26,8 @@
 #include "scripture/audio/ALSTimings.h"
 #include "scripture/library/ALSChapter.h"
 
-#include <QBoxLayout>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cmath>
@@ -59,60 +57,46 @@ QString timeText(int totalSeconds) {
 
 } // namespace
 
-void ScriptureViewController::buildAudioBars(QBoxLayout& layout) {
-    mAudioBar = new AudioBar(this);
-    mAudioBar->hide();
-    layout.addWidget(mAudioBar);
-    connect(mAudioBar, &AudioBar::playPressed, this, [this] { btnPlayPressed(); });
-    connect(mAudioBar, &AudioBar::pausePressed, this, [this] { btnPausePressed(); });
-    connect(mAudioBar, &AudioBar::morePressed, this, [this] {
+void ScriptureViewController::connectAudioBars() {
+    const std::pair<QToolButton*, void (ScriptureViewController::*)()> buttons[] = {
+        {mBars.btnPlay, &ScriptureViewController::btnPlayPressed},
+        {mBars.btnPause, &ScriptureViewController::btnPausePressed},
+        {mBars.btnPrev, &ScriptureViewController::btnPrevPressed},
+        {mBars.btnRewind, &ScriptureViewController::btnRewindPressed},
+        {mBars.btnForward, &ScriptureViewController::btnForwardPressed},
+        {mBars.btnNext, &ScriptureViewController::btnNextPressed},
+        {mBars.imageAudioPlay, &ScriptureViewController::imageAudioPlayPressed},
+        {mBars.imageAudioPause, &ScriptureViewController::imageAudioPausePressed},
+    };
+    for (const auto& [button, pressed] : buttons) {
+        connect(button, &QToolButton::clicked, this, pressed);
+    }
+    connect(mBars.btnMore, &QToolButton::clicked, this, [this] {
         btnMorePressed();
         // The more button also opens the speed popover.
         if (screens::Navigator* shown = navigator()) {
             shown->performSegue(Constants::audioSpeedStatusSegue, *this);
         }
     });
-    connect(mAudioBar, &AudioBar::prevPressed, this, [this] { btnPrevPressed(); });
-    connect(mAudioBar, &AudioBar::rewindPressed, this, [this] { btnRewindPressed(); });
-    connect(mAudioBar, &AudioBar::forwardPressed, this, [this] { btnForwardPressed(); });
-    connect(mAudioBar, &AudioBar::nextPressed, this, [this] { btnNextPressed(); });
-    connect(mAudioBar, &AudioBar::sliderPressed, this, [this] { audioSliderTouchDown(); });
-    connect(mAudioBar, &AudioBar::sliderReleased, this, [this] { audioSliderTouchUp(); });
-
-    mImageAudioBar = new ImageAudioBar(*this);
-    mImageAudioBar->setBottomOffset(mState.audioViewVisibleConstraintValue);
-    connect(mImageAudioBar, &ImageAudioBar::playPressed, this, [this] { imageAudioPlayPressed(); });
-    connect(mImageAudioBar, &ImageAudioBar::pausePressed, this, [this] { imageAudioPausePressed(); });
-    connect(mImageAudioBar, &ImageAudioBar::sliderPressed, this, [this] { audioSliderTouchDown(); });
-    connect(mImageAudioBar, &ImageAudioBar::sliderReleased, this, [this] { imageAudioSliderTouchUp(); });
-
-    // The navigation bar's audio switch, on its right side.
-    if (QWidget* right = rightBarButton(); right != nullptr && right->layout() != nullptr) {
-        auto* row = qobject_cast<QBoxLayout*>(right->layout());
-        // In a group of their own, apart from the page-turning buttons.
-        auto* audioSwitch = new QWidget(right);
-        auto* switchRow = new QHBoxLayout(audioSwitch);
-        switchRow->setContentsMargins(0, 0, 0, 0);
-        if (row != nullptr) {
-            row->insertWidget(0, audioSwitch);
-        }
-        mAudioButton = new QToolButton(audioSwitch);
-        mAudioButton->setText(QStringLiteral("\u266B"));
-        mAudioButton->setToolTip(tr("Listen"));
-        mAudioOffButton = new QToolButton(audioSwitch);
-        mAudioOffButton->setText(QStringLiteral("\u266B\u2715"));
-        mAudioOffButton->setToolTip(tr("Stop listening"));
-        for (QToolButton* button : {mAudioButton, mAudioOffButton}) {
-            button->setAutoRaise(true);
-            button->setFocusPolicy(Qt::NoFocus);
-            button->hide();
-            switchRow->addWidget(button);
-        }
-        connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
-        connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
+    for (QSlider* slider : {mBars.positionSlider, mBars.imageAudioPositionSlider}) {
+        prepareAudioSlider(*slider);
+        connect(slider, &QSlider::sliderPressed, this, &ScriptureViewController::audioSliderTouchDown);
     }
-
+    connect(mBars.positionSlider, &QSlider::sliderReleased, this, &ScriptureViewController::audioSliderTouchUp);
+    connect(mBars.imageAudioPositionSlider, &QSlider::sliderReleased, this,
+            &ScriptureViewController::imageAudioSliderTouchUp);
+    showPauseButtons(false);
+    mImageAudioShownOffset = mBars.imageAudioViewBottomConstraint;
     mState.player->setDelegate(this);
+}
+
+void ScriptureViewController::showPauseButtons(bool pause) {
+    for (QToolButton* button : {mBars.btnPause, mBars.imageAudioPause}) {
+        button->setVisible(pause);
+    }
+    for (QToolButton* button : {mBars.btnPlay, mBars.imageAudioPlay}) {
+        button->setVisible(!pause);
+    }
 }
 
 services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
@@ -137,9 +121,9 @@ void ScriptureViewController::prepareAudio() {
         return;
     }
     auto [sound, continuing] = book->backgroundAudioInfo();
-    if (mAudioBar != nullptr) {
-        mAudioBar->playedText()->setText(formatTime(0, 0));
-        mAudioBar->lengthText()->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
+    if (mBars.positionView != nullptr) {
+        mBars.posPlayedText->setText(formatTime(0, 0));
+        mBars.posAudioLengthText->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
     }
     mState.downloadNeeded = prepareAudioSource(*audioInfo);
     mState.downloadMessage = audioInfo->downloadingMessage();
@@ -205,8 +189,8 @@ void ScriptureViewController::startAudio(bool play) {
     if (play) {
         updateAudioButtons(false);
         startImageMotion();
-        if (mAudioBar != nullptr) {
-            mAudioBar->lengthText()->setText(timeText(mState.player->getDuration().totalSeconds));
+        if (mBars.positionView != nullptr) {
+            mBars.posAudioLengthText->setText(timeText(mState.player->getDuration().totalSeconds));
         }
         mState.player->play();
         mState.player->playBackground();
@@ -253,14 +237,19 @@ void ScriptureViewController::turnAudioOff() {
 
 void ScriptureViewController::turnAudioOn() {
     mState.audioOn = true;
+    // The audio bar takes the action bar's place: the selection it acted on goes.
+    if (mBars.taskActionBar != nullptr) {
+        hideActionBar(true);
+    }
+    if (ScripturePageViewController* page = mState.currentPageView) {
+        page->clearSelection();
+    }
     updateAudioButtons(true);
-    updateNavigationBar();
 }
 
 void ScriptureViewController::audioButtonOffPressed() {
     mState.audioOn = false;
     stopAudio();
-    updateNavigationBar();
 }
 
 void ScriptureViewController::btnPlayPressed() {
@@ -281,44 +270,36 @@ void ScriptureViewController::btnMorePressed() {
 // --- Buttons and bars ---
 
 void ScriptureViewController::updateAudioButtons(bool showPlay) {
-    if (mAudioBar == nullptr || mState.book == nullptr) {
+    if (mBars.vwAudioButton == nullptr || mState.book == nullptr) {
         return;
     }
-    // A chapter without audio turns the audio off, as the navigation bar does.
-    if (!mState.currentChapterHasAudio && !mState.displayingContents) {
-        mState.audioOn = false;
-    }
-    mAudioBar->showPauseButton(!showPlay);
-    mImageAudioBar->showPauseButton(!showPlay);
-    mAudioBar->hideRewindForward(!mState.book->hasTimings());
+    showPauseButtons(!showPlay);
+    const bool timings = mState.book->hasTimings();
+    mBars.btnRewind->setVisible(timings);
+    mBars.btnForward->setVisible(timings);
     const bool speedSetting = scripture().libraryLoaded() &&
                               scripture().settings().setting(kAudioSpeedSetting) != nullptr;
-    mAudioBar->hideMoreButton(!(speedSetting && hasFeature("settings-audio-speed")));
-    // Until the bars' own rules place it: the bar shows while the audio is
-    // on for a chapter that has audio, the position row for one file
-    // without timings.
-    const bool offered = mState.audioOn && mState.currentChapterHasAudio && !mState.displayingContents &&
-                         !mState.fullscreen && !(mState.book->isStoryBook());
-    mAudioBar->setVisible(offered);
-    const services::AudioInfo* info = currentAudioInfo();
-    mAudioBar->hidePositionRow(mState.book->hasTimings() || (info != nullptr && info->hasMultipleAudioFiles()));
-    if (mAudioButton != nullptr) {
-        const bool switchable = mState.currentChapterHasAudio && !mState.displayingContents &&
-                                hasFeature("audio-allow-turn-on-off");
-        const bool on = mState.audioOn && !mState.fullscreen;
-        mAudioButton->setVisible(switchable && !on);
-        mAudioOffButton->setVisible(switchable && on);
+    mBars.btnMore->setVisible(speedSetting && hasFeature("settings-audio-speed"));
+    // A picture book lying on its side offers its own bar while its page
+    // has audio; a slide away leaves the bar where it is.
+    if (isPictureBookLandscape() && mState.currentChapterHasAudio && !mState.displayingContents) {
+        if (mBars.imageAudioView->isHidden()) {
+            hideImageAudioView(false);
+        }
     }
-    mImageAudioBar->setBarHeight(mState.currentChapterHasAudio && mState.book->isStoryBook() &&
-                                         !mState.displayingContents
-                                     ? ImageAudioBar::kHeight
-                                     : 0);
+    // Which bars show, and the navigation bar's audio switch, follow the
+    // audio's state there.
+    updateNavigationBar();
 }
 
 void ScriptureViewController::enableAudioButtons(bool enabled) {
-    if (mAudioBar != nullptr) {
-        mAudioBar->enableAudioButtons(enabled);
-        mImageAudioBar->enableAudioButtons(enabled);
+    if (mBars.vwAudioButton == nullptr) {
+        return;
+    }
+    // Pause and more stay usable.
+    for (QToolButton* button :
+         {mBars.btnPrev, mBars.btnRewind, mBars.btnPlay, mBars.btnForward, mBars.btnNext, mBars.imageAudioPlay}) {
+        button->setEnabled(enabled);
     }
 }
 
@@ -474,12 +455,12 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
     }
     const std::int64_t playedSeconds = milliseconds / 1000;
     const std::int64_t minutes = milliseconds / 60000;
-    if (mAudioBar != nullptr) {
-        mAudioBar->playedText()->setText(
+    if (mBars.positionView != nullptr) {
+        mBars.posPlayedText->setText(
             formatTime(static_cast<int>(minutes), static_cast<int>(playedSeconds - minutes * 60)));
         if (!mState.audioSliderDragging) {
             const int duration = mState.player->getDuration().totalSeconds;
-            mAudioBar->setSliderValue(sliderFraction(static_cast<double>(playedSeconds), duration));
+            setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
             if (mState.book != nullptr && mState.book->isStoryBook()) {
                 updatePictureBookPosition(static_cast<int>(playedSeconds));
             }
@@ -635,7 +616,7 @@ void ScriptureViewController::audioSliderTouchUp() {
     mState.wasPlaying = isPlaying();
     pauseAudio();
     const int duration = mState.player->getDuration().totalSeconds;
-    const double value = mAudioBar != nullptr ? mAudioBar->sliderValue() : 0.0;
+    const double value = mBars.positionSlider != nullptr ? audioSliderValue(*mBars.positionSlider) : 0.0;
     seekAudio(wholeSeconds(value * duration));
     mState.audioSliderDragging = false;
 }

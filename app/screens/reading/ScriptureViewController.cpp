@@ -92,7 +92,8 @@ void ScriptureViewController::viewDidLoad() {
     setFocusProxy(mPager);
 
     buildNavigationItems();
-    buildAudioBars(*layout);
+    buildBars();
+    connectAudioBars();
     buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
@@ -121,6 +122,7 @@ void ScriptureViewController::viewDidLoad() {
         changeColorTheme(config()->getCurrentColorTheme());
     }
     chooseFirstPage(restoreBookAndChapter());
+    applyAppLayoutDirection();
 }
 
 void ScriptureViewController::chooseFirstPage(bool restored) {
@@ -160,11 +162,14 @@ void ScriptureViewController::buildNavigationItems() {
     mContentsTitle = makeBarButton(left, QString());
     mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
     mMenuButton->setToolTip(tr("Menu (F9)"));
+    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
+    leftLayout->addWidget(mHomeButton);
     leftLayout->addWidget(mMenuButton);
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
     connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
+    connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
@@ -177,26 +182,20 @@ void ScriptureViewController::buildNavigationItems() {
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
     mPreviousButton->setToolTip(tr("Previous chapter"));
     mNextButton->setToolTip(tr("Next chapter"));
+    // Glyphs that the usual fonts have.
+    mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
+    mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
+    mAudioButton->setToolTip(tr("Listen"));
+    mAudioOffButton->setToolTip(tr("Stop listening"));
+    rightLayout->addWidget(mAudioButton);
+    rightLayout->addWidget(mAudioOffButton);
+    connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
+    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
     connect(mPreviousButton, &QToolButton::clicked, this, [this] { turnToPreviousChapter(); });
     connect(mNextButton, &QToolButton::clicked, this, [this] { turnToNextChapter(); });
-}
-
-void ScriptureViewController::updateNavigationBar() {
-    // On the contents screen its title stands in the bar; on a chapter, the
-    // book and chapter buttons.
-    if (mContentsTitle == nullptr) {
-        return;
-    }
-    const bool contents = mState.displayingContents;
-    mContentsTitle->setVisible(contents);
-    mBookButton->setVisible(!contents);
-    mChapterButton->setVisible(!contents);
-    // The contents screen has no pages beside it.
-    mPreviousButton->setVisible(!contents);
-    mNextButton->setVisible(!contents);
 }
 
 void ScriptureViewController::didAppear() {
@@ -220,13 +219,6 @@ void ScriptureViewController::handlePageTap() {
     }
 }
 
-void ScriptureViewController::toggleFullScreen() {
-    mState.fullscreen = !mState.fullscreen;
-    if (screens::NavigationController* navigation = navigationController()) {
-        navigation->setNavigationBarHidden(mState.fullscreen);
-    }
-}
-
 void ScriptureViewController::resetScrollOffsets() {
     mState.scrollOffsetLoad = 0;
     mState.scrollOffsetPrevious = 0;
@@ -234,8 +226,8 @@ void ScriptureViewController::resetScrollOffsets() {
 }
 
 double ScriptureViewController::currentScrollFraction() const {
-    // The page reports no scroll position yet; a chapter reopens at its top.
-    return 0;
+    // As far down its first pane as the page in place last reported.
+    return mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
 }
 
 void ScriptureViewController::stopChapterAudio() {
@@ -246,27 +238,13 @@ void ScriptureViewController::stopChapterAudio() {
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
-    // The page is written with the configuration's size: a fresh one takes it.
-    mState.forceReload = true;
-    mState.setInitialChapter = false;
-    const int chapter = mState.chapterNumber;
-    setBookNumber(mState.bookNumber);
-    goToChapter(chapter);
+    if (ScripturePageViewController* page = mState.currentPageView) {
+        page->applyFontSize();
+    }
 }
 
 void ScriptureViewController::changeColorTheme(const std::string& theme) {
-    if (config() != nullptr) {
-        config()->setCurrentColorTheme(theme);
-    }
-    if (services::EditionServices* services = scripture().services()) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, services->colors().viewerBackgroundColor());
-        setPalette(colours);
-        setAutoFillBackground(true);
-    }
-    if (ScripturePageViewController* page = mState.currentPageView) {
-        page->setColorTheme(theme);
-    }
+    changeTheme(theme);
 }
 
 } // namespace vellumry::reading

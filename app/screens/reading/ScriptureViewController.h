@@ -3,12 +3,18 @@
 #include "app/screens/framework/CommonViewController.h"
 #include "app/model/ChapterAudio.h"
 #include "app/model/Constants.h"
+#include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
+#include "app/screens/navigation/SongBookIndexDelegate.h"
+#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 #include "app/services/PlayerDelegate.h"
 
@@ -19,11 +25,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 class ALCAudioFileInfo;
 class ALSTiming;
-class QBoxLayout;
+class ALCWritingSystem;
 class QToolButton;
 
 namespace vellumry::platform {
@@ -51,9 +59,7 @@ class DownloadProgressViewController;
 
 namespace vellumry::reading {
 
-class AudioBar;
 class HorizontalSwipe;
-class ImageAudioBar;
 class PageWebViewFactory;
 
 // The reading screen: one chapter (or introduction, or contents screen) at a
@@ -69,7 +75,10 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::TextAppearanceTarget,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
+                                      public layouts::LayoutReturnTarget,
+                                      public annotations::EditNoteDelegate,
                                       public navigation::SlideMenuDelegate,
+                                      public navigation::SongBookIndexDelegate,
                                       public services::PlayerDelegate {
     Q_OBJECT
 public:
@@ -102,6 +111,7 @@ public:
     // Shows that chapter (0: the introduction) of the current book.
     void setChapterNumber(int chapterNumber) override;
     void setForceReload(bool forceReload) override { mState.forceReload = forceReload; }
+    void setInitialChapter(bool setInitialChapter) override { mState.setInitialChapter = setInitialChapter; }
 
     // The book at that position and, in the two-pane layout, the same book
     // in the second pane's collection; makeCurrent makes the first the
@@ -151,6 +161,60 @@ public:
     void resetScrollOffsets();
     double currentScrollFraction() const;
 
+    // --- The bars around the page ---
+    const ReadingBars& bars() const { return mBars; }
+    // The navigation bar's buttons for a state (Constants::audioState...),
+    // left side and right side in the order they stand.
+    struct NavigationItems {
+        std::vector<QToolButton*> left;
+        std::vector<QToolButton*> right;
+    };
+    NavigationItems navigationItems(std::string_view audioState) const;
+    // The buttons the navigation bar shows now, in their order.
+    NavigationItems shownNavigationItems() const;
+    QToolButton* homeButton() const { return mHomeButton; }
+    QToolButton* audioButton() const { return mAudioButton; }
+    QToolButton* audioOffButton() const { return mAudioOffButton; }
+    // Each takes whether to hide.
+    void hideAudioBar(bool hide);
+    void hideAudioButtons(bool hide);
+    void hidePositionView(bool hide);
+    void hideImageAudioView(bool hide);
+    void hideImageTitleView(bool hide);
+    void hideActionBar(bool hide);
+    void hideColorBar(bool hide);
+    // The page's selection shows and hides the bars through these.
+    void setActionBarHidden(bool hidden) override;
+    void setColorBarHidden(bool hidden) override;
+    void setAudioBarHidden(bool hidden) override;
+    // A picture book shown with the window lying on its side.
+    bool isPictureBookLandscape() const;
+
+    // --- Full screen, orientation and theme ---
+    // The page's scroll position as a fraction of its height, 0 without a
+    // page or an answer; the scripts answer later, so the fraction does too.
+    void getScrollFraction(std::function<void(double)> done);
+    void scrollToFraction(double fraction);
+    bool prefersStatusBarHidden() const;
+    // The orientations the current book allows.
+    enum class OrientationMask { All, Portrait, Landscape };
+    OrientationMask supportedInterfaceOrientations() const;
+    static bool shouldAutorotate() { return true; }
+    // Takes the book's orientation lock; a rotation it asks for is logged,
+    // as a desktop window cannot be turned.
+    void applyOrientationLock(const model::Book& book);
+    // The window changed shape: the page keeps its place and the picture
+    // book's bars follow the new orientation.
+    void viewWillTransitionToSize(QSize size);
+    void setColorTheme(const std::string& theme);
+    void changeTheme(const std::string& theme);
+    // How a popover this screen presents fits the window: a desktop window
+    // shows every popover as a layer, so the style is only what the screen
+    // asks for; the presented screen learns whether it is compact.
+    enum class PresentationStyle { FullScreen, CurrentContext, None };
+    PresentationStyle adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits);
+    void adaptPopover(screens::Screen& presented) override;
+
     // ScriptureView
     ReadingScreenState& readingState() override { return mState; }
     double storyBookPageDuration(int32_t chapter) override;
@@ -166,7 +230,7 @@ public:
                             bool completed) override;
 
     // settings::SettingsReturnTarget
-    void applyLayoutDirection() override {}
+    void applyLayoutDirection() override;
     // settings::TextAppearanceTarget
     void applyFontSizeToCurrentPage() override;
     void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
@@ -219,10 +283,6 @@ public:
 
     // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
     // ScriptureViewPictureBook.cpp) ---
-    AudioBar* audioBar() const { return mAudioBar; }
-    QToolButton* audioButton() const { return mAudioButton; }
-    QToolButton* audioOffButton() const { return mAudioOffButton; }
-    ImageAudioBar* imageAudioBar() const { return mImageAudioBar; }
     // The audio bar's buttons and sliders.
     void btnPlayPressed();
     void btnPausePressed();
@@ -297,6 +357,41 @@ public:
     void revealImageAudioBar() override;
     void showImageAudioView() { revealImageAudioBar(); }
     void hideImageAudioViewIfPlaying();
+    // The bottom offset the picture book's bar is placed at or sliding to,
+    // and the one it stands at now.
+    double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint; }
+    double imageAudioShownOffset() const { return mImageAudioShownOffset; }
+    void setImageAudioShownOffset(double offset);
+    // --- The action bar and the colour bar, for the verses selected on the page ---
+    void actionHighlightPressed();
+    void actionNotePressed();
+    void actionBookmarkPressed();
+    void actionCopyPressed();
+    void actionSharePressed();
+    // `pen` is the identifier of the colour button pressed: its pen's number.
+    void colorButtonPressed(const std::string& pen);
+    void clearHighlightingPressed();
+    // The note editor, for a new note on the selection or for the note whose
+    // link the page kept.
+    void showNewNoteEditor();
+    void showSavedNoteEditor() override;
+    // annotations::EditNoteDelegate
+    void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
+    void noteUpdated() override;
+    void noteDeleted() override;
+
+    // --- The song list and the interface direction ---
+    // The song list over the page area, while a song book's index shows.
+    navigation::SongListViewController* songList() const { return mSongbookList; }
+    QWidget* songbookContainer() const { return mSongbookContainer; }
+    void hideSongList();
+    // navigation::SongBookIndexDelegate: shows the song with that number.
+    void songSelected(int number) override;
+    // Applies the reader's "app-layout-direction"; a real change of direction
+    // builds the window's main screen anew (later, on the main loop).
+    void applyAppLayoutDirection();
+    void setInterfaceDirection(bool rightToLeft);
+    static bool isRightToLeft(const ALCWritingSystem* writingSystem);
 
 protected:
     void didAppear() override;
@@ -317,20 +412,22 @@ private:
 
     // Placeholders the bars and the audio fill in.
     void updateNavigationBar();
-    void updateActionBar() {}
+    void updateActionBar();
     void updateAudioButtons(bool showPlay);
     void turnAudioOn();
     void pauseAudio();
     void cancelDownload(bool markNeeded);
     void queueFirstTimingOfPage(int chapter);
-    void showSongList() {}
+    void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
     void stopChapterAudio();
     bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
-    void closeSongList() { mState.displayingSongList = false; }
+    void closeSongList();
+    // The page in place again, from fresh text, without moving the reader.
+    void reloadCurrentPageHtml();
 
     Ports mPorts;
     ReadingScreenState mState;
@@ -356,8 +453,30 @@ private:
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;
 
+    // The bars around the page and the navigation bar's own buttons.
+    void buildBars();
+    void setupColorBar();
+    // Whether the page shown has verses selected.
+    bool currentPageHasSelection() const;
+    void connectActionBar();
+    void setNeedsStatusBarAppearanceUpdate();
+    // A rotation the desktop cannot make: logged and left undone.
+    void forceOrientation(std::string_view orientation);
+    void resizeEvent(QResizeEvent* event) override;
+    ReadingBars mBars;
+    QToolButton* mHomeButton = nullptr;
+    QToolButton* mAudioButton = nullptr;
+    QToolButton* mAudioOffButton = nullptr;
+    std::optional<screens::DeviceOrientation> mLastOrientation;
+
+    // The song list and the view that holds it over the page area.
+    QPointer<QWidget> mSongbookContainer;
+    QPointer<navigation::SongListViewController> mSongbookList;
+
     // Listening.
-    void buildAudioBars(QBoxLayout& layout);
+    void connectAudioBars();
+    // One of play and pause shows, on both audio bars.
+    void showPauseButtons(bool pause);
     services::AudioInfo* currentAudioInfo() const;
     // The page in place starts or pauses its picture's motion.
     void startImageMotion();
@@ -365,13 +484,10 @@ private:
     void continueWithNextChapter();
     void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
     void startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip);
-    AudioBar* mAudioBar = nullptr;
-    // The navigation bar's switch: on while the audio is off, off while on.
-    QToolButton* mAudioButton = nullptr;
-    QToolButton* mAudioOffButton = nullptr;
-    ImageAudioBar* mImageAudioBar = nullptr;
-    // The picture book's title band over the illustration: its top offset.
-    double mImageTitleTopOffset = 0.0;
+    // Where the picture book's audio bar stands now, on its way to
+    // mBars.imageAudioViewBottomConstraint: 0 in full, below the edge
+    // (negative) as it slides away.
+    double mImageAudioShownOffset = 0.0;
     // The background sound waiting for its download.
     std::unique_ptr<model::ChapterAudio> mBackgroundAudioInfo;
     QPointer<screens::downloads::DownloadProgressViewController> mDownloadPopover;

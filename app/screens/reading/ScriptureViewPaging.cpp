@@ -192,6 +192,9 @@ void ScriptureViewController::pageTransitionWillStart(screens::Screen& pending) 
     if (config() != nullptr) {
         page->setColorTheme(config()->getCurrentColorTheme());
     }
+    if (mState.fontSizeChanged) {
+        page->updateFontSize();
+    }
 }
 
 void ScriptureViewController::pageTransitionFinished(bool completed) {
@@ -213,7 +216,8 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
                 setBookNumber(*page->bookNumber);
             }
             goToChapter(*page->chapterNumber);
-            scripture().needToUpdateSectionHeaders = true;
+            // The books' positions were measured on the page left.
+            page->markPositionsStale();
         }
     }
     mState.pagingInProgress = false;

@@ -5,8 +5,7 @@
 #include "app/model/Book.h"
 #include "app/platform/Animator.h"
 #include "app/platform/MainLoop.h"
-#include "app/screens/reading/AudioBar.h"
-#include "app/screens/reading/ImageAudioBar.h"
+#include "app/screens/reading/AudioTime.h"
 #include "app/screens/reading/KenBurnsTransition.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -16,6 +15,9 @@
 #include "scripture/audio/ALSTimings.h"
 
 #include <QLabel>
+#include <QSlider>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -81,17 +83,17 @@ void ScriptureViewController::imageAudioPausePressed() {
     if (mImageBarAnimation != 0) {
         mPorts.animator.stop(mImageBarAnimation);
     }
-    mImageTitleTopOffset = 0.0;
-    if (mImageAudioBar != nullptr) {
-        mImageAudioBar->setBottomOffset(mState.audioViewVisibleConstraintValue);
-    }
+    mBars.imageTitleViewTopConstraint = 0.0;
+    mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
+    setImageAudioShownOffset(mState.audioViewVisibleConstraintValue);
 }
 
 void ScriptureViewController::imageAudioSliderTouchUp() {
     model::Book* book = mState.book;
     mState.wasPlaying = isPlaying();
     const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
-    const double value = mImageAudioBar != nullptr ? mImageAudioBar->sliderValue() : 0.0;
+    const double value =
+        mBars.imageAudioPositionSlider != nullptr ? audioSliderValue(*mBars.imageAudioPositionSlider) : 0.0;
     const auto seconds = static_cast<std::int64_t>(value * static_cast<double>(total));
     const int page = book != nullptr ? book->pageNumber(seconds) : mState.chapterNumber;
     mState.audioSliderDragging = false;
@@ -105,7 +107,7 @@ void ScriptureViewController::imageAudioSliderTouchUp() {
 
 void ScriptureViewController::updatePictureBookPosition(int seconds) {
     model::Book* book = mState.book;
-    if (book == nullptr || mImageAudioBar == nullptr) {
+    if (book == nullptr || mBars.imageAudioView == nullptr) {
         return;
     }
     const std::int64_t total = book->totalAudioDuration().totalSeconds;
@@ -113,13 +115,14 @@ void ScriptureViewController::updatePictureBookPosition(int seconds) {
     if (!book->isSingleAudioFileStoryBook()) {
         position += book->audioPagePosition(mState.chapterNumber).totalSeconds;
     }
-    mImageAudioBar->setSliderValue(sliderFraction(static_cast<double>(position), static_cast<double>(total)));
+    setAudioSliderValue(*mBars.imageAudioPositionSlider,
+                        sliderFraction(static_cast<double>(position), static_cast<double>(total)));
     const auto whole = static_cast<int>(position);
-    mImageAudioBar->progressText()->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
+    mBars.imageAudioProgressText->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
 }
 
 QString ScriptureViewController::audioProgressText(const std::optional<QString>& played) const {
-    const QString shown = played ? *played : (mAudioBar != nullptr ? mAudioBar->playedText()->text() : QString());
+    const QString shown = played ? *played : (mBars.posPlayedText != nullptr ? mBars.posPlayedText->text() : QString());
     const model::Book::MinutesSeconds total =
         mState.book != nullptr ? mState.book->totalAudioDuration() : model::Book::MinutesSeconds{};
     return shown + QStringLiteral(" / ") +
@@ -129,7 +132,8 @@ QString ScriptureViewController::audioProgressText(const std::optional<QString>&
 // --- Sliding in and out ---
 
 void ScriptureViewController::revealImageAudioBar() {
-    if (mImageAudioBar == nullptr || mImageAudioBar->bottomOffset() == mState.audioViewVisibleConstraintValue) {
+    if (mBars.imageAudioView == nullptr ||
+        mBars.imageAudioViewBottomConstraint == mState.audioViewVisibleConstraintValue) {
         return;
     }
     slideImageAudioBar(mState.audioViewVisibleConstraintValue,
@@ -150,18 +154,27 @@ void ScriptureViewController::hideImageAudioViewIfPlaying() {
                        mState.fullscreen ? std::optional<double>(kTitleHiddenOffset) : std::nullopt);
 }
 
+void ScriptureViewController::setImageAudioShownOffset(double offset) {
+    mImageAudioShownOffset = offset;
+    // In the layout under the page, the bar slides below its edge by giving
+    // up height.
+    if (mBars.imageAudioView != nullptr && !mBars.imageAudioView->isHidden()) {
+        mBars.imageAudioViewHeight.setConstant(std::max(0.0, ReadingBars::imageAudioViewHeightShown + offset));
+    }
+}
+
 void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset) {
-    if (mImageAudioBar == nullptr) {
+    if (mBars.imageAudioView == nullptr) {
         return;
     }
     if (mImageBarAnimation != 0) {
         mPorts.animator.stop(mImageBarAnimation);
     }
     // The bar's place changes now; the slide shows the way there.
-    const double from = mImageAudioBar->shownOffset();
-    mImageAudioBar->setBottomOffsetTarget(bottomOffset);
-    const double titleFrom = mImageTitleTopOffset;
-    const QPointer<ImageAudioBar> bar = mImageAudioBar;
+    const double from = mImageAudioShownOffset;
+    mBars.imageAudioViewBottomConstraint = bottomOffset;
+    const double titleFrom = mBars.imageTitleViewTopConstraint;
+    const QPointer<QFrame> bar = mBars.imageAudioView;
     // A stopped slide reports its end later: only the running one clears
     // the screen's note of it.
     const auto id = std::make_shared<platform::Animator::AnimationId>(0);
@@ -172,9 +185,9 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
             if (!bar) {
                 return;
             }
-            bar->setShownOffset(from + (bottomOffset - from) * progress);
+            setImageAudioShownOffset(from + (bottomOffset - from) * progress);
             if (titleOffset) {
-                mImageTitleTopOffset = titleFrom + (*titleOffset - titleFrom) * progress;
+                mBars.imageTitleViewTopConstraint = titleFrom + (*titleOffset - titleFrom) * progress;
             }
         },
         [this, bar, id](bool /*finished*/) {

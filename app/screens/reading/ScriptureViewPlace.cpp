@@ -43,6 +43,7 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
     }
     if (makeCurrent) {
         mState.book = book;
+        applyOrientationLock(*book);
         collection->mCurrentBook = book;
         scripture().factory().updateCurrentBook(book->getBook(), forceReload);
     }
@@ -236,12 +237,6 @@ void ScriptureViewController::setChapterButtonTitle(const std::string& title) {
                 mChapterButton->setFont(font);
             }
         }
-    }
-}
-
-void ScriptureViewController::setBookButtonTitle(const QString& title) {
-    if (mBookButton != nullptr) {
-        mBookButton->setText(title);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "app/model/Constants.h"
 #include "app/screens/downloads/DownloadProgressViewController.h"
 #include "app/screens/framework/NavigationController.h"
-#include "app/screens/reading/AudioBar.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
@@ -72,7 +71,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
             settingsScreen->setScriptureView(this);
         }
     } else if (segue.identifier == model::Constants::audioSpeedStatusSegue) {
-        segue.anchor.view = audioBar() != nullptr ? audioBar()->moreButton() : nullptr;
+        segue.anchor.view = mBars.btnMore;
     } else if (segue.identifier == model::Constants::downloadProgressSegue) {
         if (auto* progress = dynamic_cast<screens::downloads::DownloadProgressViewController*>(&destination)) {
             mDownloadPopover = progress;

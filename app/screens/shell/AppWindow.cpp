@@ -4,10 +4,12 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/search/SearchScenes.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/QtPageWebView.h"
@@ -51,6 +53,8 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     navigation::registerNavigationScenes(mScenes, mContext);
     reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
     annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
+    layouts::registerLayoutScenes(mScenes, mContext);
+    search::registerSearchScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,

@@ -13,7 +13,6 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
-#include "app/screens/reading/AudioBar.h"
 #include "app/services/Settings.h"
 #include "scripture/audio/ALSTiming.h"
 #include "scripture/library/ALSReference.h"
@@ -122,7 +121,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
     if (reading.downloadPopover() != nullptr) {
         EXPECT_EQ(reading.downloadPopover()->progressTitle(), reading.state().downloadMessage);
-        EXPECT_FALSE(reading.audioBar()->playButton()->isEnabled());
+        EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
     }
 
     std::vector<float> progress;
@@ -136,7 +135,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     shown.run.settle();
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(reading.downloadPopover(), nullptr);
-    EXPECT_TRUE(reading.audioBar()->playButton()->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
     EXPECT_TRUE(reading.isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
@@ -200,7 +199,7 @@ TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack
     reading.btnPlayPressed();
     ASSERT_NE(reading.shownAlert(), nullptr);
     EXPECT_EQ(reading.shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
-    EXPECT_TRUE(reading.audioBar()->playButton()->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     EXPECT_TRUE(reading.state().downloadNeeded);
     EXPECT_FALSE(reading.state().downloadInProgress);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
@@ -218,7 +217,7 @@ TEST(ListeningDownloadsTest, aFailedDownloadShowsItsMessageAndLeavesTheButtonsUs
     EXPECT_EQ(reading.downloadPopover(), nullptr);
     ASSERT_NE(reading.shownAlert(), nullptr);
     EXPECT_TRUE(reading.shownAlert()->title()->contains(QStringLiteral("404")));
-    EXPECT_TRUE(reading.audioBar()->playButton()->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     EXPECT_FALSE(reading.isPlaying());
 }
 

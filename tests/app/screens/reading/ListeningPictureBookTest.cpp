@@ -1,8 +1,6 @@
 #include "ListeningFixture.h"
 
 #include "app/model/Book.h"
-#include "app/screens/reading/AudioBar.h"
-#include "app/screens/reading/ImageAudioBar.h"
 #include "scripture/audio/ALSTiming.h"
 
 #include <QLabel>
@@ -35,7 +33,7 @@ protected:
     }
 
     ScriptureViewController& screen() { return run->screen; }
-    ImageAudioBar& bar() { return *run->screen.imageAudioBar(); }
+    const ReadingBars& bar() { return run->screen.bars(); }
 
     ListeningEdition edition;
     std::optional<ListeningRun> run;
@@ -45,10 +43,10 @@ TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
     ASSERT_NE(screen().state().book, nullptr);
     ASSERT_TRUE(screen().state().book->isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
-    EXPECT_EQ(bar().barHeight(), ImageAudioBar::kHeight);
-    EXPECT_FALSE(bar().isHidden());
+    EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
+    EXPECT_FALSE(bar().imageAudioView->isHidden());
     screen().audioButtonPressed();
-    EXPECT_TRUE(screen().audioBar()->isHidden());
+    EXPECT_TRUE(bar().vwAudioButton->isHidden());
 }
 
 TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
@@ -88,19 +86,19 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
     run->advance(1'000ms);
     screen().audioSliderTouchDown();
     // Still on page 1: nothing changes, not even the playback.
-    bar().positionSlider()->setValue(200);
+    bar().imageAudioPositionSlider->setValue(200);
     screen().imageAudioSliderTouchUp();
     EXPECT_EQ(screen().chapterNumber(), 1);
     EXPECT_TRUE(screen().isPlaying());
     // Page 2.
     screen().audioSliderTouchDown();
-    bar().positionSlider()->setValue(500);
+    bar().imageAudioPositionSlider->setValue(500);
     screen().imageAudioSliderTouchUp();
     run->settle();
     EXPECT_FALSE(screen().state().audioSliderDragging);
     EXPECT_EQ(screen().chapterNumber(), 2);
     EXPECT_FALSE(screen().isPlaying());
-    EXPECT_FALSE(bar().playButton()->isHidden());
+    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
 }
 
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
@@ -108,8 +106,8 @@ TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     run->advance(5'000ms);
     const auto total = static_cast<double>(screen().state().book->totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
-    EXPECT_EQ(bar().positionSlider()->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
-    EXPECT_TRUE(bar().progressText()->text().startsWith(QStringLiteral("0:05 / ")));
+    EXPECT_EQ(bar().imageAudioPositionSlider->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
+    EXPECT_TRUE(bar().imageAudioProgressText->text().startsWith(QStringLiteral("0:05 / ")));
 }
 
 TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
@@ -125,45 +123,45 @@ TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
 TEST_F(PictureBookTest, theBarSlidesAwayWhilePlayingAndComesBackOnPauseOrATap) {
     screen().imageAudioPlayPressed();
     run->advance(2'900ms);
-    EXPECT_EQ(bar().bottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
     run->advance(1'200ms);
-    EXPECT_EQ(bar().bottomOffset(), -40.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
 
     screen().imageAudioPausePressed();
-    EXPECT_EQ(bar().bottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
     EXPECT_FALSE(screen().isPlaying());
 
     // Paused within the 3 s, the bar stays.
     screen().imageAudioPlayPressed();
     screen().imageAudioPausePressed();
     run->advance(4'000ms);
-    EXPECT_EQ(bar().bottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
 }
 
 TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
     screen().imageAudioPlayPressed();
     run->advance(4'100ms);
-    ASSERT_EQ(bar().bottomOffset(), -40.0);
+    ASSERT_EQ(screen().imageAudioBottomOffset(), -40.0);
     // A tap on the picture.
     QTest::mouseClick(screen().currentPage()->topScrollView(), Qt::LeftButton);
-    EXPECT_EQ(bar().bottomOffset(), 0.0);
-    EXPECT_EQ(bar().shownOffset(), -40.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
     run->advance(1'100ms);
-    EXPECT_EQ(bar().shownOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioShownOffset(), 0.0);
     // A tap while the bar shows schedules nothing more.
     screen().revealImageAudioBar();
     run->advance(2'000ms);
-    EXPECT_EQ(bar().bottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
     run->advance(2'000ms);
-    EXPECT_EQ(bar().bottomOffset(), -40.0);
-    EXPECT_EQ(bar().shownOffset(), -40.0);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
+    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
 }
 
 TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
     screen().imageAudioPlayPressed();
     run->advance(11'000ms);
     EXPECT_FALSE(screen().isPlaying());
-    EXPECT_FALSE(bar().playButton()->isHidden());
+    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
 }
 
 } // namespace

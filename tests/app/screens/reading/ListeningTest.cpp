@@ -3,11 +3,11 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/screens/reading/AudioTime.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/navigation/NavigationScenes.h"
-#include "app/screens/reading/AudioBar.h"
 #include "app/screens/settings/SettingDetailViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/services/Player.h"
@@ -52,22 +52,24 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     ListeningRun run(edition);
     run.openAt("JHN", 1);
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
-    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
     // The bar's switch: on while the audio is off.
     EXPECT_FALSE(run.screen.audioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
     QTest::mouseClick(run.screen.audioButton(), Qt::LeftButton);
-    EXPECT_FALSE(run.screen.audioBar()->isHidden());
+    EXPECT_FALSE(run.screen.bars().vwAudioButton->isHidden());
     EXPECT_TRUE(run.screen.audioButton()->isHidden());
     EXPECT_FALSE(run.screen.audioOffButton()->isHidden());
     // Phrases with timings: moves by phrase, no position row.
-    EXPECT_FALSE(run.screen.audioBar()->forwardButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioBar()->positionRow()->isHidden());
-    QTest::mouseClick(run.screen.audioBar()->playButton(), Qt::LeftButton);
+    EXPECT_FALSE(run.screen.bars().btnForward->isHidden());
+    EXPECT_TRUE(run.screen.bars().positionView->isHidden());
+    // The screen is never shown here: the bar is not laid out for a click
+    // at a place.
+    run.screen.bars().btnPlay->click();
     run.settle();
     EXPECT_TRUE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.audioBar()->pauseButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioBar()->playButton()->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay->isHidden());
 
     Calls calls;
     for (int step = 0; step < 49; ++step) {
@@ -134,7 +136,7 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
     run.advance(200ms);
     EXPECT_EQ(currentLabel(run), move.label);
     EXPECT_TRUE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.audioBar()->pauseButton()->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,7 +160,7 @@ TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
     run.settle();
     EXPECT_EQ(currentLabel(run), "4");
     EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.audioBar()->playButton()->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
 }
 
 TEST(ListeningTest, positionsFromBeforeASeekDoNotMoveTheHighlightBack) {
@@ -209,13 +211,13 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     run.screen.listReturned();
     EXPECT_FALSE(run.screen.isPlaying());
     EXPECT_EQ(run.pageCalls(), Calls{"clear 2"});
-    EXPECT_FALSE(run.screen.audioBar()->playButton()->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
 
     run.screen.btnPlayPressed();
     QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
 }
 
 TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
@@ -223,15 +225,15 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     ListeningRun run(edition);
     run.openAt("JHN", 3);
     run.screen.audioButtonPressed();
-    ASSERT_FALSE(run.screen.audioBar()->isHidden());
+    ASSERT_FALSE(run.screen.bars().vwAudioButton->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(5));
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
     EXPECT_FALSE(run.screen.state().audioOn);
-    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
     EXPECT_TRUE(run.screen.audioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(3));
-    EXPECT_TRUE(run.screen.audioBar()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
     EXPECT_FALSE(run.screen.audioButton()->isHidden());
 }
 
@@ -259,9 +261,9 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
                  {60'000, "1:00"},    {83'000, "1:23"},  {3'600'000, "60:00"}};
     for (const auto& [milliseconds, played] : cases) {
         run.screen.playerTimeChanged(milliseconds);
-        EXPECT_EQ(run.screen.audioBar()->playedText()->text(), QString::fromUtf8(played)) << milliseconds;
+        EXPECT_EQ(run.screen.bars().posPlayedText->text(), QString::fromUtf8(played)) << milliseconds;
     }
-    EXPECT_EQ(run.screen.audioBar()->lengthText()->text(), QStringLiteral("0:10"));
+    EXPECT_EQ(run.screen.bars().posAudioLengthText->text(), QStringLiteral("0:10"));
     EXPECT_EQ(run.screen.audioProgressText(QStringLiteral("0:05")).left(7), QStringLiteral("0:05 / "));
 }
 
@@ -270,7 +272,7 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
     ListeningRun run(edition);
     run.openAt("JHN", 3);
     run.screen.audioButtonPressed();
-    AudioBar& bar = *run.screen.audioBar();
+    const ReadingBars& bar = run.screen.bars();
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing);
         if (playing) {
@@ -278,11 +280,11 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         }
         run.advance(1'000ms);
         run.screen.audioSliderTouchDown();
-        bar.positionSlider()->setValue(500);
+        bar.positionSlider->setValue(500);
         // A report while the slider is held leaves it where the reader holds it.
         run.screen.playerTimeChanged(1'200);
-        EXPECT_EQ(bar.positionSlider()->value(), 500);
-        EXPECT_EQ(bar.playedText()->text(), QStringLiteral("0:01"));
+        EXPECT_EQ(bar.positionSlider->value(), 500);
+        EXPECT_EQ(bar.posPlayedText->text(), QStringLiteral("0:01"));
         run.screen.audioSliderTouchUp();
         run.settle();
         EXPECT_FALSE(run.screen.state().audioSliderDragging);
@@ -292,7 +294,7 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         EXPECT_FALSE(run.screen.state().audioMoving);
     }
     run.screen.playerTimeChanged(7'000);
-    EXPECT_EQ(bar.positionSlider()->value(), 700);
+    EXPECT_EQ(bar.positionSlider->value(), 700);
 }
 
 TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) {
@@ -361,7 +363,7 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
         ASSERT_TRUE(reading->isPlaying());
         navigator.performSegue(segue, *reading);
         EXPECT_FALSE(reading->isPlaying());
-        EXPECT_FALSE(reading->audioBar()->playButton()->isHidden());
+        EXPECT_FALSE(reading->bars().btnPlay->isHidden());
         navigator.dismiss(*navigator.topScreen());
         run.settle();
     }

@@ -9,7 +9,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
-#include "app/screens/reading/AnnotationViewController2.h"
+#include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -72,7 +72,7 @@ protected:
     ALCFeatures& editionFeatures() { return context.scripture().loadedLibrary()->getConfig().getFeatures(); }
     std::string shownBook() { return reading->state().book != nullptr ? reading->state().book->bookId() : ""; }
     bool performed(std::string_view segue) { return navigator.performed(segue); }
-    AnnotationViewController2* popup() { return dynamic_cast<AnnotationViewController2*>(navigator.topScreen()); }
+    AnnotationViewController* popup() { return dynamic_cast<AnnotationViewController*>(navigator.topScreen()); }
 
     test::TemporaryFolder folder;
     std::filesystem::path assets = services::testing::copySampleEdition(folder);
@@ -247,7 +247,7 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     fakes.loop.advance(5s);
     QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_TRUE(navigator.performed(Constants::annotationSegue));
-    AnnotationViewController2* shown = popup();
+    AnnotationViewController* shown = popup();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->annotationType, "footnote");
     EXPECT_EQ(shown->html(), page().annotationHtml());
@@ -289,7 +289,7 @@ TEST_F(PageLinksTest, thePopupPointsAtTheTapFromAboveOrBelow) {
     const Case cases[] = {{half + 1, screens::PopoverArrow::Down}, {half, screens::PopoverArrow::Up}, {5, screens::PopoverArrow::Up}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        auto made = std::make_unique<screens::NavigationController>(std::make_unique<AnnotationViewController2>(context, webViews));
+        auto made = std::make_unique<screens::NavigationController>(std::make_unique<AnnotationViewController>(context, webViews));
         page().recordTapPoint(QPoint(20, c.y), pane1());
         screens::Segue segue{std::string(Constants::annotationSegue), screens::SegueKind::Popover, &page(), made.get(), {}};
         page().prepare(segue);

@@ -28,6 +28,7 @@ std::string kind(const std::string& script) {
     const std::pair<const char*, const char*> kinds[] = {
         {"getSectionHeadingPositions", "headings"}, {"locateElement", "locate"}, {"getWindowHeight", "height"},
         {"window.scrollTo", "scroll"},              {"colorElement", "colour"},   {"fadeElement", "fade"},
+        {"changeColors", "colours"},
     };
     for (const auto& [marker, name] : kinds) {
         if (script.find(marker) != std::string::npos) {
@@ -101,9 +102,9 @@ TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedV
     EXPECT_EQ(page->webViewAlpha(), 0.0) << "invisible until loaded";
     fakes.loop.runPending();
 
-    EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off", "headings", "locate", "colour",
+    EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off", "colours", "headings", "locate", "colour",
                                                       "fade", "height", "scroll"}));
-    EXPECT_NE(pane1.scripts().at(4).find("'16'"), std::string::npos);
+    EXPECT_NE(pane1.scripts().at(5).find("'16'"), std::string::npos);
     EXPECT_NE(pane1.scripts().back().find("top: 900"), std::string::npos) << pane1.scripts().back();
     // The bridge is the page's new engine, for the first pane's collection.
     ASSERT_NE(page->engine(), nullptr);
@@ -128,7 +129,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
     fakes.loop.runPending();
-    EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off"}));
+    EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off", "colours"}));
     EXPECT_TRUE(page->webViewLoaded);
     EXPECT_TRUE(readingScreen.timings.empty());
     EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
@@ -156,16 +157,16 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     EXPECT_EQ(pane2.html(), page->html2);
     // Pane 1 measures the headings of both panes again at pane 2's load too.
     const std::vector<std::string> first = kinds(pane1);
-    ASSERT_GE(first.size(), 4U);
-    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 4),
-              (std::vector<std::string>{"selection off", "callout off", "headings", "locate"}));
+    ASSERT_GE(first.size(), 5U);
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 5),
+              (std::vector<std::string>{"selection off", "callout off", "colours", "headings", "locate"}));
     EXPECT_EQ(first.back(), "scroll");
     // Pane 2 scrolls without animation, and colours and tells nothing.
     // (Its headings were measured at pane 1's load as well.)
     const std::vector<std::string> pane2Scripts = kinds(pane2);
-    ASSERT_GE(pane2Scripts.size(), 6U);
-    EXPECT_EQ(std::vector<std::string>(pane2Scripts.end() - 6, pane2Scripts.end()),
-              (std::vector<std::string>{"selection off", "callout off", "headings", "locate", "height", "scroll"}));
+    ASSERT_GE(pane2Scripts.size(), 7U);
+    EXPECT_EQ(std::vector<std::string>(pane2Scripts.end() - 7, pane2Scripts.end()),
+              (std::vector<std::string>{"selection off", "callout off", "colours", "headings", "locate", "height", "scroll"}));
     EXPECT_NE(pane2.scripts().back().find("'instant'"), std::string::npos);
     ASSERT_NE(page->pane2Engine(), nullptr);
     EXPECT_EQ(page->pane2Engine()->pane1, false);
@@ -188,12 +189,12 @@ TEST_F(ScripturePageTest, requestsBeforeTheLoadAreCarriedOutAtItsEnd) {
              page.scrollToVerse("3", true);
              page.scrollToVerse("5", true);
          },
-         {"selection off", "callout off", "headings", "locate", "height", "scroll"},
+         {"selection off", "callout off", "colours", "headings", "locate", "height", "scroll"},
          "'5'"},
         // Coloured with the highlight colour at the end, and not faded.
         {"highlight before the load",
          [](ScripturePageViewController& page) { page.highlightElement("7", "#123456"); },
-         {"selection off", "callout off", "headings", "locate", "colour", "height", "scroll"},
+         {"selection off", "callout off", "colours", "headings", "locate", "colour", "height", "scroll"},
          "'7'"},
     };
     for (const Case& c : cases) {
@@ -204,8 +205,8 @@ TEST_F(ScripturePageTest, requestsBeforeTheLoadAreCarriedOutAtItsEnd) {
         lastView().setScriptHandler(answerAsALongPage(lastView()));
         fakes.loop.runPending();
         EXPECT_EQ(kinds(lastView()), c.scripts);
-        EXPECT_NE(lastView().scripts().at(3).find(c.verse), std::string::npos);
-        EXPECT_EQ(lastView().scripts().at(3).find("#123456"), std::string::npos);
+        EXPECT_NE(lastView().scripts().at(4).find(c.verse), std::string::npos);
+        EXPECT_EQ(lastView().scripts().at(4).find("#123456"), std::string::npos);
     }
 }
 
@@ -236,7 +237,7 @@ TEST_F(ScripturePageTest, loadReplacedBeforeItFinishedLeavesOnlyTheSecond) {
     EXPECT_NE(pane1.html().find("Samaria"), std::string::npos) << "John 3 is not the page shown";
     EXPECT_EQ(pane1.loadCount(), 2);
     // The steps ran once, for the second load.
-    EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off"}));
+    EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off", "colours"}));
 }
 
 TEST_F(ScripturePageTest, loadThatFailsIsReportedAndRunsNoSteps) {
@@ -281,7 +282,8 @@ TEST_F(ScripturePageTest, textSelectionStaysOnOnlyWhenTheFeatureIsTrueInAnyCase)
         auto page = makePage("JHN", 3);
         page->loadViewIfNeeded();
         fakes.loop.runPending();
-        EXPECT_EQ(lastView().scripts().empty(), kept);
+        // The page's colours come by script either way.
+        EXPECT_EQ(kinds(lastView()) == std::vector<std::string>{"colours"}, kept);
     }
 }
 

@@ -149,7 +149,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->chapterNumber, 1);
-    EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John"));
+    EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
 }
 
@@ -337,8 +337,9 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
 
     auto* right = run.screen.rightBarButton();
     ASSERT_NE(right, nullptr);
-    const QList<QToolButton*> buttons = right->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(buttons.size(), 2);
+    // The previous and next chapter, then the audio's two buttons.
+    const QList<QToolButton*> buttons = right->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 4);
     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
     EXPECT_EQ(run.screen.chapterNumber(), 2);
     QTest::mouseClick(buttons.at(0), Qt::LeftButton);

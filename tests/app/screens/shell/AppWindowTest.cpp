@@ -84,7 +84,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_TRUE(vellumry::test::runUntil(
         [&] { return reading->pager()->currentPage() == page && page->webViewLoaded; }));
     EXPECT_EQ(page->chapterNumber, 1);
-    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John"));
+    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
     vellumry::reading::ScripturePageViewController* next = nullptr;
     EXPECT_TRUE(vellumry::test::runUntil([&] {
         next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->pageAfter());

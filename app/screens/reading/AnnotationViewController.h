@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/screens/framework/CommonViewController.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class ALSLinks;
+class ALSReference;
+class QFrame;
+
+namespace vellumry::reading {
+
+class PageWebView;
+class PageWebViewFactory;
+class ScripturePageViewController;
+
+// The popup of a link tapped on a chapter page: a footnote, a
+// cross-reference, a glossary entry, a note, whatever the link dispatcher
+// writes a popup page for. In a popover (a pad-like window) it takes the
+// height of its content and has no Close button; otherwise it keeps its
+// size and has one. Links inside it are dispatched again: a web address
+// opens outside the application, a reference moves the reading screen or
+// opens a further popup, a clip plays, the edit link of a note goes to the
+// note editor, and anything else opens a further popup on the popup's own
+// navigation stack.
+class AnnotationViewController final : public screens::CommonViewController {
+    Q_OBJECT
+public:
+    using OpenExternal = std::function<void(const std::string& address)>;
+
+    AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent = nullptr);
+    ~AnnotationViewController() override;
+    Q_DISABLE_COPY_MOVE(AnnotationViewController)
+
+    // Set when the popup shows as a popover: it then fits its content.
+    bool popoverPresentation = false;
+    // The page whose link opened the popup; not kept alive.
+    QPointer<ScripturePageViewController> pageViewController;
+    // The collection of the tapped link's pane.
+    std::string bcId;
+    // The links of the popup's page, handed to the dispatcher with a link.
+    std::shared_ptr<ALSLinks> links;
+    // The result kind that opened the popup ("noteAnnotation" for a note).
+    std::string annotationType;
+    const std::string& html() const { return mHtml; }
+    // Loads the page again once the view has loaded.
+    void setHtml(std::string html);
+    // Opens web addresses outside the application; the desktop's browser
+    // unless the page (or a test) gives its own.
+    void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
+
+    void loadViewIfNeeded();
+    PageWebView* annotationWebView() const { return mAnnotationWebView.get(); }
+    QFrame* annotationView() const { return mAnnotationView; }
+
+    // The Close button's action: dismisses the popup.
+    void donePushed();
+    // A link tapped in the popup; answers whether the web view may follow it
+    // itself (it may when the dispatcher has nothing to show for it).
+    bool shouldStartLoad(const std::string& address);
+    // After each load: a popover fits itself to the page.
+    void webViewDidFinishLoad();
+
+protected:
+    void willAppear() override;
+
+private:
+    void viewDidLoad();
+    void loadHtml();
+    void jump(const ALSReference& reference);
+    // False, pushing nothing, without a navigation controller.
+    bool pushNestedPopup(std::string kind, std::string html, std::unique_ptr<ALSLinks> nestedLinks);
+    void editNote();
+
+    PageWebViewFactory& mWebViews;
+    std::unique_ptr<PageWebView> mAnnotationWebView;
+    QFrame* mAnnotationView = nullptr;
+    std::string mHtml;
+    bool mViewLoaded = false;
+    OpenExternal mOpenExternal;
+};
+
+} // namespace vellumry::reading

@@ -1,0 +1,56 @@
+#include "app/screens/reading/PopupPage.h"
+
+#include "app/model/Constants.h"
+#include "app/platform/WebView.h"
+#include "app/screens/framework/Screen.h"
+#include "app/screens/framework/ScreenLook.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vellumry::reading {
+
+namespace {
+
+// Answers the height of the page's content at the popup's width: where
+// the body's content ends, with the space below it, however tall the page's
+// style makes the body itself.
+constexpr const char* kContentHeightScript =
+    "(function () { var body = document.body; if (!body) { return 0; }"
+    " var range = document.createRange(); range.selectNodeContents(body);"
+    " var style = getComputedStyle(body);"
+    " return Math.ceil(range.getBoundingClientRect().bottom + window.scrollY + parseFloat(style.paddingBottom)"
+    " + parseFloat(style.marginBottom)); })()";
+
+} // namespace
+
+void applyFootnoteBackground(screens::Screen& popup, PageWebView& webView, services::Scripture& scripture) {
+    services::EditionServices* services = scripture.services();
+    if (services == nullptr) {
+        return;
+    }
+    const QColor background = services->colors().footnoteBackgroundColor();
+    screens::setBackgroundColor(popup, background);
+    webView.view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
+                                      static_cast<std::uint8_t>(background.green()),
+                                      static_cast<std::uint8_t>(background.blue()));
+}
+
+void fitPopoverToContent(screens::Screen& popup, PageWebView& webView) {
+    webView.view().runScript(kContentHeightScript, [shown = QPointer<screens::Screen>(&popup)](
+                                                       const platform::WebView::ScriptResult& result) {
+        if (!shown || !result.ok) {
+            return;
+        }
+        const int height = std::clamp(std::atoi(result.value.c_str()), 1, int{model::Constants::popupMaxHeight});
+        shown->setPreferredContentSize(QSize(shown->width(), height));
+    });
+}
+
+} // namespace vellumry::reading

@@ -1,0 +1,361 @@
+// The chapter page's text selection: verses tapped in and out of it, and
+// what the reader does with them from the reading screen's bars (highlight,
+// clear, bookmark, note, copy, share), stored in the selection's chapter.
+// Also the note popup's way back to the note editor.
+#include "app/screens/reading/ScripturePageViewController.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/MainLoop.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/Segue.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/ShareAppDialog.h"
+#include "app/services/AnnotationManager.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Player.h"
+#include "app/services/Scripture.h"
+#include "common/config/ALCMetadata.h"
+#include "common/utils/Log.h"
+#include "common/utils/Numbers.h"
+#include "common/writer/ScriptLiteral.h"
+#include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSLinks.h"
+#include "scripture/writer/ALSDisplayWriter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <chrono>
+
+namespace vellumry::reading {
+
+namespace {
+
+// Marks are drawn and removed once the page has taken the deselection.
+constexpr std::chrono::milliseconds kPageChangeDelay{100};
+constexpr std::string_view kMaxSelectFeature = "annotation-max-select";
+constexpr std::string_view kEditNoteSelected = "editNoteSelected:";
+
+// "name('id'" : the start of a call of a page function on an element; the id
+// goes in as a literal, so no id can change what the script does.
+std::string callOnElement(std::string_view function, std::string_view id) {
+    std::string script(function);
+    script += '(';
+    script::appendLiteral(script, id, script::Quote::Single);
+    return script;
+}
+
+} // namespace
+
+services::ScriptingEngine* ScripturePageViewController::selectionEngine() const {
+    return mPane1Selections ? mEngine.get() : mPane2Engine.get();
+}
+
+model::BookCollection* ScripturePageViewController::selectionCollection() const {
+    return mPane1Selections ? currentBookCollection() : pane2BookCollection();
+}
+
+void ScripturePageViewController::selectedTextAdded(const std::string& id, bool pane1) {
+    // The report may come while the page runs a script; the work waits for
+    // the main loop.
+    context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
+        if (alive.expired()) {
+            return;
+        }
+        ScriptureView* view = resolveScriptureView();
+        if (view == nullptr) {
+            return;
+        }
+        const ReadingScreenState& state = view->readingState();
+        if (state.player != nullptr && state.player->isPlaying()) {
+            return;
+        }
+        // A missing or unreadable limit selects nothing.
+        services::EditionServices* services = scripture().services();
+        const std::optional<int32_t> limit =
+            services != nullptr ? numbers::parseInt32(services->features().featureValue(kMaxSelectFeature))
+                                : std::nullopt;
+        if (limit.value_or(0) <= static_cast<int64_t>(mSelectedTextItems.size())) {
+            return;
+        }
+        switchSelectionPane(pane1);
+        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
+            engine->runScript(callOnElement("modifyClassOfElements", id) + ", 'selected', true);");
+        }
+        mSelectedTextItems.add(id);
+        view->setAudioBarHidden(true);
+        showActionBar();
+    });
+}
+
+void ScripturePageViewController::selectedTextRemoved(const std::string& id, bool pane1) {
+    ScriptureView* view = resolveScriptureView();
+    if (view == nullptr) {
+        return;
+    }
+    const ReadingScreenState& state = view->readingState();
+    if (state.player != nullptr && state.player->isPlaying()) {
+        return;
+    }
+    // Out of the list at once, before any addition still waiting.
+    mSelectedTextItems.remove(id);
+    context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
+        if (alive.expired()) {
+            return;
+        }
+        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
+            engine->runScript(callOnElement("modifyClassOfElements", id) + ", 'selected', false);");
+        }
+        if (mSelectedTextItems.isEmpty()) {
+            hideActionBar();
+            ScriptureView* shown = resolveScriptureView();
+            if (shown != nullptr && shown->readingState().audioOn) {
+                shown->setAudioBarHidden(false);
+            }
+        }
+    });
+}
+
+void ScripturePageViewController::switchSelectionPane(bool pane1) {
+    // A selection never spans both panes: one begun in the other pane drops
+    // the first, marks and all.
+    if (mPane1Selections == pane1) {
+        return;
+    }
+    deselect(pane1 ? mPane2Engine.get() : mEngine.get());
+    mSelectedTextItems = ALSSelectedTextItems();
+    mPane1Selections = pane1;
+}
+
+void ScripturePageViewController::deselect(services::ScriptingEngine* engine) {
+    if (engine == nullptr) {
+        return;
+    }
+    for (const ALSSelectedTextItem& item : mSelectedTextItems) {
+        engine->runScript(callOnElement("deselectElements", item.getId()) + ");");
+    }
+}
+
+void ScripturePageViewController::deselectAndClear(services::ScriptingEngine* engine) {
+    deselect(engine);
+    mSelectedTextItems = ALSSelectedTextItems();
+}
+
+void ScripturePageViewController::clearSelection() {
+    deselectAndClear(selectionEngine());
+}
+
+void ScripturePageViewController::showActionBar() {
+    if (ScriptureView* view = resolveScriptureView()) {
+        view->setActionBarHidden(false);
+    }
+}
+
+void ScripturePageViewController::hideActionBar() {
+    if (ScriptureView* view = resolveScriptureView()) {
+        view->setActionBarHidden(true);
+    }
+}
+
+void ScripturePageViewController::clearSelectionOnDisappear() {
+    viewAppeared = false;
+    deselectAndClear(selectionEngine());
+    if (mScriptureView != nullptr) {
+        mScriptureView->setColorBarHidden(true);
+    }
+}
+
+void ScripturePageViewController::saveChapterAnnotations(model::BookCollection* collection) {
+    if (collection == nullptr) {
+        return;
+    }
+    if (const Result saved = context().annotationManager().saveAnnotationsForChapter(*collection); !saved.isOk()) {
+        log::write("Annotations not saved: " + saved.describe());
+    }
+}
+
+void ScripturePageViewController::runScriptShortlyAfter(bool pane1, std::string script) {
+    context().mainLoop().postDelayed(kPageChangeDelay, [this, alive = std::weak_ptr<int>(mAlive),
+                                                        generation = mEngineGeneration, pane1,
+                                                        script = std::move(script)]() mutable {
+        // A page loaded meanwhile already shows the change.
+        if (alive.expired() || generation != mEngineGeneration) {
+            return;
+        }
+        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
+            engine->runScript(std::move(script));
+        }
+    });
+}
+
+void ScripturePageViewController::highlightSelection(const std::string& color) {
+    services::ScriptingEngine* engine = selectionEngine();
+    model::BookCollection* collection = selectionCollection();
+    deselect(engine);
+    // The pen goes into the page as a number; a colour that is none
+    // changes nothing.
+    const std::optional<int32_t> pen = numbers::parseInt32(color);
+    if (!pen) {
+        log::write("Not a highlight pen: " + color);
+        mSelectedTextItems = ALSSelectedTextItems();
+        return;
+    }
+    // A new pen replaces the old one.
+    removeHighlighting(collection);
+    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+        collection->mCurrentBook->addHighlight(mSelectedTextItems, color);
+    }
+    if (engine != nullptr) {
+        for (const ALSSelectedTextItem& item : mSelectedTextItems) {
+            engine->runScript(callOnElement("highlightElements", item.getId()) + ", " + std::to_string(*pen) + ");");
+        }
+    }
+    mSelectedTextItems = ALSSelectedTextItems();
+    saveChapterAnnotations(collection);
+}
+
+void ScripturePageViewController::removeHighlighting(model::BookCollection* collection) {
+    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+        collection->mCurrentBook->removeHighlight(mSelectedTextItems);
+    }
+    if (services::ScriptingEngine* engine = selectionEngine()) {
+        for (const ALSSelectedTextItem& item : mSelectedTextItems) {
+            engine->runScript(callOnElement("removeHighlightingFromElements", item.getId()) + ");");
+        }
+    }
+}
+
+void ScripturePageViewController::clearHighlighting() {
+    model::BookCollection* collection = selectionCollection();
+    deselect(selectionEngine());
+    removeHighlighting(collection);
+    saveChapterAnnotations(collection);
+    mSelectedTextItems = ALSSelectedTextItems();
+}
+
+void ScripturePageViewController::toggleBookmark() {
+    if (mSelectedTextItems.isEmpty()) {
+        return;
+    }
+    model::BookCollection* collection = selectionCollection();
+    deselect(selectionEngine());
+    // The bookmark is the first verse's alone.
+    ALSSelectedTextItem item = *mSelectedTextItems.begin();
+    const std::string id = item.getId();
+    model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
+    if (book == nullptr) {
+        mSelectedTextItems = ALSSelectedTextItems();
+        return;
+    }
+    // The chapter and its file change at once; only the page's mark waits
+    // until the page has taken the deselection.
+    const std::optional<ALSAnnotations> bookmarks = book->bookmarks(id);
+    if (!bookmarks || bookmarks->isEmpty()) {
+        const int32_t index = book->addBookmark(item, mSelectedTextItems);
+        if (index >= 0) {
+            runScriptShortlyAfter(mPane1Selections,
+                                  callOnElement("addBookmark", id) + ", " + std::to_string(index) + ")");
+        }
+    } else {
+        const ALSLinks* links = book->links();
+        const int32_t index = links != nullptr
+                                  ? services::AnnotationManager::getAnnotationIndex(*bookmarks, links->getAnnotations())
+                                  : -1;
+        book->removeAnnotation(id);
+        if (index >= 0) {
+            runScriptShortlyAfter(mPane1Selections, "removeBookmark(" + std::to_string(index) + ");");
+        }
+    }
+    if (ALSChapter* chapter = collection->currentChapter()) {
+        chapter->flushCachedHtml();
+    }
+    saveChapterAnnotations(collection);
+    mSelectedTextItems = ALSSelectedTextItems();
+}
+
+void ScripturePageViewController::addNote(const std::string& text) {
+    model::BookCollection* collection = selectionCollection();
+    deselect(selectionEngine());
+    if (!mSelectedTextItems.isEmpty() && collection != nullptr && collection->mCurrentBook != nullptr) {
+        ALSSelectedTextItem item = *mSelectedTextItems.begin();
+        collection->mCurrentBook->addNote(item, text);
+    }
+    saveChapterAnnotations(collection);
+    mSelectedTextItems = ALSSelectedTextItems();
+}
+
+std::string ScripturePageViewController::selectedTextWithReference() {
+    model::BookCollection* collection = selectionCollection();
+    ALSChapter* chapter = collection != nullptr ? collection->currentChapter() : nullptr;
+    if (chapter == nullptr) {
+        return {};
+    }
+    ALSBookCollection* core = collection->alsBookCollection();
+    ALSBook* book = collection->mCurrentBook != nullptr ? collection->mCurrentBook->getBook() : nullptr;
+    std::string text =
+        scripture().displayWriter().getSelectedTextAndReference(core, book, *chapter, mSelectedTextItems);
+    const std::optional<std::string> message =
+        core != nullptr ? core->getMetadata().getItemContent(ALCMetadata::COPY_SHARE_MESSAGE) : std::nullopt;
+    if (message) {
+        text += "\n" + *message;
+    }
+    return text;
+}
+
+void ScripturePageViewController::copySelection() {
+    deselect(selectionEngine());
+    // Without a chapter there is nothing to copy: the clipboard keeps what it had.
+    if (const std::string text = selectedTextWithReference(); !text.empty()) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    }
+    mSelectedTextItems = ALSSelectedTextItems();
+}
+
+void ScripturePageViewController::shareSelection() {
+    deselect(selectionEngine());
+    const std::string text = selectedTextWithReference();
+    mSelectedTextItems = ALSSelectedTextItems();
+    if (text.empty()) {
+        return;
+    }
+    services::EditionServices* services = scripture().services();
+    const QString subject =
+        services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
+    auto* dialog = new ShareAppDialog(QString::fromStdString(text), subject, mPorts.urlOpener, this);
+    dialog->setObjectName(QStringLiteral("shareSelectionDialog"));
+    dialog->open();
+}
+
+void ScripturePageViewController::editNoteSelected() {
+    context().mainLoop().postDelayed(kPageChangeDelay, [this, alive = std::weak_ptr<int>(mAlive)] {
+        if (alive.expired()) {
+            return;
+        }
+        if (ScriptureView* view = resolveScriptureView()) {
+            view->showSavedNoteEditor();
+        }
+    });
+}
+
+bool ScripturePageViewController::canPerformUnwind(std::string_view action) const {
+    return action == kEditNoteSelected;
+}
+
+void ScripturePageViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
+    if (action != kEditNoteSelected) {
+        return;
+    }
+    // The page stands in a pager, where the unwind cannot reach: the popup
+    // it presented goes here.
+    if (segue.source != nullptr && segue.source->navigator() != nullptr) {
+        segue.source->navigator()->dismiss(*this);
+    }
+    editNoteSelected();
+}
+
+} // namespace vellumry::reading

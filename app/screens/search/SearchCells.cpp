@@ -1,0 +1,141 @@
+#include "app/screens/search/SearchCells.h"
+
+#include "app/model/BookCollection.h"
+#include "app/services/EditionServices.h"
+#include "app/services/FontManager.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace vellumry::search {
+
+namespace {
+
+// The fonts the cells have before the edition's styles are applied.
+QFont sceneReferenceFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(15);
+    font.setBold(true);
+    return font;
+}
+
+QFont sceneIndexFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(SearchIndexCell::kTitleFontSize);
+    return font;
+}
+
+std::string referenceFontName(services::Scripture& scripture) {
+    services::EditionServices* services = scripture.services();
+    return services != nullptr ? services->fontManager().searchResultsReferenceFontName(scripture.currentBookCollection())
+                               : std::string();
+}
+
+// The text laid out for drawing at that width.
+std::unique_ptr<QTextDocument> layOut(const AttributedText& text, int width) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setDefaultFont(text.font);
+    document->setPlainText(text.text);
+    QTextCursor cursor(document.get());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat colour;
+    colour.setForeground(text.color);
+    cursor.mergeCharFormat(colour);
+    for (const QTextLayout::FormatRange& range : text.formats) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(range.format);
+    }
+    document->setTextWidth(width);
+    return document;
+}
+
+} // namespace
+
+std::optional<QFont> styleFont(const std::string& family, int pointSize) {
+    if (family.empty()) {
+        return std::nullopt;
+    }
+    const QString name = QString::fromStdString(family);
+    if (!QFontDatabase::families().contains(name)) {
+        QFont fallback = QApplication::font();
+        fallback.setPointSize(pointSize);
+        return fallback;
+    }
+    return QFont(name, pointSize);
+}
+
+SearchTableViewCell::SearchTableViewCell(services::Scripture& scripture)
+    : mScripture(scripture), mLabelFont(sceneReferenceFont()) {}
+
+void SearchTableViewCell::setHtml(const AttributedText& html) {
+    mHtml = html;
+    configure();
+}
+
+void SearchTableViewCell::configure() {
+    mLabelText = mReference.value_or(QString());
+    if (std::optional<QFont> font = styleFont(referenceFontName(mScripture), kReferenceFontSize)) {
+        mLabelFont = *font;
+    }
+    if (services::EditionServices* services = mScripture.services()) {
+        mLabelColor = services->colors().searchInfoPanelTextColor();
+        mBackground = services->colors().viewerBackgroundColor();
+    }
+    // A row without text keeps what the cell showed before.
+    if (!mHtml.isEmpty()) {
+        mShownText = mHtml;
+    }
+}
+
+int SearchTableViewCell::heightForWidth(int width) const {
+    const int labelHeight = QFontMetrics(mLabelFont).height();
+    const int textWidth = std::max(width - 2 * kMargin, 1);
+    const int textHeight =
+        mShownText.isEmpty() ? 0 : static_cast<int>(std::ceil(layOut(mShownText, textWidth)->size().height()));
+    return kMargin + labelHeight + (textHeight > 0 ? kMargin / 2 + textHeight : 0) + kMargin;
+}
+
+void SearchTableViewCell::paint(QPainter& painter, const QRect& rect) const {
+    painter.save();
+    painter.fillRect(rect, mBackground);
+    const QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    painter.setFont(mLabelFont);
+    painter.setPen(mLabelColor);
+    const int labelHeight = QFontMetrics(mLabelFont).height();
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     mLabelText);
+    if (!mShownText.isEmpty()) {
+        const std::unique_ptr<QTextDocument> document = layOut(mShownText, std::max(inner.width(), 1));
+        painter.translate(inner.left(), inner.top() + labelHeight + kMargin / 2);
+        document->drawContents(&painter);
+    }
+    painter.restore();
+}
+
+SearchIndexCell::SearchIndexCell(services::Scripture& scripture)
+    : mScripture(scripture), mLabelFont(sceneIndexFont()) {}
+
+void SearchIndexCell::setTitle(std::optional<QString> title) {
+    mLabelText = title.value_or(QString());
+    if (std::optional<QFont> font = styleFont(referenceFontName(mScripture), kTitleFontSize)) {
+        mLabelFont = *font;
+    }
+    if (services::EditionServices* services = mScripture.services()) {
+        mLabelColor = services->colors().searchButtonTextColor();
+        mBackground = services->colors().searchButtonBackgroundColor();
+    }
+}
+
+} // namespace vellumry::search

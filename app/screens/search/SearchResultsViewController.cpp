@@ -1,0 +1,293 @@
+// The results screen itself: its set-up, the run of the search, the hits
+// as they arrive, the pause limit, the status line, choosing a result and
+// leaving. The list's side (sections, rows, cells, the index) is in
+// SearchResultsList.cpp.
+
+#include "app/screens/search/SearchResultsViewController.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/MainLoop.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
+#include "app/screens/search/SearchResultsModel.h"
+#include "app/screens/search/SearchRunner.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/FontManager.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
+#include "platform/scripture/SearchCountFormat.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSReference.h"
+#include "scripture/writer/ReaderListPageWriter.h"
+
+#include <unicode/locid.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace vellumry::search {
+
+using model::Constants;
+
+namespace {
+
+// The interface language's way of grouping digits; English (",") when
+// neither the edition nor the desktop names a language.
+std::string countLocale(const ALSConfig* config) {
+    const std::string locale = config != nullptr ? ReaderListPageWriter::localeOf(*config) : std::string();
+    const icu::Locale named(locale.c_str());
+    if (locale.empty() || std::string_view(named.getLanguage()).empty() || std::string_view(named.getVariant()) == "POSIX") {
+        return "en";
+    }
+    return locale;
+}
+
+} // namespace
+
+SearchResultsViewController::SearchResultsViewController(services::AppContext& context,
+                                                         std::shared_ptr<SearchInfo> searchInfo,
+                                                         std::shared_ptr<SearchRunner> runner, QWidget* parent)
+    : screens::CommonViewController(context, parent),
+      mSearchInfoHolder(std::move(searchInfo)),
+      mSearchInfo(*mSearchInfoHolder),
+      mRunnerHolder(std::move(runner)),
+      mRunner(*mRunnerHolder) {
+    loadView();
+}
+
+SearchResultsViewController::~SearchResultsViewController() {
+    // A screen that goes without disappearing takes nothing more either.
+    if (mSearchRunning) {
+        mRunner.stop();
+    }
+}
+
+void SearchResultsViewController::loadView() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    mSearchResultView = new QWidget(this);
+    auto* status = new QHBoxLayout(mSearchResultView);
+    status->setContentsMargins(8, 4, 8, 4);
+    mSearchResultLabel = new QLabel(mSearchResultView);
+    mSearchResultLabel->setObjectName(QStringLiteral("searchResultLabel"));
+    mActivityIndicator = new QProgressBar(mSearchResultView);
+    // A bar without a range turns like an activity indicator.
+    mActivityIndicator->setRange(0, 0);
+    mActivityIndicator->setTextVisible(false);
+    mActivityIndicator->setMaximumWidth(60);
+    mActivityIndicator->hide();
+    status->addWidget(mSearchResultLabel, 1);
+    status->addWidget(mActivityIndicator);
+    layout->addWidget(mSearchResultView);
+
+    auto* tables = new QHBoxLayout;
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->setSpacing(0);
+    mSearchTableView = new QTreeView(this);
+    mSearchTableView->setObjectName(QStringLiteral("searchTableView"));
+    mSearchTableView->setHeaderHidden(true);
+    mSearchTableView->setRootIsDecorated(false);
+    mSearchTableView->setItemsExpandable(false);
+    mSearchTableView->setUniformRowHeights(false);
+    mSearchTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mSearchTableView->setSelectionMode(QAbstractItemView::NoSelection);
+    mSearchTableView->setFrameShape(QFrame::NoFrame);
+    mModel = new SearchResultsModel(*this, this);
+    mSearchTableView->setModel(mModel);
+    mSearchTableView->setItemDelegate(new SearchResultDelegate(*this, *mSearchTableView, scripture()));
+    connect(mSearchTableView, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        if (std::optional<IndexPath> path = mModel->pathAt(index.row())) {
+            didSelectRow(*path);
+        }
+    });
+    tables->addWidget(mSearchTableView, 1);
+
+    mSearchTableIndex = new QListWidget(this);
+    mSearchTableIndex->setObjectName(QStringLiteral("searchTableIndex"));
+    mSearchTableIndex->setFrameShape(QFrame::NoFrame);
+    mSearchTableIndex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mSearchTableIndex->setFixedSize(0, 0);
+    mSearchTableIndex->hide();
+    connect(mSearchTableIndex, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { didSelectIndexRow(mSearchTableIndex->row(item)); });
+    tables->addWidget(mSearchTableIndex, 0, Qt::AlignTop);
+    layout->addLayout(tables, 1);
+
+    model::BookCollection* collection = scripture().currentBookCollection();
+    services::EditionServices* services = scripture().services();
+    if (collection != nullptr) {
+        mNumberOfBooks = collection->bookCount();
+        for (int32_t position = 0; position < mNumberOfBooks; ++position) {
+            model::Book* book = collection->flattenedBook(position);
+            mTitles.push_back(book != nullptr ? book->abbreviation() : std::string());
+        }
+    }
+    if (services != nullptr) {
+        setNavigationTitle(QString::fromStdString(services->texts().searchText()));
+        const services::ThemeColors& colors = services->colors();
+        const QColor viewer = colors.viewerBackgroundColor();
+        screens::setBackgroundColor(*mSearchTableView->viewport(), viewer);
+        screens::setBackgroundColor(*mSearchTableIndex->viewport(), colors.searchButtonBackgroundColor());
+        screens::setBackgroundColor(*this, viewer);
+        screens::setBackgroundColor(*mSearchResultView, viewer);
+        screens::setTextColor(*mSearchResultLabel, colors.searchCheckboxTextColor());
+        mTextColorForHeader = colors.chapterNumberButtonTextColor();
+        mBackGroundColorForHeader = colors.chapterNumberButtonBackgroundColor();
+        const std::string fontName = services->fontManager().searchResultsReferenceFontName(collection);
+        if (!fontName.empty()) {
+            mHeaderTextFont = styleFont(fontName, kHeaderFontSize);
+            mSearchResultLabel->setFont(*mHeaderTextFont);
+        }
+        mLocale = countLocale(config());
+        // Looked up once: the line is set again with every hit.
+        mStatusFormat = services->texts().localizedString("Search_Number_Found");
+    }
+}
+
+void SearchResultsViewController::willAppear() {
+    // The first showing starts the search: by then the entry screen has
+    // handed over the reading screen.
+    if (!mSearchStarted) {
+        mSearchStarted = true;
+        mScriptureController.findBelow(*this);
+        runSearch();
+        return;
+    }
+    if (mSearchInfo.mBooksAdded > 0 && mSearchInfo.selectedIndexPath) {
+        const int row = listRowOf(*mSearchInfo.selectedIndexPath);
+        if (row >= 0) {
+            mSearchTableView->scrollTo(mModel->index(row, 0), QAbstractItemView::PositionAtCenter);
+        }
+    }
+    scheduleIndexUpdate();
+}
+
+void SearchResultsViewController::runSearch() {
+    mActivityIndicator->show();
+    mSearchRunning = true;
+    mSearchInfo.reset(mNumberOfBooks);
+    mModel->reset();
+    setStatus(0);
+    model::BookCollection* collection = scripture().currentBookCollection();
+    SearchRunner::Request request{mSearchInfo.searchString(), mSearchInfo.matchWholeWord(), mSearchInfo.matchAccents(),
+                                  collection != nullptr ? collection->id() : std::string()};
+    mRunner.start(std::move(request), {[this](const AISSearchResultIOS& hit) { addHit(hit); },
+                                       [this] { searchEnded(); }});
+}
+
+void SearchResultsViewController::addHit(const AISSearchResultIOS& hit) {
+    if (mStopSearch) {
+        return;
+    }
+    mResultFound = true;
+    model::BookCollection* collection = scripture().currentBookCollection();
+    model::Book* book =
+        collection != nullptr && hit.getReference() ? collection->wrappedBook(*hit.getReference()) : nullptr;
+    if (book == nullptr) {
+        // Outside the searched collection: nowhere to file it.
+        return;
+    }
+    const std::string name = book->nameRaw();
+    const int64_t position = collection->bookIndex(book->bookId());
+    if (position < 0 || position >= mNumberOfBooks) {
+        return;
+    }
+    if (name != mCurrentBookName) {
+        mSearchInfo.addIndexEntry(position, 0);
+        ++mSearchInfo.mBooksAdded;
+        mCurrentBookName = name;
+        appendIndexRow(position);
+        scheduleIndexUpdate();
+    }
+    AISSearchResultIOS result(hit);
+    result.setBookName(name);
+    const int64_t row = mSearchInfo.resultCount(position);
+    mSearchInfo.add(std::move(result), position);
+    mModel->insertResult({position, row});
+
+    const int64_t count = mSearchInfo.totalResultCount();
+    setStatus(count);
+    if (count > Constants::searchResultsPauseCount) {
+        mRunner.pause();
+        mStopSearch = true;
+    }
+}
+
+void SearchResultsViewController::searchEnded() {
+    mSearchComplete = true;
+    if (!mResultFound) {
+        mModel->insertNoMatchesRow();
+    }
+    stopIndicator();
+}
+
+void SearchResultsViewController::setStatus(int64_t count) {
+    mSearchResultLabel->setText(QString::fromStdString(formatSearchCount(mStatusFormat, count, mLocale)));
+}
+
+QString SearchResultsViewController::statusText() const {
+    return mSearchResultLabel->text();
+}
+
+void SearchResultsViewController::stopIndicator() {
+    mSearchRunning = false;
+    mActivityIndicator->hide();
+}
+
+void SearchResultsViewController::didSelectRow(const IndexPath& path) {
+    mRunner.pause();
+    mStopSearch = true;
+    mSelectedIndex = path;
+    mSearchInfo.selectedIndexPath = path;
+    if (isNoMatchesRow(path)) {
+        return;
+    }
+    const AISSearchResultIOS* result = mSearchInfo.result(path);
+    annotations::ListReturnTarget* reading = mScriptureController.target();
+    if (result == nullptr || !result->getReference() || reading == nullptr) {
+        return;
+    }
+    reading->goToReference(*result->getReference(), true);
+    if (screens::Navigator* shown = navigator()) {
+        shown->performSegue(Constants::selectSearchResultSegue, *this);
+    }
+}
+
+void SearchResultsViewController::didDisappear() {
+    // Only the way back or the return to the reading screen take the screen
+    // away; nothing is shown above it.
+    mStopSearch = true;
+    if (mSearchRunning) {
+        // One search at a time: the one left behind stops before its next chapter.
+        mRunner.stop();
+    }
+    mSearchInfo.reset();
+    stopIndicator();
+}
+
+void SearchResultsViewController::scheduleIndexUpdate() {
+    if (mIndexUpdateQueued) {
+        return;
+    }
+    mIndexUpdateQueued = true;
+    std::weak_ptr<bool> alive = mAlive;
+    context().mainLoop().post([this, alive] {
+        if (alive.expired()) {
+            return;
+        }
+        mIndexUpdateQueued = false;
+        updateIndexColumn();
+    });
+}
+
+} // namespace vellumry::search

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scripture/AISSearchResultIOS.h"
+
+#include <functional>
+#include <string>
+
+namespace vellumry::search {
+
+// What the results screen asks of a search: one search at a time over a
+// book collection, off the main thread, with every hit and the end handed
+// back on the main loop. Main thread only.
+class SearchRunner {
+public:
+    struct Request {
+        std::string text;
+        bool wholeWords = true;
+        bool accents = true;
+        std::string bookCollectionId;
+    };
+    // Both called on the main loop: `hit` for every hit in the order found,
+    // then `ended` once, when the search has returned.
+    struct Handlers {
+        std::function<void(const AISSearchResultIOS&)> hit;
+        std::function<void()> ended;
+    };
+
+    virtual ~SearchRunner() = default;
+
+    // Stops any search under way, forgetting its handlers, and starts this one.
+    virtual void start(Request request, Handlers handlers) = 0;
+    // The search searches no further chapter; hits not yet handed over are
+    // dropped. Its `ended` still comes once it has returned.
+    virtual void pause() = 0;
+    // Pauses the search and forgets its handlers: nothing more reaches them.
+    virtual void stop() = 0;
+};
+
+} // namespace vellumry::search

@@ -1,0 +1,84 @@
+#include "app/screens/search/WorkerSearchRunner.h"
+
+#include "app/platform/MainLoop.h"
+#include "platform/scripture/SearchWorker.h"
+
+namespace vellumry::search {
+
+struct WorkerSearchRunner::Delivery {
+    WorkerSearchRunner* runner = nullptr;
+    Handlers handlers;
+    bool ended = true;
+};
+
+WorkerSearchRunner::WorkerSearchRunner(platform::MainLoop& mainLoop, std::filesystem::path assetsFolder)
+    : mMainLoop(mainLoop), mAssetsFolder(std::move(assetsFolder)), mDelivery(std::make_shared<Delivery>()) {
+    mDelivery->runner = this;
+}
+
+WorkerSearchRunner::~WorkerSearchRunner() {
+    mDelivery->runner = nullptr;
+    // Stops the search and joins the thread: no notice comes after this.
+    mWorker.reset();
+}
+
+void WorkerSearchRunner::start(Request request, Handlers handlers) {
+    if (!mWorker || request.bookCollectionId != mBookCollectionId) {
+        mWorker.reset();
+        mBookCollectionId = request.bookCollectionId;
+        // The notice comes on the worker's thread; only posting is safe there.
+        mWorker = std::make_unique<SearchWorker>(mAssetsFolder, mBookCollectionId, [this] { postDelivery(); });
+    }
+    mDelivery->handlers = std::move(handlers);
+    mDelivery->ended = false;
+    mWorker->startSearch(std::move(request.text), request.wholeWords, request.accents);
+}
+
+void WorkerSearchRunner::pause() {
+    if (!mWorker) {
+        return;
+    }
+    mWorker->pause();
+    // A search that had not begun ends now, without a notice of its own.
+    postDelivery();
+}
+
+void WorkerSearchRunner::stop() {
+    mDelivery->handlers = {};
+    mDelivery->ended = true;
+    if (mWorker) {
+        mWorker->pause();
+    }
+}
+
+void WorkerSearchRunner::postDelivery() {
+    std::weak_ptr<Delivery> weak = mDelivery;
+    mMainLoop.post([weak] {
+        if (std::shared_ptr<Delivery> delivery = weak.lock(); delivery && delivery->runner != nullptr) {
+            delivery->runner->deliver();
+        }
+    });
+}
+
+void WorkerSearchRunner::deliver() {
+    if (!mWorker || mDelivery->ended) {
+        return;
+    }
+    // Asked first: once the worker is idle, every hit of its search is waiting.
+    const bool searching = mWorker->isSearching();
+    for (const AISSearchResultIOS& hit : mWorker->takeResults()) {
+        // A handler may stop the search: the rest of the batch goes with it.
+        if (mDelivery->ended || !mDelivery->handlers.hit) {
+            return;
+        }
+        mDelivery->handlers.hit(hit);
+    }
+    if (!searching && !mDelivery->ended) {
+        mDelivery->ended = true;
+        if (Handlers handlers = mDelivery->handlers; handlers.ended) {
+            handlers.ended();
+        }
+    }
+}
+
+} // namespace vellumry::search

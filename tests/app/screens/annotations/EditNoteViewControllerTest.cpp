@@ -1,0 +1,343 @@
+// The note editor from its three roads: a new note on the verses selected on
+// the reading screen's page, a note whose link the page kept, and a note of
+// the annotation list; what each of save, trash and back leaves in the
+// annotation files, and what the screen that opened the editor shows then.
+#include "app/screens/annotations/EditNoteViewController.h"
+#include "app/screens/reading/ReadingScenes.h"
+#include "ListScreensFixture.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/library/ALSChapter.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace vellumry::annotations {
+namespace {
+
+namespace fs = std::filesystem;
+using model::Constants;
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A note typed with everything that could break a page, a script or a file.
+const std::string kTypedNote = "He said \"<b>born again</b>\" & 'anew' in C:\\new\n</script><!-- line two";
+
+// A note on John 3:16, made on 2024-01-03 at 09:00.
+const std::string kNoteFile = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                              "<annotations bc=\"C01\" book=\"JHN\" chapter=\"3\">\r\n"
+                              "  <annotation type=\"note\" section=\"16\" date=\"2024-01-03 09:00:00\">"
+                              "<text>For God so loved</text></annotation>\r\n"
+                              "</annotations>\r\n";
+
+class EditNoteTest : public testing::ListScreensFixture {
+protected:
+    fs::path annotations() const { return data / "Annotations"; }
+    fs::path johnThreeFile() const { return annotations() / "a-C01-JHN-003.xml"; }
+    void writeNoteFile() {
+        fs::create_directories(annotations());
+        std::ofstream(johnThreeFile(), std::ios::binary) << kNoteFile;
+    }
+
+    reading::ScripturePageViewController& page() { return *reading->currentPage(); }
+    platform::FakeWebView& pane1() { return dynamic_cast<platform::FakeWebView&>(*page().webView()); }
+    void tap(const std::string& verse) {
+        pane1().scriptingEngine()->addSelectedText(verse);
+        settle();
+    }
+    EditNoteViewController* editor() { return dynamic_cast<EditNoteViewController*>(navigator.topScreen()); }
+    void type(EditNoteViewController& shown, const std::string& text) {
+        shown.noteView()->setFocus();
+        for (const char c : text) {
+            if (c == '\n') {
+                QTest::keyClick(shown.noteView(), Qt::Key_Return);
+            } else {
+                QTest::keyClicks(shown.noteView(), QString(QChar::fromLatin1(c)));
+            }
+        }
+    }
+
+    // The notes of John 3 as a second run of the application reads them:
+    // "section: text".
+    std::vector<std::string> storedNotes() {
+        services::testing::FakePlatform laterFakes(assets, data);
+        services::AppContext later(laterFakes.platform(), annotations());
+        EXPECT_TRUE(later.scripture().loadLibrary().isOk());
+        model::BookCollection& collection = *later.scripture().currentBookCollection();
+        model::Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
+        collection.ensureBookLoaded(john);
+        std::vector<std::string> notes;
+        for (const std::shared_ptr<ALSAnnotation>& note : john.chapter(3)->getAnnotations().items()) {
+            notes.push_back(note->getSectionId().value_or("?") + ": " + note->getText().value_or(""));
+        }
+        return notes;
+    }
+};
+
+// --- A new note on the selection ---
+
+TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
+    openAt("JHN", 3);
+    tap("17");
+    tap("16");
+    reading->actionNotePressed();
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isNewNote());
+    EXPECT_TRUE(shown->noteView()->toPlainText().isEmpty());
+    EXPECT_EQ(shown->navigationTitle().toStdString(),
+              context.scripture().services()->texts().localizedString("Annotation_Note_Edit"));
+    // The page dropping its selection leaves the editor's verses alone.
+    page().clearSelection();
+    ASSERT_TRUE(shown->selectedTextItems().has_value());
+    ASSERT_EQ(shown->selectedTextItems()->size(), 2U);
+    EXPECT_EQ(shown->selectedTextItems()->begin()->getId(), "16");
+    // Ready to type.
+    EXPECT_TRUE(shown->noteView()->hasFocus());
+}
+
+TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
+    openAt("JHN", 3);
+    const int loadsBefore = pane1().loadCount();
+    tap("16");
+    reading->actionNotePressed();
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    type(*shown, kTypedNote);
+    shown->saveButton()->click();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading) << "the editor leaves";
+    EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
+    // The page in place shows the new note's mark, on the same chapter.
+    EXPECT_GT(pane1().loadCount(), loadsBefore);
+    EXPECT_NE(pane1().html().find("href=\"N-"), std::string::npos);
+    EXPECT_EQ(reading->chapterNumber(), 3);
+    EXPECT_FALSE(page().hasSelection());
+}
+
+TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackStoresNothing) {
+    for (const bool trash : {true, false}) {
+        SCOPED_TRACE(trash ? "trash" : "back");
+        openAt("JHN", 3);
+        tap("16");
+        reading->actionNotePressed();
+        settle();
+        EditNoteViewController* shown = editor();
+        ASSERT_NE(shown, nullptr);
+        type(*shown, "not kept");
+        if (trash) {
+            shown->trashButton()->click();
+        } else {
+            navigator.pop(*shown);
+        }
+        settle();
+        EXPECT_EQ(navigator.topScreen(), reading);
+        EXPECT_FALSE(fs::exists(johnThreeFile()));
+    }
+}
+
+// --- The note whose link the page kept ---
+
+TEST_F(EditNoteTest, noteOpenedFromItsLinkOnThePageShowsItsTextWithoutTheKeyboard) {
+    writeNoteFile();
+    openAt("JHN", 3);
+    ASSERT_NE(pane1().html().find("href=\"N-0\""), std::string::npos);
+    pane1().tapLink("N-0");
+    settle();
+    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
+    page().editNoteSelected();
+    fakes.loop.advance(std::chrono::milliseconds(100));
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isNewNote());
+    EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
+    EXPECT_FALSE(shown->noteView()->hasFocus());
+}
+
+TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecondLater) {
+    reading::registerReadingScenes(registry, context, webViews);
+    writeNoteFile();
+    openAt("JHN", 3);
+    pane1().tapLink("N-0");
+    page().recordTapPoint(QPoint(100, 100), *page().webView());
+    settle();
+    screens::Screen* popup = navigator.topScreen();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, reading);
+    ASSERT_TRUE(navigator.performSegue(Constants::editNoteFromAnnotationViewSegue, *popup));
+    settle();
+    EXPECT_EQ(navigator.presentationCount(), 0U) << "the popup has gone";
+    EXPECT_EQ(editor(), nullptr);
+    fakes.loop.advance(std::chrono::milliseconds(100));
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
+}
+
+TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
+    writeNoteFile();
+    openAt("JHN", 3);
+    pane1().tapLink("N-0");
+    settle();
+    reading->showSavedNoteEditor();
+    settle();
+    EditNoteViewController* shown = editor();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->clear();
+    type(*shown, kTypedNote);
+    shown->saveButton()->click();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
+    EXPECT_EQ(reading->chapterNumber(), 3);
+    EXPECT_EQ(shownBook(), "JHN");
+    // The page shown now leads to the note as it is now.
+    pane1().tapLink("N-0");
+    settle();
+    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().savedNoteAnnotation()->getText(), kTypedNote);
+}
+
+// --- The annotation list's note ---
+
+class EditNoteFromListTest : public EditNoteTest {
+protected:
+    // The note list, its first note's edit link tapped.
+    EditNoteViewController* editFromList() {
+        writeNoteFile();
+        openAt("JHN", 3);
+        std::unique_ptr<screens::Screen> made = navigator.instantiate(Constants::annotationListViewId);
+        list = dynamic_cast<AnnotationListViewController*>(made.get());
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) {
+            return nullptr;
+        }
+        list->setAnnotationType("note");
+        navigator.push(std::move(made), *reading);
+        settle();
+        dynamic_cast<platform::FakeWebView&>(list->webView()).tapLink("E-0");
+        settle();
+        return editor();
+    }
+
+    AnnotationListViewController* list = nullptr;
+};
+
+TEST_F(EditNoteFromListTest, saveStoresTheTextDatedToTheNearestSecondAndTheListShowsIt) {
+    struct Case {
+        int millisecond;
+        std::string storedDate;
+    };
+    for (const Case& c : {Case{499, "2024-02-01 12:00:00"}, Case{500, "2024-02-01 12:00:01"}}) {
+        SCOPED_TRACE(c.millisecond);
+        EditNoteViewController* shown = editFromList();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->isNewNote());
+        EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
+        const int listLoads = dynamic_cast<platform::FakeWebView&>(list->webView()).loadCount();
+        shown->noteView()->setPlainText(QString::fromStdString(kTypedNote));
+        {
+            // 2024-02-01 12:00:00 UTC and the case's milliseconds.
+            const device::Override clockAt(
+                device::Override::Values{.now = device::Clock::time_point(std::chrono::seconds(1'706'788'800) +
+                                                                          std::chrono::milliseconds(c.millisecond)),
+                                         .timeZoneId = "UTC"});
+            shown->saveButton()->click();
+        }
+        settle();
+        EXPECT_EQ(navigator.topScreen(), list);
+        EXPECT_GT(dynamic_cast<platform::FakeWebView&>(list->webView()).loadCount(), listLoads);
+        const std::string stored = readFile(johnThreeFile());
+        EXPECT_NE(stored.find("date=\"" + c.storedDate + "\""), std::string::npos) << stored;
+        EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
+    }
+}
+
+TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownAgain) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    navigator.pop(*shown);
+    navigator.pop(*list);
+    settle();
+    reading->goToReference(ALSReference("JHN", 4, "1"), false);
+    settle();
+
+    list = nullptr;
+    std::unique_ptr<screens::Screen> made = navigator.instantiate(Constants::annotationListViewId);
+    list = dynamic_cast<AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType("note");
+    navigator.push(std::move(made), *reading);
+    settle();
+    dynamic_cast<platform::FakeWebView&>(list->webView()).tapLink("E-0");
+    settle();
+    shown = editor();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->setPlainText(QStringLiteral("changed from the list"));
+    shown->saveButton()->click();
+    navigator.pop(*list);
+    settle();
+
+    reading->goToReference(ALSReference("JHN", 3, "1"), false);
+    settle();
+    pane1().tapLink("N-0");
+    settle();
+    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().savedNoteAnnotation()->getText(), "changed from the list");
+}
+
+TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackKeepsItAsItWas) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->setPlainText(QStringLiteral("changed, then left"));
+    navigator.pop(*shown);
+    settle();
+    EXPECT_EQ(readFile(johnThreeFile()), kNoteFile) << "back changes nothing";
+
+    dynamic_cast<platform::FakeWebView&>(list->webView()).tapLink("E-0");
+    settle();
+    shown = editor();
+    ASSERT_NE(shown, nullptr);
+    shown->trashButton()->click();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), list);
+    EXPECT_FALSE(fs::exists(johnThreeFile())) << "the chapter's last annotation went";
+}
+
+TEST_F(EditNoteFromListTest, aNoteGoneFromItsChapterIsNotSavedAndTheTypedTextStays) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    // Changed elsewhere meanwhile: the chapter's note has another date now.
+    std::string changed = kNoteFile;
+    changed.replace(changed.find("09:00:00"), 8, "10:00:00");
+    std::ofstream(johnThreeFile(), std::ios::binary) << changed;
+    shown->noteView()->setPlainText(QStringLiteral("typed with care"));
+    shown->saveButton()->click();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), shown) << "the editor stays with the text";
+    EXPECT_EQ(shown->noteView()->toPlainText(), QStringLiteral("typed with care"));
+    EXPECT_TRUE(shown->saveFailedLabel()->isVisibleTo(shown));
+    EXPECT_EQ(readFile(johnThreeFile()), changed);
+}
+
+} // namespace
+} // namespace vellumry::annotations

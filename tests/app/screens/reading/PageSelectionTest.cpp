@@ -1,0 +1,457 @@
+// The chapter page's text selection on scripted web views and virtual time:
+// taps in and out, the limits on them, the scripts each operation sends in
+// their order, and what reaches the chapter's annotation file (read again by
+// a second run of the application over the same data).
+#include "FakePageWebViews.h"
+#include "FakePlatform.h"
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/ShareAppDialog.h"
+#include "app/services/AppContext.h"
+#include "app/services/AudioInfo.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Player.h"
+#include "common/config/ALCAudioFileInfo.h"
+#include "common/config/ALCAudioSource.h"
+#include "common/config/ALCFeatures.h"
+#include "common/config/ALCMetadata.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
+#include "scripture/library/ALSChapter.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vellumry::reading {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A reading screen that records what the page asks of its bars.
+class RecordingReadingScreen final : public ScriptureView {
+public:
+    RecordingReadingScreen(platform::SettingsStore& prefs, services::Player& player) : state(prefs, player) {}
+
+    ReadingScreenState& readingState() override { return state; }
+    double storyBookPageDuration(int32_t /*chapter*/) override { return 5.0; }
+    void setCurrentTiming(const std::string& /*label*/, model::Book& /*book*/) override {}
+    void turnAudioOff() override {}
+    void goToReference(const ALSReference& /*reference*/, bool /*highlightVerse*/) override {}
+    void setActionBarHidden(bool hidden) override { bars.push_back(hidden ? "action hidden" : "action shown"); }
+    void setColorBarHidden(bool hidden) override { bars.push_back(hidden ? "colour hidden" : "colour shown"); }
+    void setAudioBarHidden(bool hidden) override { bars.push_back(hidden ? "audio hidden" : "audio shown"); }
+    void showSavedNoteEditor() override { ++savedNoteEditors; }
+
+    ReadingScreenState state;
+    std::vector<std::string> bars;
+    int savedNoteEditors = 0;
+};
+
+// "highlight 16 pen 3", "bookmark 16", "note 16: text": one line for each
+// annotation, in the chapter's order.
+std::vector<std::string> describe(const ALSAnnotations& annotations) {
+    std::vector<std::string> lines;
+    for (const std::shared_ptr<ALSAnnotation>& annotation : annotations.items()) {
+        const std::string section = annotation->getSectionId().value_or("?");
+        switch (annotation->getType()) {
+        case ALSAnnotationType::HIGHLIGHT:
+            lines.push_back("highlight " + section + " pen " + annotation->getColor().value_or("?"));
+            break;
+        case ALSAnnotationType::BOOKMARK:
+            lines.push_back("bookmark " + section);
+            break;
+        case ALSAnnotationType::NOTE:
+            lines.push_back("note " + section + ": " + annotation->getText().value_or(""));
+            break;
+        default:
+            lines.push_back("other " + section);
+        }
+    }
+    return lines;
+}
+
+// One run of the application over the sample edition and a data folder of
+// the reader's own.
+struct AppRun {
+    explicit AppRun(const fs::path& data)
+        : fakes(VELLUMRY_SAMPLE_ASSETS, data), context(fakes.platform(), data / "Annotations") {
+        EXPECT_TRUE(context.scripture().loadLibrary().isOk());
+    }
+
+    model::BookCollection& collection() { return *context.scripture().currentBookCollection(); }
+    model::Book& book(const std::string& id) { return *collection().flattenedBook(collection().bookIndex(id)); }
+
+    // The annotations the chapter holds once its book is read.
+    std::vector<std::string> annotationsOf(const std::string& bookId, int chapter) {
+        model::Book& found = book(bookId);
+        collection().ensureBookLoaded(found);
+        ALSChapter* read = found.chapter(chapter);
+        return read != nullptr ? describe(read->getAnnotations()) : std::vector<std::string>{"no chapter"};
+    }
+
+    services::testing::FakePlatform fakes;
+    services::AppContext context;
+};
+
+// The folder, with the reader's annotations folder made in it.
+fs::path dataFolder(const test::TemporaryFolder& folder) {
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data / "Annotations");
+    return data;
+}
+
+class PageSelectionTest : public ::testing::Test {
+protected:
+    // John 3 (or another chapter) in place, its pane loaded and its bridge attached.
+    ScripturePageViewController& open(const std::string& bookId = "JHN", int chapter = 3) {
+        page = std::make_unique<ScripturePageViewController>(
+            run.context, ScripturePageViewController::Ports{webViews, animator, &urlOpener});
+        page->setScriptureView(&readingScreen);
+        page->resize(800, 1000);
+        page->chapterNumber = chapter;
+        page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book(bookId), chapter, true));
+        // As the reading screen does once the page is in place.
+        run.book(bookId).setCurrentChapter(chapter);
+        page->loadViewIfNeeded();
+        run.fakes.loop.runPending();
+        EXPECT_TRUE(page->webViewLoaded);
+        return *page;
+    }
+
+    platform::FakeWebView& pane1() { return dynamic_cast<platform::FakeWebView&>(*page->webView()); }
+    // The page reports a tap on the verse, as its click handler does.
+    void tap(const std::string& id) {
+        pane1().scriptingEngine()->addSelectedText(id);
+        run.fakes.loop.runPending();
+    }
+    void tapOut(const std::string& id) {
+        pane1().scriptingEngine()->removeSelectedText(id);
+        run.fakes.loop.runPending();
+    }
+    std::vector<std::string> selected() const {
+        std::vector<std::string> ids;
+        for (const ALSSelectedTextItem& item : page->selectedTextItems()) {
+            ids.push_back(item.getId());
+        }
+        return ids;
+    }
+    // The scripts sent from now on.
+    void markScripts() { mScriptMark = pane1().scripts().size(); }
+    std::vector<std::string> newScripts() {
+        const std::vector<std::string>& all = pane1().scripts();
+        return {all.begin() + static_cast<std::ptrdiff_t>(mScriptMark), all.end()};
+    }
+    void setFeature(const std::string& name, const std::string& value) {
+        run.context.scripture().loadedLibrary()->getConfig().getFeatures().setValue(name, value);
+    }
+    fs::path chapterFile() const { return data / "Annotations" / "a-C01-JHN-003.xml"; }
+    // What a second run of the application reads from the files.
+    std::vector<std::string> storedAnnotations(const std::string& bookId = "JHN", int chapter = 3) {
+        AppRun later(data);
+        return later.annotationsOf(bookId, chapter);
+    }
+
+    test::TemporaryFolder folder;
+    fs::path data = dataFolder(folder);
+    AppRun run{data};
+    platform::FakeAnimator animator{run.fakes.loop};
+    testing::FakePageWebViewFactory webViews{run.fakes.loop};
+    platform::FakeUrlOpener urlOpener;
+    RecordingReadingScreen readingScreen{run.fakes.prefs, run.context.player()};
+    std::unique_ptr<ScripturePageViewController> page;
+
+private:
+    std::size_t mScriptMark = 0;
+};
+
+// --- Taps ---
+
+TEST_F(PageSelectionTest, tapsMarkTheVersesKeepThemInVerseOrderAndDriveTheBars) {
+    open();
+    markScripts();
+    tap("16");
+    tap("3");
+    EXPECT_EQ(selected(), (std::vector<std::string>{"3", "16"}));
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"modifyClassOfElements('16', 'selected', true);",
+                                                      "modifyClassOfElements('3', 'selected', true);"}));
+    EXPECT_EQ(readingScreen.bars,
+              (std::vector<std::string>{"audio hidden", "action shown", "audio hidden", "action shown"}));
+    EXPECT_TRUE(page->hasSelection());
+    EXPECT_TRUE(page->pane1Selections());
+
+    readingScreen.bars.clear();
+    markScripts();
+    // The list loses the verse at once; the mark goes on the next turn of
+    // the loop.
+    pane1().scriptingEngine()->removeSelectedText("16");
+    EXPECT_EQ(selected(), (std::vector<std::string>{"3"}));
+    EXPECT_TRUE(newScripts().empty());
+    run.fakes.loop.runPending();
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"modifyClassOfElements('16', 'selected', false);"}));
+    EXPECT_TRUE(readingScreen.bars.empty()) << "a verse is still selected";
+}
+
+TEST_F(PageSelectionTest, lastVerseTappedOutHidesTheActionBarAndBringsTheAudioBarBackOnlyWhenAudioIsOn) {
+    for (const bool audioOn : {false, true}) {
+        SCOPED_TRACE(audioOn);
+        open();
+        readingScreen.state.audioOn = audioOn;
+        tap("16");
+        readingScreen.bars.clear();
+        tapOut("16");
+        EXPECT_FALSE(page->hasSelection());
+        std::vector<std::string> expected{"action hidden"};
+        if (audioOn) {
+            expected.push_back("audio shown");
+        }
+        EXPECT_EQ(readingScreen.bars, expected);
+    }
+}
+
+TEST_F(PageSelectionTest, atTheLimitATapIsIgnoredUntilAVerseIsTappedOut) {
+    setFeature("annotation-max-select", "2");
+    open();
+    tap("1");
+    tap("2");
+    markScripts();
+    tap("3");
+    EXPECT_EQ(selected(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(newScripts().empty()) << "the verse is not marked";
+    tapOut("1");
+    tap("3");
+    EXPECT_EQ(selected(), (std::vector<std::string>{"2", "3"}));
+}
+
+TEST_F(PageSelectionTest, withoutALimitNothingIsSelectable) {
+    for (const char* limit : {"", "0", "many"}) {
+        SCOPED_TRACE(limit);
+        setFeature("annotation-max-select", limit);
+        open();
+        tap("16");
+        EXPECT_FALSE(page->hasSelection());
+        EXPECT_TRUE(readingScreen.bars.empty());
+    }
+}
+
+TEST_F(PageSelectionTest, whileTheChapterAudioPlaysTapsChangeNothing) {
+    ALCAudioFileInfo file;
+    file.setFilename("JHN-003.ogg");
+    const services::AudioInfo info(file, run.context.scripture().services()->texts());
+    ALCAudioSource source("a1");
+    source.setType(ALCAudioSourceType::ASSETS);
+    services::Player& player = run.context.player();
+    open();
+    tap("16");
+    ASSERT_EQ(player.prepareAudioSource(info, source), services::AudioPreparation::Ready);
+    run.fakes.loop.runPending();
+    player.play();
+    ASSERT_TRUE(player.isPlaying());
+    readingScreen.bars.clear();
+    markScripts();
+    tap("17");
+    tapOut("16");
+    EXPECT_EQ(selected(), (std::vector<std::string>{"16"}));
+    EXPECT_TRUE(newScripts().empty());
+    EXPECT_TRUE(readingScreen.bars.empty());
+}
+
+TEST_F(PageSelectionTest, anIdGoesIntoTheScriptAsALiteralThatCannotEndEarly) {
+    open();
+    markScripts();
+    tap("1');alert('x");
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"modifyClassOfElements('1\\');alert(\\'x', 'selected', true);"}));
+}
+
+// --- Highlights ---
+
+TEST_F(PageSelectionTest, twoVersesInPenThreeAreDeselectedClearedAndHighlightedInOrderAndStored) {
+    open();
+    tap("17");
+    tap("16");
+    markScripts();
+    page->highlightSelection("3");
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');",
+                                                      "removeHighlightingFromElements('16');",
+                                                      "removeHighlightingFromElements('17');",
+                                                      "highlightElements('16', 3);", "highlightElements('17', 3);"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_TRUE(fs::exists(chapterFile()));
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 3", "highlight 17 pen 3"}));
+}
+
+TEST_F(PageSelectionTest, aNewPenReplacesTheOldOneAndClearingDeletesTheChapterFile) {
+    open();
+    tap("16");
+    page->highlightSelection("1");
+    tap("16");
+    page->highlightSelection("2");
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 2"}));
+
+    tap("16");
+    markScripts();
+    page->clearHighlighting();
+    EXPECT_EQ(newScripts(),
+              (std::vector<std::string>{"deselectElements('16');", "removeHighlightingFromElements('16');"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(fs::exists(chapterFile())) << "the chapter has no annotations left";
+}
+
+TEST_F(PageSelectionTest, aPenThatIsNoNumberOnlyDeselects) {
+    open();
+    tap("16");
+    page->highlightSelection("1");
+    tap("16");
+    markScripts();
+    page->highlightSelection("red");
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 1"}));
+}
+
+// --- Bookmarks ---
+
+TEST_F(PageSelectionTest, bookmarkMarkComesAfterATenthOfASecondAndASecondToggleRemovesIt) {
+    open();
+    tap("16");
+    tap("18");
+    tap("17");
+    markScripts();
+    page->toggleBookmark();
+    // Only the first verse gets the bookmark; all three are deselected.
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');",
+                                                      "deselectElements('18');"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"bookmark 16"}));
+    run.fakes.loop.advance(99ms);
+    EXPECT_EQ(newScripts().size(), 3U);
+    run.fakes.loop.advance(1ms);
+    EXPECT_EQ(newScripts().back(), "addBookmark('16', 0)");
+
+    tap("16");
+    markScripts();
+    page->toggleBookmark();
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
+    EXPECT_FALSE(fs::exists(chapterFile()));
+    run.fakes.loop.advance(100ms);
+    EXPECT_EQ(newScripts().back(), "removeBookmark(0);");
+    EXPECT_EQ(storedAnnotations(), std::vector<std::string>{});
+}
+
+TEST_F(PageSelectionTest, bookmarkWithNothingSelectedDoesNothing) {
+    open();
+    markScripts();
+    page->toggleBookmark();
+    run.fakes.loop.advance(200ms);
+    EXPECT_TRUE(newScripts().empty());
+    EXPECT_FALSE(fs::exists(chapterFile()));
+}
+
+TEST_F(PageSelectionTest, bookmarkMarkDueAfterThePageReloadedOrWentIsNotSent) {
+    open();
+    tap("16");
+    page->toggleBookmark();
+    // The page shows its text anew before the mark is due: it has the mark already.
+    page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book("JHN"), 3, true));
+    run.fakes.loop.runPending();
+    markScripts();
+    run.fakes.loop.advance(100ms);
+    EXPECT_TRUE(newScripts().empty());
+
+    tap("17");
+    page->toggleBookmark();
+    page.reset();
+    run.fakes.loop.advance(100ms); // would crash on a page gone
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"bookmark 16", "bookmark 17"}));
+}
+
+// --- Notes, copy and share ---
+
+TEST_F(PageSelectionTest, aNoteGoesOnTheFirstVerseAsTypedAndIsStored) {
+    open();
+    tap("17");
+    tap("16");
+    const std::string text = "He said \"<b>born again</b>\" & 'anew' in C:\\new\nsecond line";
+    page->addNote(text);
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"note 16: " + text}));
+}
+
+TEST_F(PageSelectionTest, copyPutsTheTextWithItsReferenceAndTheCollectionsMessageOnTheClipboard) {
+    open();
+    tap("16");
+    const std::string plain = page->selectedTextWithReference();
+    EXPECT_NE(plain.find("16"), std::string::npos) << plain;
+    EXPECT_NE(plain.find('\n'), std::string::npos) << "text, line break, reference: " << plain;
+    run.collection().alsBookCollection()->getMetadata().addOrModifyItem(ALCMetadata::COPY_SHARE_MESSAGE,
+                                                                        "Shared from Vellumry");
+    markScripts();
+    page->copySelection();
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), plain + "\nShared from Vellumry");
+}
+
+TEST_F(PageSelectionTest, shareOffersTheTextToCopyOrMailUnderTheEditionsSubject) {
+    open();
+    run.context.scripture().services()->features().setFeatureValue("annotation-share-subject", "A verse for you");
+    tap("16");
+    const std::string text = page->selectedTextWithReference();
+    page->shareSelection();
+    EXPECT_FALSE(page->hasSelection());
+    auto* dialog = page->findChild<ShareAppDialog*>(QStringLiteral("shareSelectionDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->text().toStdString(), text);
+    EXPECT_EQ(dialog->subject().toStdString(), "A verse for you");
+    dialog->mailButton()->click();
+    ASSERT_EQ(urlOpener.opened.size(), 1U);
+    EXPECT_EQ(
+        urlOpener.opened.front(),
+        ShareAppDialog::mailAddress(QStringLiteral("A verse for you"), QString::fromStdString(text)).toStdString());
+}
+
+// --- Leaving the page, and the note popup's edit ---
+
+TEST_F(PageSelectionTest, leavingThePageRemovesTheMarksEmptiesTheListAndHidesTheColourBar) {
+    open();
+    tap("16");
+    tap("17");
+    readingScreen.bars.clear();
+    markScripts();
+    page->viewDidDisappear(true);
+    EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');"}));
+    EXPECT_FALSE(page->hasSelection());
+    EXPECT_EQ(readingScreen.bars, (std::vector<std::string>{"colour hidden"}));
+    EXPECT_FALSE(page->viewAppeared);
+}
+
+TEST_F(PageSelectionTest, editingANoteFromItsPopupOpensTheEditorATenthOfASecondLater) {
+    open();
+    EXPECT_TRUE(page->canPerformUnwind("editNoteSelected:"));
+    page->editNoteSelected();
+    run.fakes.loop.advance(99ms);
+    EXPECT_EQ(readingScreen.savedNoteEditors, 0);
+    run.fakes.loop.advance(1ms);
+    EXPECT_EQ(readingScreen.savedNoteEditors, 1);
+}
+
+} // namespace
+} // namespace vellumry::reading

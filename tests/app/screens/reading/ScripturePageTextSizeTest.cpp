@@ -1,0 +1,245 @@
+#include "ReadingFixture.h"
+#include "ReadingScreenRun.h"
+#include "SampleSettings.h"
+#include "app/model/Constants.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Setting.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vellumry::reading {
+namespace {
+
+using testing::ReadingFixture;
+
+std::string fontSizeScript(int size) {
+    return "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = '" +
+           std::to_string(size) + "px'; })()";
+}
+
+std::vector<std::string> scriptsContaining(const platform::FakeWebView& view, const std::string& marker) {
+    std::vector<std::string> found;
+    for (const std::string& script : view.scripts()) {
+        if (script.find(marker) != std::string::npos) {
+            found.push_back(script);
+        }
+    }
+    return found;
+}
+
+class ScripturePageTextSizeTest : public ReadingFixture {
+protected:
+    ALSConfig& config() { return context.scripture().loadedLibrary()->getConfig(); }
+
+    // John 3 on a loaded page.
+    std::unique_ptr<ScripturePageViewController> loadedPage() {
+        auto page = makePage("JHN", 3);
+        page->loadViewIfNeeded();
+        fakes.loop.runPending();
+        EXPECT_TRUE(page->webViewLoaded);
+        return page;
+    }
+
+    std::optional<std::int64_t> storedSize() { return fakes.prefs.integer(model::Constants::fontSizeKey); }
+};
+
+// --- The pinch ---
+
+TEST_F(ScripturePageTextSizeTest, aPinchScalesTheSizeItBeganWithWithinTheLimits) {
+    struct Case {
+        int from;
+        double scale;
+        int size;
+    };
+    const Case cases[] = {{20, 2.0, 30}, {20, 0.5, 15}, {20, 1.0, 20}, {30, 4.0, 60}, {12, 0.1, 10}, {17, 1.25, 19}};
+    auto page = loadedPage();
+    platform::FakeWebView& pane1 = lastView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " x " + std::to_string(c.scale));
+        config().setFontSize(c.from);
+        readingScreen.state.fontSizeChanged = false;
+        page->handlePinch(Qt::GestureStarted, 1.0);
+        // The reports along the way do not add up: each starts from the size
+        // the pinch began with.
+        page->handlePinch(Qt::GestureUpdated, (c.scale + 1.0) / 2.0);
+        page->handlePinch(Qt::GestureUpdated, c.scale);
+        page->handlePinch(Qt::GestureFinished, c.scale);
+        EXPECT_EQ(config().getFontSize(), c.size);
+        EXPECT_EQ(storedSize(), c.size);
+        EXPECT_EQ(pane1.scripts().back(), fontSizeScript(c.size));
+        EXPECT_TRUE(readingScreen.state.fontSizeChanged);
+        EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
+    }
+}
+
+TEST_F(ScripturePageTextSizeTest, withoutThePinchFeatureThePinchChangesNothing) {
+    config().getFeatures().setValue("pinch-zoom", "false");
+    config().setFontSize(20);
+    auto page = loadedPage();
+    const std::size_t scripts = lastView().scripts().size();
+    page->handlePinch(Qt::GestureStarted, 1.0);
+    page->handlePinch(Qt::GestureUpdated, 2.0);
+    EXPECT_EQ(config().getFontSize(), 20);
+    EXPECT_FALSE(storedSize());
+    EXPECT_EQ(lastView().scripts().size(), scripts);
+}
+
+// The desktop's pinches: the wheel with Ctrl, Ctrl and + or -, a touchpad.
+TEST_F(ScripturePageTextSizeTest, theWheelTheKeysAndTheTouchpadPinchAsThePinchDoes) {
+    config().setFontSize(20);
+    auto page = loadedPage();
+    page->show();
+    QWidget* pane = page->webViewWidget();
+    ASSERT_NE(pane, nullptr);
+    const auto wheel = [pane](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(10, 10), pane->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pane, &event);
+    };
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(config().getFontSize(), 20) << "a plain wheel scrolls";
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(config().getFontSize(), 22); // 20 x 1.125
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(config().getFontSize(), 19); // 22 x 0.9
+
+    const auto gesture = [pane](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, QPointF(10, 10),
+                                  QPointF(10, 10), pane->mapToGlobal(QPointF(10, 10)), value, QPointF());
+        QCoreApplication::sendEvent(pane, &event);
+    };
+    config().setFontSize(20);
+    gesture(Qt::BeginNativeGesture, 0);
+    gesture(Qt::ZoomNativeGesture, 0.5);
+    gesture(Qt::ZoomNativeGesture, 1.0 / 3.0); // 1.5 x 4/3: twice the distance
+    gesture(Qt::EndNativeGesture, 0);
+    EXPECT_EQ(config().getFontSize(), 30);
+    EXPECT_EQ(storedSize(), 30);
+
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    pane->setFocus();
+    QTest::keyClick(pane, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(config().getFontSize(), 27);
+    QTest::keyClick(pane, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(config().getFontSize(), 30);
+}
+
+// A pinch on either pane of the two-pane layout resizes both.
+TEST_F(ScripturePageTextSizeTest, aPinchOnPaneTwoResizesBothPanes) {
+    fakes.prefs.set("lastLayout", std::string("two"));
+    context.scripture().services()->bookCollections().setCurrentBookCollections("C01", "C02", "");
+    ASSERT_TRUE(context.scripture().isTwoPaneLayout());
+    config().setFontSize(20);
+    auto page = makePage("JHN", 3);
+    page->html2 = "<html><body>pane two</body></html>";
+    page->loadViewIfNeeded();
+    fakes.loop.runPending();
+    page->handlePinch2(Qt::GestureStarted, 1.0);
+    page->handlePinch2(Qt::GestureUpdated, 2.0);
+    for (std::size_t pane : {0U, 1U}) {
+        EXPECT_EQ(lastView(pane).scripts().back(), fontSizeScript(30));
+    }
+}
+
+TEST_F(ScripturePageTextSizeTest, aSizeAskedBeforeTheLoadIsAppliedAtEveryLoadsEnd) {
+    config().setFontSize(24);
+    auto page = makePage("JHN", 3);
+    page->loadViewIfNeeded();
+    page->updateFontSize();
+    EXPECT_TRUE(page->resizeHtml);
+    EXPECT_TRUE(scriptsContaining(lastView(), "changeFontSize").empty());
+    fakes.loop.runPending();
+    EXPECT_EQ(scriptsContaining(lastView(), "changeFontSize"), std::vector<std::string>{fontSizeScript(24)});
+    page->updateFontSize();
+    EXPECT_EQ(scriptsContaining(lastView(), "changeFontSize").size(), 2U);
+}
+
+// --- The colours ---
+
+TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSetting) {
+    testing::EditionCopy edition;
+    services::testing::addSampleSettings(edition.assets);
+    testing::ReadingScreenRun run(edition.assets);
+    run.context.scripture().loadSettings({"en"});
+    run.openAt("JHN", 3);
+    ScripturePageViewController* page = run.screen().currentPage();
+    ASSERT_NE(page, nullptr);
+    auto* pane1 = dynamic_cast<platform::FakeWebView*>(page->webView());
+    ASSERT_NE(pane1, nullptr);
+    const std::string script = scriptsContaining(*pane1, "changeColors").back();
+    ASSERT_TRUE(script.starts_with("(function changeColors() { ss = document.styleSheets[0]; "));
+    // Each style's colour rule comes before its background rule; no
+    // interface style has one; the body rules come last.
+    const std::size_t colour = script.find("ss.addRule('div.hlp1', 'color: ");
+    const std::size_t background = script.find("ss.addRule('div.hlp1', 'background-color: ");
+    ASSERT_NE(colour, std::string::npos);
+    ASSERT_NE(background, std::string::npos);
+    EXPECT_LT(colour, background);
+    EXPECT_EQ(script.find("ss.addRule('ui."), std::string::npos);
+    const std::string viewer = run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor();
+    EXPECT_TRUE(script.ends_with("ss.addRule('body.single', 'background-color: " + viewer +
+                                 "');ss.addRule('body.verse-by-verse', 'background-color: " + viewer + "'); })()"));
+    EXPECT_NE(script.find("ss.addRule('span.wj', 'color: "), std::string::npos);
+
+    services::Setting* redLetters = run.context.scripture().settings().setting("red-letters");
+    ASSERT_NE(redLetters, nullptr);
+    redLetters->setBoolValue(false);
+    page->setColorTheme("Normal");
+    run.settle();
+    EXPECT_EQ(scriptsContaining(*pane1, "changeColors").back().find("span.wj"), std::string::npos);
+}
+
+TEST_F(ScripturePageTextSizeTest, paneTwoHasTheSameRulesOnItsOwnBackground) {
+    fakes.prefs.set("lastLayout", std::string("two"));
+    context.scripture().services()->bookCollections().setCurrentBookCollections("C01", "C02", "");
+    auto page = makePage("JHN", 3);
+    page->html2 = "<html><body>pane two</body></html>";
+    page->loadViewIfNeeded();
+    fakes.loop.runPending();
+    const std::string one = scriptsContaining(lastView(1), "changeColors").back();
+    const std::string two = scriptsContaining(lastView(0), "changeColors").back();
+    const std::string pane2Background = context.scripture().services()->colors().backgroundColorValue(
+        "ui.pane2", context.scripture().bookCollection("C02"));
+    const std::string rules = one.substr(0, one.find("ss.addRule('body.single'"));
+    EXPECT_TRUE(two.starts_with(rules));
+    EXPECT_NE(two.find("ss.addRule('body.single', 'background-color: " + pane2Background + "');"), std::string::npos);
+}
+
+// --- The reading screen passes the size on ---
+
+TEST(ScripturePageTextSizeScreenTest, afterAPinchThePageTurnedToTakesTheNewSize) {
+    testing::EditionCopy edition;
+    testing::ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    ScriptureViewController& screen = run.screen();
+    ALSConfig& config = run.context.scripture().loadedLibrary()->getConfig();
+    config.setFontSize(20);
+    screen.currentPage()->handlePinch(Qt::GestureStarted, 1.0);
+    screen.currentPage()->handlePinch(Qt::GestureUpdated, 2.0);
+    ASSERT_TRUE(screen.state().fontSizeChanged);
+    ASSERT_TRUE(screen.turnToNextChapter());
+    run.settle();
+    ScripturePageViewController* next = screen.currentPage();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->chapterNumber, 4);
+    auto* view = dynamic_cast<platform::FakeWebView*>(next->webView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(scriptsContaining(*view, "changeFontSize").back(), fontSizeScript(30));
+    EXPECT_FALSE(screen.state().fontSizeChanged);
+}
+
+} // namespace
+} // namespace vellumry::reading

@@ -1,0 +1,282 @@
+#include "ReadingScreenRun.h"
+#include "app/model/Book.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/framework/NavigationBar.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/settings/TextSizeViewController.h"
+#include "app/services/EditionServices.h"
+#include "common/utils/Log.h"
+#include "scripture/library/ALSBook.h"
+
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellumry::reading {
+namespace {
+
+using testing::EditionCopy;
+using testing::ReadingScreenRun;
+
+platform::FakeWebView& pane1Of(ScriptureViewController& screen) {
+    ScripturePageViewController* page = screen.currentPage();
+    EXPECT_NE(page, nullptr);
+    auto* view = dynamic_cast<platform::FakeWebView*>(page->webView());
+    EXPECT_NE(view, nullptr);
+    return *view;
+}
+
+// Answers the scroll scripts as a page of that height scrolled to y.
+void answerScrolls(platform::FakeWebView& view, std::string height, std::string y, std::string x = "0") {
+    view.setScriptHandler([=](const std::string& script) -> platform::WebView::ScriptResult {
+        if (script.find("calcScrollHeight") != std::string::npos) {
+            return {true, height, ""};
+        }
+        if (script.find("calcScrollY") != std::string::npos) {
+            return {true, y, ""};
+        }
+        if (script.find("pageXOffset") != std::string::npos) {
+            return {true, x, ""};
+        }
+        return {};
+    });
+}
+
+std::vector<std::string> scrollsTo(const platform::FakeWebView& view) {
+    std::vector<std::string> found;
+    for (const std::string& script : view.scripts()) {
+        if (script.starts_with("window.scrollTo(")) {
+            found.push_back(script);
+        }
+    }
+    return found;
+}
+
+// --- Full screen ---
+
+TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioBarsTogetherAndBringsThemBack) {
+    for (const bool audioOn : {true, false}) {
+        SCOPED_TRACE(audioOn ? "audio on" : "audio off");
+        EditionCopy edition;
+        ReadingScreenRun run(edition.assets);
+        run.openAt("JHN", 3);
+        ScriptureViewController& screen = run.screen();
+        ASSERT_TRUE(screen.state().currentChapterHasAudio);
+        screen.state().audioOn = audioOn;
+        screen.showCurrentChapter();
+        run.settle();
+        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+        QWidget* pane = screen.currentPage()->webViewWidget();
+        ASSERT_NE(pane, nullptr);
+
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        EXPECT_TRUE(screen.state().fullscreen);
+        EXPECT_TRUE(run.navigation->isNavigationBarHidden());
+        EXPECT_TRUE(screen.prefersStatusBarHidden());
+        EXPECT_TRUE(screen.bars().vwAudioButton->isHidden());
+
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        EXPECT_FALSE(screen.state().fullscreen);
+        EXPECT_FALSE(run.navigation->isNavigationBarHidden());
+        EXPECT_FALSE(screen.prefersStatusBarHidden());
+        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+    }
+}
+
+// The bar's own state decides: a bar another screen hid is shown again.
+TEST(ScriptureViewScreenModesTest, fullScreenFollowsTheNavigationBarsOwnState) {
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    run.navigation->setNavigationBarHidden(true);
+    run.screen().toggleFullScreen();
+    EXPECT_FALSE(run.screen().state().fullscreen);
+    EXPECT_FALSE(run.navigation->isNavigationBarHidden());
+}
+
+// --- Orientation ---
+
+TEST(ScriptureViewScreenModesTest, aBooksOrientationLockForcesOnlyTheRotationsItNeeds) {
+    struct Case {
+        const char* name;
+        std::string previous;
+        std::optional<std::string> lock;
+        bool portrait;
+        std::optional<std::string> forced;
+        ScriptureViewController::OrientationMask allowed;
+    };
+    using Mask = ScriptureViewController::OrientationMask;
+    const Case cases[] = {
+        {"landscape to none, upright", "landscape", std::nullopt, true, "portrait", Mask::All},
+        {"landscape to none, sideways", "landscape", std::nullopt, false, std::nullopt, Mask::All},
+        {"portrait to landscape, upright", "portrait", "landscape", true, "landscape right", Mask::Landscape},
+        {"portrait to landscape, sideways", "portrait", "landscape", false, std::nullopt, Mask::Landscape},
+        {"same lock twice", "landscape", "landscape", true, std::nullopt, Mask::Landscape},
+        {"no value to none, sideways", "", "none", false, "portrait", Mask::All},
+        {"landscape to portrait, sideways", "landscape", "portrait", false, "portrait", Mask::Portrait},
+        {"portrait to no value, sideways", "portrait", std::nullopt, false, "landscape", Mask::All},
+        {"portrait to no value, upright", "portrait", std::nullopt, true, std::nullopt, Mask::All},
+    };
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    ScriptureViewController& screen = run.screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screens::DeviceTraits traits;
+        traits.orientation = c.portrait ? screens::DeviceOrientation::Portrait : screens::DeviceOrientation::Landscape;
+        run.navigator.traits().setOverride(traits);
+        screen.state().currentOrientationLock = c.previous;
+        ALSBook core;
+        if (c.lock) {
+            core.getFeatures().setValue("lock-orientation", *c.lock);
+        }
+        const model::Book book("C01", run.context.scripture(), &core, std::nullopt, std::nullopt, std::nullopt,
+                               std::nullopt);
+        log::Capture capture;
+        screen.applyOrientationLock(book);
+        const std::vector<std::string> lines = capture.lines();
+        if (c.forced) {
+            EXPECT_EQ(lines, std::vector<std::string>{"Orientation not forced on the desktop: " + *c.forced});
+        } else {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        }
+        EXPECT_EQ(screen.state().currentOrientationLock, c.lock.value_or(""));
+        EXPECT_EQ(screen.supportedInterfaceOrientations(), c.allowed);
+    }
+}
+
+// --- The scroll position ---
+
+TEST(ScriptureViewScreenModesTest, theScrollFractionIsThePositionOverTheHeight) {
+    struct Case {
+        const char* height;
+        const char* y;
+        double fraction;
+    };
+    const Case cases[] = {
+        {"2000", "1000", 0.5}, {"2000.5", "0", 0.0}, {"", "100", 0.0}, {"2000", "", 0.0}, {"tall", "5", 0.0},
+        {"0", "5", 0.0},       {"1000", "250.75", 0.25},
+    };
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " " + c.y);
+        answerScrolls(pane1Of(run.screen()), c.height, c.y);
+        std::optional<double> fraction;
+        run.screen().getScrollFraction([&fraction](double answer) { fraction = answer; });
+        run.settle();
+        ASSERT_TRUE(fraction);
+        EXPECT_DOUBLE_EQ(*fraction, c.fraction);
+    }
+}
+
+TEST(ScriptureViewScreenModesTest, scrollingToAFractionKeepsTheSidewaysPositionAndNeedsAHeight) {
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    platform::FakeWebView& view = pane1Of(run.screen());
+    answerScrolls(view, "3000", "0", "12");
+    run.screen().scrollToFraction(0.5);
+    run.settle();
+    EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(12.0, 1500.0)"});
+    answerScrolls(view, "not a number", "0");
+    run.screen().scrollToFraction(0.5);
+    run.settle();
+    EXPECT_EQ(scrollsTo(view).size(), 1U);
+}
+
+// A window turned on its side keeps the reader halfway down the chapter.
+TEST(ScriptureViewScreenModesTest, aRotationKeepsThePagesFraction) {
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.window.resize(1024, 768);
+    run.openAt("JHN", 3);
+    platform::FakeWebView& view = pane1Of(run.screen());
+    answerScrolls(view, "4000", "2000");
+    run.window.resize(600, 900);
+    run.settle();
+    EXPECT_DOUBLE_EQ(run.screen().state().scrollOffsetLoad, 0.5);
+    EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(0.0, 2000.0)"});
+}
+
+// --- The theme ---
+
+TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    ScriptureViewController& screen = run.screen();
+    const services::ThemeColors& colors = run.context.scripture().services()->colors();
+    const ReadingBars& bars = screen.bars();
+    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+    platform::FakeWebView& view = pane1Of(screen);
+    const std::size_t before = view.scripts().size();
+
+    screen.changeTheme("Dark");
+    ASSERT_TRUE(colors.isDarkTheme());
+    EXPECT_EQ(bars.positionView->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.audioDividerLine->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));
+    EXPECT_EQ(screen.palette().color(QPalette::Window), colors.viewerBackgroundColor());
+    EXPECT_NE(bars.taskActionBar->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
+    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
+    EXPECT_EQ(run.navigation->navigationBar().appearance().barColor, colors.actionBarBackgroundColor());
+    // The page takes the theme's background and its colour rules.
+    const QColor background = colors.viewerBackgroundColor();
+    EXPECT_EQ(view.backgroundColor(), (static_cast<std::uint32_t>(background.red()) << 16) |
+                                          (static_cast<std::uint32_t>(background.green()) << 8) |
+                                          static_cast<std::uint32_t>(background.blue()));
+    ASSERT_GT(view.scripts().size(), before);
+    const std::string& recolour = view.scripts().back();
+    EXPECT_NE(recolour.find("changeColors"), std::string::npos);
+    EXPECT_NE(recolour.find("ss.addRule('body.single', 'background-color: " +
+                            run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor() + "');"),
+              std::string::npos);
+
+    screen.changeTheme("Normal");
+    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+// --- Popovers ---
+
+// A popover learns whether the window is compact; the text-size popover
+// stays a popover on a phone-like window, another screen takes the context.
+TEST(ScriptureViewScreenModesTest, aPopoverIsToldWhetherTheWindowIsCompact) {
+    using Style = ScriptureViewController::PresentationStyle;
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.openAt("JHN", 3);
+    screens::DeviceTraits phone;
+    phone.idiom = screens::DeviceIdiom::Phone;
+    const screens::DeviceTraits pad;
+    settings::TextSizeViewController textSize(run.context);
+    screens::CommonViewController other(run.context);
+    struct Case {
+        screens::CommonViewController* presented;
+        screens::DeviceTraits traits;
+        Style style;
+        bool compact;
+    };
+    const Case cases[] = {
+        {&textSize, phone, Style::None, true},
+        {&textSize, pad, Style::None, false},
+        {&other, phone, Style::CurrentContext, true},
+        {&other, pad, Style::CurrentContext, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run.screen().adaptivePresentationStyle(*c.presented, c.traits), c.style);
+        EXPECT_EQ(c.presented->compactMode(), c.compact);
+    }
+}
+
+} // namespace
+} // namespace vellumry::reading
