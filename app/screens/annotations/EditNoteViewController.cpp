@@ -111,10 +111,10 @@ void EditNoteViewController::didAppear() {
     // A new note opens ready to type; an existing one opens to be read.
     if (mNewNote) {
         mNoteView->setFocus();
-    } else {
-        // The window may hand its focus to the first field it finds, as a
-        // popup closes behind the editor.
-        mNoteView->clearFocus();
+    } else if (mNoteView->hasFocus()) {
+        // Focus handed over from the screen before lands on the first field
+        // that takes it: the screen holds it instead.
+        setFocus();
     }
 }
 

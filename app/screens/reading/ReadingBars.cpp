@@ -90,7 +90,7 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     imageAudioLayout->setContentsMargins(8, 0, 8, 0);
     bars.imageAudioPlay = makeAudioButton(*bars.imageAudioView, QStringLiteral("\u25B6"), QStringLiteral("imageAudioPlay"));
     bars.imageAudioPause =
-        makeAudioButton(*bars.imageAudioView, QStringLiteral("\u23F8"), QStringLiteral("imageAudioPause"));
+        makeAudioButton(*bars.imageAudioView, QStringLiteral("\u275A\u275A"), QStringLiteral("imageAudioPause"));
     bars.imageAudioPositionSlider = new QSlider(Qt::Horizontal, bars.imageAudioView);
     bars.imageAudioProgressText = new QLabel(bars.imageAudioView);
     imageAudioLayout->addWidget(bars.imageAudioPlay);
@@ -137,13 +137,13 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(0);
     QWidget& row = *bars.vwAudioButton;
-    bars.btnPrev = makeAudioButton(row, QStringLiteral("\u23EE"), QStringLiteral("btnPrev"));
-    bars.btnRewind = makeAudioButton(row, QStringLiteral("\u23EA"), QStringLiteral("btnRewind"));
+    bars.btnPrev = makeAudioButton(row, QStringLiteral("\u25AE\u25C0"), QStringLiteral("btnPrev"));
+    bars.btnRewind = makeAudioButton(row, QStringLiteral("\u25C0\u25C0"), QStringLiteral("btnRewind"));
     bars.btnPlay = makeAudioButton(row, QStringLiteral("\u25B6"), QStringLiteral("btnPlay"));
-    bars.btnPause = makeAudioButton(row, QStringLiteral("\u23F8"), QStringLiteral("btnPause"));
-    bars.btnForward = makeAudioButton(row, QStringLiteral("\u23E9"), QStringLiteral("btnForward"));
-    bars.btnNext = makeAudioButton(row, QStringLiteral("\u23ED"), QStringLiteral("btnNext"));
-    bars.btnMore = makeAudioButton(row, QStringLiteral("\u22EF"), QStringLiteral("btnMore"));
+    bars.btnPause = makeAudioButton(row, QStringLiteral("\u275A\u275A"), QStringLiteral("btnPause"));
+    bars.btnForward = makeAudioButton(row, QStringLiteral("\u25B6\u25B6"), QStringLiteral("btnForward"));
+    bars.btnNext = makeAudioButton(row, QStringLiteral("\u25B6\u25AE"), QStringLiteral("btnNext"));
+    bars.btnMore = makeAudioButton(row, QStringLiteral("\u2026"), QStringLiteral("btnMore"));
     auto* prevSpacing = new QWidget(&row);
     auto* nextSpacing = new QWidget(&row);
     buttons->addStretch(1);

@@ -203,7 +203,7 @@ void ScripturePageViewController::showPendingPopup(std::string_view segueIdentif
 
 void ScripturePageViewController::playAudioClip(const std::string& filename) {
     ALSAppLibrary* library = scripture().loadedLibrary();
-    const ALCAudioFileInfo* clip = library != nullptr ? library->getAudioClipForFilename(filename) : nullptr;
+    ALCAudioFileInfo* clip = library != nullptr ? library->getAudioClipForFilename(filename) : nullptr;
     ScriptureView* view = resolveScriptureView();
     if (clip != nullptr && view != nullptr) {
         view->playAudioClip(*clip);

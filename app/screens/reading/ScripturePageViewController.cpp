@@ -153,6 +153,7 @@ void ScripturePageViewController::buildViews() {
     mTopScrollView = new QWidget(this);
     mTopScrollView->setObjectName(QStringLiteral("topScrollView"));
     mTopScrollView->setFixedHeight(0);
+    watchPictureTaps();
     mSubTitleTextView = new QLabel(mTopScrollView);
     mSubTitleTextView->setWordWrap(true);
     mSubTitleTextView->setAlignment(Qt::AlignCenter);

@@ -97,6 +97,11 @@ public:
     // --- Illustration ---
     QLabel* topImageView() const { return mTopImageView; }
     KenBurnsTransition* imageMotion() const { return mImageMotion.get(); }
+    // Starts the picture's motion (resuming a paused one) once the page has
+    // appeared; before that, on appearance.
+    void startImageMotion();
+    // A tap on the picture brings the picture book's audio bar back.
+    void singleTapImage();
     std::optional<QSizeF> motionImageSize;
     // The height of the illustration area.
     int imageHeightConstraint = 0;
@@ -218,8 +223,6 @@ public:
     QImage recolorBorderImage(const QImage& image) const;
     void applyBorderConstraints();
     void hideBorderImages();
-    // Starts the illustration's motion now, or once the page has appeared.
-    void startImageMotion();
 
     // Moves pane 2 to the last record again (after a change of size).
     void realignPane2();
@@ -330,6 +333,7 @@ protected:
 
 private:
     void viewDidLoad();
+    void watchPictureTaps();
     void buildViews();
     void setUpIllustration();
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;

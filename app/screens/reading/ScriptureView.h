@@ -44,8 +44,10 @@ public:
     virtual void updateNavigationItems() {}
     // Plays the chapter audio from the verse with that id.
     virtual void playFromVerse(const std::string& /*verseId*/) {}
+    // The reader tapped a picture-book page's picture.
+    virtual void revealImageAudioBar() {}
     // Plays a short clip of the edition, such as a word's pronunciation.
-    virtual void playAudioClip(const ALCAudioFileInfo& /*clip*/) {}
+    virtual void playAudioClip(ALCAudioFileInfo& /*clip*/) {}
     // The bars under the page, as a selection comes and goes: true hides.
     // Showing the action bar hides the colour bar; hiding it brings the
     // audio bar back while audio is on.

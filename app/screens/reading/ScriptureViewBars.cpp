@@ -252,6 +252,7 @@ void ScriptureViewController::hidePositionView(bool hide) {
 
 void ScriptureViewController::hideImageAudioView(bool hide) {
     mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
+    mImageAudioShownOffset = mState.audioViewVisibleConstraintValue;
     mBars.imageAudioViewHeight.setConstant(hide ? 0 : ReadingBars::imageAudioViewHeightShown);
     mBars.imageAudioView->setHidden(hide);
 }

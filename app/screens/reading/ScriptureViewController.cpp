@@ -12,6 +12,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionLoading.h"
+#include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/config/ALSConfig.h"
@@ -45,6 +46,12 @@ ScriptureViewController::~ScriptureViewController() {
     }
     if (mSlideMenuAnimation != 0) {
         mPorts.animator.stop(mSlideMenuAnimation);
+    }
+    if (mImageBarAnimation != 0) {
+        mPorts.animator.stop(mImageBarAnimation);
+    }
+    if (mState.player->delegate() == this) {
+        mState.player->setDelegate(nullptr);
     }
     // The menu may stand in the window rather than in this screen.
     delete mSlideMenu.data();
@@ -86,6 +93,7 @@ void ScriptureViewController::viewDidLoad() {
 
     buildNavigationItems();
     buildBars();
+    connectAudioBars();
     buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
@@ -174,12 +182,15 @@ void ScriptureViewController::buildNavigationItems() {
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
     mPreviousButton->setToolTip(tr("Previous chapter"));
     mNextButton->setToolTip(tr("Next chapter"));
-    mAudioButton = makeBarButton(right, QStringLiteral("\U0001F508"));
-    mAudioOffButton = makeBarButton(right, QStringLiteral("\U0001F507"));
+    // Glyphs that the usual fonts have.
+    mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
+    mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
+    mAudioButton->setToolTip(tr("Listen"));
+    mAudioOffButton->setToolTip(tr("Stop listening"));
     rightLayout->addWidget(mAudioButton);
     rightLayout->addWidget(mAudioOffButton);
-    connect(mAudioButton, &QToolButton::clicked, this, [this] { turnAudioOn(); });
-    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { turnAudioOff(); });
+    connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
+    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
@@ -224,18 +235,6 @@ void ScriptureViewController::stopChapterAudio() {
         pauseAudio();
         cancelDownload(true);
     }
-}
-
-void ScriptureViewController::prepareAudio() {
-    mState.currentChapterHasAudio = mState.book != nullptr && mState.book->currentChapterHasAudio();
-}
-
-double ScriptureViewController::storyBookPageDuration(int32_t /*chapter*/) {
-    return 5.0;
-}
-
-void ScriptureViewController::setCurrentTiming(const std::string& /*label*/, model::Book& /*book*/) {
-    // The audio follows the text once the chapter's audio plays here.
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/model/ChapterAudio.h"
+#include "app/model/Constants.h"
 #include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
@@ -14,9 +16,11 @@
 #include "app/screens/navigation/SongBookIndexDelegate.h"
 #include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
+#include "app/services/PlayerDelegate.h"
 
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+class ALCAudioFileInfo;
+class ALSTiming;
 class ALCWritingSystem;
 class QToolButton;
 
@@ -38,7 +44,17 @@ class SlideMenuViewController;
 }
 
 namespace vellumry::services {
+class AudioInfo;
 class Contents;
+}
+
+namespace vellumry::screens::alerts {
+class AlertController;
+}
+
+namespace vellumry::screens::downloads {
+class DownloadAlertViewController;
+class DownloadProgressViewController;
 }
 
 namespace vellumry::reading {
@@ -62,7 +78,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public layouts::LayoutReturnTarget,
                                       public annotations::EditNoteDelegate,
                                       public navigation::SlideMenuDelegate,
-                                      public navigation::SongBookIndexDelegate {
+                                      public navigation::SongBookIndexDelegate,
+                                      public services::PlayerDelegate {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -202,7 +219,7 @@ public:
     ReadingScreenState& readingState() override { return mState; }
     double storyBookPageDuration(int32_t chapter) override;
     void setCurrentTiming(const std::string& label, model::Book& book) override;
-    void turnAudioOff() override {}
+    void turnAudioOff() override;
 
     // PageViewControllerDataSource
     std::unique_ptr<screens::Screen> viewControllerBefore(PageViewController& pager, screens::Screen& page) override;
@@ -264,6 +281,87 @@ public:
     void showHistory();
     void showLayoutConfiguration();
 
+    // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
+    // ScriptureViewPictureBook.cpp) ---
+    // The audio bar's buttons and sliders.
+    void btnPlayPressed();
+    void btnPausePressed();
+    void btnMorePressed();
+    void btnForwardPressed() { findNextTiming(model::Constants::audioMoveForward); }
+    void btnNextPressed() { findNextTiming(model::Constants::audioMoveNext); }
+    void btnRewindPressed() { findNextTiming(model::Constants::audioMoveRewind); }
+    void btnPrevPressed() { findNextTiming(model::Constants::audioMovePrevious); }
+    void audioButtonPressed() { turnAudioOn(); }
+    void audioButtonOffPressed();
+    void audioSliderTouchDown() { mState.audioSliderDragging = true; }
+    void audioSliderTouchUp();
+    // The return from the audio speed popover: 0.5 s later, the speed
+    // setting's choices.
+    void audioSpeedReturn();
+
+    void prepareAudio();
+    void prepareBackgroundAudio(std::unique_ptr<model::ChapterAudio> sound, bool continuing);
+    // True when the file must be downloaded first.
+    bool prepareAudioSource(const services::AudioInfo& audioInfo, bool background = false);
+    void startAudio(bool play);
+    void stopAudio();
+    void stopAudioIfChapterHasAudio();
+    void findNextTiming(int move);
+    void playFromTiming(const ALSTiming& timing);
+    void seekAudio(int seconds);
+    void playFromLabel(const std::string& label);
+    void queueTiming(const std::string& label, model::Book& book);
+    void timingChanged(const ALSTiming* timing);
+    void highlightTiming(const ALSTiming& timing);
+    void highlightAudioFileElement();
+    bool isPlaying() const;
+    bool isAudioOn() const { return mState.audioOn; }
+    void enableAudioButtons(bool enabled);
+    // "1:20 / 3:45": the played text (the position row's when none is
+    // given), " / " and the book's whole audio length.
+    QString audioProgressText(const std::optional<QString>& played = std::nullopt) const;
+    // ScriptureView
+    void playFromVerse(const std::string& verseId) override { playFromLabel(verseId); }
+    void playAudioClip(ALCAudioFileInfo& clip) override;
+    // services::PlayerDelegate
+    void playerDidFinishPlaying(const std::string& file) override;
+    void playerTimeChanged(std::int64_t milliseconds) override;
+    void playerSeekFinished(bool finished) override;
+    void playerInterrupted() override;
+
+    // Downloads of missing audio (kinds: model::Constants::audioKind0 to 2).
+    void showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip);
+    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, int kind, bool play,
+                                std::shared_ptr<services::AudioInfo> clip);
+    void downloadChapterAudio(bool play);
+    void downloadBackgroundAudio(bool play);
+    void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
+    void downloadProgress(float fraction);
+    void chapterAudioDownloaded(bool success, const std::string& message, bool play);
+    void backgroundAudioDownloaded(bool success, const std::string& message, bool play);
+    void audioClipDownloaded(bool success, const std::string& message, std::shared_ptr<services::AudioInfo> clip);
+    void dismissDownloadPopover();
+    void showMessage(const std::string& message);
+    screens::downloads::DownloadProgressViewController* downloadPopover() const;
+    // The prompt or message last shown.
+    screens::alerts::AlertController* shownAlert() const;
+
+    // The picture book's bar.
+    void imageAudioPlayPressed();
+    void imageAudioPausePressed();
+    void imageAudioSliderTouchUp();
+    void updatePictureBookPosition(int seconds);
+    double durationOfPage(int page) { return storyBookPageDuration(page); }
+    // A tap on a picture: slides the bar in, and out again 4 s later while
+    // the audio plays.
+    void revealImageAudioBar() override;
+    void showImageAudioView() { revealImageAudioBar(); }
+    void hideImageAudioViewIfPlaying();
+    // The bottom offset the picture book's bar is placed at or sliding to,
+    // and the one it stands at now.
+    double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint; }
+    double imageAudioShownOffset() const { return mImageAudioShownOffset; }
+    void setImageAudioShownOffset(double offset);
     // --- The action bar and the colour bar, for the verses selected on the page ---
     void actionHighlightPressed();
     void actionNotePressed();
@@ -315,12 +413,11 @@ private:
     // Placeholders the bars and the audio fill in.
     void updateNavigationBar();
     void updateActionBar();
-    void prepareAudio();
-    void updateAudioButtons(bool /*showPlay*/) {}
-    void turnAudioOn() {}
-    void pauseAudio() {}
-    void cancelDownload(bool /*markNeeded*/) {}
-    void queueFirstTimingOfPage(int /*chapter*/) {}
+    void updateAudioButtons(bool showPlay);
+    void turnAudioOn();
+    void pauseAudio();
+    void cancelDownload(bool markNeeded);
+    void queueFirstTimingOfPage(int chapter);
     void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
@@ -375,6 +472,29 @@ private:
     // The song list and the view that holds it over the page area.
     QPointer<QWidget> mSongbookContainer;
     QPointer<navigation::SongListViewController> mSongbookList;
+
+    // Listening.
+    void connectAudioBars();
+    // One of play and pause shows, on both audio bars.
+    void showPauseButtons(bool pause);
+    services::AudioInfo* currentAudioInfo() const;
+    // The page in place starts or pauses its picture's motion.
+    void startImageMotion();
+    void pauseImageMotion();
+    void continueWithNextChapter();
+    void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
+    void startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip);
+    // Where the picture book's audio bar stands now, on its way to
+    // mBars.imageAudioViewBottomConstraint: 0 in full, below the edge
+    // (negative) as it slides away.
+    double mImageAudioShownOffset = 0.0;
+    // The background sound waiting for its download.
+    std::unique_ptr<model::ChapterAudio> mBackgroundAudioInfo;
+    QPointer<screens::downloads::DownloadProgressViewController> mDownloadPopover;
+    QPointer<screens::alerts::AlertController> mAlert;
+    std::uint64_t mImageBarAnimation = 0;
+    // Delayed work finds the screen gone.
+    std::shared_ptr<ScriptureViewController*> mAlive = std::make_shared<ScriptureViewController*>(this);
 };
 
 } // namespace vellumry::reading

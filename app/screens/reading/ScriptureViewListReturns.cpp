@@ -7,7 +7,7 @@ namespace vellumry::reading {
 
 void ScriptureViewController::listReturned() {
     // The picked place plays nothing of the chapter left behind.
-    pauseAudio();
+    stopAudio();
 }
 
 void ScriptureViewController::rebuildCurrentChapter() {

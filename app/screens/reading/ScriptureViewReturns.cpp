@@ -4,6 +4,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/screens/downloads/DownloadProgressViewController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
@@ -23,6 +24,7 @@ namespace vellumry::reading {
 namespace {
 constexpr std::string_view kSelectBookSegue = "selectBook";
 constexpr std::string_view kSelectChapterSegue = "selectChapter";
+constexpr std::string_view kAudioSpeedReturn = "audioSpeedStatusSelected:";
 } // namespace
 
 void ScriptureViewController::selectBookPressed() {
@@ -50,6 +52,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
     }
     screens::Screen& destination = screens::visibleControllerOrSelf(*segue.destination);
     if (segue.identifier == kSelectBookSegue) {
+        stopAudioIfChapterHasAudio();
         segue.anchor.view = mBookButton;
     } else if (segue.identifier == kSelectChapterSegue) {
         segue.anchor.view = mChapterButton;
@@ -63,18 +66,29 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
             textSize->setRootViewController(this);
         }
     } else if (segue.identifier == model::Constants::settingsSegue) {
+        stopAudioIfChapterHasAudio();
         if (auto* settingsScreen = dynamic_cast<settings::SettingsViewController*>(&destination)) {
             settingsScreen->setScriptureView(this);
+        }
+    } else if (segue.identifier == model::Constants::audioSpeedStatusSegue) {
+        segue.anchor.view = mBars.btnMore;
+    } else if (segue.identifier == model::Constants::downloadProgressSegue) {
+        if (auto* progress = dynamic_cast<screens::downloads::DownloadProgressViewController*>(&destination)) {
+            mDownloadPopover = progress;
+            progress->setProgressTitle(mState.downloadMessage);
         }
     }
 }
 
 bool ScriptureViewController::canPerformUnwind(std::string_view action) const {
-    return navigation::isPickerReturnAction(action) || annotations::isListReturnAction(action);
+    return navigation::isPickerReturnAction(action) || annotations::isListReturnAction(action) ||
+           action == kAudioSpeedReturn;
 }
 
 void ScriptureViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
-    if (!annotations::deliverListReturn(*this, action)) {
+    if (action == kAudioSpeedReturn) {
+        audioSpeedReturn();
+    } else if (!annotations::deliverListReturn(*this, action)) {
         navigation::deliverPickerReturn(*this, action, segue);
     }
 }

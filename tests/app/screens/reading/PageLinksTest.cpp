@@ -102,7 +102,7 @@ public:
     }
     void handlePageTap() override { calls.push_back("pageTap"); }
     void playFromVerse(const std::string& verseId) override { calls.push_back("playFromVerse " + verseId); }
-    void playAudioClip(const ALCAudioFileInfo&) override { calls.push_back("playAudioClip"); }
+    void playAudioClip(ALCAudioFileInfo&) override { calls.push_back("playAudioClip"); }
 
     std::vector<std::string> calls;
 

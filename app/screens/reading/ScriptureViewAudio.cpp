@@ -1,0 +1,644 @@
+// The reading screen's chapter audio: preparing each chapter's recording,
+// the transport buttons, moves by timings across chapters, and the
+// highlight that follows the position the player reports every 0.2 s.
+
+#include "app/model/Book.h"
+#include "app/model/Constants.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/reading/AudioTime.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/settings/SettingDetailViewController.h"
+#include "app/services/AppContext.h"
+#include "app/services/AudioInfo.h"
+#include "app/services/ChapterAudioAdapter.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Player.h"
+#include "app/services/Scripture.h"
+#include "app/services/Setting.h"
+#include "app/services/Settings.h"
+#include "app/services/ThemeColors.h"
+#include "common/config/ALCAudioFileInfo.h"
+#include "common/config/ALCAudioSource.h"
+#include "common/utils/Log.h"
+#include "platform/scripture/AISAudioFileManagerIOS.h"
+#include "scripture/audio/ALSTiming.h"
+#include "scripture/audio/ALSTimings.h"
+#include "scripture/library/ALSChapter.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace vellumry::reading {
+
+namespace {
+
+using Constants = model::Constants;
+
+constexpr std::string_view kHighlightPhraseSetting = "audio-highlight-phrase";
+constexpr std::string_view kAudioSpeedSetting = "audio-speed";
+
+services::AudioInfo* audioInfoOf(model::ChapterAudio* audio) {
+    auto* adapter = dynamic_cast<services::ChapterAudioAdapter*>(audio);
+    return adapter != nullptr ? &adapter->audioInfo() : nullptr;
+}
+
+// Whole seconds of a length in seconds; 0 for a length that is no number.
+int wholeSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 && seconds < 1e9 ? static_cast<int>(seconds) : 0;
+}
+
+QString timeText(int totalSeconds) {
+    return formatTime(totalSeconds / 60, totalSeconds % 60);
+}
+
+} // namespace
+
+void ScriptureViewController::connectAudioBars() {
+    const std::pair<QToolButton*, void (ScriptureViewController::*)()> buttons[] = {
+        {mBars.btnPlay, &ScriptureViewController::btnPlayPressed},
+        {mBars.btnPause, &ScriptureViewController::btnPausePressed},
+        {mBars.btnPrev, &ScriptureViewController::btnPrevPressed},
+        {mBars.btnRewind, &ScriptureViewController::btnRewindPressed},
+        {mBars.btnForward, &ScriptureViewController::btnForwardPressed},
+        {mBars.btnNext, &ScriptureViewController::btnNextPressed},
+        {mBars.imageAudioPlay, &ScriptureViewController::imageAudioPlayPressed},
+        {mBars.imageAudioPause, &ScriptureViewController::imageAudioPausePressed},
+    };
+    for (const auto& [button, pressed] : buttons) {
+        connect(button, &QToolButton::clicked, this, pressed);
+    }
+    connect(mBars.btnMore, &QToolButton::clicked, this, [this] {
+        btnMorePressed();
+        // The more button also opens the speed popover.
+        if (screens::Navigator* shown = navigator()) {
+            shown->performSegue(Constants::audioSpeedStatusSegue, *this);
+        }
+    });
+    for (QSlider* slider : {mBars.positionSlider, mBars.imageAudioPositionSlider}) {
+        prepareAudioSlider(*slider);
+        connect(slider, &QSlider::sliderPressed, this, &ScriptureViewController::audioSliderTouchDown);
+    }
+    connect(mBars.positionSlider, &QSlider::sliderReleased, this, &ScriptureViewController::audioSliderTouchUp);
+    connect(mBars.imageAudioPositionSlider, &QSlider::sliderReleased, this,
+            &ScriptureViewController::imageAudioSliderTouchUp);
+    showPauseButtons(false);
+    mImageAudioShownOffset = mBars.imageAudioViewBottomConstraint;
+    mState.player->setDelegate(this);
+}
+
+void ScriptureViewController::showPauseButtons(bool pause) {
+    for (QToolButton* button : {mBars.btnPause, mBars.imageAudioPause}) {
+        button->setVisible(pause);
+    }
+    for (QToolButton* button : {mBars.btnPlay, mBars.imageAudioPlay}) {
+        button->setVisible(!pause);
+    }
+}
+
+services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
+    return mState.book != nullptr ? audioInfoOf(mState.book->currentAudioInfo()) : nullptr;
+}
+
+bool ScriptureViewController::isPlaying() const {
+    return mState.player->isPlaying();
+}
+
+// --- Preparing a chapter ---
+
+void ScriptureViewController::prepareAudio() {
+    mState.downloadNeeded = false;
+    model::Book* book = mState.book;
+    mState.currentChapterHasAudio = book != nullptr && book->hasAudio();
+    if (!mState.currentChapterHasAudio) {
+        return;
+    }
+    services::AudioInfo* audioInfo = currentAudioInfo();
+    if (audioInfo == nullptr) {
+        return;
+    }
+    auto [sound, continuing] = book->backgroundAudioInfo();
+    if (mBars.positionView != nullptr) {
+        mBars.posPlayedText->setText(formatTime(0, 0));
+        mBars.posAudioLengthText->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
+    }
+    mState.downloadNeeded = prepareAudioSource(*audioInfo);
+    mState.downloadMessage = audioInfo->downloadingMessage();
+    if (sound != nullptr) {
+        prepareBackgroundAudio(std::move(sound), continuing);
+    }
+}
+
+bool ScriptureViewController::prepareAudioSource(const services::AudioInfo& audioInfo, bool background) {
+    ALCAudioFileInfo* file = audioInfo.audioFileInfo();
+    ALCAudioSource* source = file != nullptr ? scripture().audioSource(*file) : nullptr;
+    if (source == nullptr) {
+        log::write("Audio file not found: " + audioInfo.filename());
+        return false;
+    }
+    return mState.player->prepareAudioSource(audioInfo, *source, background) ==
+           services::AudioPreparation::NeedsDownload;
+}
+
+void ScriptureViewController::prepareBackgroundAudio(std::unique_ptr<model::ChapterAudio> sound, bool continuing) {
+    mState.backgroundDownloadNeeded = false;
+    services::AudioInfo* info = audioInfoOf(sound.get());
+    ALCAudioFileInfo* file = info != nullptr ? info->audioFileInfo() : nullptr;
+    if (file == nullptr || scripture().audioSource(*file) == nullptr) {
+        mState.currentChapterHasBackground = false;
+        mState.player->backgroundPlayerFade();
+        return;
+    }
+    mState.currentChapterHasBackground = true;
+    if (continuing && mState.player->backgroundPlaying()) {
+        return;
+    }
+    mState.backgroundDownloadNeeded = prepareAudioSource(*info, true);
+    if (mState.backgroundDownloadNeeded) {
+        mBackgroundAudioInfo = std::move(sound);
+        return;
+    }
+    if (const ALCAudioFileInfo* backgroundFile = info->backgroundAudioFile()) {
+        mState.player->setBackgroundVolume(backgroundFile->getVolume());
+    }
+}
+
+// --- Starting, pausing, stopping ---
+
+void ScriptureViewController::startAudio(bool play) {
+    if (mState.backgroundDownloadNeeded) {
+        if (scripture().askBeforeAudioDownload()) {
+            showDownloadPrompt(play, Constants::audioKind2, nullptr);
+        } else {
+            downloadBackgroundAudio(play);
+        }
+        return;
+    }
+    if (mState.downloadNeeded) {
+        mState.queuedTiming = mState.currentTiming;
+        if (scripture().askBeforeAudioDownload()) {
+            showDownloadPrompt(play, Constants::audioKind0, nullptr);
+        } else {
+            downloadChapterAudio(play);
+        }
+        return;
+    }
+    if (play) {
+        updateAudioButtons(false);
+        startImageMotion();
+        if (mBars.positionView != nullptr) {
+            mBars.posAudioLengthText->setText(timeText(mState.player->getDuration().totalSeconds));
+        }
+        mState.player->play();
+        mState.player->playBackground();
+    }
+    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+        playFromTiming(*queued);
+    }
+}
+
+void ScriptureViewController::pauseAudio() {
+    pauseImageMotion();
+    mState.player->pause();
+}
+
+void ScriptureViewController::stopAudio() {
+    updateAudioButtons(true);
+    pauseAudio();
+    cancelDownload(false);
+    ScripturePageViewController* page = mState.currentPageView;
+    if (mState.currentTiming != nullptr && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+        scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
+    }
+}
+
+void ScriptureViewController::stopAudioIfChapterHasAudio() {
+    if (mState.currentChapterHasAudio) {
+        stopAudio();
+    }
+}
+
+void ScriptureViewController::turnAudioOff() {
+    // The pages and the returns from the lists: the bar stops, the player
+    // pauses, a download goes; the highlight goes in any case.
+    if (mState.currentChapterHasAudio) {
+        updateAudioButtons(true);
+        pauseAudio();
+        cancelDownload(false);
+    }
+    ScripturePageViewController* page = mState.currentPageView;
+    if (mState.currentTiming != nullptr && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+        scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
+    }
+}
+
+void ScriptureViewController::turnAudioOn() {
+    mState.audioOn = true;
+    // The audio bar takes the action bar's place: the selection it acted on goes.
+    if (mBars.taskActionBar != nullptr) {
+        hideActionBar(true);
+    }
+    if (ScripturePageViewController* page = mState.currentPageView) {
+        page->clearSelection();
+    }
+    updateAudioButtons(true);
+}
+
+void ScriptureViewController::audioButtonOffPressed() {
+    mState.audioOn = false;
+    stopAudio();
+}
+
+void ScriptureViewController::btnPlayPressed() {
+    mState.wasPlaying = true;
+    startAudio(true);
+}
+
+void ScriptureViewController::btnPausePressed() {
+    updateAudioButtons(true);
+    pauseAudio();
+    mState.player->pauseBackground();
+}
+
+void ScriptureViewController::btnMorePressed() {
+    btnPausePressed();
+}
+
+// --- Buttons and bars ---
+
+void ScriptureViewController::updateAudioButtons(bool showPlay) {
+    if (mBars.vwAudioButton == nullptr || mState.book == nullptr) {
+        return;
+    }
+    showPauseButtons(!showPlay);
+    const bool timings = mState.book->hasTimings();
+    mBars.btnRewind->setVisible(timings);
+    mBars.btnForward->setVisible(timings);
+    const bool speedSetting = scripture().libraryLoaded() &&
+                              scripture().settings().setting(kAudioSpeedSetting) != nullptr;
+    mBars.btnMore->setVisible(speedSetting && hasFeature("settings-audio-speed"));
+    // A picture book lying on its side offers its own bar while its page
+    // has audio; a slide away leaves the bar where it is.
+    if (isPictureBookLandscape() && mState.currentChapterHasAudio && !mState.displayingContents) {
+        if (mBars.imageAudioView->isHidden()) {
+            hideImageAudioView(false);
+        }
+    }
+    // Which bars show, and the navigation bar's audio switch, follow the
+    // audio's state there.
+    updateNavigationBar();
+}
+
+void ScriptureViewController::enableAudioButtons(bool enabled) {
+    if (mBars.vwAudioButton == nullptr) {
+        return;
+    }
+    // Pause and more stay usable.
+    for (QToolButton* button :
+         {mBars.btnPrev, mBars.btnRewind, mBars.btnPlay, mBars.btnForward, mBars.btnNext, mBars.imageAudioPlay}) {
+        button->setEnabled(enabled);
+    }
+}
+
+// --- Moving by timings ---
+
+void ScriptureViewController::findNextTiming(int move) {
+    mState.wasPlaying = isPlaying();
+    pauseAudio();
+    model::Book* book = mState.book;
+    ALSBook* coreBook = book != nullptr ? book->getBook() : nullptr;
+    ALSChapter* chapter = book != nullptr ? book->currentCoreChapter() : nullptr;
+    if (coreBook == nullptr || chapter == nullptr || !scripture().libraryLoaded()) {
+        return;
+    }
+    AISAudioFileManagerIOS& manager = scripture().audioManager();
+    if (book->isSingleAudioFileStoryBook()) {
+        const int page = mState.chapterNumber;
+        const ALSTiming* timing = manager.getNextTimingInStorybook(
+            move, mState.currentTiming, *coreBook, chapter,
+            book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
+            book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
+        if (timing == nullptr) {
+            return;
+        }
+        if (timing->getStoryBookPageNumber() == mState.chapterNumber) {
+            playFromTiming(*timing);
+            return;
+        }
+        goToChapter(timing->getStoryBookPageNumber());
+        mState.currentTiming = timing;
+        mState.queuedTiming = timing;
+        if (mState.wasPlaying) {
+            startAudio(true);
+        }
+        return;
+    }
+    if (const ALSTiming* timing = manager.getNextTimingInChapter(move, mState.currentTiming, *coreBook, *chapter)) {
+        playFromTiming(*timing);
+        return;
+    }
+    const bool back = move == Constants::audioMovePrevious || move == Constants::audioMoveRewind;
+    const bool wasPlaying = mState.wasPlaying;
+    if (!(back ? previousChapter() : nextChapter())) {
+        return;
+    }
+    mState.wasPlaying = wasPlaying;
+    if (!mState.currentChapterHasAudio || mState.book == nullptr) {
+        return;
+    }
+    ALSChapter* entered = mState.book->currentCoreChapter();
+    const ALSTiming* first = mState.book->getBook() != nullptr
+                                 ? manager.getNextTimingInSubsequentChapter(move, *mState.book->getBook(), entered)
+                                 : nullptr;
+    if (first != nullptr) {
+        mState.queuedTiming = first;
+        startAudio(false);
+    } else {
+        startAudio(mState.wasPlaying);
+    }
+}
+
+void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
+    mState.nextTiming = &timing;
+    mState.player->play();
+    if (timing.getStart() <= 0 && !mState.player->playerReady()) {
+        // A file still loading starts at its beginning: the player keeps no
+        // seek there and would never report one, so it is done now.
+        context().mainLoop().post([alive = std::weak_ptr(mAlive)] {
+            if (const auto screen = alive.lock()) {
+                (*screen)->playerSeekFinished(true);
+            }
+        });
+        return;
+    }
+    mState.player->seek(timing.getStart(), [alive = std::weak_ptr(mAlive)](bool finished) {
+        if (const auto screen = alive.lock()) {
+            (*screen)->playerSeekFinished(finished);
+        }
+    });
+}
+
+void ScriptureViewController::seekAudio(int seconds) {
+    mState.nextTiming = nullptr;
+    mState.player->seek(static_cast<std::int64_t>(seconds) * 1000, [alive = std::weak_ptr(mAlive)](bool finished) {
+        if (const auto screen = alive.lock()) {
+            (*screen)->playerSeekFinished(finished);
+        }
+    });
+}
+
+void ScriptureViewController::playerSeekFinished(bool finished) {
+    if (!finished || mState.playingAudioClip) {
+        return;
+    }
+    // A seek to no timing (the slider) opens no window: nothing would close
+    // it in a chapter whose timings never meet the current one.
+    if (mState.nextTiming != nullptr) {
+        mState.audioMoving = true;
+        highlightTiming(*mState.nextTiming);
+    }
+    if (mState.wasPlaying) {
+        updateAudioButtons(false);
+        mState.player->play();
+    } else {
+        updateAudioButtons(true);
+        pauseAudio();
+    }
+}
+
+void ScriptureViewController::playFromLabel(const std::string& label) {
+    model::Book* book = mState.book;
+    if (book == nullptr || !book->hasTimings() || !mState.audioOn || mState.downloadInProgress) {
+        return;
+    }
+    if (const ALSTiming* timing = book->timing(label)) {
+        mState.wasPlaying = isPlaying();
+        pauseAudio();
+        playFromTiming(*timing);
+    }
+}
+
+void ScriptureViewController::queueTiming(const std::string& label, model::Book& book) {
+    if (!book.hasTimings()) {
+        return;
+    }
+    if (const ALSTiming* timing = book.timing(label)) {
+        mState.currentTiming = timing;
+        mState.queuedTiming = timing;
+    }
+}
+
+void ScriptureViewController::setCurrentTiming(const std::string& label, model::Book& book) {
+    queueTiming(label, book);
+}
+
+void ScriptureViewController::queueFirstTimingOfPage(int chapter) {
+    model::Book* book = mState.book;
+    services::AudioInfo* info = currentAudioInfo();
+    if (book == nullptr || info == nullptr || !info->hasTimings() || !book->isStoryBook()) {
+        return;
+    }
+    ALSChapter* page = book->chapter(chapter);
+    if (page != nullptr) {
+        mState.queuedTiming = info->timings().getFirstTimingForPageNumber(page->getChapterNumber());
+    }
+}
+
+// --- Following the position ---
+
+void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
+    if (mState.playingAudioClip) {
+        return;
+    }
+    const std::int64_t playedSeconds = milliseconds / 1000;
+    const std::int64_t minutes = milliseconds / 60000;
+    if (mBars.positionView != nullptr) {
+        mBars.posPlayedText->setText(
+            formatTime(static_cast<int>(minutes), static_cast<int>(playedSeconds - minutes * 60)));
+        if (!mState.audioSliderDragging) {
+            const int duration = mState.player->getDuration().totalSeconds;
+            setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
+            if (mState.book != nullptr && mState.book->isStoryBook()) {
+                updatePictureBookPosition(static_cast<int>(playedSeconds));
+            }
+        }
+    }
+    model::Book* book = mState.book;
+    if (book == nullptr) {
+        return;
+    }
+    const ALSTiming* timing = book->currentTiming(static_cast<int32_t>(milliseconds),
+                                                  static_cast<int32_t>(mState.player->getDurationMs()));
+    if (mState.audioOn) {
+        timingChanged(timing);
+    }
+}
+
+void ScriptureViewController::timingChanged(const ALSTiming* timing) {
+    if (timing == nullptr) {
+        const services::AudioInfo* info = currentAudioInfo();
+        if (info != nullptr && info->hasMultipleAudioFiles()) {
+            highlightAudioFileElement();
+        }
+        return;
+    }
+    if (mState.currentTiming == timing) {
+        mState.audioMoving = false;
+        return;
+    }
+    if (mState.audioMoving) {
+        return;
+    }
+    model::Book* book = mState.book;
+    if (book != nullptr && book->isStoryBook() && mState.currentTiming != nullptr &&
+        mState.currentTiming->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
+        const int page = timing->getStoryBookPageNumber();
+        // Positions never turn the book back.
+        if (mState.currentTiming->getStoryBookPageNumber() >= page || mState.chapterNumber == page) {
+            return;
+        }
+        pauseAudio();
+        setChapterNumber(page);
+        queueFirstTimingOfPage(page);
+        startAudio(true);
+        return;
+    }
+    highlightTiming(*timing);
+}
+
+void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
+    ScripturePageViewController* page = mState.currentPageView;
+    services::EditionServices* services = scripture().services();
+    const services::Setting* highlightSetting =
+        scripture().libraryLoaded() ? scripture().settings().setting(kHighlightPhraseSetting) : nullptr;
+    const bool colour = highlightSetting == nullptr || highlightSetting->boolValue();
+    if (page != nullptr && colour) {
+        // A page that has not loaded yet has no highlight to clear.
+        if (mState.currentTiming != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+            scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
+        }
+        page->highlightElement(timing.getLabel(), services != nullptr ? services->colors().highlightColorValue() : "");
+    }
+    if (page != nullptr) {
+        // The scroll measures the section headings again first when they moved.
+        page->scrollToVerse(timing.getLabel(), true);
+        page->showSubtitle(timing);
+    }
+    mState.currentTiming = &timing;
+}
+
+void ScriptureViewController::highlightAudioFileElement() {
+    const services::Setting* highlightSetting =
+        scripture().libraryLoaded() ? scripture().settings().setting(kHighlightPhraseSetting) : nullptr;
+    if (highlightSetting != nullptr && !highlightSetting->boolValue()) {
+        return;
+    }
+    const services::AudioInfo* info = currentAudioInfo();
+    const std::string id = info != nullptr ? info->audioId() : "";
+    ScripturePageViewController* page = mState.currentPageView;
+    if (id.empty() || id == mState.currentElementId || page == nullptr) {
+        return;
+    }
+    if (!mState.currentElementId.empty() && page->webViewLoaded && page->webView() != nullptr) {
+        scripture().clearElementColor(mState.currentElementId, *page->webView());
+    }
+    services::EditionServices* services = scripture().services();
+    page->highlightElement(id, services != nullptr ? services->colors().highlightColorValue() : "");
+    page->scrollToVerse(id, true);
+    mState.currentElementId = id;
+}
+
+// --- The end of the audio and interruptions ---
+
+void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/) {
+    model::Book* book = mState.book;
+    if (mState.playingAudioClip) {
+        mState.playingAudioClip = false;
+        mState.currentTiming = nullptr;
+        mState.queuedTiming = nullptr;
+        prepareAudio();
+        return;
+    }
+    if (book != nullptr && book->isSingleAudioFileStoryBook()) {
+        mState.player->backgroundPlayerFade();
+        updateAudioButtons(true);
+        return;
+    }
+    services::AudioInfo* info = currentAudioInfo();
+    if (info != nullptr && info->nextAudioFile()) {
+        prepareAudio();
+        startAudio(true);
+        return;
+    }
+    continueWithNextChapter();
+}
+
+void ScriptureViewController::continueWithNextChapter() {
+    if (nextChapter() && mState.currentChapterHasAudio) {
+        startAudio(true);
+        return;
+    }
+    mState.player->backgroundPlayerFade();
+    updateAudioButtons(true);
+}
+
+void ScriptureViewController::playerInterrupted() {
+    updateAudioButtons(true);
+}
+
+// --- Clips ---
+
+void ScriptureViewController::playAudioClip(ALCAudioFileInfo& clip) {
+    services::EditionServices* services = scripture().services();
+    if (services == nullptr) {
+        return;
+    }
+    auto info = std::make_shared<services::AudioInfo>(clip, services->texts());
+    mState.playingAudioClip = true;
+    stopAudioIfChapterHasAudio();
+    if (!prepareAudioSource(*info)) {
+        mState.player->play();
+        return;
+    }
+    if (scripture().askBeforeAudioDownload()) {
+        showDownloadPrompt(false, Constants::audioKind1, info);
+    } else {
+        downloadAudioClip(info);
+    }
+}
+
+// --- The position row and the speed ---
+
+void ScriptureViewController::audioSliderTouchUp() {
+    mState.wasPlaying = isPlaying();
+    pauseAudio();
+    const int duration = mState.player->getDuration().totalSeconds;
+    const double value = mBars.positionSlider != nullptr ? audioSliderValue(*mBars.positionSlider) : 0.0;
+    seekAudio(wholeSeconds(value * duration));
+    mState.audioSliderDragging = false;
+}
+
+void ScriptureViewController::audioSpeedReturn() {
+    log::write("audio speed return");
+    context().mainLoop().postDelayed(std::chrono::milliseconds(500), [alive = std::weak_ptr(mAlive)] {
+        const auto screen = alive.lock();
+        if (!screen || !(*screen)->scripture().libraryLoaded()) {
+            return;
+        }
+        ScriptureViewController& self = **screen;
+        services::Setting* speed = self.scripture().settings().setting(kAudioSpeedSetting);
+        if (speed == nullptr) {
+            return;
+        }
+        self.pushScene(Constants::settingDetailViewControllerId, [speed](screens::Screen& detail) {
+            if (auto* settingDetail = dynamic_cast<settings::SettingDetailViewController*>(&detail)) {
+                settingDetail->setCellSetting(speed);
+            }
+        });
+    });
+}
+
+} // namespace vellumry::reading

@@ -1,0 +1,290 @@
+// The reading screen's downloads of missing audio: the prompt before a
+// download, the progress popover, and what each completion does.
+
+#include "app/model/Book.h"
+#include "app/model/Constants.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/downloads/DownloadAlertViewController.h"
+#include "app/screens/downloads/DownloadProgressViewController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/AppContext.h"
+#include "app/services/AudioInfo.h"
+#include "app/services/ChapterAudioAdapter.h"
+#include "app/services/DownloadManager.h"
+#include "app/services/EditionServices.h"
+#include "app/services/InterfaceTexts.h"
+#include "app/services/Player.h"
+#include "app/services/Scripture.h"
+#include "app/services/Setting.h"
+#include "app/services/Settings.h"
+#include "common/config/ALCAudioFileInfo.h"
+#include "common/utils/Log.h"
+
+namespace vellumry::reading {
+
+namespace {
+
+using Constants = model::Constants;
+using screens::alerts::AlertAction;
+using screens::alerts::AlertController;
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+screens::downloads::DownloadProgressViewController* ScriptureViewController::downloadPopover() const {
+    return mDownloadPopover;
+}
+
+AlertController* ScriptureViewController::shownAlert() const {
+    return mAlert;
+}
+
+// --- The prompt ---
+
+void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip) {
+    services::EditionServices* services = scripture().services();
+    if (services == nullptr) {
+        return;
+    }
+    auto content = std::make_unique<screens::downloads::DownloadAlertViewController>(context());
+    const QPointer<screens::downloads::DownloadAlertViewController> shownContent = content.get();
+    delete mAlert.data();
+    mAlert = new AlertController(mPorts.animator, std::move(content), AlertController::Style::Alert);
+    const std::weak_ptr<ScriptureViewController*> alive = mAlive;
+    mAlert->addAction(std::make_shared<AlertAction>(
+        qText(services->texts().buttonNoText()), AlertAction::Style::Cancel, [alive](AlertAction&) {
+            // Nothing plays when the prompt goes; the file stays needed.
+            if (const auto screen = alive.lock()) {
+                (*screen)->mState.queuedTiming = nullptr;
+            }
+        }));
+    mAlert->addAction(std::make_shared<AlertAction>(
+        qText(services->texts().buttonYesText()), AlertAction::Style::Ok,
+        [alive, shownContent, kind, play, clip](AlertAction&) {
+            const auto screen = alive.lock();
+            if (screen && shownContent) {
+                (*screen)->downloadPromptAccepted(*shownContent, kind, play, clip);
+            }
+        }));
+    mAlert->present(*this);
+}
+
+void ScriptureViewController::downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content,
+                                                     int kind, bool play, std::shared_ptr<services::AudioInfo> clip) {
+    if (content.autoDownloadOn() && scripture().libraryLoaded()) {
+        if (services::Setting* setting = scripture().settings().setting(Constants::audioAutoDownloadKey)) {
+            setting->setValue(Constants::autoDownloadAuto);
+        }
+    }
+    if (kind == Constants::audioKind0) {
+        downloadChapterAudio(play);
+    } else if (kind == Constants::audioKind1) {
+        downloadAudioClip(std::move(clip));
+    } else if (kind == Constants::audioKind2) {
+        downloadBackgroundAudio(play);
+    }
+}
+
+// --- Starting a download ---
+
+void ScriptureViewController::downloadChapterAudio(bool play) {
+    startDownload(Constants::audioKind0, play, nullptr);
+}
+
+void ScriptureViewController::downloadBackgroundAudio(bool play) {
+    startDownload(Constants::audioKind2, play, nullptr);
+}
+
+void ScriptureViewController::downloadAudioClip(std::shared_ptr<services::AudioInfo> clip) {
+    startDownload(Constants::audioKind1, false, std::move(clip));
+}
+
+void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip) {
+    const bool chapterAudio = kind == Constants::audioKind0;
+    const bool background = kind == Constants::audioKind2;
+    if (!clip) {
+        enableAudioButtons(false);
+    }
+    if (chapterAudio) {
+        mState.downloadNeeded = false;
+    } else if (background) {
+        mState.backgroundDownloadNeeded = false;
+    }
+    services::DownloadManager& downloads = context().downloadManager();
+    services::EditionServices* services = scripture().services();
+    if (!downloads.isNetworkAvailable(false)) {
+        if (chapterAudio) {
+            cancelDownload(true);
+        } else {
+            if (mState.downloadInProgress) {
+                downloads.cancelDownload();
+                mState.downloadInProgress = false;
+            }
+            // Nothing is coming: the buttons are usable again.
+            dismissDownloadPopover();
+        }
+        showMessage(services != nullptr ? services->texts().audioDownloadConnectText() : "");
+        return;
+    }
+
+    services::AudioInfo* audioInfo = nullptr;
+    if (chapterAudio) {
+        audioInfo = currentAudioInfo();
+    } else if (background) {
+        auto* adapter = dynamic_cast<services::ChapterAudioAdapter*>(mBackgroundAudioInfo.get());
+        audioInfo = adapter != nullptr ? &adapter->audioInfo() : nullptr;
+    } else {
+        audioInfo = clip.get();
+    }
+    ALCAudioFileInfo* file = audioInfo != nullptr ? audioInfo->audioFileInfo() : nullptr;
+    ALCAudioSource* source = file != nullptr ? scripture().audioSource(*file) : nullptr;
+    if (source == nullptr) {
+        // Nothing to fetch: leave the screen as usable as before.
+        log::write("Audio file not found: " + (audioInfo != nullptr ? audioInfo->filename() : std::string()));
+        enableAudioButtons(true);
+        return;
+    }
+
+    const std::weak_ptr<ScriptureViewController*> alive = mAlive;
+    services::DownloadManager::CompletionHandler completion;
+    if (chapterAudio) {
+        completion = [alive, play](bool success, const std::string& message) {
+            if (const auto screen = alive.lock()) {
+                (*screen)->chapterAudioDownloaded(success, message, play);
+            }
+        };
+    } else if (background) {
+        completion = [alive, play](bool success, const std::string& message) {
+            if (const auto screen = alive.lock()) {
+                (*screen)->backgroundAudioDownloaded(success, message, play);
+            }
+        };
+    } else {
+        completion = [alive, clip](bool success, const std::string& message) {
+            if (const auto screen = alive.lock()) {
+                (*screen)->audioClipDownloaded(success, message, clip);
+            }
+        };
+    }
+    downloads.registerDownloadHandlers(
+        Constants::backgroundSessionId,
+        [alive](float fraction) {
+            if (const auto screen = alive.lock()) {
+                (*screen)->downloadProgress(fraction);
+            }
+        },
+        std::move(completion));
+    const std::optional<std::string> bookCode =
+        mState.book != nullptr ? mState.book->osisBookCode() : std::optional<std::string>();
+    mState.downloadInProgress =
+        downloads.downloadAudioForChapter(Constants::backgroundSessionId, *audioInfo, *source, bookCode);
+    if (mState.downloadInProgress) {
+        if (screens::Navigator* shown = navigator()) {
+            shown->performSegue(Constants::downloadProgressSegue, *this);
+        }
+    }
+}
+
+// --- Progress and completion ---
+
+void ScriptureViewController::downloadProgress(float fraction) {
+    if (!mState.downloadInProgress) {
+        // A download that began later, once the audio service answered.
+        mState.downloadInProgress = true;
+        if (screens::Navigator* shown = navigator()) {
+            shown->performSegue(Constants::downloadProgressSegue, *this);
+        }
+    }
+    if (mDownloadPopover) {
+        mDownloadPopover->setProgress(fraction);
+    }
+}
+
+void ScriptureViewController::chapterAudioDownloaded(bool success, const std::string& message, bool play) {
+    mState.downloadInProgress = false;
+    dismissDownloadPopover();
+    if (!success) {
+        showMessage(message);
+        return;
+    }
+    prepareAudio();
+    if (play) {
+        updateAudioButtons(false);
+        startImageMotion();
+        mState.player->play();
+    }
+    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+        playFromTiming(*queued);
+    }
+}
+
+void ScriptureViewController::backgroundAudioDownloaded(bool success, const std::string& message, bool play) {
+    mState.downloadInProgress = false;
+    if (!success) {
+        dismissDownloadPopover();
+        showMessage(message);
+        return;
+    }
+    prepareAudio();
+    dismissDownloadPopover();
+    startAudio(play);
+}
+
+void ScriptureViewController::audioClipDownloaded(bool success, const std::string& message,
+                                                  std::shared_ptr<services::AudioInfo> clip) {
+    mState.downloadInProgress = false;
+    if (!success) {
+        dismissDownloadPopover();
+        showMessage(message);
+        return;
+    }
+    if (mDownloadPopover) {
+        if (screens::Navigator* shown = navigator()) {
+            shown->dismiss(*mDownloadPopover);
+        }
+        mDownloadPopover = nullptr;
+    }
+    if (clip && clip->audioFileInfo() != nullptr) {
+        playAudioClip(*clip->audioFileInfo());
+        mState.player->play();
+    }
+}
+
+// --- Dismissing, cancelling, messages ---
+
+void ScriptureViewController::dismissDownloadPopover() {
+    if (mDownloadPopover) {
+        if (screens::Navigator* shown = navigator()) {
+            shown->dismiss(*mDownloadPopover);
+        }
+        mDownloadPopover = nullptr;
+    }
+    enableAudioButtons(true);
+}
+
+void ScriptureViewController::cancelDownload(bool markNeeded) {
+    if (markNeeded) {
+        mState.downloadNeeded = true;
+    }
+    dismissDownloadPopover();
+    if (mState.downloadInProgress) {
+        context().downloadManager().cancelDownload();
+        mState.downloadInProgress = false;
+    }
+}
+
+void ScriptureViewController::showMessage(const std::string& message) {
+    services::EditionServices* services = scripture().services();
+    delete mAlert.data();
+    mAlert = new AlertController(mPorts.animator, qText(message), QString(), AlertController::Style::Alert);
+    mAlert->addAction(std::make_shared<AlertAction>(
+        qText(services != nullptr ? services->texts().buttonOKText() : "OK"), AlertAction::Style::Default,
+        [message](AlertAction&) { log::write(message); }));
+    mAlert->present(*this);
+}
+
+} // namespace vellumry::reading

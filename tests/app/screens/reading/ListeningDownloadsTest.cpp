@@ -1,0 +1,241 @@
+#include "ListeningFixture.h"
+#include "LoopbackHttpServer.h"
+#include "QtTestLoop.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/qt/QtDownloader.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/downloads/DownloadAlertViewController.h"
+#include "app/screens/downloads/DownloadProgressViewController.h"
+#include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
+#include "app/services/Settings.h"
+#include "scripture/audio/ALSTiming.h"
+#include "scripture/library/ALSReference.h"
+
+#include <QCheckBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace vellumry::reading {
+namespace {
+
+using namespace std::chrono_literals;
+using screens::alerts::AlertController;
+using testing::ListeningEdition;
+using testing::ListeningRun;
+
+ALCUserPreferenceSetting autoDownloadSetting(const std::string& value) {
+    ALCUserPreferenceSetting setting;
+    setting.setType(ALCUserPreferenceSettingType::LIST);
+    setting.setKey("audio-auto-download");
+    setting.setCategory("Audio");
+    setting.setTitle("Download");
+    setting.setDefaultValue(value);
+    setting.setEntries({"Prompt", "Auto", "Wi-Fi"});
+    setting.setValues({"prompt", "auto", "auto-wifi"});
+    return setting;
+}
+
+// A listening run whose reading screen stands in a window with a navigator,
+// so that the progress popover can show.
+struct ShownRun {
+    explicit ShownRun(const ListeningEdition& edition, platform::Downloader* realDownloader = nullptr,
+                      const std::string& autoDownload = "")
+        : run(edition, realDownloader) {
+        if (!autoDownload.empty()) {
+            run.prefs.setText("audio-auto-download", autoDownload);
+            run.offerSettings({autoDownloadSetting(autoDownload)});
+        }
+        screens::downloads::registerDownloadScenes(registry, run.context);
+        window.resize(1024, 768);
+        reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
+        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        model::BookCollection& collection = *run.context.scripture().currentBookCollection();
+        run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
+        run.prefs.setInteger(model::Constants::chapterNumberKey, 4);
+        window.show();
+        reading->loadViewIfNeeded();
+        run.settle();
+        reading->audioButtonPressed();
+    }
+
+    // The button of the shown alert with that title.
+    void tap(const std::string& title) {
+        // Once the alert has come in; its handler runs as it goes.
+        run.advance(300ms);
+        AlertController* alert = reading->shownAlert();
+        ASSERT_NE(alert, nullptr);
+        for (const auto& action : alert->actions()) {
+            if (action->title() == QString::fromStdString(title)) {
+                ASSERT_NE(action->button(), nullptr);
+                QTest::mouseClick(action->button(), Qt::LeftButton);
+                run.advance(300ms);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << title;
+    }
+
+    std::string text(const char* id) { return run.context.scripture().services()->texts().localizedString(id); }
+
+    bool promptShown() {
+        AlertController* alert = reading->shownAlert();
+        return alert != nullptr && alert->phase() != AlertController::Phase::Hidden &&
+               dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->displayTargetView()) != nullptr;
+    }
+
+    std::filesystem::path downloaded() { return run.dataFolder.path(); }
+
+    ListeningRun run;
+    screens::SceneRegistry registry;
+    QStackedWidget window;
+    screens::Navigator navigator{window, registry};
+    ScriptureViewController* reading = nullptr;
+};
+
+TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromTheQueuedTiming) {
+    platform::QtMainLoop qtLoop;
+    test::LoopbackHttpServer server;
+    platform::QtDownloader downloader{qtLoop, 2000ms};
+    const std::string body = vellumry::test::readFile(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "JHN-003.ogg");
+    server.setAnswer("/audio/JHN-004.ogg", platform::FakeDownloader::Answer{200, body, -1, false});
+    ListeningEdition edition(server.address("/audio"));
+    ShownRun shown(edition, &downloader);
+    ScriptureViewController& reading = *shown.reading;
+    ASSERT_TRUE(reading.state().currentChapterHasAudio);
+    ASSERT_TRUE(reading.state().downloadNeeded);
+
+    // Play from verse 3 of John 4.
+    reading.queueTiming("3", *reading.state().book);
+    reading.btnPlayPressed();
+    ASSERT_TRUE(shown.promptShown());
+    // The transfer runs on the machine's own time: it may be over by the
+    // time the prompt has gone.
+    shown.tap(shown.text("Button_Yes"));
+    EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
+    if (reading.downloadPopover() != nullptr) {
+        EXPECT_EQ(reading.downloadPopover()->progressTitle(), reading.state().downloadMessage);
+        EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
+    }
+
+    std::vector<float> progress;
+    ASSERT_TRUE(test::runUntil([&] {
+        shown.run.loop.runPending();
+        if (reading.downloadPopover() != nullptr) {
+            progress.push_back(reading.downloadPopover()->progress());
+        }
+        return !reading.state().downloadInProgress;
+    }));
+    shown.run.settle();
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
+    EXPECT_TRUE(reading.isPlaying());
+    EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
+    ASSERT_NE(reading.state().currentTiming, nullptr);
+    EXPECT_EQ(reading.state().currentTiming->getLabel(), "3");
+}
+
+TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
+    ListeningEdition edition;
+    ShownRun shown(edition);
+    ScriptureViewController& reading = *shown.reading;
+    reading.queueTiming("3", *reading.state().book);
+    reading.btnPlayPressed();
+    ASSERT_TRUE(shown.promptShown());
+    shown.tap(shown.text("Button_No"));
+    EXPECT_EQ(reading.state().queuedTiming, nullptr);
+    EXPECT_TRUE(shown.run.downloader.requests().empty());
+    EXPECT_TRUE(reading.state().downloadNeeded);
+    shown.run.advance(1000ms);
+    EXPECT_FALSE(shown.promptShown());
+
+    reading.btnPlayPressed();
+    EXPECT_TRUE(shown.promptShown());
+}
+
+TEST(ListeningDownloadsTest, theSwitchOnTheAcceptedPromptStoresAuto) {
+    ListeningEdition edition("http://127.0.0.1:9/audio");
+    ShownRun shown(edition, nullptr, "prompt");
+    ScriptureViewController& reading = *shown.reading;
+    reading.btnPlayPressed();
+    ASSERT_TRUE(shown.promptShown());
+    auto* content = dynamic_cast<screens::downloads::DownloadAlertViewController*>(
+        reading.shownAlert()->displayTargetView());
+    content->autoDownloadSwitch()->setChecked(true);
+    shown.tap(shown.text("Button_Yes"));
+    EXPECT_EQ(shown.run.context.scripture().settings().setting("audio-auto-download")->currentValue(), "auto");
+    EXPECT_EQ(shown.run.downloader.requests(), std::vector<std::string>{"http://127.0.0.1:9/audio/JHN-004.ogg"});
+}
+
+TEST(ListeningDownloadsTest, autoDownloadsAtOnceAndPlaysWhenTheFileArrives) {
+    ListeningEdition edition("http://127.0.0.1:9/audio");
+    ShownRun shown(edition, nullptr, "auto");
+    shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
+                                   platform::FakeDownloader::Answer{200, "sound", -1, false});
+    ScriptureViewController& reading = *shown.reading;
+    reading.btnPlayPressed();
+    EXPECT_FALSE(shown.promptShown());
+    EXPECT_TRUE(reading.state().downloadInProgress);
+    EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
+    shown.run.advance(1000ms);
+    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_FALSE(reading.state().downloadNeeded);
+    EXPECT_TRUE(reading.isPlaying());
+}
+
+TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack) {
+    ListeningEdition edition;
+    ShownRun shown(edition, nullptr, "auto");
+    shown.run.reachability.setAccess(platform::NetworkAccess::None);
+    ScriptureViewController& reading = *shown.reading;
+    reading.btnPlayPressed();
+    ASSERT_NE(reading.shownAlert(), nullptr);
+    EXPECT_EQ(reading.shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.state().downloadNeeded);
+    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_TRUE(shown.run.downloader.requests().empty());
+}
+
+TEST(ListeningDownloadsTest, aFailedDownloadShowsItsMessageAndLeavesTheButtonsUsable) {
+    ListeningEdition edition("http://127.0.0.1:9/audio");
+    ShownRun shown(edition, nullptr, "auto");
+    shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
+                                   platform::FakeDownloader::Answer{404, "gone", -1, false});
+    ScriptureViewController& reading = *shown.reading;
+    reading.btnPlayPressed();
+    shown.run.advance(1000ms);
+    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    ASSERT_NE(reading.shownAlert(), nullptr);
+    EXPECT_TRUE(reading.shownAlert()->title()->contains(QStringLiteral("404")));
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_FALSE(reading.isPlaying());
+}
+
+TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded) {
+    ListeningEdition edition("http://127.0.0.1:9/audio");
+    ShownRun shown(edition, nullptr, "auto");
+    shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
+                                   platform::FakeDownloader::Answer{200, std::string(100'000, 'a'), 10, true});
+    ScriptureViewController& reading = *shown.reading;
+    reading.btnPlayPressed();
+    ASSERT_TRUE(reading.state().downloadInProgress);
+    ASSERT_TRUE(reading.turnToPreviousChapter());
+    shown.run.settle();
+    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_FALSE(shown.run.downloader.isRunning());
+    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_EQ(reading.chapterNumber(), 3);
+}
+
+} // namespace
+} // namespace vellumry::reading

@@ -1,0 +1,118 @@
+// Listening on the real engines: the sample's recording of John 3 on the
+// audio engine and its chapter page in the web engine, offscreen. The
+// engines run on the machine's own time, so the test waits for each verse
+// and then reads the page's own state.
+
+#include "FakePageWebViews.h"
+#include "QtTestLoop.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/Folders.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
+#include "app/platform/fakes/FakeAudioService.h"
+#include "app/platform/fakes/FakeDownloader.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/qt/QtAnimator.h"
+#include "app/platform/qt/QtAudioPlayer.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/screens/reading/QtPageWebView.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
+#include "scripture/audio/ALSTiming.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace vellumry::reading {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct RealEngines {
+    RealEngines()
+        : context(services::AppContext::Platform{loop, prefs, fonts, chapterPlayer, backgroundPlayer, downloader,
+                                                 folders, reachability, webViews, audioService}) {
+        EXPECT_TRUE(context.scripture().loadLibrary().isOk());
+        context.scripture().loadSettings({"en"});
+        model::BookCollection& collection = *context.scripture().currentBookCollection();
+        prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
+        prefs.setInteger(model::Constants::chapterNumberKey, 3);
+        screen.resize(800, 600);
+        screen.show();
+    }
+
+    // The background of the verse's element on the page, as the page has it.
+    std::string verseBackground(const std::string& verse) {
+        return test::runScript(*screen.currentPage()->webView(),
+                               "(function() { var el = document.getElementById('" + verse +
+                                   "'); return el ? el.style.backgroundColor : 'missing'; })()")
+            .value;
+    }
+
+    std::string currentLabel() const {
+        const ALSTiming* timing = const_cast<ScriptureViewController&>(screen).state().currentTiming;
+        return timing != nullptr ? timing->getLabel() : "";
+    }
+
+    bool reaches(const std::string& verse) {
+        return test::runUntil([this, &verse] { return currentLabel() == verse; }, 40s);
+    }
+
+    platform::QtMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::QtAudioPlayer chapterPlayer{loop};
+    platform::QtAudioPlayer backgroundPlayer{loop};
+    platform::FakeDownloader downloader{loop};
+    test::TemporaryFolder data;
+    platform::Folders folders{VELLUMRY_SAMPLE_ASSETS, data.path(), {}};
+    platform::FakeReachability reachability;
+    platform::FakeWebViewFactory webViews{loop};
+    platform::FakeAudioService audioService{loop};
+    services::AppContext context;
+    platform::QtAnimator animator;
+    QtPageWebViewFactory pages{loop};
+    ScriptureViewController screen{context, {pages, animator}};
+};
+
+TEST(ListeningOnRealEnginesTest, theHighlightedVerseFollowsTheRecordingOfJohn3) {
+    RealEngines run;
+    ASSERT_TRUE(test::runUntil([&run] {
+        return run.screen.currentPage() != nullptr && run.screen.currentPage()->webViewLoaded;
+    }));
+    ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
+    const std::string none = run.verseBackground("2");
+    run.screen.audioButtonPressed();
+    run.screen.btnPlayPressed();
+
+    ASSERT_TRUE(run.reaches("1"));
+    ASSERT_TRUE(run.reaches("2"));
+    // The page's colour follows a little behind the screen's state.
+    ASSERT_TRUE(test::runUntil([&run, &none] { return run.verseBackground("2") != none; }, 5s));
+    EXPECT_EQ(run.verseBackground("1"), none);
+
+    // Forward seeks to verse 3 and plays on.
+    run.screen.btnForwardPressed();
+    ASSERT_TRUE(run.reaches("3"));
+    ASSERT_TRUE(test::runUntil([&run, &none] { return run.verseBackground("3") != none; }, 5s));
+    EXPECT_EQ(run.verseBackground("2"), none);
+    EXPECT_TRUE(run.screen.isPlaying());
+    // Verse 4 begins 19.04 s into the recording.
+    ASSERT_TRUE(run.reaches("4"));
+    ASSERT_TRUE(test::runUntil([&run, &none] { return run.verseBackground("4") != none; }, 5s));
+    EXPECT_EQ(run.verseBackground("3"), none);
+    run.screen.btnPausePressed();
+    EXPECT_FALSE(run.screen.isPlaying());
+}
+
+} // namespace
+} // namespace vellumry::reading

@@ -1,0 +1,168 @@
+#include "ListeningFixture.h"
+
+#include "app/model/Book.h"
+#include "scripture/audio/ALSTiming.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace vellumry::reading {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ListeningEdition;
+using testing::ListeningRun;
+
+std::string currentLabel(ListeningRun& run) {
+    const ALSTiming* timing = run.screen.state().currentTiming;
+    return timing != nullptr ? timing->getLabel() : "";
+}
+
+// A picture book of three pages read from one ten-second file: page 1 from
+// 0 to 3 s, page 2 from 3 to 6 s, page 3 from 6 to 10 s.
+class PictureBookTest : public ::testing::Test {
+protected:
+    PictureBookTest() {
+        edition.addPictureBook();
+        run.emplace(edition);
+        run->openAt("STY", 1);
+    }
+
+    ScriptureViewController& screen() { return run->screen; }
+    const ReadingBars& bar() { return run->screen.bars(); }
+
+    ListeningEdition edition;
+    std::optional<ListeningRun> run;
+};
+
+TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
+    ASSERT_NE(screen().state().book, nullptr);
+    ASSERT_TRUE(screen().state().book->isSingleAudioFileStoryBook());
+    ASSERT_TRUE(screen().state().currentChapterHasAudio);
+    EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
+    EXPECT_FALSE(bar().imageAudioView->isHidden());
+    screen().audioButtonPressed();
+    EXPECT_TRUE(bar().vwAudioButton->isHidden());
+}
+
+TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
+    screen().imageAudioPlayPressed();
+    run->advance(2'800ms);
+    EXPECT_EQ(screen().chapterNumber(), 1);
+    EXPECT_EQ(currentLabel(*run), "1b");
+    run->advance(400ms);
+    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_EQ(screen().currentPage()->chapterNumber, 2);
+    EXPECT_TRUE(screen().isPlaying());
+    EXPECT_EQ(currentLabel(*run), "2a");
+
+    // The position catches up with the page, then a report from page 1
+    // comes late: the book is not turned back.
+    screen().playerTimeChanged(3'500);
+    EXPECT_FALSE(screen().state().audioMoving);
+    screen().playerTimeChanged(1'500);
+    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_EQ(currentLabel(*run), "2a");
+}
+
+TEST_F(PictureBookTest, forwardFromThePagesLastPhraseTurnsToTheNextPage) {
+    screen().imageAudioPlayPressed();
+    run->advance(4'400ms);
+    ASSERT_EQ(screen().chapterNumber(), 2);
+    ASSERT_EQ(currentLabel(*run), "2b");
+    screen().btnForwardPressed();
+    run->settle();
+    EXPECT_EQ(screen().chapterNumber(), 3);
+    EXPECT_EQ(run->audioPlayer.position(), 6'000);
+    EXPECT_TRUE(screen().isPlaying());
+}
+
+TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
+    screen().imageAudioPlayPressed();
+    run->advance(1'000ms);
+    screen().audioSliderTouchDown();
+    // Still on page 1: nothing changes, not even the playback.
+    bar().imageAudioPositionSlider->setValue(200);
+    screen().imageAudioSliderTouchUp();
+    EXPECT_EQ(screen().chapterNumber(), 1);
+    EXPECT_TRUE(screen().isPlaying());
+    // Page 2.
+    screen().audioSliderTouchDown();
+    bar().imageAudioPositionSlider->setValue(500);
+    screen().imageAudioSliderTouchUp();
+    run->settle();
+    EXPECT_FALSE(screen().state().audioSliderDragging);
+    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_FALSE(screen().isPlaying());
+    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
+}
+
+TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
+    screen().imageAudioPlayPressed();
+    run->advance(5'000ms);
+    const auto total = static_cast<double>(screen().state().book->totalAudioDuration().totalSeconds);
+    ASSERT_GT(total, 0.0);
+    EXPECT_EQ(bar().imageAudioPositionSlider->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
+    EXPECT_TRUE(bar().imageAudioProgressText->text().startsWith(QStringLiteral("0:05 / ")));
+}
+
+TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
+    const struct {
+        int page;
+        double seconds;
+    } cases[] = {{1, 3.0}, {2, 3.0}, {3, 4.0}, {9, 5.0}};
+    for (const auto& [page, seconds] : cases) {
+        EXPECT_DOUBLE_EQ(screen().storyBookPageDuration(page), seconds) << page;
+    }
+}
+
+TEST_F(PictureBookTest, theBarSlidesAwayWhilePlayingAndComesBackOnPauseOrATap) {
+    screen().imageAudioPlayPressed();
+    run->advance(2'900ms);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    run->advance(1'200ms);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
+
+    screen().imageAudioPausePressed();
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_FALSE(screen().isPlaying());
+
+    // Paused within the 3 s, the bar stays.
+    screen().imageAudioPlayPressed();
+    screen().imageAudioPausePressed();
+    run->advance(4'000ms);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+}
+
+TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
+    screen().imageAudioPlayPressed();
+    run->advance(4'100ms);
+    ASSERT_EQ(screen().imageAudioBottomOffset(), -40.0);
+    // A tap on the picture.
+    QTest::mouseClick(screen().currentPage()->topScrollView(), Qt::LeftButton);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
+    run->advance(1'100ms);
+    EXPECT_EQ(screen().imageAudioShownOffset(), 0.0);
+    // A tap while the bar shows schedules nothing more.
+    screen().revealImageAudioBar();
+    run->advance(2'000ms);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    run->advance(2'000ms);
+    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
+    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
+}
+
+TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
+    screen().imageAudioPlayPressed();
+    run->advance(11'000ms);
+    EXPECT_FALSE(screen().isPlaying());
+    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
+}
+
+} // namespace
+} // namespace vellumry::reading
