@@ -290,6 +290,7 @@ void ScriptureViewController::setAudioBarHidden(bool hidden) {
 
 void ScriptureViewController::connectActionBar() {
     const std::pair<QAction*, void (ScriptureViewController::*)()> actions[] = {
+        {mBars.actionPlayButton, &ScriptureViewController::actionPlayPressed},
         {mBars.actionHighlightButton, &ScriptureViewController::actionHighlightPressed},
         {mBars.actionNoteButton, &ScriptureViewController::actionNotePressed},
         {mBars.actionBookmarkButton, &ScriptureViewController::actionBookmarkPressed},

@@ -363,6 +363,8 @@ public:
     double imageAudioShownOffset() const { return mImageAudioShownOffset; }
     void setImageAudioShownOffset(double offset);
     // --- The action bar and the colour bar, for the verses selected on the page ---
+    // Plays the chapter's audio from the first selected verse.
+    void actionPlayPressed();
     void actionHighlightPressed();
     void actionNotePressed();
     void actionBookmarkPressed();

@@ -2,16 +2,39 @@
 // action bar and the colour bar hand the request to the page in place, and
 // the note editor's reports come back here.
 
+#include "app/model/Book.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/NoteEditor.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/audio/ALSTiming.h"
 
 namespace vellumry::reading {
 
 using model::Constants;
+
+void ScriptureViewController::actionPlayPressed() {
+    model::Book* book = mState.book;
+    if (book == nullptr) {
+        return;
+    }
+    // Taken before the audio comes on, which clears the selection.
+    const ALSTiming* timing = nullptr;
+    if (book->hasTimings() && !mState.downloadInProgress) {
+        if (ScripturePageViewController* page = currentPage(); page != nullptr && page->hasSelection()) {
+            timing = book->timing(page->selectedTextItems().begin()->getId());
+        }
+    }
+    turnAudioOn();
+    mState.wasPlaying = true;
+    if (timing != nullptr) {
+        mState.currentTiming = timing;
+        mState.queuedTiming = timing;
+    }
+    startAudio(true);
+}
 
 void ScriptureViewController::actionHighlightPressed() {
     setActionBarHidden(true);

@@ -92,6 +92,23 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     EXPECT_EQ(currentLabel(run), "2");
 }
 
+TEST(ListeningTest, playOnTheActionBarPlaysFromTheFirstSelectedVerse) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    run.openAt("JHN", 1);
+    run.page().selectedTextAdded("3", true);
+    run.page().selectedTextAdded("4", true);
+    run.settle();
+    ASSERT_TRUE(run.page().hasSelection());
+    run.screen.bars().actionPlayButton->trigger();
+    run.settle();
+    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.state().audioOn);
+    EXPECT_EQ(currentLabel(run), "3");
+    // The audio coming on takes the selection away.
+    EXPECT_FALSE(run.page().hasSelection());
+}
+
 TEST(ListeningTest, theEndOfEachChapterGoesOnWithTheNext) {
     ListeningEdition edition;
     ListeningRun run(edition);
