@@ -1,39 +1,42 @@
-// A click on the real contents page, in the real web engine offscreen, takes
-// the reading screen to the item's reference.
+// Clicks on real pages, in the real web engine offscreen: a contents link
+// takes the reading screen to the item's reference, a footnote caller opens
+// its popup with the note's text.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "WebViewClicks.h"
 #include "app/model/Book.h"
+#include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
+#include "app/screens/reading/AnnotationViewController.h"
+#include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/QtPageWebView.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSLinks.h"
+#include "scripture/library/ALSReference.h"
 
-#include <QTest>
-#include <QWidget>
+#include <QStackedWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace vellumry::reading {
 namespace {
 
+using test::clickElement;
 using test::runUntil;
-
-// The widget of the web engine's view that takes the mouse.
-QWidget* mouseTarget(QWidget& view) {
-    if (QWidget* proxy = view.focusProxy()) {
-        return proxy;
-    }
-    QWidget* deepest = &view;
-    while (!deepest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
-        deepest = deepest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constFirst();
-    }
-    return deepest;
-}
 
 TEST(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     platform::QtMainLoop loop;
@@ -55,24 +58,61 @@ TEST(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ScripturePageViewController* contents = screen.currentPage();
     ASSERT_NE(contents, nullptr);
     ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded; }));
-    const std::string where = test::runScript(*contents->webView(),
-                                              "(function () { var r = document.querySelector('a[href$=\"I-2\"]')"
-                                              ".getBoundingClientRect();"
-                                              " return Math.round(r.left + r.width / 2) + ',' + "
-                                              "Math.round(r.top + r.height / 2); })()")
-                                  .value;
-    const auto comma = where.find(',');
-    ASSERT_NE(comma, std::string::npos) << where;
-    const QPoint centre(std::stoi(where.substr(0, comma)), std::stoi(where.substr(comma + 1)));
-
-    QWidget* target = mouseTarget(*contents->webViewWidget());
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(contents->webViewWidget(), centre));
+    ASSERT_TRUE(clickElement(*contents->webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
     ASSERT_TRUE(runUntil([&screen] { return !screen.state().displayingContents; }));
     ASSERT_NE(screen.state().book, nullptr);
     EXPECT_EQ(screen.state().book->bookId(), "JHN");
     EXPECT_EQ(screen.chapterNumber(), 3);
     ASSERT_NE(screen.currentPage(), nullptr);
     EXPECT_EQ(screen.currentPage()->chapterNumber, 3);
+}
+
+TEST(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
+    platform::QtMainLoop loop;
+    platform::MemorySettingsStore prefs{loop};
+    platform::FakeFontRegistry fonts;
+    platform::FakeReachability reachability;
+    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
+    services::AppContext context{contextPlatform.platform()};
+    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+    platform::QtAnimator animator;
+    QtPageWebViewFactory pages{loop};
+    screens::SceneRegistry registry;
+    registerReadingScenes(registry, context, pages);
+    QStackedWidget window;
+    window.resize(900, 700);
+    screens::Navigator navigator{window, registry};
+    auto* screen = new ScriptureViewController(context, {pages, animator});
+    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(screen)));
+    window.show();
+
+    screen->goToReference(ALSReference("JHN", 3, "1"), false);
+    ScripturePageViewController* page = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        page = screen->currentPage();
+        return page != nullptr && page->chapterNumber == 3 && page->webViewLoaded;
+    }));
+    ALSChapter* chapter = context.scripture().currentBookCollection()->currentChapter();
+    ASSERT_NE(chapter, nullptr);
+    const std::string note = chapter->getLinks().getFootnoteText(0);
+    ASSERT_FALSE(note.empty()) << "John 3 has a footnote";
+
+    ASSERT_TRUE(clickElement(*page->webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
+    AnnotationViewController* popup = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        popup = dynamic_cast<AnnotationViewController*>(navigator.topScreen());
+        return popup != nullptr;
+    }));
+    EXPECT_EQ(popup->annotationType, "footnote");
+
+    auto* popupView = popup->findChild<QWebEngineView*>();
+    ASSERT_NE(popupView, nullptr);
+    ASSERT_TRUE(runUntil([popup] { return popup->preferredContentSize() != kPopupSceneSize; }));
+    std::optional<QString> shown;
+    popupView->page()->toPlainText([&shown](const QString& text) { shown = text; });
+    ASSERT_TRUE(runUntil([&shown] { return shown.has_value(); }));
+    EXPECT_TRUE(shown->simplified().contains(QString::fromStdString(note).simplified()))
+        << shown->toStdString() << " does not show " << note;
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// Clicks in the real web engine's view offscreen, where the reader's mouse
+// would land.
+#include "QtTestLoop.h"
+#include "app/platform/WebView.h"
+#include "common/writer/ScriptLiteral.h"
+
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vellumry::test {
+
+// The widget of the web engine's view that takes the mouse: its focus proxy
+// when it has one, else its deepest first child.
+inline QWidget* mouseTarget(QWidget& view) {
+    if (QWidget* proxy = view.focusProxy()) {
+        return proxy;
+    }
+    QWidget* deepest = &view;
+    while (!deepest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+        deepest = deepest->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).constFirst();
+    }
+    return deepest;
+}
+
+// Clicks the middle of the first element the CSS selector finds in the page;
+// answers false (and fails the test) when the page has no such element.
+inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
+    const std::string where =
+        runScript(view, "(function () { var e = document.querySelector(" + script::literal(selector) +
+                            "); if (!e) return ''; var r = e.getBoundingClientRect();"
+                            " return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()")
+            .value;
+    const auto comma = where.find(',');
+    EXPECT_NE(comma, std::string::npos) << "no element for " << selector;
+    if (comma == std::string::npos) {
+        return false;
+    }
+    const QPoint centre(std::stoi(where.substr(0, comma)), std::stoi(where.substr(comma + 1)));
+    QWidget* target = mouseTarget(viewWidget);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&viewWidget, centre));
+    return true;
+}
+
+} // namespace vellumry::test
