@@ -66,9 +66,12 @@ void ScripturePageViewController::applyColorTheme() {
         }
     }
     const std::string pane2Rules = rules;
-    mWebView->view().runScript(changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())),
-                               nullptr);
-    if (scripture().isTwoPaneLayout() && mPane2WebView) {
+    // A pane still loading gets the rules when its load ends.
+    if (mPaneShowing[0]) {
+        mWebView->view().runScript(
+            changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())), nullptr);
+    }
+    if (scripture().isTwoPaneLayout() && mPane2WebView && mPaneShowing[1]) {
         const std::string background = colors.backgroundColorValue("ui.pane2", pane2BookCollection());
         mPane2WebView->view().runScript(changeColorsScript(pane2Rules + bodyBackgroundRules(background)), nullptr);
     }

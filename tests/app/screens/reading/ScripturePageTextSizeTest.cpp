@@ -202,6 +202,30 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     EXPECT_EQ(scriptsContaining(*pane1, "changeColors").back().find("span.wj"), std::string::npos);
 }
 
+// A script sent to a view before its page is in it reaches an empty page,
+// and makes the engine start the page's load afresh.
+TEST_F(ScripturePageTextSizeTest, theColourRulesWaitForThePanesLoadToEnd) {
+    auto page = makePage("JHN", 3);
+    page->loadViewIfNeeded();
+    const auto colourScripts = [&page] {
+        return scriptsContaining(dynamic_cast<platform::FakeWebView&>(*page->webView()), "changeColors").size();
+    };
+    const std::string theme = config().getCurrentColorTheme();
+    page->setColorTheme(theme);
+    EXPECT_EQ(colourScripts(), 0U) << "the first load has not ended";
+    fakes.loop.runPending();
+    EXPECT_EQ(colourScripts(), 1U);
+    page->setColorTheme(theme);
+    EXPECT_EQ(colourScripts(), 2U) << "a loaded page takes them at once";
+
+    // The view keeps the scripts of its current page only.
+    page->setHtml("<html><body>another chapter</body></html>");
+    page->setColorTheme(theme);
+    EXPECT_EQ(colourScripts(), 0U) << "the next load has not ended";
+    fakes.loop.runPending();
+    EXPECT_EQ(colourScripts(), 1U);
+}
+
 TEST_F(ScripturePageTextSizeTest, paneTwoHasTheSameRulesOnItsOwnBackground) {
     fakes.prefs.set("lastLayout", std::string("two"));
     context.scripture().services()->bookCollections().setCurrentBookCollections("C01", "C02", "");
