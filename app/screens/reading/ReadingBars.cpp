@@ -107,7 +107,7 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     bars.actionNoteButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2709"), QStringLiteral("actionNoteButton"));
     bars.actionBookmarkButton =
         makeAction(*bars.taskActionBar, QStringLiteral("\u2691"), QStringLiteral("actionBookmarkButton"));
-    bars.actionCopyButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2398"), QStringLiteral("actionCopyButton"));
+    bars.actionCopyButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2750"), QStringLiteral("actionCopyButton"));
     bars.actionShareButton =
         makeAction(*bars.taskActionBar, QStringLiteral("\u21AA"), QStringLiteral("actionShareButton"));
     bars.actionCreateImageButton =
