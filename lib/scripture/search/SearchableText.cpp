@@ -38,22 +38,16 @@ std::string visibleText(std::string_view content, const ALSMarkers& markers, Wor
     addWork(meter, tokens.size());
     std::string text;
     text.reserve(content.size());
-    // The closing token of each span still open, innermost last, with what
-    // the page shows at its end.
-    std::vector<std::pair<std::size_t, std::string_view>> open;
+    // What the page shows at the end of each span still open.
+    SfmOpenSpans open(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SfmInlineToken& token = tokens[i];
         if (token.kind == Kind::Text) {
-            // An attribute list stands last in its span: "grace|lemma=...".
-            const bool lastInSpan = !open.empty() && open.back().first == i + 1;
-            text += lastInSpan ? token.source.substr(0, token.source.find('|')) : token.source;
+            text += open.textOf(i);
             continue;
         }
         if (token.kind == Kind::Close) {
-            if (!open.empty() && open.back().first == i) {
-                text += open.back().second;
-                open.pop_back();
-            }
+            open.close(i, text);
             continue;
         }
         if (token.kind == Kind::Milestone) {
@@ -87,9 +81,9 @@ std::string visibleText(std::string_view content, const ALSMarkers& markers, Wor
         if (name == "va") {
             // An alternative verse number shows in brackets.
             text += '(';
-            open.emplace_back(close, ")");
+            open.open(close, ")");
         } else {
-            open.emplace_back(close, "");
+            open.open(close, "");
         }
     }
     return text;

@@ -61,25 +61,18 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
     const std::vector<std::size_t> closing = vellumry::matchSfmInlineTokens(tokens);
     std::string html;
     html.reserve(text.size());
-    // The closing token and closing tags of each span still open, innermost
-    // last; matched spans nest, so the innermost is always the next to close.
-    std::vector<std::pair<std::size_t, std::string_view>> open;
+    // The closing tags of each span still open.
+    vellumry::SfmOpenSpans open(tokens);
     // Where the text after the last figure starts.
     std::size_t afterFigure = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SfmInlineToken& token = tokens[i];
         if (token.kind == Kind::Text) {
-            // An attribute list stands last in its span: "grace|lemma=...".
-            const bool lastInSpan = !open.empty() && open.back().first == i + 1;
-            html += lastInSpan ? token.source.substr(0, token.source.find('|')) : token.source;
+            html += open.textOf(i);
             continue;
         }
         if (token.kind == Kind::Close) {
-            if (!open.empty() && open.back().first == i) {
-                html += open.back().second;
-                open.pop_back();
-            }
-            // A closing marker that closes nothing is dropped.
+            open.close(i, html);
             continue;
         }
         if (token.kind == Kind::Milestone) {
@@ -154,9 +147,9 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
         html += "\">";
         if (name == "va") {
             html += '(';
-            open.emplace_back(close, mUseSuperscriptTags ? ")</span></sup>" : ")</span>");
+            open.open(close, mUseSuperscriptTags ? ")</span></sup>" : ")</span>");
         } else {
-            open.emplace_back(close, verseLabel && mUseSuperscriptTags ? "</span></sup>" : "</span>");
+            open.open(close, verseLabel && mUseSuperscriptTags ? "</span></sup>" : "</span>");
         }
     }
     return html;

@@ -151,15 +151,12 @@ void LoadPass::recordProblems(const vellumry::SfmLineParts& line) {
 }
 
 void LoadPass::followNotes(const vellumry::SfmLineParts& line, const std::vector<vellumry::SfmInlineToken>& tokens) {
-    const auto isNote = [](std::string_view name) {
-        return name == "f" || name == "fe" || name == "ef" || name == "x" || name == "ex";
-    };
-    if (!line.isContinuation() && isNote(line.marker)) {
+    if (!line.isContinuation() && vellumry::isSfmNoteName(line.marker)) {
         mOpenNote = line.marker;
         mOpenNoteLine = mLine;
     }
     for (const vellumry::SfmInlineToken& token : tokens) {
-        if (token.kind == vellumry::SfmInlineToken::Kind::Open && isNote(token.name)) {
+        if (token.kind == vellumry::SfmInlineToken::Kind::Open && vellumry::isSfmNoteName(token.name)) {
             mOpenNote = token.name;
             mOpenNoteLine = mLine;
         } else if (token.kind == vellumry::SfmInlineToken::Kind::Close && token.name == mOpenNote) {

@@ -180,4 +180,17 @@ bool isSfmNoteName(std::string_view name) {
     return name == "f" || name == "fe" || name == "ef" || name == "x" || name == "ex";
 }
 
+std::string_view SfmOpenSpans::textOf(std::size_t i) const {
+    const std::string_view text = mTokens[i].source;
+    const bool lastInSpan = !mOpen.empty() && mOpen.back().first == i + 1;
+    return lastInSpan ? text.substr(0, text.find('|')) : text;
+}
+
+void SfmOpenSpans::close(std::size_t i, std::string& out) {
+    if (!mOpen.empty() && mOpen.back().first == i) {
+        out += mOpen.back().second;
+        mOpen.pop_back();
+    }
+}
+
 } // namespace vellumry

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vellumry {
@@ -47,5 +48,30 @@ std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".
 bool isSfmNoteName(std::string_view name);
+
+// The spans still open while a paragraph's tokens are turned into text left
+// to right, each with what the output takes at its end. Matched spans nest,
+// so the innermost is always the next to close.
+class SfmOpenSpans {
+public:
+    // `tokens` must outlive the spans.
+    explicit SfmOpenSpans(const std::vector<SfmInlineToken>& tokens) : mTokens(tokens) {}
+
+    // A span closed by token `close` opens; `ending` goes out at its end and
+    // must outlive the spans.
+    void open(std::size_t close, std::string_view ending) { mOpen.emplace_back(close, ending); }
+
+    // What text token `i` shows: an attribute list standing last in its span
+    // ("grace|lemma=...") is cut off.
+    std::string_view textOf(std::size_t i) const;
+
+    // Closing token `i` appends the ending of the span it closes; a closing
+    // marker that closes nothing adds nothing.
+    void close(std::size_t i, std::string& out);
+
+private:
+    const std::vector<SfmInlineToken>& mTokens;
+    std::vector<std::pair<std::size_t, std::string_view>> mOpen;
+};
 
 } // namespace vellumry
