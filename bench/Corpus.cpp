@@ -1,6 +1,7 @@
 #include "Corpus.h"
 
-#include <algorithm>
+#include "support/CorpusConfig.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,15 +17,7 @@ std::filesystem::path corpusFolder() {
 }
 
 std::vector<std::filesystem::path> usfmFilesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> paths;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".usfm") {
-            paths.push_back(entry.path());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return test::usfmFilesIn(folder);
 }
 
 std::string readWholeFile(const std::filesystem::path& path) {
@@ -42,16 +35,6 @@ std::vector<std::string> readUsfmFolder(const std::filesystem::path& folder) {
 
 namespace {
 
-// The book code of the "\\id" line at the start of a book's text.
-std::string bookCode(const std::string& text) {
-    const std::size_t id = text.find("\\id ");
-    if (id == std::string::npos) {
-        return {};
-    }
-    const std::size_t start = id + 4;
-    return text.substr(start, text.find_first_of(" \r\n", start) - start);
-}
-
 // A folder removed with everything in it when the process ends.
 struct TemporaryEdition {
     std::filesystem::path folder;
@@ -66,35 +49,17 @@ struct TemporaryEdition {
 std::optional<std::filesystem::path> corpusEdition() {
     static const TemporaryEdition edition = [] {
         TemporaryEdition made;
-        std::vector<std::filesystem::path> files;
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(corpusFolder(), error)) {
-            if (entry.path().extension() == ".usfm") {
-                files.push_back(entry.path());
-            }
-        }
+        const std::vector<std::filesystem::path> files = usfmFilesIn(corpusFolder());
         if (files.empty()) {
             return made;
         }
-        std::sort(files.begin(), files.end());
         made.folder = std::filesystem::temp_directory_path() / ("vellumry-search-edition-" + std::to_string(getpid()));
         std::filesystem::create_directories(made.folder);
-        std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT"><app-name>Corpus</app-name><compression enabled="false"/><books id="C01">)";
-        config += "<book-collection-name>Corpus</book-collection-name>";
-        for (const std::filesystem::path& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const std::string code = bookCode(text);
-            if (code.empty()) {
-                continue;
-            }
+        const test::CorpusConfig config = test::corpusConfig(files, "Corpus");
+        for (const std::filesystem::path& file : config.listed) {
             std::filesystem::copy_file(file, made.folder / file.filename());
-            config += "<book id=\"" + code + "\"><name>" + code + "</name><filename>" + file.filename().string() +
-                      "</filename></book>";
         }
-        config += "</books></app-definition>\n";
-        std::ofstream(made.folder / "Config.xml", std::ios::binary) << config;
+        std::ofstream(made.folder / "Config.xml", std::ios::binary) << config.xml;
         return made;
     }();
     if (edition.folder.empty()) {

@@ -15,6 +15,8 @@
 namespace vellumry::platform {
 namespace {
 
+using namespace std::string_literals;
+
 struct HostileText {
     const char* name;
     std::string text;
@@ -34,7 +36,7 @@ const HostileText kHostileTexts[] = {
      "a\xE2\x80\xA8"
      "b\xE2\x80\xA9"
      "c\nd\re"},
-    {"control characters", std::string("nul\0\x01\x1F\x7F\xC2\x85", 11), std::string("nul\0\x01\x1F\x7F\xC2\x85", 11)},
+    {"control characters", "nul\0\x01\x1F\x7F\xC2\x85"s, "nul\0\x01\x1F\x7F\xC2\x85"s},
     {"emoji and accents", "\xF0\x9F\x98\x80 \xC3\xA9 \xE1\xBC\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
      "\xF0\x9F\x98\x80 \xC3\xA9 \xE1\xBC\x80 \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
     {"invalid UTF-8",
