@@ -1,10 +1,8 @@
 // The link popup on the real web engine, offscreen: a popover takes the
 // height of its page's content, up to the popup height limit.
-#include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "SampleOnQtLoop.h"
 #include "app/model/Constants.h"
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/qt/QtMainLoop.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/QtPageWebView.h"
@@ -20,14 +18,10 @@ namespace {
 using test::runUntil;
 
 TEST(AnnotationPopupInWebView, aPopoverTakesTheHeightOfItsContentUpToTheLimit) {
-    platform::QtMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
-    services::AppContext context{contextPlatform.platform()};
-    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
-    QtPageWebViewFactory pages{loop};
+    testing::SampleOnQtLoop sample;
+    ASSERT_TRUE(sample.context.scripture().loadLibrary().isOk());
+    services::AppContext& context = sample.context;
+    QtPageWebViewFactory pages{sample.loop};
 
     std::string longNote;
     for (int line = 0; line < 60; ++line) {

@@ -1,14 +1,12 @@
 // Clicks on real pages, in the real web engine offscreen: a contents link
 // takes the reading screen to the item's reference, a footnote caller opens
 // its popup with the note's text.
-#include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "SampleOnQtLoop.h"
 #include "WebViewClicks.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/platform/MemorySettingsStore.h"
 #include "app/platform/qt/QtAnimator.h"
-#include "app/platform/qt/QtMainLoop.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -18,7 +16,6 @@
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
-#include "app/services/AppContext.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
@@ -38,16 +35,15 @@ namespace {
 using test::clickElement;
 using test::runUntil;
 
-TEST(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
-    platform::QtMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
-    services::AppContext context{contextPlatform.platform()};
-    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+class PageLinksInWebView : public ::testing::Test, protected testing::SampleOnQtLoop {
+protected:
+    void SetUp() override { ASSERT_TRUE(context.scripture().loadLibrary().isOk()); }
+
     platform::QtAnimator animator;
     QtPageWebViewFactory pages{loop};
+};
+
+TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ScriptureViewController screen{context, {pages, animator}};
     screen.resize(900, 700);
     screen.loadViewIfNeeded();
@@ -67,16 +63,7 @@ TEST(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     EXPECT_EQ(screen.currentPage()->chapterNumber, 3);
 }
 
-TEST(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
-    platform::QtMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
-    services::AppContext context{contextPlatform.platform()};
-    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
-    platform::QtAnimator animator;
-    QtPageWebViewFactory pages{loop};
+TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
     screens::SceneRegistry registry;
     registerReadingScenes(registry, context, pages);
     QStackedWidget window;

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "QuietReadingScreen.h"
+#include "SampleOnQtLoop.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -45,7 +46,7 @@ constexpr const char* kFirstVerseInView =
     "   if (/^[0-9]/.test(id) && top > -2) { return id + ' ' + Math.round(top); } }"
     " return ''; })()";
 
-class PanesInWebView : public ::testing::Test {
+class PanesInWebView : public ::testing::Test, protected testing::SampleOnQtLoop {
 protected:
     PanesInWebView() {
         prefs.set(services::LayoutSettings::LAST_LAYOUT_KEY, std::string("two"));
@@ -85,12 +86,6 @@ protected:
         return test::runScript(view, kFirstVerseInView).value;
     }
 
-    platform::QtMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
-    services::AppContext context{contextPlatform.platform()};
     platform::QtAnimator animator;
     QtPageWebViewFactory pages{loop};
     QuietReadingScreen readingScreen{prefs, context.player()};

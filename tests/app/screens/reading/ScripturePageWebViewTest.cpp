@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "QuietReadingScreen.h"
+#include "SampleOnQtLoop.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -29,7 +30,7 @@ using test::runUntil;
 
 using testing::QuietReadingScreen;
 
-class ScripturePageInWebView : public ::testing::Test {
+class ScripturePageInWebView : public ::testing::Test, protected testing::SampleOnQtLoop {
 protected:
     ScripturePageInWebView() { EXPECT_TRUE(context.scripture().loadLibrary().isOk()); }
 
@@ -59,12 +60,6 @@ protected:
         return test::runScript(*page.webView(), script).value;
     }
 
-    platform::QtMainLoop loop;
-    platform::MemorySettingsStore prefs{loop};
-    platform::FakeFontRegistry fonts;
-    platform::FakeReachability reachability;
-    services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
-    services::AppContext context{contextPlatform.platform()};
     platform::QtAnimator animator;
     QtPageWebViewFactory pages{loop};
     QuietReadingScreen readingScreen{prefs, context.player()};
