@@ -313,8 +313,21 @@ void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
 
 void ScripturePageViewController::resizeEvent(QResizeEvent* event) {
     screens::CommonViewController::resizeEvent(event);
-    if (mViewLoaded) {
-        viewDidLayoutSubviews();
+    if (!mViewLoaded) {
+        return;
+    }
+    viewDidLayoutSubviews();
+    // A resized window is the desktop's size transition: once the resizes of
+    // this turn of the loop are over, the page re-lays itself for its size.
+    if (event->oldSize().isValid() && event->oldSize() != event->size() && !mSizeTransitionPending) {
+        mSizeTransitionPending = true;
+        context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive)] {
+            if (alive.expired()) {
+                return;
+            }
+            mSizeTransitionPending = false;
+            viewWillTransitionToSize(size());
+        });
     }
 }
 

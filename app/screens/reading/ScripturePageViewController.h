@@ -368,6 +368,8 @@ private:
     Scene mScene;
     std::optional<std::string> mHtml;
     bool mViewLoaded = false;
+    // A size transition waits for the end of the resizing.
+    bool mSizeTransitionPending = false;
     ScriptureView* mScriptureView = nullptr;
 
     // Views.

@@ -318,6 +318,23 @@ TEST_F(PanesTest, realignPane2UsesTheLastRecordAndTheScrollFractionFollowsPane1)
     EXPECT_DOUBLE_EQ(page->scrollFraction(), 290.0 / 4000.0);
 }
 
+TEST_F(PanesTest, aResizedPageMeasuresItsPanesAgainAndRealignsPane2) {
+    loadEdition("two");
+    auto page = openJohnThree(QSize(800, 1000));
+    answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
+    answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
+    drag(*page, true, 290);
+    ASSERT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367});
+
+    // Narrower, pane 2's text runs longer: verse 1 still 95% through.
+    answerPositions(pane(*page, false), {{"1", 120}, {"2", 600}});
+    page->resize(600, 1000);
+    page->resize(500, 1000);
+    EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367}) << "not while the resizing goes on";
+    fakes.loop.runPending();
+    EXPECT_EQ(scrollTargets(pane(*page, false)), (std::vector<int>{367, 576})) << "once, at the end";
+}
+
 // --- Pane 2's share and the divider ---
 
 class DividerTest : public PanesTest {
