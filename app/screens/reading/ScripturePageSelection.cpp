@@ -52,8 +52,19 @@ std::string callOnElement(std::string_view function, std::string_view id) {
 
 } // namespace
 
+services::ScriptingEngine* ScripturePageViewController::engineOf(bool pane1) const {
+    return pane1 ? mEngine.get() : mPane2Engine.get();
+}
+
 services::ScriptingEngine* ScripturePageViewController::selectionEngine() const {
-    return mPane1Selections ? mEngine.get() : mPane2Engine.get();
+    return engineOf(mPane1Selections);
+}
+
+void ScripturePageViewController::markSelected(const std::string& id, bool pane1, bool selected) {
+    if (services::ScriptingEngine* engine = engineOf(pane1)) {
+        engine->runScript(callOnElement("modifyClassOfElements", id) +
+                          (selected ? ", 'selected', true);" : ", 'selected', false);"));
+    }
 }
 
 model::BookCollection* ScripturePageViewController::selectionCollection() const {
@@ -84,9 +95,7 @@ void ScripturePageViewController::selectedTextAdded(const std::string& id, bool 
             return;
         }
         switchSelectionPane(pane1);
-        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
-            engine->runScript(callOnElement("modifyClassOfElements", id) + ", 'selected', true);");
-        }
+        markSelected(id, pane1, true);
         mSelectedTextItems.add(id);
         view->setAudioBarHidden(true);
         showActionBar();
@@ -108,9 +117,7 @@ void ScripturePageViewController::selectedTextRemoved(const std::string& id, boo
         if (alive.expired()) {
             return;
         }
-        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
-            engine->runScript(callOnElement("modifyClassOfElements", id) + ", 'selected', false);");
-        }
+        markSelected(id, pane1, false);
         if (mSelectedTextItems.isEmpty()) {
             hideActionBar();
             ScriptureView* shown = resolveScriptureView();
@@ -127,7 +134,7 @@ void ScripturePageViewController::switchSelectionPane(bool pane1) {
     if (mPane1Selections == pane1) {
         return;
     }
-    deselect(pane1 ? mPane2Engine.get() : mEngine.get());
+    deselect(engineOf(!pane1));
     mSelectedTextItems = ALSSelectedTextItems();
     mPane1Selections = pane1;
 }
@@ -187,7 +194,7 @@ void ScripturePageViewController::runScriptShortlyAfter(bool pane1, std::string 
         if (alive.expired() || generation != mEngineGeneration) {
             return;
         }
-        if (services::ScriptingEngine* engine = pane1 ? mEngine.get() : mPane2Engine.get()) {
+        if (services::ScriptingEngine* engine = engineOf(pane1)) {
             engine->runScript(std::move(script));
         }
     });

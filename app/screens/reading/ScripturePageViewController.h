@@ -420,7 +420,11 @@ private:
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 
     // The text selection.
+    // The bridge of pane 1 or pane 2; none before the pane has loaded.
+    services::ScriptingEngine* engineOf(bool pane1) const;
     services::ScriptingEngine* selectionEngine() const;
+    // Marks the element selected in the pane's page, or unmarks it.
+    void markSelected(const std::string& id, bool pane1, bool selected);
     model::BookCollection* selectionCollection() const;
     void switchSelectionPane(bool pane1);
     void deselect(services::ScriptingEngine* engine);
