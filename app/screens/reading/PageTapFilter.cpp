@@ -1,6 +1,7 @@
 #include "app/screens/reading/PageTapFilter.h"
 
-#include <QChildEvent>
+#include "app/screens/reading/WidgetTreeWatch.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -8,25 +9,14 @@ namespace vellumry::reading {
 
 PageTapFilter::PageTapFilter(QWidget& pane, SingleTap single, DoubleTap doubleTap)
     : QObject(&pane), mPane(pane), mSingle(std::move(single)), mDouble(std::move(doubleTap)) {
-    watch(pane);
-}
-
-void PageTapFilter::watch(QObject& object) {
-    object.installEventFilter(this);
-    for (QObject* child : object.children()) {
-        if (child->isWidgetType()) {
-            watch(*child);
-        }
-    }
+    watchWidgetTree(pane, *this);
 }
 
 bool PageTapFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watchAddedWidget(*event, *this)) {
+        return false;
+    }
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child != nullptr && child->isWidgetType()) {
-            watch(*child);
-        }
-        break;
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -26,7 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(QObject& object);
 
     QWidget& mPane;
     SingleTap mSingle;

@@ -1,6 +1,7 @@
 #include "app/screens/reading/PinchZoomFilter.h"
 
-#include <QChildEvent>
+#include "app/screens/reading/WidgetTreeWatch.h"
+
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
 #include <QWheelEvent>
@@ -21,16 +22,7 @@ PinchZoomFilter::PinchZoomFilter(QWidget& view, Pinch pinch) : PinchZoomFilter(v
 
 PinchZoomFilter::PinchZoomFilter(QWidget& view, Pinch pinch, Options options)
     : QObject(&view), mPinch(std::move(pinch)), mOptions(options) {
-    watch(view);
-}
-
-void PinchZoomFilter::watch(QObject& object) {
-    object.installEventFilter(this);
-    for (QObject* child : object.children()) {
-        if (child->isWidgetType()) {
-            watch(*child);
-        }
-    }
+    watchWidgetTree(view, *this);
 }
 
 void PinchZoomFilter::pinchBy(const Pinch& pinch, double scale) {
@@ -44,12 +36,10 @@ void PinchZoomFilter::step(const Pinch& pinch, bool larger) {
 }
 
 bool PinchZoomFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child != nullptr && child->isWidgetType()) {
-            watch(*child);
-        }
+    if (watchAddedWidget(*event, *this)) {
         return false;
+    }
+    switch (event->type()) {
     case QEvent::Wheel:
         return wheel(*event);
     case QEvent::KeyPress:

@@ -52,7 +52,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(QObject& object);
     bool wheel(const QEvent& event);
     bool key(const QEvent& event);
     bool nativeGesture(const QEvent& event);

@@ -1,6 +1,7 @@
 #include "app/screens/reading/QtPaneScrollWatcher.h"
 
-#include <QChildEvent>
+#include "app/screens/reading/WidgetTreeWatch.h"
+
 #include <QKeyEvent>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -38,28 +39,14 @@ QtPaneScrollWatcher::QtPaneScrollWatcher(QWebEngineView& view, QObject* parent) 
     mRest.setInterval(kRestDelay);
     connect(&mRest, &QTimer::timeout, this, &QtPaneScrollWatcher::cameToRest);
     connect(view.page(), &QWebEnginePage::scrollPositionChanged, this, &QtPaneScrollWatcher::scrolled);
-    // The engine takes its input in a child widget that it makes (and may
-    // make again), so every child is watched as it comes.
-    watch(view);
-    for (QObject* child : view.children()) {
-        watch(*child);
-    }
+    watchWidgetTree(view, *this);
 }
 
-void QtPaneScrollWatcher::watch(QObject& object) {
-    if (object.isWidgetType()) {
-        object.removeEventFilter(this);
-        object.installEventFilter(this);
+bool QtPaneScrollWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (watchAddedWidget(*event, *this)) {
+        return false;
     }
-}
-
-bool QtPaneScrollWatcher::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (watched == &mView) {
-            watch(*static_cast<QChildEvent*>(event)->child());
-        }
-        break;
     case QEvent::Wheel:
     case QEvent::TouchBegin:
         readerInput();

@@ -28,7 +28,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void watch(QObject& object);
     void readerInput();
     void scrolled(QPointF position);
     void cameToRest();
