@@ -55,6 +55,19 @@ QString timeText(int totalSeconds) {
     return formatTime(totalSeconds / 60, totalSeconds % 60);
 }
 
+// Whether the playing phrase is coloured: yes unless the edition's setting
+// says no.
+bool phraseHighlightOn(services::Scripture& scripture) {
+    const services::Setting* setting =
+        scripture.libraryLoaded() ? scripture.settings().setting(kHighlightPhraseSetting) : nullptr;
+    return setting == nullptr || setting->boolValue();
+}
+
+std::string highlightColor(services::Scripture& scripture) {
+    services::EditionServices* services = scripture.services();
+    return services != nullptr ? services->colors().highlightColorValue() : "";
+}
+
 } // namespace
 
 void ScriptureViewController::connectAudioBars() {
@@ -511,16 +524,12 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
 
 void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
     ScripturePageViewController* page = mState.currentPageView;
-    services::EditionServices* services = scripture().services();
-    const services::Setting* highlightSetting =
-        scripture().libraryLoaded() ? scripture().settings().setting(kHighlightPhraseSetting) : nullptr;
-    const bool colour = highlightSetting == nullptr || highlightSetting->boolValue();
-    if (page != nullptr && colour) {
+    if (page != nullptr && phraseHighlightOn(scripture())) {
         // A page that has not loaded yet has no highlight to clear.
         if (mState.currentTiming != nullptr && page->webViewLoaded && page->webView() != nullptr) {
             scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
         }
-        page->highlightElement(timing.getLabel(), services != nullptr ? services->colors().highlightColorValue() : "");
+        page->highlightElement(timing.getLabel(), highlightColor(scripture()));
     }
     if (page != nullptr) {
         // The scroll measures the section headings again first when they moved.
@@ -531,9 +540,7 @@ void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
 }
 
 void ScriptureViewController::highlightAudioFileElement() {
-    const services::Setting* highlightSetting =
-        scripture().libraryLoaded() ? scripture().settings().setting(kHighlightPhraseSetting) : nullptr;
-    if (highlightSetting != nullptr && !highlightSetting->boolValue()) {
+    if (!phraseHighlightOn(scripture())) {
         return;
     }
     const services::AudioInfo* info = currentAudioInfo();
@@ -545,8 +552,7 @@ void ScriptureViewController::highlightAudioFileElement() {
     if (!mState.currentElementId.empty() && page->webViewLoaded && page->webView() != nullptr) {
         scripture().clearElementColor(mState.currentElementId, *page->webView());
     }
-    services::EditionServices* services = scripture().services();
-    page->highlightElement(id, services != nullptr ? services->colors().highlightColorValue() : "");
+    page->highlightElement(id, highlightColor(scripture()));
     page->scrollToVerse(id, true);
     mState.currentElementId = id;
 }
