@@ -2,12 +2,11 @@
 
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
+#include "StandInReadingRun.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
-#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/layouts/BCListTableViewController.h"
 #include "app/screens/layouts/CommonLayoutViewController.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
@@ -27,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,22 +74,13 @@ protected:
     static constexpr std::string_view kBsb = "Berean Standard Bible";
     static constexpr std::string_view kThird = "Third Test Bible";
 
-    struct Run {
-        explicit Run(LayoutFixture& fixture) : context(fixture.platform.platform()) {
+    struct Run : screens::testing::StandInReadingRun<FakeReadingScreen> {
+        explicit Run(LayoutFixture& fixture) : StandInReadingRun(fixture.platform.platform()) {
             Result loaded = context.scripture().loadLibrary();
             EXPECT_TRUE(loaded.isOk()) << loaded.describe();
             registerLayoutScenes(registry, context);
-            window.resize(1024, 768);
-            navigator.setRoot(
-                std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
-            window.show();
+            show();
         }
-
-        services::AppContext context;
-        screens::SceneRegistry registry;
-        QStackedWidget window;
-        screens::Navigator navigator{window, registry};
-        FakeReadingScreen* reading = new FakeReadingScreen;
     };
 
     // A third collection, "C03", with John only.

@@ -3,11 +3,10 @@
 #include "FakePlatform.h"
 #include "FakeReadingScreen.h"
 #include "SampleEditionCopy.h"
+#include "StandInReadingRun.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/navigation/PickerCells.h"
 #include "app/services/AppContext.h"
@@ -18,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,21 +37,13 @@ namespace vellumry::navigation::testing {
 // before they start.
 class PickerFixture : public ::testing::Test {
 protected:
-    struct Run {
-        explicit Run(PickerFixture& fixture) : context(fixture.platform.platform()) {
+    struct Run : screens::testing::StandInReadingRun<FakeReadingScreen> {
+        explicit Run(PickerFixture& fixture) : StandInReadingRun(fixture.platform.platform()) {
             Result loaded = context.scripture().loadLibrary();
             EXPECT_TRUE(loaded.isOk()) << loaded.describe();
             registerNavigationScenes(registry, context);
-            window.resize(1024, 768);
-            navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
-            window.show();
+            show();
         }
-
-        services::AppContext context;
-        screens::SceneRegistry registry;
-        QStackedWidget window;
-        screens::Navigator navigator{window, registry};
-        FakeReadingScreen* reading = new FakeReadingScreen;
     };
 
     void addJude() {

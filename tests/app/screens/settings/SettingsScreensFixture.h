@@ -3,11 +3,10 @@
 #include "FakePlatform.h"
 #include "FakeReadingScreen.h"
 #include "SampleSettings.h"
+#include "StandInReadingRun.h"
 #include "app/platform/fakes/FakeIdleInhibitor.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
-#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/services/AppContext.h"
 #include "scripture/config/ALSConfig.h"
@@ -15,7 +14,6 @@
 #include "support/TestData.h"
 
 #include <QListWidget>
-#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,8 +28,8 @@ namespace vellumry::settings::testing {
 // settings family's scenes. The stored values survive a new run.
 class SettingsScreensFixture : public ::testing::Test {
 protected:
-    struct Run {
-        explicit Run(SettingsScreensFixture& fixture) : context(fixture.platform.platform()) {
+    struct Run : screens::testing::StandInReadingRun<FakeReadingScreen> {
+        explicit Run(SettingsScreensFixture& fixture) : StandInReadingRun(fixture.platform.platform()) {
             context.setIdleInhibitor(fixture.idleInhibitor);
             Result loaded = context.scripture().loadLibrary();
             EXPECT_TRUE(loaded.isOk()) << loaded.describe();
@@ -39,17 +37,8 @@ protected:
             context.scripture().loadSettings({"en"});
             context.scripture().createDisplayWriter();
             registerSettingsScenes(registry, context, fixture.urlOpener, {"2.4", "117"});
-            window.resize(1024, 768);
-            auto root = std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading));
-            navigator.setRoot(std::move(root));
-            window.show();
+            show();
         }
-
-        services::AppContext context;
-        screens::SceneRegistry registry;
-        QStackedWidget window;
-        screens::Navigator navigator{window, registry};
-        FakeReadingScreen* reading = new FakeReadingScreen;
     };
 
     SettingsScreensFixture() { services::testing::addSampleSettings(assets); }
