@@ -76,11 +76,10 @@ TEST(Commands, checkOfTheSampleEdition_findsNoProblem) {
 TEST(Commands, checkOfABrokenEdition_reportsFileAndLine) {
     const CommandRun result = run(CommandLine::Command::Check, vellumry::test::dataPath("editions/broken"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err,
-              "JUD.usfm:1: text before the first marker is dropped\n"
-              "JUD.usfm:8: unknown marker \\zzz\n"
-              "3JN.usfm: the file is missing or cannot be read\n"
-              "3 problems found.\n");
+    EXPECT_EQ(result.err, "JUD.usfm:1: text before the first marker is dropped: \"a stray line before any marker\"\n"
+                          "JUD.usfm:8: unknown marker \\zzz\n"
+                          "3JN.usfm: the file is missing or cannot be read\n"
+                          "3 problems found.\n");
 }
 
 namespace {

@@ -344,7 +344,7 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
         described.push_back(problem.describe());
     }
     EXPECT_EQ(described, (std::vector<std::string>{
-                             "1: text before the first marker is dropped",
+                             "1: text before the first marker is dropped: \"stray text\"",
                              "3: unknown marker \\zzz",
                              "4: chapter number 123456 is beyond 99999; its text goes into chapter 1",
                              "5: unknown marker \\yy",
