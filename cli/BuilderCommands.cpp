@@ -72,6 +72,7 @@ int runEpub(const CommandLine& commandLine, Edition& edition, std::ostream& err)
     EditionEpub::Options options;
     options.collectionId = commandLine.collection;
     options.progress = [&err](std::string_view sentence) { err << sentence << ".\n" << std::flush; };
+    options.warning = [&err](std::string_view sentence) { err << "Warning: " << sentence << ".\n" << std::flush; };
     const std::filesystem::path& output = *commandLine.output;
     if (const Result written = EditionEpub::write(edition, output, options); !written) {
         err << "The EPUB book cannot be written: " << written.describe() << ".\n";
