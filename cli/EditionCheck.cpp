@@ -76,6 +76,9 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
                 empty.file = book.getFilename();
                 problems.push_back(std::move(empty));
             }
+            // The book is checked: its text goes now, while its memory is at
+            // hand to be used for the next one.
+            book.clearForReload();
         }
     }
     return problems;

@@ -20,22 +20,29 @@ bool isDigit(char c) {
 }
 
 // The leading digits of the text read as a number; none without digits or
-// beyond the largest number the reader takes.
+// beyond the largest number the reader takes. Read by hand: every verse
+// goes through here.
 std::optional<int32_t> leadingNumber(std::string_view text) {
+    int64_t number = 0;
     std::size_t end = 0;
-    while (end < text.size() && isDigit(text[end])) {
-        ++end;
+    for (; end < text.size() && isDigit(text[end]); ++end) {
+        number = std::min<int64_t>(number * 10 + (text[end] - '0'), int64_t{kMaxChapterOrVerseNumber} + 1);
     }
-    return end == 0 ? std::nullopt : readBoundedChapterOrVerseNumber(text.substr(0, end));
+    if (end == 0 || number > kMaxChapterOrVerseNumber) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(number);
 }
 
 // Where the second number of a verse range "5-7" (or "5–7") starts; npos
 // for a single verse.
 std::size_t rangeEndStart(std::string_view index) {
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const std::size_t at = index.find(dash);
-        if (at != std::string_view::npos) {
-            return at + dash.size();
+    for (std::size_t at = 0; at < index.size(); ++at) {
+        if (index[at] == '-') {
+            return at + 1;
+        }
+        if (index.substr(at).starts_with("\u2013")) {
+            return at + 3;
         }
     }
     return std::string_view::npos;
@@ -118,7 +125,8 @@ void SfmFaultFinder::readMarker(const SfmLineParts& line) {
     }
     const std::string_view name = sfmMarkerName(marker);
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
-    if (!isKnown(name)) {
+    // The line's own definition spares a look-up for nearly every line.
+    if (line.definition == nullptr && !isKnown(name)) {
         record(mLine, "unknown marker \\" + std::string(name));
     }
     // A comment, a published chapter character or a picture line leaves the
@@ -208,17 +216,19 @@ void SfmFaultFinder::readVerse(std::string_view index) {
             to = *last;
         }
     }
-    if (const auto first = mVerseLines.find(*from); first != mVerseLines.end()) {
-        record(mLine,
-               "verse " + std::to_string(*from) + " appears again; first at line " + std::to_string(first->second));
+    const auto first = static_cast<std::size_t>(*from);
+    if (first < mVerseLines.size() && mVerseLines[first] != 0) {
+        record(mLine, "verse " + std::to_string(*from) + " appears again; first at line " +
+                          std::to_string(mVerseLines[first]));
     } else if (*from <= mLastVerse) {
         record(mLine, "verse " + std::string(index) + " comes after verse " + std::to_string(mLastVerse));
     }
-    // A range of more verses than any chapter has is recorded by its ends.
-    constexpr int32_t kLongestRange = 200;
-    for (int32_t verse = *from; verse <= to; verse = (verse == *from && to - *from > kLongestRange) ? to : verse + 1) {
-        mVerseLines.emplace(verse, mLine);
+    const auto last = static_cast<std::size_t>(to);
+    if (last >= mVerseLines.size()) {
+        mVerseLines.resize(last + 1, 0);
     }
+    std::fill(mVerseLines.begin() + static_cast<std::ptrdiff_t>(first),
+              mVerseLines.begin() + static_cast<std::ptrdiff_t>(last) + 1, mLine);
     mLastVerse = std::max(mLastVerse, to);
 }
 

@@ -77,8 +77,9 @@ private:
     std::optional<std::size_t> mTextBeforeChapterLine;
     // The element being read is body text before the first chapter.
     bool mBodyBeforeChapter = false;
-    // Verse number to the line of its marker, in the current chapter.
-    std::unordered_map<int32_t, std::size_t> mVerseLines;
+    // By verse number, the line of its marker in the current chapter (0 for
+    // none yet): a list, as verse numbers are small and dense.
+    std::vector<std::size_t> mVerseLines;
     int32_t mLastVerse = 0;
 
     std::vector<OpenSpan> mOpen;
