@@ -188,3 +188,24 @@ TEST(Commands, editionsThatCannotBeOpened_areExplained) {
         EXPECT_EQ(result.err, c.error);
     }
 }
+
+TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
+    const CommandRun jude = run(CommandLine::Command::Page, vellumry::test::dataPath("editions/varied"), "JUD", "1");
+    ASSERT_EQ(jude.exitCode, 0) << jude.err;
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(jude.out));
+    // The text of the page, without the page's scripts.
+    const std::size_t bodyStart = jude.out.find("<body");
+    const std::string body = jude.out.substr(bodyStart, jude.out.find("<script", bodyStart) - bodyStart);
+    // Markers, attribute lists, and callers run into their notes' markers.
+    for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "+\\fr", ">+<"}) {
+        EXPECT_EQ(body.find(raw), std::string::npos) << raw;
+    }
+    // The label's note is a note; the styled published verse number is its text.
+    EXPECT_NE(body.find("<div class=\"cl\">Chapter One<span class=\"footnote\"><a href=\"F-0\">"), std::string::npos);
+    EXPECT_NE(body.find("<span class=\"v\">1a</span>"), std::string::npos);
+    EXPECT_NE(body.find("Mercy to you be multiplied."), std::string::npos);
+    // Each of the three notes opens as a note.
+    for (const std::string_view note : {"F-0", "F-1", "F-2"}) {
+        EXPECT_NE(body.find(note), std::string::npos) << note;
+    }
+}
