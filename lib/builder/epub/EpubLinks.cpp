@@ -88,7 +88,25 @@ std::unordered_set<std::string> idsOfPage(std::string_view content) {
 }
 
 std::size_t renameRepeatedIds(std::string& page) {
-    const std::unordered_set<std::string> all = idsOfPage(page);
+    // Most pages repeat nothing: one pass finds that out.
+    std::unordered_set<std::string_view> all;
+    bool repeats = false;
+    for (std::size_t at = page.find(kIdAttribute); at != std::string::npos;) {
+        const std::size_t start = at + kIdAttribute.size();
+        const std::size_t end = page.find('"', start);
+        if (end == std::string::npos) {
+            break;
+        }
+        repeats = !all.insert(std::string_view(page).substr(start, end - start)).second || repeats;
+        at = page.find(kIdAttribute, end);
+    }
+    if (!repeats) {
+        return 0;
+    }
+    std::unordered_set<std::string> taken;
+    for (const std::string_view id : all) {
+        taken.emplace(id);
+    }
     std::unordered_set<std::string> seen;
     std::size_t renamed = 0;
     std::size_t at = page.find(kIdAttribute);
@@ -102,7 +120,7 @@ std::size_t renameRepeatedIds(std::string& page) {
         std::size_t next = end;
         if (!seen.insert(id).second) {
             std::string fresh;
-            for (int copy = 2; fresh.empty() || all.contains(fresh) || seen.contains(fresh); ++copy) {
+            for (int copy = 2; fresh.empty() || taken.contains(fresh) || seen.contains(fresh); ++copy) {
                 fresh = id + "-" + std::to_string(copy);
             }
             seen.insert(fresh);
