@@ -1,6 +1,7 @@
 #include "app/platform/qt/QtAudioPlayer.h"
 
 #include "app/platform/MainLoop.h"
+#include "app/platform/qt/QtAudioOutputs.h"
 #include "common/utils/Log.h"
 
 #include <QAudioOutput>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vellumry::platform {
 
@@ -21,12 +23,24 @@ constexpr int kSeekCheckIntervalMs = 20;
 constexpr int kSeekChecksAllowed = 250; // five seconds
 constexpr int kSeekRetryEvery = 10;
 
+constexpr const char* kOutputLostMessage = "The sound device is no longer there: playback has been paused";
+
 } // namespace
 
 QtAudioPlayer::QtAudioPlayer(MainLoop& loop, QObject* parent)
-    : QObject(parent), mLoop(loop), mOutput(std::make_unique<QAudioOutput>()),
+    : QObject(parent), mLoop(loop), mOwnedOutputs(std::make_unique<QtAudioOutputs>()), mOutputs(*mOwnedOutputs),
       mPlayer(std::make_unique<QMediaPlayer>()) {
-    mPlayer->setAudioOutput(mOutput.get());
+    start();
+}
+
+QtAudioPlayer::QtAudioPlayer(MainLoop& loop, AudioOutputs& outputs, QObject* parent)
+    : QObject(parent), mLoop(loop), mOutputs(outputs), mPlayer(std::make_unique<QMediaPlayer>()) {
+    start();
+}
+
+void QtAudioPlayer::start() {
+    followOutputs();
+    mOutputs.setChangeHandler([this] { followOutputs(); });
     mPositionTimer.setInterval(kPositionIntervalMs);
     mSeekTimer.setInterval(kSeekCheckIntervalMs);
 
@@ -77,11 +91,77 @@ QtAudioPlayer::QtAudioPlayer(MainLoop& loop, QObject* parent)
         }
     });
     connect(mPlayer.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
-        reportFailure("Audio file cannot be played: " + message.toStdString());
+        // Before the file was ready the file is at fault; after, the engine
+        // or its output is.
+        if (!mReadyReported) {
+            reportFailure("Audio file cannot be played: " + message.toStdString());
+        } else {
+            stopForOutput("Audio playback stopped: " + message.toStdString());
+        }
     });
 }
 
-QtAudioPlayer::~QtAudioPlayer() = default;
+QtAudioPlayer::~QtAudioPlayer() {
+    mOutputs.setChangeHandler(nullptr);
+}
+
+void QtAudioPlayer::followOutputs() {
+    const AudioOutputStep step =
+        nextAudioOutput(mOutput ? std::optional(mOutputInUse) : std::nullopt, mOutputs.outputIds());
+    if (step.lost) {
+        stopForOutput(kOutputLostMessage);
+    }
+    if (step.setUp) {
+        setUpOutput(*step.setUp);
+    }
+}
+
+void QtAudioPlayer::setUpOutput(const std::string& id) {
+    // A new output rather than a new device on the old one: with no device
+    // only a new output gets the engine's own sink, which keeps to the clock.
+    auto output = std::make_unique<QAudioOutput>(QtAudioOutputs::device(id));
+    if (mOutput) {
+        output->setVolume(mOutput->volume());
+    }
+    mPlayer->setAudioOutput(output.get());
+    mOutput = std::move(output);
+    mOutputInUse = id;
+}
+
+void QtAudioPlayer::stopForOutput(const std::string& message) {
+    if (!mLoadAgain && !mPlayer->source().isEmpty()) {
+        mHeldPosition = position();
+        mLoadAgain = true;
+    }
+    const bool wasPlaying = mPlaying;
+    mPlaying = false;
+    mPositionTimer.stop();
+    mPlayer->pause();
+    // The engine may tell of one failure several times; only a stop of
+    // playback is news.
+    if (!wasPlaying) {
+        return;
+    }
+    log::write(message);
+    postEvent([message](Events& events) {
+        if (events.interrupted) {
+            events.interrupted(message);
+        }
+    });
+}
+
+void QtAudioPlayer::loadAgainAtHeldPosition() {
+    mLoadAgain = false;
+    const QUrl source = mPlayer->source();
+    mPlayer->stop();
+    // Qt ignores the source it already has.
+    mPlayer->setSource(QUrl());
+    mPlayer->setSource(source);
+    finishSeek(false);
+    mSeekTarget = mHeldPosition.value_or(0);
+    mSeekStarted = false;
+    mSeekIsResume = true;
+}
 
 void QtAudioPlayer::reportFailure(const std::string& message) {
     mPlaying = false;
@@ -116,6 +196,8 @@ bool QtAudioPlayer::isReady() const {
 
 void QtAudioPlayer::load(const std::filesystem::path& file) {
     finishSeek(false);
+    mHeldPosition.reset();
+    mLoadAgain = false;
     mPlaying = false;
     mReadyReported = false;
     mFailureReported = false;
@@ -133,6 +215,9 @@ void QtAudioPlayer::load(const std::filesystem::path& file) {
 void QtAudioPlayer::play() {
     if (mPlayer->source().isEmpty()) {
         return;
+    }
+    if (mLoadAgain) {
+        loadAgainAtHeldPosition();
     }
     mPlaying = true;
     mRateApplied = false;
@@ -153,6 +238,16 @@ void QtAudioPlayer::setRate(double rate) {
 }
 
 void QtAudioPlayer::seek(std::int64_t positionMs, SeekDone done) {
+    if (mLoadAgain) {
+        // The file is loaded anew at the next play(), from here.
+        mHeldPosition = std::max<std::int64_t>(positionMs, 0);
+        mLoop.post([done = std::move(done)] {
+            if (done) {
+                done(true);
+            }
+        });
+        return;
+    }
     finishSeek(false);
     mSeekTarget = std::max<std::int64_t>(positionMs, 0);
     mSeekDone = std::move(done);
@@ -193,6 +288,9 @@ void QtAudioPlayer::finishSeek(bool finished) {
     mSeekTimer.stop();
     mSeekTarget.reset();
     mSeekStarted = false;
+    if (std::exchange(mSeekIsResume, false)) {
+        mHeldPosition.reset();
+    }
     if (SeekDone done = std::move(mSeekDone)) {
         mSeekDone = nullptr;
         mLoop.post([done = std::move(done), finished]() { done(finished); });
@@ -200,7 +298,7 @@ void QtAudioPlayer::finishSeek(bool finished) {
 }
 
 std::int64_t QtAudioPlayer::position() const {
-    return mPlayer->position();
+    return mHeldPosition.value_or(mPlayer->position());
 }
 
 std::optional<std::int64_t> QtAudioPlayer::duration() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/AudioOutputs.h"
 #include "app/platform/AudioPlayer.h"
 
 #include <QObject>
@@ -15,10 +16,18 @@ namespace vellumry::platform {
 class MainLoop;
 
 // The audio player over Qt Multimedia's QMediaPlayer (GStreamer on Linux).
+// Its output follows the machine's sound outputs: the default device, or,
+// with none, the engine's own sink, which then keeps to the clock. When the
+// device in use goes away, or the engine fails while the file plays, the
+// player pauses, reports it once, and plays on from there at the next
+// play(), on the file loaded anew.
 class QtAudioPlayer final : public QObject, public AudioPlayer {
     Q_OBJECT
 public:
+    // On the outputs Qt Multimedia lists.
     explicit QtAudioPlayer(MainLoop& loop, QObject* parent = nullptr);
+    // On these outputs, which must outlive the player.
+    QtAudioPlayer(MainLoop& loop, AudioOutputs& outputs, QObject* parent = nullptr);
     ~QtAudioPlayer() override;
     Q_DISABLE_COPY_MOVE(QtAudioPlayer)
 
@@ -35,7 +44,15 @@ public:
     void setVolume(double volume) override;
     double volume() const override;
 
+    // The output set up last: a device's id, "" for the engine's own sink.
+    const std::string& outputInUse() const { return mOutputInUse; }
+
 private:
+    void start();
+    void followOutputs();
+    void setUpOutput(const std::string& id);
+    void stopForOutput(const std::string& message);
+    void loadAgainAtHeldPosition();
     bool isReady() const;
     void startSeek();
     void checkSeek();
@@ -44,6 +61,9 @@ private:
     void postEvent(std::function<void(Events&)> deliver);
 
     MainLoop& mLoop;
+    std::unique_ptr<AudioOutputs> mOwnedOutputs;
+    AudioOutputs& mOutputs;
+    std::string mOutputInUse;
     // Declared before the player that uses it, so the player goes first.
     std::unique_ptr<QAudioOutput> mOutput;
     std::unique_ptr<QMediaPlayer> mPlayer;
@@ -63,6 +83,11 @@ private:
     bool mSeekStarted = false;
     int mSeekChecks = 0;
     SeekDone mSeekDone;
+    // After the output stopped playback: the position to go on from, told
+    // as the position until the file loaded anew has got there.
+    std::optional<std::int64_t> mHeldPosition;
+    bool mLoadAgain = false;
+    bool mSeekIsResume = false;
 };
 
 } // namespace vellumry::platform
