@@ -3,8 +3,10 @@
 // follow. Run on a machine with no sound device it shows whether the output
 // keeps the clock there too. The roads into playback that the reading screen
 // takes: play at once after loading, play once the file is ready, play after
-// a seek and seek while playing, at normal speed and at a reader's 1.5.
+// a seek, seek while playing, and play on after the sound device went away,
+// at normal speed and at a reader's 1.5.
 
+#include "app/platform/fakes/FakeAudioOutputs.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "app/platform/qt/QtMainLoop.h"
 
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -36,7 +39,7 @@ bool runUntil(const std::function<bool()>& condition, int limitMs = 10'000) {
     return true;
 }
 
-enum class Start { AtOnce, WhenReady, AfterSeek, SeekWhilePlaying };
+enum class Start { AtOnce, WhenReady, AfterSeek, SeekWhilePlaying, AfterDeviceLoss };
 
 // The speed asked for is the benchmark's argument in hundredths.
 void measureRate(benchmark::State& state, Start start) {
@@ -44,7 +47,16 @@ void measureRate(benchmark::State& state, Start start) {
     vellumry::platform::QtMainLoop loop;
     double rates = 0;
     for (auto _ : state) {
-        vellumry::platform::QtAudioPlayer player(loop);
+        // A device that the scripted list lets go, for the road after its
+        // loss; the machine's own outputs otherwise.
+        vellumry::platform::FakeAudioOutputs listed({"speakers"});
+        std::optional<vellumry::platform::QtAudioPlayer> owned;
+        if (start == Start::AfterDeviceLoss) {
+            owned.emplace(loop, listed);
+        } else {
+            owned.emplace(loop);
+        }
+        vellumry::platform::QtAudioPlayer& player = *owned;
         bool ready = false;
         player.setEvents({.position = nullptr,
                           .ended = nullptr,
@@ -83,6 +95,13 @@ void measureRate(benchmark::State& state, Start start) {
             const std::int64_t landed = player.position();
             runUntil([&player, landed] { return player.position() > landed; });
         }
+        if (start == Start::AfterDeviceLoss) {
+            // Paused by the loss; played on on the engine's own sink.
+            listed.setOutputs({});
+            player.play();
+            const std::int64_t held = player.position();
+            runUntil([&player, held] { return player.position() > held + 200; });
+        }
         const std::int64_t begun = player.position();
         QElapsedTimer wall;
         wall.start();
@@ -115,12 +134,17 @@ void BM_PlaybackRateSeekWhilePlaying(benchmark::State& state) {
     measureRate(state, Start::SeekWhilePlaying);
 }
 
+void BM_PlaybackRateAfterDeviceLoss(benchmark::State& state) {
+    measureRate(state, Start::AfterDeviceLoss);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlaybackRateAtOnce)->Arg(100)->Arg(150)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackRateWhenReady)->Arg(100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackRateAfterSeek)->Arg(100)->Arg(150)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaybackRateSeekWhilePlaying)->Arg(100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaybackRateAfterDeviceLoss)->Arg(100)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {

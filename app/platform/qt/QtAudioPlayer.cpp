@@ -28,22 +28,17 @@ constexpr const char* kOutputLostMessage = "The sound device is no longer there:
 } // namespace
 
 QtAudioPlayer::QtAudioPlayer(MainLoop& loop, QObject* parent)
-    : QObject(parent), mLoop(loop), mOwnedOutputs(std::make_unique<QtAudioOutputs>()), mOutputs(*mOwnedOutputs),
-      mPlayer(std::make_unique<QMediaPlayer>()) {
-    start();
-}
+    : QtAudioPlayer(loop, std::make_unique<QtAudioOutputs>(), parent) {}
 
 QtAudioPlayer::QtAudioPlayer(MainLoop& loop, AudioOutputs& outputs, QObject* parent)
-    : QObject(parent), mLoop(loop), mOutputs(outputs), mPlayer(std::make_unique<QMediaPlayer>()) {
-    start();
-}
+    : QtAudioPlayer(loop, std::unique_ptr<AudioOutputs>(), parent, &outputs) {}
 
-void QtAudioPlayer::start() {
-    followOutputs();
-    mOutputs.setChangeHandler([this] { followOutputs(); });
+QtAudioPlayer::QtAudioPlayer(MainLoop& loop, std::unique_ptr<AudioOutputs> owned, QObject* parent,
+                             AudioOutputs* outputs)
+    : QObject(parent), mLoop(loop), mOwnedOutputs(std::move(owned)),
+      mOutputs(outputs != nullptr ? *outputs : *mOwnedOutputs) {
     mPositionTimer.setInterval(kPositionIntervalMs);
     mSeekTimer.setInterval(kSeekCheckIntervalMs);
-
     connect(&mPositionTimer, &QTimer::timeout, this, [this]() {
         // Each report carries the position at the time of the tick.
         postEvent([positionMs = position()](Events& events) {
@@ -53,7 +48,49 @@ void QtAudioPlayer::start() {
         });
     });
     connect(&mSeekTimer, &QTimer::timeout, this, &QtAudioPlayer::checkSeek);
-    connect(mPlayer.get(), &QMediaPlayer::positionChanged, this, [this]() {
+    followOutputs();
+    mOutputs.setChangeHandler([this] { followOutputs(); });
+}
+
+QtAudioPlayer::~QtAudioPlayer() {
+    mOutputs.setChangeHandler(nullptr);
+    // The player goes before the output it plays on.
+    mPlayer.reset();
+}
+
+void QtAudioPlayer::followOutputs() {
+    const AudioOutputStep step =
+        nextAudioOutput(mPlayer ? std::optional(mOutputInUse) : std::nullopt, mOutputs.outputIds());
+    if (step.lost) {
+        stopForOutput(kOutputLostMessage);
+    }
+    if (step.setUp) {
+        setUpOutput(*step.setUp);
+    }
+}
+
+void QtAudioPlayer::setUpOutput(const std::string& id) {
+    mOutputInUse = id;
+    if (mSource.isEmpty()) {
+        buildEngine();
+        return;
+    }
+    // The file goes on from where it is on an engine for the new output.
+    const bool wasPlaying = mPlaying;
+    holdPosition();
+    if (wasPlaying) {
+        play();
+    }
+}
+
+void QtAudioPlayer::buildEngine() {
+    // With no device only a new output gets the engine's own sink, which
+    // keeps to the clock.
+    auto output = std::make_unique<QAudioOutput>(QtAudioOutputs::device(mOutputInUse));
+    output->setVolume(static_cast<float>(mVolume));
+    auto player = std::make_unique<QMediaPlayer>();
+    player->setAudioOutput(output.get());
+    connect(player.get(), &QMediaPlayer::positionChanged, this, [this]() {
         if (mPlaying && !mRateApplied) {
             // GStreamer drops a rate set before the playing pipeline moves;
             // set it again once the position does. Qt skips a rate equal to
@@ -65,78 +102,53 @@ void QtAudioPlayer::start() {
             }
         }
     });
-    connect(mPlayer.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {
-            mPlaying = false;
-            mPositionTimer.stop();
+    connect(player.get(), &QMediaPlayer::mediaStatusChanged, this, &QtAudioPlayer::engineStatusChanged);
+    connect(player.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& message) { engineFailed(message.toStdString()); });
+    mPlayer.reset();
+    mOutput = std::move(output);
+    mPlayer = std::move(player);
+}
+
+void QtAudioPlayer::engineStatusChanged(QMediaPlayer::MediaStatus status) {
+    if (status == QMediaPlayer::EndOfMedia) {
+        mPlaying = false;
+        mPositionTimer.stop();
+        postEvent([](Events& events) {
+            if (events.ended) {
+                events.ended();
+            }
+        });
+    } else if (status == QMediaPlayer::InvalidMedia) {
+        engineFailed(mPlayer->errorString().toStdString());
+    } else if (isReady()) {
+        if (!mReadyReported) {
+            mReadyReported = true;
             postEvent([](Events& events) {
-                if (events.ended) {
-                    events.ended();
+                if (events.ready) {
+                    events.ready();
                 }
             });
-        } else if (status == QMediaPlayer::InvalidMedia) {
-            reportFailure("Audio file cannot be played: " + mPlayer->errorString().toStdString());
-        } else if (isReady()) {
-            if (!mReadyReported) {
-                mReadyReported = true;
-                postEvent([](Events& events) {
-                    if (events.ready) {
-                        events.ready();
-                    }
-                });
-            }
-            if (mSeekTarget && !mSeekStarted) {
-                startSeek();
-            }
         }
-    });
-    connect(mPlayer.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
-        // Before the file was ready the file is at fault; after, the engine
-        // or its output is.
-        if (!mReadyReported) {
-            reportFailure("Audio file cannot be played: " + message.toStdString());
-        } else {
-            stopForOutput("Audio playback stopped: " + message.toStdString());
+        if (mSeekTarget && !mSeekStarted) {
+            startSeek();
         }
-    });
-}
-
-QtAudioPlayer::~QtAudioPlayer() {
-    mOutputs.setChangeHandler(nullptr);
-}
-
-void QtAudioPlayer::followOutputs() {
-    const AudioOutputStep step =
-        nextAudioOutput(mOutput ? std::optional(mOutputInUse) : std::nullopt, mOutputs.outputIds());
-    if (step.lost) {
-        stopForOutput(kOutputLostMessage);
-    }
-    if (step.setUp) {
-        setUpOutput(*step.setUp);
     }
 }
 
-void QtAudioPlayer::setUpOutput(const std::string& id) {
-    // A new output rather than a new device on the old one: with no device
-    // only a new output gets the engine's own sink, which keeps to the clock.
-    auto output = std::make_unique<QAudioOutput>(QtAudioOutputs::device(id));
-    if (mOutput) {
-        output->setVolume(mOutput->volume());
+void QtAudioPlayer::engineFailed(const std::string& message) {
+    // Before the file was ready the file is at fault; after, the engine or
+    // its output is.
+    if (!mReadyReported) {
+        reportFailure("Audio file cannot be played: " + message);
+    } else {
+        stopForOutput("Audio playback stopped: " + message);
     }
-    mPlayer->setAudioOutput(output.get());
-    mOutput = std::move(output);
-    mOutputInUse = id;
 }
 
 void QtAudioPlayer::stopForOutput(const std::string& message) {
-    if (!mLoadAgain && !mPlayer->source().isEmpty()) {
-        mHeldPosition = position();
-        mLoadAgain = true;
-    }
     const bool wasPlaying = mPlaying;
-    mPlaying = false;
-    mPositionTimer.stop();
-    mPlayer->pause();
+    holdPosition();
     // The engine may tell of one failure several times; only a stop of
     // playback is news.
     if (!wasPlaying) {
@@ -150,15 +162,23 @@ void QtAudioPlayer::stopForOutput(const std::string& message) {
     });
 }
 
+void QtAudioPlayer::holdPosition() {
+    if (!mLoadAgain && !mSource.isEmpty()) {
+        mHeldPosition = position();
+        mLoadAgain = true;
+    }
+    finishSeek(false);
+    mPlaying = false;
+    mPositionTimer.stop();
+    mPlayer->pause();
+}
+
 void QtAudioPlayer::loadAgainAtHeldPosition() {
     mLoadAgain = false;
-    const QUrl source = mPlayer->source();
-    mPlayer->stop();
-    // Qt ignores the source it already has.
-    mPlayer->setSource(QUrl());
-    mPlayer->setSource(source);
-    finishSeek(false);
-    mSeekTarget = mHeldPosition.value_or(0);
+    const std::optional<std::int64_t> resumeAt = mHeldPosition;
+    buildEngine();
+    mPlayer->setSource(mSource);
+    mSeekTarget = resumeAt.value_or(0);
     mSeekStarted = false;
     mSeekIsResume = true;
 }
@@ -197,23 +217,26 @@ bool QtAudioPlayer::isReady() const {
 void QtAudioPlayer::load(const std::filesystem::path& file) {
     finishSeek(false);
     mHeldPosition.reset();
-    mLoadAgain = false;
+    // An engine that stopped for its output is not used again.
+    if (std::exchange(mLoadAgain, false)) {
+        buildEngine();
+    }
     mPlaying = false;
     mReadyReported = false;
     mFailureReported = false;
     mPositionTimer.stop();
     mPlayer->stop();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        mPlayer->setSource(QUrl());
+    mSource = std::filesystem::is_regular_file(file, error) ? QUrl::fromLocalFile(QString::fromStdString(file.string()))
+                                                            : QUrl();
+    mPlayer->setSource(mSource);
+    if (mSource.isEmpty()) {
         reportFailure("Audio file not found: " + file.string());
-        return;
     }
-    mPlayer->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 void QtAudioPlayer::play() {
-    if (mPlayer->source().isEmpty()) {
+    if (mSource.isEmpty()) {
         return;
     }
     if (mLoadAgain) {
@@ -307,11 +330,8 @@ std::optional<std::int64_t> QtAudioPlayer::duration() const {
 }
 
 void QtAudioPlayer::setVolume(double volume) {
-    mOutput->setVolume(static_cast<float>(std::clamp(volume, 0.0, 1.0)));
-}
-
-double QtAudioPlayer::volume() const {
-    return static_cast<double>(mOutput->volume());
+    mVolume = std::clamp(volume, 0.0, 1.0);
+    mOutput->setVolume(static_cast<float>(mVolume));
 }
 
 } // namespace vellumry::platform

@@ -3,13 +3,14 @@
 #include "app/platform/AudioOutputs.h"
 #include "app/platform/AudioPlayer.h"
 
+#include <QMediaPlayer>
 #include <QObject>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
 class QAudioOutput;
-class QMediaPlayer;
 
 namespace vellumry::platform {
 
@@ -18,9 +19,9 @@ class MainLoop;
 // The audio player over Qt Multimedia's QMediaPlayer (GStreamer on Linux).
 // Its output follows the machine's sound outputs: the default device, or,
 // with none, the engine's own sink, which then keeps to the clock. When the
-// device in use goes away, or the engine fails while the file plays, the
-// player pauses, reports it once, and plays on from there at the next
-// play(), on the file loaded anew.
+// device in use goes away, or the engine fails once the file played, the
+// player pauses and reports it once; the next play() goes on from there on a
+// new engine (the old one's pipeline does not survive a change of sink).
 class QtAudioPlayer final : public QObject, public AudioPlayer {
     Q_OBJECT
 public:
@@ -42,16 +43,22 @@ public:
     std::int64_t position() const override;
     std::optional<std::int64_t> duration() const override;
     void setVolume(double volume) override;
-    double volume() const override;
+    double volume() const override { return mVolume; }
 
     // The output set up last: a device's id, "" for the engine's own sink.
     const std::string& outputInUse() const { return mOutputInUse; }
 
 private:
-    void start();
+    QtAudioPlayer(MainLoop& loop, std::unique_ptr<AudioOutputs> owned, QObject* parent,
+                  AudioOutputs* outputs = nullptr);
     void followOutputs();
     void setUpOutput(const std::string& id);
+    // A new QMediaPlayer on a new output for the device in use, empty.
+    void buildEngine();
+    void engineStatusChanged(QMediaPlayer::MediaStatus status);
+    void engineFailed(const std::string& message);
     void stopForOutput(const std::string& message);
+    void holdPosition();
     void loadAgainAtHeldPosition();
     bool isReady() const;
     void startSeek();
@@ -67,6 +74,8 @@ private:
     // Declared before the player that uses it, so the player goes first.
     std::unique_ptr<QAudioOutput> mOutput;
     std::unique_ptr<QMediaPlayer> mPlayer;
+    QUrl mSource;
+    double mVolume = 1.0;
     QTimer mPositionTimer;
     QTimer mSeekTimer;
     // Shared with the events waiting on the loop, which are dropped once the

@@ -348,6 +348,7 @@ void ScriptureViewController::findNextTiming(int move) {
             book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
+            pausedAtTheEdge();
             return;
         }
         if (timing->getStoryBookPageNumber() == mState.chapterNumber) {
@@ -369,6 +370,7 @@ void ScriptureViewController::findNextTiming(int move) {
     const bool back = move == Constants::audioMovePrevious || move == Constants::audioMoveRewind;
     const bool wasPlaying = mState.wasPlaying;
     if (!(back ? previousChapter() : nextChapter())) {
+        pausedAtTheEdge();
         return;
     }
     mState.wasPlaying = wasPlaying;
@@ -385,6 +387,12 @@ void ScriptureViewController::findNextTiming(int move) {
     } else {
         startAudio(mState.wasPlaying);
     }
+}
+
+void ScriptureViewController::pausedAtTheEdge() {
+    // Nothing to move to: playback stays paused, and the bar says so, so
+    // that play goes on from here.
+    updateAudioButtons(true);
 }
 
 void ScriptureViewController::playFromTiming(const ALSTiming& timing) {

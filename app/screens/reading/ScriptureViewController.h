@@ -431,6 +431,8 @@ private:
     // A clip that ended or will not play gives the player back to the
     // chapter's own audio.
     void endAudioClip();
+    // A move by timings that found nothing to move to, at the book's edge.
+    void pausedAtTheEdge();
     // The audio's colour taken off that page: an element's, the current
     // timing's.
     void clearElementHighlight(const std::string& id, ScripturePageViewController* page);
