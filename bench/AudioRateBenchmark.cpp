@@ -39,6 +39,12 @@ bool runUntil(const std::function<bool()>& condition, int limitMs = 10'000) {
     return true;
 }
 
+bool seeks(vellumry::platform::QtAudioPlayer& player) {
+    bool sought = false;
+    player.seek(kSeekMs, [&sought](bool finished) { sought = finished; });
+    return runUntil([&sought] { return sought; });
+}
+
 enum class Start { AtOnce, WhenReady, AfterSeek, SeekWhilePlaying, AfterDeviceLoss };
 
 // The speed asked for is the benchmark's argument in hundredths.
@@ -68,13 +74,9 @@ void measureRate(benchmark::State& state, Start start) {
             state.SkipWithError("the recording did not load");
             return;
         }
-        if (start == Start::AfterSeek) {
-            bool sought = false;
-            player.seek(kSeekMs, [&sought](bool finished) { sought = finished; });
-            if (!runUntil([&sought] { return sought; })) {
-                state.SkipWithError("the seek did not finish");
-                return;
-            }
+        if (start == Start::AfterSeek && !seeks(player)) {
+            state.SkipWithError("the seek did not finish");
+            return;
         }
         const std::int64_t from = player.position();
         player.setRate(asked);
@@ -86,9 +88,7 @@ void measureRate(benchmark::State& state, Start start) {
             return;
         }
         if (start == Start::SeekWhilePlaying) {
-            bool sought = false;
-            player.seek(kSeekMs, [&sought](bool finished) { sought = finished; });
-            if (!runUntil([&sought] { return sought; })) {
+            if (!seeks(player)) {
                 state.SkipWithError("the seek did not finish");
                 return;
             }
