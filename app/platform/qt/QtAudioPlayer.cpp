@@ -163,11 +163,14 @@ void QtAudioPlayer::stopForOutput(const std::string& message) {
 }
 
 void QtAudioPlayer::holdPosition() {
+    // Taken before the seek ends: a file being loaded again still tells the
+    // position it goes on from.
+    const std::int64_t at = position();
+    finishSeek(false);
     if (!mLoadAgain && !mSource.isEmpty()) {
-        mHeldPosition = position();
+        mHeldPosition = at;
         mLoadAgain = true;
     }
-    finishSeek(false);
     mPlaying = false;
     mPositionTimer.stop();
     mPlayer->pause();
