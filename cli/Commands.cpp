@@ -1,11 +1,12 @@
 #include "Commands.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "BuilderCommands.h"
 #include "CommandSupport.h"
 #include "EditionCheck.h"
+#include "ImportCommands.h"
+#include "OutputFile.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"
@@ -18,7 +19,6 @@
 namespace vellumry::cli {
 
 namespace {
-
 
 // The application shows a page with the assets folder as its base address,
 // so that its style sheet, fonts and pictures resolve there; a page written
@@ -34,7 +34,8 @@ std::string withAssetsBase(std::string page, const std::filesystem::path& assets
 
 bool hasText(const ALSChapter& chapter) { return chapter.getElements().size() > 0; }
 
-int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out, std::ostream& err) {
+int runPage(const CommandLine& commandLine, Edition& edition, const OutputFile& output, std::ostream& out,
+            std::ostream& err) {
     ALSAppLibrary& library = edition.getLibrary();
     ALSBookCollection* collection = library.getCurrentBookCollection();
     if (collection == nullptr) {
@@ -60,11 +61,11 @@ int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out,
     }
     page = withAssetsBase(std::move(page), edition.getAssetsFolder());
 
-    if (!commandLine.output) {
+    if (output.standardOutput) {
         out << page;
         return kExitOk;
     }
-    if (const Result written = writeFileAtomically(*commandLine.output, page); !written) {
+    if (const Result written = writeFileAtomically(output.path, page); !written) {
         err << "The page cannot be written: " << written.describe() << ".\n";
         return kExitProblems;
     }
@@ -89,17 +90,29 @@ int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
 } // namespace
 
 int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (commandLine.command == CommandLine::Command::Help) {
+    switch (commandLine.command) {
+    case CommandLine::Command::Help:
         out << usage(commandLine.helpTopic);
         return kExitOk;
-    }
-    switch (commandLine.command) {
+    case CommandLine::Command::Version:
+        out << versionText();
+        return kExitOk;
     case CommandLine::Command::ImportUsx:
         return runImportUsx(commandLine, err);
     case CommandLine::Command::ImportDocx:
-        return runImportDocx(commandLine, err);
+        return runImportDocx(commandLine, out, err);
     default:
         break;
+    }
+    // Where the result goes is checked before any work is done; a page
+    // without --output goes to standard output.
+    const std::optional<OutputFile> output = commandLine.output ? checkOutputFile(*commandLine.output, err)
+                                                                : std::optional<OutputFile>(OutputFile{true, {}});
+    if (!output) {
+        return kExitProblems;
+    }
+    if (!commandLine.editionNote.empty()) {
+        err << commandLine.editionNote << '\n' << std::flush;
     }
     Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
     if (!opened) {
@@ -110,13 +123,13 @@ int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& 
     case CommandLine::Command::Check:
         return runCheck(**opened, out, err);
     case CommandLine::Command::Epub:
-        return runEpub(commandLine, **opened, err);
+        return runEpub(commandLine, **opened, *output, out, err);
     case CommandLine::Command::DocxPhrases:
-        return runDocxPhrases(commandLine, **opened, err);
+        return runDocxPhrases(commandLine, **opened, *output, out, err);
     case CommandLine::Command::WriteConfig:
-        return runWriteConfig(commandLine, **opened, err);
+        return runWriteConfig(**opened, *output, out, err);
     default:
-        return runPage(commandLine, **opened, out, err);
+        return runPage(commandLine, **opened, *output, out, err);
     }
 }
 

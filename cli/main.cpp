@@ -1,5 +1,6 @@
 // vellumry-cli: opens an edition the way the application does at start-up
 // and writes a chapter page, or checks every book.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const vellumry::cli::ParsedCommandLine parsed =
-        vellumry::cli::parseCommandLine(arguments, VELLUMRY_SAMPLE_ASSETS);
+    std::error_code noCurrentFolder;
+    const vellumry::cli::ParsedCommandLine parsed = vellumry::cli::parseCommandLine(
+        arguments, VELLUMRY_SAMPLE_ASSETS, std::filesystem::current_path(noCurrentFolder));
     if (!parsed.commandLine) {
         std::cerr << parsed.error << "\n\n" << vellumry::cli::usage();
         return 2;
