@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builder/HandMadeDocx.h"
 #include "builder/zip/ZipReader.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -114,6 +115,25 @@ TEST(BuilderCommands, importDocxWritesTheBookAsUsfm) {
               "\\p_FirstParagraph In the \\bd beginning\\bd* was the \\it Word\\it*, and the \\bdit Word\\bdit* was "
               "with God.\\f + \\ft  Or, the Logos.\\f*\n"
               "\\p_BodyText Read more at [the web](https://ebible.org/) or a file.\n");
+}
+
+// A title page and a chapter a page: the title stays before chapter 1, the
+// chapters are 1 to 3 once each, the verses are marked.
+TEST(BuilderCommands, importDocxNumbersTheChaptersAsTheDocumentDoes) {
+    TemporaryFolder folder;
+    const std::filesystem::path output = folder.path() / "JHN.usfm";
+    const CommandRun result = run(command(CommandLine::Command::ImportDocx, output,
+                                          vellumry::test::writeTitlePageBookDocx(folder.path(), "JHN.docx")));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(vellumry::test::readFile(output), "\\id JHN\n"
+                                                "\\p_Title The Gospel of John\n"
+                                                "\\pc A sample\n"
+                                                "\\c 1\n"
+                                                "\\p \\v 1 In the beginning was the Word. \\v 2 He was.\n"
+                                                "\\c 2\n"
+                                                "\\p \\v 1 On the third day there was a wedding.\n"
+                                                "\\c 3\n"
+                                                "\\p \\v 1 Now there was a man. \\v 2 He came by night.\n");
 }
 
 // Without --book, the \id line takes the code that the file name gives.
