@@ -99,13 +99,13 @@ std::string rewriteEmptyTags(std::string_view text, std::string_view name, Rewri
 // A cell spanning columns carries the span in its marker: "tc1" over two
 // columns is "tc1-2".
 std::string cellMarker(std::string_view style, std::optional<std::string_view> colspan) {
-    const std::optional<int32_t> span = colspan ? vellumry::numbers::parseInt32(*colspan) : std::nullopt;
+    const int32_t span = colspan ? vellumry::numbers::parseInt32(*colspan).value_or(1) : 1;
     const std::size_t digits = style.find_first_of("0123456789");
-    if (!span || *span < 2 || digits == std::string_view::npos || style.find('-') != std::string_view::npos) {
+    if (span < 2 || digits == std::string_view::npos || style.find('-') != std::string_view::npos) {
         return std::string(style);
     }
     const std::optional<int32_t> first = vellumry::numbers::parseInt32(style.substr(digits));
-    return first ? std::string(style) + "-" + std::to_string(*first + *span - 1) : std::string(style);
+    return first ? std::string(style) + "-" + std::to_string(*first + span - 1) : std::string(style);
 }
 
 } // namespace
