@@ -27,6 +27,11 @@ public:
     const std::string& getBookDescription() const { return mBookDescription; }
     void setBookDescription(std::string_view description) { mBookDescription = std::string(description); }
 
+    // The version of USX the document says it is written in ("3.1"); ""
+    // when it does not say.
+    const std::string& getUsxVersion() const { return mUsxVersion; }
+    void setUsxVersion(std::string_view version) { mUsxVersion = std::string(version); }
+
     ALSUsxParas& getHeaderParas() { return mHeaderParas; }
     const ALSUsxParas& getHeaderParas() const { return mHeaderParas; }
     ALSUsxParas& getTitleParas() { return mTitleParas; }
@@ -62,6 +67,7 @@ public:
 private:
     std::optional<std::string> mBookCode;
     std::string mBookDescription;
+    std::string mUsxVersion;
     ALSUsxParas mHeaderParas;
     ALSUsxParas mTitleParas;
     ALSUsxParas mIntroParas;

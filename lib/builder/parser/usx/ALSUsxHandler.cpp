@@ -132,7 +132,11 @@ void ALSUsxHandler::onEndElement(const std::string& name, const std::string& tex
 // --- Blocks ---------------------------------------------------------------------
 
 void ALSUsxHandler::startBlock(const std::string& name, const vellumry::XmlAttributes& attributes) {
-    if (name == "book") {
+    if (name == "usx") {
+        if (const auto version = attributes.getValue("version"); version && mBook != nullptr) {
+            mBook->setUsxVersion(*version);
+        }
+    } else if (name == "book") {
         if (const auto code = attributes.getValue("code"); code && mBook != nullptr) {
             mBook->setBookCode(*code);
         }

@@ -108,6 +108,19 @@ std::string cellMarker(std::string_view style, std::optional<std::string_view> c
     return first ? std::string(style) + "-" + std::to_string(*first + span - 1) : std::string(style);
 }
 
+// "\usfm 3.1" for a book in USX 3.1 or later: the version that USFM 3.0,
+// the default, leaves unsaid; none when the book says it in a paragraph.
+std::optional<std::string> usfmVersionLine(const ALSUsxBook& book) {
+    const std::string& version = book.getUsxVersion();
+    const bool saysItself =
+        std::ranges::any_of(book.getFrontParas(), [](const ALSUsxPara* para) { return para->getStyle() == "usfm"; });
+    const bool isNumber = std::ranges::all_of(version, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!isNumber || !version.starts_with("3.") || version == "3.0" || saysItself) {
+        return std::nullopt;
+    }
+    return "\\usfm " + version;
+}
+
 } // namespace
 
 ALSUsxToUsfmConverter::Lines ALSUsxToUsfmConverter::getUsfmFromUsxBook(const ALSUsxBook& book) const {
@@ -117,6 +130,9 @@ ALSUsxToUsfmConverter::Lines ALSUsxToUsfmConverter::getUsfmFromUsxBook(const ALS
         id += " " + vellumry::unescapeUsxText(book.getBookDescription());
     }
     lines.push_back(std::move(id));
+    if (const std::optional<std::string> version = usfmVersionLine(book)) {
+        lines.push_back(*version);
+    }
     for (const ALSUsxPara* para : book.getFrontParas()) {
         addPara(*para, lines);
     }

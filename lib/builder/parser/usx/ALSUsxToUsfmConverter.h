@@ -26,7 +26,8 @@ public:
 
     ALSUsxToUsfmConverter() = default;
 
-    // "\id CODE description", the paragraphs before the first chapter in
+    // "\id CODE description", "\usfm 3.1" for a book in a later version
+    // than 3.0, the paragraphs before the first chapter in
     // document order, then each chapter's "\c N" (with "\ca", and "\cp" on
     // a line of its own) and paragraphs.
     Lines getUsfmFromUsxBook(const ALSUsxBook& book) const;

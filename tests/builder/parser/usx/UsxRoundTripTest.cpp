@@ -100,6 +100,7 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
         {"numbers", {}},
         {"categories", {}},
         {"references", {}},
+        {"usfm-version", {}},
         {"invalid-verse-numbers",
          {"6: the verse number \"\" cannot be written in USFM: the verse marker is left out",
           "6: the verse number \"4 5\" cannot be written in USFM: the verse marker is left out"}},
