@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace vellumry::cli {
@@ -124,6 +125,18 @@ std::string usage(const std::string& command) {
     return text + "\n" + std::string(kCommonOptions) +
            "  --version      the program's version\n"
            "  COMMAND --help shows what a command does\n";
+}
+
+std::optional<CommandLine> readProgramArguments(int argc, char** argv, const std::filesystem::path& defaultAssets,
+                                                std::ostream& err) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::error_code noCurrentFolder;
+    ParsedCommandLine parsed =
+        parseCommandLine(arguments, defaultAssets, std::filesystem::current_path(noCurrentFolder));
+    if (!parsed.commandLine) {
+        err << parsed.error << "\n\n" << usage();
+    }
+    return std::move(parsed.commandLine);
 }
 
 std::string versionText() {

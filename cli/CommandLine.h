@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,12 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    const std::filesystem::path& defaultAssets,
                                    const std::filesystem::path& currentFolder = {});
+
+// The arguments a program was started with (argv[1] on), the current
+// folder being where an edition may be; none after writing to `err` what
+// is wrong with them, and the usage.
+std::optional<CommandLine> readProgramArguments(int argc, char** argv, const std::filesystem::path& defaultAssets,
+                                                std::ostream& err);
 
 // "vellumry-cli" and the program's version.
 std::string versionText();

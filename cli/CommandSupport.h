@@ -19,6 +19,8 @@ namespace vellumry::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitProblems = 1;
+// The arguments make no sense (said on standard error with the usage).
+inline constexpr int kExitUsage = 2;
 // Done, but something of the input could not be carried into the output
 // (each thing named on standard error).
 inline constexpr int kExitLeftOut = 3;

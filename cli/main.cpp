@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -34,16 +33,12 @@ int runInBuilder(char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::error_code noCurrentFolder;
-    const vellumry::cli::ParsedCommandLine parsed = vellumry::cli::parseCommandLine(
-        arguments, VELLUMRY_SAMPLE_ASSETS, std::filesystem::current_path(noCurrentFolder));
-    if (!parsed.commandLine) {
-        std::cerr << parsed.error << "\n\n" << vellumry::cli::usage();
-        return 2;
+    const auto commandLine = vellumry::cli::readProgramArguments(argc, argv, VELLUMRY_SAMPLE_ASSETS, std::cerr);
+    if (!commandLine) {
+        return vellumry::cli::kExitUsage;
     }
-    if (vellumry::cli::isBuilderCommand(parsed.commandLine->command)) {
+    if (vellumry::cli::isBuilderCommand(commandLine->command)) {
         return runInBuilder(argv);
     }
-    return vellumry::cli::runReaderCommand(*parsed.commandLine, std::cout, std::cerr);
+    return vellumry::cli::runReaderCommand(*commandLine, std::cout, std::cerr);
 }
