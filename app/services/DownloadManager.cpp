@@ -41,8 +41,10 @@ std::string addressSegment(const std::string& name) {
 
 DownloadManager::DownloadManager(const Ports& ports)
     : mLoop(ports.mainLoop), mDownloader(ports.downloader), mAudioService(ports.audioService),
-      mReachability(ports.reachability), mAudioFolder(ports.folders.supportFolder(kAudioFolder)) {
-    if (mAudioFolder) {
+      mReachability(ports.reachability), mAudioFolder(ports.folders.supportFolder(kAudioFolder)),
+      mReadOnly(ports.folders.dataReadOnly()) {
+    // While another run writes the folder, a partial file may be its download.
+    if (mAudioFolder && !mReadOnly) {
         platform::removePartialDownloads(*mAudioFolder);
     }
 }
@@ -173,6 +175,10 @@ void DownloadManager::startBackgroundDownload(const std::string& address) {
 }
 
 bool DownloadManager::startTransfer(const std::string& address) {
+    if (mReadOnly) {
+        failLater(kSessionId, "Audio is not downloaded in this window: " + *mReadOnly);
+        return false;
+    }
     if (!mAudioFolder) {
         failLater(kSessionId, "The audio folder cannot be made");
         return false;

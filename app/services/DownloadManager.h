@@ -52,7 +52,8 @@ public:
     static constexpr std::string_view kSessionId = "VellumryDownload";
 
     // Finds or makes the "Audio" folder and removes what downloads cut short
-    // by an earlier run left there.
+    // by an earlier run left there. While the folders' data is read-only
+    // nothing is removed and no download starts.
     explicit DownloadManager(const Ports& ports);
     ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
@@ -127,6 +128,7 @@ private:
     platform::AudioService& mAudioService;
     const platform::Reachability& mReachability;
     std::optional<std::filesystem::path> mAudioFolder;
+    std::optional<std::string> mReadOnly;
     std::vector<platform::AudioService::Location> mFcbhLocations;
     std::map<std::string, ProgressHandler, std::less<>> mProgressHandlers;
     std::map<std::string, CompletionHandler, std::less<>> mCompletionHandlers;

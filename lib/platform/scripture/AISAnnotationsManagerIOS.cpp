@@ -100,7 +100,9 @@ vellumry::Result AISAnnotationsManagerIOS::writeChapter(const std::string& path,
     // chapter lacks: it goes aside however it reads now.
     const bool keepOld = mUnreadAtLoad.contains(path);
     vellumry::Result saved;
-    if (!place.chapter->hasAnnotations()) {
+    if (mWritesRefused) {
+        saved = vellumry::Result::failed(path, *mWritesRefused);
+    } else if (!place.chapter->hasAnnotations()) {
         saved = keepOld ? readerdata::keepAside(path) : readerdata::remove(path, checkAnnotationsText);
     } else {
         ALSAnnotationsWriter writer;

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AICFileManagerIOS;
@@ -68,6 +69,10 @@ public:
     vellumry::Result saveUnsavedChapters();
     // How many chapters hold changes that could not be saved yet.
     std::size_t unsavedChapterCount() const { return mUnsaved.size(); }
+    // While a reason is set, no file is written or deleted: every save fails
+    // with that reason and its chapter keeps its changes as after any failed
+    // save (another program writes the folder).
+    void setWritesRefused(std::optional<std::string> reason) { mWritesRefused = std::move(reason); }
 
     const std::string& getAnnotationsFolder() const { return mSupportDirectoryPath; }
     // None (with a log line) when the ids would make a name outside the folder.
@@ -112,4 +117,5 @@ private:
     std::set<std::string> mUnreadAtLoad;
     // Chapters whose last save failed, by file path.
     std::map<std::string, ChapterPlace> mUnsaved;
+    std::optional<std::string> mWritesRefused;
 };
