@@ -37,6 +37,16 @@ std::string addressSegment(const std::string& name) {
     return QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
 }
 
+// The most a file may hold when the edition gives its size in kilobytes:
+// that size, with the kilobyte it may have been rounded down by.
+std::optional<std::int64_t> editionSizeCap(const AudioInfo& audioInfo) {
+    const ALCAudioFileInfo* file = audioInfo.audioFileInfo();
+    if (file == nullptr || file->getAudioFileSizeKb() <= 0) {
+        return std::nullopt;
+    }
+    return (static_cast<std::int64_t>(file->getAudioFileSizeKb()) + 1) * 1024;
+}
+
 } // namespace
 
 DownloadManager::DownloadManager(const Ports& ports)
@@ -57,6 +67,7 @@ bool DownloadManager::downloadAudioForChapter(std::string_view sessionId, const 
                                               const ALCAudioSource& source,
                                               const std::optional<std::string>& osisBookCode) {
     ++mGeneration;
+    mCurrentMaxBytes = editionSizeCap(audioInfo);
     bool started = false;
     switch (source.getType()) {
     case ALCAudioSourceType::DOWNLOAD:
@@ -201,7 +212,7 @@ bool DownloadManager::startTransfer(const std::string& address) {
         log::write("Did finish downloading download scripture to " + file);
         callCompletionHandler(kSessionId, ok, message);
     };
-    mDownloader.start(address, *destination, std::move(events));
+    mDownloader.start(address, *destination, std::move(events), mCurrentMaxBytes);
     return true;
 }
 

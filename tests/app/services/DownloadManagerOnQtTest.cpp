@@ -75,7 +75,7 @@ protected:
     platform::Folders folders{{}, data.path(), {}};
     platform::QtMainLoop qtLoop;
     test::LoopbackHttpServer server;
-    platform::QtDownloader downloader{qtLoop, 200ms};
+    platform::QtDownloader downloader{qtLoop, platform::DownloadLimits{.stallTimeout = 200ms}};
     platform::FakeAudioService audioService{qtLoop};
     platform::FakeReachability reachability;
     DownloadManager manager{{qtLoop, downloader, audioService, folders, reachability}};
