@@ -118,7 +118,7 @@ TEST_F(AnnotationFiles, lastRemoval_deletesTheFileAndALaterSaveWritesItAgain) {
     EXPECT_TRUE(fs::exists(chapterFile()));
 }
 
-TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
+TEST_F(AnnotationFiles, failedWrite_isReportedLeavesTheOldFileAndIsWrittenByTheNextSave) {
     addNote(chapter, "1", "old");
     ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     const std::string old = readFile(chapterFile());
@@ -132,9 +132,24 @@ TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
         EXPECT_FALSE(result);
         EXPECT_NE(result.describe().find("a-C01-GEN-007.xml"), std::string::npos) << result.describe();
         EXPECT_TRUE(log.contains("a-C01-GEN-007.xml"));
+        EXPECT_FALSE(manager.saveUnsavedChapters());
     }
     EXPECT_EQ(readFile(chapterFile()), old);
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml"}));
+
+    // The chapter keeps its annotations: loading its book again does not put
+    // the older file's back, and the next save of any chapter writes it.
+    EXPECT_EQ(manager.unsavedChapterCount(), 1U);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::UNSAVED);
+    EXPECT_EQ(chapter.getAnnotations().size(), 2U);
+    ALSChapter eight(8, 8);
+    addNote(eight, "1", "eight");
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
+    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
+    ALSChapter reread(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
+    EXPECT_EQ(reread.getAnnotations().size(), 2U);
+    EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
 }
 
 TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {
@@ -225,36 +240,6 @@ TEST_F(AnnotationFiles, fileUnreadAtLoad_isKeptBeforeTheNextSaveEvenWhenWholeByT
         ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, loaded));
         EXPECT_FALSE(fs::exists(folder() / "a-C01-GEN-007.xml.damaged-2"));
     }
-}
-
-// A chapter whose save failed keeps its annotations: loading its book again
-// does not put the older file's back, and the next save of any chapter
-// writes it.
-TEST_F(AnnotationFiles, failedSave_keepsTheChapterInMemoryAndIsTriedAgainAtTheNextSave) {
-    addNote(chapter, "1", "old");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
-    const std::string old = readFile(chapterFile());
-    addNote(chapter, "2", std::string(4096, 'x').c_str());
-    {
-        const vellumry::test::FileSizeLimit full(old.size());
-        const vellumry::log::Capture log;
-        ASSERT_FALSE(manager.saveAnnotationsForChapter(collection, book, chapter));
-        ALSChapter eight(8, 8);
-        addNote(eight, "1", "eight");
-        EXPECT_FALSE(manager.saveUnsavedChapters());
-    }
-    EXPECT_EQ(manager.unsavedChapterCount(), 1U);
-    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::UNSAVED);
-    EXPECT_EQ(chapter.getAnnotations().size(), 2U);
-
-    ALSChapter eight(8, 8);
-    addNote(eight, "1", "eight");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
-    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
-    ALSChapter reread(7, 7);
-    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
-    EXPECT_EQ(reread.getAnnotations().size(), 2U);
-    EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
 }
 
 TEST_F(AnnotationFiles, idsLeadingOutOfTheFolder_areRefused) {
