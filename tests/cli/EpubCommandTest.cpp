@@ -74,12 +74,13 @@ TEST(EpubCommand, wholeWorldEnglishBibleMakesABookThatPassesEpubcheck) {
     expectEpubcheckPasses(output);
 }
 
-TEST(EpubCommand, problemsAreSentencesAndNoBookIsLeft) {
+// A folder that is not there is found before any page is written.
+TEST(EpubCommand, aMissingOutputFolderIsSaidBeforeAnyWork) {
     vellumry::test::TemporaryFolder folder;
     const std::filesystem::path output = folder.path() / "missing" / "book.epub";
     const EpubRun run = runEpub(VELLUMRY_SAMPLE_ASSETS, output);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("The EPUB book cannot be written: " + output.string() + ": "), std::string::npos)
-        << run.err;
-    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_EQ(run.err, "The folder " + (folder.path() / "missing").string() + " for the output " + output.string() +
+                           " does not exist; nothing was written.\n");
+    EXPECT_FALSE(std::filesystem::exists(output.parent_path()));
 }
