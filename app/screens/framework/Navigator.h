@@ -54,9 +54,12 @@ public:
     bool pop(Screen& from);
     void presentModal(std::unique_ptr<Screen> screen, Screen& presenter);
     void presentPopover(std::unique_ptr<Screen> screen, Screen& presenter, const PopoverAnchor& anchor);
-    // Dismisses the presentation `screen` stands in, with everything
-    // presented above it; for a screen that is not presented, what it
-    // presented. False when there is nothing to dismiss.
+    // Dismisses, with everything presented above it, the presentation that
+    // brought `screen` onto the window: `screen` is the presented screen, or
+    // the first screen of the navigation controller presented. For any
+    // other screen (one pushed onto a navigation controller, an embedded
+    // one, the root), what `screen` itself presented. False when there is
+    // neither.
     bool dismiss(Screen& screen);
 
     // --- Segues ---
@@ -89,6 +92,8 @@ private:
         Screen* presented;
         QPointer<Screen> presenter;
         PopoverOverlay* overlay; // popovers only
+        // Where the keyboard focus was before; it goes back there.
+        QPointer<QWidget> focusBefore;
     };
 
     bool pushScreen(std::unique_ptr<Screen> screen, Screen& from, std::string_view identifier);
@@ -101,6 +106,10 @@ private:
     // -1 for the root's level, the presentation's index, or nothing when
     // the screen is not on the window.
     std::optional<int> levelOf(const Screen& screen) const;
+    // The index of the presentation that brought `screen` in: as its
+    // presented screen or as the first screen of the navigation controller
+    // presented.
+    std::optional<std::size_t> presentationBringing(const Screen& screen) const;
     std::vector<Screen*> unwindCandidates(Screen& source) const;
     // The screen of the page under presentation `index`: the last modal
     // screen before it, or the root.

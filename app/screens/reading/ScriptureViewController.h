@@ -451,6 +451,8 @@ private:
 
     // The menu lives in the window while it shows; this screen deletes it.
     QPointer<navigation::SlideMenuViewController> mSlideMenu;
+    // Where the keyboard focus was when the slide menu came.
+    QPointer<QWidget> mFocusBeforeSlideMenu;
     std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;

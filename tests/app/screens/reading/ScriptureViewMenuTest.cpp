@@ -9,6 +9,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
+#include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/navigation/SlideMenuCells.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
@@ -48,7 +49,7 @@ namespace {
 using Constants = model::Constants;
 using namespace std::chrono_literals;
 
-// The reading screen at John 1 as the root of a window, with the pickers and
+// The reading screen at John 1 as the root of a window, with the pickers, layout and
 // settings scenes registered, and (when asked) stand-ins for the history and
 // annotation list scenes, which record the scene they stand for.
 struct MenuRun {
@@ -58,6 +59,7 @@ struct MenuRun {
         fakes.prefs.setInteger(Constants::bookNumberKey, collection.bookIndex("JHN"));
         fakes.prefs.setInteger(Constants::chapterNumberKey, 1);
         navigation::registerNavigationScenes(registry, context);
+        layouts::registerLayoutScenes(registry, context);
         settings::registerSettingsScenes(registry, context, urlOpener, settings::AppVersion{"1.0", ""});
         if (withListScenes) {
             for (const std::string_view scene : {Constants::historyViewControllerId, Constants::annotationListViewId}) {
@@ -105,7 +107,7 @@ TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
         {"bookmarkListSegue", "AnnotationListView", false, "bookmark"},
         {"noteListSegue", "AnnotationListView", false, "note"},
         {"highlightListSegue", "AnnotationListView", false, "highlight"},
-        {"layoutSegue", "LayoutConfigController", true},
+        {"layoutSegue", "LayoutConfigController"},
         {"settingsSeque", "SettingsViewController"},
         {"text size2", "TextSizeViewController"},
         {"about2", "AboutViewController"},
