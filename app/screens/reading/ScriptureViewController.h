@@ -403,6 +403,12 @@ private:
     void viewDidLoad();
     void buildNavigationItems();
     void chooseFirstPage(bool restored);
+    // A first start: the edition's start reference when its book loads,
+    // else the first chapter with text of the first book that loads.
+    void showFirstPlace();
+    // The book a first start opens: the start book when it loads with
+    // text, else the first such book; none when no book loads.
+    std::optional<int> firstBookWithText();
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);

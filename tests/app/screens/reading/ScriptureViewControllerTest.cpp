@@ -1,3 +1,4 @@
+#include "BareEdition.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
@@ -35,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -151,6 +154,64 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_EQ(shown->chapterNumber, 1);
     EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+}
+
+// A first start without a contents menu opens on text: at the edition's start
+// reference, else at the first chapter with text of the first book that
+// loads, whether the edition counts its chapters or not.
+TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
+    using screens::testing::BareEdition;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(test::TemporaryFolder&)> edition;
+        std::string book;
+        int chapter;
+        std::string text; // of the page shown
+    };
+    std::vector<std::unique_ptr<BareEdition>> bare;
+    const auto bareEdition = [&bare](BareEdition::FirstBook firstBook) {
+        return [&bare, firstBook](test::TemporaryFolder&) {
+            bare.push_back(std::make_unique<BareEdition>(firstBook));
+            return bare.back()->assets();
+        };
+    };
+    const Case cases[] = {
+        {"no start reference, no counts", bareEdition(BareEdition::FirstBook::Sound), "GEN", 1,
+         "In the beginning"},
+        {"first book's file missing", bareEdition(BareEdition::FirstBook::Missing), "EXO", 1, "names of the sons"},
+        {"first book without text", bareEdition(BareEdition::FirstBook::WithoutText), "EXO", 1, "names of the sons"},
+        {"start reference with a chapter",
+         [](test::TemporaryFolder& folder) {
+             const std::filesystem::path assets = services::testing::copySampleEdition(folder);
+             std::string xml = test::readFile(assets / "Config.xml");
+             for (const auto& [from, to] : {std::pair<std::string, std::string>{"value=\"JHN.1\"", "value=\"JHN.3\""},
+                                            {"<contents-filename>contents.xml</contents-filename>", ""}}) {
+                 const std::size_t at = xml.find(from);
+                 EXPECT_NE(at, std::string::npos) << from;
+                 xml.replace(at, from.size(), to);
+             }
+             std::ofstream(assets / "Config.xml", std::ios::binary | std::ios::trunc) << xml;
+             return assets;
+         },
+         "JHN", 3, "Nicodemus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryFolder folder;
+        AppRun run(c.edition(folder));
+        run.open();
+        EXPECT_FALSE(run.screen.state().displayingContents);
+        EXPECT_EQ(run.shownBook(), c.book);
+        EXPECT_EQ(run.screen.chapterNumber(), c.chapter);
+        ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->chapterNumber, c.chapter);
+        ASSERT_TRUE(shown->html());
+        EXPECT_NE(shown->html()->find(c.text), std::string::npos);
+        // The next chapter is there to turn to.
+        EXPECT_TRUE(run.screen.turnToNextChapter());
+        EXPECT_EQ(run.screen.chapterNumber(), c.chapter + 1);
+    }
 }
 
 TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
