@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace vellumry::platform {
 class Animator;
+class WebView;
 class UrlOpener;
 } // namespace vellumry::platform
 
@@ -192,7 +193,8 @@ public:
 
     // --- Full screen, orientation and theme ---
     // The page's scroll position as a fraction of its height, 0 without a
-    // page or an answer; the scripts answer later, so the fraction does too.
+    // chapter page or an answer; the scripts answer later, so the fraction
+    // does too.
     void getScrollFraction(std::function<void(double)> done);
     void scrollToFraction(double fraction);
     bool prefersStatusBarHidden() const;
@@ -403,6 +405,9 @@ private:
     void viewDidLoad();
     void buildNavigationItems();
     void chooseFirstPage(bool restored);
+    // The first pane of the chapter page in place; nullptr without one, or
+    // while a contents screen shows.
+    platform::WebView* chapterPageView() const;
     // A first start: the edition's start reference when its book loads,
     // else the first chapter with text of the first book that loads.
     void showFirstPlace();
