@@ -178,17 +178,17 @@ void Navigator::embedScreen(std::unique_ptr<Screen> screen, Screen& container, s
 }
 
 bool Navigator::dismiss(Screen& screen) {
+    const auto presentedBy = std::ranges::find_if(
+        mPresentations, [&screen](const Presentation& presentation) { return presentation.presenter == &screen; });
+    if (presentedBy != mPresentations.end()) {
+        dismissFrom(static_cast<std::size_t>(presentedBy - mPresentations.begin()));
+        return true;
+    }
     if (const std::optional<std::size_t> brought = presentationBringing(screen)) {
         dismissFrom(*brought);
         return true;
     }
-    const auto presentedBy = std::ranges::find_if(
-        mPresentations, [&screen](const Presentation& presentation) { return presentation.presenter == &screen; });
-    if (presentedBy == mPresentations.end()) {
-        return false;
-    }
-    dismissFrom(static_cast<std::size_t>(presentedBy - mPresentations.begin()));
-    return true;
+    return false;
 }
 
 void Navigator::dismissFrom(std::size_t index) {

@@ -54,12 +54,12 @@ public:
     bool pop(Screen& from);
     void presentModal(std::unique_ptr<Screen> screen, Screen& presenter);
     void presentPopover(std::unique_ptr<Screen> screen, Screen& presenter, const PopoverAnchor& anchor);
-    // Dismisses, with everything presented above it, the presentation that
-    // brought `screen` onto the window: `screen` is the presented screen, or
-    // the first screen of the navigation controller presented. For any
-    // other screen (one pushed onto a navigation controller, an embedded
-    // one, the root), what `screen` itself presented. False when there is
-    // neither.
+    // Dismisses what `screen` presented, with everything presented above it.
+    // A screen that presented nothing is itself dismissed when a
+    // presentation brought it in (as the presented screen, or as the first
+    // screen of the navigation controller presented); a screen pushed onto
+    // a navigation controller, an embedded one or the root is not. False
+    // when there is nothing to dismiss.
     bool dismiss(Screen& screen);
 
     // --- Segues ---
