@@ -186,7 +186,7 @@ TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecon
     ASSERT_NE(popup, reading);
     ASSERT_TRUE(navigator.performSegue(Constants::editNoteFromAnnotationViewSegue, *popup));
     settle();
-    EXPECT_EQ(navigator.presentationCount(), 0U) << "the popup has gone";
+    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone) << "the popup has gone";
     EXPECT_EQ(editor(), nullptr);
     fakes.loop.advance(std::chrono::milliseconds(100));
     settle();

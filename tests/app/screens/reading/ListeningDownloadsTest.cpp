@@ -1,3 +1,4 @@
+#include "ProgramWindow.h"
 #include "ListeningFixture.h"
 #include "LoopbackHttpServer.h"
 #include "QtTestLoop.h"
@@ -55,7 +56,7 @@ struct ShownRun {
         screens::downloads::registerDownloadScenes(registry, run.context);
         window.resize(1024, 768);
         reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         model::BookCollection& collection = *run.context.scripture().currentBookCollection();
         run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
         run.prefs.setInteger(model::Constants::chapterNumberKey, 4);
@@ -93,9 +94,10 @@ struct ShownRun {
     std::filesystem::path downloaded() { return run.dataFolder.path(); }
 
     ListeningRun run;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = nullptr;
 };
 

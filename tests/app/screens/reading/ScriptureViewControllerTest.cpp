@@ -1,3 +1,4 @@
+#include "ProgramWindow.h"
 #include "BareEdition.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
@@ -421,13 +422,14 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
                                                                             "true");
     platform::FakeAnimator animator{fakes.loop};
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, context);
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(1024, 768);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* reading = new ScriptureViewController(context, {webViews, animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
     window.show();
     QCoreApplication::processEvents();
 

@@ -1,3 +1,4 @@
+#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
@@ -49,9 +50,10 @@ namespace {
 using Constants = model::Constants;
 using namespace std::chrono_literals;
 
-// The reading screen at John 1 as the root of a window, with the pickers, layout and
-// settings scenes registered, and (when asked) stand-ins for the history and
-// annotation list scenes, which record the scene they stand for.
+// The reading screen at John 1 as the main screen of the program's window,
+// with the pickers, layout and settings scenes registered, and (when asked)
+// stand-ins for the history and annotation list scenes, which record the
+// scene they stand for.
 struct MenuRun {
     explicit MenuRun(bool withListScenes = false) : assets(services::testing::copySampleEdition(folder)), fakes(assets) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
@@ -67,7 +69,7 @@ struct MenuRun {
             }
         }
         window.resize(1024, 768);
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -88,9 +90,10 @@ struct MenuRun {
     platform::FakeAnimator animator{fakes.loop};
     platform::FakeUrlOpener urlOpener;
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = new ScriptureViewController(context, {webViews, animator, &urlOpener});
 };
 
