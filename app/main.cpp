@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -67,14 +68,9 @@ std::filesystem::path assetsFolder(const CommandLine& commandLine) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     std::cout << vellumry::shell::launchLine(arguments) << std::endl;
-    const auto parsed = vellumry::shell::parseCommandLine(arguments);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start]\n";
-        return 2;
-    }
-    const CommandLine& commandLine = std::get<CommandLine>(parsed);
 
-    if (commandLine.checkStart) {
+    // Known before Qt starts, which then runs offscreen.
+    if (std::ranges::find(arguments, "--check-start") != arguments.end()) {
         setDefault("QT_QPA_PLATFORM", "offscreen");
     }
     // Chromium's sandbox cannot start for the root user.
@@ -83,7 +79,15 @@ int main(int argc, char** argv) {
     }
     vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt takes its own arguments (-style, -platform ...) out of argv; what it
+    // leaves must be ours.
     QApplication application(argc, argv);
+    const auto parsed = vellumry::shell::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start] [Qt options]\n";
+        return 2;
+    }
+    const CommandLine& commandLine = std::get<CommandLine>(parsed);
     QApplication::setApplicationName(QStringLiteral("vellumry"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellumry"));
 
@@ -91,8 +95,9 @@ int main(int argc, char** argv) {
     vellumry::platform::QtMainLoop loop;
     const vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
     vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json");
+    bool contentsMenuEnabled = true;
     if (vellumry::shell::testArgumentsAllowed()) {
-        vellumry::shell::applyTestArguments(arguments, settings, folders);
+        contentsMenuEnabled = vellumry::shell::applyTestArguments(arguments, settings, folders);
     }
     vellumry::platform::QtFontRegistry fonts(assets);
     vellumry::platform::QtReachability reachability;
@@ -107,6 +112,7 @@ int main(int argc, char** argv) {
         {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
          audioService},
         annotations);
+    context.setContentsMenuEnabled(contentsMenuEnabled);
 
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);

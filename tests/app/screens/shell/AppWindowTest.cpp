@@ -28,9 +28,10 @@ using vellumry::shell::AppWindow;
 
 // The window over an edition, started as the program starts it.
 struct WindowRig {
-    explicit WindowRig(const std::filesystem::path& assets)
+    explicit WindowRig(const std::filesystem::path& assets, bool contentsMenu = true)
         : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
           window(context) {
+        context.setContentsMenuEnabled(contentsMenu);
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;
             presentationsAtFinish = window.navigator().presentationCount();
@@ -95,6 +96,21 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     ASSERT_TRUE(reading->turnToNextChapter());
     EXPECT_EQ(reading->pager()->currentPage(), next);
     EXPECT_EQ(reading->chapterNumber(), 2);
+}
+
+// The test launch argument "TestDefaults" switches the contents menu off for
+// the run: the first start opens on the start chapter instead.
+TEST(AppWindowTest, withTheContentsMenuOffAFirstStartOpensOnTheStartChapter) {
+    WindowRig rig(VELLUMRY_SAMPLE_ASSETS, /*contentsMenu=*/false);
+    ASSERT_TRUE(rig.finish());
+    EXPECT_TRUE(*rig.pageShown);
+    auto* reading = qobject_cast<vellumry::reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    EXPECT_FALSE(reading->state().displayingContents);
+    auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->chapterNumber, 1);
+    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
 }
 
 struct BrokenEdition {
