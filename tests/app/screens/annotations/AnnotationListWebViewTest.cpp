@@ -2,9 +2,9 @@
 // with a note, a bookmark and a highlight of the reader's lists each of them,
 // a click on the note's edit link opens the note editor, and a second run of
 // the application over the same data folder lists the same.
-#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"

@@ -3,11 +3,11 @@
 // the annotation list; what each of save, trash and back leaves in the
 // annotation files, and what the screen that opened the editor shows then.
 #include "app/screens/annotations/EditNoteViewController.h"
-#include "app/screens/reading/ReadingScenes.h"
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"

@@ -144,7 +144,8 @@ TEST_F(AnnotationPopupTest, aPadShowsAPopoverFittedToItsContentAndAPhoneAPopupWi
             EXPECT_EQ(close->text().toStdString(), context.scripture().services()->texts().buttonCloseText());
             EXPECT_FALSE(close->text().isEmpty());
             QTest::mouseClick(close, Qt::LeftButton);
-            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone) << "Close dismisses the popup";
+            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+                << "Close dismisses the popup";
         } else {
             EXPECT_EQ(popup.preferredContentSize().height(), c.preferredHeight);
             navigator.dismiss(popup);
@@ -192,7 +193,8 @@ TEST_F(AnnotationPopupTest, linksInsideThePopupGoWhereTheirKindSays) {
         EXPECT_EQ(view.audioStops, outcome == "jump" ? 1 : 0);
         if (outcome == "jump") {
             EXPECT_FALSE(view.highlights.back());
-            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone) << "a jump closes the popup";
+            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+                << "a jump closes the popup";
             continue;
         }
         ASSERT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone + 1);

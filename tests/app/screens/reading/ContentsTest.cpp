@@ -50,13 +50,16 @@ TEST_F(ContentsTest, backStackFollowsTheScreensShown) {
         {"current again", [&] { return contents.showCurrentScreen(); }, true, {a}, a},
         {"back", [&] { return contents.showPreviousScreen(); }, true, {}, a},
         {"back at the root", [&] { return contents.showPreviousScreen(); }, false, {}, a},
-        {"deep, then the first screen", [&] {
+        {"deep, then the first screen",
+         [&] {
              contents.showScreen(a);
              contents.showScreen(a);
              contents.showScreen(missing);
              return contents.showFirstScreen();
          },
-         true, {}, ids[0]},
+         true,
+         {},
+         ids[0]},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

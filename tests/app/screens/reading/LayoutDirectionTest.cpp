@@ -1,9 +1,9 @@
 // The interface direction from the reader's setting "app-layout-direction":
 // a real change builds the window's main screen anew, once; the same
 // direction again changes nothing.
-#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"

@@ -1,6 +1,6 @@
-#include "ProgramWindow.h"
 #include "ListeningFixture.h"
 #include "LoopbackHttpServer.h"
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 
 #include "app/model/Book.h"

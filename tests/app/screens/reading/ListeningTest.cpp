@@ -1,5 +1,5 @@
-#include "ProgramWindow.h"
 #include "ListeningFixture.h"
+#include "ProgramWindow.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"

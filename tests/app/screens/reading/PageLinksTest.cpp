@@ -1,6 +1,6 @@
-#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -243,7 +243,8 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     pane1().tapLink("F-0");
     settle();
     EXPECT_TRUE(page().webLinkOutstanding());
-    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone) << "the link waits for its tap point";
+    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+        << "the link waits for its tap point";
 
     // The tap point may come much later: the link still waits.
     fakes.loop.advance(5s);

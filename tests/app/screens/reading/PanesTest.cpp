@@ -2,9 +2,9 @@
 // scrolls leads and the other follows to the same verse once it is at rest;
 // pane 2's share of the page and the divider drag that changes it; the
 // border recoloured for the theme.
-#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "QuietReadingScreen.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"

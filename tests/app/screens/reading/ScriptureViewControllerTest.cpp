@@ -1,7 +1,8 @@
-#include "ProgramWindow.h"
+#include "app/screens/reading/ScriptureViewController.h"
 #include "BareEdition.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -16,15 +17,14 @@
 #include "app/screens/navigation/PickerCells.h"
 #include "app/screens/navigation/VerseCollectionViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
-#include "scripture/library/ALSReference.h"
-#include "common/utils/Device.h"
 #include "common/config/ALCFeatures.h"
+#include "common/utils/Device.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/history/ALSHistoryItem.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSReference.h"
 #include "support/TestData.h"
 
 #include <QApplication>
@@ -41,8 +41,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace vellumry::reading {
 namespace {
@@ -177,8 +177,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         };
     };
     const Case cases[] = {
-        {"no start reference, no counts", bareEdition(BareEdition::FirstBook::Sound), "GEN", 1,
-         "In the beginning"},
+        {"no start reference, no counts", bareEdition(BareEdition::FirstBook::Sound), "GEN", 1, "In the beginning"},
         {"first book's file missing", bareEdition(BareEdition::FirstBook::Missing), "EXO", 1, "names of the sons"},
         {"first book without text", bareEdition(BareEdition::FirstBook::WithoutText), "EXO", 1, "names of the sons"},
         {"start reference with a chapter",

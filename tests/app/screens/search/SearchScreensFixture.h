@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgramWindow.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "ScriptedSearchRunner.h"
 #include "app/model/Book.h"

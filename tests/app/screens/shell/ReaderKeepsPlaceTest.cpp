@@ -6,12 +6,11 @@
 #include "BareEdition.h"
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
-#include "reading/WebViewClicks.h"
 #include "WindowRig.h"
-#include "app/screens/common/FocusHandOver.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/PopoverOverlay.h"
@@ -25,6 +24,7 @@
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "common/config/ALCFeatures.h"
+#include "reading/WebViewClicks.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 
@@ -110,8 +110,8 @@ public:
     void pressEscape() { QTest::keyClick(&overlayOnTop(), Qt::Key_Escape); }
     void clickOutside() {
         screens::PopoverOverlay& overlay = overlayOnTop();
-        const QPoint corner = overlay.panelGeometry().top() > 40 ? QPoint(5, 5) : overlay.rect().bottomLeft() +
-                                                                                      QPoint(5, -5);
+        const QPoint corner =
+            overlay.panelGeometry().top() > 40 ? QPoint(5, 5) : overlay.rect().bottomLeft() + QPoint(5, -5);
         QTest::mouseClick(&overlay, Qt::LeftButton, {}, corner);
     }
     void back() { QTest::mouseClick(&reading->navigationController()->navigationBar().backButton(), Qt::LeftButton); }
@@ -168,11 +168,12 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
         {"the chapter and verse pickers, closed by Cancel",
          [](ReaderKeepsPlaceTest& run) {
              run.rig.context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-verse-selector",
-                                                                                            "true");
+                                                                                             "true");
              run.reading->selectChapterPressed();
              auto* chapters = run.waitFor<navigation::ChapterCollectionViewController>();
              ASSERT_NE(chapters, nullptr);
-             const auto third = std::ranges::find(chapters->cells(), 3, &navigation::ChapterCollectionViewCell::chapter);
+             const auto third =
+                 std::ranges::find(chapters->cells(), 3, &navigation::ChapterCollectionViewCell::chapter);
              ASSERT_NE(third, chapters->cells().end());
              QTest::mouseClick(&(*third)->button(), Qt::LeftButton);
              auto* verses = run.waitFor<navigation::VerseCollectionViewController>();

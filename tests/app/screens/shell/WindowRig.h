@@ -21,8 +21,7 @@ namespace vellumry::shell::testing {
 
 struct WindowRig {
     explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
-          window(context) {
+        : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()), window(context) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;
             presentationsAtFinish = window.navigator().presentationCount();
