@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -73,14 +74,9 @@ std::filesystem::path assetsFolder(const CommandLine& commandLine) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     std::cout << vellumry::shell::launchLine(arguments) << std::endl;
-    const auto parsed = vellumry::shell::parseCommandLine(arguments);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start]\n";
-        return 2;
-    }
-    const CommandLine& commandLine = std::get<CommandLine>(parsed);
 
-    if (commandLine.checkStart) {
+    // Known before Qt starts, which then runs offscreen.
+    if (std::ranges::find(arguments, "--check-start") != arguments.end()) {
         setDefault("QT_QPA_PLATFORM", "offscreen");
     }
     // Audio plays on GStreamer, whose own sink keeps to the clock on a
@@ -92,7 +88,15 @@ int main(int argc, char** argv) {
     }
     vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt takes its own arguments (-style, -platform ...) out of argv; what it
+    // leaves must be ours.
     QApplication application(argc, argv);
+    const auto parsed = vellumry::shell::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start] [Qt options]\n";
+        return 2;
+    }
+    const CommandLine& commandLine = std::get<CommandLine>(parsed);
     QApplication::setApplicationName(QStringLiteral("vellumry"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellumry"));
 
@@ -114,8 +118,9 @@ int main(int argc, char** argv) {
     }
     vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json",
                                                        folders.dataReadOnly());
+    bool contentsMenuEnabled = true;
     if (vellumry::shell::testArgumentsAllowed() && !folders.dataReadOnly()) {
-        vellumry::shell::applyTestArguments(arguments, settings, folders);
+        contentsMenuEnabled = vellumry::shell::applyTestArguments(arguments, settings, folders);
     }
     vellumry::platform::QtFontRegistry fonts(assets);
     vellumry::platform::QtReachability reachability;
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
         {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
          audioService},
         annotations);
+    context.setContentsMenuEnabled(contentsMenuEnabled);
 
     settings.setSaveListener([&context](const vellumry::Result& saved) {
         context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);

@@ -56,7 +56,7 @@ double AppContext::readerAudioSpeed() {
 
 Contents& AppContext::contents() {
     if (!mContents) {
-        mContents = std::make_unique<Contents>(mScripture);
+        mContents = std::make_unique<Contents>(mScripture, mContentsMenuEnabled);
     }
     return *mContents;
 }

@@ -74,6 +74,9 @@ public:
     // The contents menu's navigation, made on first use: ask only once the
     // edition is open.
     Contents& contents();
+    // The run's switch that can hide the contents menu (on unless a test
+    // launch argument turns it off); heeded when the menu is first made.
+    void setContentsMenuEnabled(bool enabled) { mContentsMenuEnabled = enabled; }
     // The reader's annotations, over the model object's annotation store;
     // made on first use.
     AnnotationManager& annotationManager();
@@ -96,6 +99,7 @@ private:
     DownloadManager mDownloadManager;
     std::unique_ptr<History> mHistory;
     std::unique_ptr<Contents> mContents;
+    bool mContentsMenuEnabled = true;
     std::unique_ptr<AnnotationManager> mAnnotationManager;
     platform::NoIdleInhibitor mNoIdleInhibitor;
     platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;

@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace vellumry::platform {
 class Animator;
+class WebView;
 class UrlOpener;
 } // namespace vellumry::platform
 
@@ -193,7 +194,8 @@ public:
 
     // --- Full screen, orientation and theme ---
     // The page's scroll position as a fraction of its height, 0 without a
-    // page or an answer; the scripts answer later, so the fraction does too.
+    // chapter page or an answer; the scripts answer later, so the fraction
+    // does too.
     void getScrollFraction(std::function<void(double)> done);
     void scrollToFraction(double fraction);
     bool prefersStatusBarHidden() const;
@@ -407,6 +409,15 @@ private:
     void viewDidLoad();
     void buildNavigationItems();
     void chooseFirstPage(bool restored);
+    // The first pane of the chapter page in place; nullptr without one, or
+    // while a contents screen shows.
+    platform::WebView* chapterPageView() const;
+    // A first start: the edition's start reference when its book loads,
+    // else the first chapter with text of the first book that loads.
+    void showFirstPlace();
+    // The book a first start opens: the start book when it loads with
+    // text, else the first such book; none when no book loads.
+    std::optional<int> firstBookWithText();
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);
@@ -469,6 +480,8 @@ private:
 
     // The menu lives in the window while it shows; this screen deletes it.
     QPointer<navigation::SlideMenuViewController> mSlideMenu;
+    // Where the keyboard focus was when the slide menu came.
+    QPointer<QWidget> mFocusBeforeSlideMenu;
     std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;

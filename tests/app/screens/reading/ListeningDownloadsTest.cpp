@@ -1,5 +1,6 @@
 #include "ListeningFixture.h"
 #include "LoopbackHttpServer.h"
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 
 #include "app/model/Book.h"

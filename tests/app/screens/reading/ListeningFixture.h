@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePageWebViews.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
@@ -256,8 +257,8 @@ inline ALCUserPreferenceSetting autoDownloadSetting(const std::string& value) {
     return setting;
 }
 
-// A listening run whose reading screen stands in a window with a navigator,
-// so that the progress popover can show.
+// A listening run whose reading screen is the main screen of the program's
+// window, so that the progress popover can show.
 struct ShownRun {
     struct Place {
         std::string book = "JHN";
@@ -275,7 +276,7 @@ struct ShownRun {
         screens::downloads::registerDownloadScenes(registry, run.context);
         window.resize(1024, 768);
         reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         model::BookCollection& collection = *run.context.scripture().currentBookCollection();
         run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex(place.book));
         run.prefs.setInteger(model::Constants::chapterNumberKey, place.chapter);
@@ -323,9 +324,10 @@ struct ShownRun {
     std::vector<std::string> pageCalls() { return run.pageCallsOn(*reading); }
 
     ListeningRun run;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = nullptr;
 };
 

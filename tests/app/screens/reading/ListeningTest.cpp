@@ -1,4 +1,5 @@
 #include "ListeningFixture.h"
+#include "ProgramWindow.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -453,13 +454,14 @@ TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) 
             run.offerSettings({speed});
         }
         platform::FakeUrlOpener urlOpener;
-        screens::SceneRegistry registry;
+        screens::testing::ProgramWindow program;
+        screens::SceneRegistry& registry = program.registry;
         settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
-        QStackedWidget window;
+        QStackedWidget& window = program.window;
         window.resize(1024, 768);
-        screens::Navigator navigator{window, registry};
+        screens::Navigator& navigator = program.navigator;
         auto* reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         reading->loadViewIfNeeded();
         run.settle();
 
@@ -481,14 +483,15 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
     ListeningEdition edition;
     ListeningRun run(edition);
     platform::FakeUrlOpener urlOpener;
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, run.context);
     settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(1024, 768);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
     model::BookCollection& collection = *run.context.scripture().currentBookCollection();
     run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
     run.prefs.setInteger(model::Constants::chapterNumberKey, 1);
