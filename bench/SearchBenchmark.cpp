@@ -67,7 +67,9 @@ public:
         Run run;
         if (!asTheyCome) {
             mWorker.waitUntilIdle();
-            run.hits = mWorker.takeResults().size();
+            std::vector<AISSearchResultIOS> taken = mWorker.takeResults();
+            run.hits = taken.size();
+            mWorker.release(std::move(taken));
             run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             return run;
         }
@@ -78,11 +80,13 @@ public:
             const uint64_t seen = mNotices;
             lock.unlock();
             const bool searching = mWorker.isSearching();
-            const std::size_t taken = mWorker.takeResults().size();
-            if (taken > 0 && run.hits == 0) {
+            std::vector<AISSearchResultIOS> taken = mWorker.takeResults();
+            if (!taken.empty() && run.hits == 0) {
                 run.firstHitMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }
-            run.hits += taken;
+            run.hits += taken.size();
+            // Handed back to be freed by the worker, as the search screen does.
+            mWorker.release(std::move(taken));
             if (!searching) {
                 break;
             }
@@ -123,13 +127,17 @@ void repeatedSearch(benchmark::State& state, bool asTheyCome) {
     const char* word = kWords[state.range(0)];
     state.SetLabel(word);
     TimedWorker::Run run;
+    double firstHitMilliseconds = 0;
     for (auto _ : state) {
         run = worker->search(word, asTheyCome);
         state.SetIterationTime(run.milliseconds / 1000.0);
+        firstHitMilliseconds += run.firstHitMilliseconds;
     }
     state.counters["hits"] = static_cast<double>(run.hits);
     if (asTheyCome) {
-        state.counters["first_hit_ms"] = run.firstHitMilliseconds;
+        // The mean over the iterations, as the time is.
+        state.counters["first_hit_ms"] =
+            firstHitMilliseconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     }
 }
 

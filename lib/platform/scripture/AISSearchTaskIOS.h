@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,12 +57,15 @@ public:
     const std::string& getSearchText() const { return mSearchText; }
 
     // --- The searcher's initiator ------------------------------------------------
-    void onFoundResult(const ALSSearchResult* result) override;
+    void onFoundResult(ALSSearchResult* result) override;
     ALSDisplayWriter* getDisplayWriter() override { return mDisplayWriter; }
     void loadBook(ALSBookCollection& collection, ALSBook& book) override;
     void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) override;
 
 private:
+    // The name of the hit's book in the current collection; empty when it has none.
+    const std::string& bookNameOf(const ALSSearchResult& hit);
+
     ALSDisplayWriter* mDisplayWriter;
     ALSAppLibrary* mAppLibrary;
     SearchBookLoader* mFactory;
@@ -72,5 +76,8 @@ private:
     // Taken when the task is made, so that the main thread can format counts
     // without reading the library the search is using.
     std::string mLocale;
+    // The book of the last hit and its name.
+    std::optional<std::string> mNamedBookId;
+    std::string mNamedBookName;
     ALSScriptureSearcher mSearcher;
 };

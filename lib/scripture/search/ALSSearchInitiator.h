@@ -13,8 +13,10 @@ class ALSSearchInitiator {
 public:
     virtual ~ALSSearchInitiator() = default;
 
-    // One hit; nullptr as each book begins, so that a runner can show progress.
-    virtual void onFoundResult(const ALSSearchResult* result) = 0;
+    // One hit, which the initiator may take (move from): the searcher makes
+    // it for this call alone. nullptr as each book begins, so that a runner
+    // can show progress.
+    virtual void onFoundResult(ALSSearchResult* result) = 0;
     virtual ALSDisplayWriter* getDisplayWriter() = 0;
     // Makes sure the book's chapters are loaded.
     virtual void loadBook(ALSBookCollection& collection, ALSBook& book) = 0;

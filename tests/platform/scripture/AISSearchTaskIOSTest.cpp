@@ -29,7 +29,7 @@ const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 
 class CollectHits : public AISOnIOSSearch {
 public:
-    void onSearchResult(const AISSearchResultIOS& result) override { hits.push_back(result); }
+    void onSearchResult(AISSearchResultIOS&& result) override { hits.push_back(std::move(result)); }
     std::vector<AISSearchResultIOS> hits;
 };
 
