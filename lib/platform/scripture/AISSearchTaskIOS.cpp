@@ -132,3 +132,8 @@ void AISSearchTaskIOS::loadChapter(ALSBookCollection& collection, ALSBook& book,
     // Only this chapter: the search reads no other collection's copy.
     mFactory->loadChapterIfNotAlready(collection, book, chapter, false);
 }
+
+bool AISSearchTaskIOS::readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                                          std::vector<vellumry::search::SearchableChapter>& chapters) {
+    return mFactory->readSearchableText(collection, book, chapters);
+}

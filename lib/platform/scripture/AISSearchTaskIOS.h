@@ -61,6 +61,9 @@ public:
     ALSDisplayWriter* getDisplayWriter() override { return mDisplayWriter; }
     void loadBook(ALSBookCollection& collection, ALSBook& book) override;
     void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) override;
+    // Asks the factory, when it can read a book's text for a search alone.
+    bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                            std::vector<vellumry::search::SearchableChapter>& chapters) override;
 
 private:
     // The name of the hit's book in the current collection; empty when it has none.

@@ -37,6 +37,13 @@ public:
                                  bool otherCollections) override {
         loader.loadChapterIfNotAlready(collection, book, chapter, otherCollections);
     }
+    bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                            std::vector<search::SearchableChapter>& chapters) override {
+        mBeforeReading();
+        const bool read = loader.readSearchableText(collection, book, chapters);
+        booksRead += read ? 1U : 0U;
+        return read;
+    }
 
     std::unique_ptr<Edition> edition;
     ALSDisplayWriter writer;

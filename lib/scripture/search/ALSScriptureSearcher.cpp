@@ -131,6 +131,18 @@ void ALSScriptureSearcher::search() {
             continue;
         }
         const bool loadedHere = !book.isLoaded();
+        // Read straight from its file when the initiator can, the whole book
+        // is prepared at once, and searched unless a pause comes first.
+        if (std::vector<vellumry::search::SearchableChapter> read;
+            loadedHere && mCallback->readSearchableText(*collection, book, read)) {
+            for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < read.size(); ++chapterIndex) {
+                searchPrepared(read[chapterIndex], *parameters);
+            }
+            if (mTextCache != nullptr) {
+                mTextCache->add(book.getBookId(), std::move(read));
+            }
+            continue;
+        }
         if (loadedHere) {
             mCallback->loadBook(*collection, book);
         }

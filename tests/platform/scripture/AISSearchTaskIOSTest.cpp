@@ -123,6 +123,22 @@ TEST_F(SampleSearch, findsWhatWasTyped_withTitlesContextsAndMarks) {
     }
 }
 
+TEST_F(SampleSearch, booksAreSearchedInTheTextOfTheirFiles_withoutLoadingThem) {
+    // Books loaded for a search would stay loaded: only the glossary, whose
+    // file holds no chapter, is; the others were searched in the text of
+    // their files without making their elements.
+    task.getSearcher().setKeepLoadedBooks(true);
+    ASSERT_TRUE(task.startSearch("light", true, false));
+    EXPECT_GT(hits.hits.size(), 50U);
+    std::vector<std::string> loaded;
+    for (const ALSBook& book : collection().getBooks()) {
+        if (book.isLoaded()) {
+            loaded.push_back(book.getBookId());
+        }
+    }
+    EXPECT_EQ(loaded, std::vector<std::string>{"GLO"});
+}
+
 TEST_F(SampleSearch, blankText_startsNoSearchAndLeavesTheResults) {
     ASSERT_TRUE(task.startSearch("Levi", true, false));
     const std::size_t before = library().getSearchResults().size();
