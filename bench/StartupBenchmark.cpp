@@ -2,8 +2,9 @@
 // offscreen: the program started with --check-start on the sample edition,
 // timed until it reports the page shown. "Cold" is the first start in fresh
 // data and configuration folders; "warm" starts again over the same ones,
-// on the sample as it is (no splash duration of its own: the default
-// bounds the wait) and on a copy that sets a splash duration of 0.
+// on the sample as it is (no splash screen of its own: the splash duration
+// only bounds the wait for the page) and on a copy that has a splash screen,
+// which asks for the duration (800 ms by default) at least.
 //
 // Against it, in the same run: this program started again as a bare web
 // view that shows the page of the sample's start chapter (John 1, as the
@@ -93,6 +94,13 @@ double timeToFirstPage(const std::string& program, const std::vector<std::string
     return seconds;
 }
 
+// The program started: the VELLUMRY_PROGRAM environment variable when it is
+// set (to time another build of it), else the one built beside.
+std::string program() {
+    const char* chosen = std::getenv("VELLUMRY_PROGRAM");
+    return chosen != nullptr && *chosen != '\0' ? chosen : VELLUMRY_PROGRAM;
+}
+
 std::filesystem::path freshHome(const char* name) {
     const std::filesystem::path home = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(home);
@@ -103,9 +111,9 @@ std::filesystem::path freshHome(const char* name) {
     return home;
 }
 
-// A copy of the sample edition in the folder whose app definition sets a
-// splash duration of 0; none when it could not be made.
-std::optional<std::filesystem::path> sampleWithoutSplash(const std::filesystem::path& folder) {
+// A copy of the sample edition in the folder whose app definition turns its
+// splash screen on; none when it could not be made.
+std::optional<std::filesystem::path> sampleWithSplashScreen(const std::filesystem::path& folder) {
     const std::filesystem::path assets = folder / "assets";
     std::error_code error;
     std::filesystem::copy(VELLUMRY_SAMPLE_ASSETS, assets, std::filesystem::copy_options::recursive, error);
@@ -115,7 +123,7 @@ std::optional<std::filesystem::path> sampleWithoutSplash(const std::filesystem::
     if (error || end == std::string::npos) {
         return std::nullopt;
     }
-    config.insert(end, "  <feature name=\"splash-screen-duration-ios\" value=\"0\"/>\n  ");
+    config.insert(end, "  <feature name=\"splash-screen-ios\" value=\"true\"/>\n  ");
     std::ofstream(assets / "Config.xml", std::ios::trunc) << config;
     return assets;
 }
@@ -147,7 +155,7 @@ std::optional<std::filesystem::path> startChapterPage(const std::filesystem::pat
 void recordStart(benchmark::State& state, bool cold) {
     const std::filesystem::path home = freshHome(cold ? "vellumry-bench-cold" : "vellumry-bench-warm");
     const std::vector<std::string> arguments{"--check-start"};
-    if (!cold && timeToFirstPage(VELLUMRY_PROGRAM, arguments) < 0) {
+    if (!cold && timeToFirstPage(program(), arguments) < 0) {
         state.SkipWithError("the program did not show its first page");
         return;
     }
@@ -157,7 +165,7 @@ void recordStart(benchmark::State& state, bool cold) {
             freshHome("vellumry-bench-cold");
             state.ResumeTiming();
         }
-        const double seconds = timeToFirstPage(VELLUMRY_PROGRAM, arguments);
+        const double seconds = timeToFirstPage(program(), arguments);
         if (seconds < 0) {
             state.SkipWithError("the program did not show its first page");
             break;
@@ -176,11 +184,11 @@ void BM_StartToFirstPageWarm(benchmark::State& state) {
 
 // A warm start and a bare web view in turns: the start's time per
 // iteration, the bare view's mean and the ratio of the means as counters.
-void warmStartAgainstBareWebView(benchmark::State& state, bool withoutSplash) {
+void warmStartAgainstBareWebView(benchmark::State& state, bool splashScreen) {
     const std::filesystem::path home = freshHome("vellumry-bench-against-bare");
     std::vector<std::string> arguments{"--check-start"};
-    if (withoutSplash) {
-        const std::optional<std::filesystem::path> assets = sampleWithoutSplash(home);
+    if (splashScreen) {
+        const std::optional<std::filesystem::path> assets = sampleWithSplashScreen(home);
         if (!assets) {
             state.SkipWithError("the sample edition could not be copied");
             return;
@@ -191,14 +199,14 @@ void warmStartAgainstBareWebView(benchmark::State& state, bool withoutSplash) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::vector<std::string> bareArguments{kBareWebViewFlag, page ? page->string() : std::string()};
     // Once each before timing: the first start of a home writes its settings.
-    if (!page || timeToFirstPage(VELLUMRY_PROGRAM, arguments) < 0 || timeToFirstPage(self, bareArguments) < 0) {
+    if (!page || timeToFirstPage(program(), arguments) < 0 || timeToFirstPage(self, bareArguments) < 0) {
         state.SkipWithError("the program or the bare web view did not show its page");
         return;
     }
     double startSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
-        const double start = timeToFirstPage(VELLUMRY_PROGRAM, arguments);
+        const double start = timeToFirstPage(program(), arguments);
         state.PauseTiming();
         const double bare = timeToFirstPage(self, bareArguments);
         state.ResumeTiming();
@@ -220,7 +228,7 @@ void warmStartAgainstBareWebView(benchmark::State& state, bool withoutSplash) {
 void BM_WarmStartAgainstBareWebView(benchmark::State& state) {
     warmStartAgainstBareWebView(state, false);
 }
-void BM_WarmStartWithoutSplashAgainstBareWebView(benchmark::State& state) {
+void BM_WarmStartWithSplashScreenAgainstBareWebView(benchmark::State& state) {
     warmStartAgainstBareWebView(state, true);
 }
 
@@ -255,7 +263,7 @@ int showBareWebView(int argc, char** argv, const char* page) {
 BENCHMARK(BM_StartToFirstPageCold)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToFirstPageWarm)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmStartAgainstBareWebView)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WarmStartWithoutSplashAgainstBareWebView)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmStartWithSplashScreenAgainstBareWebView)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], kBareWebViewFlag) == 0) {

@@ -14,9 +14,9 @@ int splashDurationMs(services::Scripture& scripture) {
 
 int minimumSplashDurationMs(services::Scripture& scripture) {
     const ALSAppLibrary* library = scripture.loadedLibrary();
-    const bool set = library != nullptr &&
-                     library->getConfig().getFeatures().featureExists(ALCCommonFeatureName::SPLASH_SCREEN_DURATION_IOS);
-    return set ? splashDurationMs(scripture) : 0;
+    const bool shown =
+        library != nullptr && library->getConfig().getFeatures().getBooleanValue(ALCCommonFeatureName::SPLASH_SCREEN_IOS);
+    return shown ? splashDurationMs(scripture) : 0;
 }
 
 } // namespace vellumry::shell

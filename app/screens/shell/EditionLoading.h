@@ -8,8 +8,9 @@ namespace vellumry::shell {
 
 // The edition's splash duration in milliseconds (1000 when it sets none).
 int splashDurationMs(services::Scripture& scripture);
-// The splash duration the edition sets itself, in milliseconds; 0 when it
-// sets none, as the default is no wish of the publisher's.
+// The splash duration in milliseconds when the edition has a splash screen
+// of its own ("splash-screen-ios"), which it then asks to be seen that long;
+// 0 when it has none.
 int minimumSplashDurationMs(services::Scripture& scripture);
 
 } // namespace vellumry::shell

@@ -27,8 +27,8 @@ public:
         // The edition's splash duration in milliseconds, asked after loading:
         // the longest the first appearance waits.
         std::function<int()> splashDurationMs;
-        // The shortest wait the edition asks for in milliseconds (a splash
-        // duration it sets itself), asked after loading.
+        // The shortest wait the edition asks for in milliseconds (its splash
+        // duration when it has a splash screen), asked after loading.
         std::function<int()> minimumSplashMs;
         // Presents the main screen.
         std::function<void()> present;

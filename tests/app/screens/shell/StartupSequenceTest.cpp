@@ -76,7 +76,7 @@ struct FirstPageCase {
     const char* name;
     std::chrono::milliseconds loading;
     int splashMs;
-    // What the edition asks for itself: 0 when it sets no duration.
+    // What the edition asks for: its duration with a splash screen, else 0.
     int minimumMs;
     // When the main screen's first page is ready, from the first appearance
     // (during the loading when shorter than it).
@@ -87,7 +87,7 @@ struct FirstPageCase {
 class FirstPageWaitTest : public testing::TestWithParam<FirstPageCase> {};
 
 // The splash duration is the longest wait: the first page ends it early,
-// though not before the duration the edition sets itself.
+// though not before the duration that an edition with a splash screen asks for.
 TEST_P(FirstPageWaitTest, PresentsOnceTheFirstPageIsReadyAndTheEditionsMinimumHasPassed) {
     const FirstPageCase& c = GetParam();
     StartupRig rig(c.loading, c.splashMs, c.minimumMs);
@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstPageCase{"PageBeforeTheDefaultDuration", 100ms, 1000, 0, 400ms, 400ms},
                     FirstPageCase{"PageDuringTheLoading", 300ms, 1000, 0, 200ms, 300ms},
                     FirstPageCase{"PageAfterTheDuration", 100ms, 1000, 0, 1500ms, 1000ms},
-                    FirstPageCase{"PageBeforeTheEditionsOwnDuration", 100ms, 2500, 2500, 400ms, 2500ms},
-                    FirstPageCase{"PageAfterTheEditionsOwnDuration", 100ms, 800, 800, 900ms, 800ms},
-                    FirstPageCase{"LoadingLongerThanTheEditionsDuration", 600ms, 500, 500, 50ms, 600ms}),
+                    FirstPageCase{"PageBeforeTheSplashScreensDuration", 100ms, 2500, 2500, 400ms, 2500ms},
+                    FirstPageCase{"PageAfterTheSplashScreensDuration", 100ms, 800, 800, 900ms, 800ms},
+                    FirstPageCase{"LoadingLongerThanTheSplashScreensDuration", 600ms, 500, 500, 50ms, 600ms}),
     [](const testing::TestParamInfo<FirstPageCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(StartupSequenceTest, FirstPageReadyLaterChangesNoLaterAppearance) {
