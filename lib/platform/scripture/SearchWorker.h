@@ -44,7 +44,8 @@ public:
 
     // Stops the search under way, forgets its hits and starts this one.
     void startSearch(std::string text, bool wholeWords, bool accents);
-    // Stops the search under way (before its next chapter); its hits so far stay.
+    // Stops the search under way (before its next chapter); the hits handed
+    // over so far stay.
     void pause();
     // The hits handed over since the last call, in the order found.
     std::vector<AISSearchResultIOS> takeResults();
