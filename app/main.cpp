@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
     if (commandLine.checkStart) {
         setDefault("QT_QPA_PLATFORM", "offscreen");
     }
+    // Audio plays on GStreamer, whose own sink keeps to the clock on a
+    // machine without a sound device (Qt's other engine cannot play there).
+    setDefault("QT_MEDIA_BACKEND", "gstreamer");
     // Chromium's sandbox cannot start for the root user.
     if (geteuid() == 0) {
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");

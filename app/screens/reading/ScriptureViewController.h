@@ -46,6 +46,7 @@ class SlideMenuViewController;
 namespace vellumry::services {
 class AudioInfo;
 class Contents;
+enum class AudioPreparation;
 }
 
 namespace vellumry::screens::alerts {
@@ -328,11 +329,14 @@ public:
     void playerTimeChanged(std::int64_t milliseconds) override;
     void playerSeekFinished(bool finished) override;
     void playerInterrupted() override;
+    void playerOutputFailed(const std::string& message) override;
 
     // Downloads of missing audio (kinds: model::Constants::audioKind0 to 2).
     void showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip);
     void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, int kind, bool play,
                                 std::shared_ptr<services::AudioInfo> clip);
+    // No to the prompt.
+    void downloadPromptRefused(int kind);
     void downloadChapterAudio(bool play);
     void downloadBackgroundAudio(bool play);
     void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
@@ -419,6 +423,20 @@ private:
     void turnAudioOn();
     void pauseAudio();
     void cancelDownload(bool markNeeded);
+    // What preparing the file of that audio found (Unavailable without a
+    // source).
+    services::AudioPreparation prepareAudioFile(const services::AudioInfo& audioInfo, bool background = false);
+    // Whether the current chapter's audio comes from a download source.
+    bool chapterAudioIsDownloaded() const;
+    // A clip that ended or will not play gives the player back to the
+    // chapter's own audio.
+    void endAudioClip();
+    // A move by timings that found nothing to move to, at the book's edge.
+    void pausedAtTheEdge();
+    // The audio's colour taken off that page: an element's, the current
+    // timing's.
+    void clearElementHighlight(const std::string& id, ScripturePageViewController* page);
+    void clearTimingHighlight(ScripturePageViewController* page);
     void queueFirstTimingOfPage(int chapter);
     void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,

@@ -267,10 +267,12 @@ bool ScriptureViewController::previousChapter() {
 }
 
 bool ScriptureViewController::stepChapter(bool forward) {
-    stopChapterAudio();
+    // At the book's edge the chapter stays, and so does its audio: the
+    // caller has paused it where it needs to.
     if (mState.book == nullptr || !(forward ? mState.book->hasNextChapter() : mState.book->hasPreviousChapter())) {
         return false;
     }
+    stopChapterAudio();
     // The chapter left keeps its scroll position for a step back to it; the
     // chapter reached opens where it was left, if it was.
     double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;

@@ -40,6 +40,7 @@ protected:
             [this] { ++ends; },
             [this](const std::string& message) { failures.push_back(message); },
             [this] { ++readies; },
+            [this](const std::string& message) { interruptions.push_back(message); },
         });
     }
 
@@ -60,6 +61,7 @@ protected:
     int ends = 0;
     int readies = 0;
     std::vector<std::string> failures;
+    std::vector<std::string> interruptions;
 };
 
 using Drivers = testing::Types<QtPlayerDriver, FakePlayerDriver, OnFirstUsePlayerDriver>;
@@ -211,8 +213,11 @@ TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {
     test::QtLoopDriver driver;
     QtAudioPlayer player(driver.loop);
     std::vector<std::string> failures;
-    player.setEvents(
-        {nullptr, nullptr, [&failures](const std::string& message) { failures.push_back(message); }, nullptr});
+    player.setEvents({.position = nullptr,
+                      .ended = nullptr,
+                      .failed = [&failures](const std::string& message) { failures.push_back(message); },
+                      .ready = nullptr,
+                      .interrupted = nullptr});
     log::Capture capture;
     player.load(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "Config.xml");
     player.play();
