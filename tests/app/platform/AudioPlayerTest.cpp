@@ -188,7 +188,11 @@ TEST(OnFirstUseAudioPlayerTest, makesItsPlayerOnlyWhenAFileIsLoadedAndHandsItWha
         return real;
     });
     int readies = 0;
-    player.setEvents({nullptr, nullptr, nullptr, [&readies] { ++readies; }});
+    player.setEvents({.position = nullptr,
+                      .ended = nullptr,
+                      .failed = nullptr,
+                      .ready = [&readies] { ++readies; },
+                      .interrupted = nullptr});
     player.setRate(1.5);
     player.setVolume(0.25);
     player.pause();
