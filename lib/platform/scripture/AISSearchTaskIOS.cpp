@@ -101,7 +101,9 @@ void AISSearchTaskIOS::onFoundResult(ALSSearchResult* result) {
         return;
     }
     // The library keeps its own copy; the hit itself moves on to the callback.
-    mAppLibrary->addSearchResult(*result);
+    if (mKeepsResultsInLibrary) {
+        mAppLibrary->addSearchResult(*result);
+    }
     AISSearchResultIOS hit(std::move(*result));
     hit.setBookName(bookNameOf(hit));
     mCallback->onSearchResult(std::move(hit));

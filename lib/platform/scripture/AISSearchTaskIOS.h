@@ -52,6 +52,10 @@ public:
     // interface language's way, "%d" plain, "%%" a per cent sign.
     std::string getResultsString(int64_t count, std::string_view format) const;
     void setPaused(bool paused) { mSearcher.setPaused(paused); }
+    // Whether each hit is also kept in the library's result list (it is by
+    // default). A task over a library that no one else reads, as the search
+    // worker's own copy is, need not keep them.
+    void setKeepsResultsInLibrary(bool keep) { mKeepsResultsInLibrary = keep; }
 
     ALSScriptureSearcher& getSearcher() { return mSearcher; }
     const std::string& getSearchText() const { return mSearchText; }
@@ -75,6 +79,7 @@ private:
     AISOnIOSSearch* mCallback;
     bool mChkWholeWords = true;
     bool mChkAccents = false;
+    bool mKeepsResultsInLibrary = true;
     std::string mSearchText;
     // Taken when the task is made, so that the main thread can format counts
     // without reading the library the search is using.

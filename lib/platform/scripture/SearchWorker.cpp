@@ -195,14 +195,14 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
         collection = library.getFirstBookCollection();
     }
     library.getCurrentBookCollections().assign(1, collection);
-    // The task empties the library's list of hits; it is freed after the
-    // first hand-over instead, so that the first hit need not wait for it.
-    mEarlierResults = library.takeSearchResults();
     mBatchGeneration = generation;
     mBatchLimit = 1;
 
     HitForwarder forwarder([this](AISSearchResultIOS&& hit) { deliver(std::move(hit)); });
     AISSearchTaskIOS task(library, mSession->writer, *mSession, forwarder);
+    // No one else reads this copy of the library: a second copy of every hit
+    // in its result list would only be made and freed again.
+    task.setKeepsResultsInLibrary(false);
     // The copy is the worker's own: the text of what it read is kept for the
     // next search, and the books themselves released, so that memory holds
     // the words alone.
@@ -227,6 +227,8 @@ void SearchWorker::deliver(AISSearchResultIOS&& hit) {
     if (mBatch.size() >= mBatchLimit) {
         handOver();
         mBatchLimit = std::min(mBatchLimit * 2, kLargestBatch);
+        // Made once for the whole batch rather than grown hit by hit.
+        mBatch.reserve(mBatchLimit);
     }
 }
 
@@ -258,11 +260,8 @@ void SearchWorker::handOver() {
 
 void SearchWorker::freeReleased() {
     std::vector<std::vector<AISSearchResultIOS>> released;
-    {
-        std::lock_guard lock(mMutex);
-        released.swap(mReleased);
-    }
-    mEarlierResults = {};
+    std::lock_guard lock(mMutex);
+    released.swap(mReleased);
 }
 
 } // namespace vellumry

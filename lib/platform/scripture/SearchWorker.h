@@ -76,8 +76,7 @@ private:
     // From the worker: hands the batch over unless a newer search has
     // started since the batch's own, then frees what waits to be freed.
     void handOver();
-    // From the worker: frees what the main thread released and the library's
-    // results of the search before.
+    // From the worker: frees the hits the main thread released.
     void freeReleased();
 
     const std::filesystem::path mAssetsFolder;
@@ -102,8 +101,6 @@ private:
     std::vector<AISSearchResultIOS> mBatch;
     uint64_t mBatchGeneration = 0; // the search the batch belongs to
     std::size_t mBatchLimit = 1;
-    // The library's results of the search before, freed after the first hand-over.
-    std::vector<ALSSearchResult> mEarlierResults;
 
     std::thread mThread; // last: starts when everything else is ready
 };

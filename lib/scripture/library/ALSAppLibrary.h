@@ -15,7 +15,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class ALCSearchParameters;
@@ -78,8 +77,6 @@ public:
     void setSearchResults(std::vector<ALSSearchResult> results) { mSearchResults = std::move(results); }
     void addSearchResult(ALSSearchResult result) { mSearchResults.push_back(std::move(result)); }
     void initSearchResults() { mSearchResults.clear(); }
-    // The list taken out, leaving it empty: for a caller that frees it elsewhere.
-    std::vector<ALSSearchResult> takeSearchResults() { return std::exchange(mSearchResults, {}); }
     bool hasSearchResults() const { return !mSearchResults.empty(); }
 
     // --- Book collections ----------------------------------------------------------

@@ -139,6 +139,19 @@ TEST_F(SampleSearch, booksAreSearchedInTheTextOfTheirFiles_withoutLoadingThem) {
     EXPECT_EQ(loaded, std::vector<std::string>{"GLO"});
 }
 
+TEST_F(SampleSearch, aTaskOverALibraryNoOneElseReads_keepsNoCopyOfItsHitsThere) {
+    ASSERT_TRUE(task.startSearch("Levi", true, false));
+    ASSERT_FALSE(library().getSearchResults().empty());
+    const std::size_t found = hits.hits.size();
+    hits.hits.clear();
+
+    task.setKeepsResultsInLibrary(false);
+    ASSERT_TRUE(task.startSearch("Levi", true, false));
+    EXPECT_EQ(hits.hits.size(), found);
+    // The list is still emptied as each search starts.
+    EXPECT_TRUE(library().getSearchResults().empty());
+}
+
 TEST_F(SampleSearch, blankText_startsNoSearchAndLeavesTheResults) {
     ASSERT_TRUE(task.startSearch("Levi", true, false));
     const std::size_t before = library().getSearchResults().size();
