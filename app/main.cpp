@@ -12,6 +12,7 @@
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtReachability.h"
 #include "app/platform/qt/QtWebViewFactory.h"
+#include "app/platform/qt/SingleInstance.h"
 #include "app/platform/qt/StandardFolders.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
@@ -35,6 +36,11 @@ using vellumry::shell::CommandLine;
 
 // How long --check-start waits for the first page before it gives up.
 constexpr int kCheckStartTimeoutMs = 60'000;
+
+// What a window that only reads the reader's data tells the reader.
+constexpr const char* kReadOnlyReason =
+    "Vellumry is already open in another window, which keeps your bookmarks, notes, history and settings. "
+    "That window did not answer, so this one shows them but saves no change.";
 
 void setDefault(const char* name, const char* value) {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -94,9 +100,23 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path assets = assetsFolder(commandLine);
     vellumry::platform::QtMainLoop loop;
-    const vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
-    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json");
-    if (vellumry::shell::testArgumentsAllowed()) {
+    vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
+    // One writer per data folder. A later start hands its arguments to the
+    // writer and ends; a --check-start run shows its own page instead.
+    vellumry::platform::SingleInstance instance(folders.data());
+    switch (instance.claim(arguments, !commandLine.checkStart)) {
+    case vellumry::platform::SingleInstance::Claim::HandedOver:
+        std::cout << "vellumry: already open on this data folder, that window comes to the front" << std::endl;
+        return 0;
+    case vellumry::platform::SingleInstance::Claim::ReadOnly:
+        folders.setDataReadOnly(kReadOnlyReason);
+        break;
+    case vellumry::platform::SingleInstance::Claim::Writer:
+        break;
+    }
+    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json",
+                                                       folders.dataReadOnly());
+    if (vellumry::shell::testArgumentsAllowed() && !folders.dataReadOnly()) {
         vellumry::shell::applyTestArguments(arguments, settings, folders);
     }
     vellumry::platform::QtFontRegistry fonts(assets);
@@ -115,10 +135,16 @@ int main(int argc, char** argv) {
          audioService},
         annotations);
 
+    settings.setSaveListener([&context](const vellumry::Result& saved) {
+        context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);
+    });
+
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
 
     vellumry::shell::AppWindow window(context);
+    QObject::connect(&instance, &vellumry::platform::SingleInstance::argumentsReceived, &window,
+                     [&window] { window.bringToFront(); });
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
@@ -140,5 +166,8 @@ int main(int argc, char** argv) {
     }
     window.show();
     const int exitCode = QApplication::exec();
+    // The last changes are saved while the context can still hear how.
+    settings.flush();
+    settings.setSaveListener({});
     return commandLine.checkStart ? status : exitCode;
 }

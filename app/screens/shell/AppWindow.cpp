@@ -4,16 +4,17 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
-#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ReadingScenes.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchScenes.h"
 #include "app/screens/settings/SettingsScenes.h"
-#include "app/screens/framework/NavigationController.h"
-#include "app/screens/reading/QtPageWebView.h"
-#include "app/screens/framework/SceneIds.h"
+#include "app/screens/shell/DataSaveAlerts.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
@@ -66,13 +67,22 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
         std::string(kShowSplashScreen));
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
+    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mAnimator, mContext);
 }
 
 AppWindow::~AppWindow() {
+    mDataSaveAlerts.reset();
     // The screens (and the pages in them, whose motions run on the animator)
     // go before the animator and the page views' factory.
     mNavigator.reset();
     delete mScreens;
+}
+
+void AppWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void AppWindow::load() {

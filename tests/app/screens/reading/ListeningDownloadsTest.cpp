@@ -34,7 +34,7 @@ using testing::ShownRun;
 TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromTheQueuedTiming) {
     platform::QtMainLoop qtLoop;
     test::LoopbackHttpServer server;
-    platform::QtDownloader downloader{qtLoop, 2000ms};
+    platform::QtDownloader downloader{qtLoop, platform::DownloadLimits{.stallTimeout = 2000ms}};
     const std::string body = vellumry::test::readFile(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "JHN-003.ogg");
     server.setAnswer("/audio/JHN-004.ogg", platform::FakeDownloader::Answer{200, body, -1, false});
     ListeningEdition edition(server.address("/audio"));
