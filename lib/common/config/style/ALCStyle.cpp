@@ -1,6 +1,8 @@
 #include "common/config/style/ALCStyle.h"
 
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "common/utils/TextCompare.h"
 
 #include <utility>
@@ -77,6 +79,10 @@ std::string ALCStyle::getCssRule(ALCCssRuleStyle style) const {
 const std::string& ALCStyle::getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                         ALCCssRuleStyle style, std::string& builder) const {
     builder.clear();
+    if (!vellumry::css::isSelector(mName)) {
+        vellumry::log::write("Style refused, its name is no CSS selector: " + mName);
+        return builder;
+    }
     builder += mName;
     builder += style == ALCCssRuleStyle::MULTI_LINE ? " {\r\n" : " { ";
     getDeclarations().appendDeclarationsString(builder, colorDefs, colorTheme, style);

@@ -69,7 +69,10 @@ public:
     std::string getCssRule(ALCCssRuleStyle style) const;
     // Writes the rule into `builder` (emptied first) with colour names
     // replaced for the theme, and returns the builder's text; one builder can
-    // serve many rules.
+    // serve many rules. A name that is no CSS selector gives no rule at all,
+    // and a declaration that is no CSS property and value is left out (each
+    // with a log line), so nothing of the edition's styles can end the
+    // page's style block.
     const std::string& getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme, ALCCssRuleStyle style,
                                   std::string& builder) const;
 

@@ -1,6 +1,7 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 
 #include "common/config/color/ALCColorDefs.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/utils/Regex.h"
@@ -234,6 +235,13 @@ void ALCStyleDeclarations::appendDeclarationsString(std::string& out, const ALCC
     std::string scratch;
     for (const ALCStyleDeclaration& declaration : mDeclarations) {
         const std::string_view value = cssValue(declaration, colorDefs, colorTheme, scratch);
+        // A value that could end its declaration, rule or style element
+        // ("red; } </style><script>") never reaches a page.
+        if (!vellumry::css::isPropertyName(declaration.getProperty()) || !vellumry::css::isValue(value)) {
+            vellumry::log::write("Style declaration refused, it is no CSS property and value: " +
+                                 declaration.getProperty());
+            continue;
+        }
         if (style == ALCCssRuleStyle::MULTI_LINE) {
             out += "    ";
             out += declaration.getProperty();
