@@ -1,5 +1,7 @@
 #include "common/config/style/CssTokens.h"
 
+#include "common/utils/Log.h"
+
 #include <algorithm>
 #include <string>
 
@@ -105,6 +107,20 @@ bool isUrlText(std::string_view text) {
     return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
         return isControl(c) || std::string_view("'\"\\()<>").find(c) != std::string_view::npos;
     });
+}
+
+bool isPlainColor(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return isAsciiAlnum(c) || std::string_view("#(),.% ").find(c) != std::string_view::npos;
+    });
+}
+
+std::string plainColor(std::string_view color, std::string_view what) {
+    if (!isPlainColor(color)) {
+        log::write("Colour refused, it is no plain CSS colour: " + std::string(what));
+        return {};
+    }
+    return std::string(color);
 }
 
 } // namespace vellumry::css

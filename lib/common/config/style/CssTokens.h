@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Checks of the edition's style names and values before they go into a
@@ -24,5 +25,13 @@ bool isValue(std::string_view text);
 // A file name that a "url('...')" may hold: no quote, backslash, bracket,
 // "<" or line break.
 bool isUrlText(std::string_view text);
+
+// A colour as the pages write it into rules, style attributes and their own
+// scripts: a name, a "#" value or a colour function ("rgba(0, 0, 0, 0.5)"),
+// nothing that could leave a value, a string or an attribute.
+bool isPlainColor(std::string_view text);
+// The colour when it is plain, else "" with a log line naming what it is
+// the colour of.
+std::string plainColor(std::string_view color, std::string_view what);
 
 } // namespace vellumry::css
