@@ -1,6 +1,7 @@
 #include "app/platform/qt/ReaderGestures.h"
 
-#include <QChildEvent>
+#include "app/platform/qt/WidgetTreeWatch.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -31,10 +32,7 @@ bool isReaderGesture(const QEvent& event) {
 } // namespace
 
 void ReaderGestures::watch(QWidget& widget) {
-    widget.installEventFilter(this);
-    for (QWidget* child : widget.findChildren<QWidget*>()) {
-        child->installEventFilter(this);
-    }
+    watchWidgetTree(widget, *this);
 }
 
 bool ReaderGestures::take() {
@@ -44,13 +42,11 @@ bool ReaderGestures::take() {
 }
 
 bool ReaderGestures::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ChildPolished) {
-        // The engine puts in the widget that draws the page, and may replace
-        // it; a widget is polished before it is first shown.
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
-            watch(*child);
-        }
-    } else if (isReaderGesture(*event)) {
+    // The engine puts in the widget that draws the page, and may replace it.
+    if (watchAddedWidget(*event, *this)) {
+        return false;
+    }
+    if (isReaderGesture(*event)) {
         mPending = true;
         mGesture.setRemainingTime(kGestureLifespan);
     }
