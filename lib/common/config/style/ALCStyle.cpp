@@ -27,7 +27,12 @@ void swapLeftAndRightValue(ALCStyle& style, std::string_view property) {
 
 } // namespace
 
-ALCStyle::ALCStyle(std::string name) : mName(std::move(name)) {}
+ALCStyle::ALCStyle(std::string name) : mName(std::move(name)), mNameIsSelector(vellumry::css::isSelector(mName)) {}
+
+void ALCStyle::setName(std::string name) {
+    mName = std::move(name);
+    mNameIsSelector = vellumry::css::isSelector(mName);
+}
 
 ALCStyle ALCStyle::copyOf(const ALCStyle* other) {
     if (other == nullptr) {
@@ -79,7 +84,7 @@ std::string ALCStyle::getCssRule(ALCCssRuleStyle style) const {
 const std::string& ALCStyle::getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                         ALCCssRuleStyle style, std::string& builder) const {
     builder.clear();
-    if (!vellumry::css::isSelector(mName)) {
+    if (!mNameIsSelector) {
         vellumry::log::write("Style refused, its name is no CSS selector: " + mName);
         return builder;
     }

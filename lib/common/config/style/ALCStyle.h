@@ -40,7 +40,7 @@ public:
     bool isEqual(const ALCStyle& other) const;
 
     const std::string& getName() const { return mName; }
-    void setName(std::string name) { mName = std::move(name); }
+    void setName(std::string name);
     bool hasName() const;
     bool isStylesSectionHeading() const { return !hasName(); }
 
@@ -84,6 +84,8 @@ private:
     bool hasCategoryIgnoringCase(std::string_view category) const;
 
     std::string mName;
+    // Whether the name reads as a CSS selector; checked whenever it changes.
+    bool mNameIsSelector = false;
     std::optional<std::string> mDescription;
     std::optional<std::string> mCategory;
     ALCStyleType mStyleType = ALCStyleType::NONE;
