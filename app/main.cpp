@@ -2,6 +2,7 @@
 
 #include "app/platform/AudioService.h"
 #include "app/platform/Folders.h"
+#include "app/platform/OnFirstUseAudioPlayer.h"
 #include "app/platform/qt/DBusIdleInhibitor.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageProfile.h"
@@ -11,6 +12,7 @@
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtReachability.h"
 #include "app/platform/qt/QtWebViewFactory.h"
+#include "app/platform/qt/SingleInstance.h"
 #include "app/platform/qt/StandardFolders.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
@@ -21,8 +23,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,6 +37,11 @@ using vellumry::shell::CommandLine;
 
 // How long --check-start waits for the first page before it gives up.
 constexpr int kCheckStartTimeoutMs = 60'000;
+
+// What a window that only reads the reader's data tells the reader.
+constexpr const char* kReadOnlyReason =
+    "Vellumry is already open in another window, which keeps your bookmarks, notes, history and settings. "
+    "That window did not answer, so this one shows them but saves no change.";
 
 void setDefault(const char* name, const char* value) {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -67,38 +76,61 @@ std::filesystem::path assetsFolder(const CommandLine& commandLine) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv, argv + argc);
     std::cout << vellumry::shell::launchLine(arguments) << std::endl;
-    const auto parsed = vellumry::shell::parseCommandLine(arguments);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start]\n";
-        return 2;
-    }
-    const CommandLine& commandLine = std::get<CommandLine>(parsed);
 
-    if (commandLine.checkStart) {
+    // Known before Qt starts, which then runs offscreen.
+    if (std::ranges::find(arguments, "--check-start") != arguments.end()) {
         setDefault("QT_QPA_PLATFORM", "offscreen");
     }
+    // Audio plays on GStreamer, whose own sink keeps to the clock on a
+    // machine without a sound device (Qt's other engine cannot play there).
+    setDefault("QT_MEDIA_BACKEND", "gstreamer");
     // Chromium's sandbox cannot start for the root user.
     if (geteuid() == 0) {
         setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
     vellumry::platform::PageProfile::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt takes its own arguments (-style, -platform ...) out of argv; what it
+    // leaves must be ours.
     QApplication application(argc, argv);
+    const auto parsed = vellumry::shell::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "vellumry: " << *error << "\nusage: vellumry [--assets DIR] [--check-start] [Qt options]\n";
+        return 2;
+    }
+    const CommandLine& commandLine = std::get<CommandLine>(parsed);
     QApplication::setApplicationName(QStringLiteral("vellumry"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vellumry"));
 
     const std::filesystem::path assets = assetsFolder(commandLine);
     vellumry::platform::QtMainLoop loop;
-    const vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
-    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json");
-    if (vellumry::shell::testArgumentsAllowed()) {
-        vellumry::shell::applyTestArguments(arguments, settings, folders);
+    vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
+    // One writer per data folder. A later start hands its arguments to the
+    // writer and ends; a --check-start run shows its own page instead.
+    vellumry::platform::SingleInstance instance(folders.data());
+    switch (instance.claim(arguments, !commandLine.checkStart)) {
+    case vellumry::platform::SingleInstance::Claim::HandedOver:
+        std::cout << "vellumry: already open on this data folder, that window comes to the front" << std::endl;
+        return 0;
+    case vellumry::platform::SingleInstance::Claim::ReadOnly:
+        folders.setDataReadOnly(kReadOnlyReason);
+        break;
+    case vellumry::platform::SingleInstance::Claim::Writer:
+        break;
+    }
+    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json",
+                                                       folders.dataReadOnly());
+    bool contentsMenuEnabled = true;
+    if (vellumry::shell::testArgumentsAllowed() && !folders.dataReadOnly()) {
+        contentsMenuEnabled = vellumry::shell::applyTestArguments(arguments, settings, folders);
     }
     vellumry::platform::QtFontRegistry fonts(assets);
     vellumry::platform::QtReachability reachability;
     const std::filesystem::path annotations = folders.supportFolder("Annotations").value_or(std::filesystem::path());
-    vellumry::platform::QtAudioPlayer audioPlayer(loop);
-    vellumry::platform::QtAudioPlayer backgroundAudioPlayer(loop);
+    // Made when audio first plays: the audio engine would delay the first page.
+    const auto makeAudioPlayer = [&loop] { return std::make_unique<vellumry::platform::QtAudioPlayer>(loop); };
+    vellumry::platform::OnFirstUseAudioPlayer audioPlayer(makeAudioPlayer);
+    vellumry::platform::OnFirstUseAudioPlayer backgroundAudioPlayer(makeAudioPlayer);
     vellumry::platform::QtDownloader downloader(loop);
     vellumry::platform::QtWebViewFactory webViews(loop);
     // No client of the outside audio service is built in.
@@ -107,11 +139,18 @@ int main(int argc, char** argv) {
         {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
          audioService},
         annotations);
+    context.setContentsMenuEnabled(contentsMenuEnabled);
+
+    settings.setSaveListener([&context](const vellumry::Result& saved) {
+        context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);
+    });
 
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
 
     vellumry::shell::AppWindow window(context);
+    QObject::connect(&instance, &vellumry::platform::SingleInstance::argumentsReceived, &window,
+                     [&window] { window.bringToFront(); });
     int status = 0;
     if (commandLine.checkStart) {
         QObject::connect(&window, &vellumry::shell::AppWindow::startFinished, &application, [&](bool pageShown) {
@@ -133,5 +172,8 @@ int main(int argc, char** argv) {
     }
     window.show();
     const int exitCode = QApplication::exec();
+    // The last changes are saved while the context can still hear how.
+    settings.flush();
+    settings.setSaveListener({});
     return commandLine.checkStart ? status : exitCode;
 }

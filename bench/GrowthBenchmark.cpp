@@ -2,6 +2,9 @@
 // inputs four times apart and reports the fitted complexity, which should
 // stay O(N). The tests check what these passes compute; the figures are here.
 #include "common/writer/AssetAddresses.h"
+#include "platform/common/AICFileManagerIOS.h"
+#include "platform/scripture/AISHistoryManagerIOS.h"
+#include "scripture/history/ALSHistory.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/brisel/ALSBriselBookParser.h"
@@ -11,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +74,36 @@ void loadManyVerseLines(benchmark::State& state) {
     loadBook(state, grownInput(state, "\\c 1\n\\p\n", "\\v 7 text text\n"));
 }
 
+// A history file of as many items as the argument (about 64 bytes each: a
+// 20 MB file holds some 330,000), read as at start-up: the history keeps the
+// newest hundred.
+void readLongHistoryFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vellumry-bench-history";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream file(folder / "history.xml", std::ios::binary);
+        file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<history>\r\n";
+        for (int64_t item = 0; item < state.range(0); ++item) {
+            file << "  <history-item date=\"2024-01-02 10:00:00\" ref=\"C01|JHN." << item % 21 + 1 << "\"/>\r\n";
+        }
+        file << "</history>\r\n";
+    }
+    ALSAppLibrary library("");
+    AICFileManagerIOS fileManager;
+    AISHistoryManagerIOS manager(library, fileManager, "", folder.string());
+    for (auto _ : state) {
+        ALSHistory history;
+        benchmark::DoNotOptimize(manager.readHistoryFromFile("history.xml", history));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(folder / "history.xml")));
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 
+BENCHMARK(readLongHistoryFile)->RangeMultiplier(4)->Range(5000, 320000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(filterRepetitiveCss)->RangeMultiplier(4)->Range(10000, 160000)->Complexity()->Unit(benchmark::kMillisecond);
 BENCHMARK(filterRepetitiveComments)
     ->RangeMultiplier(4)

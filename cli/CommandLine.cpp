@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string_view>
 
 namespace vellumry::cli {
@@ -40,19 +41,36 @@ constexpr std::array kCommands{
     CommandSpec{"docx-phrases", Command::DocxPhrases, "BOOK OUT.docx [--collection ID]", 2,
                 "a book and the DOCX file to write", "docx-phrases JHN john.docx",
                 "writes the book's phrase list for recording as a DOCX document",
-                "Writes the phrases of a book, as the audio timings divide its verses, into a table of a DOCX\n"
-                "document that a reader of the recording can follow.\n"},
+                "Writes the phrases of a book into a DOCX document for the reader of a recording: for each\n"
+                "chapter its name and a table with a row per phrase, its label and its text. Verses are cut\n"
+                "into phrases at the edition's phrase-end characters (the feature audio-phrase-end-chars),\n"
+                "as the phrase lists for aligning a recording are cut, and labelled 1a, 1b, ... The\n"
+                "chapter's own audio timings are not read: a recording timed verse by verse has one timing\n"
+                "per verse, where the list may have several rows.\n"},
     CommandSpec{"import-usx", Command::ImportUsx, "DIR OUTDIR", 2, "a folder of USX books and an output folder",
                 "import-usx usx/ usfm/", "converts every USX book of a folder to USFM",
-                "Converts every .usx file of DIR into a USFM file of the same name in OUTDIR.\n"},
-    CommandSpec{"import-docx", Command::ImportDocx, "FILE OUT.usfm", 2, "a DOCX document and the USFM file to write",
-                "import-docx book.docx book.usfm", "converts a book written in a word processor to USFM",
+                "Converts every .usx file of DIR (the extension in any case) into a USFM file of the same\n"
+                "name in OUTDIR, which is made when missing. What USFM cannot hold is left out and named on\n"
+                "standard error with its file and line.\n"
+                "Exit status: 0 when every book was converted whole, 3 when something was left out, 1 when\n"
+                "a book could not be converted.\n"},
+    CommandSpec{"import-docx", Command::ImportDocx, "FILE OUT.usfm [--book CODE]", 2,
+                "a DOCX document and the USFM file to write", "import-docx john.docx john.usfm",
+                "converts a book written in a word processor to USFM",
                 "Reads a book written in a word processor (DOCX) and writes it as USFM, paragraph styles\n"
-                "becoming markers.\n"},
+                "becoming markers. The \\id line takes the book code from --book CODE, or else from the\n"
+                "document's file name (JHN.docx, 43-JHN.docx or john.docx give JHN). Text before the first\n"
+                "chapter (a title page) stays before it; chapters are numbered as the document numbers\n"
+                "them, or by its pages; a run in a character style named v is a verse number.\n"},
     CommandSpec{"write-config", Command::WriteConfig, "OUT.xml", 1, "the file to write", "write-config Config.xml",
                 "writes the edition's app definition again",
                 "Reads the edition's app definition and writes it again, as the builder writes it, to OUT.xml.\n"},
 };
+
+constexpr std::string_view kCommonOptions =
+    "  --assets DIR   the edition's assets folder; without it, the current folder when it holds a\n"
+    "                 Config.xml, else the sample edition (named on standard error)\n"
+    "  --output FILE  where a single file goes (a link is written through; - is standard output)\n";
 
 const CommandSpec* findCommand(std::string_view name) {
     const auto found = std::find_if(kCommands.begin(), kCommands.end(),
@@ -81,6 +99,7 @@ void assignOperands(const CommandSpec& spec, const std::vector<std::string>& ope
         break;
     case Command::Check:
     case Command::Help:
+    case Command::Version:
         break;
     }
 }
@@ -93,8 +112,7 @@ std::string usage(const std::string& command) {
         if (!spec->operands.empty()) {
             text += " " + std::string(spec->operands);
         }
-        return text + "\n\n" + std::string(spec->help) +
-               "\n  --assets DIR   the edition's assets folder (default: the sample edition)\n";
+        return text + "\n\n" + std::string(spec->help) + "\n" + std::string(kCommonOptions);
     }
     std::string text = "Usage: vellumry-cli [--assets DIR] COMMAND ...\n\n";
     for (const CommandSpec& spec : kCommands) {
@@ -104,37 +122,76 @@ std::string usage(const std::string& command) {
         }
         text += line + "\n      " + std::string(spec.summary) + "\n";
     }
-    return text + "\n  --assets DIR   the edition's assets folder (default: the sample edition)\n"
-                  "  COMMAND --help shows what a command does\n";
+    return text + "\n" + std::string(kCommonOptions) +
+           "  --version      the program's version\n"
+           "  COMMAND --help shows what a command does\n";
+}
+
+std::optional<CommandLine> readProgramArguments(int argc, char** argv, const std::filesystem::path& defaultAssets,
+                                                std::ostream& err) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::error_code noCurrentFolder;
+    ParsedCommandLine parsed =
+        parseCommandLine(arguments, defaultAssets, std::filesystem::current_path(noCurrentFolder));
+    if (!parsed.commandLine) {
+        err << parsed.error << "\n\n" << usage();
+    }
+    return std::move(parsed.commandLine);
+}
+
+std::string versionText() {
+    return "vellumry-cli " VELLUMRY_VERSION "\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
-                                   const std::filesystem::path& defaultAssets) {
+                                   const std::filesystem::path& defaultAssets,
+                                   const std::filesystem::path& currentFolder) {
     CommandLine commandLine;
-    commandLine.assetsFolder = defaultAssets;
+    std::optional<std::filesystem::path> assets;
     std::vector<std::string> words;
     bool help = false;
+    bool version = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--assets" || argument == "--output" || argument == "-o" || argument == "--collection") {
+        if (argument == "--assets" || argument == "--output" || argument == "-o" || argument == "--collection" ||
+            argument == "--book") {
             if (i + 1 == arguments.size()) {
                 return {std::nullopt, "The option " + argument + " needs a value."};
             }
             const std::string& value = arguments[++i];
             if (argument == "--assets") {
-                commandLine.assetsFolder = value;
+                assets = value;
             } else if (argument == "--collection") {
                 commandLine.collection = value;
+            } else if (argument == "--book") {
+                commandLine.book = value;
             } else {
                 commandLine.output = value;
             }
         } else if (argument == "--help" || argument == "-h") {
             help = true;
+        } else if (argument == "--version") {
+            version = true;
         } else if (argument.starts_with("-") && argument.size() > 1) {
             return {std::nullopt, "Unknown option " + argument + "."};
         } else {
             words.push_back(argument);
         }
+    }
+    if (assets) {
+        commandLine.assetsFolder = *assets;
+    } else if (std::error_code error;
+               !currentFolder.empty() && std::filesystem::is_regular_file(currentFolder / "Config.xml", error)) {
+        commandLine.assetsFolder = currentFolder;
+        commandLine.editionNote = "Using the edition in the current folder, " + currentFolder.string() + ".";
+    } else {
+        commandLine.assetsFolder = defaultAssets;
+        commandLine.editionNote =
+            "Using the sample edition in " + defaultAssets.string() + "; --assets DIR chooses another.";
+    }
+    if (version) {
+        commandLine.command = Command::Version;
+        return {commandLine, {}};
     }
     if (words.empty()) {
         return {commandLine, {}};
@@ -146,6 +203,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
     if (help) {
         commandLine.helpTopic = words[0];
         return {commandLine, {}};
+    }
+    if (!commandLine.book.empty() && spec->command != Command::ImportDocx) {
+        return {std::nullopt, "The option --book is for the import-docx command."};
     }
     const std::vector<std::string> operands(words.begin() + 1, words.end());
     if (operands.size() != spec->operandCount) {

@@ -1,122 +1,38 @@
 #include "Commands.h"
 
-#include <fstream>
-#include <ostream>
-
 #include "BuilderCommands.h"
 #include "CommandSupport.h"
-#include "EditionCheck.h"
-#include "common/utils/AtomicFile.h"
-#include "common/utils/Numbers.h"
+#include "ImportCommands.h"
+#include "ReaderCommands.h"
 #include "platform/scripture/Edition.h"
-#include "scripture/library/ALSAppLibrary.h"
-#include "scripture/library/ALSBook.h"
-#include "scripture/library/ALSBookCollection.h"
-#include "scripture/library/ALSChapter.h"
-#include "scripture/writer/ALSDisplayWriter.h"
 
 namespace vellumry::cli {
 
-namespace {
-
-
-// The application shows a page with the assets folder as its base address,
-// so that its style sheet, fonts and pictures resolve there; a page written
-// to a file carries that base itself.
-std::string withAssetsBase(std::string page, const std::filesystem::path& assetsFolder) {
-    const std::string base = "<base href=\"file://" + assetsFolder.generic_string() + "/\" />";
-    const std::size_t head = page.find("<head>");
-    if (head != std::string::npos) {
-        page.insert(head + 6, "\n" + base);
-    }
-    return page;
-}
-
-bool hasText(const ALSChapter& chapter) { return chapter.getElements().size() > 0; }
-
-int runPage(const CommandLine& commandLine, Edition& edition, std::ostream& out, std::ostream& err) {
-    ALSAppLibrary& library = edition.getLibrary();
-    ALSBookCollection* collection = library.getCurrentBookCollection();
-    if (collection == nullptr) {
-        collection = library.getFirstBookCollection();
-    }
-    ALSBook* book = loadedBook(edition, collection, commandLine.book, err);
-    if (book == nullptr) {
-        return kExitProblems;
-    }
-
-    const std::optional<int32_t> number = numbers::parseInt32(commandLine.chapter);
-    std::string page;
-    ALSDisplayWriter writer(library, ALCExportType::APP);
-    if (number == 0 && book->hasIntroduction()) {
-        page = writer.getHtmlForIntroduction(*book);
-    } else {
-        ALSChapter* chapter = number && *number > 0 ? book->getChapter(*number) : nullptr;
-        if (chapter == nullptr || !hasText(*chapter)) {
-            err << book->getName() << " has no chapter " << commandLine.chapter << ".\n";
-            return kExitProblems;
-        }
-        page = writer.getHtmlForChapter(collection, book, chapter);
-    }
-    page = withAssetsBase(std::move(page), edition.getAssetsFolder());
-
-    if (!commandLine.output) {
-        out << page;
-        return kExitOk;
-    }
-    if (const Result written = writeFileAtomically(*commandLine.output, page); !written) {
-        err << "The page cannot be written: " << written.describe() << ".\n";
-        return kExitProblems;
-    }
-    err << "Wrote " << book->getName() << " " << commandLine.chapter << " to " << commandLine.output->string()
-        << ".\n";
-    return kExitOk;
-}
-
-int runCheck(Edition& edition, std::ostream& out, std::ostream& err) {
-    const std::vector<EditionProblem> problems = checkEdition(edition);
-    for (const EditionProblem& problem : problems) {
-        err << describe(problem) << '\n';
-    }
-    if (!problems.empty()) {
-        err << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " found.\n";
-        return kExitProblems;
-    }
-    out << "Every book of the edition loads without problems.\n";
-    return kExitOk;
-}
-
-} // namespace
-
 int runCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (commandLine.command == CommandLine::Command::Help) {
-        out << usage(commandLine.helpTopic);
-        return kExitOk;
-    }
     switch (commandLine.command) {
     case CommandLine::Command::ImportUsx:
         return runImportUsx(commandLine, err);
     case CommandLine::Command::ImportDocx:
-        return runImportDocx(commandLine, err);
-    default:
+        return runImportDocx(commandLine, out, err);
+    case CommandLine::Command::Epub:
+    case CommandLine::Command::DocxPhrases:
+    case CommandLine::Command::WriteConfig:
         break;
+    default:
+        return runReaderCommand(commandLine, out, err);
     }
-    Expected<std::unique_ptr<Edition>> opened = Edition::open(commandLine.assetsFolder);
-    if (!opened) {
-        err << opened.error().describe() << '\n';
+    std::optional<EditionCommand> prepared = prepareEditionCommand(commandLine, err);
+    if (!prepared) {
         return kExitProblems;
     }
+    Edition& edition = *prepared->edition;
     switch (commandLine.command) {
-    case CommandLine::Command::Check:
-        return runCheck(**opened, out, err);
     case CommandLine::Command::Epub:
-        return runEpub(commandLine, **opened, err);
+        return runEpub(commandLine, edition, prepared->output, out, err);
     case CommandLine::Command::DocxPhrases:
-        return runDocxPhrases(commandLine, **opened, err);
-    case CommandLine::Command::WriteConfig:
-        return runWriteConfig(commandLine, **opened, err);
+        return runDocxPhrases(commandLine, edition, prepared->output, out, err);
     default:
-        return runPage(commandLine, **opened, out, err);
+        return runWriteConfig(edition, prepared->output, out, err);
     }
 }
 

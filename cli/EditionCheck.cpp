@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -38,6 +39,9 @@ bool hasText(ALSBook& book) {
 
 std::vector<EditionProblem> checkEdition(Edition& edition) {
     std::vector<EditionProblem> problems;
+    // The file manager logs a file it cannot open; here that file is a
+    // problem of its book, named once in the list, not also in the log.
+    const log::Capture fileManagerLog;
     ALSAppLibrary& library = edition.getLibrary();
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
@@ -57,6 +61,12 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),
                              [](const SfmReadProblem& a, const SfmReadProblem& b) { return a.line < b.line; });
+            // Each problem once, however many ways it was found.
+            found.erase(std::unique(found.begin(), found.end(),
+                                    [](const SfmReadProblem& a, const SfmReadProblem& b) {
+                                        return a.line == b.line && a.message == b.message;
+                                    }),
+                        found.end());
             for (SfmReadProblem& problem : found) {
                 problem.file = book.getFilename();
                 problems.push_back(std::move(problem));
@@ -66,6 +76,9 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
                 empty.file = book.getFilename();
                 problems.push_back(std::move(empty));
             }
+            // The book is checked: its text goes now, while its memory is at
+            // hand to be used for the next one.
+            book.clearForReload();
         }
     }
     return problems;

@@ -1,19 +1,44 @@
 // vellumry-cli: opens an edition the way the application does at start-up
-// and writes a chapter page, or checks every book.
+// and writes a chapter page, or checks every book. The builder's commands
+// run in vellumry-builder beside it, so that this program starts without
+// the builder's libraries.
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
+
+#include <unistd.h>
 
 #include "CommandLine.h"
-#include "Commands.h"
+#include "CommandSupport.h"
+#include "ReaderCommands.h"
+
+namespace {
+
+// Replaces this process with the builder program beside it, given the same
+// arguments; answers only when that cannot be done.
+int runInBuilder(char** argv) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path builder = self.parent_path() / VELLUMRY_BUILDER_PROGRAM;
+    std::string program = builder.string();
+    argv[0] = program.data();
+    ::execv(program.c_str(), argv);
+    std::cerr << "The builder's commands run in " << program << ", which cannot be started: " << std::strerror(errno)
+              << ".\n";
+    return vellumry::cli::kExitProblems;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const vellumry::cli::ParsedCommandLine parsed =
-        vellumry::cli::parseCommandLine(arguments, VELLUMRY_SAMPLE_ASSETS);
-    if (!parsed.commandLine) {
-        std::cerr << parsed.error << "\n\n" << vellumry::cli::usage();
-        return 2;
+    const auto commandLine = vellumry::cli::readProgramArguments(argc, argv, VELLUMRY_SAMPLE_ASSETS, std::cerr);
+    if (!commandLine) {
+        return vellumry::cli::kExitUsage;
     }
-    return vellumry::cli::runCommand(*parsed.commandLine, std::cout, std::cerr);
+    if (vellumry::cli::isBuilderCommand(commandLine->command)) {
+        return runInBuilder(argv);
+    }
+    return vellumry::cli::runReaderCommand(*commandLine, std::cout, std::cerr);
 }

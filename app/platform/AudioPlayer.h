@@ -10,8 +10,11 @@ namespace vellumry::platform {
 
 // Plays one audio file. Every event comes on the main loop: the position in
 // milliseconds every 0.2 s while playing, the end of the file, a failure (a
-// missing or undecodable file) with a message, and the file ready to play
-// (once per load).
+// missing or undecodable file) with a message, the file ready to play (once
+// per load), and playback stopped by the output with a message (the sound
+// device went away, or the engine failed while the file played): the player
+// is then paused where it was, keeps the file, and play() goes on from there
+// on whatever output there is by then.
 class AudioPlayer {
 public:
     struct Events {
@@ -19,6 +22,7 @@ public:
         std::function<void()> ended;
         std::function<void(const std::string& message)> failed;
         std::function<void()> ready;
+        std::function<void(const std::string& message)> interrupted;
     };
     using SeekDone = std::function<void(bool finished)>;
 

@@ -18,6 +18,18 @@ std::filesystem::path partialDownloadPath(const std::filesystem::path& destinati
     return partial;
 }
 
+std::optional<std::string> excessOf(std::int64_t received, std::int64_t declared,
+                                    std::optional<std::int64_t> maxBytes) {
+    if (maxBytes && (received > *maxBytes || declared > *maxBytes)) {
+        return "Download refused: the file is larger than the " + std::to_string(*maxBytes) +
+               " bytes the edition gives for it";
+    }
+    if (declared >= 0 && received > declared) {
+        return "Download failed: the server sent more than the " + std::to_string(declared) + " bytes it declared";
+    }
+    return std::nullopt;
+}
+
 int removePartialDownloads(const std::filesystem::path& folder) {
     int removed = 0;
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vellumry::platform {
@@ -23,10 +24,16 @@ public:
     // data folder or the name is not a plain folder name.
     std::optional<std::filesystem::path> supportFolder(std::string_view name) const;
 
+    // Another run of the program writes the data folder: this one only reads
+    // it. Why, in words for the reader; none while this run may write.
+    const std::optional<std::string>& dataReadOnly() const { return mDataReadOnly; }
+    void setDataReadOnly(std::string reason) { mDataReadOnly = std::move(reason); }
+
 private:
     std::filesystem::path mAssets;
     std::filesystem::path mData;
     std::filesystem::path mConfig;
+    std::optional<std::string> mDataReadOnly;
 };
 
 } // namespace vellumry::platform

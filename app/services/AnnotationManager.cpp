@@ -3,6 +3,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 #include "common/utils/ALCDateUtils.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
@@ -15,7 +16,8 @@
 
 namespace vellumry::services {
 
-AnnotationManager::AnnotationManager(Scripture& scripture) : mScripture(scripture) {}
+AnnotationManager::AnnotationManager(Scripture& scripture, ReaderDataSaves& saves)
+    : mScripture(scripture), mSaves(saves) {}
 
 AnnotationManager::~AnnotationManager() = default;
 
@@ -38,7 +40,16 @@ Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookC
     if (coreCollection == nullptr || coreBook == nullptr || chapter == nullptr) {
         return Result::failed({}, "No chapter to save the annotations of in book collection " + bookCollection.id());
     }
-    return annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter);
+    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter));
+}
+
+Result AnnotationManager::recorded(Result saved) {
+    // The saves of all annotations work again only once no chapter waits.
+    const AISAnnotationsManagerIOS* annotationStore = store();
+    if (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0) {
+        mSaves.record(ReaderDataSaves::Data::Annotations, saved);
+    }
+    return saved;
 }
 
 const ALSAnnotations& AnnotationManager::loadAllAnnotations(ALSAnnotationsDisplayWriter& writer,
@@ -94,7 +105,7 @@ Result AnnotationManager::saveChapter(const Place& place) {
     if (annotationStore == nullptr || coreCollection == nullptr || coreBook == nullptr) {
         return {};
     }
-    return annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter);
+    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter));
 }
 
 Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation* annotation) {

@@ -23,6 +23,7 @@ class BookCollection;
 
 namespace vellumry::services {
 
+class ReaderDataSaves;
 class Scripture;
 
 // The one entry to the reader's stored bookmarks, highlights and notes for
@@ -38,13 +39,15 @@ class Scripture;
 // one goes through its chapter, found by the annotation's reference, type,
 // date and section id.
 //
-// Every operation that writes answers how the write went; one that finds no
-// chapter or annotation to change writes nothing and answers a failure.
+// Every operation that writes answers how the write went, and tells `saves`
+// of it; one that finds no chapter or annotation to change writes nothing and
+// answers a failure. A chapter whose save failed keeps its changes and is
+// written again with the next save (the core store keeps it).
 // Main thread only.
 class AnnotationManager {
 public:
-    // `scripture` outlives the manager.
-    explicit AnnotationManager(Scripture& scripture);
+    // `scripture` and `saves` outlive the manager.
+    AnnotationManager(Scripture& scripture, ReaderDataSaves& saves);
     ~AnnotationManager();
     AnnotationManager(const AnnotationManager&) = delete;
     AnnotationManager& operator=(const AnnotationManager&) = delete;
@@ -109,8 +112,11 @@ private:
     };
     std::optional<Place> findChapter(const ALSReference& reference, std::string& why);
     Result saveChapter(const Place& place);
+    // Tells `saves` how a write went; answers it.
+    Result recorded(Result saved);
 
     Scripture& mScripture;
+    ReaderDataSaves& mSaves;
     std::map<int32_t, std::shared_ptr<ALSAnnotation>> mSortedAnnotations;
     ALSAnnotations mAnnotations;
 };

@@ -22,20 +22,25 @@ AppContext::AppContext(const Platform& platform, std::filesystem::path annotatio
                                       platform.folders.assets(), std::move(annotationsFolder)),
       mPlayer({platform.mainLoop, platform.audioPlayer, platform.backgroundAudioPlayer, platform.folders},
               [this] { return readerAudioSpeed(); }),
-      mDownloadManager({platform.mainLoop, platform.downloader, platform.audioService, platform.folders,
-                        platform.reachability}) {}
+      mDownloadManager(
+          {platform.mainLoop, platform.downloader, platform.audioService, platform.folders, platform.reachability}) {
+    if (const std::optional<std::string>& readOnly = platform.folders.dataReadOnly()) {
+        mSaves.setReadOnly(*readOnly);
+        mScripture.setAnnotationWritesRefused(*readOnly);
+    }
+}
 
 History& AppContext::history() {
     if (!mHistory) {
-        mHistory = std::make_unique<History>(mScripture,
-                                             mPlatform.folders.supportFolder(model::Constants::historyDirectory));
+        mHistory = std::make_unique<History>(
+            mScripture, mPlatform.folders.supportFolder(model::Constants::historyDirectory), mSaves);
     }
     return *mHistory;
 }
 
 AnnotationManager& AppContext::annotationManager() {
     if (!mAnnotationManager) {
-        mAnnotationManager = std::make_unique<AnnotationManager>(mScripture);
+        mAnnotationManager = std::make_unique<AnnotationManager>(mScripture, mSaves);
     }
     return *mAnnotationManager;
 }
@@ -51,7 +56,7 @@ double AppContext::readerAudioSpeed() {
 
 Contents& AppContext::contents() {
     if (!mContents) {
-        mContents = std::make_unique<Contents>(mScripture);
+        mContents = std::make_unique<Contents>(mScripture, mContentsMenuEnabled);
     }
     return *mContents;
 }

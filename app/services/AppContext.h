@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/platform/IdleInhibitor.h"
-#include "app/services/Contents.h"
 #include "app/services/AnnotationManager.h"
+#include "app/services/Contents.h"
 #include "app/services/DownloadManager.h"
 #include "app/services/History.h"
 #include "app/services/Player.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 
 #include <filesystem>
@@ -50,7 +51,8 @@ public:
     };
 
     // The edition is read from the folders' assets folder. Annotations are
-    // kept in `annotationsFolder` when one is given.
+    // kept in `annotationsFolder` when one is given. When the folders' data
+    // is read-only, no model writes the reader's data.
     explicit AppContext(const Platform& platform, std::filesystem::path annotationsFolder = {});
 
     AppContext(const AppContext&) = delete;
@@ -72,9 +74,14 @@ public:
     // The contents menu's navigation, made on first use: ask only once the
     // edition is open.
     Contents& contents();
+    // The run's switch that can hide the contents menu (on unless a test
+    // launch argument turns it off); heeded when the menu is first made.
+    void setContentsMenuEnabled(bool enabled) { mContentsMenuEnabled = enabled; }
     // The reader's annotations, over the model object's annotation store;
     // made on first use.
     AnnotationManager& annotationManager();
+    // Whether the reader's data may be written, and what could not be saved.
+    ReaderDataSaves& readerDataSaves() { return mSaves; }
 
     // What keeps the screen on; until one is given, requests are dropped.
     platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
@@ -86,11 +93,13 @@ private:
     double readerAudioSpeed();
 
     Platform mPlatform;
+    ReaderDataSaves mSaves;
     Scripture mScripture;
     Player mPlayer;
     DownloadManager mDownloadManager;
     std::unique_ptr<History> mHistory;
     std::unique_ptr<Contents> mContents;
+    bool mContentsMenuEnabled = true;
     std::unique_ptr<AnnotationManager> mAnnotationManager;
     platform::NoIdleInhibitor mNoIdleInhibitor;
     platform::IdleInhibitor* mIdleInhibitor = &mNoIdleInhibitor;

@@ -1,6 +1,7 @@
 #include "app/services/Contents.h"
 
 #include "app/services/Scripture.h"
+#include "common/utils/Log.h"
 #include "platform/scripture/AISScriptureFactoryIOS.h"
 #include "scripture/contents/ALSContents.h"
 #include "scripture/contents/ALSContentsDisplayWriter.h"
@@ -34,6 +35,13 @@ std::string Contents::currentScreenHtml() {
 }
 
 std::string Contents::showScreen(const std::string& screenId) {
+    // An id that names no screen (a fault of the contents file) changes
+    // nothing: the screen on display stays, and its items keep working.
+    ALSAppLibrary* library = mScripture.loadedLibrary();
+    if (library == nullptr || library->getContents().getScreens().getFromId(screenId) == nullptr) {
+        log::write("Contents screen not found: " + screenId);
+        return {};
+    }
     if (mCurrentScreenId) {
         mPreviousScreens.push_back(*mCurrentScreenId);
     }

@@ -26,7 +26,8 @@ public:
     Contents& operator=(const Contents&) = delete;
 
     // Makes the screen of that id (letter case ignored) current, the one
-    // current before going on the back stack, and answers its page.
+    // current before going on the back stack, and answers its page. An id
+    // that names no screen changes nothing and answers "".
     std::string showScreen(const std::string& screenId);
     // Back one level: the screen on top of the back stack becomes current
     // and its page is answered; "" with an empty stack, changing nothing.

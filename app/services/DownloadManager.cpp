@@ -37,12 +37,24 @@ std::string addressSegment(const std::string& name) {
     return QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
 }
 
+// The most a file may hold when the edition gives its size in kilobytes:
+// that size, with the kilobyte it may have been rounded down by.
+std::optional<std::int64_t> editionSizeCap(const AudioInfo& audioInfo) {
+    const ALCAudioFileInfo* file = audioInfo.audioFileInfo();
+    if (file == nullptr || file->getAudioFileSizeKb() <= 0) {
+        return std::nullopt;
+    }
+    return (static_cast<std::int64_t>(file->getAudioFileSizeKb()) + 1) * 1024;
+}
+
 } // namespace
 
 DownloadManager::DownloadManager(const Ports& ports)
     : mLoop(ports.mainLoop), mDownloader(ports.downloader), mAudioService(ports.audioService),
-      mReachability(ports.reachability), mAudioFolder(ports.folders.supportFolder(kAudioFolder)) {
-    if (mAudioFolder) {
+      mReachability(ports.reachability), mAudioFolder(ports.folders.supportFolder(kAudioFolder)),
+      mReadOnly(ports.folders.dataReadOnly()) {
+    // While another run writes the folder, a partial file may be its download.
+    if (mAudioFolder && !mReadOnly) {
         platform::removePartialDownloads(*mAudioFolder);
     }
 }
@@ -55,6 +67,7 @@ bool DownloadManager::downloadAudioForChapter(std::string_view sessionId, const 
                                               const ALCAudioSource& source,
                                               const std::optional<std::string>& osisBookCode) {
     ++mGeneration;
+    mCurrentMaxBytes = editionSizeCap(audioInfo);
     bool started = false;
     switch (source.getType()) {
     case ALCAudioSourceType::DOWNLOAD:
@@ -173,6 +186,10 @@ void DownloadManager::startBackgroundDownload(const std::string& address) {
 }
 
 bool DownloadManager::startTransfer(const std::string& address) {
+    if (mReadOnly) {
+        failLater(kSessionId, "Audio is not downloaded in this window: " + *mReadOnly);
+        return false;
+    }
     if (!mAudioFolder) {
         failLater(kSessionId, "The audio folder cannot be made");
         return false;
@@ -195,7 +212,7 @@ bool DownloadManager::startTransfer(const std::string& address) {
         log::write("Did finish downloading download scripture to " + file);
         callCompletionHandler(kSessionId, ok, message);
     };
-    mDownloader.start(address, *destination, std::move(events));
+    mDownloader.start(address, *destination, std::move(events), mCurrentMaxBytes);
     return true;
 }
 

@@ -52,7 +52,8 @@ public:
     static constexpr std::string_view kSessionId = "VellumryDownload";
 
     // Finds or makes the "Audio" folder and removes what downloads cut short
-    // by an earlier run left there.
+    // by an earlier run left there. While the folders' data is read-only
+    // nothing is removed and no download starts.
     explicit DownloadManager(const Ports& ports);
     ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
@@ -67,7 +68,8 @@ public:
     // Whether a download may start now; with wifiOnly, only on a network
     // that is not metered.
     bool isNetworkAvailable(bool wifiOnly) const;
-    // Fetches the address into the "Audio" folder under currentFilename.
+    // Fetches the address into the "Audio" folder under currentFilename; a
+    // file larger than the edition gives for it is refused.
     void startBackgroundDownload(const std::string& address);
     // Stops the transfer, or the questions to the outside service, in
     // flight; no handler is called and the handlers stay registered.
@@ -127,10 +129,13 @@ private:
     platform::AudioService& mAudioService;
     const platform::Reachability& mReachability;
     std::optional<std::filesystem::path> mAudioFolder;
+    std::optional<std::string> mReadOnly;
     std::vector<platform::AudioService::Location> mFcbhLocations;
     std::map<std::string, ProgressHandler, std::less<>> mProgressHandlers;
     std::map<std::string, CompletionHandler, std::less<>> mCompletionHandlers;
     std::optional<std::string> mCurrentFilename;
+    // The most the file in flight may hold, when the edition gives its size.
+    std::optional<std::int64_t> mCurrentMaxBytes;
     // Changes with every download asked for and every cancel, so that late
     // answers of the outside service find their download gone.
     std::uint64_t mGeneration = 0;

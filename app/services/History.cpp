@@ -3,6 +3,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 #include "common/utils/AtomicFile.h"
 #include "platform/scripture/ReaderDataFile.h"
@@ -18,9 +19,9 @@ using FileState = AISHistoryManagerIOS::FileState;
 constexpr std::string_view kFileName = model::Constants::historyFileName;
 } // namespace
 
-History::History(Scripture& scripture, std::optional<std::filesystem::path> folder)
-    : mScripture(scripture), mFolder(std::move(folder)) {
-    if (mFolder) {
+History::History(Scripture& scripture, std::optional<std::filesystem::path> folder, ReaderDataSaves& saves)
+    : mScripture(scripture), mFolder(std::move(folder)), mSaves(saves) {
+    if (mFolder && !mSaves.readOnly()) {
         removeStrayTemporaryFiles(*mFolder);
     }
 }
@@ -85,14 +86,22 @@ Result History::keepUnreadFileAside() {
 }
 
 Result History::saveHistory() {
-    AISHistoryManagerIOS* historyStore = store();
-    if (historyStore == nullptr) {
+    if (store() == nullptr) {
         return {};
     }
+    if (mSaves.readOnly()) {
+        return mSaves.readOnlyFailure();
+    }
+    Result saved = writeHistory();
+    mSaves.record(ReaderDataSaves::Data::History, saved);
+    return saved;
+}
+
+Result History::writeHistory() {
     if (Result kept = keepUnreadFileAside(); !kept) {
         return kept;
     }
-    return historyStore->saveHistory(mHistory, kFileName);
+    return store()->saveHistory(mHistory, kFileName);
 }
 
 void History::clearHistory() {

@@ -19,6 +19,7 @@ class Book;
 
 namespace vellumry::services {
 
+class ReaderDataSaves;
 class Scripture;
 
 // The reader's reading history: the chapters (with the verses asked for)
@@ -32,14 +33,18 @@ class Scripture;
 // first change reads the file first when nobody has yet, and a file that
 // could not be read whole is kept beside itself ("history.xml.damaged")
 // before anything replaces it, even when it reads well by then.
+//
+// A save that fails leaves the list as it is and is told to `saves`; the
+// next change writes the whole list again. While `saves` says the data is
+// read-only, nothing is written.
 // Main thread only.
 class History {
 public:
-    // `scripture` outlives the model. `folder` is the support folder
-    // "History"; without one nothing is read or written and the history
-    // lives in memory only. Temporary files that an interrupted save left in
-    // the folder are removed here.
-    History(Scripture& scripture, std::optional<std::filesystem::path> folder);
+    // `scripture` and `saves` outlive the model. `folder` is the support
+    // folder "History"; without one nothing is read or written and the
+    // history lives in memory only. Temporary files that an interrupted save
+    // left in the folder are removed here (unless the data is read-only).
+    History(Scripture& scripture, std::optional<std::filesystem::path> folder, ReaderDataSaves& saves);
     ~History();
     History(const History&) = delete;
     History& operator=(const History&) = delete;
@@ -63,7 +68,8 @@ public:
 
     // Writes the whole list to the file, or deletes the file when the list is
     // empty. Nothing is written, and success is answered, without a folder
-    // or before the library is loaded.
+    // or before the library is loaded; a failure, with nothing written, while
+    // the data is read-only.
     Result saveHistory();
     // Empties the list and deletes the file.
     void clearHistory();
@@ -88,8 +94,11 @@ private:
     // first save replaces or deletes it.
     Result keepUnreadFileAside();
 
+    Result writeHistory();
+
     Scripture& mScripture;
     std::optional<std::filesystem::path> mFolder;
+    ReaderDataSaves& mSaves;
     ALSHistory mHistory;
     std::unique_ptr<AISHistoryManagerIOS> mStore;
     const ALSAppLibrary* mStoreLibrary = nullptr;

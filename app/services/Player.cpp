@@ -55,12 +55,14 @@ Player::Player(const Ports& ports, SpeedSource speed)
         // A file that fails to play ends like one played to its end.
         .failed = [this](const std::string& /*message*/) { chapterEnded(); },
         .ready = [this] { chapterReady(); },
+        .interrupted = [this](const std::string& message) { chapterStoppedByOutput(message); },
     });
     mBackgroundPlayer.setEvents({
         .position = nullptr,
         .ended = [this] { backgroundEnded(); },
         .failed = [this](const std::string& /*message*/) { mBackgroundPlaying = false; },
         .ready = nullptr,
+        .interrupted = [this](const std::string& /*message*/) { mBackgroundPlaying = false; },
     });
 }
 
@@ -211,6 +213,18 @@ void Player::chapterEnded() {
     mIsPlaying = false;
     if (mDelegate != nullptr) {
         mDelegate->playerDidFinishPlaying(mFileToPlay.value_or(""));
+    }
+}
+
+void Player::chapterStoppedByOutput(const std::string& message) {
+    // Only a chapter meant to be playing was stopped; the reader hears of
+    // it once.
+    if (!mHasItem || !mIsPlaying) {
+        return;
+    }
+    mIsPlaying = false;
+    if (mDelegate != nullptr) {
+        mDelegate->playerOutputFailed(message);
     }
 }
 

@@ -49,7 +49,8 @@ double audioSpeedFrom(bool speedSettingOn, const std::optional<std::string>& sto
 // under it, an optional looping background sound on another. It turns a
 // chapter's audio description and source into a file to play and reports to
 // one listener: the end of the chapter audio, the position every 0.2 s, the
-// end of a seek that waited for the file, and playback stopped from outside.
+// end of a seek that waited for the file, and playback stopped from outside
+// (by an interruption, or by the output with a message for the reader).
 // Everything runs on the main loop.
 class Player {
 public:
@@ -122,6 +123,7 @@ private:
 
     void chapterReady();
     void chapterEnded();
+    void chapterStoppedByOutput(const std::string& message);
     void backgroundEnded();
 
     platform::MainLoop& mLoop;

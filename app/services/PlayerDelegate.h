@@ -19,6 +19,10 @@ public:
     // Playback was stopped from outside: an interruption, or headphones
     // taken out.
     virtual void playerInterrupted() = 0;
+    // The chapter audio was stopped by its output (the sound device went
+    // away, or the engine failed while it played); the message says which.
+    // The player is paused where it was and plays on from there.
+    virtual void playerOutputFailed(const std::string& message) = 0;
 
 protected:
     ~PlayerDelegate() = default;

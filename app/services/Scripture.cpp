@@ -112,10 +112,14 @@ Result Scripture::openEdition() {
     mAudioManager = std::make_unique<AISAudioFileManagerIOS>(&library, &mFileManager, assetsPath, &library.getConfig());
     mFactory.setAudioManager(mAudioManager.get());
     if (!mAnnotationsFolder.empty()) {
-        // What a save cut short left behind is no annotation file.
-        removeStrayTemporaryFiles(mAnnotationsFolder);
+        // What a save cut short left behind is no annotation file; while
+        // another run writes the folder, it may be that run's save.
+        if (!mAnnotationWritesRefused) {
+            removeStrayTemporaryFiles(mAnnotationsFolder);
+        }
         mAnnotationsManager = std::make_unique<AISAnnotationsManagerIOS>(library, mFileManager, assetsPath,
                                                                          mAnnotationsFolder.string());
+        mAnnotationsManager->setWritesRefused(mAnnotationWritesRefused);
     }
     mFactory.setAnnotationsManager(mAnnotationsManager.get());
 

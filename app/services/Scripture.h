@@ -70,6 +70,12 @@ public:
     Scripture(const Scripture&) = delete;
     Scripture& operator=(const Scripture&) = delete;
 
+    // While a reason is set, the annotation files are only read: every save
+    // of one fails with that reason (its chapter keeps the change), and
+    // nothing a save of another run left in the folder is touched. Set before
+    // the library loads.
+    void setAnnotationWritesRefused(std::optional<std::string> reason) { mAnnotationWritesRefused = std::move(reason); }
+
     // Opens the edition (app definition, interface strings, contents menu,
     // about text), sets the text size from the styles, restores the
     // reader's font size and theme and chooses the current book collections.
@@ -217,6 +223,7 @@ private:
     std::filesystem::path mAssetsFolder;
     std::string mAssetsPath;
     std::filesystem::path mAnnotationsFolder;
+    std::optional<std::string> mAnnotationWritesRefused;
     std::unique_ptr<Edition> mEdition;
     AICFileManagerIOS mFileManager;
     AISScriptureFactoryIOS mFactory;

@@ -26,6 +26,7 @@ public:
         mStyles.add(ALCDocxStyleType::PARAGRAPH, "Known");
         mStyles.add(ALCDocxStyleType::PARAGRAPH, "Quote").setName("Q1");
         mStyles.add(ALCDocxStyleType::PARAGRAPH, "ChapterNumber").setName("c");
+        mStyles.add(ALCDocxStyleType::CHARACTER, "VerseNumber").setName("V");
         mNumbering.addAbstractNumDef("10").addLevelDefinition(0).setNumFormat("bullet");
         mNumbering.addAbstractNumDef("20").addLevelDefinition(1).setNumFormat("decimal");
         mNumbering.addNumMapping("1", "10");
@@ -106,7 +107,8 @@ struct BodyCase {
 TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
     const std::string pageBreak = "<w:r><w:br w:type=\"page\"/></w:r>";
     const std::vector<BodyCase> cases{
-        {"a first heading starts chapter 1", para(R"(<w:pStyle w:val="Heading1"/>)", run("", "John")),
+        {"a first heading starts chapter 1",
+         para(R"(<w:pStyle w:val="Heading1"/>)", run("", "John")),
          {"\\c 1", "\\s1 John"}},
         {"an empty paragraph is a blank line", para("", "") + "<w:p/>", {"\\c 1", "\\b", "\\b"}},
         {"a paragraph holding only a page break adds no blank line",
@@ -123,8 +125,10 @@ TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
                       run(R"(<w:b w:val="on"/>)", "bold")),
          {"\\c 1", "\\p plain\\bd bold\\bd*"}},
         {"the paragraph mark's formatting stays out of the runs",
-         para("<w:rPr><w:b/><w:i/></w:rPr>", run("", "plain")), {"\\c 1", "\\p plain"}},
-        {"a tab keeps the words apart", para("", "<w:r><w:t>one</w:t><w:tab/><w:t>two</w:t></w:r>"),
+         para("<w:rPr><w:b/><w:i/></w:rPr>", run("", "plain")),
+         {"\\c 1", "\\p plain"}},
+        {"a tab keeps the words apart",
+         para("", "<w:r><w:t>one</w:t><w:tab/><w:t>two</w:t></w:r>"),
          {"\\c 1", "\\p one two"}},
         {"a table row with a right-aligned cell and an empty cell",
          "<w:tbl><w:tr><w:tc>" + para(R"(<w:jc w:val="right"/>)", run("", "A")) + "</w:tc><w:tc><w:p/></w:tc><w:tc>" +
@@ -142,10 +146,10 @@ TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
              para(R"(<w:pStyle w:val="Known"/><w:jc w:val="center"/>)", run("", "styled")) +
              para(R"(<w:jc w:val="end"/>)", run("", "right")),
          {"\\c 1", "\\p_Known known", "\\q1 q", "\\pc centred", "\\p_Known styled", "\\pr right"}},
-        {"a chapter-number paragraph starts its chapter",
+        {"a chapter-number paragraph starts its chapter; the text before it is no chapter",
          para("", run("", "Intro")) + para(R"(<w:pStyle w:val="ChapterNumber"/>)", run("", "12")) +
              para("", run("", "text")) + para("", pageBreak) + para("", run("", "more")),
-         {"\\c 1", "\\p Intro", "\\c 12", "\\p text", "\\c 13", "\\p more"}},
+         {"\\p Intro", "\\c 12", "\\p text", "\\c 13", "\\p more"}},
         {"line breaks: a plain one is marked, a column break is not",
          para("", "<w:r><w:rPr><w:b/></w:rPr><w:br/><w:br w:type=\"column\"/></w:r><w:r><w:t>x</w:t>"
                   "<w:noBreakHyphen/></w:r>"),
@@ -163,6 +167,54 @@ TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
                   R"(<v:imagedata r:id="rIdImg"/></w:pict></mc:Fallback></mc:AlternateContent></w:r>)") +
              para("", R"(<w:r><w:pict><v:imagedata r:id="rIdImg2"/></w:pict></w:r>)"),
          {"\\c 1", "\\p \\fig image1.png \\fig*", "\\p \\fig image2.jpeg \\fig*"}},
+    };
+    for (const BodyCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        DocxBook book;
+        EXPECT_EQ(book.read(entry.body), entry.sfm);
+    }
+}
+
+// Chapters as the document numbers them: text before the first chapter
+// (a title page) is no chapter, a chapter is numbered once, an empty page is
+// no chapter; and runs in the style named after the verse marker are verses.
+TEST(ALSDocxHandlerTest, chaptersAreNumberedAsTheDocumentDoesAndVersesMarked) {
+    const std::string pageBreak = para("", "<w:r><w:br w:type=\"page\"/></w:r>");
+    const auto verse = [](std::string_view number, std::string_view text) {
+        return run(R"(<w:rStyle w:val="VerseNumber"/>)", number) + run("", text);
+    };
+    const auto chapterNumber = [](std::string_view number) {
+        return para(R"(<w:pStyle w:val="ChapterNumber"/>)", run("", number));
+    };
+    const std::string title = para("", run("", "The Gospel of John"));
+    const std::vector<BodyCase> cases{
+        {"a title page, then a chapter per page",
+         title + pageBreak + para("", verse("1", "In the beginning ") + verse("2", "he was.")) + pageBreak +
+             para("", verse("1", "On the third day")) + pageBreak + para("", verse("1", "Now there was")) + pageBreak,
+         {"\\p The Gospel of John", "\\c 1", "\\p \\v 1 In the beginning \\v 2 he was.", "\\c 2",
+          "\\p \\v 1 On the third day", "\\c 3", "\\p \\v 1 Now there was"}},
+        {"a title, then chapter-number paragraphs",
+         title + chapterNumber("1") + para("", verse("1", "In the beginning")) + chapterNumber("2") +
+             para("", verse("1", "On the third day")),
+         {"\\p The Gospel of John", "\\c 1", "\\p \\v 1 In the beginning", "\\c 2", "\\p \\v 1 On the third day"}},
+        {"a page break and the chapter number after it are one chapter",
+         title + pageBreak + chapterNumber("1") + para("", verse("1", "In the beginning")) + pageBreak +
+             chapterNumber("2") + para("", verse("1", "On the third day")),
+         {"\\p The Gospel of John", "\\c 1", "\\p \\v 1 In the beginning", "\\c 2", "\\p \\v 1 On the third day"}},
+        {"verses before the first chapter number that leaves room for them",
+         para("", verse("1", "In the beginning")) + chapterNumber("2") + para("", verse("1", "On the third day")),
+         {"\\c 1", "\\p \\v 1 In the beginning", "\\c 2", "\\p \\v 1 On the third day"}},
+        {"empty pages are no chapters",
+         para("", verse("1", "One")) + pageBreak + pageBreak + "<w:p/>" + pageBreak + para("", verse("1", "Two")) +
+             pageBreak,
+         {"\\c 1", "\\p \\v 1 One", "\\b", "\\c 2", "\\p \\v 1 Two"}},
+        {"a verse number split over runs, and the blank after it",
+         para("", run(R"(<w:rStyle w:val="VerseNumber"/>)", "1") + run(R"(<w:rStyle w:val="VerseNumber"/>)", "0") +
+                      run(R"(<w:rStyle w:val="VerseNumber"/>)", " ") + run("", "Text ") + verse("11-12", "More")),
+         {"\\c 1", "\\p \\v 10 Text \\v 11-12 More"}},
+        {"text in the verse style that is no number stays text in the style's span",
+         para("", run(R"(<w:rStyle w:val="VerseNumber"/>)", "Verse one") + run("", " text")),
+         {"\\c 1", "\\p \\c_VerseNumber Verse one\\c_VerseNumber* text"}},
     };
     for (const BodyCase& entry : cases) {
         SCOPED_TRACE(entry.name);

@@ -270,3 +270,73 @@ TEST(ALCEpubWriterTest, insertPositionsAndIdLookups) {
 }
 
 } // namespace
+
+TEST(ALCEpubWriterTest, metadataDirectionAndIdentifierAsSet) {
+    struct Case {
+        std::string creator;
+        std::string direction;
+        std::vector<std::string> metadata;
+        std::string spine;
+    };
+    const Case cases[] = {
+        // Blank texts are left out; without a direction the spine has none.
+        {" ", "", {}, "<spine toc=\"ncx\">"},
+        {"Tom & Jerry",
+         "rtl",
+         {"  <dc:creator>Tom &amp; Jerry</dc:creator>", "  <dc:publisher>Example Press</dc:publisher>",
+          "  <dc:rights>Public domain</dc:rights>"},
+         "<spine toc=\"ncx\" page-progression-direction=\"rtl\">"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        ALCEpubWriter writer;
+        writer.setLangCode("ar");
+        writer.setCreator(c.creator);
+        if (!c.metadata.empty()) {
+            writer.setPublisher("Example Press");
+            writer.setRights("Public domain");
+        }
+        writer.setPageProgressionDirection(c.direction);
+        writer.setIdentifier("urn:uuid:1b4db7eb-4057-5ddf-91e0-36dec72071f5");
+        writer.addContent("OEBPS", "c1.xhtml", "c1", ALCEpubMediaType::XHTML);
+        const std::string opf = writer.getContentOpf();
+        for (const std::string& line : c.metadata) {
+            EXPECT_TRUE(hasLine(opf, line)) << line;
+        }
+        EXPECT_EQ(linesContaining(opf, "<dc:").size(), 4 + c.metadata.size()) << opf;
+        EXPECT_TRUE(hasLine(opf, c.spine)) << opf;
+        EXPECT_TRUE(hasLine(opf, "  <dc:language>ar</dc:language>"));
+        EXPECT_TRUE(
+            hasLine(opf, "  <dc:identifier id=\"uid\">urn:uuid:1b4db7eb-4057-5ddf-91e0-36dec72071f5</dc:identifier>"));
+        EXPECT_TRUE(hasLine(writer.getTableOfContentsNcx(),
+                            "    <meta content=\"urn:uuid:1b4db7eb-4057-5ddf-91e0-36dec72071f5\" name=\"dtb:uid\" />"));
+        const std::string nav = writer.getTableOfContentsXhtml();
+        EXPECT_EQ(nav.find(" dir=\"rtl\">") != std::string::npos, c.direction == "rtl");
+    }
+}
+
+TEST(ALCEpubWriterTest, landmarksLeadToTheCoverAndTheFirstPage) {
+    for (const bool cover : {false, true}) {
+        SCOPED_TRACE(cover ? "with a cover" : "without a cover");
+        ALCEpubWriter writer;
+        writer.setTitle("Book");
+        if (cover) {
+            writer.setCoverImageFilename("art/cover.png");
+        }
+        writer.addContent("OEBPS", "c1.xhtml", "c1", ALCEpubMediaType::XHTML);
+        writer.addContent("OEBPS", "c2.xhtml", "c2", ALCEpubMediaType::XHTML);
+        ASSERT_TRUE(writer.prepareContent());
+        const std::string nav = writer.getContentItemFromId("toc")->getContent().value_or("");
+        std::vector<std::string> expected;
+        if (cover) {
+            expected.emplace_back("    <li><a epub:type=\"cover\" href=\"titlepage.xhtml\">Cover</a></li>");
+        }
+        expected.emplace_back("    <li><a epub:type=\"bodymatter\" href=\"c1.xhtml\">Book</a></li>");
+        EXPECT_EQ(linesBetween(nav, "<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">", "</nav>"), [&] {
+            std::vector<std::string> lines{"  <ol>"};
+            lines.insert(lines.end(), expected.begin(), expected.end());
+            lines.emplace_back("  </ol>");
+            return lines;
+        }());
+    }
+}

@@ -1,11 +1,12 @@
 #include "builder/docx/DocxImporter.h"
 
-#include "builder/HandMadeDocx.h"
 #include "builder/DocxElementLines.h"
-#include "support/TestData.h"
-#include "scripture/library/ALSElements.h"
+#include "builder/DocxTestPackage.h"
+#include "builder/HandMadeDocx.h"
 #include "builder/zip/ZipWriter.h"
+#include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,44 @@ TEST(DocxImporterTest, packagesItCannotReadFailWithAReason) {
         DocxImporter importer;
         EXPECT_FALSE(importer.importBook(entry.path, elements, nullptr));
         EXPECT_NE(importer.getErrorMessage().find(entry.reason), std::string::npos) << importer.getErrorMessage();
+    }
+}
+
+// A long document tells how far its reading has come, once per tenth; a
+// short one says nothing.
+TEST(DocxImporterTest, aLongDocumentReportsItsProgressByTenths) {
+    TemporaryFolder folder;
+    const std::string paragraph = "<w:p><w:r><w:t>" + std::string(1000, 'a') + "</w:t></w:r></w:p>";
+    const auto document = [&](std::size_t bytes) {
+        std::string body;
+        while (body.size() < bytes) {
+            body += paragraph;
+        }
+        return vellumry::test::docxDocument(body);
+    };
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::size_t sentences;
+    } cases[] = {
+        {"long.docx", DocxImporter::PROGRESS_FROM_SIZE + 1000, 10},
+        {"short.docx", DocxImporter::PROGRESS_FROM_SIZE / 2, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        vellumry::ZipWriter zip;
+        zip.addEntry("word/document.xml", document(entry.size));
+        ASSERT_TRUE(zip.write(folder.path() / entry.name));
+        std::vector<std::string> sentences;
+        ALSElements elements;
+        DocxImporter importer;
+        importer.setProgress([&sentences](std::string_view sentence) { sentences.emplace_back(sentence); });
+        ASSERT_TRUE(importer.importBook(folder.path() / entry.name, elements, nullptr)) << importer.getErrorMessage();
+        ASSERT_EQ(sentences.size(), entry.sentences);
+        if (!sentences.empty()) {
+            EXPECT_EQ(sentences.front(), "Read 10% of the document");
+            EXPECT_EQ(sentences.back(), "Read 100% of the document");
+        }
     }
 }
 

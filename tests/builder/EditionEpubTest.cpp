@@ -16,6 +16,7 @@ using vellumry::test::TemporaryFolder;
 struct Written {
     vellumry::Result result;
     std::vector<std::string> progress;
+    std::vector<std::string> warnings;
 };
 
 Written writeEpub(const std::filesystem::path& assets, const std::filesystem::path& output,
@@ -29,6 +30,7 @@ Written writeEpub(const std::filesystem::path& assets, const std::filesystem::pa
     EditionEpub::Options options;
     options.collectionId = collectionId;
     options.progress = [&written](std::string_view sentence) { written.progress.emplace_back(sentence); };
+    options.warning = [&written](std::string_view sentence) { written.warnings.emplace_back(sentence); };
     written.result = EditionEpub::write(**edition, output, options);
     return written;
 }
@@ -135,9 +137,9 @@ TEST(EditionEpub, aRecordingReadersCannotPlayIsTakenFromItsMp3OrLeftOut) {
         const std::filesystem::path output = edition.folder.path() / "out.epub";
         const Written written = writeEpub(edition.folder.path(), output);
         ASSERT_TRUE(written.result.isOk()) << written.result.describe();
-        const bool leftOut = std::find(written.progress.begin(), written.progress.end(),
-                                       "Jude 1: no MP3 recording beside jude.ogg, so the audio is left out") !=
-                             written.progress.end();
+        const bool leftOut =
+            std::find(written.warnings.begin(), written.warnings.end(),
+                      "Jude 1: no MP3 recording beside jude.ogg, so the audio is left out") != written.warnings.end();
         EXPECT_EQ(leftOut, !withMp3);
 
         ZipReader epub;

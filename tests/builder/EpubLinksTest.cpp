@@ -48,3 +48,27 @@ TEST(EpubLinks, idsOfAPageAreTheirValuesAsWritten) {
 }
 
 } // namespace
+
+TEST(EpubLinks, repeatedIdsGetValuesOfTheirOwnAndTheFirstKeepsItsOwn) {
+    struct Case {
+        std::string page;
+        std::string renamed;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {R"(<a id="v1"></a><a id="v2"></a>)", R"(<a id="v1"></a><a id="v2"></a>)", 0},
+        // A verse written twice, and a chapter written twice.
+        {R"(<a id="v2"></a><div id="2"></div><a id="v2"></a><div id="2"></div>)",
+         R"(<a id="v2"></a><div id="2"></div><a id="v2-2"></a><div id="2-2"></div>)", 2},
+        {R"(<a id="v1"></a><a id="v1"></a><a id="v1"></a>)", R"(<a id="v1"></a><a id="v1-2"></a><a id="v1-3"></a>)", 2},
+        // A new value never takes one that the page already has.
+        {R"(<a id="v1"></a><a id="v1"></a><a id="v1-2"></a>)", R"(<a id="v1"></a><a id="v1-3"></a><a id="v1-2"></a>)",
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        std::string page = c.page;
+        EXPECT_EQ(vellumry::renameRepeatedIds(page), c.count);
+        EXPECT_EQ(page, c.renamed);
+    }
+}

@@ -84,7 +84,50 @@ constexpr std::string_view kBody = R"(
 <w:p><w:r><w:t>Line</w:t><w:br/><w:t>break</w:t><w:noBreakHyphen/></w:r></w:p>
 )";
 
+constexpr std::string_view kBookRels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+  <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>
+</Relationships>)";
+
+constexpr std::string_view kBookStyles = R"(<?xml version="1.0" encoding="UTF-8"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+  <w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>
+  <w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/><w:pPr><w:jc w:val="center"/></w:pPr></w:style>
+  <w:style w:type="character" w:styleId="VerseNumber"><w:name w:val="v"/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style>
+</w:styles>)";
+
+std::string bookParagraph(std::string_view runs) {
+    return "<w:p><w:pPr><w:ind w:firstLine=\"360\"/></w:pPr>" + std::string(runs) + "</w:p>";
+}
+
+std::string verse(std::string_view number, std::string_view text) {
+    return R"(<w:r><w:rPr><w:rStyle w:val="VerseNumber"/></w:rPr><w:t>)" + std::string(number) +
+           R"(</w:t></w:r><w:r><w:t xml:space="preserve">)" + std::string(text) + "</w:t></w:r>";
+}
+
+constexpr std::string_view kPageBreak = R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
+
 } // namespace
+
+std::filesystem::path writeTitlePageBookDocx(const std::filesystem::path& folder, const std::string& name) {
+    const std::string body =
+        R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:t>The Gospel of John</w:t></w:r></w:p>)"
+        R"(<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>A sample</w:t></w:r></w:p>)" +
+        std::string(kPageBreak) + bookParagraph(verse("1", "In the beginning was the Word. ") + verse("2", "He was.")) +
+        std::string(kPageBreak) + bookParagraph(verse("1", "On the third day there was a wedding.")) +
+        std::string(kPageBreak) + bookParagraph(verse("1", "Now there was a man. ") + verse("2", "He came by night.")) +
+        std::string(kPageBreak);
+    ZipWriter zip;
+    zip.addEntry("[Content_Types].xml", std::string(kContentTypes));
+    zip.addEntry("_rels/.rels", std::string(kPackageRels));
+    zip.addEntry("word/_rels/document.xml.rels", std::string(kBookRels));
+    zip.addEntry("word/document.xml", docxDocument(body));
+    zip.addEntry("word/styles.xml", std::string(kBookStyles));
+    const std::filesystem::path path = folder / name;
+    const Result written = zip.write(path);
+    EXPECT_TRUE(written) << written.describe();
+    return path;
+}
 
 std::filesystem::path writeHandMadeDocx(const std::filesystem::path& folder) {
     ZipWriter zip;

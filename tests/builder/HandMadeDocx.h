@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace vellumry::test {
 
@@ -10,5 +11,10 @@ namespace vellumry::test {
 // picture given both as a drawing and as its fallback, links, a tab and a
 // page break.
 std::filesystem::path writeHandMadeDocx(const std::filesystem::path& folder);
+
+// A book as a word processor writes it, saved as `name` in `folder`: a title
+// page, then three chapters a page each (the last page break followed by
+// nothing), its verse numbers in a character style named "v".
+std::filesystem::path writeTitlePageBookDocx(const std::filesystem::path& folder, const std::string& name);
 
 } // namespace vellumry::test

@@ -1,6 +1,11 @@
 #include "CommandLine.h"
+#include "Commands.h"
+
+#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
 using vellumry::cli::parseCommandLine;
@@ -20,13 +25,26 @@ TEST(CommandLine, parse_readsCommandsAndOptions) {
         {{"check"}, CommandLine::Command::Check, "sample", "", "", ""},
         {{"--assets", "ed", "check"}, CommandLine::Command::Check, "ed", "", "", ""},
         {{"page", "JHN", "3"}, CommandLine::Command::Page, "sample", "JHN", "3", ""},
-        {{"page", "JHN", "3", "-o", "j.html", "--assets", "ed"}, CommandLine::Command::Page, "ed", "JHN", "3", "j.html"},
+        {{"page", "JHN", "3", "-o", "j.html", "--assets", "ed"},
+         CommandLine::Command::Page,
+         "ed",
+         "JHN",
+         "3",
+         "j.html"},
         {{"epub", "web.epub"}, CommandLine::Command::Epub, "sample", "", "", "web.epub"},
         {{"docx-phrases", "JHN", "j.docx"}, CommandLine::Command::DocxPhrases, "sample", "JHN", "", "j.docx"},
         {{"write-config", "c.xml", "--assets", "ed"}, CommandLine::Command::WriteConfig, "ed", "", "", "c.xml"},
         {{"import-usx", "usx", "usfm"}, CommandLine::Command::ImportUsx, "sample", "", "", "usfm"},
         {{"import-docx", "b.docx", "b.usfm"}, CommandLine::Command::ImportDocx, "sample", "", "", "b.usfm"},
         {{"epub", "--help"}, CommandLine::Command::Help, "sample", "", "", ""},
+        {{"epub", "-"}, CommandLine::Command::Epub, "sample", "", "", "-"},
+        {{"page", "JHN", "3", "--output", "-"}, CommandLine::Command::Page, "sample", "JHN", "3", "-"},
+        {{"import-docx", "b.docx", "b.usfm", "--book", "JHN"},
+         CommandLine::Command::ImportDocx,
+         "sample",
+         "JHN",
+         "",
+         "b.usfm"},
     };
     for (const auto& c : cases) {
         const auto parsed = parseCommandLine(c.arguments, "sample");
@@ -54,10 +72,12 @@ TEST(CommandLine, parse_explainsWhatIsWrong) {
         {{"docx-phrases", "JHN"},
          "The docx-phrases command needs a book and the DOCX file to write, for example: docx-phrases JHN john.docx."},
         {{"import-usx", "usx"},
-         "The import-usx command needs a folder of USX books and an output folder, for example: import-usx usx/ usfm/."},
+         "The import-usx command needs a folder of USX books and an output folder, for example: import-usx usx/ "
+         "usfm/."},
         {{"import-docx", "a", "b", "c"},
          "The import-docx command needs a DOCX document and the USFM file to write, for example: "
-         "import-docx book.docx book.usfm."},
+         "import-docx john.docx john.usfm."},
+        {{"page", "JHN", "3", "--book", "JHN"}, "The option --book is for the import-docx command."},
         {{"write-config"}, "The write-config command needs the file to write, for example: write-config Config.xml."},
         {{"print", "--help"}, "Unknown command print."},
         {{"epub", "--collection"}, "The option --collection needs a value."},
@@ -80,4 +100,54 @@ TEST(CommandLine, helpOfACommandTellsWhatItDoes) {
         EXPECT_NE(vellumry::cli::usage().find("  " + std::string(command)), std::string::npos);
     }
     EXPECT_EQ(parseCommandLine({"epub", "b.epub", "--collection", "C02"}, "sample").commandLine->collection, "C02");
+}
+
+// Without --assets, the edition is the current folder when it holds a
+// Config.xml, else the sample; either way standard error says which.
+TEST(CommandLine, theEditionInUseIsAlwaysNamed) {
+    vellumry::test::TemporaryFolder edition;
+    edition.write("Config.xml", "<app-definition/>");
+    vellumry::test::TemporaryFolder elsewhere;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::filesystem::path current;
+        std::filesystem::path assets;
+        std::string note;
+    };
+    const Case cases[] = {
+        {{"check"},
+         edition.path(),
+         edition.path(),
+         "Using the edition in the current folder, " + edition.path().string() + "."},
+        {{"check"}, elsewhere.path(), "sample", "Using the sample edition in sample; --assets DIR chooses another."},
+        {{"--assets", "ed", "check"}, edition.path(), "ed", ""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parseCommandLine(c.arguments, "sample", c.current);
+        ASSERT_TRUE(parsed.commandLine.has_value()) << parsed.error;
+        EXPECT_EQ(parsed.commandLine->assetsFolder, c.assets);
+        EXPECT_EQ(parsed.commandLine->editionNote, c.note);
+    }
+
+    // The note comes first on standard error, before the command's own words.
+    auto parsed = parseCommandLine({"check"}, VELLUMRY_SAMPLE_ASSETS, elsewhere.path());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(vellumry::cli::runCommand(*parsed.commandLine, out, err), 0);
+    EXPECT_EQ(err.str(), "Using the sample edition in " + std::string(VELLUMRY_SAMPLE_ASSETS) +
+                             "; --assets DIR chooses another.\n");
+}
+
+TEST(CommandLine, versionNamesTheProgram) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"}, std::vector<std::string>{"check", "--version"}}) {
+        const auto parsed = parseCommandLine(arguments, "sample");
+        ASSERT_TRUE(parsed.commandLine.has_value()) << parsed.error;
+        EXPECT_EQ(parsed.commandLine->command, CommandLine::Command::Version);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(vellumry::cli::runCommand(*parsed.commandLine, out, err), 0);
+        EXPECT_TRUE(out.str().starts_with("vellumry-cli ")) << out.str();
+        EXPECT_TRUE(err.str().empty());
+    }
 }

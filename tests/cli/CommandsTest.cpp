@@ -76,11 +76,10 @@ TEST(Commands, checkOfTheSampleEdition_findsNoProblem) {
 TEST(Commands, checkOfABrokenEdition_reportsFileAndLine) {
     const CommandRun result = run(CommandLine::Command::Check, vellumry::test::dataPath("editions/broken"));
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err,
-              "JUD.usfm:1: text before the first marker is dropped\n"
-              "JUD.usfm:8: unknown marker \\zzz\n"
-              "3JN.usfm: the file is missing or cannot be read\n"
-              "3 problems found.\n");
+    EXPECT_EQ(result.err, "JUD.usfm:1: text before the first marker is dropped: \"a stray line before any marker\"\n"
+                          "JUD.usfm:8: unknown marker \\zzz\n"
+                          "3JN.usfm: the file is missing or cannot be read\n"
+                          "3 problems found.\n");
 }
 
 namespace {
@@ -187,5 +186,26 @@ TEST(Commands, editionsThatCannotBeOpened_areExplained) {
         const CommandRun result = run(CommandLine::Command::Check, c.assets);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.err, c.error);
+    }
+}
+
+TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
+    const CommandRun jude = run(CommandLine::Command::Page, vellumry::test::dataPath("editions/varied"), "JUD", "1");
+    ASSERT_EQ(jude.exitCode, 0) << jude.err;
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(jude.out));
+    // The text of the page, without the page's scripts.
+    const std::size_t bodyStart = jude.out.find("<body");
+    const std::string body = jude.out.substr(bodyStart, jude.out.find("<script", bodyStart) - bodyStart);
+    // Markers, attribute lists, and callers run into their notes' markers.
+    for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "+\\fr", ">+<"}) {
+        EXPECT_EQ(body.find(raw), std::string::npos) << raw;
+    }
+    // The label's note is a note; the styled published verse number is its text.
+    EXPECT_NE(body.find("<div class=\"cl\">Chapter One<span class=\"footnote\"><a href=\"F-0\">"), std::string::npos);
+    EXPECT_NE(body.find("<span class=\"v\">1a</span>"), std::string::npos);
+    EXPECT_NE(body.find("Mercy to you be multiplied."), std::string::npos);
+    // Each of the three notes opens as a note.
+    for (const std::string_view note : {"F-0", "F-1", "F-2"}) {
+        EXPECT_NE(body.find(note), std::string::npos) << note;
     }
 }

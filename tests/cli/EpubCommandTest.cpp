@@ -22,11 +22,13 @@ struct EpubRun {
     std::string err;
 };
 
-EpubRun runEpub(const std::filesystem::path& assets, const std::filesystem::path& output) {
+EpubRun runEpub(const std::filesystem::path& assets, const std::filesystem::path& output,
+                const std::string& collection = {}) {
     CommandLine commandLine;
     commandLine.command = CommandLine::Command::Epub;
     commandLine.assetsFolder = assets;
     commandLine.output = output;
+    commandLine.collection = collection;
     std::ostringstream out;
     std::ostringstream err;
     const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
@@ -74,12 +76,123 @@ TEST(EpubCommand, wholeWorldEnglishBibleMakesABookThatPassesEpubcheck) {
     expectEpubcheckPasses(output);
 }
 
-TEST(EpubCommand, problemsAreSentencesAndNoBookIsLeft) {
+// A folder that is not there is found before any page is written.
+TEST(EpubCommand, aMissingOutputFolderIsSaidBeforeAnyWork) {
     vellumry::test::TemporaryFolder folder;
     const std::filesystem::path output = folder.path() / "missing" / "book.epub";
     const EpubRun run = runEpub(VELLUMRY_SAMPLE_ASSETS, output);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("The EPUB book cannot be written: " + output.string() + ": "), std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err, "The folder " + (folder.path() / "missing").string() + " for the output " + output.string() +
+                           " does not exist; nothing was written.\n");
+    EXPECT_FALSE(std::filesystem::exists(output.parent_path()));
+}
+
+namespace {
+
+// The text between `start` and the next `end` after it; empty when absent.
+std::string between(const std::string& text, const std::string& start, const std::string& end) {
+    const std::size_t from = text.find(start);
+    if (from == std::string::npos) {
+        return {};
+    }
+    const std::size_t to = text.find(end, from + start.size());
+    return to == std::string::npos ? std::string() : text.substr(from + start.size(), to - from - start.size());
+}
+
+struct VariedCase {
+    std::string collection;
+    std::string language;
+    std::string direction;
+    std::vector<std::string> pages;
+};
+
+} // namespace
+
+// Tables, a chapter and verses written twice, notes and styles in labels,
+// aligned text, odd blanks round a note's caller, and a right-to-left
+// collection: each collection makes a valid book in its own language and
+// direction, with no markup shown as text.
+TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
+    const std::filesystem::path assets = vellumry::test::dataPath("editions/varied");
+    const std::vector<VariedCase> cases = {
+        {"C01", "en", "ltr", {"OEBPS/01-NUM-001.xhtml", "OEBPS/02-JUD-001.xhtml", "OEBPS/03-PSA-002.xhtml"}},
+        {"C02", "ar", "rtl", {"OEBPS/01-JHN-001.xhtml"}},
+    };
+    for (const VariedCase& c : cases) {
+        SCOPED_TRACE(c.collection);
+        vellumry::test::TemporaryFolder folder;
+        const std::filesystem::path output = folder.path() / "book.epub";
+        const EpubRun run = runEpub(assets, output, c.collection);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        vellumry::ZipReader epub;
+        ASSERT_TRUE(epub.open(output));
+        const std::string opf = epub.read("OEBPS/content.opf").value_or("");
+        EXPECT_EQ(between(opf, "<dc:language>", "</dc:language>"), c.language);
+        EXPECT_NE(opf.find("<spine toc=\"ncx\" page-progression-direction=\"" + c.direction + "\">"),
+                  std::string::npos);
+        for (const std::string& name : c.pages) {
+            SCOPED_TRACE(name);
+            const std::string page = epub.read(name).value_or("");
+            ASSERT_FALSE(page.empty());
+            EXPECT_NE(
+                page.find("xml:lang=\"" + c.language + "\" lang=\"" + c.language + "\" dir=\"" + c.direction + "\">"),
+                std::string::npos);
+            EXPECT_NE(page.find("dir=\"" + c.direction + "\" lang=\"" + c.language + "\">"), std::string::npos);
+            // No marker, attribute list or table attribute shows.
+            for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "cellpadding"}) {
+                EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+            }
+        }
+        expectEpubcheckPasses(output);
+    }
+}
+
+TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
+    const std::filesystem::path assets = vellumry::test::dataPath("editions/varied");
+    vellumry::test::TemporaryFolder folder;
+    const EpubRun first = runEpub(assets, folder.path() / "first.epub");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("Warning: Numbers 1: the text repeats a chapter or verse, so "), std::string::npos)
+        << first.err;
+    const EpubRun second = runEpub(assets, folder.path() / "second.epub");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+
+    std::vector<std::string> identifiers;
+    for (const std::string name : {"first.epub", "second.epub"}) {
+        vellumry::ZipReader epub;
+        ASSERT_TRUE(epub.open(folder.path() / name));
+        const std::string opf = epub.read("OEBPS/content.opf").value_or("");
+        EXPECT_NE(opf.find("<dc:creator>Example Translators</dc:creator>"), std::string::npos);
+        EXPECT_NE(opf.find("<dc:publisher>Example Press</dc:publisher>"), std::string::npos);
+        EXPECT_NE(opf.find("<dc:rights>Public domain</dc:rights>"), std::string::npos);
+        identifiers.push_back(between(opf, "<dc:identifier id=\"uid\">", "</dc:identifier>"));
+        const std::string nav = epub.read("OEBPS/toc.xhtml").value_or("");
+        EXPECT_NE(nav.find("<nav epub:type=\"landmarks\""), std::string::npos);
+        EXPECT_NE(nav.find("epub:type=\"bodymatter\" href=\"01-NUM-001.xhtml\""), std::string::npos);
+
+        // The repeated verse got an id of its own; the first keeps its own.
+        const std::string page = epub.read("OEBPS/01-NUM-001.xhtml").value_or("");
+        EXPECT_NE(page.find("id=\"v2\""), std::string::npos);
+        EXPECT_NE(page.find("id=\"v2-2\""), std::string::npos);
+    }
+    // Two exports of one edition are one book.
+    EXPECT_TRUE(identifiers[0].starts_with("urn:uuid:")) << identifiers[0];
+    EXPECT_EQ(identifiers[0], identifiers[1]);
+}
+
+TEST(EpubCommand, aCollectionWithoutTextFailsAndLeavesNoBook) {
+    vellumry::test::TemporaryFolder edition;
+    edition.write("Config.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Empty</app-name><compression enabled="false"/>
+<books id="C01"><book-collection-name>Empty</book-collection-name>
+<book id="JUD"><name>Jude</name><filename>JUD.usfm</filename></book></books></app-definition>
+)");
+    edition.write("JUD.usfm", "\\id JUD\n\\rem nothing to read\n");
+    const std::filesystem::path output = edition.path() / "empty.epub";
+    const EpubRun run = runEpub(edition.path(), output);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the collection has no chapter with text to make a page of"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
 }

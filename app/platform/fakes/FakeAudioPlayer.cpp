@@ -61,6 +61,10 @@ void FakeAudioPlayer::play() {
     if (!mLoaded || mPlaying) {
         return;
     }
+    // As the engine does, a file played to its end starts again.
+    if (mAnchorPositionMs >= mFileDurationMs) {
+        mAnchorPositionMs = 0;
+    }
     mAnchorTime = mLoop.now();
     mPlaying = true;
     mTick = mLoop.postDelayed(kPositionInterval, [this] { tick(); });
@@ -70,6 +74,18 @@ void FakeAudioPlayer::pause() {
     mAnchorPositionMs = position();
     mPlaying = false;
     stopTicking();
+}
+
+void FakeAudioPlayer::interrupt(const std::string& message) {
+    if (!mPlaying) {
+        return;
+    }
+    pause();
+    post([message](Events& events) {
+        if (events.interrupted) {
+            events.interrupted(message);
+        }
+    });
 }
 
 void FakeAudioPlayer::setRate(double rate) {

@@ -30,6 +30,11 @@ public:
     void setVolume(double volume) override { mVolume = volume; }
     double volume() const override { return mVolume; }
 
+    // The output stops playback, as a sound device going away or the engine
+    // failing does: a playing player pauses where it is and reports the
+    // message once; play() goes on from there.
+    void interrupt(const std::string& message);
+
 private:
     void tick();
     void stopTicking();

@@ -68,8 +68,9 @@ std::optional<SettingValue> fromJson(const QJsonValue& json) {
 
 } // namespace
 
-JsonFileSettingsStore::JsonFileSettingsStore(MainLoop& loop, std::filesystem::path file)
-    : MemorySettingsStore(loop), mFile(std::move(file)) {
+JsonFileSettingsStore::JsonFileSettingsStore(MainLoop& loop, std::filesystem::path file,
+                                             std::optional<std::string> writesRefused)
+    : MemorySettingsStore(loop), mFile(std::move(file)), mWritesRefused(std::move(writesRefused)) {
     load();
 }
 
@@ -86,7 +87,12 @@ void JsonFileSettingsStore::load() {
     QFile input(QString::fromStdString(mFile.string()));
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (!input.open(QIODevice::ReadOnly)) {
+    const std::uintmax_t size = std::filesystem::file_size(mFile, error);
+    if (!error && size > kMaxFileBytes) {
+        // Read as it stands, such a file would take more memory and time
+        // than the whole start of the program.
+        damage = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else if (!input.open(QIODevice::ReadOnly)) {
         damage = "cannot be opened: " + input.errorString().toStdString();
     } else {
         document = QJsonDocument::fromJson(input.readAll(), &parseError);
@@ -100,7 +106,9 @@ void JsonFileSettingsStore::load() {
     if (!damage.empty()) {
         log::write("Settings file is damaged (" + damage + "), starting from defaults: " + mFile.string());
         mDamagedFileInPlace = true;
-        putDamagedFileAside();
+        if (!mWritesRefused) {
+            putDamagedFileAside();
+        }
         return;
     }
     std::map<std::string, SettingValue, std::less<>> values;
@@ -110,9 +118,21 @@ void JsonFileSettingsStore::load() {
             values.insert_or_assign(entry.key().toStdString(), std::move(*value));
         } else {
             log::write("Settings entry dropped, its value is malformed: " + entry.key().toStdString());
+            mCopyBeforeSave = true;
         }
     }
     replaceValues(std::move(values));
+}
+
+void JsonFileSettingsStore::set(std::string_view key, SettingValue value) {
+    // A value of one kind replaced by one of another: the file's value is
+    // left out of the next save.
+    if (const std::optional<SettingValue> stored = MemorySettingsStore::value(key);
+        stored && stored->index() != value.index()) {
+        log::write("Settings entry of another kind replaced: " + std::string(key));
+        mCopyBeforeSave = true;
+    }
+    MemorySettingsStore::set(key, std::move(value));
 }
 
 bool JsonFileSettingsStore::putDamagedFileAside() {
@@ -158,10 +178,30 @@ void JsonFileSettingsStore::flush() {
 }
 
 void JsonFileSettingsStore::save() {
+    const Result written = write();
+    mLastSaveSucceeded = written.isUsable();
+    // A failed save is tried again with the next change or at the end.
+    mUnsaved = !mLastSaveSucceeded;
+    if (!written) {
+        log::write("Settings cannot be saved: " + written.describe());
+    }
+    if (mSaveListener) {
+        mSaveListener(written);
+    }
+}
+
+Result JsonFileSettingsStore::write() {
+    if (mWritesRefused) {
+        return Result::failed(mFile.string(), *mWritesRefused);
+    }
     if (!putDamagedFileAside()) {
-        log::write("Settings are not saved, so as not to write over the damaged file " + mFile.string());
-        mLastSaveSucceeded = false;
-        return;
+        return Result::failed(mFile.string(), "the damaged settings file in its place cannot be put aside");
+    }
+    if (mCopyBeforeSave) {
+        if (Result kept = readerdata::keepAside(mFile, true); !kept) {
+            return kept;
+        }
+        mCopyBeforeSave = false;
     }
     QJsonObject object;
     for (const auto& [key, value] : values()) {
@@ -170,14 +210,7 @@ void JsonFileSettingsStore::save() {
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
     std::error_code error;
     std::filesystem::create_directories(mFile.parent_path(), error);
-    const Result written =
-        writeFileAtomically(mFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    mLastSaveSucceeded = written.isUsable();
-    // A failed save is tried again with the next change or at the end.
-    mUnsaved = !mLastSaveSucceeded;
-    if (!written) {
-        log::write("Settings cannot be saved: " + written.describe());
-    }
+    return writeFileAtomically(mFile, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace vellumry::platform

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "app/platform/MemorySettingsStore.h"
+#include "common/utils/Result.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vellumry::platform {
 
@@ -17,20 +22,36 @@ namespace vellumry::platform {
 // on the loop's next turn: a screen that sets several values writes the file
 // once. flush() saves at once; the store saves what is left when it goes.
 //
-// A file that cannot be opened or read as such at start-up is never written
+// A file that cannot be opened or read as such at start-up, or is larger than
+// any settings file this program writes (kMaxFileBytes), is never written
 // over: it is put aside (".damaged" appended, or ".damaged-2", ".damaged-3",
 // ... so that no kept copy replaces an earlier one) and the store starts from
 // no values. While it cannot be put aside, nothing is saved. A single entry
-// that is malformed is dropped.
+// that is malformed is dropped, and a value is replaced by one of another
+// kind when its reader wants another: before the first save that leaves
+// such a value out, the file is copied aside the same way.
+//
+// A save that fails keeps the values and is tried again with the next change
+// (or at the end); the save listener hears how each save went.
 class JsonFileSettingsStore final : public MemorySettingsStore {
 public:
-    JsonFileSettingsStore(MainLoop& loop, std::filesystem::path file);
+    // Far above the few hundred bytes of a reader's settings.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+    // With a reason for `writesRefused`, the file is only read: nothing is
+    // written, put aside or copied, and every save fails with that reason.
+    JsonFileSettingsStore(MainLoop& loop, std::filesystem::path file,
+                          std::optional<std::string> writesRefused = std::nullopt);
     ~JsonFileSettingsStore() override;
     JsonFileSettingsStore(const JsonFileSettingsStore&) = delete;
     JsonFileSettingsStore& operator=(const JsonFileSettingsStore&) = delete;
 
     // Saves the changes not saved yet, now.
     void flush();
+
+    void set(std::string_view key, SettingValue value) override;
+    // Hears how every save went.
+    void setSaveListener(std::function<void(const Result&)> listener) { mSaveListener = std::move(listener); }
 
     const std::filesystem::path& file() const { return mFile; }
     // Where a damaged file was put aside at loading; empty when none was.
@@ -46,10 +67,15 @@ private:
     // True once no damaged file stands where the store writes.
     bool putDamagedFileAside();
     void save();
+    Result write();
 
     std::filesystem::path mFile;
     std::filesystem::path mDamagedFile;
+    std::optional<std::string> mWritesRefused;
     bool mDamagedFileInPlace = false;
+    // The file holds values that the next save would leave out.
+    bool mCopyBeforeSave = false;
+    std::function<void(const Result&)> mSaveListener;
     bool mLastSaveSucceeded = true;
     bool mUnsaved = false;
     bool mSavePosted = false;

@@ -13,14 +13,8 @@
 
 namespace vellumry::platform {
 
-QtDownloader::QtDownloader(MainLoop& loop, std::chrono::milliseconds stallTimeout, QObject* parent)
-    : QObject(parent), mLoop(loop), mNetwork(std::make_unique<QNetworkAccessManager>()) {
-    mStallTimer.setSingleShot(true);
-    mStallTimer.setInterval(stallTimeout);
-    connect(&mStallTimer, &QTimer::timeout, this, [this]() {
-        fail("Download failed: the server sent nothing for " + std::to_string(mStallTimer.interval()) + " ms");
-    });
-}
+QtDownloader::QtDownloader(MainLoop& loop, const DownloadLimits& limits, QObject* parent)
+    : QObject(parent), mLoop(loop), mLimits(limits), mNetwork(std::make_unique<QNetworkAccessManager>()) {}
 
 QtDownloader::~QtDownloader() {
     *mAlive = false;
@@ -35,11 +29,13 @@ void QtDownloader::post(std::function<void()> task) {
     });
 }
 
-void QtDownloader::start(const std::string& address, const std::filesystem::path& destination, Events events) {
+void QtDownloader::start(const std::string& address, const std::filesystem::path& destination, Events events,
+                         std::optional<std::int64_t> maxBytes) {
     cancel();
     mEvents = std::move(events);
     mDestination = destination;
     mWritten = 0;
+    mMaxBytes = maxBytes;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
         fail("Download refused, not a web address: " + address);
@@ -61,9 +57,12 @@ void QtDownloader::start(const std::string& address, const std::filesystem::path
     // against the one the server gives.
     request.setRawHeader("Accept-Encoding", "identity");
     mReply = mNetwork->get(request);
+    // The body goes to the file as it comes: the reply keeps no more than
+    // this, whatever the size of the file.
+    mReply->setReadBufferSize(kReadBufferBytes);
+    connect(mReply, &QNetworkReply::metaDataChanged, this, &QtDownloader::checkDeclaredLength);
     connect(mReply, &QNetworkReply::readyRead, this, &QtDownloader::writeAvailable);
     connect(mReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        mStallTimer.start();
         post([progress = mEvents.progress, received, total]() {
             if (progress) {
                 progress(received, total);
@@ -71,20 +70,38 @@ void QtDownloader::start(const std::string& address, const std::filesystem::path
         });
     });
     connect(mReply, &QNetworkReply::finished, this, &QtDownloader::finish);
-    mStallTimer.start();
+    mWatch = std::make_unique<TransferWatch>(mLoop, mLimits, [this](const std::string& why) { fail(why); });
+}
+
+std::int64_t QtDownloader::declaredLength() const {
+    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
+}
+
+void QtDownloader::checkDeclaredLength() {
+    if (!mReply) {
+        return;
+    }
+    if (const std::optional<std::string> excess = excessOf(mWritten, declaredLength(), mMaxBytes)) {
+        fail(*excess);
+    }
 }
 
 void QtDownloader::writeAvailable() {
     if (!mReply || !mFile) {
         return;
     }
-    mStallTimer.start();
     const QByteArray bytes = mReply->readAll();
+    if (const std::optional<std::string> excess = excessOf(mWritten + bytes.size(), declaredLength(), mMaxBytes)) {
+        fail(*excess);
+        return;
+    }
     if (mFile->write(bytes) != bytes.size()) {
         fail("Download cannot be stored at " + mDestination.string() + ": " + mFile->errorString().toStdString());
         return;
     }
     mWritten += bytes.size();
+    mWatch->received(mWritten);
 }
 
 std::optional<std::string> QtDownloader::failureOfAnswer() const {
@@ -102,10 +119,10 @@ std::optional<std::string> QtDownloader::failureOfAnswer() const {
     if (status == 204 || mWritten == 0) {
         return "Download failed: the server sent no file";
     }
-    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() != mWritten) {
-        return "Download failed: the server sent " + std::to_string(mWritten) + " of " +
-               std::to_string(length.toLongLong()) + " bytes";
+    const std::int64_t length = declaredLength();
+    if (length >= 0 && length != mWritten) {
+        return "Download failed: the server sent " + std::to_string(mWritten) + " of " + std::to_string(length) +
+               " bytes";
     }
     return std::nullopt;
 }
@@ -168,7 +185,7 @@ void QtDownloader::fail(const std::string& message) {
 }
 
 void QtDownloader::dropReply() {
-    mStallTimer.stop();
+    mWatch.reset();
     if (mReply) {
         QNetworkReply* reply = mReply;
         mReply = nullptr;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/platform/Downloader.h"
+#include "app/platform/TransferWatch.h"
 
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <chrono>
 #include <cstdint>
@@ -22,24 +22,30 @@ class MainLoop;
 
 // Downloads over Qt Network into the partial file beside the destination,
 // which is renamed over the destination on the main loop when the answer is
-// complete, so that a cancel until then leaves everything as it was.
+// complete, so that a cancel until then leaves everything as it was. The
+// reply holds at most kReadBufferBytes before they are written: while the
+// file is written, the network waits.
 class QtDownloader final : public QObject, public Downloader {
     Q_OBJECT
 public:
-    // A server that sends nothing for this long is given up.
-    static constexpr std::chrono::milliseconds kDefaultStallTimeout{30'000};
+    static constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
-    explicit QtDownloader(MainLoop& loop, std::chrono::milliseconds stallTimeout = kDefaultStallTimeout,
-                          QObject* parent = nullptr);
+    explicit QtDownloader(MainLoop& loop, const DownloadLimits& limits = {}, QObject* parent = nullptr);
     ~QtDownloader() override;
     Q_DISABLE_COPY_MOVE(QtDownloader)
 
-    void start(const std::string& address, const std::filesystem::path& destination, Events events) override;
+    using Downloader::start;
+    void start(const std::string& address, const std::filesystem::path& destination, Events events,
+               std::optional<std::int64_t> maxBytes) override;
     void cancel() override;
     bool isRunning() const override { return mReply != nullptr || mCommitPending; }
 
 private:
     void writeAvailable();
+    // The length the server declared; negative when it declared none.
+    std::int64_t declaredLength() const;
+    // Refuses an answer whose declared length is beyond what is allowed.
+    void checkDeclaredLength();
     void finish();
     // Why the finished answer is no file, or none when it is one.
     std::optional<std::string> failureOfAnswer() const;
@@ -53,12 +59,14 @@ private:
     void post(std::function<void()> task);
 
     MainLoop& mLoop;
+    DownloadLimits mLimits;
     std::unique_ptr<QNetworkAccessManager> mNetwork;
-    QTimer mStallTimer;
+    std::unique_ptr<TransferWatch> mWatch;
     QPointer<QNetworkReply> mReply;
     std::unique_ptr<QFile> mFile;
     std::filesystem::path mDestination;
     std::int64_t mWritten = 0;
+    std::optional<std::int64_t> mMaxBytes;
     // The partial file is complete and waits on the loop to be renamed.
     bool mCommitPending = false;
     Events mEvents;

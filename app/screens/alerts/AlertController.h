@@ -191,6 +191,8 @@ private:
     AlertTransitionState mTransition;
     Phase mPhase = Phase::Hidden;
     QPointer<QWidget> mHost;
+    // Where the keyboard focus was before the alert came; it goes back there.
+    QPointer<QWidget> mFocusBefore;
     QPointer<QWidget> mCover;
     TransitionEffect* mCoverEffect = nullptr;
     std::uint64_t mAnimation = 0;

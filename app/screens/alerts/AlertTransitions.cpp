@@ -8,6 +8,7 @@
 #include "app/screens/alerts/AlertContentView.h"
 #include "app/screens/alerts/AlertViews.h"
 #include "app/screens/alerts/TransitionEffect.h"
+#include "app/screens/common/FocusHandOver.h"
 
 #include <QLineEdit>
 
@@ -26,6 +27,7 @@ void AlertController::present(QWidget& host) {
         return;
     }
     mHost = &host;
+    mFocusBefore = focusInside(*host.window());
     host.installEventFilter(this);
     prepareToAppear();
     mTransition.presentedAnimation = true;
@@ -179,6 +181,9 @@ void AlertController::setScale(double scale) {
 }
 
 void AlertController::finishDismissal() {
+    // Taken before the alert hides, so that Qt does not pass it on as a Tab
+    // press (a page would scroll to its first link).
+    const bool heldFocus = takeFocusFrom(*this) != nullptr;
     hide();
     setParent(mHost);
     hide();
@@ -190,6 +195,7 @@ void AlertController::finishDismissal() {
     mTransition.coverAlpha = 0;
     mTransition.slideOffset = 0;
     mPhase = Phase::Hidden;
+    giveFocusBack(mFocusBefore, heldFocus ? mHost.data() : nullptr);
     if (auto completion = std::move(mDismissCompletion)) {
         mDismissCompletion = nullptr;
         completion();

@@ -14,7 +14,9 @@ void goToListedReference(services::Scripture& scripture, ListReturnTarget* readi
                          const ALSReference& reference) {
     services::EditionServices* services = scripture.services();
     const std::optional<std::string>& collectionId = reference.getBookCollectionId();
-    if (services != nullptr && collectionId) {
+    // A collection the edition no longer has leaves the layout and the panes
+    // as they are: the place is looked for in the collection shown.
+    if (services != nullptr && collectionId && scripture.bookCollection(*collectionId) != nullptr) {
         services::BookCollectionPanes& panes = services->bookCollections();
         const std::vector<std::string>& shown = panes.currentBookCollectionIds();
         if (shown.empty() || shown.front() != *collectionId) {

@@ -1,11 +1,13 @@
 #include "app/screens/framework/NavigationController.h"
 
+#include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/NavigationBar.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vellumry::screens {
 
@@ -53,6 +55,12 @@ void NavigationController::push(std::unique_ptr<Screen> screen) {
     Screen* pushed = screen.release();
     pushed->setNavigationController(this);
     pushed->setNavigator(navigator());
+    // Taken before the screen covered hides, so that Qt does not pass it on
+    // as a Tab press; it comes back when that screen is uncovered.
+    const QPointer<QWidget> coveredFocus = previous ? takeFocusFrom(*previous) : nullptr;
+    if (previous) {
+        mCoveredFocus.back() = coveredFocus;
+    }
     const bool onDisplay = isOnDisplay();
     if (onDisplay && previous) {
         previous->notifyWillDisappear();
@@ -61,8 +69,13 @@ void NavigationController::push(std::unique_ptr<Screen> screen) {
         pushed->notifyWillAppear();
     }
     mScreens.push_back(pushed);
+    mCoveredFocus.emplace_back();
     mStack->addWidget(pushed);
     showTop();
+    // The focus the covered screen had goes to the new one.
+    if (coveredFocus && !focusInside(*pushed)) {
+        giveFocusBack(&focusTargetIn(*pushed));
+    }
     if (onDisplay && previous) {
         previous->notifyDidDisappear();
     }
@@ -83,8 +96,10 @@ bool NavigationController::pop() {
         leaving->notifyWillDisappear();
         uncovered->notifyWillAppear();
     }
+    const bool heldFocus = takeFocusFrom(*leaving) != nullptr;
     removeTop();
     showTop();
+    giveFocusBack(std::exchange(mCoveredFocus.back(), nullptr), heldFocus ? uncovered : nullptr);
     if (onDisplay) {
         leaving->notifyDidDisappear();
         uncovered->notifyDidAppear();
@@ -107,6 +122,7 @@ bool NavigationController::popTo(const Screen& screen) {
 void NavigationController::removeTop() {
     Screen* leaving = mScreens.back();
     mScreens.pop_back();
+    mCoveredFocus.pop_back();
     // Its buttons leave the bar before it goes.
     mBar->setLeftWidget(nullptr);
     mBar->setRightWidget(nullptr);
@@ -200,6 +216,13 @@ const Screen& visibleControllerOrSelf(const Screen& screen) {
         if (const Screen* visible = navigation->visibleScreen()) {
             return *visible;
         }
+    }
+    return screen;
+}
+
+Screen& navigationControllerOrSelf(Screen& screen) {
+    if (NavigationController* navigation = screen.navigationController()) {
+        return *navigation;
     }
     return screen;
 }

@@ -2,6 +2,8 @@
 
 #include "app/screens/framework/Screen.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,9 @@ private:
     NavigationBar* mBar = nullptr;
     QStackedWidget* mStack = nullptr;
     std::vector<Screen*> mScreens;
+    // Beside each screen, the widget that held the keyboard focus when the
+    // next one covered it.
+    std::vector<QPointer<QWidget>> mCoveredFocus;
     QMetaObject::Connection mItemConnection;
     QMetaObject::Connection mSizeConnection;
 };
@@ -66,5 +71,10 @@ private:
 // expects, as for any other destination of the wrong class.
 Screen& visibleControllerOrSelf(Screen& screen);
 const Screen& visibleControllerOrSelf(const Screen& screen);
+
+// The navigation controller the screen stands in, or the screen itself
+// when it stands in none: what was presented when a whole presentation
+// is to close from any screen of its stack.
+Screen& navigationControllerOrSelf(Screen& screen);
 
 } // namespace vellumry::screens

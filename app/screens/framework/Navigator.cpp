@@ -1,5 +1,6 @@
 #include "app/screens/framework/Navigator.h"
 
+#include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/framework/Screen.h"
@@ -118,12 +119,19 @@ void Navigator::presentModalScreen(std::unique_ptr<Screen> screen, Screen& prese
     Screen* covered = pageScreenBelow(mPresentations.size());
     Screen* presented = screen.release();
     presented->setNavigator(this);
-    mPresentations.push_back({SegueKind::Modal, presented, &presenter, nullptr});
+    // Taken before the page and its popovers hide, so that Qt does not pass
+    // it on as a Tab press.
+    QPointer<QWidget> focusBefore = takeFocusFrom(mHost);
+    mPresentations.push_back({SegueKind::Modal, presented, &presenter, nullptr, focusBefore});
     covered->notifyWillDisappear();
     presented->notifyWillAppear();
     mHost.addWidget(presented);
     mHost.setCurrentWidget(presented);
     refreshOverlays();
+    // The focus the covered page had goes to the new screen.
+    if (focusBefore && !focusInside(*presented)) {
+        giveFocusBack(&focusTargetIn(*presented));
+    }
     covered->notifyDidDisappear();
     presented->notifyDidAppear();
     record(Kind::Modal, identifier, presented);
@@ -139,7 +147,7 @@ void Navigator::presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& pre
     presented->setNavigator(this);
     presenter.adaptPopover(*presented);
     auto* overlay = new PopoverOverlay(mHost, *presented, inHost, anchor.arrow);
-    mPresentations.push_back({SegueKind::Popover, presented, &presenter, overlay});
+    mPresentations.push_back({SegueKind::Popover, presented, &presenter, overlay, focusInside(mHost)});
     connect(overlay, &PopoverOverlay::closeRequested, this, [this, presented] { closePopoverByReader(*presented); });
     presented->notifyWillAppear();
     overlay->show();
@@ -170,18 +178,17 @@ void Navigator::embedScreen(std::unique_ptr<Screen> screen, Screen& container, s
 }
 
 bool Navigator::dismiss(Screen& screen) {
-    const std::optional<int> level = levelOf(screen);
-    if (level && *level >= 0) {
-        dismissFrom(static_cast<std::size_t>(*level));
-        return true;
-    }
     const auto presentedBy = std::ranges::find_if(
         mPresentations, [&screen](const Presentation& presentation) { return presentation.presenter == &screen; });
-    if (presentedBy == mPresentations.end()) {
-        return false;
+    if (presentedBy != mPresentations.end()) {
+        dismissFrom(static_cast<std::size_t>(presentedBy - mPresentations.begin()));
+        return true;
     }
-    dismissFrom(static_cast<std::size_t>(presentedBy - mPresentations.begin()));
-    return true;
+    if (const std::optional<std::size_t> brought = presentationBringing(screen)) {
+        dismissFrom(*brought);
+        return true;
+    }
+    return false;
 }
 
 void Navigator::dismissFrom(std::size_t index) {
@@ -193,6 +200,10 @@ void Navigator::dismissFrom(std::size_t index) {
 void Navigator::dismissLast() {
     const Presentation leaving = mPresentations.back();
     Screen* uncovered = leaving.kind == SegueKind::Modal ? pageScreenBelow(mPresentations.size() - 1) : nullptr;
+    // Taken before anything hides, so that Qt does not pass it on as a Tab
+    // press; given back once the screens below show again.
+    const QWidget* leavingWidget = leaving.overlay ? static_cast<QWidget*>(leaving.overlay) : leaving.presented;
+    const bool heldFocus = takeFocusFrom(*leavingWidget) != nullptr;
     leaving.presented->notifyWillDisappear();
     if (uncovered) {
         uncovered->notifyWillAppear();
@@ -210,6 +221,7 @@ void Navigator::dismissLast() {
         }
     }
     refreshOverlays();
+    giveFocusBack(leaving.focusBefore, heldFocus ? topScreen() : nullptr);
     leaving.presented->notifyDidDisappear();
     if (uncovered) {
         uncovered->notifyDidAppear();
@@ -355,6 +367,18 @@ std::optional<int> Navigator::levelOf(const Screen& screen) const {
     }
     if (mRoot && holds(mRoot)) {
         return -1;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Navigator::presentationBringing(const Screen& screen) const {
+    for (std::size_t index = 0; index < mPresentations.size(); ++index) {
+        const Screen* presented = mPresentations[index].presented;
+        const auto* navigation = qobject_cast<const NavigationController*>(presented);
+        if (presented == &screen ||
+            (navigation && !navigation->screens().empty() && navigation->screens().front() == &screen)) {
+            return index;
+        }
     }
     return std::nullopt;
 }

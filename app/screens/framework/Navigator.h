@@ -54,9 +54,12 @@ public:
     bool pop(Screen& from);
     void presentModal(std::unique_ptr<Screen> screen, Screen& presenter);
     void presentPopover(std::unique_ptr<Screen> screen, Screen& presenter, const PopoverAnchor& anchor);
-    // Dismisses the presentation `screen` stands in, with everything
-    // presented above it; for a screen that is not presented, what it
-    // presented. False when there is nothing to dismiss.
+    // Dismisses what `screen` presented, with everything presented above it.
+    // A screen that presented nothing is itself dismissed when a
+    // presentation brought it in (as the presented screen, or as the first
+    // screen of the navigation controller presented); a screen pushed onto
+    // a navigation controller, an embedded one or the root is not. False
+    // when there is nothing to dismiss.
     bool dismiss(Screen& screen);
 
     // --- Segues ---
@@ -89,6 +92,8 @@ private:
         Screen* presented;
         QPointer<Screen> presenter;
         PopoverOverlay* overlay; // popovers only
+        // Where the keyboard focus was before; it goes back there.
+        QPointer<QWidget> focusBefore;
     };
 
     bool pushScreen(std::unique_ptr<Screen> screen, Screen& from, std::string_view identifier);
@@ -101,6 +106,10 @@ private:
     // -1 for the root's level, the presentation's index, or nothing when
     // the screen is not on the window.
     std::optional<int> levelOf(const Screen& screen) const;
+    // The index of the presentation that brought `screen` in: as its
+    // presented screen or as the first screen of the navigation controller
+    // presented.
+    std::optional<std::size_t> presentationBringing(const Screen& screen) const;
     std::vector<Screen*> unwindCandidates(Screen& source) const;
     // The screen of the page under presentation `index`: the last modal
     // screen before it, or the root.

@@ -76,6 +76,15 @@ void PopoverOverlay::layOut() {
     mPanel->setGeometry(popoverGeometry(mAnchor, content, size(), mArrow));
 }
 
+bool PopoverOverlay::event(QEvent* event) {
+    // The screen's size hint changed (a table filled once it showed, a tab
+    // chosen): the panel fits it again rather than cutting rows off.
+    if (event->type() == QEvent::LayoutRequest) {
+        layOut();
+    }
+    return QWidget::event(event);
+}
+
 bool PopoverOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         layOut();

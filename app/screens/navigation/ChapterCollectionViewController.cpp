@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/Segue.h"
@@ -210,10 +211,11 @@ void ChapterCollectionViewController::cancelPressed() {
 }
 
 void ChapterCollectionViewController::dismissSelf() {
-    // After a return the navigator has already closed the presentation; a
-    // second dismissal finds nothing to do.
+    // The whole picker closes, the book picker under this one too. After a
+    // return the navigator has already closed it; a second dismissal finds
+    // nothing to do.
     if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
+        shown->dismiss(screens::navigationControllerOrSelf(*this));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/navigation/FlowLayout.h"
@@ -135,7 +136,7 @@ void VerseCollectionViewController::verseButtonPressed(const VerseCollectionView
 void VerseCollectionViewController::cancelPressed() {
     // Closes the whole presentation, the chapter picker too.
     if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
+        shown->dismiss(screens::navigationControllerOrSelf(*this));
     }
 }
 

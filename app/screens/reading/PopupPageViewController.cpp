@@ -1,9 +1,10 @@
 #include "app/screens/reading/PopupPageViewController.h"
 
 #include "app/platform/WebView.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
-#include "app/screens/framework/Navigator.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
@@ -74,8 +75,9 @@ void PopupPageViewController::titleCloseButton() {
 }
 
 void PopupPageViewController::dismissPopup() {
+    // The whole popup closes, the popups under this one on its stack too.
     if (screens::Navigator* shown = navigator()) {
-        shown->dismiss(*this);
+        shown->dismiss(screens::navigationControllerOrSelf(*this));
     }
 }
 

@@ -96,6 +96,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         markVersePositionsStale();
     }
 
+    scrollBackOnLoad(pane1);
     if (pane1) {
         if (!verseNumber.empty()) {
             if (scripture().needToUpdateSectionHeaders) {

@@ -7,6 +7,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/screens/framework/DeviceTraits.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/framework/WindowTraits.h"
@@ -246,12 +247,13 @@ void ScripturePageViewController::showLayoutConfigPopover() {
     if (auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(screen.get())) {
         layout->setScriptureView(dynamic_cast<screens::Screen*>(resolveScriptureView()));
     }
-    // Always below the first pane's button, whichever control asked.
+    // Always below the first pane's button, whichever control asked; in a
+    // navigation controller, whose bar carries Cancel and OK.
     screens::PopoverAnchor anchor;
     anchor.view = mPane1ConfigButton;
     anchor.rect = mPane1ConfigButton->rect();
     anchor.arrow = screens::PopoverArrow::Up;
-    navigator->presentPopover(std::move(screen), *this, anchor);
+    navigator->presentPopover(std::make_unique<screens::NavigationController>(std::move(screen)), *this, anchor);
 }
 
 // --- Pane arrangement ---

@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -92,6 +94,27 @@ bool ScripturePageViewController::panesLinked() const {
 
 double ScripturePageViewController::scrollFraction() const {
     return mPane1ContentHeight > 0 ? mPane1OffsetY / mPane1ContentHeight : 0.0;
+}
+
+void ScripturePageViewController::scrollOnLoadTo(PaneOffsets offsets) {
+    mOffsetOnLoad[0] = offsets.pane1;
+    mOffsetOnLoad[1] = offsets.pane2;
+    for (const bool pane1 : {true, false}) {
+        if (mPaneShowing[pane1 ? 0 : 1]) {
+            scrollBackOnLoad(pane1);
+        }
+    }
+}
+
+void ScripturePageViewController::scrollBackOnLoad(bool pane1) {
+    std::optional<double>& offset = mOffsetOnLoad[pane1 ? 0 : 1];
+    const std::optional<double> wanted = std::exchange(offset, std::nullopt);
+    const std::string& verse = pane1 ? verseNumber : pane2VerseNumber;
+    platform::WebView* view = pane1 ? webView() : pane2WebView();
+    if (!wanted || *wanted <= 0 || !verse.empty() || view == nullptr) {
+        return;
+    }
+    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(*wanted)) + ")", nullptr);
 }
 
 void ScripturePageViewController::scrollViewDidScroll(platform::WebView& scrollView, double offsetY) {

@@ -229,6 +229,16 @@ public:
     // Pane 1's scroll offset as a share of its scroll height, as it last
     // reported them; 0 before it has.
     double scrollFraction() const;
+    // The panes' scroll offsets as they last reported them.
+    struct PaneOffsets {
+        double pane1 = 0;
+        double pane2 = 0;
+    };
+    PaneOffsets paneOffsets() const { return {mPane1OffsetY, mPane2OffsetY}; }
+    // Scrolls each pane back to its offset once its page has loaded (at once
+    // when it has), unless a verse is to be scrolled to: a chapter shown
+    // again for a changed annotation keeps the reader's place.
+    void scrollOnLoadTo(PaneOffsets offsets);
 
     // --- State and lifecycle ---
     void setColorTheme(const std::string& themeName);
@@ -342,6 +352,8 @@ private:
     void watchScrolling(PageWebView& pane);
     void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
+    // The pane's kept offset, once its page has loaded (see scrollOnLoadTo).
+    void scrollBackOnLoad(bool pane1);
     void refreshRestingPosition(model::Book* leader, double offsetY);
     // The reading screen shows this page (or none says which it shows).
     bool isShownPage();
@@ -402,6 +414,8 @@ private:
     double mPane1OffsetY = 0;
     double mPane2OffsetY = 0;
     double mPane1ContentHeight = 0;
+    // Where each pane goes back to once its page has loaded.
+    std::optional<double> mOffsetOnLoad[2];
     // Work waiting for pane 1's first load.
     std::vector<std::function<void()>> mWhenLoaded;
 

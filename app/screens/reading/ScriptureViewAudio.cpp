@@ -123,6 +123,8 @@ bool ScriptureViewController::isPlaying() const {
 // --- Preparing a chapter ---
 
 void ScriptureViewController::prepareAudio() {
+    // The chapter's file replaces a clip's in the player: the clip is over.
+    mState.playingAudioClip = false;
     mState.downloadNeeded = false;
     model::Book* book = mState.book;
     mState.currentChapterHasAudio = book != nullptr && book->hasAudio();
@@ -146,14 +148,18 @@ void ScriptureViewController::prepareAudio() {
 }
 
 bool ScriptureViewController::prepareAudioSource(const services::AudioInfo& audioInfo, bool background) {
+    return prepareAudioFile(audioInfo, background) == services::AudioPreparation::NeedsDownload;
+}
+
+services::AudioPreparation ScriptureViewController::prepareAudioFile(const services::AudioInfo& audioInfo,
+                                                                     bool background) {
     ALCAudioFileInfo* file = audioInfo.audioFileInfo();
     ALCAudioSource* source = file != nullptr ? scripture().audioSource(*file) : nullptr;
     if (source == nullptr) {
         log::write("Audio file not found: " + audioInfo.filename());
-        return false;
+        return services::AudioPreparation::Unavailable;
     }
-    return mState.player->prepareAudioSource(audioInfo, *source, background) ==
-           services::AudioPreparation::NeedsDownload;
+    return mState.player->prepareAudioSource(audioInfo, *source, background);
 }
 
 void ScriptureViewController::prepareBackgroundAudio(std::unique_ptr<model::ChapterAudio> sound, bool continuing) {
@@ -222,10 +228,7 @@ void ScriptureViewController::stopAudio() {
     updateAudioButtons(true);
     pauseAudio();
     cancelDownload(false);
-    ScripturePageViewController* page = mState.currentPageView;
-    if (mState.currentTiming != nullptr && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
-        scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
-    }
+    clearTimingHighlight(mState.currentPageView);
 }
 
 void ScriptureViewController::stopAudioIfChapterHasAudio() {
@@ -242,9 +245,19 @@ void ScriptureViewController::turnAudioOff() {
         pauseAudio();
         cancelDownload(false);
     }
-    ScripturePageViewController* page = mState.currentPageView;
-    if (mState.currentTiming != nullptr && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
-        scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
+    clearTimingHighlight(mState.currentPageView);
+}
+
+void ScriptureViewController::clearElementHighlight(const std::string& id, ScripturePageViewController* page) {
+    // A page that has not loaded yet has no highlight to clear.
+    if (!id.empty() && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+        scripture().clearElementColor(id, *page->webView());
+    }
+}
+
+void ScriptureViewController::clearTimingHighlight(ScripturePageViewController* page) {
+    if (mState.currentTiming != nullptr) {
+        clearElementHighlight(mState.currentTiming->getLabel(), page);
     }
 }
 
@@ -335,6 +348,7 @@ void ScriptureViewController::findNextTiming(int move) {
             book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
+            pausedAtTheEdge();
             return;
         }
         if (timing->getStoryBookPageNumber() == mState.chapterNumber) {
@@ -356,6 +370,7 @@ void ScriptureViewController::findNextTiming(int move) {
     const bool back = move == Constants::audioMovePrevious || move == Constants::audioMoveRewind;
     const bool wasPlaying = mState.wasPlaying;
     if (!(back ? previousChapter() : nextChapter())) {
+        pausedAtTheEdge();
         return;
     }
     mState.wasPlaying = wasPlaying;
@@ -372,6 +387,12 @@ void ScriptureViewController::findNextTiming(int move) {
     } else {
         startAudio(mState.wasPlaying);
     }
+}
+
+void ScriptureViewController::pausedAtTheEdge() {
+    // Nothing to move to: playback stays paused, and the bar says so, so
+    // that play goes on from here.
+    updateAudioButtons(true);
 }
 
 void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
@@ -525,10 +546,7 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
 void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
     ScripturePageViewController* page = mState.currentPageView;
     if (page != nullptr && phraseHighlightOn(scripture())) {
-        // A page that has not loaded yet has no highlight to clear.
-        if (mState.currentTiming != nullptr && page->webViewLoaded && page->webView() != nullptr) {
-            scripture().clearElementColor(mState.currentTiming->getLabel(), *page->webView());
-        }
+        clearTimingHighlight(page);
         page->highlightElement(timing.getLabel(), highlightColor(scripture()));
     }
     if (page != nullptr) {
@@ -549,9 +567,7 @@ void ScriptureViewController::highlightAudioFileElement() {
     if (id.empty() || id == mState.currentElementId || page == nullptr) {
         return;
     }
-    if (!mState.currentElementId.empty() && page->webViewLoaded && page->webView() != nullptr) {
-        scripture().clearElementColor(mState.currentElementId, *page->webView());
-    }
+    clearElementHighlight(mState.currentElementId, page);
     page->highlightElement(id, highlightColor(scripture()));
     page->scrollToVerse(id, true);
     mState.currentElementId = id;
@@ -562,10 +578,7 @@ void ScriptureViewController::highlightAudioFileElement() {
 void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/) {
     model::Book* book = mState.book;
     if (mState.playingAudioClip) {
-        mState.playingAudioClip = false;
-        mState.currentTiming = nullptr;
-        mState.queuedTiming = nullptr;
-        prepareAudio();
+        endAudioClip();
         return;
     }
     if (book != nullptr && book->isSingleAudioFileStoryBook()) {
@@ -595,6 +608,14 @@ void ScriptureViewController::playerInterrupted() {
     updateAudioButtons(true);
 }
 
+void ScriptureViewController::playerOutputFailed(const std::string& message) {
+    // As a press of pause, with the reason; play goes on from here.
+    updateAudioButtons(true);
+    pauseAudio();
+    mState.player->pauseBackground();
+    showMessage(message);
+}
+
 // --- Clips ---
 
 void ScriptureViewController::playAudioClip(ALCAudioFileInfo& clip) {
@@ -605,15 +626,32 @@ void ScriptureViewController::playAudioClip(ALCAudioFileInfo& clip) {
     auto info = std::make_shared<services::AudioInfo>(clip, services->texts());
     mState.playingAudioClip = true;
     stopAudioIfChapterHasAudio();
-    if (!prepareAudioSource(*info)) {
+    switch (prepareAudioFile(*info)) {
+    case services::AudioPreparation::Ready:
         mState.player->play();
         return;
+    case services::AudioPreparation::Unavailable:
+        // Nothing will play, so nothing would end the clip.
+        endAudioClip();
+        return;
+    case services::AudioPreparation::NeedsDownload:
+        break;
     }
     if (scripture().askBeforeAudioDownload()) {
         showDownloadPrompt(false, Constants::audioKind1, info);
     } else {
         downloadAudioClip(info);
     }
+}
+
+void ScriptureViewController::endAudioClip() {
+    if (!mState.playingAudioClip) {
+        return;
+    }
+    mState.currentTiming = nullptr;
+    mState.queuedTiming = nullptr;
+    // Loads the chapter's own audio again, ready for play; ends clip mode.
+    prepareAudio();
 }
 
 // --- The position row and the speed ---

@@ -132,7 +132,7 @@ void ScriptureViewController::chooseFirstPage(bool restored) {
     }
     if (mContents->launchContentsAlways()) {
         if (mState.book == nullptr) {
-            setBookNumber(collection->firstBookIndex);
+            showFirstPlace();
         }
         mState.displayingContents = true;
         mState.contentsScreen = mContents->showFirstScreen();
@@ -147,7 +147,7 @@ void ScriptureViewController::chooseFirstPage(bool restored) {
         mState.contentsScreen = mContents->showFirstScreen();
     }
     if (mState.book == nullptr) {
-        setBookNumber(collection->firstBookIndex);
+        showFirstPlace();
     } else {
         showCurrentChapter();
     }

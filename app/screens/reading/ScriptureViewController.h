@@ -36,6 +36,7 @@ class QToolButton;
 
 namespace vellumry::platform {
 class Animator;
+class WebView;
 class UrlOpener;
 } // namespace vellumry::platform
 
@@ -46,6 +47,7 @@ class SlideMenuViewController;
 namespace vellumry::services {
 class AudioInfo;
 class Contents;
+enum class AudioPreparation;
 }
 
 namespace vellumry::screens::alerts {
@@ -192,7 +194,8 @@ public:
 
     // --- Full screen, orientation and theme ---
     // The page's scroll position as a fraction of its height, 0 without a
-    // page or an answer; the scripts answer later, so the fraction does too.
+    // chapter page or an answer; the scripts answer later, so the fraction
+    // does too.
     void getScrollFraction(std::function<void(double)> done);
     void scrollToFraction(double fraction);
     bool prefersStatusBarHidden() const;
@@ -328,11 +331,14 @@ public:
     void playerTimeChanged(std::int64_t milliseconds) override;
     void playerSeekFinished(bool finished) override;
     void playerInterrupted() override;
+    void playerOutputFailed(const std::string& message) override;
 
     // Downloads of missing audio (kinds: model::Constants::audioKind0 to 2).
     void showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip);
     void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, int kind, bool play,
                                 std::shared_ptr<services::AudioInfo> clip);
+    // No to the prompt.
+    void downloadPromptRefused(int kind);
     void downloadChapterAudio(bool play);
     void downloadBackgroundAudio(bool play);
     void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
@@ -403,6 +409,15 @@ private:
     void viewDidLoad();
     void buildNavigationItems();
     void chooseFirstPage(bool restored);
+    // The first pane of the chapter page in place; nullptr without one, or
+    // while a contents screen shows.
+    platform::WebView* chapterPageView() const;
+    // A first start: the edition's start reference when its book loads,
+    // else the first chapter with text of the first book that loads.
+    void showFirstPlace();
+    // The book a first start opens: the start book when it loads with
+    // text, else the first such book; none when no book loads.
+    std::optional<int> firstBookWithText();
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);
@@ -419,6 +434,20 @@ private:
     void turnAudioOn();
     void pauseAudio();
     void cancelDownload(bool markNeeded);
+    // What preparing the file of that audio found (Unavailable without a
+    // source).
+    services::AudioPreparation prepareAudioFile(const services::AudioInfo& audioInfo, bool background = false);
+    // Whether the current chapter's audio comes from a download source.
+    bool chapterAudioIsDownloaded() const;
+    // A clip that ended or will not play gives the player back to the
+    // chapter's own audio.
+    void endAudioClip();
+    // A move by timings that found nothing to move to, at the book's edge.
+    void pausedAtTheEdge();
+    // The audio's colour taken off that page: an element's, the current
+    // timing's.
+    void clearElementHighlight(const std::string& id, ScripturePageViewController* page);
+    void clearTimingHighlight(ScripturePageViewController* page);
     void queueFirstTimingOfPage(int chapter);
     void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
@@ -451,6 +480,8 @@ private:
 
     // The menu lives in the window while it shows; this screen deletes it.
     QPointer<navigation::SlideMenuViewController> mSlideMenu;
+    // Where the keyboard focus was when the slide menu came.
+    QPointer<QWidget> mFocusBeforeSlideMenu;
     std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
     std::uint64_t mSlideMenuAnimation = 0;
     QToolButton* mMenuButton = nullptr;

@@ -19,6 +19,7 @@
 #include "app/services/Setting.h"
 #include "app/services/Settings.h"
 #include "common/config/ALCAudioFileInfo.h"
+#include "common/config/ALCAudioSource.h"
 #include "common/utils/Log.h"
 
 namespace vellumry::reading {
@@ -31,6 +32,12 @@ using screens::alerts::AlertController;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Sources whose files the download manager can fetch.
+bool isDownloadSource(const ALCAudioSource* source) {
+    return source != nullptr &&
+           (source->getType() == ALCAudioSourceType::DOWNLOAD || source->getType() == ALCAudioSourceType::FCBH);
 }
 
 } // namespace
@@ -55,13 +62,12 @@ void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::share
     delete mAlert.data();
     mAlert = new AlertController(mPorts.animator, std::move(content), AlertController::Style::Alert);
     const std::weak_ptr<ScriptureViewController*> alive = mAlive;
-    mAlert->addAction(std::make_shared<AlertAction>(
-        qText(services->texts().buttonNoText()), AlertAction::Style::Cancel, [alive](AlertAction&) {
-            // Nothing plays when the prompt goes; the file stays needed.
-            if (const auto screen = alive.lock()) {
-                (*screen)->mState.queuedTiming = nullptr;
-            }
-        }));
+    mAlert->addAction(std::make_shared<AlertAction>(qText(services->texts().buttonNoText()), AlertAction::Style::Cancel,
+                                                    [alive, kind](AlertAction&) {
+                                                        if (const auto screen = alive.lock()) {
+                                                            (*screen)->downloadPromptRefused(kind);
+                                                        }
+                                                    }));
     mAlert->addAction(std::make_shared<AlertAction>(
         qText(services->texts().buttonYesText()), AlertAction::Style::Ok,
         [alive, shownContent, kind, play, clip](AlertAction&) {
@@ -71,6 +77,15 @@ void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::share
             }
         }));
     mAlert->present(*this);
+}
+
+void ScriptureViewController::downloadPromptRefused(int kind) {
+    // Nothing plays when the prompt goes; the file stays needed. A clip
+    // refused gives the player back to the chapter.
+    mState.queuedTiming = nullptr;
+    if (kind == Constants::audioKind1) {
+        endAudioClip();
+    }
 }
 
 void ScriptureViewController::downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content,
@@ -127,6 +142,9 @@ void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr
             // Nothing is coming: the buttons are usable again.
             dismissDownloadPopover();
         }
+        if (clip) {
+            endAudioClip();
+        }
         showMessage(services != nullptr ? services->texts().audioDownloadConnectText() : "");
         return;
     }
@@ -142,10 +160,14 @@ void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr
     }
     ALCAudioFileInfo* file = audioInfo != nullptr ? audioInfo->audioFileInfo() : nullptr;
     ALCAudioSource* source = file != nullptr ? scripture().audioSource(*file) : nullptr;
-    if (source == nullptr) {
-        // Nothing to fetch: leave the screen as usable as before.
+    if (!isDownloadSource(source)) {
+        // Nothing to fetch, and no answer would come: leave the screen as
+        // usable as before.
         log::write("Audio file not found: " + (audioInfo != nullptr ? audioInfo->filename() : std::string()));
         enableAudioButtons(true);
+        if (clip) {
+            endAudioClip();
+        }
         return;
     }
 
@@ -239,6 +261,7 @@ void ScriptureViewController::audioClipDownloaded(bool success, const std::strin
     mState.downloadInProgress = false;
     if (!success) {
         dismissDownloadPopover();
+        endAudioClip();
         showMessage(message);
         return;
     }
@@ -266,8 +289,15 @@ void ScriptureViewController::dismissDownloadPopover() {
     enableAudioButtons(true);
 }
 
+bool ScriptureViewController::chapterAudioIsDownloaded() const {
+    const services::AudioInfo* info = currentAudioInfo();
+    ALCAudioFileInfo* file = info != nullptr ? info->audioFileInfo() : nullptr;
+    return file != nullptr && isDownloadSource(scripture().audioSource(*file));
+}
+
 void ScriptureViewController::cancelDownload(bool markNeeded) {
-    if (markNeeded) {
+    // A file of the edition's own is never downloaded.
+    if (markNeeded && chapterAudioIsDownloaded()) {
         mState.downloadNeeded = true;
     }
     dismissDownloadPopover();

@@ -3,6 +3,8 @@
 
 #include "app/screens/reading/ScriptureViewController.h"
 
+#include "app/screens/reading/ScripturePageViewController.h"
+
 namespace vellumry::reading {
 
 void ScriptureViewController::listReturned() {
@@ -13,10 +15,17 @@ void ScriptureViewController::listReturned() {
 void ScriptureViewController::rebuildCurrentChapter() {
     const int book = bookNumber();
     const int chapter = chapterNumber();
+    // The page built again opens where the reader was.
+    const ScripturePageViewController* left = currentPage();
+    const ScripturePageViewController::PaneOffsets offsets =
+        left != nullptr ? left->paneOffsets() : ScripturePageViewController::PaneOffsets{};
     mState.forceReload = true;
     mState.setInitialChapter = false;
     setBookNumber(book);
     setChapterNumber(chapter);
+    if (ScripturePageViewController* rebuilt = currentPage(); rebuilt != nullptr && rebuilt != left) {
+        rebuilt->scrollOnLoadTo(offsets);
+    }
 }
 
 } // namespace vellumry::reading

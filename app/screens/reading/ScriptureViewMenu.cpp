@@ -5,10 +5,12 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/Animator.h"
+#include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/screens/reading/UnavailableScreen.h"
@@ -93,6 +95,10 @@ void ScriptureViewController::showSlideMenu() {
     const int offScreen = scripture().rightToLeftOrientation ? width : -width;
     const int from = mSlideMenu->isVisible() ? mSlideMenu->x() : offScreen;
     mSlideMenu->setGeometry(from, 0, width, host->height());
+    // The page's focus comes back when the menu goes.
+    if (QWidget* focus = screens::focusInside(*this)) {
+        mFocusBeforeSlideMenu = focus;
+    }
     mSlideMenu->show();
     mSlideMenu->raise();
     mSlideMenu->setFocus();
@@ -107,7 +113,7 @@ void ScriptureViewController::closeSlideMenu() {
     }
     const int width = mSlideMenu->parentWidget() != nullptr ? mSlideMenu->parentWidget()->width() : mSlideMenu->width();
     moveSlideMenu(mSlideMenu->x(), scripture().rightToLeftOrientation ? width : -width, true);
-    setFocus();
+    screens::giveFocusBack(mFocusBeforeSlideMenu, this);
 }
 
 void ScriptureViewController::slideMenuItemSelected(const std::string& actionId) {
@@ -233,10 +239,10 @@ void ScriptureViewController::showHistory() {
 }
 
 void ScriptureViewController::showLayoutConfiguration() {
-    // The layout configuration belongs to a page: with none in place there
-    // is nothing to configure.
-    if (mState.currentPageView != nullptr) {
-        pushScene(Constants::layoutConfigControllerId);
+    // The layout configuration belongs to a page: the page in place shows
+    // it; with none there is nothing to configure.
+    if (ScripturePageViewController* page = mState.currentPageView) {
+        page->showLayoutConfigPopover();
     }
 }
 

@@ -204,6 +204,11 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
     mState.switchingToChapterNumber = -1;
     mState.pagingInProgress = true;
     mState.fontSizeChanged = false;
+    if (mState.currentChapterHasAudio) {
+        // The page left may be turned back to: it keeps no highlight.
+        clearTimingHighlight(mState.currentPageView);
+        clearElementHighlight(mState.currentElementId, mState.currentPageView);
+    }
     stopChapterAudio();
     if (ScripturePageViewController* page = mState.nextPageView) {
         mState.currentPageView = page;

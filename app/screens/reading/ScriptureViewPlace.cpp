@@ -15,13 +15,18 @@
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
 
 #include <QFont>
 #include <QToolButton>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vellumry::reading {
 
@@ -30,6 +35,14 @@ namespace {
 // Characters, not bytes: a book name's length as a reader counts it.
 qsizetype characterCount(const std::string& text) {
     return QString::fromStdString(text).toUcs4().size();
+}
+
+// The number of the book's first chapter with text; none when it has none
+// (or is not loaded).
+std::optional<int32_t> firstChapterWithText(model::Book& book) {
+    ALSBook* core = book.getBook();
+    const ALSChapter* first = core != nullptr ? core->getFirstNonEmptyChapter() : nullptr;
+    return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
 }
 
 } // namespace
@@ -101,6 +114,9 @@ void ScriptureViewController::showBook() {
         int first = 0;
         if (book->chapterCount() > 0) {
             first = 1;
+        } else if (const std::optional<int32_t> withText = firstChapterWithText(*book)) {
+            // The edition does not count the chapters: those the book holds.
+            first = *withText;
         } else if (!book->hasIntroduction()) {
             return;
         }
@@ -267,10 +283,12 @@ bool ScriptureViewController::previousChapter() {
 }
 
 bool ScriptureViewController::stepChapter(bool forward) {
-    stopChapterAudio();
+    // At the book's edge the chapter stays, and so does its audio: the
+    // caller has paused it where it needs to.
     if (mState.book == nullptr || !(forward ? mState.book->hasNextChapter() : mState.book->hasPreviousChapter())) {
         return false;
     }
+    stopChapterAudio();
     // The chapter left keeps its scroll position for a step back to it; the
     // chapter reached opens where it was left, if it was.
     double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;
@@ -337,6 +355,55 @@ void ScriptureViewController::contentsTitlePressed() {
     mState.setInitialChapter = false;
     setBookNumber(mState.bookNumber);
     goToChapter(chapter);
+}
+
+void ScriptureViewController::showFirstPlace() {
+    model::BookCollection* collection = scripture().currentBookCollection();
+    const std::optional<int> bookNumber = firstBookWithText();
+    if (collection == nullptr || !bookNumber) {
+        if (collection != nullptr) {
+            setBookNumber(collection->firstBookIndex);
+        }
+        return;
+    }
+    model::Book* book = collection->flattenedBook(*bookNumber);
+    // The edition opened now (the screen may have been made before it was).
+    const ALSAppLibrary* library = scripture().loadedLibrary();
+    const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
+    const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
+    if (configuration != nullptr && book->bookId() == configuration->getStartBookId() && startChapter > 0 &&
+        book->isValidChapter(startChapter)) {
+        mState.setInitialChapter = false;
+        setBookNumber(*bookNumber);
+        setChapterNumber(startChapter);
+        queueFirstTimingOfPage(startChapter);
+        return;
+    }
+    setBookNumber(*bookNumber);
+}
+
+std::optional<int> ScriptureViewController::firstBookWithText() {
+    model::BookCollection* collection = scripture().currentBookCollection();
+    if (collection == nullptr) {
+        return std::nullopt;
+    }
+    // The start book first, then every book in order: a book that does not
+    // load (a damaged file) or holds no text is passed over.
+    std::vector<int> candidates{collection->firstBookIndex};
+    for (int number = 0; number < collection->bookCount(); ++number) {
+        candidates.push_back(number);
+    }
+    for (const int number : candidates) {
+        model::Book* book = collection->flattenedBook(number);
+        if (book == nullptr) {
+            continue;
+        }
+        collection->ensureBookLoaded(*book);
+        if (firstChapterWithText(*book) || book->hasIntroduction()) {
+            return number;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ScriptureViewController::restoreBookAndChapter() {

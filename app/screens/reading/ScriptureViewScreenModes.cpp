@@ -79,9 +79,14 @@ std::string decimalText(double value) {
 
 // --- The scroll position ----------------------------------------------------------
 
-void ScriptureViewController::getScrollFraction(std::function<void(double)> done) {
+platform::WebView* ScriptureViewController::chapterPageView() const {
+    // A contents screen's page has none of a chapter page's scroll functions.
     ScripturePageViewController* page = mState.currentPageView;
-    platform::WebView* view = page != nullptr ? page->webView() : nullptr;
+    return page != nullptr && !mState.displayingContents ? page->webView() : nullptr;
+}
+
+void ScriptureViewController::getScrollFraction(std::function<void(double)> done) {
+    platform::WebView* view = chapterPageView();
     if (view == nullptr) {
         done(0);
         return;
@@ -103,8 +108,7 @@ void ScriptureViewController::getScrollFraction(std::function<void(double)> done
 }
 
 void ScriptureViewController::scrollToFraction(double fraction) {
-    ScripturePageViewController* page = mState.currentPageView;
-    platform::WebView* view = page != nullptr ? page->webView() : nullptr;
+    platform::WebView* view = chapterPageView();
     if (view == nullptr) {
         return;
     }

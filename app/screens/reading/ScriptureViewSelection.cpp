@@ -135,8 +135,11 @@ void ScriptureViewController::reloadCurrentPageHtml() {
         return;
     }
     auto [html, html2] = pageHtml(*mState.book, *page->chapterNumber, mState.bookPane2, false);
+    // The page shown again keeps the reader's place.
+    const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
     page->html2 = std::move(html2);
     page->setHtml(std::move(html));
+    page->scrollOnLoadTo(offsets);
 }
 
 } // namespace vellumry::reading

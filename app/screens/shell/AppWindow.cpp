@@ -4,16 +4,17 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
-#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ReadingScenes.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchScenes.h"
 #include "app/screens/settings/SettingsScenes.h"
-#include "app/screens/framework/NavigationController.h"
-#include "app/screens/reading/QtPageWebView.h"
-#include "app/screens/framework/SceneIds.h"
+#include "app/screens/shell/DataSaveAlerts.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
@@ -58,19 +59,30 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
-        StartupSequence::Steps{.load = [this] { load(); },
-                               .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
-                               .present = [this] { presentMainScreen(); }},
+        StartupSequence::Steps{
+            .load = [this] { load(); },
+            .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
+            .minimumSplashMs = [this] { return mStartFailure ? 0 : minimumSplashDurationMs(mScripture); },
+            .present = [this] { presentMainScreen(); }},
         std::string(kShowSplashScreen));
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
+    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mAnimator, mContext);
 }
 
 AppWindow::~AppWindow() {
+    mDataSaveAlerts.reset();
     // The screens (and the pages in them, whose motions run on the animator)
     // go before the animator and the page views' factory.
     mNavigator.reset();
     delete mScreens;
+}
+
+void AppWindow::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void AppWindow::load() {
@@ -86,21 +98,28 @@ void AppWindow::load() {
 
 void AppWindow::watchFirstPage(reading::ScripturePageViewController* page) {
     if (page == nullptr) {
-        mFirstPageLoaded = false;
-        reportStartWhenDone();
+        firstPageDone(false);
         return;
     }
     // Start-up waits for the first pane's page, whether it shows or fails.
     const auto report = [window = QPointer<AppWindow>(this)](bool pane1, bool loaded) {
         if (window && pane1 && !window->mFirstPageLoaded) {
-            window->mFirstPageLoaded = loaded;
-            window->reportStartWhenDone();
+            window->firstPageDone(loaded);
         }
     };
     connect(page, &reading::ScripturePageViewController::paneLoaded, this,
             [report](bool pane1) { report(pane1, true); });
     connect(page, &reading::ScripturePageViewController::paneLoadFailed, this,
             [report](bool pane1) { report(pane1, false); });
+}
+
+void AppWindow::firstPageDone(bool loaded) {
+    mFirstPageLoaded = loaded;
+    // The start-up screen need wait no longer for it.
+    if (mStartup != nullptr) {
+        mStartup->firstPageReady();
+    }
+    reportStartWhenDone();
 }
 
 void AppWindow::reportStartWhenDone() {

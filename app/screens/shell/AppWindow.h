@@ -29,6 +29,7 @@ class ScripturePageViewController;
 
 namespace vellumry::shell {
 
+class DataSaveAlerts;
 class StartupViewController;
 
 // The application's one window: the start-up screen as the navigator's
@@ -47,6 +48,11 @@ public:
     // The screen on top of the window.
     screens::Screen* currentScreen() const { return mNavigator->topScreen(); }
     screens::Navigator& navigator() { return *mNavigator; }
+    // What tells the reader of data that could not be saved.
+    DataSaveAlerts& dataSaveAlerts() { return *mDataSaveAlerts; }
+    // Shows the window in front of the others, as when a later start of the
+    // program hands over to this one.
+    void bringToFront();
 
 signals:
     // Start-up has ended: on the first chapter's page (whether it loaded), or
@@ -61,6 +67,8 @@ private:
     void reportStartWhenDone();
     // Hears when the first page shows or fails; none fails at once.
     void watchFirstPage(reading::ScripturePageViewController* page);
+    // The first page has shown or failed.
+    void firstPageDone(bool loaded);
 
     services::AppContext& mContext;
     services::Scripture& mScripture;
@@ -73,6 +81,7 @@ private:
     QStackedWidget* mScreens = nullptr;
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;
+    std::unique_ptr<DataSaveAlerts> mDataSaveAlerts;
     StartupViewController* mStartup = nullptr;
     std::optional<std::string> mStartFailure;
     // The main screen, made when the edition has loaded, until it is presented.

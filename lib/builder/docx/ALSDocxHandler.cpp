@@ -133,6 +133,7 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
             mRunStyleId = value;
             mResults->usedCharStyles.insert(value);
         }
+        mRunIsVerseNumber = isVerseNumberStyle(mRunStyleId);
     } else if (equalsIgnoreCase(name, "w:b")) {
         mRunProps.setBold(DocxOnOff::isPropertyOn(attributes));
     } else if (equalsIgnoreCase(name, "w:i")) {
@@ -236,7 +237,7 @@ void ALSDocxHandler::startHyperlink(const vellumry::XmlAttributes& attributes) {
 
 void ALSDocxHandler::addPageBreak() {
     addPara(NO_BLANK_PARA);
-    startChapter();
+    startChapter(ChapterStart::PAGE_BREAK);
     mCurrentPara.addContentType(ALSDocxParagraphContentType::PAGE_BREAK);
 }
 
@@ -263,6 +264,7 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
     } else if (equalsIgnoreCase(name, "w:r")) {
         mRunProps.clear();
         mRunStyleId.clear();
+        mRunIsVerseNumber = false;
     } else if (equalsIgnoreCase(name, "w:hyperlink")) {
         if (ALCStringUtils::isNotBlank(mCurrentHyperlink)) {
             mCurrentPara.getContents().append("](").append(mCurrentHyperlink).append(")");
@@ -289,7 +291,46 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
 // --- Text and spans -------------------------------------------------------------
 
 void ALSDocxHandler::addText(std::string_view text) {
+    if (mRunIsVerseNumber && addVerseNumber(text)) {
+        return;
+    }
     appendInSpans(text, true);
+}
+
+bool ALSDocxHandler::isVerseNumberStyle(std::string_view styleId) const {
+    if (styleId.empty() || mMarkers == nullptr) {
+        return false;
+    }
+    const ALCDocxStyle* style = styles().getFromStyleId(styleId);
+    return style != nullptr &&
+           mMarkers->getMarkerTypes(toLower(style->getName())).contains(ALSSfmMarkerType::VERSE_NUMBER);
+}
+
+bool ALSDocxHandler::addVerseNumber(std::string_view text) {
+    const std::string_view number = vellumry::text::trimBlanks(text);
+    if (number.find_first_of(" \t\r\n") != std::string_view::npos) {
+        return false;
+    }
+    std::string& contents = mCurrentPara.getContents();
+    const bool afterNumber = mVerseNumberPara == mParaCount && mVerseNumberEnd == contents.size();
+    if (number.empty()) {
+        // The blank after a number belongs to its marker.
+        return afterNumber;
+    }
+    if (afterNumber && contents.ends_with(' ')) {
+        contents.pop_back();
+    } else {
+        contents.append("\\v ");
+    }
+    vellumry::appendLiteralSfmText(contents, number);
+    contents.push_back(' ');
+    mVerseNumberEnd = contents.size();
+    mVerseNumberPara = mParaCount;
+    mCurrentPara.addContentType(ALSDocxParagraphContentType::TEXT);
+    if (mCurrentFootnote == nullptr) {
+        mVerseSeen = true;
+    }
+    return true;
 }
 
 void ALSDocxHandler::appendInSpans(std::string_view piece, bool typedText) {
@@ -385,7 +426,7 @@ void ALSDocxHandler::addImageTransform(std::string_view filename, double degrees
 
 void ALSDocxHandler::startChapterOneBeforeFirstParagraph() {
     if (mParaCount == 0 && mChapterIndex == 0) {
-        startChapter(1);
+        startChapter(1, ChapterStart::FIRST_PARAGRAPH);
     }
 }
 
@@ -440,11 +481,11 @@ void ALSDocxHandler::addPara(bool allowBlank) {
             // Directly after a page break: the chapter has begun already.
             last->setContent(std::to_string(number));
         } else {
-            startChapter(number);
+            startChapter(number, ChapterStart::NUMBER);
         }
     } else {
         if (isFirst) {
-            startChapter();
+            startChapter(ChapterStart::FIRST_PARAGRAPH);
         }
         if (ALCStringUtils::isNotBlank(text)) {
             if (text.starts_with(kVideoPrefix)) {
@@ -476,12 +517,12 @@ void ALSDocxHandler::startTableCell() {
     mNeedToStartTableCell = false;
 }
 
-void ALSDocxHandler::startChapter() {
-    startChapter(mChapterIndex + 1);
+void ALSDocxHandler::startChapter(ChapterStart how) {
+    startChapter(mChapterIndex + 1, how);
 }
 
-void ALSDocxHandler::startChapter(int32_t number) {
-    data().add(ALSElement("c", number, ""));
+void ALSDocxHandler::startChapter(int32_t number, ChapterStart how) {
+    mChapterStarts[&data().add(ALSElement("c", number, ""))] = how;
     mChapterIndex = number;
 }
 
@@ -493,6 +534,7 @@ void ALSDocxHandler::addElement(std::string_view marker, std::string_view conten
 // --- Picture stories --------------------------------------------------------------
 
 void ALSDocxHandler::endOfDocument() {
+    numberChaptersAsTheDocumentDoes();
     if (mResults->bookType == ALSBookType::UNDEFINED || mResults->bookType == ALSBookType::PICTURE_STORY) {
         detectPictureStoryBook();
     }

@@ -9,9 +9,10 @@
 #include "scripture/library/ALSBookType.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +22,7 @@ class ALCDocxRelationships;
 class ALCDocxStyles;
 class ALSDocxFootnote;
 class ALSDocxFootnotes;
+class ALSElement;
 class ALSElements;
 class ALSMarkers;
 
@@ -31,6 +33,14 @@ class ALSMarkers;
 // inline markup; page breaks and chapter-number paragraphs start chapters. At
 // the end of the body, a book whose chapters mostly open with a picture is
 // rewritten as a picture story.
+//
+// Chapters are numbered as the document numbers them: when it has
+// chapter-number paragraphs, those numbers make the chapters (a page break
+// just before one is the same chapter) and other page breaks do not;
+// otherwise each page is a chapter, numbered in order, an empty page is no
+// chapter, and a first page without verses (a title page) in a document
+// that marks verses is front matter before chapter 1. A run in a character
+// style whose name is the verse marker's ("v") is a verse number.
 //
 // Every input must be set before the reading; a missing one stops the
 // reading as failed at its start (the footnote list: at the first footnote).
@@ -86,8 +96,16 @@ private:
     std::string getParagraphMarker(const std::string& styleId);
     void addTableRow();
     void startTableCell();
-    void startChapter();
-    void startChapter(int32_t number);
+    // How a chapter element came to be, for numbering the chapters as the
+    // document does once it has been read.
+    enum class ChapterStart { FIRST_PARAGRAPH, PAGE_BREAK, NUMBER };
+    void startChapter(ChapterStart how);
+    void startChapter(int32_t number, ChapterStart how);
+    void numberChaptersAsTheDocumentDoes();
+    // The text of a run in the verse-number style: a verse marker, or more
+    // of the number the run before began. False for text that is no number.
+    bool addVerseNumber(std::string_view text);
+    bool isVerseNumberStyle(std::string_view styleId) const;
     void addElement(std::string_view marker, std::string_view content);
     void appendStartCharStyleSpan();
     void appendEndCharStyleSpan();
@@ -118,6 +136,14 @@ private:
     ALSDocxParagraph mCurrentPara;
     ALSDocxFootnote* mCurrentFootnote = nullptr;
     std::string mRunStyleId;
+    bool mRunIsVerseNumber = false;
+    // Where the last verse number ended in the paragraph being gathered
+    // (its size then, and the paragraph's count), so that a number split
+    // over two runs stays one.
+    std::size_t mVerseNumberEnd = 0;
+    int32_t mVerseNumberPara = -1;
+    bool mVerseSeen = false;
+    std::unordered_map<const ALSElement*, ChapterStart> mChapterStarts;
     int32_t mChapterIndex = 0;
     int32_t mParaCount = 0;
     std::string mCurrentHyperlink;

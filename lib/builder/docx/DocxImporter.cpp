@@ -9,6 +9,7 @@
 #include "common/utils/ContainedName.h"
 #include "scripture/library/ALSElements.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ std::string relsNameOf(std::string_view partName) {
 // not an error (the model stays empty). The part streams from the package
 // into the parser, so only the parser's model grows with its size.
 template <typename Parser>
-std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::string>& name, Parser& parser) {
+std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::string>& name, Parser& parser,
+                                    std::function<void(std::uint64_t)> progress = {}) {
     if (!name || !zip.hasEntry(*name)) {
         return std::nullopt;
     }
@@ -41,6 +43,7 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
     if (!stream) {
         return zip.getErrorMessage();
     }
+    stream->setProgress(std::move(progress));
     const ZipReader::EntryStream& entry = *stream;
     parser.setInputStream(std::move(stream));
     const bool parsed = parser.parse();
@@ -85,6 +88,20 @@ std::optional<std::string> DocxImporter::resolvePartName(std::string_view source
         name += (name.empty() ? "" : "/") + segment;
     }
     return isContainedName(name) ? std::optional<std::string>(name) : std::nullopt;
+}
+
+std::function<void(std::uint64_t)> DocxImporter::progressOf(const ZipReader& zip, const std::string& part) const {
+    const std::uint64_t size = zip.getDeclaredSize(part).value_or(0);
+    if (!mProgress || size < PROGRESS_FROM_SIZE) {
+        return {};
+    }
+    // The declared size may be wrong: the tenths stop at 100%.
+    return [this, size, told = std::uint64_t{0}](std::uint64_t read) mutable {
+        const std::uint64_t tenths = std::min<std::uint64_t>(read * 10 / size, 10);
+        for (; told < tenths; ++told) {
+            mProgress("Read " + std::to_string((told + 1) * 10) + "% of the document");
+        }
+    };
 }
 
 bool DocxImporter::fail(std::string message) {
@@ -163,7 +180,7 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
     configure(documentParser);
     documentParser.setData(&elements);
     documentParser.setBookType(bookType);
-    const std::optional<std::string> error = readPart(zip, mainPart, documentParser);
+    const std::optional<std::string> error = readPart(zip, mainPart, documentParser, progressOf(zip, mainPart));
     mResults.usedCharStyles = documentParser.getUsedCharStyles();
     mResults.usedParaStyles = documentParser.getUsedParaStyles();
     mResults.imageTransforms = documentParser.getImageTransforms();

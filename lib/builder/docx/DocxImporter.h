@@ -7,7 +7,9 @@
 #include "builder/docx/ALSDocxFootnotes.h"
 #include "builder/docx/ALSDocxReadResults.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ class ALSElements;
 class ALSMarkers;
 
 namespace vellumry {
+
+class ZipReader;
 
 // Imports a book written in a word processor (a DOCX file) as SFM elements:
 // finds the main document and its styles, numbering, footnotes and
@@ -32,6 +36,12 @@ public:
     bool importBook(const std::filesystem::path& path, ALSElements& elements, const ALSMarkers* markers,
                     ALSBookType bookType = ALSBookType::UNDEFINED);
 
+    // Sentences on how far the reading of a long document has come ("Read
+    // 40% of the document."), one per tenth of its main part, for parts of
+    // PROGRESS_FROM_SIZE bytes or more.
+    void setProgress(std::function<void(std::string_view)> progress) { mProgress = std::move(progress); }
+    static constexpr std::uint64_t PROGRESS_FROM_SIZE = 4U * 1024U * 1024U;
+
     const std::string& getErrorMessage() const { return mErrorMessage; }
     const ALCDocxProps& getProps() const { return mProps; }
     const ALCDocxStyles& getStyles() const { return mStyles; }
@@ -44,7 +54,10 @@ public:
 
 private:
     bool fail(std::string message);
+    // Tells mProgress the tenths of a long part as its bytes are read.
+    std::function<void(std::uint64_t)> progressOf(const ZipReader& zip, const std::string& part) const;
 
+    std::function<void(std::string_view)> mProgress;
     std::string mErrorMessage;
     ALCDocxProps mProps;
     ALCDocxStyles mStyles;

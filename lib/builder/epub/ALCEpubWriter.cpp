@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -148,11 +149,19 @@ std::string ALCEpubWriter::getContentOpf() const {
         "  <dc:date>" + stamp + "</dc:date>",
         "  <meta property=\"dcterms:modified\">" + stamp + "</meta>",
     };
+    const std::pair<std::string_view, const std::string&> people[] = {
+        {"creator", mCreator}, {"publisher", mPublisher}, {"rights", mRights}};
+    for (const auto& [element, value] : people) {
+        if (ALCStringUtils::isNotBlank(value)) {
+            lines.push_back("  <dc:" + std::string(element) + ">" + escape(value) + "</dc:" + std::string(element) +
+                            ">");
+        }
+    }
     // A book without a cover names none.
     if (hasCoverImage()) {
         lines.emplace_back("  <meta name=\"cover\" content=\"cover\"/>");
     }
-    lines.push_back("  <dc:identifier id=\"uid\">" + mIdentifier + "</dc:identifier>");
+    lines.push_back("  <dc:identifier id=\"uid\">" + escape(mIdentifier) + "</dc:identifier>");
     lines.emplace_back("");
     lines.emplace_back("  <!-- Media Overlays metadata -->");
     int64_t total = 0;
@@ -196,7 +205,9 @@ std::string ALCEpubWriter::getContentOpf() const {
     }
     lines.emplace_back("</manifest>");
     lines.emplace_back("");
-    lines.emplace_back("<spine toc=\"ncx\">");
+    lines.push_back(mPageProgressionDirection.empty() ? std::string("<spine toc=\"ncx\">")
+                                                      : "<spine toc=\"ncx\" page-progression-direction=\"" +
+                                                            escapeAttribute(mPageProgressionDirection) + "\">");
     for (const ALCEpubContentItem& item : mContentItems) {
         const std::string id = item.getId().value_or("");
         if (item.getMediaType() == ALCEpubMediaType::XHTML && id != TOC_ID) {
@@ -270,7 +281,7 @@ std::string ALCEpubWriter::getTableOfContentsNcx() const {
         "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>",
         "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">",
         "  <head>",
-        "    <meta content=\"" + mIdentifier + "\" name=\"dtb:uid\" />",
+        "    <meta content=\"" + escapeAttribute(mIdentifier) + "\" name=\"dtb:uid\" />",
         "    <meta content=\"2\" name=\"dtb:depth\" />",
         "    <meta content=\"0\" name=\"dtb:totalPageCount\" />",
         "    <meta content=\"0\" name=\"dtb:maxPageNumber\" />",
@@ -317,10 +328,13 @@ std::string ALCEpubWriter::getTableOfContentsNcx() const {
 
 std::string ALCEpubWriter::getTableOfContentsXhtml() const {
     const std::string lang = escapeAttribute(mLangCode);
+    const std::string direction = mPageProgressionDirection.empty()
+                                      ? std::string()
+                                      : " dir=\"" + escapeAttribute(mPageProgressionDirection) + "\"";
     std::vector<std::string> lines{
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
         "<html xmlns=\"" + std::string(kXhtmlNamespace) + "\" xmlns:epub=\"" + std::string(kOpsNamespace) +
-            "\" xml:lang=\"" + lang + "\" lang=\"" + lang + "\">",
+            "\" xml:lang=\"" + lang + "\" lang=\"" + lang + "\"" + direction + ">",
         "<head>",
         // A document head needs a title.
         spaces(3) + "<title>" + escape(ALCStringUtils::isNotBlank(mTitle) ? mTitle : std::string("Contents")) +
@@ -362,9 +376,33 @@ std::string ALCEpubWriter::getTableOfContentsXhtml() const {
     }
     lines.emplace_back("</nav>");
     lines.emplace_back("");
+    const std::vector<std::string> landmarks = getLandmarkLines();
+    lines.insert(lines.end(), landmarks.begin(), landmarks.end());
     lines.emplace_back("</body>");
     lines.emplace_back("</html>");
     return listToString(lines);
+}
+
+std::vector<std::string> ALCEpubWriter::getLandmarkLines() const {
+    std::vector<std::string> lines{"<nav epub:type=\"landmarks\" id=\"landmarks\" hidden=\"hidden\">", "  <ol>"};
+    const auto landmark = [&lines](std::string_view type, std::string_view href, std::string_view label) {
+        lines.push_back("    <li><a epub:type=\"" + std::string(type) + "\" href=\"" + escapeAttribute(href) + "\">" +
+                        escape(label) + "</a></li>");
+    };
+    if (hasCoverImage()) {
+        landmark("cover", "titlepage.xhtml", "Cover");
+    }
+    for (const ALCEpubContentItem& item : mContentItems) {
+        const std::string id = item.getId().value_or("");
+        if (item.getMediaType() == ALCEpubMediaType::XHTML && id != TOC_ID && id != TITLEPAGE_ID) {
+            landmark("bodymatter", hrefOf(item), ALCStringUtils::isNotBlank(mTitle) ? mTitle : std::string("Text"));
+            break;
+        }
+    }
+    lines.emplace_back("  </ol>");
+    lines.emplace_back("</nav>");
+    lines.emplace_back("");
+    return lines;
 }
 
 std::string ALCEpubWriter::getTitlePageXtml() const {

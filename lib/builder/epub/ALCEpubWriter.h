@@ -27,8 +27,8 @@ public:
     static constexpr std::string_view OEBPS_FOLDER = "OEBPS";
     static constexpr int APPEND_TO_END = -1;
 
-    // Makes the publication's identifier, used by the package document and
-    // the NCX alike.
+    // Makes a random identifier for the publication, used by the package
+    // document and the NCX alike, until setIdentifier gives a stable one.
     ALCEpubWriter();
 
     // Adds the fixed items; once only: a second call is refused (false) and
@@ -39,9 +39,19 @@ public:
     void setStylesheetCss(std::string_view css) { mStylesheetCss = css; }
     const std::string& getTitle() const { return mTitle; }
     void setTitle(std::string_view title) { mTitle = title; }
-    // The publication's language ("en" unless set): the edition's.
+    // The publication's language ("en" unless set): the edition's, as a
+    // BCP 47 tag.
     const std::string& getLangCode() const { return mLangCode; }
     void setLangCode(std::string_view langCode) { mLangCode = langCode; }
+    // "ltr" or "rtl": the direction in which the pages follow one another;
+    // empty (the reading system's default) unless set.
+    const std::string& getPageProgressionDirection() const { return mPageProgressionDirection; }
+    void setPageProgressionDirection(std::string_view direction) { mPageProgressionDirection = direction; }
+    // Who made the text, who publishes it and the rights in it; a blank one
+    // is left out of the package document.
+    void setCreator(std::string_view creator) { mCreator = creator; }
+    void setPublisher(std::string_view publisher) { mPublisher = publisher; }
+    void setRights(std::string_view rights) { mRights = rights; }
 
     std::vector<ALCEpubContentItem>& getContentItems() { return mContentItems; }
     const std::vector<ALCEpubContentItem>& getContentItems() const { return mContentItems; }
@@ -76,6 +86,9 @@ public:
     // A new random (version 4) UUID, lower case.
     static std::string getUuid();
     const std::string& getIdentifier() const { return mIdentifier; }
+    // A stable identifier ("urn:uuid:..."), so that two exports of one
+    // edition are one book to a store or a reading system.
+    void setIdentifier(std::string_view identifier) { mIdentifier = identifier; }
 
     const std::optional<std::string>& getCoverImageFilename() const { return mCoverImageFilename; }
     void setCoverImageFilename(std::string_view path) { mCoverImageFilename = std::string(path); }
@@ -97,9 +110,16 @@ private:
     // table of contents is never empty.
     std::vector<ALCEpubTocItem> getEffectiveTocItems() const;
     std::string getCoverFilename() const;
+    // The landmarks of the navigation document: the cover and the start of
+    // the text (the navigation document itself is no spine item to point at).
+    std::vector<std::string> getLandmarkLines() const;
 
     std::string mTitle;
     std::string mLangCode = "en";
+    std::string mPageProgressionDirection;
+    std::string mCreator;
+    std::string mPublisher;
+    std::string mRights;
     std::vector<ALCEpubContentItem> mContentItems;
     std::vector<ALCEpubTocItem> mTocItems;
     std::string mStylesheetCss;

@@ -5,6 +5,10 @@
 #include "builder/epub/EpubLinks.h"
 #include "builder/epub/EpubPackageWriter.h"
 #include "builder/epub/ImageSize.h"
+#include "builder/epub/NameBasedUuid.h"
+#include "builder/epub/XhtmlCheck.h"
+#include "common/config/ALCTextDirection.h"
+#include "common/langcodes/LanguageTag.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/ContainedName.h"
 #include "common/writer/ALCXmlWriter.h"
@@ -103,7 +107,7 @@ public:
             books.push_back(&book);
         }
         mWriter.setEpubBooks(books);
-        mEpub.setTitle(mCollection.getName().getFirstText());
+        addMetadata();
         mEpub.setStylesheetCss(mWriter.getStylesheetCss(&mCollection, nullptr, ""));
         if (const Result cover = addCover(); !cover) {
             return cover;
@@ -117,9 +121,13 @@ public:
                 return added;
             }
         }
+        if (mPages == 0) {
+            return Result::failed(mEdition.getAssetsFolder().string(),
+                                  "the collection has no chapter with text to make a page of");
+        }
         if (const std::size_t unlinked = unlinkMissingTargets(mEpub.getContentItems()); unlinked > 0) {
-            report(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
-                                                            : " references lead outside the book and stay text"));
+            warn(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
+                                                           : " references lead outside the book and stay text"));
         }
         mEpub.prepareContent();
         return EpubPackageWriter::write(mEpub, output);
@@ -130,6 +138,46 @@ private:
         if (mOptions.progress) {
             mOptions.progress(sentence);
         }
+    }
+
+    void warn(const std::string& sentence) const {
+        if (mOptions.warning) {
+            mOptions.warning(sentence);
+        }
+    }
+
+    // What the app definition tells about the publication.
+    void addMetadata() {
+        ALSAppLibrary& library = mEdition.getLibrary();
+        const std::string appName = library.getAppName().value_or("");
+        const std::string collectionName = mCollection.getName().getFirstText();
+        mEpub.setTitle(ALCStringUtils::isNotBlank(collectionName) ? collectionName : appName);
+
+        const std::string& code = mCollection.getStylesInfo().getLanguageCode();
+        if (const std::optional<std::string> tag = bcp47LanguageTag(code)) {
+            mEpub.setLangCode(*tag);
+        } else {
+            warn(ALCStringUtils::isBlank(code)
+                     ? "the collection gives no language code, so the book is marked as English (en)"
+                     : "the language code " + code + " is no language tag, so the book is marked as English (en)");
+        }
+        mEpub.setPageProgressionDirection(
+            mCollection.getStylesInfo().getTextDirection() == ALCTextDirection::RIGHT_TO_LEFT ? "rtl" : "ltr");
+
+        const ALCMetadata& metadata = mCollection.getMetadata();
+        mEpub.setCreator(metadata.getItemContent("creator").value_or(""));
+        mEpub.setPublisher(metadata.getItemContent("publisher").value_or(""));
+        std::string rights = metadata.getItemContent(ALCMetadata::COPYRIGHT_TEXT).value_or("");
+        const std::string licence = metadata.getItemContent(ALCMetadata::LICENCE_TEXT).value_or("");
+        if (ALCStringUtils::isNotBlank(licence)) {
+            rights += (ALCStringUtils::isNotBlank(rights) ? " " : "") + licence;
+        }
+        mEpub.setRights(rights);
+
+        // The edition is known by its package name, else by its name.
+        const std::string& package = library.getPackageName();
+        const std::string edition = ALCStringUtils::isNotBlank(package) ? package : appName;
+        mEpub.setIdentifier("urn:uuid:" + nameBasedUuid(edition + "/" + mCollection.getId()));
     }
 
     Result addCover() {
@@ -163,30 +211,45 @@ private:
                 first = false;
             }
             mEpub.addTocItem(filename, label, 1);
-            addChapter(book, chapter, filename);
+            return addChapter(book, chapter, filename);
         };
+        Result added;
         if (book.hasIntroduction()) {
-            addPage(book.getIntroduction(), "Introduction");
+            added = addPage(book.getIntroduction(), "Introduction");
         }
         for (ALSChapter& chapter : book.getChapters()) {
-            if (chapter.getElements().size() > 0 && !chapter.isIntroduction()) {
-                addPage(chapter, chapter.getChapterNumberOrCharacter());
+            if (added && chapter.getElements().size() > 0 && !chapter.isIntroduction()) {
+                added = addPage(chapter, chapter.getChapterNumberOrCharacter());
             }
         }
         // The pages are written: the book's text is not needed any more.
         book.clearForReload();
-        return {};
+        return added;
     }
 
-    void addChapter(ALSBook& book, ALSChapter& chapter, const std::string& filename) {
+    Result addChapter(ALSBook& book, ALSChapter& chapter, const std::string& filename) {
         const std::string id = "c" + stem(filename);
+        const std::string place =
+            book.getName() + " " +
+            (chapter.isIntroduction() ? std::string("introduction") : chapter.getChapterNumberOrCharacter());
         std::string page = chapter.isIntroduction() ? mWriter.getHtmlForIntroduction(book)
                                                     : mWriter.getHtmlForChapter(&mCollection, &book, &chapter);
+        if (const std::size_t renamed = renameRepeatedIds(page); renamed > 0) {
+            warn(place + ": the text repeats a chapter or verse, so " + std::to_string(renamed) +
+                 (renamed == 1 ? " id of its page was renamed" : " ids of its page were renamed"));
+        }
+        if (Result form = checkWellFormedXhtml(page); !form) {
+            form.file = filename;
+            form.message = "the page of " + place + " is not well-formed XHTML: " + form.message;
+            return form;
+        }
         const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);
         ALCEpubContentItem& item = mEpub.addContent(kFolder, filename, id, ALCEpubMediaType::XHTML, std::move(page));
         if (overlay) {
             item.setMediaOverlay(*overlay);
         }
+        ++mPages;
+        return {};
     }
 
     // The chapter's recording and its media overlay; the overlay's id, or
@@ -200,13 +263,13 @@ private:
         ALSAudioInfo& audioInfo = *chapter.getAudioInfo();
         const std::string place = book.getName() + " " + chapter.getChapterNumberOrCharacter();
         if (!audioInfo.hasTimings()) {
-            report(place + ": the audio has no timings and is left out");
+            warn(place + ": the audio has no timings and is left out");
             return std::nullopt;
         }
         const std::string audioName = audioInfo.getAudioFile().getFilename().value_or("");
         const std::optional<std::filesystem::path> mp3 = mp3Recording(mEdition, audioName);
         if (!mp3) {
-            report(place + ": no MP3 recording beside " + audioName + ", so the audio is left out");
+            warn(place + ": no MP3 recording beside " + audioName + ", so the audio is left out");
             return std::nullopt;
         }
         ALSTimings& timings = audioInfo.getTimings();
@@ -214,7 +277,7 @@ private:
         const std::string audioFile = stem(filename) + ".mp3";
         const ALCEpubSmil smil = overlayOf(filename, page, audioFile, timings);
         if (smil.getSmilItems().empty()) {
-            report(place + ": no timing names a phrase or verse of the page, so the audio is left out");
+            warn(place + ": no timing names a phrase or verse of the page, so the audio is left out");
             return std::nullopt;
         }
         mEpub.addContent(kFolder, stem(filename) + ".smil", smilId, ALCEpubMediaType::SMIL_AUDIO_TIMINGS,
@@ -233,6 +296,7 @@ private:
     ALSDisplayWriter mWriter;
     AISAudioFileManagerIOS mAudio;
     ALCEpubWriter mEpub;
+    std::size_t mPages = 0;
 };
 
 } // namespace

@@ -87,6 +87,52 @@ std::unordered_set<std::string> idsOfPage(std::string_view content) {
     return ids;
 }
 
+std::size_t renameRepeatedIds(std::string& page) {
+    // Most pages repeat nothing: one pass finds that out.
+    std::unordered_set<std::string_view> all;
+    bool repeats = false;
+    for (std::size_t at = page.find(kIdAttribute); at != std::string::npos;) {
+        const std::size_t start = at + kIdAttribute.size();
+        const std::size_t end = page.find('"', start);
+        if (end == std::string::npos) {
+            break;
+        }
+        repeats = !all.insert(std::string_view(page).substr(start, end - start)).second || repeats;
+        at = page.find(kIdAttribute, end);
+    }
+    if (!repeats) {
+        return 0;
+    }
+    std::unordered_set<std::string> taken;
+    for (const std::string_view id : all) {
+        taken.emplace(id);
+    }
+    std::unordered_set<std::string> seen;
+    std::size_t renamed = 0;
+    std::size_t at = page.find(kIdAttribute);
+    while (at != std::string::npos) {
+        const std::size_t start = at + kIdAttribute.size();
+        const std::size_t end = page.find('"', start);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string id = page.substr(start, end - start);
+        std::size_t next = end;
+        if (!seen.insert(id).second) {
+            std::string fresh;
+            for (int copy = 2; fresh.empty() || taken.contains(fresh) || seen.contains(fresh); ++copy) {
+                fresh = id + "-" + std::to_string(copy);
+            }
+            seen.insert(fresh);
+            page.replace(start, end - start, fresh);
+            next = start + fresh.size();
+            ++renamed;
+        }
+        at = page.find(kIdAttribute, next);
+    }
+    return renamed;
+}
+
 std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items) {
     const std::unordered_set<std::string> targets = targetsOf(items);
     std::size_t unlinked = 0;

@@ -22,4 +22,10 @@ std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items);
 // The values of the page's id attributes, as written.
 std::unordered_set<std::string> idsOfPage(std::string_view content);
 
+// Gives every id that the page repeats (a chapter or verse that a book has
+// twice) a value of its own, "v1" again becoming "v1-2": a page's ids must
+// be unique, and links and media overlays keep going to the first. Answers
+// how many ids were renamed.
+std::size_t renameRepeatedIds(std::string& page);
+
 } // namespace vellumry

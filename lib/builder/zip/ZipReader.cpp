@@ -60,6 +60,7 @@ public:
 
     bool exceededLimit() const { return mExceeded; }
     bool failed() const { return mFailed; }
+    void setProgress(std::function<void(std::uint64_t)> progress) { mProgress = std::move(progress); }
 
 protected:
     int_type underflow() override {
@@ -83,6 +84,9 @@ protected:
             return traits_type::eof();
         }
         setg(mChunk.data(), mChunk.data(), mChunk.data() + count);
+        if (mProgress) {
+            mProgress(mRead);
+        }
         return traits_type::to_int_type(*gptr());
     }
 
@@ -92,6 +96,7 @@ private:
     std::uint64_t mRead = 0;
     bool mExceeded = false;
     bool mFailed = false;
+    std::function<void(std::uint64_t)> mProgress;
     std::array<char, kChunk> mChunk{};
 };
 
@@ -106,6 +111,10 @@ bool ZipReader::EntryStream::exceededLimit() const {
 
 bool ZipReader::EntryStream::failed() const {
     return mBuffer->failed();
+}
+
+void ZipReader::EntryStream::setProgress(std::function<void(std::uint64_t)> progress) {
+    mBuffer->setProgress(std::move(progress));
 }
 
 std::unique_ptr<ZipReader::EntryStream> ZipReader::openStream(std::string_view name, std::uint64_t limit) {
@@ -161,6 +170,19 @@ std::vector<std::string> ZipReader::getEntryNames() const {
         }
     }
     return names;
+}
+
+std::optional<std::uint64_t> ZipReader::getDeclaredSize(std::string_view name) const {
+    if (mArchive == nullptr || !isContainedName(name)) {
+        return std::nullopt;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(mArchive, std::string(name).c_str(), ZIP_FL_ENC_GUESS, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0) {
+        return std::nullopt;
+    }
+    return stat.size;
 }
 
 } // namespace vellumry

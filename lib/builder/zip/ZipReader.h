@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ public:
         bool exceededLimit() const;
         // The container could not give the bytes (damaged data).
         bool failed() const;
+        // Called with the number of bytes inflated so far each time the
+        // stream takes a piece from the container.
+        void setProgress(std::function<void(std::uint64_t)> progress);
 
     private:
         friend class ZipReader;
@@ -59,6 +63,9 @@ public:
     // the reader.
     std::unique_ptr<EntryStream> openStream(std::string_view name, std::uint64_t limit = MAX_ENTRY_SIZE);
     std::vector<std::string> getEntryNames() const;
+    // The size the container's directory declares for the entry: for telling
+    // progress only, never for sizing memory. None when there is no entry.
+    std::optional<std::uint64_t> getDeclaredSize(std::string_view name) const;
 
     const std::string& getErrorMessage() const { return mErrorMessage; }
 

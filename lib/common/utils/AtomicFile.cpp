@@ -77,33 +77,75 @@ Result syncFolderOf(const std::filesystem::path& path) {
 } // namespace
 
 Result writeFileAtomically(const std::filesystem::path& path, std::string_view contents) {
-    std::filesystem::path temporary;
-    const int fd = openTemporaryBeside(path, temporary);
-    if (fd < 0) {
-        return failure(path, "cannot create a file beside it", errno);
+    AtomicFileWriter writer(path);
+    if (Result opened = writer.open(); !opened) {
+        return opened;
     }
+    writer.write(contents);
+    return writer.commit();
+}
 
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path path) : mPath(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
+
+void AtomicFileWriter::discard() {
+    if (mFd >= 0) {
+        ::close(mFd);
+        ::unlink(mTemporary.c_str());
+        mFd = -1;
+    }
+}
+
+Result AtomicFileWriter::open() {
+    discard();
+    mWriteError = 0;
+    mFd = openTemporaryBeside(mPath, mTemporary);
+    if (mFd < 0) {
+        return failure(mPath, "cannot create a file beside it", errno);
+    }
     // A file that is replaced keeps its permissions.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
-        ::fchmod(fd, existing.st_mode & 07777);
+    if (::stat(mPath.c_str(), &existing) == 0) {
+        ::fchmod(mFd, existing.st_mode & 07777);
     }
+    return {};
+}
 
-    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        return failure(path, "cannot write", written ? errno : writeError);
+bool AtomicFileWriter::write(std::string_view bytes) {
+    if (mFd < 0 || mWriteError != 0) {
+        return false;
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!writeAll(mFd, bytes)) {
+        mWriteError = errno;
+        return false;
+    }
+    return true;
+}
+
+Result AtomicFileWriter::commit() {
+    if (mFd < 0) {
+        return failure(mPath, "cannot write", EBADF);
+    }
+    const bool written = mWriteError == 0 && ::fsync(mFd) == 0;
+    const int writeError = mWriteError != 0 ? mWriteError : errno;
+    const bool closed = ::close(mFd) == 0;
+    const int closeError = errno;
+    mFd = -1;
+    if (!written || !closed) {
+        ::unlink(mTemporary.c_str());
+        return failure(mPath, "cannot write", written ? closeError : writeError);
+    }
+    if (::rename(mTemporary.c_str(), mPath.c_str()) != 0) {
         const int renameError = errno;
-        ::unlink(temporary.c_str());
-        return failure(path, "cannot replace it", renameError);
+        ::unlink(mTemporary.c_str());
+        return failure(mPath, "cannot replace it", renameError);
     }
     // The rename itself lives in the folder: without this a crash soon after
     // could bring back the old file, or none.
-    return syncFolderOf(path);
+    return syncFolderOf(mPath);
 }
 
 void removeStrayTemporaryFiles(const std::filesystem::path& folder) {

@@ -1,5 +1,6 @@
 #include "common/utils/Gzip.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -66,6 +67,14 @@ Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize) 
     stream.avail_in = static_cast<uInt>(compressed.size());
 
     std::string output;
+    // A one-member file ends with its uncompressed size (modulo 2^32): the
+    // text is made in one piece instead of growing by copies.
+    if (compressed.size() >= 18) {
+        const auto* end = reinterpret_cast<const unsigned char*>(compressed.data() + compressed.size());
+        const std::size_t stated = std::size_t{end[-4]} | std::size_t{end[-3]} << 8U | std::size_t{end[-2]} << 16U |
+                                   std::size_t{end[-1]} << 24U;
+        output.reserve(std::min(stated, maxSize));
+    }
     std::array<char, kChunk> buffer{};
     for (;;) {
         stream.next_out = reinterpret_cast<Bytef*>(buffer.data());

@@ -18,16 +18,11 @@ struct ExportSettings {
     std::string_view illustrationsFolder;
 };
 
-// E-book documents are XHTML: an XML declaration and the html element in the
-// XHTML namespace, with the namespace of the e-book's own attributes.
+// E-book documents are XHTML: an XML declaration and the html element (see
+// epubHtmlStart) in the XHTML namespace.
 constexpr ExportSettings kExportSettings[] = {
     {ALCExportType::APP, {"<html>", ""}, "&nbsp;", true, "illustrations"},
-    {ALCExportType::EPUB,
-     {R"(<?xml version="1.0" encoding="UTF-8"?>)",
-      R"(<html xmlns="http://www.w3.org/1999/xhtml" xmlns:epub="http://www.idpf.org/2007/ops" xml:lang="en" lang="en">)"},
-     "&#160;",
-     false,
-     "../Images"},
+    {ALCExportType::EPUB, {R"(<?xml version="1.0" encoding="UTF-8"?>)", ""}, "&#160;", false, "../Images"},
     {ALCExportType::HTML, {"<!DOCTYPE html>", "<html>"}, "&nbsp;", false, "images"},
 };
 
@@ -89,6 +84,23 @@ void ALCBaseWriter::startHtml() {
         if (!line.empty()) {
             addLine(line);
         }
+    }
+    if (isEpub()) {
+        // The namespace of the e-book's own attributes, and the page's
+        // language and direction, which reading systems go by.
+        std::string html = R"(<html xmlns="http://www.w3.org/1999/xhtml" xmlns:epub="http://www.idpf.org/2007/ops" )";
+        for (const std::string_view name : {"xml:lang", "lang"}) {
+            html.append(name).append("=\"");
+            vellumry::html::appendAttributeValue(html, mPageLanguage);
+            html += name == "lang" ? "\"" : "\" ";
+        }
+        if (!mPageDirection.empty()) {
+            html += " dir=\"";
+            vellumry::html::appendAttributeValue(html, mPageDirection);
+            html += '"';
+        }
+        html += '>';
+        addLine(html);
     }
 }
 

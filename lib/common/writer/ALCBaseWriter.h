@@ -119,6 +119,12 @@ public:
     void setExportType(ALCExportType exportType);
     bool isApp() const { return mExportType == ALCExportType::APP; }
     bool isEpub() const { return mExportType == ALCExportType::EPUB; }
+    // The language (a BCP 47 tag) and text direction ("ltr", "rtl") that an
+    // e-book page declares on its html element; "en" and none until set.
+    void setPageLanguage(std::string_view tag, std::string_view direction) {
+        mPageLanguage = tag;
+        mPageDirection = direction;
+    }
     bool isIncludeStylesInHead() const { return mStylesInHead; }
     void setStylesInHead(bool stylesInHead) { mStylesInHead = stylesInHead; }
     const std::string& getFontDir() const { return mFontDir; }
@@ -184,6 +190,8 @@ private:
     bool mStylesInHead = true;
     std::string mNbsp;
     std::string mPreviousDivStyle;
+    std::string mPageLanguage = "en";
+    std::string mPageDirection;
     std::optional<vellumry::Regex> mMarkdownLinkPattern;
     std::vector<std::string> mAudioClipFilenames;
 };

@@ -37,6 +37,22 @@ bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Every character that XML forbids replaced by U+FFFD, in place.
+void replaceCharactersXmlForbids(std::string& text) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            text.replace(at, 1, kReplacement);
+            at += kReplacement.size() - 1;
+        } else if (byte == 0xEF && text.compare(at + 1, 1, "\xBF") == 0 && at + 2 < text.size() &&
+                   (text[at + 2] == '\xBE' || text[at + 2] == '\xBF')) {
+            text.replace(at, 3, kReplacement);
+            at += kReplacement.size() - 1;
+        }
+    }
+}
+
 } // namespace
 
 std::string withXmlCharacterReferences(std::string_view html) {
@@ -72,6 +88,7 @@ std::string withXmlCharacterReferences(std::string_view html) {
         at = html.find('&', copied);
     }
     result.append(html.substr(copied));
+    replaceCharactersXmlForbids(result);
     return result;
 }
 

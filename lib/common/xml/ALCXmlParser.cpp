@@ -236,6 +236,9 @@ bool ALCXmlParser::parse() {
             failure = pass.run(*mInputStream);
             place = pass.getFailurePlace();
         }
+        if (handler) {
+            parseEnded();
+        }
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {

@@ -46,6 +46,10 @@ public:
 protected:
     // A new handler for each parse, already given the model object it fills.
     virtual std::unique_ptr<ALCXmlHandler> createHandler() = 0;
+    // Called at the end of every parse that had a handler, whether the
+    // document was read to its end or not, before the handler goes: a reader
+    // that holds back what it read can hand it over here.
+    virtual void parseEnded() {}
 
 private:
     std::unique_ptr<std::istream> mInputStream;

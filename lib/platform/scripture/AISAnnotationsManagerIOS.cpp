@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view kAnnotationFileEnd = ".xml";
 
-bool checkAnnotationsText(std::string_view text) {
-    return readerdata::isWhole(&ALSAnnotationsParser::setAnnotations, text);
+bool checkAnnotationsText(std::unique_ptr<std::istream> input) {
+    return readerdata::isWhole(&ALSAnnotationsParser::setAnnotations, std::move(input));
 }
 
 } // namespace
@@ -35,18 +35,26 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::loadAnnotationsFor
     if (!path) {
         return FileState::REFUSED;
     }
+    if (mUnsaved.contains(*path)) {
+        return FileState::UNSAVED;
+    }
     ALSAnnotations annotations;
     const FileState state = readAnnotationsFromFile(annotations, *path);
     if (state == FileState::READ || state == FileState::DAMAGED) {
         chapter.setAnnotations(std::move(annotations));
+    }
+    if (state == FileState::DAMAGED) {
+        mUnreadAtLoad.insert(*path);
+    } else {
+        mUnreadAtLoad.erase(*path);
     }
     return state;
 }
 
 AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFromFile(ALSAnnotations& annotations,
                                                                                       std::string_view path) {
-    return readerdata::read(std::filesystem::path(path), [&annotations](std::string_view text) {
-        return readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations, text);
+    return readerdata::read(std::filesystem::path(path), [&annotations](std::unique_ptr<std::istream> input) {
+        return readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations, std::move(input));
     });
 }
 
@@ -69,11 +77,45 @@ vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBo
         return vellumry::Result::failed({}, "Refused annotation file name for collection " + bookCollection.getId() +
                                                 " and book " + book.getBookId());
     }
-    if (!chapter.hasAnnotations()) {
-        return readerdata::remove(*path, checkAnnotationsText);
+    const vellumry::Result saved = writeChapter(*path, {&bookCollection, &book, &chapter});
+    saveUnsavedChapters();
+    return saved;
+}
+
+vellumry::Result AISAnnotationsManagerIOS::saveUnsavedChapters() {
+    vellumry::Result first;
+    // Copied: each write takes its chapter out of the list or puts it back.
+    const std::map<std::string, ChapterPlace> waiting = mUnsaved;
+    for (const auto& [path, place] : waiting) {
+        const vellumry::Result saved = writeChapter(path, place);
+        if (!saved && first) {
+            first = saved;
+        }
     }
-    ALSAnnotationsWriter writer;
-    return readerdata::save(*path, writer.getAnnotationsXml(bookCollection, book, chapter), checkAnnotationsText);
+    return first;
+}
+
+vellumry::Result AISAnnotationsManagerIOS::writeChapter(const std::string& path, const ChapterPlace& place) {
+    // A file its chapter could not read when it was loaded holds what the
+    // chapter lacks: it goes aside however it reads now.
+    const bool keepOld = mUnreadAtLoad.contains(path);
+    vellumry::Result saved;
+    if (mWritesRefused) {
+        saved = vellumry::Result::failed(path, *mWritesRefused);
+    } else if (!place.chapter->hasAnnotations()) {
+        saved = keepOld ? readerdata::keepAside(path) : readerdata::remove(path, checkAnnotationsText);
+    } else {
+        ALSAnnotationsWriter writer;
+        const std::string text = writer.getAnnotationsXml(*place.bookCollection, *place.book, *place.chapter);
+        saved = keepOld ? readerdata::saveKeepingOld(path, text) : readerdata::save(path, text, checkAnnotationsText);
+    }
+    if (saved) {
+        mUnsaved.erase(path);
+        mUnreadAtLoad.erase(path);
+    } else {
+        mUnsaved.insert_or_assign(path, place);
+    }
+    return saved;
 }
 
 std::optional<std::string> AISAnnotationsManagerIOS::getAnnotationsFilenameWithPath(

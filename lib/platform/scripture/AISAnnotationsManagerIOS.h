@@ -7,9 +7,12 @@
 #include "scripture/annotations/ALSAnnotations.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class AICFileManagerIOS;
@@ -25,8 +28,14 @@ class ALSChapter;
 //
 // A chapter with annotations has its file written whole, by replacement; a
 // chapter without any has its file deleted. A damaged file is reported when
-// read and kept beside itself before a save or a deletion would replace it.
+// read and kept beside itself before a save or a deletion would replace it;
+// so is a file that could not be read when its chapter was loaded, even when
+// it reads well by the time of the save (it was missing from the chapter).
 // Collection and book ids that would lead out of the folder are refused.
+//
+// A chapter whose save failed keeps its annotations in memory: loading its
+// book again does not replace them with the older file, and every later
+// save (of any chapter) tries to write it again until it is written.
 class AISAnnotationsManagerIOS {
 public:
     using FileState = vellumry::readerdata::FileState;
@@ -41,7 +50,8 @@ public:
 
     // --- Files ---------------------------------------------------------------------
     // When the chapter has a file, its annotations (as far as they could be
-    // read) replace the chapter's; without a file the chapter keeps its own.
+    // read) replace the chapter's; without a file the chapter keeps its own,
+    // as does a chapter with changes not saved yet (UNSAVED).
     FileState loadAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
                                         ALSChapter& chapter);
     // Adds the file's annotations to the list.
@@ -50,9 +60,19 @@ public:
     // in ".xml"), in the order the folder lists them; empty without a folder.
     ALSAnnotations loadAllAnnotations();
     // Writes the chapter's file, or deletes it when the chapter has no
-    // annotations left.
+    // annotations left; answers how that went. Then tries again the chapters
+    // whose saves failed before.
     vellumry::Result saveAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
                                                ALSChapter& chapter);
+    // Tries again the chapters whose saves failed; the first failure, or
+    // success when every one is written (or none waits).
+    vellumry::Result saveUnsavedChapters();
+    // How many chapters hold changes that could not be saved yet.
+    std::size_t unsavedChapterCount() const { return mUnsaved.size(); }
+    // While a reason is set, no file is written or deleted: every save fails
+    // with that reason and its chapter keeps its changes as after any failed
+    // save (another program writes the folder).
+    void setWritesRefused(std::optional<std::string> reason) { mWritesRefused = std::move(reason); }
 
     const std::string& getAnnotationsFolder() const { return mSupportDirectoryPath; }
     // None (with a log line) when the ids would make a name outside the folder.
@@ -81,8 +101,21 @@ public:
     static int32_t getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second);
 
 private:
+    struct ChapterPlace {
+        const ALSBookCollection* bookCollection;
+        const ALSBook* book;
+        ALSChapter* chapter;
+    };
+    // Writes the chapter's file (or deletes it) at that path.
+    vellumry::Result writeChapter(const std::string& path, const ChapterPlace& place);
+
     ALSAppLibrary* mLibrary;
     AICFileManagerIOS* mFileManager;
     std::string mAssetsPath;
     std::string mSupportDirectoryPath;
+    // Files that could not be read whole when their chapters were loaded.
+    std::set<std::string> mUnreadAtLoad;
+    // Chapters whose last save failed, by file path.
+    std::map<std::string, ChapterPlace> mUnsaved;
+    std::optional<std::string> mWritesRefused;
 };

@@ -9,8 +9,8 @@ namespace readerdata = vellumry::readerdata;
 
 namespace {
 
-bool checkHistoryText(std::string_view text) {
-    return readerdata::isWhole(&ALSHistoryParser::setHistory, text);
+bool checkHistoryText(std::unique_ptr<std::istream> input) {
+    return readerdata::isWhole(&ALSHistoryParser::setHistory, std::move(input));
 }
 
 } // namespace
@@ -32,8 +32,8 @@ AISHistoryManagerIOS::FileState AISHistoryManagerIOS::readHistoryFromFile(std::s
     if (!path) {
         return FileState::REFUSED;
     }
-    return readerdata::read(*path, [&history](std::string_view text) {
-        return readerdata::parseInto(history, &ALSHistoryParser::setHistory, text);
+    return readerdata::read(*path, [&history](std::unique_ptr<std::istream> input) {
+        return readerdata::parseInto(history, &ALSHistoryParser::setHistory, std::move(input));
     });
 }
 

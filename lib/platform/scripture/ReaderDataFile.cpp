@@ -1,10 +1,10 @@
 #include "platform/scripture/ReaderDataFile.h"
 
-#include "common/ALCFileManagerCommon.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -29,6 +29,23 @@ Result keepIfDamaged(const fs::path& path, const TextReader& check, bool moveAwa
     return isDamaged(path, check) ? keepAside(path, !moveAway) : Result{};
 }
 
+// Creates the folder, runs `keep` and writes the text over the file.
+Result replaceFile(const fs::path& path, std::string_view text, const std::function<Result()>& keep) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) {
+        return failure(path, "cannot create its folder: " + error.message());
+    }
+    if (Result kept = keep(); !kept) {
+        return kept;
+    }
+    Result written = writeFileAtomically(path, text);
+    if (!written) {
+        log::write("Error on save of file: " + written.describe());
+    }
+    return written;
+}
+
 } // namespace
 
 std::optional<fs::path> pathInFolder(std::string_view folder, std::string_view name) {
@@ -49,8 +66,12 @@ FileState read(const fs::path& path, const TextReader& reader) {
         log::write("Damaged file (not a plain file): " + path.string());
         return FileState::DAMAGED;
     }
-    const std::string text = ALCFileManagerCommon::loadExternalFileToStringBuilder(path.string());
-    if (!reader(text)) {
+    auto input = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!input->is_open()) {
+        log::write("Damaged file, it cannot be opened: " + path.string());
+        return FileState::DAMAGED;
+    }
+    if (!reader(std::move(input))) {
         log::write("Damaged file, not all of it could be read: " + path.string());
         return FileState::DAMAGED;
     }
@@ -58,19 +79,11 @@ FileState read(const fs::path& path, const TextReader& reader) {
 }
 
 Result save(const fs::path& path, std::string_view text, const TextReader& check) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) {
-        return failure(path, "cannot create its folder: " + error.message());
-    }
-    if (Result kept = keepIfDamaged(path, check, false); !kept) {
-        return kept;
-    }
-    Result written = writeFileAtomically(path, text);
-    if (!written) {
-        log::write("Error on save of file: " + written.describe());
-    }
-    return written;
+    return replaceFile(path, text, [&path, &check] { return keepIfDamaged(path, check, false); });
+}
+
+Result saveKeepingOld(const fs::path& path, std::string_view text) {
+    return replaceFile(path, text, [&path] { return keepAside(path, true); });
 }
 
 Result remove(const fs::path& path, const TextReader& check) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +26,15 @@ enum class FileState {
     DAMAGED, // not all of it could be read (a fault cut it short, or it holds
              // parts this program cannot keep); what could be was; logged
     REFUSED, // the name would lead out of the folder; logged, nothing read
+    UNSAVED, // not read: the model holds changes that its last save could
+             // not write, newer than the file
 };
 
-// Reads the whole text of a file into a model; true when the text was read
-// to its end.
-using TextReader = std::function<bool(std::string_view text)>;
+// Reads the whole text of a file, from the stream it is given, into a model;
+// true when the text was read to its end. The file is streamed, so that
+// reading it takes memory in proportion to what the model keeps, not to the
+// size of the file.
+using TextReader = std::function<bool(std::unique_ptr<std::istream> input)>;
 
 // The folder and the name joined; none (with a log line) for a name that is
 // not a plain file name inside the folder (isContainedFileName).
@@ -41,6 +47,10 @@ FileState read(const std::filesystem::path& path, const TextReader& reader);
 // finds it) beside itself, then replaces the file with the text all at once.
 // On failure the old file stays as it was.
 Result save(const std::filesystem::path& path, std::string_view text, const TextReader& check);
+// The same, keeping the file beside itself first whatever `check` finds:
+// for a file that could not be read whole when it was opened, even when it
+// reads well by now.
+Result saveKeepingOld(const std::filesystem::path& path, std::string_view text);
 
 // Deletes the file; a damaged one is kept beside itself instead. A file that
 // is not there is removed already.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/common/AICFileManagerIOS.h"
-
-#include <string_view>
+#include <istream>
+#include <memory>
 
 // Reading the text of a reader data file into its model, shared by the
 // managers of those files.
@@ -10,16 +9,18 @@ namespace vellumry::readerdata {
 
 // Parses the text into `model` with a fresh parser of the kind that fills it,
 // which `attach` hands the model to; true when the text was read to its end
-// and, for a parser that counts what it left out, nothing was left out: a
+// and, for a parser that counts what it left out or cut, nothing was: a
 // file with parts this program cannot keep counts as damaged, so that it is
 // kept aside before it is replaced.
 template <typename Parser, typename Model>
-bool parseInto(Model& model, void (Parser::*attach)(Model*), std::string_view text) {
+bool parseInto(Model& model, void (Parser::*attach)(Model*), std::unique_ptr<std::istream> input) {
     Parser parser;
     (parser.*attach)(&model);
-    parser.setInputStream(AICFileManagerIOS::getInputStreamFromStringBuilder(text));
+    parser.setInputStream(std::move(input));
     const bool parsed = parser.parse();
-    if constexpr (requires { parser.getLeftOutItems(); }) {
+    if constexpr (requires { parser.getCutItems(); }) {
+        return parsed && parser.getLeftOutItems() == 0 && parser.getCutItems() == 0;
+    } else if constexpr (requires { parser.getLeftOutItems(); }) {
         return parsed && parser.getLeftOutItems() == 0;
     } else {
         return parsed;
@@ -29,9 +30,9 @@ bool parseInto(Model& model, void (Parser::*attach)(Model*), std::string_view te
 // Whether the text is whole: it is parsed into a model of its own, which is
 // then dropped.
 template <typename Parser, typename Model>
-bool isWhole(void (Parser::*attach)(Model*), std::string_view text) {
+bool isWhole(void (Parser::*attach)(Model*), std::unique_ptr<std::istream> input) {
     Model scratch;
-    return parseInto(scratch, attach, text);
+    return parseInto(scratch, attach, std::move(input));
 }
 
 } // namespace vellumry::readerdata

@@ -1,31 +1,24 @@
 #include "scripture/history/ALSHistoryHandler.h"
 
-#include "common/utils/ALCStringUtils.h"
-#include "scripture/history/ALSHistory.h"
+#include <utility>
+
+void ALSHistoryWindow::add(ALSWrittenHistoryItem item) {
+    if (capacity == 0) {
+        ++olderItems;
+        return;
+    }
+    if (items.size() == capacity) {
+        items.pop_front();
+        ++olderItems;
+    }
+    items.push_back(std::move(item));
+}
 
 void ALSHistoryHandler::onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
-    if (name != "history-item" || mHistory == nullptr) {
+    if (name != "history-item" || mWindow == nullptr) {
         return;
     }
-    const std::optional<std::string> date = attributes.getValue("date");
-    const std::optional<ALCDateUtils::Date> parsed =
-        date && ALCStringUtils::isNotBlank(*date) ? ALCDateUtils::parseDate(*date, ALSHistoryItem::DATE_FORMAT)
-                                                  : std::nullopt;
-    if (!parsed) {
-        if (mLeftOut != nullptr) {
-            ++*mLeftOut;
-        }
-        return;
-    }
-    const std::string written = attributes.getValue("ref").value_or("");
-    ALSReference reference(written);
-    // A text the reference reads differently (or not at all) is written
-    // back as it came, never as a different place at each save.
-    std::optional<std::string> keptText;
-    if (reference.getUsfmReferenceString() != written) {
-        keptText = written;
-    }
-    mHistory->addItem(*parsed, std::move(reference), std::move(keptText));
+    mWindow->add({attributes.getValue("date"), attributes.getValue("ref").value_or("")});
 }
 
 void ALSHistoryHandler::onEndElement(const std::string&, const std::string&) {}

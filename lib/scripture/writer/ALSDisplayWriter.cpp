@@ -6,6 +6,7 @@
 #include "common/config/ALCValues.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/langcodes/LanguageTag.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
@@ -28,6 +29,15 @@
 namespace {
 
 using Feature = ALSScriptureFeatureName;
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
 
 std::string quotedAttribute(std::string_view name, std::string_view value) {
     std::string attribute(name);
@@ -144,6 +154,7 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
     if (isGlossaryBook(book) && bookCollection != nullptr && bookCollection->getGlossary().isEmpty()) {
         parseGlossary(bookCollection, book);
     }
+    setEpubPageLanguage(bookCollection, book);
     startHtml();
     // Every chapter page belongs to a book; without one there is no body to write.
     if (chapter != nullptr && book != nullptr) {
@@ -212,6 +223,7 @@ std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
     mCurrentBookCollection = bookCollection;
     mCurrentBook = &book;
     ALSChapter& introduction = book.getIntroduction();
+    setEpubPageLanguage(bookCollection, &book);
     startHtml();
     writeHead(bookCollection, &book, &introduction);
     const std::string body = writeBody(book, introduction);
@@ -331,7 +343,9 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
     builder += "<body ";
     builder += quotedAttribute("class", getBodyStyle(&book));
     builder += ' ';
-    builder += quotedAttribute("dir", getPageTextDirection(bookCollection, &book));
+    // An e-book's XHTML takes the direction in lower case, as the html element has it.
+    const std::string direction = getPageTextDirection(bookCollection, &book);
+    builder += quotedAttribute("dir", isEpub() ? lowerAscii(direction) : direction);
     builder += getLangAttribute(bookCollection, book);
     builder += '>';
     builder += NEWLINE;
@@ -433,17 +447,29 @@ std::string ALSDisplayWriter::getBodyStyle(const ALSBook* book) const {
     return "single";
 }
 
-std::string ALSDisplayWriter::getLangAttribute(const ALSBookCollection* bookCollection, const ALSBook& book) const {
+std::optional<std::string> ALSDisplayWriter::getPageLanguageTag(const ALSBookCollection* bookCollection,
+                                                                const ALSBook& book) {
     std::string code;
     if (book.getStylesInfo().hasLanguageCode()) {
         code = book.getStylesInfo().getLanguageCode();
     } else if (bookCollection != nullptr && bookCollection->getStylesInfo().hasLanguageCode()) {
         code = bookCollection->getStylesInfo().getLanguageCode();
     }
-    if (ALCStringUtils::isBlank(code)) {
-        return {};
+    return vellumry::bcp47LanguageTag(code);
+}
+
+std::string ALSDisplayWriter::getLangAttribute(const ALSBookCollection* bookCollection, const ALSBook& book) const {
+    // HTML's lang is a BCP 47 tag: the edition's "eng" is declared as "en".
+    const std::optional<std::string> tag = getPageLanguageTag(bookCollection, book);
+    return tag ? ' ' + quotedAttribute("lang", *tag) : std::string();
+}
+
+void ALSDisplayWriter::setEpubPageLanguage(const ALSBookCollection* bookCollection, const ALSBook* book) {
+    if (!isEpub() || book == nullptr) {
+        return;
     }
-    return ' ' + quotedAttribute("lang", code);
+    setPageLanguage(getPageLanguageTag(bookCollection, *book).value_or("en"),
+                    lowerAscii(getPageTextDirection(bookCollection, book)));
 }
 
 const ALSStylesInfo* ALSDisplayWriter::getPageStylesInfo(const ALSBookCollection* bookCollection,

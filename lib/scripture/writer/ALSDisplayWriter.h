@@ -137,6 +137,8 @@ public:
     // to the style sheet file) and the scripts. The collection alone serves
     // popups; no argument takes the library's first collection.
     void writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter);
+    // An e-book page's html element declares the book's language and direction.
+    void setEpubPageLanguage(const ALSBookCollection* bookCollection, const ALSBook* book);
     void writeHead(ALSBookCollection* bookCollection) { writeHead(bookCollection, nullptr, nullptr); }
     // The title element of an exported page: the book's name and the
     // chapter's number ("i" for the introduction).
@@ -150,6 +152,9 @@ public:
     std::string getBodyStyle(const ALSBook* book) const;
     // ` lang="code"` from the book's styles info, else the collection's; "".
     std::string getLangAttribute(const ALSBookCollection* bookCollection, const ALSBook& book) const;
+    // The book's language code (its own, else its collection's) as a BCP 47
+    // tag; none when neither gives one that is a language tag.
+    static std::optional<std::string> getPageLanguageTag(const ALSBookCollection* bookCollection, const ALSBook& book);
     bool isIncludeClickTextListeners() const { return isApp(); }
     // The direction of the page's text: the styles info's that the style
     // sheet uses for this collection and book, else the configured one.

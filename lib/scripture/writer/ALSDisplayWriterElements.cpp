@@ -19,6 +19,7 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -188,7 +189,14 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
             continue;
         }
         if (marker == "cl") {
-            writeChapterNumber(builder, book, element.getContent(), "cl");
+            // A label may hold a note or a character style: those are markup,
+            // not text to show.
+            const std::string& label = element.getContent();
+            writeChapterNumber(builder, book,
+                               label.find('\\') != std::string::npos
+                                   ? processContentForLinksAndFormatting(bookCollection, book, label, links)
+                                   : label,
+                               "cl");
             continue;
         }
         if (types.contains(Type::HORIZONTAL_LINE)) {
@@ -362,7 +370,8 @@ void ALSDisplayWriter::writeVerseStart(ElementRun& run, const ALSElement& elemen
             if (start < content.size()) {
                 vellumry::utf8::next(content, start);
             }
-            shownLabel = end > start ? std::string(vellumry::text::trimBlanks(
+            // "\vp \+it 21\+it*\vp*": the label is the text inside its styles.
+            shownLabel = end > start ? vellumry::sfmPlainText(vellumry::text::trimBlanks(
                                            std::string_view(content).substr(start, end - start)))
                                      : std::string();
             content = std::string(vellumry::text::trimBlanks(std::string_view(content).substr(end + 4)));

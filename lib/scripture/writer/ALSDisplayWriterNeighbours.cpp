@@ -78,7 +78,8 @@ void ALSDisplayWriter::processTableRow(ALSBookCollection* bookCollection, ALSBoo
     endParagraph(builder);
     if (!pageRun().inTable) {
         builder += NEWLINE;
-        builder += R"(<table cellpadding="5">)";
+        // XHTML has no cellpadding: an e-book's style sheet pads the cells.
+        builder += isEpub() ? std::string_view("<table>") : std::string_view(R"(<table cellpadding="5">)");
         builder += NEWLINE;
         pageRun().inTable = true;
     }

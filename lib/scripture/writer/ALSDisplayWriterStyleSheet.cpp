@@ -28,6 +28,8 @@ constexpr std::string_view kImageRule = "img { max-width: 100%; }";
 constexpr std::string_view kTextSectionRule = ".txs { display: inline; }";
 constexpr std::string_view kAppTapRule = "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }";
 constexpr std::string_view kEpubOverlayRule = ".-epub-media-overlay-active { background-color: #FFFF99; }";
+// The padding that the application's tables have from their cellpadding.
+constexpr std::string_view kEpubTableCellRule = "td { padding: 5px; }";
 constexpr std::string_view kLaunchAndFloatRules[] = {
     ".icon-launch { height: 40px; width: 28px; margin-left: 2px; margin-right: 2px; }",
     ".float-left { float: left; overflow:hidden; }",
@@ -140,6 +142,7 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
         break;
     case ALCExportType::EPUB:
         addLine(builder, kEpubOverlayRule);
+        addLine(builder, kEpubTableCellRule);
         break;
     case ALCExportType::HTML:
         addStylesForHtmlExport(builder, bookCollection);

@@ -2,11 +2,14 @@
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "common/utils/Log.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vellumry::platform {
@@ -238,6 +241,110 @@ TEST_F(JsonFileSettingsStoreTest, malformedEntriesAreDroppedAndTheRestKept) {
         EXPECT_FALSE(store.value(key)) << key;
     }
     EXPECT_TRUE(store.damagedFile().empty());
+}
+
+// What the program cannot take is not lost when it writes the file again:
+// the file as it was is copied aside first, once.
+TEST_F(JsonFileSettingsStoreTest, entriesLeftOutOfASaveAreKeptInACopyFirst) {
+    const std::string dropped = R"({"good": {"type": "integer", "value": "7"}, "bare": 5})";
+    const std::string otherKind = R"({"font-size": {"type": "text", "value": "20"}})";
+    const struct {
+        const char* name;
+        const std::string& content;
+        std::function<void(JsonFileSettingsStore&)> change;
+    } cases[] = {
+        {"an entry dropped when read", dropped, [](JsonFileSettingsStore& store) { store.setFlag("x", true); }},
+        {"a value replaced by one of another kind", otherKind,
+         [](JsonFileSettingsStore& store) { store.setInteger("font-size", 20); }},
+    };
+    for (const auto& [name, content, change] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path());
+        folder.write("settings.json", content);
+        log::Capture capture;
+        JsonFileSettingsStore store(loop, file());
+        change(store);
+        store.flush();
+        EXPECT_TRUE(store.lastSaveSucceeded());
+        EXPECT_EQ(test::readFile(folder.path() / "settings.json.damaged"), content);
+        EXPECT_NE(test::readFile(file()), content);
+
+        store.setText("theme", "Dark");
+        store.flush();
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.damaged-2"));
+    }
+}
+
+TEST_F(JsonFileSettingsStoreTest, valuesOfTheSameKindAreRewrittenWithoutACopy) {
+    folder.write("settings.json", R"({"font-size": {"type": "integer", "value": "20"}})");
+    JsonFileSettingsStore store(loop, file());
+    store.setInteger("font-size", 22);
+    store.setText("theme", "Dark");
+    store.flush();
+    EXPECT_EQ(JsonFileSettingsStore(loop, file()).integer("font-size"), 22);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.damaged"));
+}
+
+TEST_F(JsonFileSettingsStoreTest, fileLargerThanAnySettingsFileIsKeptAsideAndDefaultsUsed) {
+    std::string huge = R"({"font-size": {"type": "integer", "value": "20"}, "padding": {"type": "text", "value": ")";
+    huge += std::string(JsonFileSettingsStore::kMaxFileBytes, 'p') + "\"}}";
+    folder.write("settings.json", huge);
+    log::Capture capture;
+    JsonFileSettingsStore store(loop, file());
+    EXPECT_FALSE(store.value("font-size"));
+    EXPECT_EQ(store.damagedFile(), folder.path() / "settings.json.damaged");
+    // Compared as a whole: the text is too long to be shown.
+    EXPECT_TRUE(test::readFile(store.damagedFile()) == huge);
+    EXPECT_TRUE(capture.contains("larger than"));
+
+    store.setInteger("font-size", 18);
+    store.flush();
+    EXPECT_LT(std::filesystem::file_size(file()), 1000U);
+}
+
+TEST_F(JsonFileSettingsStoreTest, failedSaveKeepsTheValuesAndTheNextChangeWritesThem) {
+    std::vector<bool> saves;
+    JsonFileSettingsStore store(loop, file());
+    store.setSaveListener([&saves](const Result& result) { saves.push_back(result.isUsable()); });
+    store.setInteger("font-size", 20);
+    {
+        // The disk is full.
+        const test::FileSizeLimit full(10);
+        log::Capture capture;
+        store.flush();
+        EXPECT_FALSE(store.lastSaveSucceeded());
+    }
+    EXPECT_EQ(store.integer("font-size"), 20);
+    store.setText("theme", "Dark");
+    loop.runPending();
+    EXPECT_TRUE(store.lastSaveSucceeded());
+    EXPECT_EQ(saves, (std::vector<bool>{false, true}));
+    JsonFileSettingsStore reloaded(loop, file());
+    EXPECT_EQ(reloaded.integer("font-size"), 20);
+    EXPECT_EQ(reloaded.text("theme"), "Dark");
+}
+
+// While another run of the program writes the file, this one only reads it.
+TEST_F(JsonFileSettingsStoreTest, storeWithWritesRefusedNeverTouchesTheFile) {
+    for (const std::string& content :
+         {std::string(R"({"font-size": {"type": "text", "value": "20"}})"), std::string("{damaged")}) {
+        SCOPED_TRACE(content);
+        folder.write("settings.json", content);
+        std::vector<std::string> failures;
+        log::Capture capture;
+        {
+            JsonFileSettingsStore store(loop, file(), "another window writes it");
+            store.setSaveListener([&failures](const Result& result) { failures.push_back(result.message); });
+            store.setInteger("font-size", 22);
+            EXPECT_EQ(store.integer("font-size"), 22);
+            loop.runPending();
+            EXPECT_FALSE(store.lastSaveSucceeded());
+        }
+        EXPECT_EQ(test::readFile(file()), content);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.damaged"));
+        ASSERT_FALSE(failures.empty());
+        EXPECT_EQ(failures.front(), "another window writes it");
+    }
 }
 
 } // namespace

@@ -1,16 +1,12 @@
 #pragma once
 
 // One run of the application for a family of screens: its context over an
-// edition, and a window whose root is a navigation controller over a
-// stand-in reading screen of type `Root`, which the family's screens return
-// to. The run's maker opens the edition and registers the family's scenes,
-// then shows the window.
-#include "app/screens/framework/NavigationController.h"
-#include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/SceneRegistry.h"
+// edition, and the program's window with a stand-in reading screen of type
+// `Root` as the main screen, which the family's screens return to. The run's
+// maker opens the edition and registers the family's scenes, then shows the
+// window.
+#include "ProgramWindow.h"
 #include "app/services/AppContext.h"
-
-#include <QStackedWidget>
 
 #include <memory>
 
@@ -21,15 +17,16 @@ struct StandInReadingRun {
     explicit StandInReadingRun(const services::AppContext::Platform& platform) : context(platform) {}
 
     void show() {
-        window.resize(1024, 768);
-        navigator.setRoot(std::make_unique<NavigationController>(std::unique_ptr<Screen>(reading)));
+        program.presentMain(std::unique_ptr<Screen>(reading));
         window.show();
     }
 
     services::AppContext context;
-    SceneRegistry registry;
-    QStackedWidget window;
-    Navigator navigator{window, registry};
+    // After the context, so that the screens go first.
+    ProgramWindow program;
+    SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    Navigator& navigator = program.navigator;
     // Owned by the window once shown.
     Root* reading = new Root;
 };

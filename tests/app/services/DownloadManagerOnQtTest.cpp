@@ -75,7 +75,8 @@ protected:
     platform::Folders folders{{}, data.path(), {}};
     platform::QtMainLoop qtLoop;
     test::LoopbackHttpServer server;
-    platform::QtDownloader downloader{qtLoop, 200ms};
+    // Long enough that a busy machine's first connection is no stall.
+    platform::QtDownloader downloader{qtLoop, platform::DownloadLimits{.stallTimeout = 1000ms}};
     platform::FakeAudioService audioService{qtLoop};
     platform::FakeReachability reachability;
     DownloadManager manager{{qtLoop, downloader, audioService, folders, reachability}};
@@ -103,7 +104,7 @@ TEST_F(DownloadManagerOnQtTest, failuresAreReportedAndLeaveNoFile) {
     } cases[] = {
         {"not found", {404, "no such file", -1, false}, "the server answered 404"},
         {"dropped", {200, std::string(200'000, 'b'), 5'000, false}, "Download failed"},
-        {"stalled", {200, std::string(200'000, 'c'), 5'000, true}, "the server sent nothing for 200 ms"},
+        {"stalled", {200, std::string(200'000, 'c'), 5'000, true}, "the server sent nothing for 1000 ms"},
         {"no content", {204, "", -1, false}, "the server sent no file"},
     };
     for (const auto& [name, answer, reason] : cases) {

@@ -76,7 +76,7 @@ protected:
     TemporaryFolder assets;
     TemporaryFolder data;
     platform::Folders folders{assets.path(), data.path(), {}};
-    platform::FakeDownloader downloader{loop, 1s};
+    platform::FakeDownloader downloader{loop, platform::DownloadLimits{.stallTimeout = 1s}};
     platform::FakeAudioService audioService{loop};
     platform::FakeReachability reachability;
     DownloadManager manager{{loop, downloader, audioService, folders, reachability}};
@@ -112,6 +112,35 @@ TEST_F(DownloadManagerTest, theFileServerIsAskedForTheFilesOwnNameAndTheCopyCarr
         EXPECT_EQ(fractions, std::vector<float>{1.0F});
         EXPECT_EQ(test::readFile(audioFolder() / stored), "sound");
     }
+}
+
+// The size the edition gives for a file (in kilobytes) caps what the
+// download may hold, with the kilobyte it may have been rounded down by.
+TEST_F(DownloadManagerTest, theEditionsSizeOfTheFileCapsItsDownload) {
+    const struct {
+        int sizeKb;
+        std::optional<std::int64_t> cap;
+    } cases[] = {{0, std::nullopt}, {3, 4'096}, {2'000'000, 2'000'001LL * 1024}};
+    for (const auto& [sizeKb, cap] : cases) {
+        SCOPED_TRACE(sizeKb);
+        AudioInfo& info = clip("JHN-003.ogg");
+        files.back()->setAudioFileSizeKb(sizeKb);
+        registerHandlers();
+        manager.downloadAudioForChapter(kSession, info, source(ALCAudioSourceType::DOWNLOAD), "JHN");
+        EXPECT_EQ(downloader.lastMaxBytes(), cap);
+        loop.runPending();
+    }
+    // A server that declares more than that is refused.
+    downloader.setAnswer("http://127.0.0.1:1/audio/JHN-003.ogg", Answer{200, std::string(5'000, 's'), -1, false});
+    AudioInfo& small = clip("JHN-003.ogg");
+    files.back()->setAudioFileSizeKb(3);
+    completions.clear();
+    registerHandlers();
+    manager.downloadAudioForChapter(kSession, small, source(ALCAudioSourceType::DOWNLOAD), "JHN");
+    loop.runPending();
+    ASSERT_EQ(completions.size(), 1U);
+    EXPECT_NE(completions.front().find("larger than the 4096 bytes"), std::string::npos) << completions.front();
+    EXPECT_EQ(audioFiles(), std::vector<std::string>{"Audio"});
 }
 
 TEST_F(DownloadManagerTest, aNameThatWouldLeaveTheAudioFolderIsRefused) {

@@ -12,6 +12,8 @@
 #include "app/services/AppContext.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace vellumry::services::testing {
 
@@ -20,8 +22,14 @@ namespace vellumry::services::testing {
 // default).
 class FakePlatform {
 public:
-    explicit FakePlatform(const std::filesystem::path& assets, const std::filesystem::path& data = {})
-        : folders(assets, data, {}) {}
+    // With `dataReadOnly`, another run writes the data folder.
+    explicit FakePlatform(const std::filesystem::path& assets, const std::filesystem::path& data = {},
+                          const std::optional<std::string>& dataReadOnly = std::nullopt)
+        : folders(assets, data, {}) {
+        if (dataReadOnly) {
+            folders.setDataReadOnly(*dataReadOnly);
+        }
+    }
 
     AppContext::Platform platform() {
         return {loop,    prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader,

@@ -354,5 +354,33 @@ TEST_F(PlayerTest, anInterruptionOrHeadphonesTakenOutTellTheListenerOnce) {
     }
 }
 
+TEST_F(PlayerTest, anOutputThatStopsThePlayingChapterIsToldOnceWithItsMessage) {
+    ASSERT_EQ(prepareChapter(), AudioPreparation::Ready);
+    ASSERT_EQ(prepareBackground(), AudioPreparation::Ready);
+    loop.runPending();
+    player.play();
+    player.playBackground();
+    loop.advance(1000ms);
+
+    chapterPlayer.interrupt("The sound device is gone");
+    backgroundPlayer.interrupt("The sound device is gone");
+    loop.runPending();
+    EXPECT_EQ(delegate.reports, std::vector<std::string>{"output failed: The sound device is gone"});
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.backgroundPlaying());
+
+    // Nothing more was playing to stop.
+    chapterPlayer.interrupt("again");
+    loop.runPending();
+    EXPECT_EQ(delegate.reports.size(), 1U);
+
+    // Play goes on from where the output stopped.
+    const std::int64_t stoppedAt = chapterPlayer.position();
+    player.play();
+    loop.advance(1000ms);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(chapterPlayer.position(), stoppedAt + 1000);
+}
+
 } // namespace
 } // namespace vellumry::services::testing

@@ -17,6 +17,7 @@ public:
         reports.push_back(finished ? "seek finished" : "seek not finished");
     }
     void playerInterrupted() override { reports.push_back("interrupted"); }
+    void playerOutputFailed(const std::string& message) override { reports.push_back("output failed: " + message); }
 
     std::vector<std::string> reports;
     std::vector<std::int64_t> times;

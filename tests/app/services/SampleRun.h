@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vellumry::services::testing {
@@ -18,8 +20,9 @@ namespace vellumry::services::testing {
 // it, and the library loaded as at start-up. An empty data folder keeps
 // nothing.
 struct SampleRun {
-    explicit SampleRun(const std::filesystem::path& data)
-        : fakes(VELLUMRY_SAMPLE_ASSETS, data),
+    // With `dataReadOnly`, another run writes the data folder.
+    explicit SampleRun(const std::filesystem::path& data, const std::optional<std::string>& dataReadOnly = std::nullopt)
+        : fakes(VELLUMRY_SAMPLE_ASSETS, data, dataReadOnly),
           context(fakes.platform(), data.empty() ? std::filesystem::path() : data / "Annotations") {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
     }

@@ -35,6 +35,31 @@ TEST(AtomicFile, writeFileAtomically_overFolder_failsAndCleansUp) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// Contents written piece by piece replace the file only when committed; a
+// writer given up leaves the old file and nothing beside it.
+TEST(AtomicFile, writerInPieces_replacesOnlyOnCommit) {
+    TemporaryFolder folder;
+    const auto path = folder.write("book.usfm", "old");
+    {
+        vellumry::AtomicFileWriter writer(path);
+        ASSERT_TRUE(writer.open());
+        EXPECT_TRUE(writer.write("\\id JHN\n"));
+        EXPECT_EQ(readFile(path), "old");
+    }
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+
+    vellumry::AtomicFileWriter writer(path);
+    ASSERT_TRUE(writer.open());
+    for (const char* piece : {"\\id JHN\n", "\\c 1\n", "\\p text\n"}) {
+        EXPECT_TRUE(writer.write(piece));
+    }
+    const auto result = writer.commit();
+    EXPECT_TRUE(result) << result.describe();
+    EXPECT_EQ(readFile(path), "\\id JHN\n\\c 1\n\\p text\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
 TEST(AtomicFile, removeStrayTemporaryFiles_removesOnlyWhatAWriteLeft) {
     TemporaryFolder folder;
     for (const char* name : {"history.xml.tmp-123456", "a-C01-JHN-003.xml.tmp-9", "history.xml", "notes.tmp-",

@@ -19,6 +19,9 @@ TEST(XhtmlReferences, namedReferencesBecomeNumericAndXmlOnesStay) {
         {"Tom & Jerry", "Tom &amp; Jerry"},
         {"&unknown; &nbsp &", "&amp;unknown; &amp;nbsp &amp;"},
         {"&NBSP;", "&amp;NBSP;"},
+        // Characters that XML forbids, which an edition's text may hold.
+        {"bell\x07 tab\t\x0b\r\n", "bell\xEF\xBF\xBD tab\t\xEF\xBF\xBD\r\n"},
+        {"a\xEF\xBF\xBE b\xEF\xBF\xBF c\xEF\xBF\xBD", "a\xEF\xBF\xBD b\xEF\xBF\xBD c\xEF\xBF\xBD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.html);

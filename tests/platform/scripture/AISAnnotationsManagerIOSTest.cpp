@@ -118,7 +118,7 @@ TEST_F(AnnotationFiles, lastRemoval_deletesTheFileAndALaterSaveWritesItAgain) {
     EXPECT_TRUE(fs::exists(chapterFile()));
 }
 
-TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
+TEST_F(AnnotationFiles, failedWrite_isReportedLeavesTheOldFileAndIsWrittenByTheNextSave) {
     addNote(chapter, "1", "old");
     ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     const std::string old = readFile(chapterFile());
@@ -132,9 +132,24 @@ TEST_F(AnnotationFiles, failedWrite_isReportedAndLeavesTheOldFile) {
         EXPECT_FALSE(result);
         EXPECT_NE(result.describe().find("a-C01-GEN-007.xml"), std::string::npos) << result.describe();
         EXPECT_TRUE(log.contains("a-C01-GEN-007.xml"));
+        EXPECT_FALSE(manager.saveUnsavedChapters());
     }
     EXPECT_EQ(readFile(chapterFile()), old);
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml"}));
+
+    // The chapter keeps its annotations: loading its book again does not put
+    // the older file's back, and the next save of any chapter writes it.
+    EXPECT_EQ(manager.unsavedChapterCount(), 1U);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::UNSAVED);
+    EXPECT_EQ(chapter.getAnnotations().size(), 2U);
+    ALSChapter eight(8, 8);
+    addNote(eight, "1", "eight");
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
+    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
+    ALSChapter reread(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
+    EXPECT_EQ(reread.getAnnotations().size(), 2U);
+    EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
 }
 
 TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {
@@ -195,6 +210,36 @@ TEST_F(AnnotationFiles, damagedFile_isKeptInsteadOfDeleted) {
 
     EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, chapter));
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml.damaged"}));
+}
+
+// A file that could not be read when its chapter was loaded (a moment of
+// damage, no file handle left) holds what the chapter lacks: the next save
+// keeps it, even when it reads well by then.
+TEST_F(AnnotationFiles, fileUnreadAtLoad_isKeptBeforeTheNextSaveEvenWhenWholeByThen) {
+    const std::string whole = "<annotations bc=\"C01\" book=\"GEN\" chapter=\"7\">\r\n"
+                              "<annotation type=\"note\" section=\"1\" date=\"2023-11-14 22:13:20\">"
+                              "<text>in the file only</text></annotation>\r\n</annotations>\r\n";
+    for (const bool chapterHasAnnotations : {true, false}) {
+        SCOPED_TRACE(chapterHasAnnotations ? "save" : "deletion");
+        fs::remove_all(folder());
+        ALSChapter loaded(7, 7);
+        temporary.write("Annotations/a-C01-GEN-007.xml", kDamaged);
+        const vellumry::log::Capture log;
+        ASSERT_EQ(manager.loadAnnotationsForChapter(collection, book, loaded), State::DAMAGED);
+        // The moment has passed: the file reads well now.
+        temporary.write("Annotations/a-C01-GEN-007.xml", whole);
+        loaded.getAnnotations() = ALSAnnotations();
+        if (chapterHasAnnotations) {
+            addNote(loaded, "3", "new");
+        }
+
+        ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, loaded));
+        EXPECT_EQ(readFile(folder() / "a-C01-GEN-007.xml.damaged"), whole);
+        EXPECT_EQ(fs::exists(chapterFile()), chapterHasAnnotations);
+        // Kept once: the next save replaces the file it wrote itself.
+        ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, loaded));
+        EXPECT_FALSE(fs::exists(folder() / "a-C01-GEN-007.xml.damaged-2"));
+    }
 }
 
 TEST_F(AnnotationFiles, idsLeadingOutOfTheFolder_areRefused) {

@@ -128,6 +128,35 @@ TEST_F(HistoryFile, itemsThatCannotBeTaken_keepTheFileBeforeASave) {
     EXPECT_EQ(readBack.size(), 2U);
 }
 
+// A file longer than the history keeps is read to the newest hundred; the
+// whole file is kept before the first save writes the hundred back.
+TEST_F(HistoryFile, longFile_isCutWhenReadAndKeptWholeBeforeASave) {
+    ASSERT_TRUE(manager.saveHistory(historyOf(100), "history.xml"));
+    std::string text = readFile(file());
+    const std::string older = "  <history-item date=\"2001-01-01 10:00:00\" ref=\"C01|GEN.1\"/>\r\n";
+    std::string olderItems;
+    for (int item = 0; item < 5000; ++item) {
+        olderItems += older;
+    }
+    text.insert(text.find("  <history-item"), olderItems);
+    temporary.write("History/history.xml", text);
+
+    const vellumry::log::Capture log;
+    ALSHistory history;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", history), State::DAMAGED);
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.get(0)->getReference()->getUsfmReferenceString(), "C01|PSA.1");
+
+    history.addItem(at(1800000000), ALSReference("C01|JHN.1"));
+    ASSERT_TRUE(manager.saveHistory(history, "history.xml"));
+    // Compared as a whole: the text is too long to be shown.
+    EXPECT_TRUE(readFile(file().string() + ".damaged") == text);
+    ALSHistory readBack;
+    EXPECT_EQ(manager.readHistoryFromFile("history.xml", readBack), State::READ);
+    EXPECT_EQ(readBack.size(), 100U);
+    EXPECT_EQ(readBack.getLatest()->getReference()->getUsfmReferenceString(), "C01|JHN.1");
+}
+
 TEST_F(HistoryFile, namesLeadingOutOfTheFolder_areRefused) {
     const vellumry::log::Capture log;
     for (const char* name : {"../history.xml", "", ".", "..", "a/b.xml"}) {

@@ -3,6 +3,7 @@
 #include "scripture/history/ALSHistoryWriter.h"
 
 #include "common/utils/Device.h"
+#include "common/utils/Log.h"
 
 #include <chrono>
 #include <memory>
@@ -109,16 +110,46 @@ TEST(ALSHistoryFile, reader_skipsAndCountsItemsWithoutAUsableDate) {
     EXPECT_EQ(history.getLatestDate(), at(kMarchSecond));
 }
 
-TEST(ALSHistoryFile, reader_keepsTheNewestHundredOfALongFile) {
+std::vector<std::string> psalmItems(int count) {
     std::vector<std::string> items;
-    for (int chapter = 1; chapter <= 150; ++chapter) {
+    for (int chapter = 1; chapter <= count; ++chapter) {
         items.push_back("<history-item date=\"2018-03-05 14:07:09\" ref=\"PSA." + std::to_string(chapter) + "\"/>");
     }
+    return items;
+}
+
+// Only the newest items are read into places; the older ones are counted, so
+// that the file is kept before a save replaces it.
+TEST(ALSHistoryFile, reader_keepsTheNewestHundredOfALongFileAndCountsTheRest) {
     ALSHistory history;
-    ASSERT_TRUE(read(fileWith(items), history));
+    ALSHistoryParser parser;
+    parser.setHistory(&history);
+    parser.setInputStream(std::make_unique<std::istringstream>(fileWith(psalmItems(150))));
+    const vellumry::log::Capture log;
+    ASSERT_TRUE(parser.parse());
     ASSERT_EQ(history.size(), 100U);
     EXPECT_EQ(history.get(0)->getReference()->getChapterNumber(), 51);
     EXPECT_EQ(history.getLatest()->getReference()->getChapterNumber(), 150);
+    EXPECT_EQ(parser.getCutItems(), 50U);
+    EXPECT_EQ(parser.getLeftOutItems(), 0U);
+
+    // A file within the cap cuts nothing.
+    ALSHistory shorter;
+    parser.setHistory(&shorter);
+    parser.setInputStream(std::make_unique<std::istringstream>(fileWith(psalmItems(100))));
+    ASSERT_TRUE(parser.parse());
+    EXPECT_EQ(shorter.size(), 100U);
+    EXPECT_EQ(parser.getCutItems(), 0U);
+}
+
+TEST(ALSHistoryFile, reader_ofALongDamagedFile_keepsTheNewestBeforeTheFault) {
+    std::string text = fileWith(psalmItems(130));
+    text.resize(text.rfind("</history>") - 10);
+    ALSHistory history;
+    const vellumry::log::Capture log;
+    EXPECT_FALSE(read(text, history));
+    ASSERT_EQ(history.size(), 100U);
+    EXPECT_EQ(history.getLatest()->getReference()->getChapterNumber(), 129);
 }
 
 TEST(ALSHistoryFile, reader_keepsWhatCameBeforeDamage) {

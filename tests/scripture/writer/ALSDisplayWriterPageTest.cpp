@@ -266,11 +266,15 @@ TEST(ALSDisplayWriterPage, bodyClassAndLanguage_followLayoutBookAndStyles) {
     pages.config().setLayoutMode(ALSLayoutMode::VERSE_BY_VERSE);
     EXPECT_EQ(pages.writer().getBodyStyle(&book), "verse-by-verse");
 
+    // The edition's code is declared as a BCP 47 tag; one that is no tag is
+    // not declared at all.
     EXPECT_EQ(pages.writer().getLangAttribute(&pages.collection(), book), "");
-    pages.collection().getStylesInfo().setLanguageCode("en");
+    pages.collection().getStylesInfo().setLanguageCode("eng");
     EXPECT_EQ(pages.writer().getLangAttribute(&pages.collection(), book), " lang=\"en\"");
+    book.getStylesInfo().setLanguageCode("en_GB");
+    EXPECT_EQ(pages.writer().getLangAttribute(&pages.collection(), book), " lang=\"en-GB\"");
     book.getStylesInfo().setLanguageCode("en-GB\"x");
-    EXPECT_EQ(pages.writer().getLangAttribute(&pages.collection(), book), " lang=\"en-GB&quot;x\"");
+    EXPECT_EQ(pages.writer().getLangAttribute(&pages.collection(), book), "");
 }
 
 TEST(ALSDisplayWriterPage, fontSize_scalesByDefaultTextSizes) {

@@ -1,5 +1,11 @@
 #include "builder/parser/usx/ALSUsxBook.h"
 
+ALSUsxPara& ALSUsxBook::addFrontPara(ALSUsxParas& paras, std::string_view style) {
+    ALSUsxPara& para = paras.add(style);
+    mFrontParas.push_back(&para);
+    return para;
+}
+
 std::optional<std::string> ALSUsxBook::getChapterVerseSeparator() const {
     for (const ALSUsxChapter& chapter : mChapters) {
         for (const ALSUsxPara& para : chapter.getParas()) {

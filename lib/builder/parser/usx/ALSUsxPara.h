@@ -5,7 +5,8 @@
 #include <utility>
 
 // One paragraph of a USX book: its style ("p", "s1", "mt1", "tr" for a table
-// row) and its content with the inline elements kept as rebuilt XML tags.
+// row, "" for content found outside any paragraph) and its content with the
+// inline elements kept as rebuilt XML tags.
 class ALSUsxPara {
 public:
     explicit ALSUsxPara(std::string style) : mStyle(std::move(style)) {}

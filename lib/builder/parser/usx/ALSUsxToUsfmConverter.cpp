@@ -3,7 +3,10 @@
 #include "builder/parser/usx/ALSUsxBook.h"
 #include "builder/parser/usx/UsxRebuiltTags.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Numbers.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -29,23 +32,25 @@ std::string replaceTags(std::string_view text, const std::vector<UsxTag>& tags,
     return result;
 }
 
-// A style that can follow a backslash as a marker.
-bool isMarkerName(std::string_view style) {
-    if (style.empty()) {
-        return false;
-    }
-    for (const char c : style) {
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-        if (!allowed) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<std::string_view> markerStyle(const UsxTag& tag) {
     const auto style = tag.attribute("style");
-    return style && isMarkerName(*style) ? style : std::nullopt;
+    return style && vellumry::isUsfmMarkerName(*style) ? style : std::nullopt;
+}
+
+// The tag's attributes as USFM writes them, name="value" separated by
+// blanks, leaving out the named ones; "" when none is left.
+std::string usfmAttributes(const UsxTag& tag, std::initializer_list<std::string_view> leftOut) {
+    std::string attributes;
+    for (const auto& [name, value] : tag.attributes) {
+        if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end()) {
+            continue;
+        }
+        if (!attributes.empty()) {
+            attributes += ' ';
+        }
+        attributes.append(name).append("=\"").append(value).append("\"");
+    }
+    return attributes;
 }
 
 // Rewrites each outermost pair of tags of one element with `rewrite`, which
@@ -77,21 +82,62 @@ std::string rewriteOutermostPairs(std::string_view text, std::string_view name, 
     return result;
 }
 
-} // namespace
+// Rewrites each empty tag of one element with `rewrite`, which answers none
+// to leave the tag alone.
+template <typename Rewrite>
+std::string rewriteEmptyTags(std::string_view text, std::string_view name, Rewrite&& rewrite) {
+    const std::vector<UsxTag> tags = vellumry::findUsxTags(text, {name});
+    std::vector<std::optional<std::string>> replacements(tags.size());
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i].kind == UsxTag::Kind::Empty) {
+            replacements[i] = rewrite(tags[i]);
+        }
+    }
+    return replaceTags(text, tags, replacements);
+}
 
-ALSUsxToUsfmConverter::ALSUsxToUsfmConverter()
-    : mVerseNumber(R"([0-9]+\w?(?:\x{200F}?[\-,][0-9]+\w?)*)") {}
+// A cell spanning columns carries the span in its marker: "tc1" over two
+// columns is "tc1-2".
+std::string cellMarker(std::string_view style, std::optional<std::string_view> colspan) {
+    const int32_t span = colspan ? vellumry::numbers::parseInt32(*colspan).value_or(1) : 1;
+    const std::size_t digits = style.find_first_of("0123456789");
+    if (span < 2 || digits == std::string_view::npos || style.find('-') != std::string_view::npos) {
+        return std::string(style);
+    }
+    const std::optional<int32_t> first = vellumry::numbers::parseInt32(style.substr(digits));
+    return first ? std::string(style) + "-" + std::to_string(*first + span - 1) : std::string(style);
+}
+
+// "\usfm 3.1" for a book in USX 3.1 or later: the version that USFM 3.0,
+// the default, leaves unsaid; none when the book says it in a paragraph.
+std::optional<std::string> usfmVersionLine(const ALSUsxBook& book) {
+    const std::string& version = book.getUsxVersion();
+    const bool saysItself =
+        std::ranges::any_of(book.getFrontParas(), [](const ALSUsxPara* para) { return para->getStyle() == "usfm"; });
+    const bool isNumber = std::ranges::all_of(version, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!isNumber || !version.starts_with("3.") || version == "3.0" || saysItself) {
+        return std::nullopt;
+    }
+    return "\\usfm " + version;
+}
+
+} // namespace
 
 ALSUsxToUsfmConverter::Lines ALSUsxToUsfmConverter::getUsfmFromUsxBook(const ALSUsxBook& book) const {
     Lines lines;
-    lines.push_back("\\id " + book.getBookCode().value_or(""));
-    for (const ALSUsxParas* paras : {&book.getHeaderParas(), &book.getTitleParas(), &book.getIntroParas()}) {
-        for (const ALSUsxPara& para : *paras) {
-            addPara(para, lines);
-        }
+    std::string id = "\\id " + book.getBookCode().value_or("");
+    if (!book.getBookDescription().empty()) {
+        id += " " + vellumry::unescapeUsxText(book.getBookDescription());
+    }
+    lines.push_back(std::move(id));
+    if (const std::optional<std::string> version = usfmVersionLine(book)) {
+        lines.push_back(*version);
+    }
+    for (const ALSUsxPara* para : book.getFrontParas()) {
+        addPara(*para, lines);
     }
     for (const ALSUsxChapter& chapter : book.getChapters()) {
-        lines.push_back("\\c " + std::to_string(chapter.getChapterNumber()));
+        addChapterLines(chapter, lines);
         for (const ALSUsxPara& para : chapter.getParas()) {
             addPara(para, lines);
         }
@@ -99,27 +145,43 @@ ALSUsxToUsfmConverter::Lines ALSUsxToUsfmConverter::getUsfmFromUsxBook(const ALS
     return lines;
 }
 
+void ALSUsxToUsfmConverter::addChapterLines(const ALSUsxChapter& chapter, Lines& lines) const {
+    std::string line = "\\c " + std::to_string(chapter.getChapterNumber());
+    if (chapter.getAltNumber()) {
+        line += " \\ca " + *chapter.getAltNumber() + "\\ca*";
+    }
+    lines.push_back(vellumry::unescapeUsxText(line));
+    if (chapter.getPubNumber()) {
+        lines.push_back("\\cp " + vellumry::unescapeUsxText(*chapter.getPubNumber()));
+    }
+}
+
 void ALSUsxToUsfmConverter::addPara(const ALSUsxPara& para, Lines& lines) const {
-    if (para.getStyle() == "e") {
+    if (para.getStyle() == "e" || !para.getText()) {
         return;
     }
-    const std::string text = convertVerseTags(convertFigureTags(
-        convertCellTags(convertNoteTags(convertRefTags(convertCharTags(para.getText().value_or("")))))));
+    const std::string text = convertVerseTags(convertBreakTags(convertMilestoneTags(
+        convertFigureTags(convertCellTags(convertNoteTags(convertRefTags(convertCharTags(*para.getText()))))))));
     std::vector<std::string> pieces = ALCStringUtils::split(text, '\n');
     for (std::string& piece : pieces) {
         piece = vellumry::unescapeUsxText(piece);
     }
-    if (pieces.empty()) {
+    if (para.getStyle().empty()) {
+        // Content outside any paragraph: it goes on from the line before.
+        std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(lines),
+                     [](const std::string& piece) { return !piece.empty(); });
         return;
     }
     const std::string marker = "\\" + getUsfmParaStyle(para.getStyle());
-    if (text.starts_with("\\v ")) {
+    if (pieces.empty()) {
+        lines.push_back(marker);
+    } else if (text.starts_with("\\v ")) {
         lines.push_back(marker);
         lines.push_back(pieces.front());
     } else {
         lines.push_back(marker + " " + pieces.front());
     }
-    lines.insert(lines.end(), pieces.begin() + 1, pieces.end());
+    lines.insert(lines.end(), pieces.begin() + (pieces.empty() ? 0 : 1), pieces.end());
 }
 
 std::string ALSUsxToUsfmConverter::convertCharTags(std::string_view text) const {
@@ -142,7 +204,13 @@ std::string ALSUsxToUsfmConverter::convertCharTags(std::string_view text) const 
         if (style) {
             const std::string marker = "\\" + std::string(!open.empty() && open.back() ? "+" : "") + std::string(*style);
             replacements[i] = marker + " ";
-            replacements[*tag.partner] = tag.attribute("closed") == "false" ? "" : marker + "*";
+            // Attributes go before the end marker, which they therefore need.
+            const std::string attributes = usfmAttributes(tag, {"style", "closed"});
+            if (!attributes.empty()) {
+                replacements[*tag.partner] = "|" + attributes + marker + "*";
+            } else {
+                replacements[*tag.partner] = tag.attribute("closed") == "false" ? "" : marker + "*";
+            }
         }
         open.push_back(style.has_value());
     }
@@ -152,23 +220,31 @@ std::string ALSUsxToUsfmConverter::convertCharTags(std::string_view text) const 
 std::string ALSUsxToUsfmConverter::convertNoteTags(std::string_view text) const {
     return rewriteOutermostPairs(text, "note", [this](const UsxTag& tag, std::string_view content) {
         const auto style = markerStyle(tag);
-        const auto caller = tag.attribute("caller");
-        if (!style || !caller) {
+        if (!style) {
             return std::optional<std::string>();
         }
         const std::string marker = "\\" + std::string(*style);
-        return std::optional<std::string>(marker + " " + std::string(*caller) + " " +
-                                          convertCharTags(content) + marker + "*");
+        // A note without a caller gets the automatic one.
+        std::string note = marker + " " + std::string(tag.attribute("caller").value_or("+")) + " ";
+        if (const auto category = tag.attribute("category"); category && !category->empty()) {
+            note += "\\cat " + std::string(*category) + "\\cat* ";
+        }
+        return std::optional<std::string>(note + convertCharTags(content) + marker + "*");
     });
 }
 
 std::string ALSUsxToUsfmConverter::convertRefTags(std::string_view text) const {
     return rewriteOutermostPairs(text, "ref", [](const UsxTag& tag, std::string_view content) {
-        const auto location = tag.attribute("loc");
-        if (!location) {
-            return std::optional<std::string>();
+        // A reference the editor found in the text by itself is only text
+        // in the USFM it was made from.
+        if (tag.attribute("gen") == "true") {
+            return std::optional<std::string>(content);
         }
-        return std::optional<std::string>("[" + std::string(content) + "](" + std::string(*location) + ")");
+        std::string reference = "\\ref " + std::string(content);
+        if (const auto location = tag.attribute("loc")) {
+            reference += "|" + std::string(*location);
+        }
+        return std::optional<std::string>(reference + "\\ref*");
     });
 }
 
@@ -179,7 +255,7 @@ std::string ALSUsxToUsfmConverter::convertCellTags(std::string_view text) const 
             return std::optional<std::string>();
         }
         // Cells have no end marker: the next cell's marker ends this one.
-        std::string cell = "\\" + std::string(*style) + " " + std::string(content);
+        std::string cell = "\\" + cellMarker(*style, tag.attribute("colspan")) + " " + std::string(content);
         if (!cell.ends_with(' ')) {
             cell += ' ';
         }
@@ -207,20 +283,37 @@ std::string ALSUsxToUsfmConverter::convertFigureTags(std::string_view text) cons
     });
 }
 
+std::string ALSUsxToUsfmConverter::convertMilestoneTags(std::string_view text) const {
+    return rewriteEmptyTags(text, "ms", [](const UsxTag& tag) {
+        const auto style = markerStyle(tag);
+        if (!style) {
+            return std::optional<std::string>();
+        }
+        const std::string attributes = usfmAttributes(tag, {"style"});
+        return std::optional<std::string>("\\" + std::string(*style) + (attributes.empty() ? "" : " |" + attributes) +
+                                          "\\*");
+    });
+}
+
+std::string ALSUsxToUsfmConverter::convertBreakTags(std::string_view text) const {
+    return rewriteEmptyTags(text, "optbreak", [](const UsxTag&) { return std::optional<std::string>("//"); });
+}
+
 std::string ALSUsxToUsfmConverter::convertVerseTags(std::string_view text) const {
-    const std::vector<UsxTag> tags = vellumry::findUsxTags(text, {"verse"});
-    std::vector<std::optional<std::string>> replacements(tags.size());
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        const UsxTag& tag = tags[i];
-        if (tag.kind != UsxTag::Kind::Empty) {
-            continue;
-        }
+    return rewriteEmptyTags(text, "verse", [](const UsxTag& tag) {
         const auto number = tag.attribute("number");
-        if (number && mVerseNumber.matches(*number)) {
-            replacements[i] = "\n\\v " + std::string(*number) + " ";
-        } else if (!number && tag.attribute("eid")) {
-            replacements[i] = ""; // an end milestone: the next verse or paragraph ends the verse anyway
+        if (!number || !vellumry::isWritableVerseNumber(*number)) {
+            // An end milestone, which the next verse or paragraph makes
+            // anyway, or a verse USFM cannot number: never a tag as text.
+            return std::optional<std::string>("");
         }
-    }
-    return replaceTags(text, tags, replacements);
+        std::string verse = "\n\\v " + std::string(*number) + " ";
+        if (const auto alternate = tag.attribute("altnumber"); alternate && !alternate->empty()) {
+            verse += "\\va " + std::string(*alternate) + "\\va* ";
+        }
+        if (const auto published = tag.attribute("pubnumber"); published && !published->empty()) {
+            verse += "\\vp " + std::string(*published) + "\\vp* ";
+        }
+        return std::optional<std::string>(std::move(verse));
+    });
 }

@@ -1,33 +1,39 @@
 #pragma once
 
-#include "common/utils/Regex.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 class ALSUsxBook;
+class ALSUsxChapter;
 class ALSUsxPara;
 
 // Turns a book read by the USX reader into USFM lines, one string per line,
 // as the SFM reader takes them. The rebuilt inline tags of each paragraph
-// become markers: character styles (`\w word\w*`, nested ones `\+w`),
-// notes (`\f + ...\f*`), references (`[text](loc)`), table cells (`\tc1`),
-// figures (`\fig caption|src="..."\fig*`) and verses (a new line `\v 1`).
-// A tag that cannot be turned into a marker stays as it is.
+// become markers: character styles with their attributes
+// (`\w word|lemma="x"\w*`, nested ones `\+w`), notes with their category
+// (`\f + \cat c\cat* ...\f*`), references (`\ref text|loc\ref*`), table
+// cells (`\tc1`), figures (`\fig caption|src="..."\fig*`), milestones
+// (`\qt-s |who="x"\*`), optional breaks (`//`) and verses with their
+// alternate and published numbers (a new line `\v 1 \va 2\va* \vp 1b\vp*`).
+// A tag that cannot be turned into a marker stays as it is; a verse tag
+// without a number is dropped.
 //
-// Stateless apart from its compiled pattern: one converter serves any number
-// of books.
+// Stateless: one converter serves any number of books.
 class ALSUsxToUsfmConverter {
 public:
     using Lines = std::vector<std::string>;
 
-    ALSUsxToUsfmConverter();
+    ALSUsxToUsfmConverter() = default;
 
-    // "\id CODE", the headers, titles and introduction, then each chapter's
-    // "\c N" and paragraphs.
+    // "\id CODE description", "\usfm 3.1" for a book in a later version
+    // than 3.0, the paragraphs before the first chapter in
+    // document order, then each chapter's "\c N" (with "\ca", and "\cp" on
+    // a line of its own) and paragraphs.
     Lines getUsfmFromUsxBook(const ALSUsxBook& book) const;
-    // Appends the lines of one paragraph: none for style "e" or an empty text.
+    // Appends the lines of one paragraph: none for style "e"; the marker
+    // alone for an empty paragraph (a stanza break "\b"); the content alone
+    // for a paragraph without a style.
     void addPara(const ALSUsxPara& para, Lines& lines) const;
     static std::string getUsfmParaStyle(std::string_view style) { return std::string(style); }
 
@@ -37,10 +43,10 @@ public:
     std::string convertRefTags(std::string_view text) const;
     std::string convertCellTags(std::string_view text) const;
     std::string convertFigureTags(std::string_view text) const;
+    std::string convertMilestoneTags(std::string_view text) const;
+    std::string convertBreakTags(std::string_view text) const;
     std::string convertVerseTags(std::string_view text) const;
 
 private:
-    // A verse number as USFM writes it: "1", "1a", "1-3", "1,3", with an
-    // optional right-to-left mark before the hyphen or comma.
-    vellumry::Regex mVerseNumber;
+    void addChapterLines(const ALSUsxChapter& chapter, Lines& lines) const;
 };

@@ -133,6 +133,24 @@ void appendUsxText(std::string& contents, std::string_view text) {
     }
 }
 
+bool isUsfmMarkerName(std::string_view style) {
+    return !style.empty() && std::ranges::all_of(style, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+bool isWritableVerseNumber(std::string_view number) {
+    return !number.empty() && std::ranges::none_of(number, [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\\';
+    });
+}
+
+bool isUsfmAttributeName(std::string_view name) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    return !name.empty() && isLetter(name.front()) &&
+           std::ranges::all_of(name, [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '-'; });
+}
+
 std::string unescapeUsxText(std::string_view text) {
     static constexpr std::pair<std::string_view, char> kReferences[] = {
         {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};

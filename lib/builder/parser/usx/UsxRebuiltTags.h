@@ -45,4 +45,14 @@ void appendUsxText(std::string& contents, std::string_view text);
 // back to its character.
 std::string unescapeUsxText(std::string_view text);
 
+// A style that can follow a backslash as a USFM marker: letters, digits
+// and hyphens ("s1", "qt-s", "zaln-e").
+bool isUsfmMarkerName(std::string_view style);
+// A verse number that USFM can write after "\v": one word, perhaps not a
+// valid number ("2-"), which the USFM then says as the USX did.
+bool isWritableVerseNumber(std::string_view number);
+// A name that USFM writes as an attribute (name="value"): a letter or
+// underscore, then letters, digits, hyphens and underscores ("x-occurrence").
+bool isUsfmAttributeName(std::string_view name);
+
 } // namespace vellumry

@@ -11,9 +11,12 @@
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ChapterVerseNumbers.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmFaultFinder.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 #include "scripture/parser/sfm/SfmLines.h"
+#include "scripture/parser/sfm/SfmNoteOpenings.h"
+#include "scripture/parser/sfm/SfmProblemText.h"
 
 #include <algorithm>
 #include <memory>
@@ -51,18 +54,26 @@ class LoadPass {
 public:
     LoadPass(ALCAppConfig* builderConfig, ALSBook& book, ALSChapter* chapter, const ALSMarkers& markers,
              std::vector<vellumry::SfmReadProblem>* problems)
-        : mBuilderConfig(builderConfig), mBook(book), mChapter(chapter), mMarkers(markers), mProblems(problems) {}
+        : mBuilderConfig(builderConfig), mBook(book), mChapter(chapter), mMarkers(markers), mProblems(problems) {
+        if (mProblems != nullptr) {
+            mFaults.emplace(markers, book.getBookId(), *mProblems);
+        }
+    }
 
     // `lineNumber` (1-based) names the line in the problems recorded.
     void read(const vellumry::SfmLineParts& line, std::size_t lineNumber);
     void finish();
 
 private:
-    void flushHeadings() { ALSSfmParser::addElementsFromBuffer(mChapter, mPendingHeadings); }
+    void flushHeadings() {
+        ALSSfmParser::addElementsFromBuffer(mChapter, mPendingHeadings);
+        mPendingHeadingLines.clear();
+    }
     // Headings wait for the next body element or chapter, so that a heading
     // written just before "\c" opens the new chapter.
     void holdBack(std::string_view marker, std::string_view index, std::string_view content) {
         mLastElement = &mPendingHeadings.add(ALSElement(marker, index, content));
+        mPendingHeadingLines.push_back(mLine);
     }
     void makeCurrent(ALSChapter& chapter) {
         mChapter = &chapter;
@@ -72,144 +83,113 @@ private:
     ALSChapter* chapterInProgress() const {
         return mChapter != nullptr && mChapter->getElements().size() > 0 ? mChapter : nullptr;
     }
-    void readLine(const vellumry::SfmLineParts& line);
+    void readLine(const vellumry::SfmLineParts& line, std::string_view content);
+    // Note openings written with odd blanks, which may only show once a
+    // continuation line has joined the element, are written the usual way
+    // when the element is complete.
+    void tidyLastElement();
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
-    void readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
-    void recordProblems(const vellumry::SfmLineParts& line);
-    void record(std::string what) { mProblems->push_back(vellumry::Result::problem(mLine, std::move(what))); }
-    bool isKnown(std::string_view marker) const;
-    // Follows the notes opened and closed on the line, so that a note still
-    // open when the file ends is named with the line that opened it.
-    void followNotes(const vellumry::SfmLineParts& line, const std::vector<vellumry::SfmInlineToken>& tokens);
+    void readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types);
+    // Text that no element keeps, when the problems are recorded.
+    void dropped(std::size_t line, std::string what, std::string_view text) {
+        if (mProblems != nullptr) {
+            mProblems->push_back(vellumry::Result::problem(line, what + ": " + vellumry::quotedExcerpt(text)));
+        }
+    }
 
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
     ALSChapter* mChapter;
     const ALSMarkers& mMarkers;
     std::vector<vellumry::SfmReadProblem>* mProblems;
+    std::optional<vellumry::SfmFaultFinder> mFaults;
     std::size_t mLine = 0;
     ALSElements mPendingHeadings;
-    // The note open at the end of the lines read so far, and its line.
-    std::string mOpenNote;
-    std::size_t mOpenNoteLine = 0;
+    std::vector<std::size_t> mPendingHeadingLines;
     // What a continuation line extends; it may sit among the held-back
     // headings, which keep their addresses when they move into a chapter.
     ALSElement* mLastElement = nullptr;
+    // The marker of the last line that had one; empty before the first.
+    std::string mLastMarker;
 };
 
 void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) {
     mLine = lineNumber;
-    if (mProblems != nullptr) {
-        recordProblems(line);
+    if (mFaults) {
+        mFaults->read(line, lineNumber);
     }
-    readLine(line);
+    if (!line.isContinuation()) {
+        tidyLastElement();
+    }
+    readLine(line, line.content);
+    if (!line.isContinuation()) {
+        mLastMarker = vellumry::sfmMarkerName(line.marker);
+    }
 }
 
-bool LoadPass::isKnown(std::string_view marker) const {
-    // The chapter label is written by name, and "p_" paragraphs are the
-    // edition's own paragraph styles.
-    return mMarkers.hasMarker(marker) || marker == "cl" || marker.starts_with("p_");
-}
-
-void LoadPass::recordProblems(const vellumry::SfmLineParts& line) {
-    if (line.isContinuation()) {
-        if (mLastElement == nullptr && ALCStringUtils::isNotBlank(line.content)) {
-            record("text before the first marker is dropped");
-        }
-    } else if (!isKnown(line.marker) &&
-               !(line.marker.ends_with('*') && isKnown(line.marker.substr(0, line.marker.size() - 1)))) {
-        // A closing marker alone on its line is as known as its opening one.
-        record("unknown marker \\" + std::string(line.marker));
-    }
-    if (line.marker == "c") {
-        const std::string digits = ALCStringUtils::getFirstDigits(line.index);
-        if (digits.empty()) {
-            record("chapter marker \\c without a number");
-        } else if (!vellumry::readBoundedChapterOrVerseNumber(digits)) {
-            record("chapter number " + std::string(line.index) + " is beyond " +
-                   std::to_string(vellumry::kMaxChapterOrVerseNumber) + "; its text goes into chapter 1");
-        }
-    }
-    if (line.marker == "id") {
-        const std::string_view code = line.content.substr(0, line.content.find(' '));
-        const std::string& bookId = mBook.getBookId();
-        if (ALCStringUtils::isNotBlank(bookId) && ALCStringUtils::isNotBlank(code) && code != bookId) {
-            record("the file is for book " + std::string(code) + " but is read as " + bookId);
-        }
-    }
-    const std::vector<vellumry::SfmInlineToken> tokens = vellumry::tokenizeSfmInline(line.content);
-    followNotes(line, tokens);
-    // Inline markup the page would drop.
-    std::string_view reported;
-    for (const vellumry::SfmInlineToken& token : tokens) {
-        if (token.kind != vellumry::SfmInlineToken::Kind::Text && !token.name.empty() && !isKnown(token.name) &&
-            token.name != reported) {
-            reported = token.name;
-            record("unknown marker \\" + std::string(token.name));
+void LoadPass::tidyLastElement() {
+    if (mLastElement != nullptr) {
+        if (const std::optional<std::string> tidy = vellumry::tidyNoteOpenings(mLastElement->getContent())) {
+            mLastElement->setContent(*tidy);
         }
     }
 }
 
-void LoadPass::followNotes(const vellumry::SfmLineParts& line, const std::vector<vellumry::SfmInlineToken>& tokens) {
-    if (!line.isContinuation() && vellumry::isSfmNoteName(line.marker)) {
-        mOpenNote = line.marker;
-        mOpenNoteLine = mLine;
-    }
-    for (const vellumry::SfmInlineToken& token : tokens) {
-        if (token.kind == vellumry::SfmInlineToken::Kind::Open && vellumry::isSfmNoteName(token.name)) {
-            mOpenNote = token.name;
-            mOpenNoteLine = mLine;
-        } else if (token.kind == vellumry::SfmInlineToken::Kind::Close && token.name == mOpenNote) {
-            mOpenNote.clear();
-        }
-    }
-    if (line.marker.ends_with('*') && line.marker.substr(0, line.marker.size() - 1) == mOpenNote) {
-        mOpenNote.clear();
-    }
-}
-
-void LoadPass::readLine(const vellumry::SfmLineParts& line) {
+void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view content) {
     const std::string_view marker = line.marker;
     if (line.isContinuation()) {
-        if (mLastElement != nullptr && ALCStringUtils::isNotBlank(line.content)) {
-            mLastElement->appendContent(line.content);
+        if (!ALCStringUtils::isNotBlank(content)) {
+            return;
+        }
+        if (mLastElement != nullptr) {
+            mLastElement->appendContent(content);
+        } else if (mLastMarker.empty()) {
+            dropped(mLine, "text before the first marker is dropped", content);
+        } else {
+            dropped(mLine, "text after \\" + mLastMarker + " is dropped", content);
         }
         return;
     }
     if (marker == "c") {
         makeCurrent(mBook.getOrAddChapter(line.index));
         flushHeadings();
-        mLastElement = &mChapter->addElement("c", line.index, line.content);
+        mLastElement = &mChapter->addElement("c", line.index, content);
         return;
     }
     if (marker == "cp") {
         if (mChapter != nullptr) {
-            mChapter->setPublishedChapterCharacter(line.content);
+            mChapter->setPublishedChapterCharacter(content);
+        } else {
+            dropped(mLine, "\\cp before the first chapter is dropped", content);
         }
         return;
     }
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
     if (types.contains(Type::STORY)) {
-        readStoryLine(marker, line.index, line.content);
+        readStoryLine(marker, line.index, content);
         return;
     }
     const bool introduction = isIntroductionMarker(marker, types);
     if (!introduction && types.contains(Type::SECTION_HEADING)) {
-        holdBack(marker, line.index, line.content);
+        holdBack(marker, line.index, content);
     } else if (types.contains(Type::COMMENT)) {
         // Nothing is kept, and a continuation goes on extending the element
         // before the comment.
     } else if (types.contains(Type::MAJOR_TITLE) && types.contains(Type::ENDING)) {
-        holdBack(marker, {}, line.content);
+        holdBack(marker, {}, content);
     } else if (types.contains(Type::ID) || types.contains(Type::BOOK_HEADER) || types.contains(Type::MAJOR_TITLE)) {
-        mLastElement = mBook.addElement(marker, types, line.content, chapterInProgress());
+        mLastElement = mBook.addElement(marker, types, content, chapterInProgress());
     } else if (introduction) {
         if (mBook.hasChapter()) {
             flushHeadings();
         }
-        mLastElement = mBook.addElement(marker, types, line.content, chapterInProgress());
+        mLastElement = mBook.addElement(marker, types, content, chapterInProgress());
+        if (mLastElement == nullptr && ALCStringUtils::isNotBlank(content)) {
+            // An introduction marker that the table does not hold is filed nowhere.
+            dropped(mLine, "the text of \\" + std::string(vellumry::sfmMarkerName(marker)) + " is dropped", content);
+        }
     } else {
-        readBodyLine(line, types);
+        readBodyLine(line, content, types);
     }
 }
 
@@ -245,7 +225,7 @@ void LoadPass::readStoryLine(std::string_view marker, std::string_view index, st
     }
 }
 
-void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types) {
+void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types) {
     if (mChapter == nullptr) {
         makeCurrent(mBook.getOrAddChapter(std::string_view{}));
     }
@@ -257,15 +237,22 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, SfmMarkerTypeSet
         }
     }
     flushHeadings();
-    mLastElement = &mChapter->addElement(line.marker, line.index, line.content);
+    mLastElement = &mChapter->addElement(line.marker, line.index, content);
 }
 
 void LoadPass::finish() {
-    if (mProblems != nullptr && !mOpenNote.empty()) {
-        mProblems->push_back(vellumry::Result::problem(mOpenNoteLine, "note \\" + std::string(mOpenNote) +
-                                                                          " is cut off by the end of the file"));
+    tidyLastElement();
+    if (mFaults) {
+        mFaults->finish();
     }
     // Headings left when the text ends outside any chapter are dropped.
+    if (mChapter == nullptr) {
+        for (std::size_t i = 0; i < mPendingHeadings.size(); ++i) {
+            const ALSElement& heading = *mPendingHeadings.get(i);
+            dropped(mPendingHeadingLines[i], "heading \\" + heading.getMarker() + " outside any chapter is dropped",
+                    heading.getContent());
+        }
+    }
     flushHeadings();
     // A file that numbers its chapters out of order still reads front to back.
     if (!chaptersInOrder(mBook)) {

@@ -56,8 +56,14 @@ std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
 } // namespace
 
 std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text) {
-    using Kind = SfmInlineToken::Kind;
     std::vector<SfmInlineToken> tokens;
+    tokenizeSfmInline(text, tokens);
+    return tokens;
+}
+
+void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& tokens) {
+    using Kind = SfmInlineToken::Kind;
+    tokens.clear();
     std::size_t textStart = 0;
     const auto flushText = [&](std::size_t end) {
         if (end > textStart) {
@@ -117,7 +123,6 @@ std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text) {
         at = text.find('\\', end);
     }
     flushText(text.size());
-    return tokens;
 }
 
 std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>& tokens) {
@@ -174,6 +179,19 @@ std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t
         }
     }
     return words;
+}
+
+std::string sfmPlainText(std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string plain;
+    for (const SfmInlineToken& token : tokenizeSfmInline(text)) {
+        if (token.kind == SfmInlineToken::Kind::Text) {
+            plain += token.source.substr(0, token.source.find('|'));
+        }
+    }
+    return plain;
 }
 
 bool isSfmNoteName(std::string_view name) {

@@ -30,6 +30,9 @@ struct SfmInlineToken {
 // digits, "-" and "_"; the one blank or no-break space after an opening
 // marker belongs to the marker. A backslash that starts no name stays text.
 std::vector<SfmInlineToken> tokenizeSfmInline(std::string_view text);
+// The same into `tokens`, emptied first, so that a caller going through
+// many lines reuses one list.
+void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& tokens);
 
 // For each token, the index of the token that closes it: an Open token's
 // Close of the same name (a closing marker also ends the spans opened inside
@@ -44,6 +47,10 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
 // The words of the text tokens strictly between tokens `from` and `to`, each
 // cut at its "|" (what follows a bar is an attribute list or a key).
 std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to);
+
+// The text without its markers and the attribute lists of its words:
+// "\+it \+wj 21\+wj*\+it*" gives "21".
+std::string sfmPlainText(std::string_view text);
 
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".

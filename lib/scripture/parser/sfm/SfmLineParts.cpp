@@ -32,10 +32,12 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     }
     if (blank == std::string_view::npos) {
         // "\ts\*", "\qt-e\*" or "\zaln-e\*\zaln-e\*": milestones, which carry
-        // no text, go on with the element before them.
+        // no text, go on with the element before them; so does one that the
+        // table does not know ("\k-e\*,"), as "\*" marks it.
         const std::size_t nextMarker = line.find('\\', 1);
         if (nextMarker != std::string_view::npos &&
-            ALSMarker::isInline(markers.getFromName(line.substr(1, nextMarker - 1)))) {
+            (ALSMarker::isInline(markers.getFromName(line.substr(1, nextMarker - 1))) ||
+             line.substr(nextMarker).starts_with("\\*"))) {
             return {.content = line};
         }
         // "\p", "\b" or "\f*" alone: an element of its own, even when inline.
@@ -53,7 +55,9 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
                 .content = afterBlanks(rest, index.size()),
                 .definition = definition};
     }
-    if (ALSMarker::isInline(definition) || marker.find('*') != std::string_view::npos) {
+    // "\k-s |key="x"\*" is a milestone even where the table does not know it.
+    const bool milestone = marker.ends_with("-s") || marker.ends_with("-e");
+    if (ALSMarker::isInline(definition) || milestone || marker.find('*') != std::string_view::npos) {
         return {.content = line};
     }
     return {.marker = marker, .content = line.substr(blank + 1), .definition = definition};

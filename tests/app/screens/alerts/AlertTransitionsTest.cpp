@@ -1,7 +1,9 @@
 #include "AlertFixture.h"
+#include "FocusRecorder.h"
 
 #include "app/screens/alerts/AlertViews.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace vellumry::screens::alerts {
@@ -118,6 +120,27 @@ TEST_F(AlertTransitionsTest, aDismissedControllerCanBePresentedAgainWithANewCove
 
 namespace vellumry::screens::alerts {
 namespace {
+
+// The page under an alert has the focus back once the alert has gone, and
+// not as a Tab press (a web page would scroll to its first link).
+TEST_F(AlertTransitionsTest, theFocusGoesBackToThePageUnderTheAlert) {
+    auto* page = new testing::FocusRecorder(&host);
+    page->show();
+    QApplication::setActiveWindow(&host);
+    ASSERT_TRUE(host.isActiveWindow());
+    for (const AlertController::Style style : {AlertController::Style::Alert, AlertController::Style::ActionSheet}) {
+        SCOPED_TRACE(style == AlertController::Style::Alert ? "alert" : "action sheet");
+        page->setFocus(Qt::MouseFocusReason);
+        page->reasons.clear();
+        auto alert = makeAlert(style, QStringLiteral("Title"));
+        presentFully(*alert);
+        EXPECT_FALSE(page->hasFocus());
+        alert->dismiss({});
+        loop.advance(AlertController::TransitionDuration);
+        EXPECT_TRUE(page->hasFocus());
+        EXPECT_FALSE(page->tabbedInto());
+    }
+}
 
 TEST_F(AlertTransitionsTest, deletingAPresentedAlertTakesItsDimmingAway) {
     for (auto style : {AlertController::Style::Alert, AlertController::Style::ActionSheet}) {

@@ -5,6 +5,7 @@
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "PageTaps.h"
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"
@@ -41,8 +42,8 @@ namespace fs = std::filesystem;
 using model::Constants;
 using test::runUntil;
 
-// One run of the application: the reading screen (on scripted pages) at the
-// root of a navigator, the list screens on real web views.
+// One run of the application: the reading screen (on scripted pages) as the
+// main screen of the program's window, the list screens on real web views.
 class AppRun {
 public:
     AppRun(const fs::path& assets, const fs::path& data)
@@ -54,7 +55,7 @@ public:
         mFakes.prefs.setInteger(Constants::chapterNumberKey, 1);
         mReading = new reading::ScriptureViewController(mContext, {mReadingPages, mAnimator});
         mReading->loadViewIfNeeded();
-        mNavigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(mReading)));
+        mProgram.presentMain(std::unique_ptr<screens::Screen>(mReading));
         mWindow.resize(1024, 768);
         mWindow.show();
         settle();
@@ -104,9 +105,10 @@ private:
     platform::QtMainLoop mQtLoop;
     reading::QtPageWebViewFactory mListPages{mQtLoop};
     platform::FakeUrlOpener mUrlOpener;
-    screens::SceneRegistry mRegistry;
-    QStackedWidget mWindow;
-    screens::Navigator mNavigator{mWindow, mRegistry};
+    screens::testing::ProgramWindow mProgram;
+    screens::SceneRegistry& mRegistry = mProgram.registry;
+    QStackedWidget& mWindow = mProgram.window;
+    screens::Navigator& mNavigator = mProgram.navigator;
     reading::ScriptureViewController* mReading = nullptr;
     AnnotationListViewController* mList = nullptr;
 };

@@ -3,10 +3,11 @@
 // the annotation list; what each of save, trash and back leaves in the
 // annotation files, and what the screen that opened the editor shows then.
 #include "app/screens/annotations/EditNoteViewController.h"
-#include "app/screens/reading/ReadingScenes.h"
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -184,7 +186,7 @@ TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecon
     ASSERT_NE(popup, reading);
     ASSERT_TRUE(navigator.performSegue(Constants::editNoteFromAnnotationViewSegue, *popup));
     settle();
-    EXPECT_EQ(navigator.presentationCount(), 0U) << "the popup has gone";
+    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone) << "the popup has gone";
     EXPECT_EQ(editor(), nullptr);
     fakes.loop.advance(std::chrono::milliseconds(100));
     settle();
@@ -215,6 +217,44 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     settle();
     ASSERT_NE(page().savedNoteAnnotation(), nullptr);
     EXPECT_EQ(page().savedNoteAnnotation()->getText(), kTypedNote);
+}
+
+// The page shown again for a new note (the same page reloaded) and for a
+// changed one (the chapter built again) opens where the reader was, not at
+// the chapter's top.
+TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
+    const std::string backThere = "window.scrollTo(window.pageXOffset, 900)";
+    const auto scrolledBack = [&backThere](const platform::FakeWebView& view) {
+        return std::ranges::count(view.scripts(), backThere);
+    };
+    openAt("JHN", 3);
+    reading::PaneScrollEvent scrolled;
+    scrolled.kind = reading::PaneScrollEvent::Kind::DidScroll;
+    scrolled.offsetY = 900;
+    scrolled.contentHeight = 3000;
+    webViews.reportScroll(pane1(), scrolled);
+    tap("16");
+    reading->actionNotePressed();
+    settle();
+    ASSERT_NE(editor(), nullptr);
+    type(*editor(), "new");
+    editor()->saveButton()->click();
+    settle();
+    ASSERT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(scrolledBack(pane1()), 1) << "the new note's page";
+
+    reading::ScripturePageViewController* before = &page();
+    pane1().tapLink("N-0");
+    settle();
+    reading->showSavedNoteEditor();
+    settle();
+    ASSERT_NE(editor(), nullptr);
+    type(*editor(), " and changed");
+    editor()->saveButton()->click();
+    settle();
+    ASSERT_EQ(navigator.topScreen(), reading);
+    ASSERT_NE(&page(), before) << "the chapter is built again";
+    EXPECT_EQ(scrolledBack(pane1()), 1) << "the changed note's page";
 }
 
 // --- The annotation list's note ---

@@ -83,6 +83,25 @@ TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionSwitchesToOnePan
     EXPECT_EQ(reading->chapterNumber(), 1);
 }
 
+// An item of a collection the edition no longer has keeps the layout and the
+// panes: the reader goes to its book and chapter in the collection shown.
+TEST_F(HistoryViewControllerTest, aTappedItemOfACollectionGoneKeepsTheLayoutAndGoesToItsChapter) {
+    loadEdition();
+    context.history().loadHistory();
+    addHistory("C09", "ROM", 8, 1);
+    openAt("GEN", 1);
+    auto* history = push<HistoryViewController>(Constants::historyViewControllerId);
+    ASSERT_NE(history, nullptr);
+    fakes.prefs.setText(services::LayoutSettings::LAST_LAYOUT_KEY, "two");
+    page(*history).tapLink("file:///assets/I-0");
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(firstPaneId(), "C01");
+    EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
+    EXPECT_EQ(shownBook(), "ROM");
+    EXPECT_EQ(reading->chapterNumber(), 8);
+}
+
 // Addresses the page never makes are refused: nothing moves, the screen stays.
 TEST_F(HistoryViewControllerTest, anItemAddressWithoutAPositionOfTheListChangesNothing) {
     HistoryViewController* history = openHistory();

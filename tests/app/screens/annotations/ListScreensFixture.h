@@ -2,6 +2,7 @@
 
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -31,8 +32,8 @@
 namespace vellumry::annotations::testing {
 
 // The sample edition copied over a temporary folder with a data folder of
-// the reader's own, the reading screen at the root of a navigator with the
-// list screens registered, all on scripted page views.
+// the reader's own, the reading screen as the main screen of the program's
+// window with the list screens registered, all on scripted page views.
 class ListScreensFixture : public ::testing::Test {
 protected:
     ListScreensFixture() {
@@ -57,7 +58,7 @@ protected:
         fakes.prefs.setInteger(model::Constants::chapterNumberKey, chapter);
         reading = new reading::ScriptureViewController(context, {webViews, animator});
         reading->loadViewIfNeeded();
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -108,9 +109,10 @@ protected:
     platform::FakeAnimator animator{fakes.loop};
     reading::testing::FakePageWebViewFactory webViews{fakes.loop};
     platform::FakeUrlOpener urlOpener;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     reading::ScriptureViewController* reading = nullptr;
     std::unique_ptr<device::Override> clock;
 };

@@ -5,6 +5,7 @@
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/framework/SceneIds.h"
 
+#include "ProgramWindow.h"
 #include "ToyScreen.h"
 
 #include <QCoreApplication>
@@ -357,6 +358,111 @@ TEST(PopoverGeometryTest, panelHangsOffTheAnchorOnTheArrowsSideAndStaysInside) {
         EXPECT_TRUE(c.holds(panel, c.anchor));
     }
     EXPECT_EQ(popoverGeometry({10, 10, 5, 5}, {2000, 100}, area, PopoverArrow::Up).width(), 1000);
+}
+
+// --- Dismissal in the program's window ---
+
+// The window as the program builds it: the main navigation controller, with
+// the reading toy first, presented over a start-up screen.
+class NavigatorInTheProgramsWindowTest : public ::testing::Test {
+public:
+    NavigatorInTheProgramsWindowTest() {
+        for (const auto& [scene, name] : {std::pair{SceneIds::bookCollectionViewController, "books"},
+                                          {SceneIds::chapterCollectionViewController, "chapters"},
+                                          {SceneIds::annotationViewController, "popup"},
+                                          {SceneIds::settingsViewController, "settings"},
+                                          {SceneIds::searchResultsViewController, "results"}}) {
+            program.registry.registerScene(scene, [this, name = std::string(name)] {
+                auto screen = std::make_unique<ToyScreen>(name, log);
+                made[name] = screen.get();
+                return screen;
+            });
+        }
+        auto reading = std::make_unique<ToyScreen>("reading", log);
+        readingScreen = reading.get();
+        program.presentMain(std::move(reading));
+        program.window.show();
+    }
+
+    Navigator& navigator() { return program.navigator; }
+    ToyScreen& toy(const std::string& name) { return *made.at(name); }
+
+    Log log;
+    ProgramWindow program;
+    ToyScreen* readingScreen = nullptr;
+    std::map<std::string, ToyScreen*> made;
+};
+
+// Dismissing a screen closes what it presented; a screen that presented
+// nothing is closed itself only when a presentation brought it in, never
+// because it stands on the main screen's stack.
+TEST_F(NavigatorInTheProgramsWindowTest, dismissClosesWhatAScreenPresentedElseThePresentationThatBroughtItIn) {
+    struct Case {
+        const char* what;
+        // Opens screens from the reading screen; answers the one dismissed.
+        std::function<Screen&(NavigatorInTheProgramsWindowTest&)> open;
+        bool dismissed;
+        // What is on top afterwards.
+        std::string top;
+        std::size_t presentations;
+    };
+    const std::size_t mainAlone = ProgramWindow::kMainScreenAlone;
+    const Case cases[] = {
+        {"a screen pushed onto the main screen",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().performSegue(Constants::settingsSegue, *run.readingScreen);
+             return run.toy("settings");
+         },
+         false, "settings", mainAlone},
+        {"the reading screen with a popover",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().performSegue(Constants::annotationSegue, *run.readingScreen);
+             return *run.readingScreen;
+         },
+         true, "reading", mainAlone},
+        {"the first screen of a presented navigation controller",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().performSegue(Constants::selectBookSegue, *run.readingScreen);
+             return run.toy("books");
+         },
+         true, "reading", mainAlone},
+        {"a screen pushed onto a presented navigation controller",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().performSegue(Constants::selectBookSegue, *run.readingScreen);
+             run.navigator().push(run.navigator().instantiate(SceneIds::chapterCollectionViewController),
+                                  run.toy("books"));
+             return run.toy("chapters");
+         },
+         false, "chapters", mainAlone + 1},
+        {"the navigation controller of that pushed screen",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().performSegue(Constants::selectBookSegue, *run.readingScreen);
+             run.navigator().push(run.navigator().instantiate(SceneIds::chapterCollectionViewController),
+                                  run.toy("books"));
+             return navigationControllerOrSelf(run.toy("chapters"));
+         },
+         true, "reading", mainAlone},
+        {"a screen presented over the whole window",
+         [](NavigatorInTheProgramsWindowTest& run) -> Screen& {
+             run.navigator().presentModal(run.navigator().instantiate(SceneIds::searchResultsViewController),
+                                          *run.readingScreen);
+             return run.toy("results");
+         },
+         true, "reading", mainAlone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen& dismissed = c.open(*this);
+        EXPECT_EQ(navigator().dismiss(dismissed), c.dismissed);
+        EXPECT_EQ(navigator().topScreen(), c.top == "reading" ? static_cast<Screen*>(readingScreen) : &toy(c.top));
+        EXPECT_EQ(navigator().presentationCount(), c.presentations);
+        // Back to the reading screen alone for the next case.
+        if (navigator().presentationCount() > mainAlone) {
+            navigator().dismiss(*readingScreen);
+        }
+        navigator().pop(*readingScreen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/layouts/BCListTableViewController.h"
 #include "app/screens/layouts/CommonLayoutViewController.h"
@@ -65,9 +66,8 @@ private:
 };
 
 // One run over a copy of the sample edition (WEB "C01" and BSB "C02"; a
-// third collection "C03" when a test adds it): a window whose root is a
-// navigation controller over a stand-in reading screen, with the layout
-// scenes registered.
+// third collection "C03" when a test adds it): the program's window with a
+// stand-in reading screen as the main screen, and the layout scenes.
 class LayoutFixture : public ::testing::Test {
 protected:
     static constexpr std::string_view kWeb = "World English Bible";
@@ -107,13 +107,18 @@ protected:
         scripture().loadedLibrary()->getConfig().getLayoutsConfig().getLayoutConfig(mode)->setEnabled(enabled);
     }
 
-    // The layout configuration screen pushed over the reading screen, as the
-    // slide menu's layout entry does.
+    // The layout configuration screen as the chapter page presents it (from
+    // its pane button or the slide menu's layout entry): inside a navigation
+    // controller, as a popover, told of the reading screen.
     LayoutConfigViewController& openConfiguration() {
         std::unique_ptr<screens::Screen> made = navigator().instantiate(model::Constants::layoutConfigControllerId);
         auto* config = dynamic_cast<LayoutConfigViewController*>(made.get());
         EXPECT_NE(config, nullptr);
-        navigator().push(std::move(made), reading());
+        if (config != nullptr) {
+            config->setScriptureView(&reading());
+        }
+        navigator().presentPopover(std::make_unique<screens::NavigationController>(std::move(made)), reading(),
+                                   {&reading(), {}, screens::PopoverArrow::Up});
         QCoreApplication::processEvents();
         return *config;
     }

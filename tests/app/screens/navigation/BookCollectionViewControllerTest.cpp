@@ -110,7 +110,7 @@ TEST_F(BookCollectionViewControllerTest, tappingABook_returnsItsPlaceInTheJoined
         tap(cellOf(books, c.section, c.book));
         EXPECT_EQ(calls(), Calls{c.call});
         EXPECT_TRUE(navigator().performed("unwindBook"));
-        EXPECT_EQ(navigator().presentationCount(), 0U);
+        EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
         // Dismissing again is harmless.
         ASSERT_FALSE(picker.isNull());
         picker->cancelPressed();
@@ -142,7 +142,7 @@ TEST_F(BookCollectionViewControllerTest, withTheChapterPickerAfterTheBook_theCho
     tap(*verses->cells().at(16));
     EXPECT_EQ(calls(), Calls{"selectBookAndChapter 2 3 16"});
     EXPECT_TRUE(navigator().performed("unwindBookAndChapter"));
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(BookCollectionViewControllerTest, rightToLeft_mirrorsTheGridButNotTheList_andAlignsHeadingsRight) {
@@ -202,7 +202,7 @@ TEST_F(BookCollectionViewControllerTest, cancelButton_onlyOnAPhone_closesWithout
         ASSERT_NE(cancel, nullptr);
         EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
         QTest::mouseClick(cancel, Qt::LeftButton);
-        EXPECT_EQ(navigator().presentationCount(), 0U);
+        EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
         EXPECT_TRUE(calls().empty());
     }
 }

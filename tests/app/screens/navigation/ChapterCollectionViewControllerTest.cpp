@@ -64,7 +64,7 @@ TEST_F(ChapterCollectionViewControllerTest, chapterThenVerse_returnsBothToTheRea
     EXPECT_EQ(calls(), Calls{"selectChapter 5 12"});
     EXPECT_TRUE(navigator().performed("unwindVerse"));
     EXPECT_TRUE(navigator().performed("unwindChapter"));
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(ChapterCollectionViewControllerTest, withoutTheVersePicker_aChapterReturnsAtOnce) {
@@ -88,7 +88,7 @@ TEST_F(ChapterCollectionViewControllerTest, withoutTheVersePicker_aChapterReturn
             EXPECT_TRUE(calls().empty());
         } else {
             EXPECT_EQ(calls(), Calls{"selectChapter 3 0"});
-            EXPECT_EQ(navigator().presentationCount(), 0U);
+            EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ChapterCollectionViewControllerTest, arrowItem_returnsTheFirstChapterWith
     tap(*chapters.cells().front());
     EXPECT_EQ(calls(), Calls{"selectChapter 1 0"});
     EXPECT_EQ(topPicker<VerseCollectionViewController>(), nullptr);
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(ChapterCollectionViewControllerTest, introductionButton_onlyForABookWithOne_returnsTheIntroduction) {
@@ -118,7 +118,7 @@ TEST_F(ChapterCollectionViewControllerTest, introductionButton_onlyForABookWithO
     QTest::mouseClick(&jude.introductionView()->button(), Qt::LeftButton);
     EXPECT_EQ(calls(), Calls{"selectIntroduction"});
     EXPECT_TRUE(navigator().performed("unwindIntroduction"));
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(ChapterCollectionViewControllerTest, backFromTheVersePickerThenTheIntroduction_fromTheBookPicker) {
@@ -143,7 +143,7 @@ TEST_F(ChapterCollectionViewControllerTest, backFromTheVersePickerThenTheIntrodu
     ASSERT_NE(chapters->introductionView(), nullptr);
     QTest::mouseClick(&chapters->introductionView()->button(), Qt::LeftButton);
     EXPECT_EQ(calls(), Calls{"selectBookAndIntroduction " + std::to_string(judeIndex)});
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(ChapterCollectionViewControllerTest, rightToLeft_theFirstChapterStandsAtTheRight_andReadsNormally) {
@@ -172,7 +172,7 @@ TEST_F(ChapterCollectionViewControllerTest, cancelInTheVersePicker_closesBoth_an
     auto* cancel = qobject_cast<QPushButton*>(verses->rightBarButton());
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
     EXPECT_TRUE(calls().empty());
 
     ASSERT_FALSE(picker.isNull());

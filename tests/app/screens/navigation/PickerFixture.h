@@ -30,8 +30,8 @@ namespace vellumry::navigation::testing {
 
 // One run of the application over a copy of the sample edition (WEB:
 // Genesis and Psalms in the first group; John, Romans, Revelation and the
-// glossary in the second): a window whose root is a navigation controller
-// over a stand-in reading screen, and the pickers' scenes. Tests may add
+// glossary in the second): the program's window with a stand-in reading
+// screen as the main screen, and the pickers' scenes. Tests may add
 // Jude (an introduction; chapter 1 with verses 3 to 9, chapter 2 with
 // bridged verses 1-2 to 30-31) and turn the first collection right to left
 // before they start.

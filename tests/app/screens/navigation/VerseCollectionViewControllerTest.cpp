@@ -67,7 +67,7 @@ TEST_F(VerseCollectionViewControllerTest, aVerseOrTheArrowItem_isTheSelectedVers
         tap(*verses.cells().at(arrow ? 0 : 3));
         EXPECT_EQ(verses.selectedVerse(), arrow ? 3 : 5);
         // No chapter picker below to take the return: the picker stays.
-        EXPECT_EQ(navigator().presentationCount(), 1U);
+        EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone + 1);
         navigator().dismiss(reading());
     }
 }

@@ -1,6 +1,7 @@
 // The popup of a link tapped on a chapter page: what the page hands it,
 // where it points, its Close button and size, and where the links inside
 // it go.
+#include "ProgramWindow.h"
 #include "ReadingFixture.h"
 #include "app/model/Constants.h"
 #include "app/screens/framework/NavigationController.h"
@@ -47,10 +48,6 @@ protected:
         book("JHN").setCurrentChapter(1);
         page->loadViewIfNeeded();
         fakes.loop.runPending();
-        auto root = std::make_unique<NoteReturnScreen>();
-        behind = root.get();
-        navigator.setRoot(std::move(root));
-        window.resize(1024, 768);
         window.show();
     }
 
@@ -68,6 +65,10 @@ protected:
         popup->annotationType = type;
         popup->setOpenExternal([this](const std::string& address) { opened.push_back(address); });
         AnnotationViewController& made = *popup;
+        // The screen behind stands where the main screen does.
+        if (program.main == nullptr) {
+            program.presentMain(std::move(behindToShow));
+        }
         navigator.presentPopover(std::make_unique<screens::NavigationController>(std::move(popup)), *behind, {});
         fakes.loop.runPending();
         return made;
@@ -76,17 +77,18 @@ protected:
     screens::NavigationController& stack(AnnotationViewController& popup) { return *popup.navigationController(); }
 
     std::unique_ptr<ScripturePageViewController> page;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
-    NoteReturnScreen* behind = nullptr;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
+    std::unique_ptr<NoteReturnScreen> behindToShow = std::make_unique<NoteReturnScreen>();
+    NoteReturnScreen* behind = behindToShow.get();
     std::vector<std::string> opened;
 };
 
 TEST_F(AnnotationPopupTest, aTappedFootnoteOpensThePopupWithWhatThePageDispatched) {
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::move(page)));
-    auto* shownPage = dynamic_cast<ScripturePageViewController*>(
-        dynamic_cast<screens::NavigationController*>(navigator.root())->visibleScreen());
+    program.presentMain(std::move(page));
+    auto* shownPage = dynamic_cast<ScripturePageViewController*>(program.main->visibleScreen());
     ASSERT_NE(shownPage, nullptr);
     auto& pane = dynamic_cast<platform::FakeWebView&>(*shownPage->webView());
 
@@ -142,7 +144,8 @@ TEST_F(AnnotationPopupTest, aPadShowsAPopoverFittedToItsContentAndAPhoneAPopupWi
             EXPECT_EQ(close->text().toStdString(), context.scripture().services()->texts().buttonCloseText());
             EXPECT_FALSE(close->text().isEmpty());
             QTest::mouseClick(close, Qt::LeftButton);
-            EXPECT_EQ(navigator.presentationCount(), 0U) << "Close dismisses the popup";
+            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+                << "Close dismisses the popup";
         } else {
             EXPECT_EQ(popup.preferredContentSize().height(), c.preferredHeight);
             navigator.dismiss(popup);
@@ -190,10 +193,11 @@ TEST_F(AnnotationPopupTest, linksInsideThePopupGoWhereTheirKindSays) {
         EXPECT_EQ(view.audioStops, outcome == "jump" ? 1 : 0);
         if (outcome == "jump") {
             EXPECT_FALSE(view.highlights.back());
-            EXPECT_EQ(navigator.presentationCount(), 0U) << "a jump closes the popup";
+            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+                << "a jump closes the popup";
             continue;
         }
-        ASSERT_EQ(navigator.presentationCount(), 1U);
+        ASSERT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone + 1);
         if (outcome.starts_with("nested ")) {
             ASSERT_EQ(stack(popup).screens().size(), 2U);
             auto* nested = dynamic_cast<AnnotationViewController2*>(stack(popup).visibleScreen());
@@ -222,7 +226,7 @@ TEST_F(AnnotationPopupTest, theEditLinkOfANoteGoesBackToThePageForTheNoteEditor)
         EXPECT_FALSE(popup.shouldStartLoad("A-12"));
         if (pageTakesIt) {
             EXPECT_EQ(behind->noteReturns, 1);
-            EXPECT_EQ(navigator.presentationCount(), 0U);
+            EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
         } else {
             // Until a screen behind takes the return, the popup says that
             // the note editor is missing.

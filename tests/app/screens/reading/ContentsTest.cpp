@@ -28,8 +28,8 @@ protected:
 TEST_F(ContentsTest, backStackFollowsTheScreensShown) {
     ASSERT_FALSE(ids.empty());
     const std::string& a = ids[0];
-    // An id that names no screen moves the stack all the same, with nothing to show.
-    const std::string b = "elsewhere";
+    // An id that names no screen (a fault of the contents file).
+    const std::string missing = "elsewhere";
     // Right after creation there is nothing to go back to.
     EXPECT_FALSE(contents.hasPreviousScreens());
     EXPECT_EQ(contents.showPreviousScreen(), "");
@@ -46,18 +46,20 @@ TEST_F(ContentsTest, backStackFollowsTheScreensShown) {
     const Step steps[] = {
         {"show A", [&] { return contents.showScreen(a); }, true, {}, a},
         {"show A again pushes A once", [&] { return contents.showScreen(a); }, true, {a}, a},
-        {"show B", [&] { return contents.showScreen(b); }, false, {a, a}, b},
-        {"current again", [&] { return contents.showCurrentScreen(); }, false, {a, a}, b},
-        {"back", [&] { return contents.showPreviousScreen(); }, true, {a}, a},
+        {"a missing screen changes nothing", [&] { return contents.showScreen(missing); }, false, {a}, a},
+        {"current again", [&] { return contents.showCurrentScreen(); }, true, {a}, a},
         {"back", [&] { return contents.showPreviousScreen(); }, true, {}, a},
         {"back at the root", [&] { return contents.showPreviousScreen(); }, false, {}, a},
-        {"deep, then the first screen", [&] {
-             contents.showScreen(b);
+        {"deep, then the first screen",
+         [&] {
              contents.showScreen(a);
-             contents.showScreen(b);
+             contents.showScreen(a);
+             contents.showScreen(missing);
              return contents.showFirstScreen();
          },
-         true, {}, ids[0]},
+         true,
+         {},
+         ids[0]},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -79,8 +81,12 @@ TEST_F(ContentsTest, screenIdsIgnoreLetterCaseAndUnknownIdsShowNothing) {
     EXPECT_NE(html.find("class=\"contents\""), std::string::npos);
     EXPECT_EQ(contents.showScreen(upper), html);
     EXPECT_EQ(contents.showScreen(lower), html);
+    const ALSContentsScreen* shown = contents.getContentsScreen();
+    ASSERT_NE(shown, nullptr);
+    // The screen on display stays, so that its items still lead somewhere.
     EXPECT_EQ(contents.showScreen("no such screen"), "");
-    EXPECT_EQ(contents.getContentsScreen(), nullptr);
+    EXPECT_EQ(contents.getContentsScreen(), shown);
+    EXPECT_EQ(contents.currentScreenId(), lower);
 }
 
 TEST_F(ContentsTest, theMenuCanBeSwitchedOffForTheRun) {

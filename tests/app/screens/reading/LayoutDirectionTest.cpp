@@ -3,6 +3,7 @@
 // direction again changes nothing.
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
@@ -44,7 +45,7 @@ protected:
             return std::make_unique<screens::NavigationController>(std::move(reading));
         });
         window.resize(800, 600);
-        navigator.setRoot(navigator.instantiate(screens::SceneIds::vellumryNavController));
+        navigator.presentModal(navigator.instantiate(screens::SceneIds::vellumryNavController), *program.startupScreen);
         window.show();
         settle();
     }
@@ -59,10 +60,9 @@ protected:
         }
     }
 
-    ScriptureViewController* reading() {
-        auto* navigation = dynamic_cast<screens::NavigationController*>(navigator.root());
-        return navigation != nullptr ? dynamic_cast<ScriptureViewController*>(navigation->visibleScreen()) : nullptr;
-    }
+    // The main screen's reading screen: presented over the start-up screen
+    // at first, the window's root once rebuilt.
+    ScriptureViewController* reading() { return dynamic_cast<ScriptureViewController*>(navigator.topScreen()); }
 
     services::Setting& setting() { return *context.scripture().settings().setting("app-layout-direction"); }
 
@@ -77,9 +77,10 @@ protected:
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     int made = 0;
 };
 

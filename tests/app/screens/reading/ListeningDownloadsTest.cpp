@@ -1,5 +1,6 @@
 #include "ListeningFixture.h"
 #include "LoopbackHttpServer.h"
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 
 #include "app/model/Book.h"
@@ -29,80 +30,12 @@ using namespace std::chrono_literals;
 using screens::alerts::AlertController;
 using testing::ListeningEdition;
 using testing::ListeningRun;
-
-ALCUserPreferenceSetting autoDownloadSetting(const std::string& value) {
-    ALCUserPreferenceSetting setting;
-    setting.setType(ALCUserPreferenceSettingType::LIST);
-    setting.setKey("audio-auto-download");
-    setting.setCategory("Audio");
-    setting.setTitle("Download");
-    setting.setDefaultValue(value);
-    setting.setEntries({"Prompt", "Auto", "Wi-Fi"});
-    setting.setValues({"prompt", "auto", "auto-wifi"});
-    return setting;
-}
-
-// A listening run whose reading screen stands in a window with a navigator,
-// so that the progress popover can show.
-struct ShownRun {
-    explicit ShownRun(const ListeningEdition& edition, platform::Downloader* realDownloader = nullptr,
-                      const std::string& autoDownload = "")
-        : run(edition, realDownloader) {
-        if (!autoDownload.empty()) {
-            run.prefs.setText("audio-auto-download", autoDownload);
-            run.offerSettings({autoDownloadSetting(autoDownload)});
-        }
-        screens::downloads::registerDownloadScenes(registry, run.context);
-        window.resize(1024, 768);
-        reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
-        model::BookCollection& collection = *run.context.scripture().currentBookCollection();
-        run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
-        run.prefs.setInteger(model::Constants::chapterNumberKey, 4);
-        window.show();
-        reading->loadViewIfNeeded();
-        run.settle();
-        reading->audioButtonPressed();
-    }
-
-    // The button of the shown alert with that title.
-    void tap(const std::string& title) {
-        // Once the alert has come in; its handler runs as it goes.
-        run.advance(300ms);
-        AlertController* alert = reading->shownAlert();
-        ASSERT_NE(alert, nullptr);
-        for (const auto& action : alert->actions()) {
-            if (action->title() == QString::fromStdString(title)) {
-                ASSERT_NE(action->button(), nullptr);
-                QTest::mouseClick(action->button(), Qt::LeftButton);
-                run.advance(300ms);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << title;
-    }
-
-    std::string text(const char* id) { return run.context.scripture().services()->texts().localizedString(id); }
-
-    bool promptShown() {
-        AlertController* alert = reading->shownAlert();
-        return alert != nullptr && alert->phase() != AlertController::Phase::Hidden &&
-               dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->displayTargetView()) != nullptr;
-    }
-
-    std::filesystem::path downloaded() { return run.dataFolder.path(); }
-
-    ListeningRun run;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
-    ScriptureViewController* reading = nullptr;
-};
+using testing::ShownRun;
 
 TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromTheQueuedTiming) {
     platform::QtMainLoop qtLoop;
     test::LoopbackHttpServer server;
-    platform::QtDownloader downloader{qtLoop, 2000ms};
+    platform::QtDownloader downloader{qtLoop, platform::DownloadLimits{.stallTimeout = 2000ms}};
     const std::string body = vellumry::test::readFile(std::filesystem::path(VELLUMRY_SAMPLE_ASSETS) / "JHN-003.ogg");
     server.setAnswer("/audio/JHN-004.ogg", platform::FakeDownloader::Answer{200, body, -1, false});
     ListeningEdition edition(server.address("/audio"));
@@ -154,6 +87,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     EXPECT_EQ(reading.state().queuedTiming, nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.state().downloadNeeded);
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     shown.run.advance(1000ms);
     EXPECT_FALSE(shown.promptShown());
 
@@ -235,6 +169,20 @@ TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded
     EXPECT_FALSE(shown.run.downloader.isRunning());
     EXPECT_EQ(reading.downloadPopover(), nullptr);
     EXPECT_EQ(reading.chapterNumber(), 3);
+}
+
+TEST(ListeningDownloadsTest, aDownloadAskedForOfTheEditionsOwnFileFetchesNothingAndLeavesPlayUsable) {
+    ListeningEdition edition;
+    ShownRun shown(edition, nullptr, "auto", {"JHN", 3});
+    ScriptureViewController& reading = *shown.reading;
+    reading.downloadChapterAudio(true);
+    shown.run.settle();
+    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_TRUE(shown.run.downloader.requests().empty());
+    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    reading.btnPlayPressed();
+    EXPECT_TRUE(reading.isPlaying());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "FakePageWebViews.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
+#include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/Folders.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -13,6 +15,12 @@
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/downloads/DownloadAlertViewController.h"
+#include "app/screens/downloads/DownloadScenes.h"
+#include "app/screens/framework/NavigationController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -20,14 +28,16 @@
 #include "app/services/PageScripts.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
-#include "support/TestData.h"
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
-#include "app/model/BookCollection.h"
+#include "support/TestData.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -127,10 +137,21 @@ public:
     std::filesystem::path data;
 };
 
+// The small listening edition of tests/data: Titus 1 to 3 recorded in five
+// phrases of two seconds, one per verse, and on Titus 1 the links of three
+// clips: "bell.ogg" in the edition, "lost.ogg" missing from it and "far.ogg"
+// on a download server at 127.0.0.1:9.
+struct ClipsEdition {
+    test::TemporaryFolder folder;
+    std::filesystem::path assets = test::dataPath("editions/listening");
+    std::filesystem::path data = folder.path();
+};
+
 // One run over a listening edition on the fakes: virtual time, a fake audio
 // engine whose files last ten seconds, scripted page views.
 struct ListeningRun {
-    explicit ListeningRun(const ListeningEdition& edition, platform::Downloader* realDownloader = nullptr)
+    template <typename Edition>
+    explicit ListeningRun(const Edition& edition, platform::Downloader* realDownloader = nullptr)
         : folders(edition.assets, edition.data, {}),
           context(services::AppContext::Platform{loop, prefs, fonts, audioPlayer, backgroundAudioPlayer,
                                                  realDownloader != nullptr ? *realDownloader : downloader, folders,
@@ -176,9 +197,11 @@ struct ListeningRun {
 
     // What the page was asked to do with its elements since the last call:
     // "colour 2", "clear 1", "scroll 2".
-    std::vector<std::string> pageCalls() {
+    std::vector<std::string> pageCalls() { return pageCallsOn(screen); }
+    // The same for the page that screen shows.
+    std::vector<std::string> pageCallsOn(ScriptureViewController& reading) {
         std::vector<std::string> calls;
-        platform::FakeWebView& view = pageView();
+        auto& view = dynamic_cast<platform::FakeWebView&>(*reading.currentPage()->webView());
         const std::vector<std::string>& scripts = view.scripts();
         // A new load starts the view's list afresh.
         if (mSeen[&view] > scripts.size()) {
@@ -220,6 +243,92 @@ struct ListeningRun {
 
 private:
     std::map<const platform::FakeWebView*, std::size_t> mSeen;
+};
+
+inline ALCUserPreferenceSetting autoDownloadSetting(const std::string& value) {
+    ALCUserPreferenceSetting setting;
+    setting.setType(ALCUserPreferenceSettingType::LIST);
+    setting.setKey("audio-auto-download");
+    setting.setCategory("Audio");
+    setting.setTitle("Download");
+    setting.setDefaultValue(value);
+    setting.setEntries({"Prompt", "Auto", "Wi-Fi"});
+    setting.setValues({"prompt", "auto", "auto-wifi"});
+    return setting;
+}
+
+// A listening run whose reading screen is the main screen of the program's
+// window, so that the progress popover can show.
+struct ShownRun {
+    struct Place {
+        std::string book = "JHN";
+        int chapter = 4;
+    };
+
+    template <typename Edition>
+    explicit ShownRun(const Edition& edition, platform::Downloader* realDownloader = nullptr,
+                      const std::string& autoDownload = "", const Place& place = {})
+        : run(edition, realDownloader) {
+        if (!autoDownload.empty()) {
+            run.prefs.setText("audio-auto-download", autoDownload);
+            run.offerSettings({autoDownloadSetting(autoDownload)});
+        }
+        screens::downloads::registerDownloadScenes(registry, run.context);
+        window.resize(1024, 768);
+        reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
+        model::BookCollection& collection = *run.context.scripture().currentBookCollection();
+        run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex(place.book));
+        run.prefs.setInteger(model::Constants::chapterNumberKey, place.chapter);
+        window.show();
+        reading->loadViewIfNeeded();
+        run.settle();
+        reading->audioButtonPressed();
+    }
+
+    // The button of the shown alert with that title.
+    void tap(const std::string& title) {
+        // Once the alert has come in; its handler runs as it goes.
+        run.advance(std::chrono::milliseconds(300));
+        screens::alerts::AlertController* alert = reading->shownAlert();
+        ASSERT_NE(alert, nullptr);
+        for (const auto& action : alert->actions()) {
+            if (action->title() == QString::fromStdString(title)) {
+                ASSERT_NE(action->button(), nullptr);
+                QTest::mouseClick(action->button(), Qt::LeftButton);
+                run.advance(std::chrono::milliseconds(300));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << title;
+    }
+
+    std::string text(const char* id) { return run.context.scripture().services()->texts().localizedString(id); }
+
+    bool promptShown() { return alertShown(true); }
+    // A message (an alert that is not a download prompt) shows.
+    bool messageShown() { return alertShown(false); }
+
+    bool alertShown(bool prompt) {
+        screens::alerts::AlertController* alert = reading->shownAlert();
+        return alert != nullptr && alert->phase() != screens::alerts::AlertController::Phase::Hidden &&
+               (dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->displayTargetView()) !=
+                nullptr) == prompt;
+    }
+
+    std::filesystem::path downloaded() { return run.dataFolder.path(); }
+
+    platform::FakeWebView& pageView() {
+        return dynamic_cast<platform::FakeWebView&>(*reading->currentPage()->webView());
+    }
+    std::vector<std::string> pageCalls() { return run.pageCallsOn(*reading); }
+
+    ListeningRun run;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
+    ScriptureViewController* reading = nullptr;
 };
 
 } // namespace vellumry::reading::testing

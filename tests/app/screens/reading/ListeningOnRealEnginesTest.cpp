@@ -10,6 +10,7 @@
 #include "app/platform/Folders.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/Reachability.h"
+#include "app/platform/fakes/FakeAudioOutputs.h"
 #include "app/platform/fakes/FakeAudioService.h"
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
@@ -17,6 +18,7 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "app/platform/qt/QtMainLoop.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -29,8 +31,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace vellumry::reading {
 namespace {
@@ -67,11 +72,24 @@ struct RealEngines {
         return test::runUntil([this, &verse] { return currentLabel() == verse; }, 40s);
     }
 
+    void setOutputs(const std::vector<std::string>& ids) {
+        chapterOutputs.setOutputs(ids);
+        backgroundOutputs.setOutputs(ids);
+    }
+
+    bool pageLoaded() {
+        return test::runUntil(
+            [this] { return screen.currentPage() != nullptr && screen.currentPage()->webViewLoaded; });
+    }
+
     platform::QtMainLoop loop;
     platform::MemorySettingsStore prefs{loop};
     platform::FakeFontRegistry fonts;
-    platform::QtAudioPlayer chapterPlayer{loop};
-    platform::QtAudioPlayer backgroundPlayer{loop};
+    // The machine's sound devices, as each player sees them.
+    platform::FakeAudioOutputs chapterOutputs{{"speakers"}};
+    platform::FakeAudioOutputs backgroundOutputs{{"speakers"}};
+    platform::QtAudioPlayer chapterPlayer{loop, chapterOutputs};
+    platform::QtAudioPlayer backgroundPlayer{loop, backgroundOutputs};
     platform::FakeDownloader downloader{loop};
     test::TemporaryFolder data;
     platform::Folders folders{VELLUMRY_SAMPLE_ASSETS, data.path(), {}};
@@ -86,9 +104,7 @@ struct RealEngines {
 
 TEST(ListeningOnRealEnginesTest, theHighlightedVerseFollowsTheRecordingOfJohn3) {
     RealEngines run;
-    ASSERT_TRUE(test::runUntil([&run] {
-        return run.screen.currentPage() != nullptr && run.screen.currentPage()->webViewLoaded;
-    }));
+    ASSERT_TRUE(run.pageLoaded());
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
     const std::string none = run.verseBackground("2");
     run.screen.audioButtonPressed();
@@ -112,6 +128,37 @@ TEST(ListeningOnRealEnginesTest, theHighlightedVerseFollowsTheRecordingOfJohn3) 
     EXPECT_EQ(run.verseBackground("3"), none);
     run.screen.btnPausePressed();
     EXPECT_FALSE(run.screen.isPlaying());
+}
+
+TEST(ListeningOnRealEnginesTest, aSoundDeviceThatGoesAwayPausesWithOneMessageAndPlayGoesOnWhenItIsBack) {
+    RealEngines run;
+    ASSERT_TRUE(run.pageLoaded());
+    run.screen.audioButtonPressed();
+    run.screen.btnPlayPressed();
+    ASSERT_TRUE(run.reaches("1"));
+
+    run.setOutputs({});
+    ASSERT_TRUE(test::runUntil([&run] { return run.screen.shownAlert() != nullptr; }));
+    screens::alerts::AlertController* message = run.screen.shownAlert();
+    ASSERT_TRUE(message->title().has_value());
+    EXPECT_TRUE(message->title()->contains(QStringLiteral("sound device")));
+    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    const std::int64_t stoppedAt = run.chapterPlayer.position();
+    // Paused, and told once.
+    test::runUntil([] { return false; }, 1s);
+    EXPECT_EQ(run.chapterPlayer.position(), stoppedAt);
+    EXPECT_EQ(run.screen.shownAlert(), message);
+    EXPECT_EQ(run.currentLabel(), "1");
+
+    run.setOutputs({"speakers"});
+    run.screen.btnPlayPressed();
+    EXPECT_TRUE(run.screen.isPlaying());
+    // Verse 2 begins 3.65 s into the recording.
+    ASSERT_TRUE(run.reaches("2"));
+    EXPECT_GE(run.chapterPlayer.position(), stoppedAt);
+    EXPECT_EQ(run.screen.shownAlert(), message);
+    run.screen.btnPausePressed();
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "ListeningFixture.h"
+#include "ProgramWindow.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
-#include "app/screens/reading/AudioTime.h"
+#include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/navigation/NavigationScenes.h"
+#include "app/screens/reading/AudioTime.h"
 #include "app/screens/settings/SettingDetailViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/services/Player.h"
@@ -28,6 +31,7 @@ namespace vellumry::reading {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ClipsEdition;
 using testing::ListeningEdition;
 using testing::ListeningRun;
 using Calls = std::vector<std::string>;
@@ -254,6 +258,125 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     EXPECT_FALSE(run.screen.audioButton()->isHidden());
 }
 
+// --- Roads that once left the listening stuck ---
+
+struct BookEdge {
+    const char* name;
+    int chapter;
+    std::chrono::milliseconds playedFor;
+    // Pressed after playing for that long; none: the chapter plays to its end.
+    void (ScriptureViewController::*press)();
+};
+
+void PrintTo(const BookEdge& edge, std::ostream* out) {
+    *out << edge.name;
+}
+
+class BookEdgeTest : public ::testing::TestWithParam<BookEdge> {};
+
+TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
+    const BookEdge& edge = GetParam();
+    ClipsEdition edition;
+    ListeningRun run(edition);
+    run.openAt("TIT", edge.chapter);
+    run.screen.audioButtonPressed();
+    run.screen.btnPlayPressed();
+    run.advance(edge.playedFor);
+    if (edge.press != nullptr) {
+        (run.screen.*edge.press)();
+        run.settle();
+    }
+    EXPECT_EQ(run.screen.chapterNumber(), edge.chapter);
+    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.state().downloadNeeded);
+    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay->isEnabled());
+
+    run.pageCalls();
+    run.screen.btnPlayPressed();
+    run.settle();
+    EXPECT_EQ(run.screen.shownAlert(), nullptr);
+    EXPECT_TRUE(run.screen.isPlaying());
+    run.advance(2'100ms);
+    const Calls calls = run.pageCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "colour 2"), calls.end()) << ::testing::PrintToString(calls);
+    EXPECT_EQ(currentLabel(run), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(ListeningTest, BookEdgeTest,
+                         ::testing::Values(BookEdge{"rewindAtTheBooksFirstChapter", 1, 500ms,
+                                                    &ScriptureViewController::btnRewindPressed},
+                                           BookEdge{"playedThroughTheBooksLastChapter", 3, 10'300ms, nullptr}),
+                         [](const ::testing::TestParamInfo<BookEdge>& param) { return param.param.name; });
+
+// The colour the page's scripts left on that element: "" when none or cleared.
+std::string colourLeftOn(const platform::FakeWebView& view, const std::string& label, const std::string& colour) {
+    std::string left;
+    for (const std::string& script : view.scripts()) {
+        if (script == services::colorElementScript(label, colour)) {
+            left = colour;
+        } else if (script == services::colorElementScript(label, "")) {
+            left.clear();
+        }
+    }
+    return left;
+}
+
+TEST(ListeningTest, aPageTurnedAwayFromWhilePlayingKeepsNoHighlight) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    playJohn1(run);
+    run.advance(4'100ms);
+    ASSERT_EQ(currentLabel(run), "3");
+    ScripturePageViewController* john1 = run.screen.currentPage();
+    const auto& john1View = dynamic_cast<const platform::FakeWebView&>(*john1->webView());
+    ASSERT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), run.highlightColour());
+
+    ASSERT_TRUE(run.screen.turnToNextChapter());
+    run.settle();
+    ASSERT_EQ(run.screen.chapterNumber(), 2);
+    EXPECT_FALSE(run.screen.isPlaying());
+    // The page stays beside the shown one, to be turned back to.
+    ASSERT_EQ(run.screen.pager()->pageBefore(), john1);
+    EXPECT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), "");
+
+    ASSERT_TRUE(run.screen.turnToPreviousChapter());
+    run.settle();
+    EXPECT_EQ(run.screen.currentPage(), john1);
+    EXPECT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), "");
+}
+
+TEST(ListeningTest, anOutputThatFailsPausesWithItsMessageOnceAndPlayGoesOnFromThere) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    playJohn1(run);
+    run.advance(3'100ms);
+    ASSERT_EQ(currentLabel(run), "2");
+
+    run.audioPlayer.interrupt("The sound device is gone");
+    run.settle();
+    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    screens::alerts::AlertController* message = run.screen.shownAlert();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->title(), QStringLiteral("The sound device is gone"));
+    const std::int64_t stoppedAt = run.audioPlayer.position();
+    run.advance(1'000ms);
+    EXPECT_EQ(run.audioPlayer.position(), stoppedAt);
+    // A stopped player has nothing more to tell.
+    run.audioPlayer.interrupt("again");
+    run.settle();
+    EXPECT_EQ(run.screen.shownAlert(), message);
+
+    run.screen.btnPlayPressed();
+    run.settle();
+    EXPECT_TRUE(run.screen.isPlaying());
+    run.pageCalls();
+    run.advance(1'100ms);
+    EXPECT_EQ(run.audioPlayer.position(), stoppedAt + 1'100);
+    EXPECT_EQ(run.pageCalls(), (Calls{"clear 2", "colour 3", "scroll 3"}));
+}
+
 // --- The position row ---
 
 TEST(ListeningTest, timesShowMinutesAndTwoDigitSeconds) {
@@ -331,13 +454,14 @@ TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) 
             run.offerSettings({speed});
         }
         platform::FakeUrlOpener urlOpener;
-        screens::SceneRegistry registry;
+        screens::testing::ProgramWindow program;
+        screens::SceneRegistry& registry = program.registry;
         settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
-        QStackedWidget window;
+        QStackedWidget& window = program.window;
         window.resize(1024, 768);
-        screens::Navigator navigator{window, registry};
+        screens::Navigator& navigator = program.navigator;
         auto* reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         reading->loadViewIfNeeded();
         run.settle();
 
@@ -359,14 +483,15 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
     ListeningEdition edition;
     ListeningRun run(edition);
     platform::FakeUrlOpener urlOpener;
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, run.context);
     settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(1024, 768);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* reading = new ScriptureViewController(run.context, {run.pageViews, run.animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
     model::BookCollection& collection = *run.context.scripture().currentBookCollection();
     run.prefs.setInteger(model::Constants::bookNumberKey, collection.bookIndex("JHN"));
     run.prefs.setInteger(model::Constants::chapterNumberKey, 1);

@@ -1,5 +1,6 @@
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -50,7 +51,7 @@ protected:
         registerReadingScenes(registry, context, webViews);
         window.resize(1024, 768);
         reading = new ScriptureViewController(context, {webViews, animator, &urlOpener});
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -81,9 +82,10 @@ protected:
     platform::FakeAnimator animator{fakes.loop};
     testing::FakePageWebViewFactory webViews{fakes.loop};
     platform::FakeUrlOpener urlOpener;
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = nullptr;
 };
 
@@ -201,7 +203,7 @@ TEST_F(PageLinksTest, eachKindOfLinkOnAChapterDoesItsOwnThing) {
         // A popup link waits for its tap point; each case starts afresh.
         QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(10, 10));
         navigator.clearRecords();
-        while (navigator.presentationCount() > 0) {
+        while (navigator.presentationCount() > screens::testing::ProgramWindow::kMainScreenAlone) {
             navigator.dismiss(*navigator.topScreen());
         }
         fakes.loop.advance(600ms);
@@ -231,7 +233,7 @@ TEST_F(PageLinksTest, aReferenceGoesToTheViewerWhenTheEditionSaysSo) {
     settle();
     EXPECT_EQ(shownBook(), "ROM");
     EXPECT_EQ(reading->chapterNumber(), 8);
-    EXPECT_EQ(navigator.presentationCount(), 0U);
+    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 // --- Popups and the tap point ---
@@ -241,7 +243,8 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     pane1().tapLink("F-0");
     settle();
     EXPECT_TRUE(page().webLinkOutstanding());
-    EXPECT_EQ(navigator.presentationCount(), 0U) << "the link waits for its tap point";
+    EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
+        << "the link waits for its tap point";
 
     // The tap point may come much later: the link still waits.
     fakes.loop.advance(5s);

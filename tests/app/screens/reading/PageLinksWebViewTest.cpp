@@ -1,6 +1,7 @@
 // Clicks on real pages, in the real web engine offscreen: a contents link
 // takes the reading screen to the item's reference, a footnote caller opens
 // its popup with the note's text.
+#include "ProgramWindow.h"
 #include "QtTestLoop.h"
 #include "SampleOnQtLoop.h"
 #include "WebViewClicks.h"
@@ -64,13 +65,14 @@ TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
 }
 
 TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     registerReadingScenes(registry, context, pages);
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(900, 700);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* screen = new ScriptureViewController(context, {pages, animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(screen)));
+    program.presentMain(std::unique_ptr<screens::Screen>(screen));
     window.show();
 
     screen->goToReference(ALSReference("JHN", 3, "1"), false);

@@ -4,6 +4,7 @@
 // border recoloured for the theme.
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "QuietReadingScreen.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
@@ -445,13 +446,14 @@ TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConf
     loadEdition("two");
     fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
     fakes.prefs.setInteger(model::Constants::chapterNumberKey, 3);
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     layouts::registerLayoutScenes(registry, context);
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(1024, 768);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* reading = new ScriptureViewController(context, {webViews, animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
     window.show();
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();

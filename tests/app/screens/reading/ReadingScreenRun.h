@@ -2,6 +2,7 @@
 
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
@@ -47,16 +48,15 @@ public:
     std::filesystem::path assets;
 };
 
-// The reading screen as the application shows it: the root of a navigation
-// controller in a window, on scripted page views and virtual time.
+// The reading screen as the application shows it: the first screen of the
+// main navigation controller, presented over the start-up screen of the
+// program's window, on scripted page views and virtual time.
 struct ReadingScreenRun {
     explicit ReadingScreenRun(const std::filesystem::path& assets) : fakes(assets) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
-        window.resize(1024, 768);
         reading = new ScriptureViewController(context, {webViews, animator});
-        auto root = std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading));
-        navigation = root.get();
-        navigator.setRoot(std::move(root));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
+        navigation = program.main;
     }
 
     void setFeature(const std::string& name, bool on) {
@@ -90,9 +90,10 @@ struct ReadingScreenRun {
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
     FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     screens::NavigationController* navigation = nullptr;
     ScriptureViewController* reading = nullptr;
 };

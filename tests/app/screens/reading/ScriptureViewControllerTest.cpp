@@ -1,5 +1,8 @@
+#include "app/screens/reading/ScriptureViewController.h"
+#include "BareEdition.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -14,15 +17,14 @@
 #include "app/screens/navigation/PickerCells.h"
 #include "app/screens/navigation/VerseCollectionViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
-#include "scripture/library/ALSReference.h"
-#include "common/utils/Device.h"
 #include "common/config/ALCFeatures.h"
+#include "common/utils/Device.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/history/ALSHistoryItem.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
+#include "scripture/library/ALSReference.h"
 #include "support/TestData.h"
 
 #include <QApplication>
@@ -35,10 +37,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace vellumry::reading {
 namespace {
@@ -151,6 +155,63 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_EQ(shown->chapterNumber, 1);
     EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+}
+
+// A first start without a contents menu opens on text: at the edition's start
+// reference, else at the first chapter with text of the first book that
+// loads, whether the edition counts its chapters or not.
+TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
+    using screens::testing::BareEdition;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(test::TemporaryFolder&)> edition;
+        std::string book;
+        int chapter;
+        std::string text; // of the page shown
+    };
+    std::vector<std::unique_ptr<BareEdition>> bare;
+    const auto bareEdition = [&bare](BareEdition::FirstBook firstBook) {
+        return [&bare, firstBook](test::TemporaryFolder&) {
+            bare.push_back(std::make_unique<BareEdition>(firstBook));
+            return bare.back()->assets();
+        };
+    };
+    const Case cases[] = {
+        {"no start reference, no counts", bareEdition(BareEdition::FirstBook::Sound), "GEN", 1, "In the beginning"},
+        {"first book's file missing", bareEdition(BareEdition::FirstBook::Missing), "EXO", 1, "names of the sons"},
+        {"first book without text", bareEdition(BareEdition::FirstBook::WithoutText), "EXO", 1, "names of the sons"},
+        {"start reference with a chapter",
+         [](test::TemporaryFolder& folder) {
+             const std::filesystem::path assets = services::testing::copySampleEdition(folder);
+             std::string xml = test::readFile(assets / "Config.xml");
+             for (const auto& [from, to] : {std::pair<std::string, std::string>{"value=\"JHN.1\"", "value=\"JHN.3\""},
+                                            {"<contents-filename>contents.xml</contents-filename>", ""}}) {
+                 const std::size_t at = xml.find(from);
+                 EXPECT_NE(at, std::string::npos) << from;
+                 xml.replace(at, from.size(), to);
+             }
+             std::ofstream(assets / "Config.xml", std::ios::binary | std::ios::trunc) << xml;
+             return assets;
+         },
+         "JHN", 3, "Nicodemus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryFolder folder;
+        AppRun run(c.edition(folder));
+        run.open();
+        EXPECT_FALSE(run.screen.state().displayingContents);
+        EXPECT_EQ(run.shownBook(), c.book);
+        EXPECT_EQ(run.screen.chapterNumber(), c.chapter);
+        ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->chapterNumber, c.chapter);
+        ASSERT_TRUE(shown->html());
+        EXPECT_NE(shown->html()->find(c.text), std::string::npos);
+        // The next chapter is there to turn to.
+        EXPECT_TRUE(run.screen.turnToNextChapter());
+        EXPECT_EQ(run.screen.chapterNumber(), c.chapter + 1);
+    }
 }
 
 TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
@@ -360,13 +421,14 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
                                                                             "true");
     platform::FakeAnimator animator{fakes.loop};
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, context);
-    QStackedWidget window;
+    QStackedWidget& window = program.window;
     window.resize(1024, 768);
-    screens::Navigator navigator{window, registry};
+    screens::Navigator& navigator = program.navigator;
     auto* reading = new ScriptureViewController(context, {webViews, animator});
-    navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
     window.show();
     QCoreApplication::processEvents();
 

@@ -1,5 +1,6 @@
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -35,8 +36,8 @@ namespace {
 
 using Constants = model::Constants;
 
-// The reading screen at John 3 as the root of a window, with the layout
-// scenes registered.
+// The reading screen at John 3 as the main screen of the program's window,
+// with the layout scenes registered.
 struct LayoutRun {
     LayoutRun() : assets(services::testing::copySampleEdition(folder)), fakes(assets) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
@@ -46,7 +47,7 @@ struct LayoutRun {
         navigation::registerNavigationScenes(registry, context);
         layouts::registerLayoutScenes(registry, context);
         window.resize(1024, 768);
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -65,9 +66,10 @@ struct LayoutRun {
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = new ScriptureViewController(context, {webViews, animator, nullptr});
 };
 

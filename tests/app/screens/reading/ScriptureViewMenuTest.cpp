@@ -1,5 +1,6 @@
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -9,6 +10,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
+#include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/navigation/SlideMenuCells.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
@@ -48,9 +50,10 @@ namespace {
 using Constants = model::Constants;
 using namespace std::chrono_literals;
 
-// The reading screen at John 1 as the root of a window, with the pickers and
-// settings scenes registered, and (when asked) stand-ins for the history and
-// annotation list scenes, which record the scene they stand for.
+// The reading screen at John 1 as the main screen of the program's window,
+// with the pickers, layout and settings scenes registered, and (when asked)
+// stand-ins for the history and annotation list scenes, which record the
+// scene they stand for.
 struct MenuRun {
     explicit MenuRun(bool withListScenes = false) : assets(services::testing::copySampleEdition(folder)), fakes(assets) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
@@ -58,6 +61,7 @@ struct MenuRun {
         fakes.prefs.setInteger(Constants::bookNumberKey, collection.bookIndex("JHN"));
         fakes.prefs.setInteger(Constants::chapterNumberKey, 1);
         navigation::registerNavigationScenes(registry, context);
+        layouts::registerLayoutScenes(registry, context);
         settings::registerSettingsScenes(registry, context, urlOpener, settings::AppVersion{"1.0", ""});
         if (withListScenes) {
             for (const std::string_view scene : {Constants::historyViewControllerId, Constants::annotationListViewId}) {
@@ -65,7 +69,7 @@ struct MenuRun {
             }
         }
         window.resize(1024, 768);
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -86,9 +90,10 @@ struct MenuRun {
     platform::FakeAnimator animator{fakes.loop};
     platform::FakeUrlOpener urlOpener;
     testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     ScriptureViewController* reading = new ScriptureViewController(context, {webViews, animator, &urlOpener});
 };
 
@@ -105,7 +110,7 @@ TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
         {"bookmarkListSegue", "AnnotationListView", false, "bookmark"},
         {"noteListSegue", "AnnotationListView", false, "note"},
         {"highlightListSegue", "AnnotationListView", false, "highlight"},
-        {"layoutSegue", "LayoutConfigController", true},
+        {"layoutSegue", "LayoutConfigController"},
         {"settingsSeque", "SettingsViewController"},
         {"text size2", "TextSizeViewController"},
         {"about2", "AboutViewController"},

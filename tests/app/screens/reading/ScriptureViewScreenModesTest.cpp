@@ -207,6 +207,23 @@ TEST(ScriptureViewScreenModesTest, aRotationKeepsThePagesFraction) {
     EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(0.0, 2000.0)"});
 }
 
+// The contents screen's page has none of a chapter page's scroll
+// functions: a resize asks it for none (the engine would log a script error).
+TEST(ScriptureViewScreenModesTest, aRotationOnTheContentsScreenRunsNoScrollScript) {
+    EditionCopy edition;
+    ReadingScreenRun run(edition.assets);
+    run.window.resize(1024, 768);
+    run.open();
+    ASSERT_TRUE(run.screen().state().displayingContents) << "a first start on the sample shows its contents";
+    platform::FakeWebView& view = pane1Of(run.screen());
+    run.window.resize(600, 900);
+    run.settle();
+    for (const std::string& script : view.scripts()) {
+        EXPECT_EQ(script.find("calcScroll"), std::string::npos) << script;
+    }
+    EXPECT_TRUE(scrollsTo(view).empty());
+}
+
 // --- The theme ---
 
 TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {

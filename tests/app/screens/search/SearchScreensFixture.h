@@ -2,6 +2,7 @@
 
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "ScriptedSearchRunner.h"
 #include "app/model/Book.h"
@@ -32,9 +33,9 @@
 
 namespace vellumry::search::testing {
 
-// The sample edition over a temporary folder, the reading screen at the
-// root of a navigator with the search scenes registered on a scripted
-// runner, everything on virtual time.
+// The sample edition over a temporary folder, the reading screen as the main
+// screen of the program's window with the search scenes registered on a
+// scripted runner, everything on virtual time.
 class SearchScreensFixture : public ::testing::Test {
 protected:
     SearchScreensFixture() {
@@ -69,7 +70,7 @@ protected:
         fakes.prefs.setInteger(model::Constants::chapterNumberKey, chapter);
         reading = new reading::ScriptureViewController(context, {webViews, animator});
         reading->loadViewIfNeeded();
-        navigator.setRoot(std::make_unique<screens::NavigationController>(std::unique_ptr<screens::Screen>(reading)));
+        program.presentMain(std::unique_ptr<screens::Screen>(reading));
         window.show();
         settle();
     }
@@ -116,9 +117,10 @@ protected:
     services::AppContext context{fakes.platform(), data / "Annotations"};
     platform::FakeAnimator animator{fakes.loop};
     reading::testing::FakePageWebViewFactory webViews{fakes.loop};
-    screens::SceneRegistry registry;
-    QStackedWidget window;
-    screens::Navigator navigator{window, registry};
+    screens::testing::ProgramWindow program;
+    screens::SceneRegistry& registry = program.registry;
+    QStackedWidget& window = program.window;
+    screens::Navigator& navigator = program.navigator;
     reading::ScriptureViewController* reading = nullptr;
     // Made with the first search.
     ScriptedSearchRunner* runner = nullptr;

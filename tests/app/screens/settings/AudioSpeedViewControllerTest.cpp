@@ -69,7 +69,7 @@ TEST_F(AudioSpeedViewControllerTest, withoutTheSetting_theLineSaysNormal_andACli
     AudioSpeedViewController& speed = openSpeed();
     EXPECT_EQ(speed.audioSettingLabel().text(), QStringLiteral("Playback speed: Normal"));
     QTest::mouseClick(&speed, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(navigator().presentationCount(), 0U);
+    EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
 TEST_F(AudioSpeedViewControllerTest, aClickAnywhereOnThePopover_returnsToTheReadingScreen) {
@@ -80,7 +80,7 @@ TEST_F(AudioSpeedViewControllerTest, aClickAnywhereOnThePopover_returnsToTheRead
         QWidget& target = onLabel ? static_cast<QWidget&>(speed.audioSettingLabel()) : speed;
         QTest::mouseClick(&target, Qt::LeftButton, {}, onLabel ? target.rect().center() : QPoint(1, 1));
         EXPECT_EQ(reading().calls, std::vector<std::string>{"audioSpeedStatusSelected:"});
-        EXPECT_EQ(navigator().presentationCount(), 0U);
+        EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
     }
 }
 

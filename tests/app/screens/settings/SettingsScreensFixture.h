@@ -23,9 +23,9 @@
 namespace vellumry::settings::testing {
 
 // One run of the application over a copy of the sample edition that offers
-// settings: the edition loaded and its settings built, a window whose root
-// is a navigation controller over a stand-in reading screen, and the
-// settings family's scenes. The stored values survive a new run.
+// settings: the edition loaded and its settings built, the program's window
+// with a stand-in reading screen as the main screen, and the settings
+// family's scenes. The stored values survive a new run.
 class SettingsScreensFixture : public ::testing::Test {
 protected:
     struct Run : screens::testing::StandInReadingRun<FakeReadingScreen> {

@@ -121,7 +121,7 @@ TEST_F(TextSizeViewControllerTest, aThemeButton_storesAndAppliesItsTheme_andClos
         const std::string theme = themeNames()[index];
         EXPECT_EQ(platform.prefs.text("theme"), theme);
         EXPECT_EQ(reading().calls, std::vector<std::string>{"theme " + theme});
-        EXPECT_EQ(navigator().presentationCount(), 0U);
+        EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
     }
 }
 

@@ -1,16 +1,10 @@
 #include "app/screens/shell/AppWindow.h"
 
 #include "QtTestLoop.h"
+#include "SampleEditionCopy.h"
+#include "WindowRig.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
-
-#include "FakePlatform.h"
-#include "QtTestLoop.h"
-#include "SampleEditionCopy.h"
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/fakes/FakeFontRegistry.h"
-#include "app/platform/qt/QtMainLoop.h"
-#include "app/platform/qt/QtReachability.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupViewController.h"
 #include "app/services/AppContext.h"
@@ -24,37 +18,11 @@
 
 namespace {
 
-using vellumry::shell::AppWindow;
-
-// The window over an edition, started as the program starts it.
-struct WindowRig {
-    explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()),
-          window(context) {
-        QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
-            pageShown = shown;
-            presentationsAtFinish = window.navigator().presentationCount();
-        });
-        window.show();
-    }
-
-    bool finish() {
-        return vellumry::test::runUntil([this] { return pageShown.has_value(); });
-    }
-
-    vellumry::platform::QtMainLoop loop;
-    vellumry::platform::MemorySettingsStore settings;
-    vellumry::platform::FakeFontRegistry fonts;
-    vellumry::platform::QtReachability reachability;
-    vellumry::services::testing::FakePlatformAround rest;
-    vellumry::services::AppContext context;
-    AppWindow window;
-    std::optional<bool> pageShown;
-    std::size_t presentationsAtFinish = 0;
-};
+using vellumry::shell::testing::WindowRig;
 
 TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
+    rig.show();
     EXPECT_TRUE(rig.window.startupScreen()->activityIndicatorVisible());
 
     ASSERT_TRUE(rig.finish());
@@ -97,6 +65,23 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_EQ(reading->chapterNumber(), 2);
 }
 
+// The test launch argument "TestDefaults" switches the contents menu off for
+// the run: the first start opens on the start chapter instead.
+TEST(AppWindowTest, withTheContentsMenuOffAFirstStartOpensOnTheStartChapter) {
+    WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
+    rig.context.setContentsMenuEnabled(false);
+    rig.show();
+    ASSERT_TRUE(rig.finish());
+    EXPECT_TRUE(*rig.pageShown);
+    auto* reading = qobject_cast<vellumry::reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    EXPECT_FALSE(reading->state().displayingContents);
+    auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->chapterNumber, 1);
+    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
+}
+
 struct BrokenEdition {
     const char* name;
     // Damages a copy of the sample edition.
@@ -112,6 +97,7 @@ TEST_P(AppWindowBrokenEditionTest, EndsOnTheErrorScreenWithTheReason) {
     const std::filesystem::path assets = vellumry::services::testing::copySampleEdition(temporary);
     GetParam().damage(assets);
     WindowRig rig(assets);
+    rig.show();
 
     ASSERT_TRUE(rig.finish());
     EXPECT_FALSE(*rig.pageShown);

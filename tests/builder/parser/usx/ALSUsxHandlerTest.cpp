@@ -34,6 +34,7 @@ Lines placement(const ALSUsxBook& book) {
     addPart("header", book.getHeaderParas());
     addPart("title", book.getTitleParas());
     addPart("intro", book.getIntroParas());
+    addPart("other", book.getOtherParas());
     for (const ALSUsxChapter& chapter : book.getChapters()) {
         addPart(std::to_string(chapter.getChapterNumber()), chapter.getParas());
     }
@@ -78,10 +79,10 @@ TEST(ALSUsxHandler, paragraphsArePlacedByChapterIntroductionAndMarkerRoles) {
          R"(<para style="h">Gen</para><para style="toc1">Genesis</para><para style="mt1">Genesis</para>)"
          R"(<para style="ip">About</para><chapter number="1" style="c"/><para style="p">Text</para>)",
          {"header:h|Gen", "header:toc1|Genesis", "title:mt1|Genesis", "intro:ip|About", "1:p|Text"}},
-        {"a body paragraph before the first chapter is dropped",
-         R"(<para style="p">Lost</para><para style="rem">Remark</para><para style="Ip">Capital</para>)"
-         R"(<para style="ide">UTF-8</para>)",
-         {}},
+        {"paragraphs before the first chapter without those roles are the other paragraphs",
+         R"(<para style="ide">UTF-8</para><para style="p">Kept</para><para style="rem">Remark</para>)"
+         R"(<para style="Ip">Capital</para><para style="cl">Psalm</para>)",
+         {"other:ide|UTF-8", "other:p|Kept", "other:rem|Remark", "other:Ip|Capital", "other:cl|Psalm"}},
         {"after an introduction paragraph everything before the chapter is introduction",
          R"(<para style="ip">About</para><para style="mt1">Late title</para><para style="p">Body</para>)",
          {"intro:ip|About", "intro:mt1|Late title", "intro:p|Body"}},
@@ -130,7 +131,9 @@ TEST(ALSUsxHandler, paragraphTextKeepsInlineTagsAndEveryWord) {
          "<char style=\"nd\">Lord</char>\n    <char style=\"add\">God</char>",
          R"(<char style="nd" >Lord</char> <char style="add" >God</char>)"},
         {"text before, inside and after an element without a marker is kept",
-         R"(The <wg>light <x-unknown>shines</x-unknown></wg> here<optbreak/>.)", "The light shines here."},
+         R"(The <wg>light <x-unknown>shines</x-unknown></wg> here.)", "The light shines here."},
+        {"milestones and optional breaks are rebuilt", R"(a<ms style="qt-s" who="Paul"/>b<optbreak/>c)",
+         R"(a<ms style="qt-s" who="Paul" />b<optbreak />c)"},
         {"text at the end of the paragraph is kept as it stands", "Word  \n", "Word  \n"},
         {"a nested character style", R"(<char style="wj">I am <char style="w">light</char> indeed</char>)",
          R"(<char style="wj" >I am <char style="w" >light</char> indeed</char>)"},

@@ -57,21 +57,34 @@ TEST(ALSUsxToUsfmConverter, eachRewriteTurnsItsTagsIntoMarkersAndLeavesTheRest) 
          R"(God\f + \fr 1:1 Note\f*, he)"},
         {"note, style first", &C::convertNoteTags, R"(<note style="x" caller="-" >Ref</note>)", R"(\x - Ref\x*)"},
         {"note with a category", &C::convertNoteTags, R"(<note caller="+" style="f" category="c" >N</note>)",
+         R"(\f + \cat c\cat* N\f*)"},
+        {"note without a caller gets the automatic one", &C::convertNoteTags, R"(<note style="f" >N</note>)",
          R"(\f + N\f*)"},
-        {"note without a caller stays", &C::convertNoteTags, R"(<note style="f" >N</note>)",
-         R"(<note style="f" >N</note>)"},
+        {"note without a style stays", &C::convertNoteTags, R"(<note caller="+" >N</note>)",
+         R"(<note caller="+" >N</note>)"},
+        {"character style with attributes", &C::convertCharTags,
+         R"(<char style="w" lemma="grace" strong="G5485" >grace</char>)",
+         R"(\w grace|lemma="grace" strong="G5485"\w*)"},
         {"reference", &C::convertRefTags, R"(see <ref loc="MAT 1:1" >Matthew 1:1</ref>.)",
-         "see [Matthew 1:1](MAT 1:1)."},
-        {"reference without a location stays", &C::convertRefTags, R"(<ref >Matthew</ref>)", R"(<ref >Matthew</ref>)"},
+         R"(see \ref Matthew 1:1|MAT 1:1\ref*.)"},
+        {"reference without a location", &C::convertRefTags, R"(<ref >Matthew</ref>)", R"(\ref Matthew\ref*)"},
+        {"reference the editor generated is text", &C::convertRefTags, R"(<ref loc="MAT 1:1" gen="true" >Mt 1.1</ref>)",
+         "Mt 1.1"},
+        {"milestone with attributes", &C::convertMilestoneTags, R"(<ms style="qt-s" sid="q1" who="Paul" />)",
+         R"(\qt-s |sid="q1" who="Paul"\*)"},
+        {"milestone without attributes", &C::convertMilestoneTags, R"(a<ms style="ts" />b)", R"(a\ts\*b)"},
+        {"optional break", &C::convertBreakTags, R"(a<optbreak />b)", "a//b"},
         {"verse", &C::convertVerseTags, R"(<verse number="1" style="v" />In)", "\n\\v 1 In"},
         {"verse with attributes in another order", &C::convertVerseTags,
          R"(<verse style="v" number="2" sid="GEN 1:2" />In)", "\n\\v 2 In"},
         {"verse end milestone", &C::convertVerseTags, R"(end.<verse eid="GEN 1:2" /> )", "end. "},
-        {"verse without a number stays", &C::convertVerseTags, R"(<verse style="v" />)", R"(<verse style="v" />)"},
-        {"verse with a number that is none stays", &C::convertVerseTags, R"(<verse number="x" style="v" />)",
-         R"(<verse number="x" style="v" />)"},
+        {"verse with alternate and published numbers", &C::convertVerseTags,
+         R"(<verse number="2" style="v" altnumber="3" pubnumber="2b" />In)", "\n\\v 2 \\va 3\\va* \\vp 2b\\vp* In"},
+        {"verse without a number is dropped", &C::convertVerseTags, R"(a<verse style="v" />b)", "ab"},
         {"table cells", &C::convertCellTags,
          R"(<cell style="tc1" align="start" >A</cell><cell style="tcr2" align="end" >B </cell>)", R"(\tc1 A \tcr2 B )"},
+        {"a cell spanning columns", &C::convertCellTags, R"(<cell style="th2" align="start" colspan="3" >A</cell>)",
+         R"(\th2-4 A )"},
         {"figure", &C::convertFigureTags, R"(<figure style="fig" file="a.jpg" ref="1:1" >Cap</figure>.)",
          R"(\fig Cap|src="a.jpg" ref="1:1"\fig*.)"},
     };
@@ -82,16 +95,19 @@ TEST(ALSUsxToUsfmConverter, eachRewriteTurnsItsTagsIntoMarkersAndLeavesTheRest) 
     }
 }
 
-TEST(ALSUsxToUsfmConverter, verseNumbersOfUsfmAreRewritten) {
+// Numbers that are not valid verse numbers are written as they stand, so
+// that the USFM says what the USX said; one that USFM cannot write as one
+// word is dropped. Never is a tag left in the text.
+TEST(ALSUsxToUsfmConverter, verseNumbersAreWrittenAsTheyStand) {
     const ALSUsxToUsfmConverter converter;
-    for (const std::string& number : Lines{"1", "12", "1a", "1-3", "1,3", "1a-2b", "1" + kRtlMark + "-3"}) {
+    for (const std::string& number :
+         Lines{"1", "12", "1a", "1-3", "1,3", "1a-2b", "1" + kRtlMark + "-3", "a", "1-", "-1", "2-"}) {
         SCOPED_TRACE(number);
         EXPECT_EQ(converter.convertVerseTags("<verse number=\"" + number + "\" style=\"v\" />"), "\n\\v " + number + " ");
     }
-    for (const std::string& number : Lines{"", "a", "1-", "-1", "1 2"}) {
+    for (const std::string& number : Lines{"", "1 2", "1\n"}) {
         SCOPED_TRACE(number);
-        const std::string tag = "<verse number=\"" + number + "\" style=\"v\" />";
-        EXPECT_EQ(converter.convertVerseTags(tag), tag);
+        EXPECT_EQ(converter.convertVerseTags("a<verse number=\"" + number + "\" style=\"v\" />b"), "ab");
     }
 }
 
@@ -104,12 +120,17 @@ TEST(ALSUsxToUsfmConverter, addPara_givesTheParagraphMarkerAndOneLinePerVerse) {
     };
     const std::vector<Case> cases = {
         {"plain paragraph", "s1", "The Creation", {"\\s1 The Creation"}},
-        {"paragraph beginning with a verse", "p", R"(<verse number="1" style="v" />In the beginning)",
+        {"paragraph beginning with a verse",
+         "p",
+         R"(<verse number="1" style="v" />In the beginning)",
          {"\\p ", "\\v 1 In the beginning"}},
-        {"verses inside the paragraph", "q1", R"(a <verse number="2" style="v" />b <verse number="3" style="v" />c)",
+        {"verses inside the paragraph",
+         "q1",
+         R"(a <verse number="2" style="v" />b <verse number="3" style="v" />c)",
          {"\\q1 a ", "\\v 2 b ", "\\v 3 c"}},
         {"text that starts with a verse marker", "p", "\\v 4 text", {"\\p", "\\v 4 text"}},
-        {"empty paragraph", "b", "", {}},
+        {"empty paragraph: a stanza break", "b", "", {"\\b"}},
+        {"content outside any paragraph goes on from the line before", "", R"(a<ms style="ts" />)", {"a\\ts\\*"}},
         {"paragraph that never ended", "b", std::nullopt, {}},
         {"end paragraph", "e", "The end.", {}},
         {"line break in the text", "p", "one\ntwo\n", {"\\p one", "two"}},

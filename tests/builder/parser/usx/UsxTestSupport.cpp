@@ -100,17 +100,21 @@ protected:
 };
 
 // The verse text of USFM content: notes and figures counted and taken out,
-// links reduced to their text, markers removed (with the blank that ends an
-// opening marker).
+// milestones, attributes and optional breaks taken out, markers removed
+// (with the blank that ends an opening marker).
 void takeUsfm(std::string_view content, VerseText& verse) {
     static const Regex notes(R"(\\(f|x) .*?\\\1\*)");
     static const Regex figures(R"(\\fig .*?\\fig\*)");
-    static const Regex links(R"(\[([^\]]*)\]\([^)]*\))");
+    static const Regex milestones(R"(\\[a-z0-9-]+ ?(\|[^\\]*)?\\\*)");
+    static const Regex attributes(R"(\|[^\\]*(?=\\\+?[a-z0-9-]+\*))");
+    static const Regex breaks("//");
     static const Regex markers(R"(\\\+?[a-z0-9-]+(\*| ?))");
     verse.notes += static_cast<int>(notes.findAll(content).size());
     std::string text = notes.replaceAllLiteral(content, "");
     text = figures.replaceAllLiteral(text, "");
-    text = links.replaceAll(text, "$1");
+    text = milestones.replaceAllLiteral(text, "");
+    text = attributes.replaceAllLiteral(text, "");
+    text = breaks.replaceAllLiteral(text, "");
     verse.words += " " + markers.replaceAllLiteral(text, "");
 }
 

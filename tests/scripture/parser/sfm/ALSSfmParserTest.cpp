@@ -45,11 +45,11 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         {"\\c 3  ", "c", "3", ""},
         {"\\c", "c", "", ""},
         {"\\page 2 rest", "page", "2", "rest"},
-        {"\\vp 5", "", "", "\\vp 5"},           // inline: goes on with the line before
+        {"\\vp 5", "", "", "\\vp 5"}, // inline: goes on with the line before
         {"\\f + \\ft note\\f*", "", "", "\\f + \\ft note\\f*"},
-        {"\\zz* text", "", "", "\\zz* text"},  // an end marker continues too
-        {"\\zz text", "zz", "", "text"},       // unknown, not inline
-        {"\\p\ttab", "p\ttab", "", ""},        // a tab does not separate
+        {"\\zz* text", "", "", "\\zz* text"}, // an end marker continues too
+        {"\\zz text", "zz", "", "text"},      // unknown, not inline
+        {"\\p\ttab", "p\ttab", "", ""},       // a tab does not separate
         {"plain text", "", "", "plain text"},
         {" \\p", "", "", " \\p"},
         {"\\ text", "", "", "text"},
@@ -62,7 +62,10 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         // So do they when their attributes follow the name with no blank.
         {"\\zaln-s|x-strong=\"G1\" x-lemma=\"a\"", "", "", "\\zaln-s|x-strong=\"G1\" x-lemma=\"a\""},
         {"\\zaln-s|x-strong=\"G1\"", "", "", "\\zaln-s|x-strong=\"G1\""},
-        {"\\p|x text", "p|x", "", "text"},  // a paragraph marker stays an element
+        {"\\p|x text", "p|x", "", "text"}, // a paragraph marker stays an element
+        // A milestone the table does not know is one all the same.
+        {"\\k-e\\*,", "", "", "\\k-e\\*,"},
+        {"\\k-s |key=\"x\"\\* word", "", "", "\\k-s |key=\"x\"\\* word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -344,7 +347,7 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
         described.push_back(problem.describe());
     }
     EXPECT_EQ(described, (std::vector<std::string>{
-                             "1: text before the first marker is dropped",
+                             "1: text before the first marker is dropped: \"stray text\"",
                              "3: unknown marker \\zzz",
                              "4: chapter number 123456 is beyond 99999; its text goes into chapter 1",
                              "5: unknown marker \\yy",

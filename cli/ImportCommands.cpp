@@ -1,0 +1,255 @@
+#include "ImportCommands.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+#include "CommandSupport.h"
+#include "OutputFile.h"
+#include "builder/docx/DocxImporter.h"
+#include "builder/parser/usx/ALSUsxBook.h"
+#include "builder/parser/usx/ALSUsxParser.h"
+#include "builder/parser/usx/ALSUsxToUsfmConverter.h"
+#include "common/utils/AtomicFile.h"
+#include "common/utils/TextCompare.h"
+#include "scripture/library/ALSElements.h"
+#include "scripture/misc/ALSBookCodes.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+
+namespace vellumry::cli {
+
+namespace {
+
+const ALSMarkers& usfmMarkers() {
+    static const ALSMarkers markers = [] {
+        ALSMarkers table;
+        table.addDefaultUsfmMarkers();
+        return table;
+    }();
+    return markers;
+}
+
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string asciiUpper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return text;
+}
+
+// Letters and digits only, in small letters: "1 John" and "1-john" are "1john".
+std::string nameKey(std::string_view name) {
+    std::string key;
+    for (const char c : name) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            key += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            key += char(c - 'A' + 'a');
+        }
+    }
+    return key;
+}
+
+// The book a document's file name names: its code at the start ("JHN.docx",
+// "jhn-draft.docx"), after a number ("43-JHN.docx"), or the book's English
+// name ("john.docx", "1-john.docx").
+std::optional<std::string> bookCodeOfFileName(const std::filesystem::path& file) {
+    const std::string stem = asciiUpper(file.stem().string());
+    const auto codeAt = [&stem](std::size_t at) -> std::optional<std::string> {
+        if (at + 3 > stem.size() || (at + 3 < stem.size() && stem[at + 3] >= 'A' && stem[at + 3] <= 'Z')) {
+            return std::nullopt;
+        }
+        const std::string code = stem.substr(at, 3);
+        return ALSBookCodes::isRecognisedBookId(code) ? std::optional<std::string>(code) : std::nullopt;
+    };
+    if (auto code = codeAt(0)) {
+        return code;
+    }
+    const std::size_t afterNumber = stem.find_first_not_of("0123456789-_ .");
+    if (afterNumber != std::string::npos && afterNumber > 0) {
+        if (auto code = codeAt(afterNumber)) {
+            return code;
+        }
+    }
+    const std::string key = nameKey(file.stem().string());
+    for (const std::string& code : ALSBookCodes::getRecognisedBookCodes()) {
+        const std::string name = nameKey(ALSBookCodes::getEnglishBookNameFromBookCode(code));
+        if (!name.empty() && name == key) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> bookCodeFor(const CommandLine& commandLine, std::ostream& err) {
+    if (!commandLine.book.empty()) {
+        const std::string code = asciiUpper(commandLine.book);
+        if (!ALSBookCodes::isRecognisedBookId(code)) {
+            err << commandLine.book << " is not a book code (JHN is John, for example).\n";
+            return std::nullopt;
+        }
+        return code;
+    }
+    std::optional<std::string> code = bookCodeOfFileName(commandLine.input);
+    if (!code) {
+        err << "The book's code cannot be told from the name " << commandLine.input.filename().string()
+            << ": give it with --book CODE, for example --book JHN.\n";
+    }
+    return code;
+}
+
+bool hasUsxExtension(const std::filesystem::path& path) {
+    return equalsIgnoreCase(path.extension().string(), ".usx");
+}
+
+std::vector<std::filesystem::path> usxFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (hasUsxExtension(entry.path()) && entry.is_regular_file(error)) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text.append(line).append("\n");
+    }
+    return text;
+}
+
+// Converts one book; false after saying on `err` why it could not be.
+// Adds what USFM could not hold to `leftOut`, each said on `err`.
+bool convertUsxBook(const std::filesystem::path& file, const std::filesystem::path& outputFolder,
+                    const ALSUsxToUsfmConverter& converter, std::size_t& leftOut, std::ostream& err) {
+    auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
+    if (!*in) {
+        err << file.string() << ": the file cannot be read.\n";
+        return false;
+    }
+    ALSUsxBook book;
+    ALSUsxParser parser;
+    parser.setBook(&book);
+    parser.setMarkers(&usfmMarkers());
+    parser.setInputStream(std::move(in));
+    if (!parser.parse()) {
+        err << file.string() << ": " << parser.getErrorMessage().value_or("the file cannot be read") << "\n";
+        return false;
+    }
+    for (Result warning : book.getWarnings()) {
+        warning.file = file.string();
+        err << warning.describe() << "\n";
+    }
+    leftOut += book.getWarnings().size();
+    const std::optional<OutputFile> output = checkOutputFile(outputFolder / (file.stem().string() + ".usfm"), err);
+    if (!output) {
+        return false;
+    }
+    if (const Result written = writeFileAtomically(output->path, joinLines(converter.getUsfmFromUsxBook(book)));
+        !written) {
+        err << written.describe() << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int runImportUsx(const CommandLine& commandLine, std::ostream& err) {
+    const std::filesystem::path& folder = commandLine.input;
+    if (!isFolder(folder)) {
+        err << folder.string() << " is not a folder.\n";
+        return kExitProblems;
+    }
+    const std::vector<std::filesystem::path> files = usxFilesIn(folder);
+    if (files.empty()) {
+        err << "There is no .usx file in " << folder.string() << ".\n";
+        return kExitProblems;
+    }
+    const std::filesystem::path& outputFolder = *commandLine.output;
+    if (!prepareOutputFolder(outputFolder, err)) {
+        return kExitProblems;
+    }
+    const ALSUsxToUsfmConverter converter;
+    std::size_t failures = 0;
+    std::size_t leftOut = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::filesystem::path& file = files[i];
+        err << "Converting " << file.filename().string() << " (" << i + 1 << " of " << files.size() << ").\n"
+            << std::flush;
+        if (!convertUsxBook(file, outputFolder, converter, leftOut, err)) {
+            ++failures;
+        }
+    }
+    if (failures > 0) {
+        err << failures << " of " << files.size() << " books could not be converted.\n";
+        return kExitProblems;
+    }
+    err << "Converted " << files.size() << (files.size() == 1 ? " book" : " books") << " into "
+        << outputFolder.string();
+    if (leftOut > 0) {
+        err << "; " << leftOut << (leftOut == 1 ? " thing" : " things")
+            << " that USFM cannot hold were left out, as said above.\n";
+        return kExitLeftOut;
+    }
+    err << ".\n";
+    return kExitOk;
+}
+
+int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> code = bookCodeFor(commandLine, err);
+    if (!code) {
+        return kExitProblems;
+    }
+    const std::optional<OutputFile> output = checkOutputFile(*commandLine.output, err);
+    if (!output) {
+        return kExitProblems;
+    }
+    ALSElements elements;
+    DocxImporter importer;
+    importer.setProgress([&err](std::string_view sentence) { err << sentence << ".\n" << std::flush; });
+    if (!importer.importBook(commandLine.input, elements, &usfmMarkers())) {
+        err << "The document cannot be imported: " << importer.getErrorMessage() << "\n";
+        return kExitProblems;
+    }
+
+    // Line by line, so that the book is not held a second time as text.
+    AtomicFileWriter file(output->path);
+    if (!output->standardOutput) {
+        if (const Result opened = file.open(); !opened) {
+            err << "The book cannot be written: " << opened.describe() << ".\n";
+            return kExitProblems;
+        }
+    }
+    const auto write = [&](std::string_view text) {
+        if (output->standardOutput) {
+            out << text;
+        } else {
+            file.write(text);
+        }
+    };
+    write("\\id " + *code + "\n");
+    for (const ALSElement& element : elements) {
+        write(element.getAsString());
+        write("\n");
+    }
+    if (output->standardOutput) {
+        out.flush();
+        return out ? kExitOk : kExitProblems;
+    }
+    if (const Result written = file.commit(); !written) {
+        err << "The book cannot be written: " << written.describe() << ".\n";
+        return kExitProblems;
+    }
+    err << "Wrote " << commandLine.output->string() << ".\n";
+    return kExitOk;
+}
+
+} // namespace vellumry::cli

@@ -1,0 +1,146 @@
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
+
+namespace vellumry::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// As the kernel does: more links than this in a row are taken as a loop.
+constexpr int kMaxLinks = 40;
+
+std::string describeType(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a FIFO";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::socket:
+        return "a socket";
+    default:
+        return "not a regular file";
+    }
+}
+
+// The file that `path` names once its symbolic links are followed, whether
+// or not that file exists; none for a loop of links.
+std::optional<fs::path> followLinks(fs::path path) {
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code error;
+        if (fs::symlink_status(path, error).type() != fs::file_type::symlink) {
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return path;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// Whether the program may make files in the folder; says why not on `err`.
+bool canWriteIn(const fs::path& folder, const std::string& what, std::ostream& err) {
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        err << what << ": " << std::strerror(errno) << "; nothing was written.\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<OutputFile> checkOutputFile(const fs::path& given, std::ostream& err) {
+    if (given == "-") {
+        return OutputFile{true, {}};
+    }
+    const std::optional<fs::path> file = followLinks(given);
+    const std::string named =
+        "The output " + given.string() + (file && *file != given ? " (a link to " + file->string() + ")" : "");
+    if (!file) {
+        err << named << " is a loop of symbolic links; nothing was written.\n";
+        return std::nullopt;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(*file, error);
+    if (status.type() != fs::file_type::regular && status.type() != fs::file_type::not_found) {
+        if (status.type() == fs::file_type::none || status.type() == fs::file_type::unknown) {
+            err << named << " cannot be reached: " << error.message() << "; nothing was written.\n";
+        } else {
+            err << named << " is " << describeType(status.type())
+                << ", not a file that can be replaced; nothing was written.\n";
+        }
+        return std::nullopt;
+    }
+    const fs::path folder = file->has_parent_path() ? file->parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error)) {
+        err << "The folder " << folder.string() << " for the output " << given.string()
+            << " does not exist; nothing was written.\n";
+        return std::nullopt;
+    }
+    if (!canWriteIn(folder,
+                    "The folder " + folder.string() + " for the output " + given.string() + " cannot be written in",
+                    err)) {
+        return std::nullopt;
+    }
+    return OutputFile{false, *file};
+}
+
+bool prepareOutputFolder(const fs::path& folder, std::ostream& err) {
+    if (folder == "-") {
+        err << "This command writes a folder of files, which standard output cannot take; give a folder.\n";
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        err << "The output " << folder.string() << " is not a folder; nothing was written.\n";
+        return false;
+    }
+    fs::create_directories(folder, error);
+    if (!fs::is_directory(folder, error)) {
+        err << "The folder " << folder.string() << " cannot be made: " << error.message() << ".\n";
+        return false;
+    }
+    return canWriteIn(folder, "The folder " + folder.string() + " cannot be written in", err);
+}
+
+Result writeOutput(const OutputFile& output, std::ostream& out, const std::function<Result(const fs::path&)>& write) {
+    if (!output.standardOutput) {
+        return write(output.path);
+    }
+    // Formats that are written whole (a ZIP archive) go through a file of
+    // their own in a private temporary folder.
+    std::string pattern = (fs::temp_directory_path() / "vellumry-cli-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return Result::failed("standard output", std::string("no temporary folder: ") + std::strerror(errno));
+    }
+    const fs::path folder = pattern;
+    Result result = write(folder / "output");
+    if (result) {
+        std::ifstream bytes(folder / "output", std::ios::binary);
+        if (bytes.peek() != std::ifstream::traits_type::eof()) {
+            out << bytes.rdbuf();
+        }
+        out.flush();
+        if (!out) {
+            result = Result::failed("standard output", "cannot be written");
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    return result;
+}
+
+} // namespace vellumry::cli

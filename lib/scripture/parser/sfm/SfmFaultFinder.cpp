@@ -1,0 +1,328 @@
+#include "scripture/parser/sfm/SfmFaultFinder.h"
+
+#include "common/utils/ALCStringUtils.h"
+#include "scripture/library/ChapterVerseNumbers.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmProblemText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace vellumry {
+
+namespace {
+
+using Type = ALSSfmMarkerType;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The leading digits of the text read as a number; none without digits or
+// beyond the largest number the reader takes. Read by hand: every verse
+// goes through here.
+std::optional<int32_t> leadingNumber(std::string_view text) {
+    int64_t number = 0;
+    std::size_t end = 0;
+    for (; end < text.size() && isDigit(text[end]); ++end) {
+        number = std::min<int64_t>(number * 10 + (text[end] - '0'), int64_t{kMaxChapterOrVerseNumber} + 1);
+    }
+    if (end == 0 || number > kMaxChapterOrVerseNumber) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(number);
+}
+
+// Where the second number of a verse range "5-7" (or "5–7") starts; npos
+// for a single verse.
+std::size_t rangeEndStart(std::string_view index) {
+    for (std::size_t at = 0; at < index.size(); ++at) {
+        if (index[at] == '-') {
+            return at + 1;
+        }
+        if (index.substr(at).starts_with("\u2013")) {
+            return at + 3;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Text the reader keeps as a body element: paragraphs, verses, poetry and
+// the like, as opposed to headers, titles, headings, comments and the
+// introduction.
+bool isBodyText(std::string_view marker, SfmMarkerTypeSet types) {
+    const bool introduction = marker.starts_with('i') && !types.contains(Type::ID);
+    return !introduction && !types.contains(Type::SECTION_HEADING) && !types.contains(Type::COMMENT) &&
+           !types.contains(Type::ID) && !types.contains(Type::BOOK_HEADER) && !types.contains(Type::MAJOR_TITLE) &&
+           !types.contains(Type::STORY) && !types.contains(Type::CHAPTER_NUMBER) &&
+           !types.contains(Type::CHAPTER_CHARACTER);
+}
+
+std::string range(int32_t from, int32_t to) {
+    return from == to ? std::to_string(from) : std::to_string(from) + " to " + std::to_string(to);
+}
+
+} // namespace
+
+SfmFaultFinder::SfmFaultFinder(const ALSMarkers& markers, std::string_view bookId,
+                               std::vector<SfmReadProblem>& problems)
+    : mMarkers(markers), mBookId(bookId), mProblems(problems) {}
+
+void SfmFaultFinder::record(std::size_t line, std::string what) {
+    mProblems.push_back(Result::problem(line, std::move(what)));
+}
+
+bool SfmFaultFinder::isKnown(std::string_view name) const {
+    // The chapter label is written by name, and "p_" paragraphs are the
+    // edition's own paragraph styles.
+    return mMarkers.hasMarker(name) || name == "cl" || name.starts_with("p_");
+}
+
+// Character styles run to their own end marker; note parts ("\ft", "\xo"),
+// table cells and milestones end by themselves.
+bool SfmFaultFinder::needsClosing(std::string_view name) const {
+    const ALSMarker* definition = mMarkers.getFromName(name);
+    if (!ALSMarker::isInline(definition)) {
+        return false;
+    }
+    const SfmMarkerTypeSet types = definition->getMarkerTypes();
+    if (types.contains(Type::TABLE) || types.contains(Type::FOOTNOTE) || types.contains(Type::CROSS_REF) ||
+        types.contains(Type::INVISIBLE)) {
+        return false;
+    }
+    return types.contains(Type::SPECIAL_TEXT) || types.contains(Type::CHARACTER_STYLING) ||
+           types.contains(Type::GLOSSARY) || types.contains(Type::ILLUSTRATION) || types.contains(Type::REFERENCE);
+}
+
+bool SfmFaultFinder::insideNote() const {
+    return std::any_of(mOpen.begin(), mOpen.end(), [](const OpenSpan& span) { return span.note; });
+}
+
+void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
+    mLine = lineNumber;
+    if (!line.isContinuation()) {
+        readMarker(line);
+    } else if (mBodyBeforeChapter && ALCStringUtils::isNotBlank(line.content) && !mTextBeforeChapterLine) {
+        mTextBeforeChapterLine = mLine;
+    }
+    if (line.marker != "c" && line.marker != "id" && line.content.find('\\') != std::string_view::npos) {
+        readInline(line.content);
+    }
+}
+
+void SfmFaultFinder::readMarker(const SfmLineParts& line) {
+    const std::string_view marker = line.marker;
+    if (marker.ends_with('*')) {
+        // "\f*" alone on its line ends what the line before opened.
+        const std::string_view name = sfmMarkerName(marker.substr(0, marker.size() - 1));
+        if (!isKnown(name)) {
+            record(mLine, "unknown marker \\" + std::string(name) + "*");
+        } else {
+            close(name);
+        }
+        return;
+    }
+    const std::string_view name = sfmMarkerName(marker);
+    const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
+    // The line's own definition spares a look-up for nearly every line.
+    if (line.definition == nullptr && !isKnown(name)) {
+        record(mLine, "unknown marker \\" + std::string(name));
+    }
+    // A comment, a published chapter character or a picture line leaves the
+    // element before it open.
+    if (types.contains(Type::COMMENT) || marker == "cp" || types.contains(Type::STORY)) {
+        return;
+    }
+    endElement(name);
+    mBodyBeforeChapter = false;
+    if (marker == "id") {
+        const std::string_view code = line.content.substr(0, line.content.find(' '));
+        if (ALCStringUtils::isNotBlank(mBookId) && ALCStringUtils::isNotBlank(code) && code != mBookId) {
+            record(mLine, "the file is for book " + std::string(code) + " but is read as " + mBookId);
+        } else if (mBookId.empty()) {
+            mBookId = code;
+        }
+        mSawId = true;
+    } else if (marker == "c") {
+        readChapter(line.index);
+        if (ALCStringUtils::isNotBlank(line.content)) {
+            record(mLine, "text after \\c " + std::string(line.index) + " is dropped: " + quotedExcerpt(line.content));
+        }
+    } else if (line.definition != nullptr && !mSawChapter && isBodyText(marker, types)) {
+        mBodyBeforeChapter = true;
+        if (types.contains(Type::VERSE_NUMBER) || ALCStringUtils::isNotBlank(line.content)) {
+            mTextBeforeChapterLine = mTextBeforeChapterLine.value_or(mLine);
+        }
+    }
+    if (types.contains(Type::VERSE_NUMBER)) {
+        readVerse(line.index);
+    }
+}
+
+void SfmFaultFinder::readChapter(std::string_view index) {
+    if (!mSawChapter && mTextBeforeChapterLine) {
+        record(*mTextBeforeChapterLine, "text before the first chapter marker goes into chapter 1");
+    }
+    mSawChapter = true;
+    mVerseLines.clear();
+    mLastVerse = 0;
+    const std::string digits = ALCStringUtils::getFirstDigits(index);
+    if (digits.empty()) {
+        record(mLine, "chapter marker \\c without a number");
+        return;
+    }
+    const std::optional<int32_t> number = readBoundedChapterOrVerseNumber(digits);
+    if (!number) {
+        record(mLine, "chapter number " + std::string(index) + " is beyond " +
+                          std::to_string(kMaxChapterOrVerseNumber) + "; its text goes into chapter 1");
+        return;
+    }
+    if (*number == 0) {
+        record(mLine, "chapter number 0 is not a chapter; its text goes into chapter 1");
+        return;
+    }
+    if (const auto first = mChapterLines.find(*number); first != mChapterLines.end()) {
+        record(mLine,
+               "chapter " + std::to_string(*number) + " appears again; first at line " + std::to_string(first->second));
+    } else {
+        if (*number < mHighestChapter) {
+            record(mLine,
+                   "chapter " + std::to_string(*number) + " comes after chapter " + std::to_string(mHighestChapter));
+        }
+        mChapterLines.emplace(*number, mLine);
+    }
+    mHighestChapter = std::max(mHighestChapter, *number);
+}
+
+void SfmFaultFinder::readVerse(std::string_view index) {
+    if (index.empty()) {
+        record(mLine, "verse marker \\v without a number");
+        return;
+    }
+    const std::optional<int32_t> from = leadingNumber(index);
+    if (!from) {
+        record(mLine, "verse number " + std::string(index) +
+                          (isDigit(index.front()) ? " is beyond " + std::to_string(kMaxChapterOrVerseNumber)
+                                                  : std::string(" is not a number")));
+        return;
+    }
+    int32_t to = *from;
+    if (const std::size_t end = rangeEndStart(index); end != std::string_view::npos) {
+        const std::optional<int32_t> last = leadingNumber(index.substr(end));
+        if (last && *last < *from) {
+            record(mLine, "verse range " + std::string(index) + " runs backwards");
+        } else if (last) {
+            to = *last;
+        }
+    }
+    const auto first = static_cast<std::size_t>(*from);
+    if (first < mVerseLines.size() && mVerseLines[first] != 0) {
+        record(mLine, "verse " + std::to_string(*from) + " appears again; first at line " +
+                          std::to_string(mVerseLines[first]));
+    } else if (*from <= mLastVerse) {
+        record(mLine, "verse " + std::string(index) + " comes after verse " + std::to_string(mLastVerse));
+    }
+    const auto last = static_cast<std::size_t>(to);
+    if (last >= mVerseLines.size()) {
+        mVerseLines.resize(last + 1, 0);
+    }
+    std::fill(mVerseLines.begin() + static_cast<std::ptrdiff_t>(first),
+              mVerseLines.begin() + static_cast<std::ptrdiff_t>(last) + 1, mLine);
+    mLastVerse = std::max(mLastVerse, to);
+}
+
+void SfmFaultFinder::readInline(std::string_view content) {
+    tokenizeSfmInline(content, mTokens);
+    // One report of each unknown marker on a line.
+    std::vector<std::string_view> reported;
+    for (const SfmInlineToken& token : mTokens) {
+        if (token.kind == SfmInlineToken::Kind::Text) {
+            continue;
+        }
+        if (!token.name.empty() && !isKnown(token.name)) {
+            if (std::find(reported.begin(), reported.end(), token.name) == reported.end()) {
+                reported.push_back(token.name);
+                record(mLine, "unknown marker \\" + std::string(token.name));
+            }
+            continue;
+        }
+        if (token.kind == SfmInlineToken::Kind::Open) {
+            open(token);
+        } else if (token.kind == SfmInlineToken::Kind::Close) {
+            close(token.name);
+        }
+    }
+}
+
+void SfmFaultFinder::open(const SfmInlineToken& token) {
+    if (isSfmNoteName(token.name)) {
+        mOpen.push_back({std::string(token.name), mLine, true});
+    } else if (needsClosing(token.name)) {
+        mOpen.push_back({(token.nested ? "+" : "") + std::string(token.name), mLine, false});
+    }
+}
+
+void SfmFaultFinder::close(std::string_view name) {
+    for (std::size_t i = mOpen.size(); i > 0; --i) {
+        const OpenSpan& span = mOpen[i - 1];
+        const std::string_view spanName =
+            span.name.starts_with('+') ? std::string_view(span.name).substr(1) : std::string_view(span.name);
+        if (spanName != name) {
+            continue;
+        }
+        // Spans opened inside this one end with it, closed or not.
+        for (std::size_t inner = i; inner < mOpen.size(); ++inner) {
+            reportUnclosed(mOpen[inner], {});
+        }
+        mOpen.resize(i - 1);
+        return;
+    }
+    if (isSfmNoteName(name)) {
+        record(mLine, "\\" + std::string(name) + "* closes no note");
+        return;
+    }
+    const SfmMarkerTypeSet types = mMarkers.getMarkerTypes(name);
+    const bool notePart = types.contains(Type::FOOTNOTE) || types.contains(Type::CROSS_REF);
+    if (needsClosing(name) || (notePart && !insideNote())) {
+        record(mLine, "\\" + std::string(name) + "* closes nothing");
+    }
+}
+
+void SfmFaultFinder::reportUnclosed(const OpenSpan& span, std::string_view before) {
+    if (!span.note) {
+        record(span.line, "\\" + span.name + " is not closed");
+    } else if (before.empty()) {
+        record(span.line, "note \\" + span.name + " is cut off by the end of the file");
+    } else {
+        record(span.line, "note \\" + span.name + " is not closed before the next \\" + std::string(before));
+    }
+}
+
+void SfmFaultFinder::endElement(std::string_view before) {
+    for (const OpenSpan& span : mOpen) {
+        reportUnclosed(span, before);
+    }
+    mOpen.clear();
+}
+
+void SfmFaultFinder::finish() {
+    endElement({});
+    if (!mSawId) {
+        record(1, "the file has no \\id line");
+    }
+    // Gaps in the chapter numbers, each named at the chapter after it. A book
+    // may start after chapter 1: Greek Esther goes on from chapter 10, the
+    // Letter of Jeremiah is chapter 6 of Baruch.
+    const std::map<int32_t, std::size_t> chapters(mChapterLines.begin(), mChapterLines.end());
+    int32_t expected = chapters.empty() ? 1 : chapters.begin()->first;
+    for (const auto& [number, line] : chapters) {
+        if (number > expected) {
+            record(line, std::string(number - 1 > expected ? "chapters " : "chapter ") + range(expected, number - 1) +
+                             (number - 1 > expected ? " are missing" : " is missing"));
+        }
+        expected = number + 1;
+    }
+}
+
+} // namespace vellumry

@@ -1,0 +1,42 @@
+#include "scripture/parser/sfm/SfmProblemText.h"
+
+#include "common/utils/TextHelpers.h"
+#include "common/utils/Utf8.h"
+
+#include <cstddef>
+
+namespace vellumry {
+
+namespace {
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+} // namespace
+
+std::string_view sfmMarkerName(std::string_view marker) {
+    std::size_t end = 0;
+    while (end < marker.size() && isNameCharacter(marker[end])) {
+        ++end;
+    }
+    return end == 0 ? marker : marker.substr(0, end);
+}
+
+std::string quotedExcerpt(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    const std::string_view trimmed = text::trimBlanks(text);
+    std::size_t end = 0;
+    std::size_t characters = 0;
+    while (end < trimmed.size() && characters < kLongest) {
+        utf8::next(trimmed, end);
+        ++characters;
+    }
+    std::string quoted = "\"" + std::string(trimmed.substr(0, end));
+    if (end < trimmed.size()) {
+        quoted += "...";
+    }
+    return quoted + "\"";
+}
+
+} // namespace vellumry

@@ -1,0 +1,133 @@
+#include "app/platform/qt/SingleInstance.h"
+#include "QtTestLoop.h"
+#include "common/utils/Log.h"
+#include "support/TestData.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vellumry::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Claim = SingleInstance::Claim;
+
+// Short: a run that does not answer is given up quickly.
+constexpr std::chrono::milliseconds kAnswerTimeout = 300ms;
+
+// Hands the arguments over and runs the loop until the answer.
+std::optional<bool> handOver(SingleInstance& later, const std::vector<std::string>& arguments) {
+    std::optional<bool> taken;
+    later.handOver(arguments, [&taken](bool handed) { taken = handed; });
+    test::runUntil([&taken] { return taken.has_value(); });
+    return taken;
+}
+
+// The id of a process that has ended.
+qint64 endedProcessId() {
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+class SingleInstanceTest : public testing::Test {
+protected:
+    std::filesystem::path data() const { return folder.path() / "data"; }
+
+    test::TemporaryFolder folder;
+    log::Capture capture;
+};
+
+TEST_F(SingleInstanceTest, laterRunHandsItsArgumentsToTheWriterAndEnds) {
+    SingleInstance first(data(), kAnswerTimeout);
+    std::vector<QStringList> received;
+    QObject::connect(&first, &SingleInstance::argumentsReceived,
+                     [&received](const QStringList& arguments) { received.push_back(arguments); });
+    ASSERT_EQ(first.claim({"vellumry"}, true), Claim::Writer);
+
+    SingleInstance later(data(), kAnswerTimeout);
+    ASSERT_FALSE(later.lock());
+    EXPECT_EQ(handOver(later, {"vellumry", "--assets", "/editions/web \"x\""}), true);
+    test::runUntil([&received] { return !received.empty(); });
+    ASSERT_EQ(received.size(), 1U);
+    EXPECT_EQ(received[0], (QStringList{QStringLiteral("vellumry"), QStringLiteral("--assets"),
+                                        QStringLiteral("/editions/web \"x\"")}));
+
+    // Another data folder has a writer of its own.
+    SingleInstance elsewhere(folder.path() / "other", kAnswerTimeout);
+    EXPECT_NE(elsewhere.serverName(), first.serverName());
+    EXPECT_TRUE(elsewhere.lock());
+}
+
+TEST_F(SingleInstanceTest, lockLeftByAKilledRunIsTakenOver) {
+    std::filesystem::create_directories(data());
+    const std::string stale =
+        std::to_string(endedProcessId()) + "\nvellumry\n" + QSysInfo::machineHostName().toStdString() + "\n";
+    folder.write("data/vellumry.lock", stale);
+    SingleInstance first(data(), kAnswerTimeout);
+    // The socket the killed run listened on is still there.
+    const std::filesystem::path socket = first.serverName().toStdString();
+    if (socket.is_absolute()) {
+        std::ofstream(socket) << "left over";
+    }
+    EXPECT_EQ(first.claim({"vellumry"}, true), Claim::Writer);
+
+    SingleInstance later(data(), kAnswerTimeout);
+    EXPECT_EQ(later.claim({"vellumry"}, true), Claim::HandedOver);
+}
+
+TEST_F(SingleInstanceTest, writerThatCannotBeReachedLeavesTheLaterRunReadOnly) {
+    // A run holds the lock but listens nowhere (hung, or its socket gone).
+    std::filesystem::create_directories(data());
+    QLockFile held(QString::fromStdString((data() / "vellumry.lock").string()));
+    held.setStaleLockTime(0);
+    ASSERT_TRUE(held.tryLock(0));
+
+    SingleInstance later(data(), kAnswerTimeout);
+    EXPECT_EQ(later.claim({"vellumry"}, true), Claim::ReadOnly);
+    // A run that must not hand over (it has to show its own window) reads.
+    EXPECT_EQ(later.claim({"vellumry", "--check-start"}, false), Claim::ReadOnly);
+
+    // One that listens but never answers is given up after the timeout.
+    QLocalServer silent;
+    QLocalServer::removeServer(later.serverName());
+    ASSERT_TRUE(silent.listen(later.serverName()));
+    EXPECT_EQ(later.claim({"vellumry"}, true), Claim::ReadOnly);
+}
+
+TEST_F(SingleInstanceTest, messageBeyondItsSizeIsDroppedAndTheWriterStillAnswers) {
+    SingleInstance first(data(), kAnswerTimeout);
+    int received = 0;
+    QObject::connect(&first, &SingleInstance::argumentsReceived, [&received](const QStringList&) { ++received; });
+    ASSERT_TRUE(first.lock());
+
+    QLocalSocket flood;
+    flood.connectToServer(first.serverName());
+    ASSERT_TRUE(test::runUntil([&flood] { return flood.state() == QLocalSocket::ConnectedState; }));
+    flood.write(QByteArray(200 * 1024, 'x'));
+    EXPECT_TRUE(test::runUntil([&flood] { return flood.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(received, 0);
+
+    SingleInstance later(data(), kAnswerTimeout);
+    EXPECT_EQ(handOver(later, {"vellumry"}), true);
+    EXPECT_TRUE(test::runUntil([&received] { return received == 1; }));
+}
+
+} // namespace
+} // namespace vellumry::platform

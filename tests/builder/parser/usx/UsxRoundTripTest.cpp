@@ -1,0 +1,182 @@
+// USX books of our own, one per construct that USFM can express, converted
+// to USFM: each comes back as the USFM it was made from, every word and
+// marker in order, and what USFM cannot hold is named with its line.
+#include "UsxTestSupport.h"
+#include "builder/parser/usx/ALSUsxToUsfmConverter.h"
+#include "common/xml/ALCXmlParser.h"
+#include "support/TestData.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vellumry::test;
+using Lines = std::vector<std::string>;
+
+Lines linesOf(const std::string& text) {
+    Lines lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every word of the document's text, in order.
+class WordCollector : public ALCXmlHandler {
+public:
+    explicit WordCollector(std::vector<std::string>& words) : mWords(words) {}
+
+protected:
+    void onStartElement(const std::string&, const vellumry::XmlAttributes&) override { take(getElementValue()); }
+    void onEndElement(const std::string&, const std::string& text) override { take(text); }
+
+private:
+    void take(const std::string& text) {
+        std::istringstream stream(text);
+        for (std::string word; stream >> word;) {
+            mWords.push_back(word);
+        }
+    }
+
+    std::vector<std::string>& mWords;
+};
+
+class WordParser : public ALCXmlParser {
+public:
+    std::vector<std::string> words;
+
+protected:
+    std::unique_ptr<ALCXmlHandler> createHandler() override { return std::make_unique<WordCollector>(words); }
+};
+
+std::vector<std::string> wordsOf(const std::string& xml) {
+    WordParser parser;
+    parser.setInputStream(std::make_unique<std::istringstream>(xml));
+    EXPECT_TRUE(parser.parse());
+    return parser.words;
+}
+
+// The first of the words that the text does not hold in that order; "" when
+// it holds them all.
+std::string firstMissingWord(const std::vector<std::string>& words, const std::string& text) {
+    std::size_t at = 0;
+    for (const std::string& word : words) {
+        const std::size_t found = text.find(word, at);
+        if (found == std::string::npos) {
+            return word;
+        }
+        at = found + word.size();
+    }
+    return "";
+}
+
+std::vector<std::string> describeWarnings(const ALSUsxBook& book) {
+    std::vector<std::string> warnings;
+    for (const vellumry::Result& warning : book.getWarnings()) {
+        warnings.push_back(warning.describe());
+    }
+    return warnings;
+}
+
+} // namespace
+
+TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
+    struct Case {
+        std::string fixture;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"periph", {}},
+        {"glossary", {}},
+        {"before-the-first-chapter", {}},
+        {"verses-without-chapter", {}},
+        {"stanza-breaks", {}},
+        {"milestones", {}},
+        {"numbers", {}},
+        {"categories", {}},
+        {"references", {}},
+        {"usfm-version", {}},
+        {"invalid-verse-numbers",
+         {"6: the verse number \"\" cannot be written in USFM: the verse marker is left out",
+          "6: the verse number \"4 5\" cannot be written in USFM: the verse marker is left out"}},
+    };
+    const ALSUsxToUsfmConverter converter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string usx = readFile(dataPath("builder/usx/round-trip/" + c.fixture + ".usx"));
+        const UsxRead read = readUsx(usx);
+        ASSERT_TRUE(read.parsed) << read.error.value_or("");
+        const Lines lines = converter.getUsfmFromUsxBook(read.book);
+        EXPECT_EQ(lines, linesOf(readFile(dataPath("builder/usx/round-trip/" + c.fixture + ".usfm"))));
+        EXPECT_EQ(describeWarnings(read.book), c.warnings);
+
+        std::string usfm;
+        for (const std::string& line : lines) {
+            usfm += line + "\n";
+            EXPECT_EQ(line.find('<'), std::string::npos) << "a tag left as text: " << line;
+        }
+        EXPECT_EQ(firstMissingWord(wordsOf(usx), usfm), "");
+    }
+}
+
+// What USFM cannot hold is left out with a warning that names the element
+// and the line, and the words inside it stay.
+TEST(UsxRoundTrip, whatUsfmCannotHoldIsNamedWithItsLine) {
+    struct Case {
+        std::string name;
+        std::string body; // the chapter's paragraphs, from line 3
+        Lines usfm;       // the lines after "\c 1"
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"an element that is not USX keeps its text",
+         "<para style=\"p\">The <x-wordlist>light</x-wordlist> shines.</para>",
+         {"\\p The light shines."},
+         {"3: the element <x-wordlist> is not USX and has no USFM form: its text is kept without it"}},
+        {"an attribute that USFM has no place for",
+         "<para style=\"p\" status=\"draft\">Text</para>",
+         {"\\p Text"},
+         {"3: the attribute status of <para> has no USFM form: it is left out"}},
+        {"an attribute value with a quotation mark",
+         "<para style=\"p\"><char style=\"w\" lemma=\"a&quot;b\" strong=\"H1\">word</char></para>",
+         {"\\p \\w word|strong=\"H1\"\\w*"},
+         {"3: the attribute lemma of <char> holds a quotation mark, which a USFM attribute cannot: it is left out"}},
+        {"a character style without a style",
+         "<para style=\"p\">a <char>b</char> c</para>",
+         {"\\p a b c"},
+         {"3: <char> without a style USFM can name (\"\"): its text is kept without it"}},
+        {"a milestone without a style",
+         "<para style=\"p\">a<ms who=\"x\"/>b</para>",
+         {"\\p ab"},
+         {"3: <ms> without a style USFM can name (\"\") is left out"}},
+        {"a note without a style stays a note",
+         "<para style=\"p\">a<note caller=\"+\"><char style=\"ft\">n</char></note></para>",
+         {"\\p a\\f + \\ft n\\ft*\\f*"},
+         {"3: <note> without a style USFM can name (\"\"): it is written as a footnote"}},
+        {"a paragraph without a style",
+         "<para>Text</para>",
+         {"\\p Text"},
+         {"3: <para> without a style USFM can name (\"\"): its text is written as p"}},
+        {"a paragraph of style e",
+         "<para style=\"p\">Kept</para>\n<para style=\"e\">Gone</para>",
+         {"\\p Kept"},
+         {"4: the paragraph of style e is left out with its text"}},
+    };
+    const ALSUsxToUsfmConverter converter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UsxRead read = readUsx("<usx version=\"3.0\"><book code=\"GEN\" style=\"id\"/>\n"
+                                     "<chapter number=\"1\" style=\"c\"/>\n" +
+                                     c.body + "\n</usx>");
+        ASSERT_TRUE(read.parsed) << read.error.value_or("");
+        Lines expected = {"\\id GEN", "\\c 1"};
+        expected.insert(expected.end(), c.usfm.begin(), c.usfm.end());
+        EXPECT_EQ(converter.getUsfmFromUsxBook(read.book), expected);
+        EXPECT_EQ(describeWarnings(read.book), c.warnings);
+    }
+}

@@ -1,0 +1,143 @@
+// `check` over an edition of one-fault books: every fault is named once, at
+// its line, and nothing else is; books without a fault pass.
+#include "Commands.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/utils/Log.h"
+#include "support/TestData.h"
+
+using vellumry::cli::CommandLine;
+
+namespace {
+
+struct OneFaultBook {
+    std::string code;
+    std::string usfm;
+    // What check says about the book's file, "FILE" standing for its name.
+    std::vector<std::string> problems;
+};
+
+// Each book's file is CODE.usfm; a fault's line is the line of the text.
+const std::vector<OneFaultBook> kBooks = {
+    {"ORD",
+     "\\id ORD\n\\c 1\n\\p\n\\v 1 a\n\\c 3\n\\p\n\\v 1 b\n\\c 2\n\\p\n\\v 1 c\n",
+     {"8: chapter 2 comes after chapter 3"}},
+    {"REP", "\\id REP\n\\c 1\n\\p\n\\v 1 a\n\\c 1\n\\p\n\\v 1 b\n", {"5: chapter 1 appears again; first at line 2"}},
+    {"MIS", "\\id MIS\n\\c 1\n\\p\n\\v 1 a\n\\c 4\n\\p\n\\v 1 b\n", {"5: chapters 2 to 3 are missing"}},
+    {"ZER", "\\id ZER\n\\c 0\n\\p\n\\v 1 a\n", {"2: chapter number 0 is not a chapter; its text goes into chapter 1"}},
+    {"NOC", "\\id NOC\n\\c\n\\p\n\\v 1 a\n", {"2: chapter marker \\c without a number"}},
+    {"CTX",
+     "\\id CTX\n\\c 1 The first chapter\n\\p\n\\v 1 a\n",
+     {"2: text after \\c 1 is dropped: \"The first chapter\""}},
+    {"VTW", "\\id VTW\n\\c 1\n\\p\n\\v 1 a\n\\v 2 b\n\\v 2 c\n", {"6: verse 2 appears again; first at line 5"}},
+    {"VOR", "\\id VOR\n\\c 1\n\\p\n\\v 1 a\n\\v 3 b\n\\v 2 c\n", {"6: verse 2 comes after verse 3"}},
+    {"VXX", "\\id VXX\n\\c 1\n\\p\n\\v x a\n", {"4: verse number x is not a number"}},
+    {"VNO", "\\id VNO\n\\c 1\n\\p\n\\v\n", {"4: verse marker \\v without a number"}},
+    {"VRB", "\\id VRB\n\\c 1\n\\p\n\\v 5-3 a\n", {"4: verse range 5-3 runs backwards"}},
+    {"TBC",
+     "\\id TBC\n\\p Some text.\n\\c 1\n\\p\n\\v 1 a\n",
+     {"2: text before the first chapter marker goes into chapter 1"}},
+    {"VBC",
+     "\\id VBC\n\\p\n\\v 1 a\n\\c 1\n\\p\n\\v 2 b\n",
+     {"3: text before the first chapter marker goes into chapter 1"}},
+    {"NID", "\\c 1\n\\p\n\\v 1 a\n", {"1: the file has no \\id line"}},
+    {"OTH", "\\id PHM\n\\c 1\n\\p\n\\v 1 a\n", {"1: the file is for book PHM but is read as OTH"}},
+    {"WJO", "\\id WJO\n\\c 1\n\\p\n\\v 1 \\wj a\n\\v 2 b\n", {"4: \\wj is not closed"}},
+    {"WJS", "\\id WJS\n\\c 1\n\\p\n\\v 1 a\\wj* b\n", {"4: \\wj* closes nothing"}},
+    {"FST", "\\id FST\n\\c 1\n\\p\n\\v 1 a\\f* b\n", {"4: \\f* closes no note"}},
+    {"NTV",
+     "\\id NTV\n\\c 1\n\\p\n\\v 1 a\\f + \\ft a note\n\\v 2 b\n",
+     {"4: note \\f is not closed before the next \\v"}},
+    {"NTE", "\\id NTE\n\\c 1\n\\p\n\\v 1 a\\f + \\ft a note\n", {"4: note \\f is cut off by the end of the file"}},
+    {"NST", "\\id NST\n\\c 1\n\\p\n\\v 1 a\\f + \\ft a \\+wj b\\f* c\n", {"4: \\+wj is not closed"}},
+    {"UNK", "\\id UNK\n\\c 1\n\\p\n\\v 1 a \\zzz b\\zzz* c\n", {"4: unknown marker \\zzz"}},
+    {"MLS", "\\id MLS\n\\c 1\n\\p\n\\v 1 a\n\\k-e\\*,\n", {"5: unknown marker \\k-e"}},
+    {"TBM",
+     "stray text\n\\id TBM\n\\c 1\n\\p\n\\v 1 a\n",
+     {"1: text before the first marker is dropped: \"stray text\""}},
+    {"CPB", "\\id CPB\n\\cp A\n\\c 1\n\\p\n\\v 1 a\n", {"2: \\cp before the first chapter is dropped: \"A\""}},
+    {"IZZ",
+     "\\id IZZ\n\\izz Lost words\n\\c 1\n\\p\n\\v 1 a\n",
+     {"2: unknown marker \\izz", "2: the text of \\izz is dropped: \"Lost words\""}},
+    // Books without a fault: a table, a range, nested markup inside a note,
+    // aligned words, a book that starts after chapter 1, a preface without
+    // chapters.
+    {"TAB", "\\id TAB\n\\c 1\n\\p\n\\v 1 a\n\\tr \\th1 A \\thr2 B\n\\tr \\tc1 x \\tcr2 y\n", {}},
+    {"RNG", "\\id RNG\n\\c 1\n\\p\n\\v 1-2 a\n\\v 3 b\n", {}},
+    {"NWN", "\\id NWN\n\\c 1\n\\p\n\\v 1 a\\f + \\fr 1:1 \\ft see \\+w word|lemma=\"x\"\\+w* \\fq b\\fq*\\f* c\n", {}},
+    {"ALN",
+     "\\id ALN\n\\c 1\n\\p\n\\v 1 \\zaln-s |x-strong=\"G1\" x-lemma=\"a\"\\*\\w One|x-occurrence=\"1\"\\w*\\zaln-e\\*\n"
+     "\\w two|x-occurrence=\"1\"\n"
+     "x-occurrences=\"1\"\\w*\n",
+     {}},
+    {"ESG", "\\id ESG\n\\c 10\n\\p\n\\v 4 a\n\\c 11\n\\p\n\\v 1 b\n", {}},
+    {"FRT", "\\id FRT\n\\mt Preface\n\\p This edition is for everyone.\n", {}},
+};
+
+// With `missingBook`, a book whose file is not there is listed last.
+std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
+    std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Faults</app-name><compression enabled="false"/><books id="C01">)";
+    for (const OneFaultBook& book : books) {
+        config += "<book id=\"" + book.code + "\"><name>" + book.code + "</name><filename>" + book.code +
+                  ".usfm</filename></book>";
+    }
+    if (missingBook) {
+        config += "<book id=\"GON\"><name>Gone</name><filename>GON.usfm</filename></book>";
+    }
+    return config + "</books></app-definition>\n";
+}
+
+} // namespace
+
+TEST(EditionCheck, oneFaultBooks_eachFaultOnceAtItsLine) {
+    vellumry::test::TemporaryFolder edition;
+    edition.write("Config.xml", configOf(kBooks, true));
+    std::string expected;
+    std::size_t count = 0;
+    for (const OneFaultBook& book : kBooks) {
+        edition.write(book.code + ".usfm", book.usfm);
+        for (const std::string& problem : book.problems) {
+            expected += book.code + ".usfm:" + problem + "\n";
+            ++count;
+        }
+    }
+    // The missing file is named once, not also in the log.
+    expected += "GON.usfm: the file is missing or cannot be read\n";
+    ++count;
+
+    CommandLine commandLine;
+    commandLine.command = CommandLine::Command::Check;
+    commandLine.assetsFolder = edition.path();
+    std::ostringstream out;
+    std::ostringstream err;
+    const vellumry::log::Capture log;
+    EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 1);
+    EXPECT_EQ(err.str(), expected + std::to_string(count) + " problems found.\n");
+    EXPECT_TRUE(out.str().empty());
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST(EditionCheck, booksWithoutFaults_pass) {
+    vellumry::test::TemporaryFolder edition;
+    std::vector<OneFaultBook> good;
+    for (const OneFaultBook& book : kBooks) {
+        if (book.problems.empty()) {
+            good.push_back(book);
+            edition.write(book.code + ".usfm", book.usfm);
+        }
+    }
+    edition.write("Config.xml", configOf(good, false));
+    CommandLine commandLine;
+    commandLine.command = CommandLine::Command::Check;
+    commandLine.assetsFolder = edition.path();
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "Every book of the edition loads without problems.\n");
+}
