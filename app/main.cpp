@@ -2,6 +2,7 @@
 
 #include "app/platform/AudioService.h"
 #include "app/platform/Folders.h"
+#include "app/platform/OnFirstUseAudioPlayer.h"
 #include "app/platform/qt/DBusIdleInhibitor.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageProfile.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -125,8 +127,10 @@ int main(int argc, char** argv) {
     vellumry::platform::QtFontRegistry fonts(assets);
     vellumry::platform::QtReachability reachability;
     const std::filesystem::path annotations = folders.supportFolder("Annotations").value_or(std::filesystem::path());
-    vellumry::platform::QtAudioPlayer audioPlayer(loop);
-    vellumry::platform::QtAudioPlayer backgroundAudioPlayer(loop);
+    // Made when audio first plays: the audio engine would delay the first page.
+    const auto makeAudioPlayer = [&loop] { return std::make_unique<vellumry::platform::QtAudioPlayer>(loop); };
+    vellumry::platform::OnFirstUseAudioPlayer audioPlayer(makeAudioPlayer);
+    vellumry::platform::OnFirstUseAudioPlayer backgroundAudioPlayer(makeAudioPlayer);
     vellumry::platform::QtDownloader downloader(loop);
     vellumry::platform::QtWebViewFactory webViews(loop);
     // No client of the outside audio service is built in.

@@ -67,7 +67,9 @@ public:
         Run run;
         if (!asTheyCome) {
             mWorker.waitUntilIdle();
-            run.hits = mWorker.takeResults().size();
+            std::vector<AISSearchResultIOS> taken = mWorker.takeResults();
+            run.hits = taken.size();
+            mWorker.release(std::move(taken));
             run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             return run;
         }
@@ -78,11 +80,13 @@ public:
             const uint64_t seen = mNotices;
             lock.unlock();
             const bool searching = mWorker.isSearching();
-            const std::size_t taken = mWorker.takeResults().size();
-            if (taken > 0 && run.hits == 0) {
+            std::vector<AISSearchResultIOS> taken = mWorker.takeResults();
+            if (!taken.empty() && run.hits == 0) {
                 run.firstHitMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             }
-            run.hits += taken;
+            run.hits += taken.size();
+            // Handed back to be freed by the worker, as the search screen does.
+            mWorker.release(std::move(taken));
             if (!searching) {
                 break;
             }
@@ -114,6 +118,15 @@ TimedWorker* sharedWorker() {
     return worker.get();
 }
 
+double cpuMillisecondsOf(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 void repeatedSearch(benchmark::State& state, bool asTheyCome) {
     TimedWorker* worker = sharedWorker();
     if (worker == nullptr) {
@@ -123,13 +136,21 @@ void repeatedSearch(benchmark::State& state, bool asTheyCome) {
     const char* word = kWords[state.range(0)];
     state.SetLabel(word);
     TimedWorker::Run run;
+    double firstHitMilliseconds = 0;
+    // The processor time of both threads too, which a busy machine changes less.
+    const double cpuBefore = cpuMillisecondsOf(RUSAGE_SELF);
     for (auto _ : state) {
         run = worker->search(word, asTheyCome);
         state.SetIterationTime(run.milliseconds / 1000.0);
+        firstHitMilliseconds += run.firstHitMilliseconds;
     }
     state.counters["hits"] = static_cast<double>(run.hits);
+    state.counters["process_cpu_ms"] =
+        (cpuMillisecondsOf(RUSAGE_SELF) - cpuBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     if (asTheyCome) {
-        state.counters["first_hit_ms"] = run.firstHitMilliseconds;
+        // The mean over the iterations, as the time is.
+        state.counters["first_hit_ms"] =
+            firstHitMilliseconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     }
 }
 
@@ -141,14 +162,6 @@ void BM_RepeatedSearchHitsTakenAtTheEnd(benchmark::State& state) {
     repeatedSearch(state, false);
 }
 
-double cpuMillisecondsOfChildren() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto milliseconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
-    };
-    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
-}
 
 // Milliseconds from starting this program again with the flag until the
 // search in it has ended; negative when it failed.
@@ -178,7 +191,7 @@ void BM_FirstSearchInAFreshProcess(benchmark::State& state) {
     const char* word = kWords[state.range(0)];
     state.SetLabel(word);
     // The processor time of the process too, which a busy machine changes less.
-    const double cpuBefore = cpuMillisecondsOfChildren();
+    const double cpuBefore = cpuMillisecondsOf(RUSAGE_CHILDREN);
     for (auto _ : state) {
         const double milliseconds = searchInAFreshProcess(*edition, word);
         if (milliseconds < 0) {
@@ -188,7 +201,7 @@ void BM_FirstSearchInAFreshProcess(benchmark::State& state) {
         state.SetIterationTime(milliseconds / 1000.0);
     }
     state.counters["process_cpu_ms"] =
-        (cpuMillisecondsOfChildren() - cpuBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+        (cpuMillisecondsOf(RUSAGE_CHILDREN) - cpuBefore) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 
 // The child's part: one search with a new worker, which opens the edition

@@ -4,6 +4,7 @@
 #include "scripture/library/ALSScrollPosition.h"
 #include "scripture/misc/ALSSongItem.h"
 
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,6 +83,9 @@ public:
     bool updatingVersePositions() const { return mUpdatingVersePositions; }
     bool needToUpdateVersePositions() const { return mNeedToUpdateVersePositions; }
     void setNeedToUpdateVersePositions(bool need) { mNeedToUpdateVersePositions = need; }
+    // Runs `measured` once, when the verse measurement under way ends; a
+    // later request replaces it, and a page loaded again drops it.
+    void whenVersePositionsMeasured(std::function<void()> measured) { mOnVersesMeasured = std::move(measured); }
 
     // --- Identity, names and colours ---
     std::optional<std::string> osisBookCode() const;
@@ -219,6 +223,7 @@ private:
         ALSScrollPosition position;
     };
     std::optional<PendingScroll> mPendingScroll;
+    std::function<void()> mOnVersesMeasured;
     // Counts the verse measurements started, so that a script's late error
     // report cannot end a newer measurement.
     uint64_t mVerseMeasurement = 0;

@@ -107,11 +107,15 @@ void Book::finishedUpdatingVersePositions() {
         mPendingScroll.reset();
         scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position);
     }
+    if (std::function<void()> measured = std::exchange(mOnVersesMeasured, nullptr)) {
+        measured();
+    }
 }
 
 void Book::pageDidLoad() {
     mUpdatingVersePositions = false;
     mPendingScroll.reset();
+    mOnVersesMeasured = nullptr;
 }
 
 std::optional<ALSScrollPosition> Book::updateScrollPosition(int32_t offset) const {

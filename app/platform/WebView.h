@@ -10,9 +10,10 @@ namespace vellumry::platform {
 class ScriptingEngineExports;
 
 // A web view that shows one page of the edition. Every request the page
-// makes goes to its base folder; every navigation the page asks for (a tapped
-// link, a script changing the location) is handed to the navigation handler
-// as an address and loads nothing. Scripts run asynchronously: their result
+// makes goes to its base folder; every navigation the page asks for after a
+// reader's gesture (a tapped link, the page's own script acting on a tap) is
+// handed to the navigation handler as an address and loads nothing. A
+// navigation or window that a script starts by itself is refused. Scripts run asynchronously: their result
 // comes later, on the main loop. A view that has gone reports nothing more,
 // so a callback may use the view it was given to.
 class WebView {

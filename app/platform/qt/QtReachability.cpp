@@ -30,11 +30,12 @@ NetworkAccess meteredOrNot(const QNetworkInformation& information) {
 
 } // namespace
 
-QtReachability::QtReachability() {
-    QNetworkInformation::loadDefaultBackend();
-}
-
 NetworkAccess QtReachability::access() const {
+    // The backend is loaded on the first question (a download), not at start:
+    // loading it talks to the system's network service.
+    if (QNetworkInformation::instance() == nullptr) {
+        QNetworkInformation::loadDefaultBackend();
+    }
     const QNetworkInformation* information = QNetworkInformation::instance();
     if (information == nullptr || !information->supports(QNetworkInformation::Feature::Reachability)) {
         return NetworkAccess::Unknown;

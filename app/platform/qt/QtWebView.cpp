@@ -4,6 +4,7 @@
 #include "app/platform/qt/BridgeScript.h"
 #include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/PageSchemeHandler.h"
+#include "app/platform/qt/ReaderGestures.h"
 #include "app/platform/qt/ViewRequestTagger.h"
 #include "app/platform/qt/WebChannelBridge.h"
 #include "app/platform/qt/WebPage.h"
@@ -58,21 +59,15 @@ QString wrapScript(const std::string& script) {
 }
 
 // A script that does not parse comes back from the engine as an empty value,
-// like one whose value is undefined. This one tells them apart: it parses the
-// script's text as an inline script element (which the pages' security
-// policy allows, where it forbids eval) inside a block that never runs, and
-// answers false when that raised a syntax error.
+// like one whose value is undefined. This one tells them apart: it compiles
+// the script's text as a function body, without running it, and answers
+// false when that raised a syntax error. It runs in the application's own
+// script world, which the page's security policy (no inline script, no
+// eval) does not bind, and where the page's scripts cannot reach it.
 QString syntaxCheckScript(const std::string& script) {
     return QStringLiteral("(function (source) {"
-                          " var failed = false;"
-                          " function onError(event) { if (event.error instanceof SyntaxError) { failed = true; } }"
-                          " window.addEventListener('error', onError);"
-                          " var element = document.createElement('script');"
-                          " element.textContent = 'if (false) {\\n' + source + '\\n}';"
-                          " (document.head || document.documentElement).appendChild(element);"
-                          " element.remove();"
-                          " window.removeEventListener('error', onError);"
-                          " return !failed;"
+                          " try { new Function(source); return true; }"
+                          " catch (e) { return !(e instanceof SyntaxError); }"
                           "})(%1)")
         .arg(QString::fromStdString(script::literal(script)));
 }
@@ -102,7 +97,9 @@ WebView::ScriptResult toResult(const QVariant& value) {
 QtWebView::QtWebView(MainLoop& loop, QObject* parent)
     : QObject(parent), mLoop(loop), mProfile(PageProfile::shared()), mToken(mProfile->pages().addView()) {
     mView = std::make_unique<QWebEngineView>();
-    mPage = new WebPage(mProfile->profile(), mView.get());
+    mGestures = new ReaderGestures(this);
+    mGestures->watch(*mView);
+    mPage = new WebPage(mProfile->profile(), *mGestures, mView.get());
     mPage->setUrlRequestInterceptor(new ViewRequestTagger(mToken, this));
     mView->setPage(mPage);
     mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -179,8 +176,9 @@ void QtWebView::runScript(std::string script, ScriptDone done) {
     // The engine answers scripts in the order they were sent, so the check's
     // answer is in before the script's own.
     auto parsed = std::make_shared<bool>(true);
-    mPage->runJavaScript(syntaxCheckScript(script), QWebEngineScript::MainWorld,
-                         [parsed](const QVariant& value) { *parsed = !(value.typeId() == QMetaType::Bool && !value.toBool()); });
+    mPage->runJavaScript(
+        syntaxCheckScript(script), QWebEngineScript::ApplicationWorld,
+        [parsed](const QVariant& value) { *parsed = !(value.typeId() == QMetaType::Bool && !value.toBool()); });
     mPage->runJavaScript(wrapScript(script), QWebEngineScript::MainWorld,
                          [&loop = mLoop, alive = std::weak_ptr<int>(mAlive), parsed,
                           done = std::move(done)](const QVariant& value) {

@@ -15,6 +15,7 @@ namespace vellumry::platform {
 
 class MainLoop;
 class PageProfile;
+class ReaderGestures;
 class WebChannelBridge;
 class WebPage;
 
@@ -47,6 +48,7 @@ private:
     std::shared_ptr<PageProfile> mProfile;
     // What this view's requests carry to be served its own page.
     QByteArray mToken;
+    ReaderGestures* mGestures = nullptr; // owned by this object; outlives the page
     WebChannelBridge* mBridge = nullptr; // owned by this object
     QWebChannel* mChannel = nullptr;     // owned by this object
     std::unique_ptr<QWebEngineView> mView;

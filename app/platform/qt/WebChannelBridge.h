@@ -8,8 +8,12 @@ namespace vellumry::platform {
 class ScriptingEngineExports;
 
 // The object published to the page over Qt WebChannel. Only the page's bridge
-// script calls it; each call goes on, as texts, to the receiver when one is
-// set.
+// script reaches it (the script keeps the channel to itself), but Qt
+// WebChannel cannot tell who called, so every member checks its arguments:
+// ids must be short texts of one line and positions finite numbers, else the
+// call is refused with a log line. A call that passes goes on, as texts, to
+// the receiver when one is set. The object cannot be deleted through the
+// channel.
 class WebChannelBridge final : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +28,9 @@ public:
     Q_INVOKABLE void returnElementBottom(const QString& bottom);
     Q_INVOKABLE void addSelectedText(const QString& id);
     Q_INVOKABLE void removeSelectedText(const QString& id);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     ScriptingEngineExports* mReceiver = nullptr;

@@ -1,13 +1,29 @@
 #include "app/platform/qt/WebPage.h"
 
 #include "app/platform/qt/PageAddresses.h"
+#include "app/platform/qt/ReaderGestures.h"
 #include "common/utils/Log.h"
+
+#include <QWebEngineNewWindowRequest>
 
 #include <string>
 
 namespace vellumry::platform {
 
-WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+namespace {
+
+std::string addressForLog(const QUrl& url) {
+    // Long data addresses say nothing more after their start.
+    constexpr qsizetype kMostShown = 200;
+    return url.toString(QUrl::FullyEncoded).left(kMostShown).toStdString();
+}
+
+} // namespace
+
+WebPage::WebPage(QWebEngineProfile* profile, ReaderGestures& gestures, QObject* parent)
+    : QWebEnginePage(profile, parent), mGestures(gestures) {
+    connect(this, &QWebEnginePage::newWindowRequested, this, &WebPage::handleNewWindow);
+}
 
 bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, bool isMainFrame) {
     if (!isMainFrame) {
@@ -15,23 +31,31 @@ bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType /*type*/, 
         // one of the edition's files or a video player, or nothing.
         return isEditionAddress(url) || isVideoPlayerAddress(url);
     }
-    if (isMainFrame && !mExpected.isEmpty() && url == mExpected) {
+    if (!mExpected.isEmpty() && url == mExpected) {
         mExpected.clear();
         return true;
+    }
+    if (!mGestures.take()) {
+        log::write("Navigation refused, no reader's gesture led to it: " + addressForLog(url));
+        return false;
     }
     emit navigationRequested(url);
     return false;
 }
 
 QWebEnginePage* WebPage::createWindow(WebWindowType /*type*/) {
-    // A link that asks for a new window is handed over like any other: a
-    // throwaway page receives its address and reports it here.
-    auto* opened = new WebPage(profile(), this);
-    connect(opened, &WebPage::navigationRequested, this, [this, opened](const QUrl& url) {
-        emit navigationRequested(url);
-        opened->deleteLater();
-    });
-    return opened;
+    // No page opens a window; newWindowRequested decides what the request was.
+    return nullptr;
+}
+
+void WebPage::handleNewWindow(QWebEngineNewWindowRequest& request) {
+    // The engine knows whether the reader's own click or key opened it.
+    if (!request.isUserInitiated()) {
+        log::write("New window refused, no reader's gesture opened it: " + addressForLog(request.requestedUrl()));
+        return;
+    }
+    mGestures.take();
+    emit navigationRequested(request.requestedUrl());
 }
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,

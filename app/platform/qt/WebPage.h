@@ -3,17 +3,27 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+class QWebEngineNewWindowRequest;
+
 namespace vellumry::platform {
 
+class ReaderGestures;
+
 // The page of a web view: it loads only the address the application gives
-// it and turns every other navigation of the main frame into
-// navigationRequested. Frames inside the page load the edition's own files
-// and the players of embedded videos, and are never reported. Script errors
-// and console errors go to the log as "JS Error: " lines.
+// it. A navigation of the main frame that follows a reader's gesture (a
+// tapped link, or the page's own script acting on a tap) is turned into
+// navigationRequested; one that a script starts by itself is refused with a
+// log line, and so is a new window that no gesture opened (a window the
+// reader opens, with a link that asks for one, is handed over like any
+// other link). Frames inside the page load the edition's own files and the
+// players of embedded videos, and are never reported. Script errors and
+// console errors go to the log as "JS Error: " lines.
 class WebPage final : public QWebEnginePage {
     Q_OBJECT
 public:
-    WebPage(QWebEngineProfile* profile, QObject* parent);
+    // The gestures are the reader's on the view that shows the page; they
+    // must outlive the page.
+    WebPage(QWebEngineProfile* profile, ReaderGestures& gestures, QObject* parent);
     Q_DISABLE_COPY_MOVE(WebPage)
 
     // The next main-frame load of exactly this address is the application's.
@@ -29,6 +39,9 @@ protected:
                                   const QString& sourceId) override;
 
 private:
+    void handleNewWindow(QWebEngineNewWindowRequest& request);
+
+    ReaderGestures& mGestures;
     QUrl mExpected;
 };
 

@@ -1,6 +1,6 @@
 #include "app/screens/reading/PageTapFilter.h"
 
-#include "app/screens/reading/WidgetTreeWatch.h"
+#include "app/platform/qt/WidgetTreeWatch.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -9,11 +9,11 @@ namespace vellumry::reading {
 
 PageTapFilter::PageTapFilter(QWidget& pane, SingleTap single, DoubleTap doubleTap)
     : QObject(&pane), mPane(pane), mSingle(std::move(single)), mDouble(std::move(doubleTap)) {
-    watchWidgetTree(pane, *this);
+    platform::watchWidgetTree(pane, *this);
 }
 
 bool PageTapFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watchAddedWidget(*event, *this)) {
+    if (platform::watchAddedWidget(*event, *this)) {
         return false;
     }
     switch (event->type()) {

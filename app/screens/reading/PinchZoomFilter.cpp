@@ -1,6 +1,6 @@
 #include "app/screens/reading/PinchZoomFilter.h"
 
-#include "app/screens/reading/WidgetTreeWatch.h"
+#include "app/platform/qt/WidgetTreeWatch.h"
 
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -22,7 +22,7 @@ PinchZoomFilter::PinchZoomFilter(QWidget& view, Pinch pinch) : PinchZoomFilter(v
 
 PinchZoomFilter::PinchZoomFilter(QWidget& view, Pinch pinch, Options options)
     : QObject(&view), mPinch(std::move(pinch)), mOptions(options) {
-    watchWidgetTree(view, *this);
+    platform::watchWidgetTree(view, *this);
 }
 
 void PinchZoomFilter::pinchBy(const Pinch& pinch, double scale) {
@@ -36,7 +36,7 @@ void PinchZoomFilter::step(const Pinch& pinch, bool larger) {
 }
 
 bool PinchZoomFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (watchAddedWidget(*event, *this)) {
+    if (platform::watchAddedWidget(*event, *this)) {
         return false;
     }
     switch (event->type()) {

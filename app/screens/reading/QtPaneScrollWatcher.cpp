@@ -1,6 +1,6 @@
 #include "app/screens/reading/QtPaneScrollWatcher.h"
 
-#include "app/screens/reading/WidgetTreeWatch.h"
+#include "app/platform/qt/WidgetTreeWatch.h"
 
 #include <QKeyEvent>
 #include <QWebEnginePage>
@@ -39,11 +39,11 @@ QtPaneScrollWatcher::QtPaneScrollWatcher(QWebEngineView& view, QObject* parent) 
     mRest.setInterval(kRestDelay);
     connect(&mRest, &QTimer::timeout, this, &QtPaneScrollWatcher::cameToRest);
     connect(view.page(), &QWebEnginePage::scrollPositionChanged, this, &QtPaneScrollWatcher::scrolled);
-    watchWidgetTree(view, *this);
+    platform::watchWidgetTree(view, *this);
 }
 
 bool QtPaneScrollWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (watchAddedWidget(*event, *this)) {
+    if (platform::watchAddedWidget(*event, *this)) {
         return false;
     }
     switch (event->type()) {

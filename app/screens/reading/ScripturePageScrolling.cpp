@@ -13,6 +13,7 @@
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cmath>
@@ -169,17 +170,34 @@ void ScripturePageViewController::paneCameToRest(platform::WebView& scrollView) 
     const bool pane1 = isPane1(scrollView) == true;
     if (pane1 && pane1Scrolling) {
         pane1Scrolling = false;
-        refreshRestingPosition(currentBookOf(currentBookCollection()), mPane1OffsetY);
-        if (model::Book* follower = currentBookOf(pane2BookCollection()); follower != nullptr && mPane2WebView) {
-            follower->scrollToPosition(mPane2WebView->view(), mPane2WebView->widget()->height(),
-                                       panesp ? &*panesp : nullptr);
-        }
+        followLeadingPane(true);
     } else if (pane2Scrolling) {
         pane2Scrolling = false;
-        refreshRestingPosition(currentBookOf(pane2BookCollection()), mPane2OffsetY);
-        if (model::Book* follower = currentBookOf(currentBookCollection()); follower != nullptr && mWebView) {
-            follower->scrollToPosition(mWebView->view(), mWebView->widget()->height(), panesp ? &*panesp : nullptr);
-        }
+        followLeadingPane(false);
+    }
+}
+
+void ScripturePageViewController::followLeadingPane(bool pane1Leads) {
+    if (!panesLinked()) {
+        return;
+    }
+    model::Book* leader = currentBookOf(pane1Leads ? currentBookCollection() : pane2BookCollection());
+    if (leader != nullptr && leader->updatingVersePositions()) {
+        // The leading page is still measuring its verses: the other pane
+        // follows once it has, so a slow measurement loses no move.
+        QPointer<ScripturePageViewController> self(this);
+        leader->whenVersePositionsMeasured([self, pane1Leads] {
+            if (self) {
+                self->followLeadingPane(pane1Leads);
+            }
+        });
+        return;
+    }
+    refreshRestingPosition(leader, pane1Leads ? mPane1OffsetY : mPane2OffsetY);
+    model::Book* follower = currentBookOf(pane1Leads ? pane2BookCollection() : currentBookCollection());
+    PageWebView* followerView = pane1Leads ? mPane2WebView.get() : mWebView.get();
+    if (follower != nullptr && followerView != nullptr) {
+        follower->scrollToPosition(followerView->view(), followerView->widget()->height(), panesp ? &*panesp : nullptr);
     }
 }
 

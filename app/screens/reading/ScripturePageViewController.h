@@ -352,6 +352,8 @@ private:
     void watchScrolling(PageWebView& pane);
     void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
+    // Moves the other pane to the verse the leading pane rests at.
+    void followLeadingPane(bool pane1Leads);
     // The pane's kept offset, once its page has loaded (see scrollOnLoadTo).
     void scrollBackOnLoad(bool pane1);
     void refreshRestingPosition(model::Book* leader, double offsetY);

@@ -66,14 +66,19 @@ void WorkerSearchRunner::deliver() {
     }
     // Asked first: once the worker is idle, every hit of its search is waiting.
     const bool searching = mWorker->isSearching();
-    for (const AISSearchResultIOS& hit : mWorker->takeResults()) {
+    std::vector<AISSearchResultIOS> hits = mWorker->takeResults();
+    bool handedOver = true;
+    for (const AISSearchResultIOS& hit : hits) {
         // A handler may stop the search: the rest of the batch goes with it.
         if (mDelivery->ended || !mDelivery->handlers.hit) {
-            return;
+            handedOver = false;
+            break;
         }
         mDelivery->handlers.hit(hit);
     }
-    if (!searching && !mDelivery->ended) {
+    // Freed by the worker, where they were made.
+    mWorker->release(std::move(hits));
+    if (handedOver && !searching && !mDelivery->ended) {
         mDelivery->ended = true;
         if (Handlers handlers = mDelivery->handlers; handlers.ended) {
             handlers.ended();

@@ -59,9 +59,11 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
     auto startup = std::make_unique<StartupViewController>(
         mLoop,
-        StartupSequence::Steps{.load = [this] { load(); },
-                               .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
-                               .present = [this] { presentMainScreen(); }},
+        StartupSequence::Steps{
+            .load = [this] { load(); },
+            .splashDurationMs = [this] { return mStartFailure ? 0 : splashDurationMs(mScripture); },
+            .minimumSplashMs = [this] { return mStartFailure ? 0 : minimumSplashDurationMs(mScripture); },
+            .present = [this] { presentMainScreen(); }},
         std::string(kShowSplashScreen));
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
@@ -96,21 +98,28 @@ void AppWindow::load() {
 
 void AppWindow::watchFirstPage(reading::ScripturePageViewController* page) {
     if (page == nullptr) {
-        mFirstPageLoaded = false;
-        reportStartWhenDone();
+        firstPageDone(false);
         return;
     }
     // Start-up waits for the first pane's page, whether it shows or fails.
     const auto report = [window = QPointer<AppWindow>(this)](bool pane1, bool loaded) {
         if (window && pane1 && !window->mFirstPageLoaded) {
-            window->mFirstPageLoaded = loaded;
-            window->reportStartWhenDone();
+            window->firstPageDone(loaded);
         }
     };
     connect(page, &reading::ScripturePageViewController::paneLoaded, this,
             [report](bool pane1) { report(pane1, true); });
     connect(page, &reading::ScripturePageViewController::paneLoadFailed, this,
             [report](bool pane1) { report(pane1, false); });
+}
+
+void AppWindow::firstPageDone(bool loaded) {
+    mFirstPageLoaded = loaded;
+    // The start-up screen need wait no longer for it.
+    if (mStartup != nullptr) {
+        mStartup->firstPageReady();
+    }
+    reportStartWhenDone();
 }
 
 void AppWindow::reportStartWhenDone() {

@@ -67,6 +67,8 @@ private:
     void reportStartWhenDone();
     // Hears when the first page shows or fails; none fails at once.
     void watchFirstPage(reading::ScripturePageViewController* page);
+    // The first page has shown or failed.
+    void firstPageDone(bool loaded);
 
     services::AppContext& mContext;
     services::Scripture& mScripture;

@@ -2,6 +2,7 @@
 
 #include "app/platform/MainLoop.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vellumry::shell {
@@ -21,24 +22,46 @@ StartupSequence::~StartupSequence() {
 
 void StartupSequence::viewDidAppear() {
     const std::chrono::milliseconds appeared = mLoop.now();
-    std::chrono::milliseconds wait = kLaterAppearanceWait;
-    if (mFirstTime) {
-        mFirstTime = false;
-        mSteps.load();
-        wait = std::chrono::milliseconds(mSteps.splashDurationMs());
-    }
-    const std::chrono::milliseconds elapsed = mLoop.now() - appeared;
-    if (wait <= elapsed) {
-        mSteps.present();
+    if (!mFirstTime) {
+        mFirstPresentationWaiting = false;
+        presentAt(appeared + kLaterAppearanceWait);
         return;
     }
+    mFirstTime = false;
+    mSteps.load();
+    const std::chrono::milliseconds latest = appeared + std::chrono::milliseconds(mSteps.splashDurationMs());
+    mEarliestFirstPresentation =
+        std::min(latest, appeared + std::chrono::milliseconds(std::max(mSteps.minimumSplashMs(), 0)));
+    mFirstPresentationWaiting = true;
+    presentAt(mFirstPageReady ? mEarliestFirstPresentation : latest);
+}
+
+void StartupSequence::firstPageReady() {
+    if (mFirstPageReady) {
+        return;
+    }
+    mFirstPageReady = true;
+    if (mFirstPresentationWaiting) {
+        presentAt(mEarliestFirstPresentation);
+    }
+}
+
+void StartupSequence::presentAt(std::chrono::milliseconds time) {
     if (mPendingPresentation != 0) {
         mLoop.cancel(mPendingPresentation);
-    }
-    mPendingPresentation = mLoop.postDelayed(wait - elapsed, [this] {
         mPendingPresentation = 0;
+    }
+    const auto present = [this] {
+        mPendingPresentation = 0;
+        mFirstPresentationWaiting = false;
         mSteps.present();
-    });
+    };
+    const std::chrono::milliseconds now = mLoop.now();
+    if (time <= now) {
+        present();
+        return;
+    }
+    mPendingPresentation = mLoop.postDelayed(time - now, present);
 }
 
 } // namespace vellumry::shell

@@ -17,8 +17,8 @@ namespace vellumry::shell {
 
 // The first screen: the launch picture, with a busy indicator when the
 // bundle says there is no splash screen. Its first appearance loads the
-// edition behind it; once the splash wait has passed it asks for the main
-// screen.
+// edition behind it; once the main screen's first page has loaded, or the
+// splash wait has passed, it asks for the main screen.
 class StartupViewController final : public screens::Screen {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
                           const std::optional<std::string>& showSplashScreen, QWidget* parent = nullptr);
 
     bool activityIndicatorVisible() const;
+    // The main screen's first page has loaded or failed: see StartupSequence.
+    void firstPageReady() { mSequence.firstPageReady(); }
     const StartupSequence& sequence() const { return mSequence; }
 
 protected:

@@ -8,8 +8,9 @@
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/writingsystem/ALCWritingSystem.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/MarkupSanitizer.h"
+#include "common/writingsystem/ALCWritingSystem.h"
 
 #include <array>
 
@@ -35,6 +36,10 @@ std::string indexedId(std::string_view prefix, std::size_t index) {
 
 ALCSettingsScreenWriter::ALCSettingsScreenWriter(ALCAppDefinition& app) : mApp(app) {}
 
+std::string ALCSettingsScreenWriter::shownText(std::string_view id) const {
+    return vellumry::html::sanitizeMarkup(mApp.getString(id));
+}
+
 ALCAppConfig& ALCSettingsScreenWriter::getConfig() {
     return mApp.getAppConfig();
 }
@@ -57,9 +62,11 @@ std::string ALCSettingsScreenWriter::getRadioButtonImageFilename(bool checked) c
 
 // --- Pages -----------------------------------------------------------------------------------------
 
-void ALCSettingsScreenWriter::writePageHead(std::string_view bodyClass) {
+void ALCSettingsScreenWriter::writePageHead(std::string_view bodyClass, std::string_view scriptElement) {
     startHtml();
-    startHeadWithPolicy();
+    ScriptSources sources;
+    sources.addScriptElement(scriptElement);
+    startHeadWithPolicy(contentSecurityPolicy(sources));
     addMetaTurnOffZoom();
     startStyle();
     writeCssElements();
@@ -68,16 +75,24 @@ void ALCSettingsScreenWriter::writePageHead(std::string_view bodyClass) {
     startBody(bodyClass);
 }
 
-void ALCSettingsScreenWriter::writeScriptAndEndPage(void (ALCSettingsScreenWriter::*writeScript)()) {
-    addLine("<script>");
-    (this->*writeScript)();
-    addLine("</script>");
+std::string ALCSettingsScreenWriter::scriptElement(void (ALCSettingsScreenWriter::*writeScript)(std::string&)
+                                                       const) const {
+    std::string element;
+    addLine(element, "<script>");
+    (this->*writeScript)(element);
+    addLine(element, "</script>");
+    return element;
+}
+
+void ALCSettingsScreenWriter::writeScriptAndEndPage(std::string_view scriptElement) {
+    getHtmlStringBuilder() += scriptElement;
     endBody();
     endHtml();
 }
 
 std::string ALCSettingsScreenWriter::writeSettingsScreen() {
-    writePageHead("settings");
+    const std::string script = scriptElement(&ALCSettingsScreenWriter::writeJavaScriptAtEndOfSettingsScreen);
+    writePageHead("settings", script);
     ALCUserPreferenceSettings& settings = getConfig().getUserPreferenceSettings();
     bool firstInGroup = true;
     std::string previousCategory;
@@ -88,7 +103,7 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
         }
         const std::string category = setting.hasCategory() ? setting.getCategory() : "";
         if (ALCStringUtils::isNotBlank(category) && category != previousCategory) {
-            addLine(div("settings-category", mApp.getString(category)));
+            addLine(div("settings-category", shownText(category)));
             previousCategory = category;
             firstInGroup = true;
         }
@@ -103,12 +118,12 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
             addLine(imageTag(indexedId("C-", index), getCheckboxImageFilename(setting.getBooleanValue())));
             addLine(endDiv());
         }
-        addLine(div("settings-title", mApp.getString(setting.getTitle())));
+        addLine(div("settings-title", shownText(setting.getTitle())));
         std::string summary;
         if (setting.hasSummary()) {
-            summary = mApp.getString(setting.getSummary());
+            summary = shownText(setting.getSummary());
         } else if (setting.getType() == ALCUserPreferenceSettingType::LIST) {
-            summary = mApp.getString(setting.getEntry());
+            summary = shownText(setting.getEntry());
         }
         if (ALCStringUtils::isNotBlank(summary)) {
             addLine(div("settings-summary", indexedId("S-", index), summary));
@@ -116,13 +131,14 @@ std::string ALCSettingsScreenWriter::writeSettingsScreen() {
         addLine(endDiv());
         firstInGroup = false;
     }
-    writeScriptAndEndPage(&ALCSettingsScreenWriter::writeJavaScriptAtEndOfSettingsScreen);
+    writeScriptAndEndPage(script);
     return getHtml();
 }
 
 std::string ALCSettingsScreenWriter::writeListSelector(const ALCUserPreferenceSetting& setting) {
-    writePageHead("settings-list");
-    addLine(div("settings-list-title", mApp.getString(setting.getTitle())));
+    const std::string script = scriptElement(&ALCSettingsScreenWriter::writeJavaScriptAtEndOfListSelector);
+    writePageHead("settings-list", script);
+    addLine(div("settings-list-title", shownText(setting.getTitle())));
     const std::string currentEntry = setting.getEntry();
     const std::vector<std::string>& entries = setting.getEntries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -131,10 +147,10 @@ std::string ALCSettingsScreenWriter::writeListSelector(const ALCUserPreferenceSe
         addLine(imageTag(indexedId("R-", index), getRadioButtonImageFilename(entries[index] == currentEntry &&
                                                                              !currentEntry.empty())));
         addLine(endDiv());
-        addLine(div("settings-list-entry-name", mApp.getString(entries[index])));
+        addLine(div("settings-list-entry-name", shownText(entries[index])));
         addLine(endDiv());
     }
-    writeScriptAndEndPage(&ALCSettingsScreenWriter::writeJavaScriptAtEndOfListSelector);
+    writeScriptAndEndPage(script);
     return getHtml();
 }
 
@@ -165,71 +181,71 @@ void ALCSettingsScreenWriter::writeCssElements() {
 
 // --- Page scripts -----------------------------------------------------------------------------------------
 
-void ALCSettingsScreenWriter::writeFindIndexLines() {
+void ALCSettingsScreenWriter::writeFindIndexLines(std::string& builder) {
     // Climbs from the tapped element to the nearest one with an id: the
     // block of the setting or entry, or an image inside it.
-    addLine("    var element = e.target;");
-    addLine("    while (element && !element.id) {");
-    addLine("        element = element.parentNode;");
-    addLine("    }");
-    addLine("    if (!element) {");
-    addLine("        return;");
-    addLine("    }");
-    addLine("    var index = element.id.substring(2);");
+    addLine(builder, "    var element = e.target;");
+    addLine(builder, "    while (element && !element.id) {");
+    addLine(builder, "        element = element.parentNode;");
+    addLine(builder, "    }");
+    addLine(builder, "    if (!element) {");
+    addLine(builder, "        return;");
+    addLine(builder, "    }");
+    addLine(builder, "    var index = element.id.substring(2);");
 }
 
-void ALCSettingsScreenWriter::writeJavaScriptAtEndOfSettingsScreen() {
-    addLine("function onClickItem(e) {");
-    writeFindIndexLines();
-    addLine("    window.location = 'I-' + index;");
-    addLine("}");
-    addLine("function changeCheckbox(index, value) {");
-    addLine("    var image = document.getElementById('C-' + index);");
-    addLine("    if (value) {");
-    addLine("        image.src = '" + getCheckboxImageFilename(true) + "';");
-    addLine("    } else {");
-    addLine("        image.src = '" + getCheckboxImageFilename(false) + "';");
-    addLine("    }");
-    addLine("}");
-    addLine("function changeSummary(index, value) {");
-    addLine("    document.getElementById('S-' + index).innerHTML = value;");
-    addLine("}");
+void ALCSettingsScreenWriter::writeJavaScriptAtEndOfSettingsScreen(std::string& builder) const {
+    addLine(builder, "function onClickItem(e) {");
+    writeFindIndexLines(builder);
+    addLine(builder, "    window.location = 'I-' + index;");
+    addLine(builder, "}");
+    addLine(builder, "function changeCheckbox(index, value) {");
+    addLine(builder, "    var image = document.getElementById('C-' + index);");
+    addLine(builder, "    if (value) {");
+    addLine(builder, "        image.src = '" + getCheckboxImageFilename(true) + "';");
+    addLine(builder, "    } else {");
+    addLine(builder, "        image.src = '" + getCheckboxImageFilename(false) + "';");
+    addLine(builder, "    }");
+    addLine(builder, "}");
+    addLine(builder, "function changeSummary(index, value) {");
+    addLine(builder, "    document.getElementById('S-' + index).innerHTML = value;");
+    addLine(builder, "}");
     // Only the setting blocks listen: a tap anywhere inside one bubbles to
     // it and asks for its address once.
-    addLine("var divs = document.getElementsByTagName('div');");
-    addLine("for (var i = 0; i < divs.length; i++) {");
-    addLine("    if (divs[i].classList.contains('settings-item')) {");
-    addLine("        divs[i].addEventListener('click', onClickItem, false);");
-    addLine("    }");
-    addLine("}");
+    addLine(builder, "var divs = document.getElementsByTagName('div');");
+    addLine(builder, "for (var i = 0; i < divs.length; i++) {");
+    addLine(builder, "    if (divs[i].classList.contains('settings-item')) {");
+    addLine(builder, "        divs[i].addEventListener('click', onClickItem, false);");
+    addLine(builder, "    }");
+    addLine(builder, "}");
 }
 
-void ALCSettingsScreenWriter::writeJavaScriptAtEndOfListSelector() {
-    addLine("function onClickItem(e) {");
-    writeFindIndexLines();
-    addLine("    var images = document.getElementsByTagName('img');");
-    addLine("    for (var i = 0; i < images.length; i++) {");
-    addLine("        changeRadioButton(i, i == index);");
-    addLine("    }");
-    addLine("    setTimeout(function() { onItemSelected(index); }, 100);");
-    addLine("}");
-    addLine("function onItemSelected(index) {");
-    addLine("    window.location = 'L-' + index;");
-    addLine("}");
-    addLine("function changeRadioButton(index, value) {");
-    addLine("    var image = document.getElementById('R-' + index);");
-    addLine("    if (value) {");
-    addLine("        image.src = '" + getRadioButtonImageFilename(true) + "';");
-    addLine("    } else {");
-    addLine("        image.src = '" + getRadioButtonImageFilename(false) + "';");
-    addLine("    }");
-    addLine("}");
+void ALCSettingsScreenWriter::writeJavaScriptAtEndOfListSelector(std::string& builder) const {
+    addLine(builder, "function onClickItem(e) {");
+    writeFindIndexLines(builder);
+    addLine(builder, "    var images = document.getElementsByTagName('img');");
+    addLine(builder, "    for (var i = 0; i < images.length; i++) {");
+    addLine(builder, "        changeRadioButton(i, i == index);");
+    addLine(builder, "    }");
+    addLine(builder, "    setTimeout(function() { onItemSelected(index); }, 100);");
+    addLine(builder, "}");
+    addLine(builder, "function onItemSelected(index) {");
+    addLine(builder, "    window.location = 'L-' + index;");
+    addLine(builder, "}");
+    addLine(builder, "function changeRadioButton(index, value) {");
+    addLine(builder, "    var image = document.getElementById('R-' + index);");
+    addLine(builder, "    if (value) {");
+    addLine(builder, "        image.src = '" + getRadioButtonImageFilename(true) + "';");
+    addLine(builder, "    } else {");
+    addLine(builder, "        image.src = '" + getRadioButtonImageFilename(false) + "';");
+    addLine(builder, "    }");
+    addLine(builder, "}");
     // Only the entry blocks listen (the entry's name block does not), so a
     // tap selects the entry once.
-    addLine("var divs = document.getElementsByTagName('div');");
-    addLine("for (var i = 0; i < divs.length; i++) {");
-    addLine("    if (divs[i].classList.contains('settings-list-entry')) {");
-    addLine("        divs[i].addEventListener('click', onClickItem, false);");
-    addLine("    }");
-    addLine("}");
+    addLine(builder, "var divs = document.getElementsByTagName('div');");
+    addLine(builder, "for (var i = 0; i < divs.length; i++) {");
+    addLine(builder, "    if (divs[i].classList.contains('settings-list-entry')) {");
+    addLine(builder, "        divs[i].addEventListener('click', onClickItem, false);");
+    addLine(builder, "    }");
+    addLine(builder, "}");
 }

@@ -36,16 +36,24 @@ public:
     std::string getRadioButtonImageFilename(bool checked) const;
 
     void writeCssElements();
-    void writeJavaScriptAtEndOfSettingsScreen();
-    void writeJavaScriptAtEndOfListSelector();
+    // The lines of each page's script, appended to the builder.
+    void writeJavaScriptAtEndOfSettingsScreen(std::string& builder) const;
+    void writeJavaScriptAtEndOfListSelector(std::string& builder) const;
 
 private:
     ALCAppConfig& getConfig();
-    void writePageHead(std::string_view bodyClass);
-    void writeScriptAndEndPage(void (ALCSettingsScreenWriter::*writeScript)());
+    // The app definition's text of that id, with only the markup a page may
+    // show.
+    std::string shownText(std::string_view id) const;
+    // The head with the policy that lets the page run its script element,
+    // and nothing else.
+    void writePageHead(std::string_view bodyClass, std::string_view scriptElement);
+    // The page's script element from the lines its writer gives.
+    std::string scriptElement(void (ALCSettingsScreenWriter::*writeScript)(std::string&) const) const;
+    void writeScriptAndEndPage(std::string_view scriptElement);
     // The script lines that find the index of a tapped block: the nearest
     // element, from the target outwards, that has an id.
-    void writeFindIndexLines();
+    static void writeFindIndexLines(std::string& builder);
 
     ALCAppDefinition& mApp;
 };

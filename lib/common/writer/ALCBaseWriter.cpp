@@ -1,6 +1,7 @@
 #include "common/writer/ALCBaseWriter.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Sha256.h"
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/VideoPlayerHosts.h"
 
@@ -53,8 +54,6 @@ std::string contentSecurityPolicyMeta(std::string_view policy = ALCBaseWriter::c
     line += "\" />";
     return line;
 }
-
-constexpr std::string_view kInlineScripts = "script-src 'self' 'unsafe-inline'";
 
 } // namespace
 
@@ -109,31 +108,58 @@ void ALCBaseWriter::addMetaTurnOffZoom() {
     addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1.0, user-scalable=0" />)");
 }
 
+std::string ALCBaseWriter::scriptHash(std::string_view text) {
+    return "sha256-" + vellumry::sha256::base64Digest(text);
+}
+
+std::string_view ALCBaseWriter::scriptElementText(std::string_view element) {
+    const std::size_t start = element.find('>');
+    const std::size_t end = element.rfind("</script>");
+    if (start == std::string_view::npos || end == std::string_view::npos || end <= start) {
+        return {};
+    }
+    return element.substr(start + 1, end - start - 1);
+}
+
 const std::string& ALCBaseWriter::contentSecurityPolicy() {
-    static const std::string policy = [] {
-        std::string text = "default-src 'self'; " + std::string(kInlineScripts) +
-                           "; style-src 'self' 'unsafe-inline'; "
-                           "img-src 'self' data:; font-src 'self' data:; frame-src";
-        for (const std::string_view host : vellumry::html::kVideoPlayerHosts) {
-            text += " https://";
-            text += host;
-        }
-        text += "; object-src 'none'; form-action 'none'";
-        return text;
-    }();
+    static const std::string policy = contentSecurityPolicy(ScriptSources{});
     return policy;
 }
 
-std::string ALCBaseWriter::contentSecurityPolicyWithScriptHashes(std::span<const std::string_view> scriptHashes) {
-    std::string scripts = "script-src 'self'";
-    for (const std::string_view hash : scriptHashes) {
-        scripts += " '";
-        scripts += hash;
-        scripts += '\'';
+std::string ALCBaseWriter::contentSecurityPolicy(const ScriptSources& sources) {
+    std::string scripts;
+    const auto addSource = [&scripts](std::string_view source, bool quoted) {
+        scripts += ' ';
+        if (quoted) {
+            scripts += '\'';
+        }
+        scripts += source;
+        if (quoted) {
+            scripts += '\'';
+        }
+    };
+    if (sources.scriptFiles) {
+        addSource("'self'", false);
     }
-    std::string policy = contentSecurityPolicy();
-    policy.replace(policy.find(kInlineScripts), kInlineScripts.size(), scripts);
-    return policy;
+    if (!sources.handlerHashes.empty()) {
+        addSource("'unsafe-hashes'", false);
+    }
+    for (const std::vector<std::string>* hashes : {&sources.scriptHashes, &sources.handlerHashes}) {
+        for (const std::string& hash : *hashes) {
+            addSource(hash, true);
+        }
+    }
+    if (scripts.empty()) {
+        scripts = " 'none'";
+    }
+    std::string text = "default-src 'self'; script-src" + scripts +
+                       "; style-src 'self' 'unsafe-inline'; img-src 'self' data:; font-src 'self' data:; frame-src";
+    for (const std::string_view host : vellumry::html::kVideoPlayerHosts) {
+        text += " https://";
+        text += host;
+    }
+    text += "; object-src 'none'; form-action 'none'";
+    return text;
 }
 
 void ALCBaseWriter::startHeadWithPolicy() {
@@ -152,7 +178,7 @@ void ALCBaseWriter::addMetaContentSecurityPolicy() {
     addLine(contentSecurityPolicyMeta());
 }
 
-void ALCBaseWriter::insertContentSecurityPolicy(std::string& html) {
+void ALCBaseWriter::insertContentSecurityPolicy(std::string& html, std::string_view policy) {
     constexpr std::string_view kHeadStart = "<head";
     for (std::size_t at = html.find(kHeadStart); at != std::string::npos; at = html.find(kHeadStart, at + 1)) {
         const std::size_t nameEnd = at + kHeadStart.size();
@@ -160,7 +186,7 @@ void ALCBaseWriter::insertContentSecurityPolicy(std::string& html) {
         if (nameEnd < html.size() && std::string_view(">/ \t\n\r\f").find(html[nameEnd]) != std::string_view::npos) {
             const std::size_t tagEnd = html.find('>', nameEnd);
             if (tagEnd != std::string::npos) {
-                html.insert(tagEnd + 1, contentSecurityPolicyMeta() + std::string(NEWLINE));
+                html.insert(tagEnd + 1, contentSecurityPolicyMeta(policy) + std::string(NEWLINE));
             }
             return;
         }

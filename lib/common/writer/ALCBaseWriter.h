@@ -49,26 +49,47 @@ public:
     void endHead() { addLine("</head>"); }
     void addMetaCharsetUtf8() { addLine(R"(<meta charset="utf-8" />)"); }
     void addMetaTurnOffZoom();
+    // What a page's policy lets run: the page's own inline scripts and
+    // handler attributes, each named by the hash of its exact text, and for
+    // an exported web site the script files beside its pages. Nothing else
+    // runs: no other inline script, handler or "javascript:" address.
+    struct ScriptSources {
+        std::vector<std::string> scriptHashes;
+        std::vector<std::string> handlerHashes;
+        bool scriptFiles = false;
+
+        // The text between "<script>" and "</script>", exactly.
+        void addScript(std::string_view text) { scriptHashes.push_back(scriptHash(text)); }
+        // A whole script element as the writer wrote it.
+        void addScriptElement(std::string_view element) { addScript(scriptElementText(element)); }
+        // The value of an "onclick" or other handler attribute, unescaped.
+        void addHandler(std::string_view text) { handlerHashes.push_back(scriptHash(text)); }
+    };
+    // "sha256-" and the base64 of the SHA-256 of the text: how a policy
+    // names one inline script.
+    static std::string scriptHash(std::string_view text);
+    // The text of a script element the writer wrote: what lies between the
+    // end of its start tag and its "</script>".
+    static std::string_view scriptElementText(std::string_view element);
+
     // How every page's head starts: "<head>", the charset line, and the
     // Content-Security-Policy below, so that each page carries the policy
     // exactly once.
     void startHeadWithPolicy();
     // The same with a policy of the page's own, such as one from
-    // contentSecurityPolicyWithScriptHashes.
+    // contentSecurityPolicy(sources).
     void startHeadWithPolicy(std::string_view policy);
-    // Puts the same policy first into the head of a page the edition wrote
+    // Puts the policy first into the head of a page the edition wrote
     // itself, right after its head start tag; a text without a head element
     // is left as it is.
-    static void insertContentSecurityPolicy(std::string& html);
+    static void insertContentSecurityPolicy(std::string& html, std::string_view policy = contentSecurityPolicy());
     // The policy that lets a page load only the edition's own files (its
-    // folder, the page's origin) and run only its own scripts and styles;
-    // frames show only the players of embedded videos.
+    // folder, the page's origin), run no script, and show in frames only the
+    // players of embedded videos.
     static const std::string& contentSecurityPolicy();
-    // The same policy for a page that runs no script but its own inline
-    // ones, each named by the base64 of its SHA-256 ("sha256-..."): no other
-    // inline script runs, and no handler in an attribute (onclick, onerror),
-    // so markup that slips into the page can run nothing.
-    static std::string contentSecurityPolicyWithScriptHashes(std::span<const std::string_view> scriptHashes);
+    // The same policy letting the page run the scripts given, and nothing
+    // else: markup that slips into the page can run nothing.
+    static std::string contentSecurityPolicy(const ScriptSources& sources);
     void startStyle() { addLine(R"(<style type="text/css">)"); }
     void endStyle() { addLine("</style>"); }
     void startBody() { addLine("<body>"); }

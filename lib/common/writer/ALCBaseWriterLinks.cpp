@@ -4,7 +4,9 @@
 #include "common/config/ALCFileType.h"
 #include "common/config/font/ALCFonts.h"
 #include "common/config/style/ALCStyleDeclarations.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "common/utils/TextHelpers.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
@@ -265,6 +267,10 @@ void ALCBaseWriter::writeFontsToCss(const ALCFonts& fonts, std::string_view font
         return;
     }
     for (const ALCFont& font : fonts) {
+        if (!vellumry::css::isValue(font.getFamily()) || !vellumry::css::isUrlText(font.getFilename())) {
+            vellumry::log::write("Font refused, its family or file name is no CSS text: " + font.getFilename());
+            continue;
+        }
         addLine(builder, "@font-face {");
         addLine(builder, "    font-family: " + font.getFamily() + ";");
 

@@ -4,6 +4,7 @@
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/HtmlTags.h"
 
 // std
 #include <algorithm>
@@ -19,40 +20,6 @@
 namespace vellumry::html {
 
 namespace {
-
-constexpr std::size_t npos = std::string_view::npos;
-
-bool isAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string toLowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return toLowerAscii(c); });
-    return lower;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::size_t at, std::string_view prefix) {
-    if (at > text.size() || text.size() - at < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (toLowerAscii(text[at + i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::size_t findIgnoringCase(std::string_view text, std::string_view lowerNeedle, std::size_t from) {
-    for (std::size_t at = from; at + lowerNeedle.size() <= text.size(); ++at) {
-        if (startsWithIgnoringCase(text, at, lowerNeedle)) {
-            return at;
-        }
-    }
-    return npos;
-}
 
 // --- Addresses --------------------------------------------------------------
 
@@ -85,18 +52,6 @@ std::string browserAddress(std::string_view address) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-// A web, e-mail or telephone address: a link the reader follows opens it
-// outside the page, so it loads nothing into the page.
-bool isOutsideLinkTarget(std::string_view address) {
-    const std::string text = toLowerAscii(browserAddress(address));
-    for (const std::string_view scheme : {"http:", "https:", "mailto:", "tel:"}) {
-        if (std::string_view(text).starts_with(scheme)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool hasParentSegment(std::string_view path) {
     std::string decoded = percentDecoded(path);
     std::replace(decoded.begin(), decoded.end(), '\\', '/');
@@ -113,81 +68,6 @@ bool hasParentSegment(std::string_view path) {
         start = slash + 1;
     }
     return false;
-}
-
-// --- Character references ---------------------------------------------------
-
-struct NamedReference {
-    std::string_view name;
-    std::string_view text;
-};
-
-// The references that can spell the parts of an address; any other named
-// reference makes the value unreadable, and so refused.
-constexpr std::array kNamedReferences{
-    NamedReference{"amp", "&"},   NamedReference{"lt", "<"},       NamedReference{"gt", ">"},
-    NamedReference{"quot", "\""}, NamedReference{"apos", "'"},     NamedReference{"colon", ":"},
-    NamedReference{"sol", "/"},   NamedReference{"bsol", "\\"},    NamedReference{"period", "."},
-    NamedReference{"Tab", "\t"},  NamedReference{"NewLine", "\n"}, NamedReference{"num", "#"},
-    NamedReference{"quest", "?"}, NamedReference{"percnt", "%"},   NamedReference{"lpar", "("},
-    NamedReference{"rpar", ")"},  NamedReference{"nbsp", "\xC2\xA0"},
-};
-
-// The attribute value as the browser reads it; none when it holds a named
-// reference this reader does not know.
-std::optional<std::string> decodeCharacterReferences(std::string_view value) {
-    std::string decoded;
-    decoded.reserve(value.size());
-    std::size_t i = 0;
-    while (i < value.size()) {
-        if (value[i] != '&') {
-            decoded += value[i++];
-            continue;
-        }
-        if (i + 1 < value.size() && value[i + 1] == '#') {
-            std::size_t j = i + 2;
-            const bool hex = j < value.size() && (value[j] == 'x' || value[j] == 'X');
-            if (hex) {
-                ++j;
-            }
-            uint32_t codePoint = 0;
-            const std::size_t digitsStart = j;
-            while (j < value.size() && (hex ? text::hexDigitValue(value[j]) >= 0 : isAsciiDigit(value[j]))) {
-                codePoint = std::min<uint32_t>(
-                    codePoint * (hex ? 16 : 10) + static_cast<uint32_t>(text::hexDigitValue(value[j])), 0x110000);
-                ++j;
-            }
-            if (j == digitsStart) {
-                decoded += value[i++];
-                continue;
-            }
-            if (j < value.size() && value[j] == ';') {
-                ++j;
-            }
-            utf8::append(decoded, codePoint == 0 || codePoint > 0x10FFFF ? utf8::kReplacementCharacter
-                                                                          : static_cast<char32_t>(codePoint));
-            i = j;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < value.size() && (isAsciiAlpha(value[j]) || isAsciiDigit(value[j]))) {
-            ++j;
-        }
-        if (j == i + 1 || j >= value.size() || value[j] != ';') {
-            // Without its ";" no reference that matters here is read.
-            decoded += value[i++];
-            continue;
-        }
-        const std::string_view name = value.substr(i + 1, j - i - 1);
-        const auto known = std::find_if(kNamedReferences.begin(), kNamedReferences.end(),
-                                        [name](const NamedReference& reference) { return reference.name == name; });
-        if (known == kNamedReferences.end()) {
-            return std::nullopt;
-        }
-        decoded += known->text;
-        i = j + 1;
-    }
-    return decoded;
 }
 
 // --- CSS --------------------------------------------------------------------
@@ -387,84 +267,6 @@ std::string keepAssetUrlsOnly(std::string_view css) {
 
 // --- Tags -------------------------------------------------------------------
 
-struct Attribute {
-    std::string name; // lower case
-    std::size_t start = 0; // the white space before the name
-    std::size_t end = 0;
-    std::size_t valueStart = 0;
-    std::size_t valueEnd = 0;
-    bool hasValue = false;
-};
-
-struct StartTag {
-    std::string name; // lower case
-    std::vector<Attribute> attributes;
-    std::size_t end = 0; // after the ">"
-};
-
-// Reads the start tag whose "<" is at `open`, as a browser does (quoted
-// values may hold ">"); none when the text ends inside it.
-std::optional<StartTag> readStartTag(std::string_view html, std::size_t open) {
-    StartTag tag;
-    std::size_t i = open + 1;
-    while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '/' && html[i] != '>') {
-        ++i;
-    }
-    tag.name = toLowerAscii(html.substr(open + 1, i - open - 1));
-    while (true) {
-        const std::size_t before = i;
-        while (i < html.size() && (isHtmlSpace(html[i]) || html[i] == '/')) {
-            ++i;
-        }
-        if (i >= html.size()) {
-            return std::nullopt;
-        }
-        if (html[i] == '>') {
-            tag.end = i + 1;
-            return tag;
-        }
-        Attribute attribute;
-        attribute.start = before;
-        const std::size_t nameStart = i;
-        ++i; // a name may begin with "="
-        while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=') {
-            ++i;
-        }
-        attribute.name = toLowerAscii(html.substr(nameStart, i - nameStart));
-        std::size_t afterName = i;
-        while (afterName < html.size() && isHtmlSpace(html[afterName])) {
-            ++afterName;
-        }
-        if (afterName < html.size() && html[afterName] == '=') {
-            i = afterName + 1;
-            while (i < html.size() && isHtmlSpace(html[i])) {
-                ++i;
-            }
-            if (i >= html.size()) {
-                return std::nullopt;
-            }
-            attribute.hasValue = true;
-            if (html[i] == '"' || html[i] == '\'') {
-                const std::size_t close = html.find(html[i], i + 1);
-                if (close == npos) {
-                    return std::nullopt;
-                }
-                attribute.valueStart = i + 1;
-                attribute.valueEnd = close;
-                i = close + 1;
-            } else {
-                attribute.valueStart = i;
-                while (i < html.size() && !isHtmlSpace(html[i]) && html[i] != '>') {
-                    ++i;
-                }
-                attribute.valueEnd = i;
-            }
-        }
-        attribute.end = i;
-        tag.attributes.push_back(std::move(attribute));
-    }
-}
-
 bool isAddressAttribute(std::string_view name) {
     static constexpr std::array<std::string_view, 16> kNames{
         "action", "archive", "background", "codebase", "data",   "dynsrc", "formaction", "href",
@@ -504,14 +306,7 @@ bool isAssetAddressList(std::string_view value) {
     return true;
 }
 
-std::optional<std::string> attributeValue(std::string_view html, const Attribute& attribute) {
-    if (!attribute.hasValue) {
-        return std::string();
-    }
-    return decodeCharacterReferences(html.substr(attribute.valueStart, attribute.valueEnd - attribute.valueStart));
-}
-
-bool keepsAddressesInside(std::string_view html, const Attribute& attribute) {
+bool keepsAddressesInside(std::string_view html, const TagAttribute& attribute) {
     const std::optional<std::string> value = attributeValue(html, attribute);
     if (!value) {
         return false;
@@ -519,14 +314,8 @@ bool keepsAddressesInside(std::string_view html, const Attribute& attribute) {
     return isAddressListAttribute(attribute.name) ? isAssetAddressList(*value) : isAssetAddress(*value);
 }
 
-const Attribute* findAttribute(const StartTag& tag, std::string_view name) {
-    const auto found = std::find_if(tag.attributes.begin(), tag.attributes.end(),
-                                    [name](const Attribute& attribute) { return attribute.name == name; });
-    return found == tag.attributes.end() ? nullptr : &*found;
-}
-
 bool isRefresh(std::string_view html, const StartTag& tag) {
-    const Attribute* httpEquiv = findAttribute(tag, "http-equiv");
+    const TagAttribute* httpEquiv = findAttribute(tag, "http-equiv");
     if (httpEquiv == nullptr) {
         return false;
     }
@@ -536,7 +325,7 @@ bool isRefresh(std::string_view html, const StartTag& tag) {
 
 // The target of a link ("a" or "area") to a web, e-mail or telephone
 // address: following it opens the address outside the page.
-bool isFollowedOutsideLink(std::string_view html, const StartTag& tag, const Attribute& attribute) {
+bool isFollowedOutsideLink(std::string_view html, const StartTag& tag, const TagAttribute& attribute) {
     if (attribute.name != "href" || (tag.name != "a" && tag.name != "area")) {
         return false;
     }
@@ -550,7 +339,7 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
     std::string out;
     std::size_t copied = open;
     bool changed = false;
-    for (const Attribute& attribute : tag.attributes) {
+    for (const TagAttribute& attribute : tag.attributes) {
         if (isAddressAttribute(attribute.name) && !keepsAddressesInside(html, attribute) &&
             !isFollowedOutsideLink(html, tag, attribute)) {
             out.append(html.substr(copied, attribute.start - copied));
@@ -583,43 +372,6 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
     return out;
 }
 
-// Where the comment whose text starts at `from` ends, after its closing
-// "-->", as a browser reads it: "<!-->" and "<!--->" are whole empty
-// comments, and "--!>" closes a comment too. None when the text ends first.
-std::size_t commentEnd(std::string_view html, std::size_t from) {
-    const std::string_view text = html.substr(from);
-    if (text.starts_with(">")) {
-        return from + 1;
-    }
-    if (text.starts_with("->")) {
-        return from + 2;
-    }
-    for (std::size_t dashes = text.find("--"); dashes != npos; dashes = text.find("--", dashes + 1)) {
-        const std::string_view after = text.substr(dashes + 2);
-        if (after.starts_with(">")) {
-            return from + dashes + 3;
-        }
-        if (after.starts_with("!>")) {
-            return from + dashes + 4;
-        }
-    }
-    return npos;
-}
-
-// Where the raw text of an element that began before `from` ends: after its
-// closing tag, or at the end of the text.
-std::size_t endOfRawText(std::string_view html, std::size_t from, std::string_view lowerClosingTag,
-                         std::size_t* contentEnd) {
-    const std::size_t close = findIgnoringCase(html, lowerClosingTag, from);
-    if (close == npos) {
-        *contentEnd = html.size();
-        return html.size();
-    }
-    *contentEnd = close;
-    const std::size_t gt = html.find('>', close);
-    return gt == npos ? html.size() : gt + 1;
-}
-
 } // namespace
 
 std::string percentDecoded(std::string_view text) {
@@ -647,6 +399,16 @@ bool isAssetAddress(std::string_view address) {
         return false;
     }
     return !hasParentSegment(text.substr(0, std::min(text.find_first_of("?#"), text.size())));
+}
+
+bool isOutsideLinkTarget(std::string_view address) {
+    const std::string text = toLowerAscii(browserAddress(address));
+    for (const std::string_view scheme : {"http:", "https:", "mailto:", "tel:"}) {
+        if (std::string_view(text).starts_with(scheme)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string keepAssetAddressesOnly(std::string_view html) {
@@ -682,7 +444,7 @@ std::string keepAssetAddressesOnly(std::string_view html) {
         if (tag->name == "script") {
             std::size_t contentEnd = 0;
             const std::size_t elementEnd = endOfRawText(html, tag->end, "</script", &contentEnd);
-            const Attribute* src = findAttribute(*tag, "src");
+            const TagAttribute* src = findAttribute(*tag, "src");
             if (src != nullptr && !keepsAddressesInside(html, *src)) {
                 replace(at, elementEnd, "");
             } else if (const std::optional<std::string> cleaned = cleanedStartTag(html, at, *tag)) {

@@ -16,6 +16,11 @@ namespace vellumry::html {
 // breaks are ignored, as browsers ignore them.
 bool isAssetAddress(std::string_view address);
 
+// A web, e-mail or telephone address ("http:", "https:", "mailto:",
+// "tel:", as a browser reads the address): a link the reader follows opens
+// it outside the page, so it loads nothing into the page.
+bool isOutsideLinkTarget(std::string_view address);
+
 // The HTML text with everything that would load from outside the assets
 // folder taken out: a script element whose "src" leads outside goes whole, a
 // refresh meta tag goes, an address attribute ("src", "href", "srcset",

@@ -96,20 +96,34 @@ std::string AISSearchTaskIOS::getResultsString(int64_t count, std::string_view f
     return vellumry::formatSearchCount(format, count, mLocale);
 }
 
-void AISSearchTaskIOS::onFoundResult(const ALSSearchResult* result) {
+void AISSearchTaskIOS::onFoundResult(ALSSearchResult* result) {
     if (result == nullptr) {
         return;
     }
-    AISSearchResultIOS hit(*result);
-    const std::optional<ALSReference>& reference = result->getReference();
-    ALSBookCollection* collection = mAppLibrary->getCurrentBookCollection();
-    if (collection != nullptr && reference && reference->getBookId()) {
-        if (const ALSBook* book = collection->getBook(*reference->getBookId())) {
-            hit.setBookName(book->getName());
-        }
+    // The library keeps its own copy; the hit itself moves on to the callback.
+    if (mKeepsResultsInLibrary) {
+        mAppLibrary->addSearchResult(*result);
     }
-    mAppLibrary->addSearchResult(*result);
-    mCallback->onSearchResult(hit);
+    AISSearchResultIOS hit(std::move(*result));
+    hit.setBookName(bookNameOf(hit));
+    mCallback->onSearchResult(std::move(hit));
+}
+
+const std::string& AISSearchTaskIOS::bookNameOf(const ALSSearchResult& hit) {
+    const std::optional<ALSReference>& reference = hit.getReference();
+    if (!reference || !reference->getBookId()) {
+        mNamedBookId.reset();
+        mNamedBookName.clear();
+        return mNamedBookName;
+    }
+    // Hits come book by book: the name is looked up once for each book.
+    if (mNamedBookId != reference->getBookId()) {
+        mNamedBookId = reference->getBookId();
+        ALSBookCollection* collection = mAppLibrary->getCurrentBookCollection();
+        const ALSBook* book = collection != nullptr ? collection->getBook(*mNamedBookId) : nullptr;
+        mNamedBookName = book != nullptr ? book->getName() : std::string();
+    }
+    return mNamedBookName;
 }
 
 void AISSearchTaskIOS::loadBook(ALSBookCollection& collection, ALSBook& book) {
@@ -119,4 +133,9 @@ void AISSearchTaskIOS::loadBook(ALSBookCollection& collection, ALSBook& book) {
 void AISSearchTaskIOS::loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) {
     // Only this chapter: the search reads no other collection's copy.
     mFactory->loadChapterIfNotAlready(collection, book, chapter, false);
+}
+
+bool AISSearchTaskIOS::readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                                          std::vector<vellumry::search::SearchableChapter>& chapters) {
+    return mFactory->readSearchableText(collection, book, chapters);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,26 +52,40 @@ public:
     // interface language's way, "%d" plain, "%%" a per cent sign.
     std::string getResultsString(int64_t count, std::string_view format) const;
     void setPaused(bool paused) { mSearcher.setPaused(paused); }
+    // Whether each hit is also kept in the library's result list (it is by
+    // default). A task over a library that no one else reads, as the search
+    // worker's own copy is, need not keep them.
+    void setKeepsResultsInLibrary(bool keep) { mKeepsResultsInLibrary = keep; }
 
     ALSScriptureSearcher& getSearcher() { return mSearcher; }
     const std::string& getSearchText() const { return mSearchText; }
 
     // --- The searcher's initiator ------------------------------------------------
-    void onFoundResult(const ALSSearchResult* result) override;
+    void onFoundResult(ALSSearchResult* result) override;
     ALSDisplayWriter* getDisplayWriter() override { return mDisplayWriter; }
     void loadBook(ALSBookCollection& collection, ALSBook& book) override;
     void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) override;
+    // Asks the factory, when it can read a book's text for a search alone.
+    bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                            std::vector<vellumry::search::SearchableChapter>& chapters) override;
 
 private:
+    // The name of the hit's book in the current collection; empty when it has none.
+    const std::string& bookNameOf(const ALSSearchResult& hit);
+
     ALSDisplayWriter* mDisplayWriter;
     ALSAppLibrary* mAppLibrary;
     SearchBookLoader* mFactory;
     AISOnIOSSearch* mCallback;
     bool mChkWholeWords = true;
     bool mChkAccents = false;
+    bool mKeepsResultsInLibrary = true;
     std::string mSearchText;
     // Taken when the task is made, so that the main thread can format counts
     // without reading the library the search is using.
     std::string mLocale;
+    // The book of the last hit and its name.
+    std::optional<std::string> mNamedBookId;
+    std::string mNamedBookName;
     ALSScriptureSearcher mSearcher;
 };

@@ -5,6 +5,13 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
+#include "scripture/search/SearchableBook.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 void EditionSearchLoader::loadBookIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& book) {
     if (!book.isLoaded()) {
@@ -25,4 +32,22 @@ void EditionSearchLoader::loadChapterIfNotAlready(ALSBookCollection& /*collectio
     if (text) {
         ALSSfmParser(mEdition->getLibrary()).loadChapterFromStringList(vellumry::splitSfmLines(*text), book, &chapter);
     }
+}
+
+bool EditionSearchLoader::readSearchableText(ALSBookCollection& /*collection*/, ALSBook& book,
+                                             std::vector<vellumry::search::SearchableChapter>& chapters) {
+    if (book.isLoaded()) {
+        return false;
+    }
+    const vellumry::Expected<vellumry::SfmText> text = mEdition->readBookText(book);
+    if (!text) {
+        return false;
+    }
+    std::optional<std::vector<vellumry::search::SearchableChapter>> read = vellumry::search::searchableChaptersOfBook(
+        text->lines(), mEdition->getLibrary().getConfig().getMarkers(), book.getBookId());
+    if (!read) {
+        return false;
+    }
+    chapters = std::move(*read);
+    return true;
 }

@@ -18,6 +18,11 @@ public:
     // no other collections to read.
     void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,
                                  bool otherCollections) override;
+    // The book's whole file read for the search alone, when it holds its
+    // chapters (see searchableChaptersOfBook); false otherwise, and when the
+    // file cannot be read, which loading the book then reports.
+    bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                            std::vector<vellumry::search::SearchableChapter>& chapters) override;
 
 private:
     vellumry::Edition* mEdition;

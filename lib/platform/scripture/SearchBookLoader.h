@@ -1,8 +1,14 @@
 #pragma once
 
+#include <vector>
+
 class ALSBook;
 class ALSBookCollection;
 class ALSChapter;
+
+namespace vellumry::search {
+class SearchableChapter;
+}
 
 // How a search task has books and chapters read: the part of the scripture
 // factory it needs. The application's factory can serve it directly; until
@@ -17,4 +23,10 @@ public:
     // flag, also the same chapter of the other shown collections.
     virtual void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,
                                          bool otherCollections) = 0;
+    // The searchable text of a book that is not loaded, read straight from
+    // its file without making its elements; false when the loader cannot.
+    virtual bool readSearchableText(ALSBookCollection& /*collection*/, ALSBook& /*book*/,
+                                    std::vector<vellumry::search::SearchableChapter>& /*chapters*/) {
+        return false;
+    }
 };

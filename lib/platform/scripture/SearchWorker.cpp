@@ -8,8 +8,12 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/search/SearchPatternCache.h"
 #include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace vellumry {
 
@@ -17,11 +21,15 @@ namespace vellumry {
 // of the chapters searched so far, and the count of the books read into it.
 class SearchWorker::Session : public SearchBookLoader {
 public:
-    explicit Session(std::unique_ptr<Edition> opened)
-        : edition(std::move(opened)), writer(edition->getLibrary(), ALCExportType::APP), loader(*edition) {}
+    Session(std::unique_ptr<Edition> opened, std::function<void()> beforeReading)
+        : edition(std::move(opened)), writer(edition->getLibrary(), ALCExportType::APP), loader(*edition),
+          mBeforeReading(std::move(beforeReading)) {}
 
     void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override {
         const bool wasLoaded = book.isLoaded();
+        if (!wasLoaded) {
+            mBeforeReading();
+        }
         loader.loadBookIfNotAlready(collection, book);
         booksRead += !wasLoaded && book.isLoaded() ? 1U : 0U;
     }
@@ -29,24 +37,39 @@ public:
                                  bool otherCollections) override {
         loader.loadChapterIfNotAlready(collection, book, chapter, otherCollections);
     }
+    bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
+                            std::vector<search::SearchableChapter>& chapters) override {
+        mBeforeReading();
+        const bool read = loader.readSearchableText(collection, book, chapters);
+        booksRead += read ? 1U : 0U;
+        return read;
+    }
 
     std::unique_ptr<Edition> edition;
     ALSDisplayWriter writer;
     EditionSearchLoader loader;
     search::SearchTextCache texts;
+    search::SearchPatternCache patterns;
     std::size_t booksRead = 0;
+
+private:
+    // Hands over the hits found so far: reading a book takes a while.
+    std::function<void()> mBeforeReading;
 };
 
 namespace {
 
+// The largest batch of hits handed over at once.
+constexpr std::size_t kLargestBatch = 4096;
+
 // Hands each hit of a task to the worker, tagged with its search.
 class HitForwarder : public AISOnIOSSearch {
 public:
-    explicit HitForwarder(std::function<void(const AISSearchResultIOS&)> deliver) : mDeliver(std::move(deliver)) {}
-    void onSearchResult(const AISSearchResultIOS& result) override { mDeliver(result); }
+    explicit HitForwarder(std::function<void(AISSearchResultIOS&&)> deliver) : mDeliver(std::move(deliver)) {}
+    void onSearchResult(AISSearchResultIOS&& result) override { mDeliver(std::move(result)); }
 
 private:
-    std::function<void(const AISSearchResultIOS&)> mDeliver;
+    std::function<void(AISSearchResultIOS&&)> mDeliver;
 };
 
 } // namespace
@@ -74,7 +97,10 @@ void SearchWorker::startSearch(std::string text, bool wholeWords, bool accents) 
     {
         std::lock_guard lock(mMutex);
         ++mGeneration;
-        mResults.clear();
+        // Freed by the worker, like the hits released.
+        if (!mResults.empty()) {
+            mReleased.push_back(std::exchange(mResults, {}));
+        }
         if (mTask != nullptr) {
             mTask->setPaused(true);
         }
@@ -101,6 +127,14 @@ void SearchWorker::pause() {
 std::vector<AISSearchResultIOS> SearchWorker::takeResults() {
     std::lock_guard lock(mMutex);
     return std::exchange(mResults, {});
+}
+
+void SearchWorker::release(std::vector<AISSearchResultIOS> taken) {
+    if (taken.capacity() == 0) {
+        return;
+    }
+    std::lock_guard lock(mMutex);
+    mReleased.push_back(std::move(taken));
 }
 
 bool SearchWorker::isSearching() const {
@@ -140,6 +174,8 @@ void SearchWorker::run() {
         if (mNotify) {
             mNotify();
         }
+        // Once the end is known: what waits to be freed need not wait for the next search.
+        freeReleased();
         lock.lock();
     }
 }
@@ -151,7 +187,7 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
             log::write("Search: " + opened.error().describe());
             return;
         }
-        mSession = std::make_unique<Session>(std::move(opened).value());
+        mSession = std::make_unique<Session>(std::move(opened).value(), [this] { handOver(); });
     }
     ALSAppLibrary& library = mSession->edition->getLibrary();
     ALSBookCollection* collection = library.getBookCollectionFromId(mBookCollectionId);
@@ -159,13 +195,19 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
         collection = library.getFirstBookCollection();
     }
     library.getCurrentBookCollections().assign(1, collection);
+    mBatchGeneration = generation;
+    mBatchLimit = 1;
 
-    HitForwarder forwarder([this, generation](const AISSearchResultIOS& hit) { deliver(hit, generation); });
+    HitForwarder forwarder([this](AISSearchResultIOS&& hit) { deliver(std::move(hit)); });
     AISSearchTaskIOS task(library, mSession->writer, *mSession, forwarder);
+    // No one else reads this copy of the library: a second copy of every hit
+    // in its result list would only be made and freed again.
+    task.setKeepsResultsInLibrary(false);
     // The copy is the worker's own: the text of what it read is kept for the
     // next search, and the books themselves released, so that memory holds
     // the words alone.
     task.getSearcher().setSearchTextCache(&mSession->texts);
+    task.getSearcher().setPatternCache(&mSession->patterns);
     {
         std::lock_guard lock(mMutex);
         if (generation != mGeneration || mStopping) {
@@ -174,25 +216,52 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
         mTask = &task;
     }
     task.startSearch(request.text, request.wholeWords, request.accents);
+    handOver();
     std::lock_guard lock(mMutex);
     mTask = nullptr;
     mBooksRead = mSession->booksRead;
 }
 
-void SearchWorker::deliver(const AISSearchResultIOS& hit, uint64_t generation) {
+void SearchWorker::deliver(AISSearchResultIOS&& hit) {
+    mBatch.push_back(std::move(hit));
+    if (mBatch.size() >= mBatchLimit) {
+        handOver();
+        mBatchLimit = std::min(mBatchLimit * 2, kLargestBatch);
+        // Made once for the whole batch rather than grown hit by hit.
+        mBatch.reserve(mBatchLimit);
+    }
+}
+
+void SearchWorker::handOver() {
+    if (mBatch.empty()) {
+        return;
+    }
     bool first = false;
     {
         std::lock_guard lock(mMutex);
-        if (generation != mGeneration) {
-            return;
+        if (mBatchGeneration == mGeneration) {
+            first = mResults.empty();
+            if (first) {
+                mResults.swap(mBatch);
+            } else {
+                mResults.insert(mResults.end(), std::make_move_iterator(mBatch.begin()),
+                                std::make_move_iterator(mBatch.end()));
+            }
         }
-        first = mResults.empty();
-        mResults.push_back(hit);
     }
-    // One call per batch: the main loop takes every hit waiting by then.
+    // A batch of a search no longer wanted is dropped here.
+    mBatch.clear();
+    // One call per batch taken: the main loop takes every hit waiting by then.
     if (first && mNotify) {
         mNotify();
     }
+    freeReleased();
+}
+
+void SearchWorker::freeReleased() {
+    std::vector<std::vector<AISSearchResultIOS>> released;
+    std::lock_guard lock(mMutex);
+    released.swap(mReleased);
 }
 
 } // namespace vellumry

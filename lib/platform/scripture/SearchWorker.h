@@ -24,8 +24,11 @@ class Edition;
 // folder on its first search and reads the books it searches into that copy,
 // so it shares no mutable object with the main thread, and it keeps their
 // searchable text for the screen's next search. Hits reach the main thread as values
-// through takeResults. The worker ends, after stopping any search, when it is
-// destroyed: when the screen is left.
+// through takeResults, in batches: the first hit of a search at once, then
+// batches twice as large each time, and whatever waits before a book is read
+// and when the search ends, so that the main thread wakes a few times per
+// search rather than once per hit. The worker ends, after stopping any
+// search, when it is destroyed: when the screen is left.
 //
 // Every operation is for the main thread; `notify` is called on the worker
 // whenever hits wait or a search has ended, to have the main loop call
@@ -41,10 +44,16 @@ public:
 
     // Stops the search under way, forgets its hits and starts this one.
     void startSearch(std::string text, bool wholeWords, bool accents);
-    // Stops the search under way (before its next chapter); its hits so far stay.
+    // Stops the search under way (before its next chapter); the hits handed
+    // over so far stay.
     void pause();
-    // The hits found since the last call, in the order found.
+    // The hits handed over since the last call, in the order found.
     std::vector<AISSearchResultIOS> takeResults();
+    // Hits taken and no longer needed (moved from or not): the worker frees
+    // them on its own thread, where they were made, after its next hand-over,
+    // so that the main thread neither frees them nor contends with the
+    // worker's allocations while it searches.
+    void release(std::vector<AISSearchResultIOS> taken);
     // A search was started and has not ended yet.
     bool isSearching() const;
     // Blocks until no search runs.
@@ -62,8 +71,13 @@ private:
 
     void run();
     void runSearch(const Request& request, uint64_t generation);
-    // From the worker: keeps the hit unless a newer search has started.
-    void deliver(const AISSearchResultIOS& hit, uint64_t generation);
+    // From the worker: adds the hit to the batch, handed over once full.
+    void deliver(AISSearchResultIOS&& hit);
+    // From the worker: hands the batch over unless a newer search has
+    // started since the batch's own, then frees what waits to be freed.
+    void handOver();
+    // From the worker: frees the hits the main thread released.
+    void freeReleased();
 
     const std::filesystem::path mAssetsFolder;
     const std::string mBookCollectionId;
@@ -78,10 +92,15 @@ private:
     bool mStopping = false;
     AISSearchTaskIOS* mTask = nullptr; // the task running now, under the lock
     std::vector<AISSearchResultIOS> mResults;
+    // Hits the main thread is done with, for the worker to free.
+    std::vector<std::vector<AISSearchResultIOS>> mReleased;
     std::size_t mBooksRead = 0;
 
     // Touched by the worker thread only.
     std::unique_ptr<Session> mSession;
+    std::vector<AISSearchResultIOS> mBatch;
+    uint64_t mBatchGeneration = 0; // the search the batch belongs to
+    std::size_t mBatchLimit = 1;
 
     std::thread mThread; // last: starts when everything else is ready
 };

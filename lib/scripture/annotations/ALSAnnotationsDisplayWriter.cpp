@@ -1,6 +1,7 @@
 // The annotation list page and the note popup.
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureStringId.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -22,7 +23,8 @@ constexpr std::string_view kAnnotationRules[] = {
 };
 
 // A tap on a reference, title or text goes to its block's "I-" address. Only
-// those divs listen and none holds another, so a tap navigates once.
+// those divs listen and none holds another, so a tap navigates once. A tap on
+// a menu button opens the menu of its block.
 constexpr std::string_view kPageScript[] = {
     "els = document.getElementsByTagName('div');",
     "for (var i = 0; i < els.length; i++) {",
@@ -31,6 +33,15 @@ constexpr std::string_view kPageScript[] = {
     "        name.indexOf('annotation-item-reference') >= 0) {",
     "        els[i].addEventListener('click', onClickItem, false);",
     "    }",
+    "}",
+    "var menuButtons = document.getElementsByClassName('dropbtn');",
+    "for (var b = 0; b < menuButtons.length; b++) {",
+    "    menuButtons[b].addEventListener('click', onClickMenuButton, false);",
+    "}",
+    "function onClickMenuButton(e) {",
+    "    var block = e.currentTarget;",
+    "    while (block.id == '') { block = block.parentNode; }",
+    "    onShowDropdownMenu(block.id);",
     "}",
     "function onShowDropdownMenu(id) {",
     "    var menu = document.getElementById('menu-' + id);",
@@ -66,7 +77,8 @@ constexpr std::string_view kPageScript[] = {
 // --- List page -----------------------------------------------------------------------------
 
 std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotations& annotations) {
-    startPageHead();
+    const std::string script = listPageScript(kPageScript);
+    startPageHeadRunning(script);
     startStyle();
     writeCssElements();
     writeCssForDropdownMenu();
@@ -77,7 +89,7 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotati
     for (const ALSAnnotation& annotation : annotations) {
         addAnnotation(annotation, position++);
     }
-    endPageWithScript(kPageScript);
+    endPageWithScript(script);
     return getHtml();
 }
 
@@ -116,16 +128,20 @@ void ALSAnnotationsDisplayWriter::addIcon(const ALSAnnotation& annotation) {
 
 void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const std::string& id) {
     addLine(startDiv("annotation-item-menu " + std::string(getMenuFloatPosition())));
-    addLine("<span onclick=\"onShowDropdownMenu('" + id +
-            "')\" class=\"dropbtn\"><img class=\"dropbtn-image\" src=\"" + std::string(getMenuIconFilename()) +
+    // The page script opens the menu of the block the button is in.
+    addLine("<span class=\"dropbtn\"><img class=\"dropbtn-image\" src=\"" + std::string(getMenuIconFilename()) +
             "\" /></span>");
     addLine("<div id=\"menu-" + id + "\" class=\"dropdown-content\">");
-    addLine("  <a href=\"I-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_VIEW) + "</a>");
+    const auto item = [&](std::string_view prefix, std::string_view stringId) {
+        addLine("  <a href=\"" + std::string(prefix) + id + "\">" +
+                vellumry::html::sanitizeMarkup(getLibrary().getString(stringId)) + "</a>");
+    };
+    item("I-", ALSScriptureStringId::ANNOTATION_MENU_VIEW);
     if (annotation.getType() == ALSAnnotationType::NOTE) {
-        addLine("  <a href=\"E-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_EDIT) + "</a>");
+        item("E-", ALSScriptureStringId::ANNOTATION_MENU_EDIT);
     }
-    addLine("  <a href=\"S-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_SHARE) + "</a>");
-    addLine("  <a href=\"D-" + id + "\">" + getLibrary().getString(ALSScriptureStringId::ANNOTATION_MENU_DELETE) + "</a>");
+    item("S-", ALSScriptureStringId::ANNOTATION_MENU_SHARE);
+    item("D-", ALSScriptureStringId::ANNOTATION_MENU_DELETE);
     addLine(endDiv());
     addLine(endDiv());
 }

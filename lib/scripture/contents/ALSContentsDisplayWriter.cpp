@@ -5,8 +5,11 @@
 #include "common/config/font/ALCFonts.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/AssetAddresses.h"
+#include "common/writer/HtmlAttribute.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/contents/ALSContents.h"
 #include "scripture/contents/ALSContentsItem.h"
@@ -32,8 +35,12 @@ ALSContentsDisplayWriter::ALSContentsDisplayWriter(ALSAppLibrary& library, ALCEx
 ALSContents& ALSContentsDisplayWriter::getContents() const { return mLibrary->getContents(); }
 
 std::string ALSContentsDisplayWriter::getHtmlForContentsScreen(const ALSContentsScreen& screen) {
+    const ALSConfig& config = mLibrary->getConfig();
+    const std::string touchColor = vellumry::css::plainColor(
+        config.getColorDefs().getColorStringFromName(TOUCH_COLOR_NAME, config.getCurrentColorTheme()),
+        TOUCH_COLOR_NAME);
     startHtml();
-    writeHead(screen);
+    writeHead(screen, touchHandler(touchColor));
     startBody("contents");
     addLine(R"(<div id="content">)");
 
@@ -41,9 +48,6 @@ std::string ALSContentsDisplayWriter::getHtmlForContentsScreen(const ALSContents
     const bool showTitles = features.getBooleanValue(ALSContents::SHOW_TITLES);
     const bool showSubtitles = features.getBooleanValue(ALSContents::SHOW_SUBTITLES);
     const bool showReferences = features.getBooleanValue(ALSContents::SHOW_REFERENCES);
-    const ALSConfig& config = mLibrary->getConfig();
-    const std::string touchColor =
-        config.getColorDefs().getColorStringFromName(TOUCH_COLOR_NAME, config.getCurrentColorTheme());
 
     std::size_t position = 0;
     for (const ALSContentsItem& item : screen.getItems()) {
@@ -63,9 +67,11 @@ void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_
     std::string& line = getStringBuilder();
     line.append("<a href=\"I-").append(std::to_string(position)).append("\" class=\"");
     line.append(linksToReference ? "contents-link contents-link-ref" : "contents-link contents-link-screen");
-    line.append("\" onclick=\"javascript:this.style.background='").append(touchColor).append("';\">");
+    line.append("\" onclick=\"").append(touchHandler(touchColor)).append("\">");
     addLine(line);
-    addLine("<div class=\"contents-item-block\" id=\"" + item.getId() + "\">");
+    std::string block = "<div class=\"contents-item-block\" id=\"";
+    vellumry::html::appendAttributeValue(block, item.getId());
+    addLine(block + "\">");
 
     ALSBookCollection* collection = mLibrary->getFirstBookCollection();
     const std::optional<ALSReference> reference =
@@ -85,14 +91,18 @@ void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_
     }
 
     addLine(R"(<div class="contents-text-block">)");
+    // The edition's texts keep only the markup a page may show.
     if (showTitles && item.hasTitle()) {
-        addLine("<div class=\"contents-title\">" + formatText(item.getTitle().getFirstText()) + "</div>");
+        addLine("<div class=\"contents-title\">" +
+                formatText(vellumry::html::sanitizeMarkup(item.getTitle().getFirstText())) + "</div>");
     }
     if (showSubtitles && item.hasSubtitle()) {
-        addLine("<div class=\"contents-subtitle\">" + formatText(item.getSubtitle().getFirstText()) + "</div>");
+        addLine("<div class=\"contents-subtitle\">" +
+                formatText(vellumry::html::sanitizeMarkup(item.getSubtitle().getFirstText())) + "</div>");
     }
     if (showReferences && reference) {
-        const std::string text = mLibrary->getReferenceDisplayString(collection, &*reference);
+        const std::string text =
+            vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &*reference));
         if (ALCStringUtils::isNotBlank(text)) {
             addLine("<div class=\"contents-ref\">" + text + "</div>");
         }
@@ -131,8 +141,19 @@ std::string ALSContentsDisplayWriter::formatText(std::string_view text) const {
 
 // --- Head and styles --------------------------------------------------------------------------
 
+std::string ALSContentsDisplayWriter::touchHandler(std::string_view touchColor) {
+    return "javascript:this.style.background='" + std::string(touchColor) + "';";
+}
+
 void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen) {
-    startHeadWithPolicy();
+    writeHead(screen, touchHandler(""));
+}
+
+void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen, std::string_view touchHandler) {
+    // The tiles' handler is the page's one script.
+    ScriptSources sources;
+    sources.addHandler(touchHandler);
+    startHeadWithPolicy(contentSecurityPolicy(sources));
     addMetaTurnOffZoom();
     addLine("<title>Contents - " + ALCStringUtils::encodeForXml(screen.getTitle().getFirstText()) + "</title>");
     writeStyles();

@@ -53,6 +53,11 @@ public:
     void writeCssElements();
 
 private:
+    // The head whose policy lets the tiles run that handler, and nothing else.
+    void writeHead(const ALSContentsScreen& screen, std::string_view touchHandler);
+    // What a tile runs when tapped: it takes the touch colour.
+    static std::string touchHandler(std::string_view touchColor);
+
     void writeItem(const ALSContentsItem& item, std::size_t position, std::string_view touchColor,
                    bool showTitles, bool showSubtitles, bool showReferences);
 

@@ -2,6 +2,7 @@
 
 #include "common/config/ALCCommonStringId.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -25,7 +26,8 @@ constexpr std::string_view kPageScript[] = {
 } // namespace
 
 std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history) {
-    startPageHead();
+    const std::string script = listPageScript(kPageScript);
+    startPageHeadRunning(script);
     startStyle();
     writeCssElements();
     endStyle();
@@ -34,7 +36,7 @@ std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history
     for (std::size_t position = history.size(); position > 0; --position) {
         addHistoryItem(*history.get(position - 1), position - 1);
     }
-    endPageWithScript(kPageScript);
+    endPageWithScript(script);
     return getHtml();
 }
 
@@ -47,7 +49,7 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
         if (getLibrary().getBookCollections().size() >= 2) {
             const std::string name = collection != nullptr ? collection->getName().getFirstText() : std::string();
             if (ALCStringUtils::isNotBlank(name)) {
-                addLine(div("history-item-book-collection", name));
+                addLine(div("history-item-book-collection", vellumry::html::sanitizeMarkup(name)));
             }
         }
         addLine(startDiv(getClassName(kReferenceClass, collectionId, reference.getBookId().value_or(""))));
@@ -64,10 +66,12 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
 
 std::string ALSHistoryDisplayWriter::formatDateAndTime(Date date) const {
     if (ALCDateUtils::isToday(date)) {
-        return getLibrary().getString(ALCCommonStringId::DATE_TODAY) + " | " + formatDateInPattern(date, "HH:mm");
+        return vellumry::html::sanitizeMarkup(getLibrary().getString(ALCCommonStringId::DATE_TODAY)) + " | " +
+               formatDateInPattern(date, "HH:mm");
     }
     if (ALCDateUtils::isYesterday(date)) {
-        return getLibrary().getString(ALCCommonStringId::DATE_YESTERDAY) + " | " + formatDateInPattern(date, "HH:mm");
+        return vellumry::html::sanitizeMarkup(getLibrary().getString(ALCCommonStringId::DATE_YESTERDAY)) + " | " +
+               formatDateInPattern(date, "HH:mm");
     }
     return formatDateInPattern(date, "dd MMM yyyy | HH:mm");
 }

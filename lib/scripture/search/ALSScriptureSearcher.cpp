@@ -19,6 +19,7 @@
 #include "scripture/search/ALSSearchInitiator.h"
 #include "scripture/search/ALSSearchResult.h"
 #include "scripture/search/AsciiLiteralFinder.h"
+#include "scripture/search/SearchPatternCache.h"
 #include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
@@ -130,6 +131,18 @@ void ALSScriptureSearcher::search() {
             continue;
         }
         const bool loadedHere = !book.isLoaded();
+        // Read straight from its file when the initiator can, the whole book
+        // is prepared at once, and searched unless a pause comes first.
+        if (std::vector<vellumry::search::SearchableChapter> read;
+            loadedHere && mCallback->readSearchableText(*collection, book, read)) {
+            for (std::size_t chapterIndex = 0; !isPaused() && chapterIndex < read.size(); ++chapterIndex) {
+                searchPrepared(read[chapterIndex], *parameters);
+            }
+            if (mTextCache != nullptr) {
+                mTextCache->add(book.getBookId(), std::move(read));
+            }
+            continue;
+        }
         if (loadedHere) {
             mCallback->loadBook(*collection, book);
         }
@@ -166,15 +179,19 @@ bool ALSScriptureSearcher::initSearch(const ALCSearchParameters& parameters) {
         return false;
     }
 
-    mScanner.reset();
-    mPattern = Regex::fromData(literal && ignoreCase
-                                   ? literalPattern(wanted, parameters.isMatchWholeWords(), kCaseFreeWordCharacter)
-                                   : parameters.getSearchRegEx(),
-                               flags);
+    const std::string pattern = literal && ignoreCase
+                                    ? literalPattern(wanted, parameters.isMatchWholeWords(), kCaseFreeWordCharacter)
+                                    : parameters.getSearchRegEx();
+    if (mPatternCache != nullptr) {
+        mPattern = mPatternCache->compiled(pattern, flags);
+    } else if (std::optional<Regex> compiled = Regex::fromData(pattern, flags)) {
+        mPattern = std::make_shared<vellumry::search::CompiledPattern>(std::move(*compiled));
+    } else {
+        mPattern.reset();
+    }
     if (!mPattern) {
         return false;
     }
-    mScanner = std::make_unique<vellumry::RegexScanner>(*mPattern);
 
     mLiteralFinder.reset();
     const bool ascii =
@@ -198,10 +215,23 @@ void ALSScriptureSearcher::initAccentPatterns() {
         mLibrary != nullptr
             ? mLibrary->getConfig().getFeatures().getValue(ALCCommonFeatureName::SEARCH_ACCENTS_TO_REMOVE)
             : std::string();
-    mReplacements.clear();
-    mAccentsPattern.reset();
+    if (mAccentSettings == settings) {
+        return;
+    }
+    const vellumry::search::AccentTables& tables =
+        mPatternCache != nullptr
+            ? mPatternCache->accentTables(settings, [&settings] { return decodeAccentSettings(settings); })
+            : decodeAccentSettings(settings);
+    mAccentsPattern = tables.deleted;
+    mReplacements = tables.replacements;
+    mFoldingLeavesPlainTextAlone = tables.foldingLeavesPlainTextAlone;
+    mAccentSettings = settings;
+}
+
+vellumry::search::AccentTables ALSScriptureSearcher::decodeAccentSettings(std::string_view settings) {
+    vellumry::search::AccentTables tables;
     for (const RegexMatch& pair : accentPairPattern().findAll(settings)) {
-        mReplacements.push_back({decodeAccentItem(pair.group(1)), decodeAccentItem(pair.group(2))});
+        tables.replacements.push_back({decodeAccentItem(pair.group(1)), decodeAccentItem(pair.group(2))});
     }
     std::u32string accents;
     for (const RegexMatch& escape : lonelyAccentEscapePattern().findAll(settings)) {
@@ -209,22 +239,23 @@ void ALSScriptureSearcher::initAccentPatterns() {
                                          [&accents](char32_t character) { accents += character; });
     }
     if (!accents.empty()) {
-        mAccentsPattern = std::move(accents);
+        tables.deleted = std::move(accents);
     }
 
     // What removing accents can touch: the characters it deletes and the
     // first character of each text it replaces.
-    std::u32string touched = mAccentsPattern.value_or(std::u32string());
-    for (const ALSScriptureSearcher_Replacement& replacement : mReplacements) {
+    std::u32string touched = tables.deleted.value_or(std::u32string());
+    for (const ALSScriptureSearcher_Replacement& replacement : tables.replacements) {
         if (replacement.find.empty()) {
             continue;
         }
         std::size_t pos = 0;
         touched += vellumry::utf8::next(replacement.find, pos);
     }
-    mFoldingLeavesPlainTextAlone = std::all_of(touched.begin(), touched.end(), [](char32_t character) {
+    tables.foldingLeavesPlainTextAlone = std::all_of(touched.begin(), touched.end(), [](char32_t character) {
         return character >= 0x80 && !AsciiLiteralFinder::neverFoldsToAscii(character);
     });
+    return tables;
 }
 
 std::string ALSScriptureSearcher::removeAccents(std::string_view text) const {
@@ -270,6 +301,12 @@ void ALSScriptureSearcher::setPhraseEndingChars(std::string_view characters) {
             mAsciiPhraseEnds = false;
         }
     }
+    mMarksEndNoPhrase = true;
+    for (const std::string_view mark : {RESULT_START, RESULT_END}) {
+        for (const char c : mark) {
+            mMarksEndNoPhrase = mMarksEndNoPhrase && !mIsAsciiPhraseEnd[static_cast<unsigned char>(c)];
+        }
+    }
 }
 
 void ALSScriptureSearcher::searchInChapterHtml(ALCSearchParameters& parameters, ALSBook& book, ALSChapter& chapter) {
@@ -292,7 +329,7 @@ vellumry::search::SearchableChapter ALSScriptureSearcher::prepare(const ALSBook&
 
 void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChapter& chapter,
                                           ALCSearchParameters& parameters) {
-    if (!mPattern || !mScanner) {
+    if (!mPattern) {
         return;
     }
     // Plain pieces are searched as they stand when folding cannot change them.
@@ -311,6 +348,21 @@ void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChap
             if (scan->candidate(piece.begin) >= piece.end) {
                 continue;
             }
+            if (cutsBeforeMarking(text, piece.begin, piece.end)) {
+                mMatches.clear();
+                for (auto match = scan->match(piece.begin, piece.end); match;
+                     match = scan->match(match->second, piece.end)) {
+                    mMatches.push_back(*match);
+                    parameters.incMatches();
+                }
+                if (!mMatches.empty()) {
+                    reportContext(markedContext(text, piece.begin, piece.end), chapter.getReference(piece));
+                    if (isPaused()) {
+                        return;
+                    }
+                }
+                continue;
+            }
             marked = markLiteralMatches(text, piece.begin, piece.end, *scan, parameters);
         } else {
             marked = markMatches(chapter.getText(piece), parameters);
@@ -327,7 +379,7 @@ void ALSScriptureSearcher::searchPrepared(const vellumry::search::SearchableChap
 void ALSScriptureSearcher::searchInContent(std::string_view text, ALCSearchParameters& parameters,
                                            ALSDisplayWriter* displayWriter, const ALSBook& book,
                                            const ALSChapter& chapter, std::string_view verseId) {
-    if (!mPattern || !mScanner) {
+    if (!mPattern) {
         return;
     }
     std::string visible;
@@ -361,14 +413,66 @@ std::string ALSScriptureSearcher::markMatches(std::string_view text, ALCSearchPa
 }
 
 void ALSScriptureSearcher::report(std::string marked, const ALSReference& reference) {
-    vellumry::addWork(mMeter, marked.size());
     const auto [start, end] = reducedContextSpan(marked);
     if (end < marked.size()) {
         marked.resize(end);
     }
     marked.erase(0, start);
-    const ALSSearchResult result(reference, std::move(marked));
+    reportContext(std::move(marked), reference);
+}
+
+void ALSScriptureSearcher::reportContext(std::string context, const ALSReference& reference) {
+    vellumry::addWork(mMeter, context.size());
+    ALSSearchResult result(reference, std::move(context));
     mCallback->onFoundResult(&result);
+}
+
+bool ALSScriptureSearcher::cutsBeforeMarking(std::string_view text, std::size_t begin, std::size_t end) const {
+    return mAsciiPhraseEnds && mMarksEndNoPhrase && text.substr(begin, end - begin).find('<') == std::string_view::npos;
+}
+
+std::string ALSScriptureSearcher::markedContext(std::string_view text, std::size_t begin, std::size_t end) const {
+    const std::string_view piece = text.substr(begin, end - begin);
+    const std::size_t marks = mMatches.size() * (RESULT_START.size() + RESULT_END.size());
+    const auto limit = static_cast<std::size_t>(std::max(mPreferredContextLength, 0));
+    const std::size_t firstMatch = mMatches.front().first - begin;
+    const std::size_t lastMatchEnd = mMatches.back().second - begin;
+    // The marks are ASCII: the marked piece has the piece's characters and theirs.
+    const bool longer = piece.size() + marks > limit &&
+                        (marks >= limit || vellumry::utf8::offsetOfCodePoint(piece, limit - marks) != piece.size());
+    std::size_t cutStart = 0;
+    std::size_t cutEnd = piece.size();
+    if (longer) {
+        // Where asciiPhraseSpan cuts the marked piece: after the last phrase
+        // end before the first match (the first character aside), and after
+        // the first one after the last match.
+        const auto isPhraseEnd = [this](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < mIsAsciiPhraseEnd.size() && mIsAsciiPhraseEnd[byte];
+        };
+        for (std::size_t pos = firstMatch; pos > 1; --pos) {
+            if (isPhraseEnd(piece[pos - 1])) {
+                cutStart = pos;
+                break;
+            }
+        }
+        const auto after =
+            std::find_if(piece.begin() + static_cast<std::ptrdiff_t>(lastMatchEnd), piece.end(), isPhraseEnd);
+        if (after != piece.end()) {
+            cutEnd = static_cast<std::size_t>(after - piece.begin()) + 1;
+        }
+    }
+    std::string context;
+    context.reserve(cutEnd - cutStart + marks);
+    std::size_t copied = cutStart;
+    for (const auto& [matchStart, matchEnd] : mMatches) {
+        const std::size_t start = matchStart - begin;
+        context.append(piece.substr(copied, start - copied));
+        context.append(RESULT_START).append(piece.substr(start, matchEnd - matchStart)).append(RESULT_END);
+        copied = matchEnd - begin;
+    }
+    context.append(piece.substr(copied, cutEnd - copied));
+    return context;
 }
 
 std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std::size_t begin, std::size_t end,
@@ -395,7 +499,7 @@ std::string ALSScriptureSearcher::markLiteralMatches(std::string_view text, std:
 std::string ALSScriptureSearcher::markExpressionMatches(std::string_view text, ALCSearchParameters& parameters) {
     // The whole-word expression has the text before the word, the word and
     // the text after it as groups 1 to 3; the plain one the word as group 1.
-    vellumry::RegexScanner& match = *mScanner;
+    vellumry::RegexScanner& match = mPattern->scanner;
     const bool wholeWords = parameters.isMatchWholeWords() && match.groupCount() >= 3;
     std::string marked;
     std::size_t copied = 0;

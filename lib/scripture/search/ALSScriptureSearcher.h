@@ -24,12 +24,14 @@ class ALSReference;
 class ALSSearchInitiator;
 
 namespace vellumry {
-class RegexScanner;
 namespace search {
+struct AccentTables;
+struct CompiledPattern;
 class SearchableChapter;
+class SearchPatternCache;
 class SearchTextCache;
 } // namespace search
-}
+} // namespace vellumry
 
 // Searches the books of the library's current collection for the search
 // expression of the library's search parameters, and reports one result for
@@ -63,6 +65,9 @@ public:
     // not read at all. The cache must have been filled from the same
     // library, whose books' text must not change while it is used.
     void setSearchTextCache(vellumry::search::SearchTextCache* cache) { mTextCache = cache; }
+    // Where the accent tables and compiled expressions are kept between
+    // searches (none: each search makes its own). Used on this thread only.
+    void setPatternCache(vellumry::search::SearchPatternCache* cache) { mPatternCache = cache; }
     // Counts the pieces visited, the bytes prepared and scanned and the
     // bytes of the contexts made, so that a test can see the work grow in
     // step with the text.
@@ -91,7 +96,7 @@ public:
     // Reads the configuration's "search-accents-to-remove": "x>y" pairs become
     // replacements and single items accent characters to delete; an item is
     // one character or a "\uXXXX" escape, which stands for the character it
-    // names.
+    // names. A setting read before is not read again.
     void initAccentPatterns();
     // The text with the accent characters deleted and the replacements made,
     // in list order.
@@ -116,6 +121,8 @@ public:
     void setPhraseEndingChars(std::string_view characters);
 
 private:
+    // The tables of the setting, read afresh.
+    static vellumry::search::AccentTables decodeAccentSettings(std::string_view settings);
     // The byte range [first, second) of the text that
     // getReducedLengthContextString keeps.
     std::pair<std::size_t, std::size_t> reducedContextSpan(std::string_view text) const;
@@ -137,12 +144,24 @@ private:
     std::string markExpressionMatches(std::string_view text, ALCSearchParameters& parameters);
     // The marked text cut to its context and sent to the initiator.
     void report(std::string marked, const ALSReference& reference);
+    // The context, cut already, sent to the initiator.
+    void reportContext(std::string context, const ALSReference& reference);
+    // Whether the context of the piece [begin, end) of the text may be cut
+    // before its matches are marked: the cut then falls where it would in
+    // the marked text, as no phrase end is a character of the marks and the
+    // piece holds no text a mark could be taken for.
+    bool cutsBeforeMarking(std::string_view text, std::size_t begin, std::size_t end) const;
+    // The context of the piece [begin, end) of the text with the matches
+    // in mMatches marked: what report() makes of the whole piece marked,
+    // without marking and copying more than the context.
+    std::string markedContext(std::string_view text, std::size_t begin, std::size_t end) const;
 
     ALSAppLibrary* mLibrary = nullptr;
     std::atomic<bool> mPaused{false};
-    std::optional<vellumry::Regex> mPattern;
-    // Runs mPattern over the texts of one search.
-    std::unique_ptr<vellumry::RegexScanner> mScanner;
+    // The expression of the search with the scanner that runs it.
+    std::shared_ptr<vellumry::search::CompiledPattern> mPattern;
+    // The accent setting the tables below were read from.
+    std::optional<std::string> mAccentSettings;
     // The accent characters to delete; none when the settings name none.
     std::optional<std::u32string> mAccentsPattern;
     std::vector<ALSScriptureSearcher_Replacement> mReplacements;
@@ -152,6 +171,10 @@ private:
     // The same characters as a table, when all of them are ASCII.
     std::array<bool, 0x80> mIsAsciiPhraseEnd{};
     bool mAsciiPhraseEnds = false;
+    // No character of the marks ends a phrase.
+    bool mMarksEndNoPhrase = true;
+    // The matches of the piece being marked, as byte ranges of its chapter's text.
+    std::vector<std::pair<std::size_t, std::size_t>> mMatches;
     ALSSearchInitiator* mCallback;
     bool mKeepLoadedBooks = false;
     // When the expression is the literal pattern of an ASCII text searched
@@ -161,5 +184,6 @@ private:
     // fold to ASCII, so the literal finder may run without it.
     bool mFoldingLeavesPlainTextAlone = false;
     vellumry::search::SearchTextCache* mTextCache = nullptr;
+    vellumry::search::SearchPatternCache* mPatternCache = nullptr;
     vellumry::WorkMeter* mMeter = nullptr;
 };

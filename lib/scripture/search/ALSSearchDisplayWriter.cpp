@@ -6,6 +6,8 @@
 #include "common/config/style/ALCCommonStyleName.h"
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
+#include "common/config/style/CssTokens.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureStringId.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -29,9 +31,11 @@ constexpr std::array<std::string_view, 5> kResultsScript = {
     "    document.body.appendChild(div);",
     "}",
 };
-// The SHA-256 of that script as the page holds it (a line break, its lines
-// each ended by one), the one inline script the results page may run.
-constexpr std::string_view kResultsScriptHash = "sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E=";
+
+// What the entry page's search button and option labels run when tapped.
+constexpr std::string_view kSearchHandler = "onSearchClick()";
+constexpr std::string_view kWholeWordsHandler = "onMatchWholeWordsClick()";
+constexpr std::string_view kAccentsHandler = "onMatchAccentsClick()";
 
 // A context's text escaped as the chapter page escapes the edition's text,
 // its match marks kept: markup in the text shows as text.
@@ -100,29 +104,35 @@ std::string ALSSearchDisplayWriter::mergedDeclarations(std::string_view styleNam
 // --- Entry page ---------------------------------------------------------------------
 
 std::string ALSSearchDisplayWriter::getHtmlForSearchEntryScreen(ALSBookCollection* collection) {
-    startPageHead();
+    const std::string script = searchEntryScript();
+    ScriptSources sources;
+    sources.addScriptElement(script);
+    for (const std::string_view handler : {kSearchHandler, kWholeWordsHandler, kAccentsHandler}) {
+        sources.addHandler(handler);
+    }
+    startPageHead(contentSecurityPolicy(sources));
     addLine(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8"/>)");
     startStyle();
     writeCssForSearchEntry(collection);
     endStyle();
-    addJavascriptForSearchEntry();
+    getHtmlStringBuilder() += script;
     endHead();
     startBody();
     addLine(R"(<form accept-charset="UTF-8">)");
     addLine(R"(<input type="text" name="id" id="search-phrase" class="search-input" autofocus>)");
     addLine("</form>");
-    addLine("<div class='search-button' onClick='onSearchClick()'>" +
-            getLibrary().getString(ALSScriptureStringId::SEARCH_BUTTON) + "</div>");
+    addLine("<div class='search-button' onClick='" + std::string(kSearchHandler) + "'>" +
+            vellumry::html::sanitizeMarkup(getLibrary().getString(ALSScriptureStringId::SEARCH_BUTTON)) + "</div>");
     const ALCFeatures& features = getConfig().getFeatures();
     if (features.getBooleanValue(ALCCommonFeatureName::SEARCH_WHOLE_WORDS_SHOW)) {
         addCheckboxBlock("C-chk-whole-words", "chk-whole-words",
-                         features.getBooleanValue(ALCCommonFeatureName::SEARCH_WHOLE_WORDS_DEFAULT),
-                         "onMatchWholeWordsClick()", ALSScriptureStringId::SEARCH_MATCH_WHOLE_WORDS);
+                         features.getBooleanValue(ALCCommonFeatureName::SEARCH_WHOLE_WORDS_DEFAULT), kWholeWordsHandler,
+                         ALSScriptureStringId::SEARCH_MATCH_WHOLE_WORDS);
     }
     if (features.getBooleanValue(ALCCommonFeatureName::SEARCH_ACCENTS_SHOW)) {
         addCheckboxBlock("C-chk-accents", "chk-accents",
-                         features.getBooleanValue(ALCCommonFeatureName::SEARCH_ACCENTS_DEFAULT),
-                         "onMatchAccentsClick()", ALSScriptureStringId::SEARCH_MATCH_ACCENTS);
+                         features.getBooleanValue(ALCCommonFeatureName::SEARCH_ACCENTS_DEFAULT), kAccentsHandler,
+                         ALSScriptureStringId::SEARCH_MATCH_ACCENTS);
     }
     endBody();
     endHtml();
@@ -138,7 +148,7 @@ void ALSSearchDisplayWriter::addCheckboxBlock(std::string_view link, std::string
             "\" /></span>");
     addLine("</div>");
     addLine("<div class='search-checkbox' onClick='" + std::string(onClick) + "'>" +
-            getLibrary().getString(labelStringId) + "</div>");
+            vellumry::html::sanitizeMarkup(getLibrary().getString(labelStringId)) + "</div>");
     addLine("</a>");
     addLine("</div>");
 }
@@ -146,7 +156,7 @@ void ALSSearchDisplayWriter::addCheckboxBlock(std::string_view link, std::string
 void ALSSearchDisplayWriter::writeCssForSearchEntry(ALSBookCollection* collection) {
     const ALSConfig& config = getConfig();
     writeFontsToCss(config.getFonts(), getFontDir(), config.isQuillmereLoaded(), getHtmlStringBuilder());
-    const std::string background = config.getViewerBackgroundColor();
+    const std::string background = vellumry::css::plainColor(config.getViewerBackgroundColor(), "viewer background");
     const std::string_view align = isAppLayoutDirectionRtl() ? "right" : "left";
     addLine("body { background-color: " + background + "; }");
     addLine("input.search-input { width: 100%; outline: none; padding: 8px 8px; margin: 8px 0; border: none; "
@@ -166,32 +176,42 @@ void ALSSearchDisplayWriter::writeCssForSearchEntry(ALSBookCollection* collectio
 }
 
 void ALSSearchDisplayWriter::addJavascriptForSearchEntry() {
-    addLine("<script>");
-    addLine("function onSearchClick() {");
-    addLine("    var phrase = document.getElementById('search-phrase').value;");
+    getHtmlStringBuilder() += searchEntryScript();
+}
+
+std::string ALSSearchDisplayWriter::searchEntryScript() const {
+    std::string script;
+    addLine(script, "<script>");
+    addLine(script, "function onSearchClick() {");
+    addLine(script, "    var phrase = document.getElementById('search-phrase').value;");
     // Encoded, so that whatever was typed stays one part of the address.
-    addLine("    window.location.href = 'S-' + encodeURIComponent(phrase);");
-    addLine("}");
-    addLine("function changeCheckbox(id, value) {");
-    addLine("    var image = document.getElementById(id);");
-    addLine("    if (image) {");
-    addLine("        image.src = value ? '" + std::string(getCheckboxImageFilename(true)) + "' : '" +
-            std::string(getCheckboxImageFilename(false)) + "';");
-    addLine("    }");
-    addLine("}");
+    addLine(script, "    window.location.href = 'S-' + encodeURIComponent(phrase);");
+    addLine(script, "}");
+    addLine(script, "function changeCheckbox(id, value) {");
+    addLine(script, "    var image = document.getElementById(id);");
+    addLine(script, "    if (image) {");
+    addLine(script, "        image.src = value ? '" + std::string(getCheckboxImageFilename(true)) + "' : '" +
+                        std::string(getCheckboxImageFilename(false)) + "';");
+    addLine(script, "    }");
+    addLine(script, "}");
     // The option labels sit inside the links that reach the host; their own
     // click handlers have nothing more to do.
-    addLine("function onMatchWholeWordsClick() {");
-    addLine("}");
-    addLine("function onMatchAccentsClick() {");
-    addLine("}");
-    addLine("</script>");
+    addLine(script, "function onMatchWholeWordsClick() {");
+    addLine(script, "}");
+    addLine(script, "function onMatchAccentsClick() {");
+    addLine(script, "}");
+    addLine(script, "</script>");
+    return script;
 }
 
 // --- Results page -------------------------------------------------------------------
 
 std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* collection) {
-    startPageHead(ALCBaseWriter::contentSecurityPolicyWithScriptHashes(std::array{kResultsScriptHash}));
+    std::string script;
+    addLine(script, "<script>");
+    ALCBaseWriter::addLines(script, kResultsScript);
+    addLine(script, "</script>");
+    startPageHeadRunning(script);
     startStyle();
     writeCssForSearchResults();
     endStyle();
@@ -202,9 +222,7 @@ std::string ALSSearchDisplayWriter::getHtmlForSearchResults(ALSBookCollection* c
         addLine(getHtmlForSearchResult(results[n], collection, n));
     }
     addLine("");
-    addLine("<script>");
-    addLines(kResultsScript);
-    addLine("</script>");
+    getHtmlStringBuilder() += script;
     endBody();
     endHtml();
     return getHtml();

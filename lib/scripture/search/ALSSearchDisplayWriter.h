@@ -38,7 +38,9 @@ public:
 
     void writeCssForSearchEntry(ALSBookCollection* collection);
     void writeCssForSearchResults();
+    // The entry page's script element, added to the page.
     void addJavascriptForSearchEntry();
+    std::string searchEntryScript() const;
     // The checkbox image for the current colour theme.
     std::string_view getCheckboxImageFilename(bool checked) const;
     // Sizes in scaled points ("18sp") written as pixels.

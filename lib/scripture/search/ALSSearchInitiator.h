@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
 class ALSBook;
 class ALSBookCollection;
 class ALSChapter;
 class ALSDisplayWriter;
 class ALSSearchResult;
+
+namespace vellumry::search {
+class SearchableChapter;
+}
 
 // What a searcher needs of whoever runs it: a writer whose text-cleaning
 // operations it uses, the loading of books and chapters, and somewhere to
@@ -13,11 +19,21 @@ class ALSSearchInitiator {
 public:
     virtual ~ALSSearchInitiator() = default;
 
-    // One hit; nullptr as each book begins, so that a runner can show progress.
-    virtual void onFoundResult(const ALSSearchResult* result) = 0;
+    // One hit, which the initiator may take (move from): the searcher makes
+    // it for this call alone. nullptr as each book begins, so that a runner
+    // can show progress.
+    virtual void onFoundResult(ALSSearchResult* result) = 0;
     virtual ALSDisplayWriter* getDisplayWriter() = 0;
     // Makes sure the book's chapters are loaded.
     virtual void loadBook(ALSBookCollection& collection, ALSBook& book) = 0;
     // Makes sure the chapter's elements are loaded.
     virtual void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) = 0;
+    // The searchable text of a book that is not loaded, read straight from
+    // its file into `chapters` without making its elements, by an initiator
+    // that can; false when it cannot: the book is then loaded and its
+    // chapters' elements are searched.
+    virtual bool readSearchableText(ALSBookCollection& /*collection*/, ALSBook& /*book*/,
+                                    std::vector<vellumry::search::SearchableChapter>& /*chapters*/) {
+        return false;
+    }
 };

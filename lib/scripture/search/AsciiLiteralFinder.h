@@ -38,14 +38,16 @@ public:
         std::optional<std::pair<std::size_t, std::size_t>> match(std::size_t from, std::size_t end);
 
     private:
-        std::size_t nextOf(char c, std::size_t from);
+        // The first place at or after `from` where the literal's first two
+        // characters (its one when it has one) stand, case ignored; npos
+        // when none does.
+        std::size_t nextStart(std::size_t from);
 
         const AsciiLiteralFinder* mFinder;
         std::string_view mText;
         vellumry::WorkMeter* mMeter;
-        // The next place of the literal's first character in each case.
-        std::size_t mNextLower = 0;
-        std::size_t mNextUpper = 0;
+        // The next place of the literal's first two characters.
+        std::size_t mNext = 0;
         bool mStarted = false;
     };
 
@@ -53,7 +55,10 @@ private:
     bool standsAlone(std::string_view text, std::size_t start, std::size_t end) const;
 
     std::string mLower;
-    // The literal's first character in upper case.
-    char mUpperFirst;
+    // The literal's first two characters (the second 0 for a literal of
+    // one) and what to OR a byte with before it is compared with them: the
+    // case bit for a letter, nothing for another character.
+    unsigned char mHead[2] = {0, 0};
+    unsigned char mHeadFold[2] = {0, 0};
     bool mWholeWords;
 };

@@ -10,6 +10,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "common/writer/XhtmlReferences.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -87,8 +88,10 @@ void ALSDisplayWriter::readGlobalFeatures() {
     mShowRedLetters = config.hasFeature("show-red-letters");
     mFootnoteCallerType = config.getFootnoteCallerType().value_or(ALSCallerType::DEFAULT);
     mCrossRefCallerType = config.getCrossRefCallerType().value_or(ALSCallerType::DEFAULT);
-    mFootnoteCallerSymbol = config.getFeatures().getValue(Feature::FOOTNOTE_CALLER_SYMBOL);
-    mCrossRefCallerSymbol = config.getFeatures().getValue("crossref-caller-symbol");
+    // The symbols go into every note link of a page.
+    mFootnoteCallerSymbol =
+        vellumry::html::sanitizeMarkup(config.getFeatures().getValue(Feature::FOOTNOTE_CALLER_SYMBOL));
+    mCrossRefCallerSymbol = vellumry::html::sanitizeMarkup(config.getFeatures().getValue("crossref-caller-symbol"));
 }
 
 void ALSDisplayWriter::readBookCollectionFeatures(const ALSBookCollection* bookCollection) {
@@ -155,17 +158,15 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
     startHtml();
     // Every chapter page belongs to a book; without one there is no body to write.
     if (chapter != nullptr && book != nullptr) {
-        std::string body;
-        if (chapter->hasBodyHtml()) {
-            body = *chapter->getBodyHtml();
-        } else {
-            body = writeBody(*book, *chapter);
+        std::string written;
+        if (!chapter->hasBodyHtml()) {
+            written = writeBody(*book, *chapter);
             if (isApp()) {
-                chapter->setBodyHtml(body);
+                chapter->setBodyHtml(written);
             }
         }
         writeHead(bookCollection, book, chapter);
-        addLine(body);
+        appendPageBody(getHtmlStringBuilder(), chapter->hasBodyHtml() ? *chapter->getBodyHtml() : written);
     }
     endHtml();
     return finishedPage();
@@ -176,7 +177,9 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     // An edition's own HTML pages load nothing from outside the assets folder.
     std::string html = replaceImagePaths(vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or("")));
     html = insertCssIntoHtml(html, book, &chapter);
-    insertContentSecurityPolicy(html);
+    std::string headScript;
+    writeJavaScript(headScript, bookCollection, book, &chapter);
+    insertContentSecurityPolicy(html, editionPagePolicy(headScript, book));
 
     std::string insert;
     if (isIncludeStylesInHead()) {
@@ -189,7 +192,7 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     if (getExportType() == ALCExportType::HTML) {
         writeJavaScriptDependenciesForExportToHtml(insert);
     }
-    writeJavaScript(insert, bookCollection, book, &chapter);
+    insert += headScript;
     insert += "</head>";
 
     constexpr std::string_view kHeadEnd = "</head>";
@@ -211,7 +214,7 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
 
 std::string ALSDisplayWriter::getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter) {
     const PageScope pageRunScope(*this);
-    return writeBody(book, chapter);
+    return withClickTextScript(writeBody(book, chapter));
 }
 
 std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
@@ -223,7 +226,8 @@ std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
     setEpubPageLanguage(bookCollection, &book);
     startHtml();
     writeHead(bookCollection, &book, &introduction);
-    addLine(writeBody(book, introduction));
+    const std::string body = writeBody(book, introduction);
+    appendPageBody(getHtmlStringBuilder(), body);
     endHtml();
     return finishedPage();
 }
@@ -245,23 +249,73 @@ std::string ALSDisplayWriter::pageTitle(const ALSBook* book, const ALSChapter* c
 
 std::string ALSDisplayWriter::getBodyHtmlForIntroduction(ALSBook& book) {
     const PageScope pageRunScope(*this);
-    return writeBody(book, book.getIntroduction());
+    return withClickTextScript(writeBody(book, book.getIntroduction()));
+}
+
+const ALSDisplayWriter::AppPageScripts& ALSDisplayWriter::appPageScripts() {
+    if (!mAppPageScripts) {
+        AppPageScripts scripts;
+        writeJavaScript(scripts.head, nullptr, nullptr, nullptr);
+        addLine(scripts.clickText, "<script>");
+        writeJavaScriptToAddClickTextListeners(scripts.clickText);
+        addLine(scripts.clickText, "</script>");
+        ScriptSources sources;
+        sources.addScriptElement(scripts.head);
+        sources.addScriptElement(scripts.clickText);
+        scripts.policy = contentSecurityPolicy(sources);
+        mAppPageScripts = std::move(scripts);
+    }
+    return *mAppPageScripts;
+}
+
+void ALSDisplayWriter::appendPageBody(std::string& page, std::string_view body) {
+    constexpr std::string_view kBodyEnd = "</body>";
+    if (isApp() && body.ends_with(kBodyEnd)) {
+        page += body.substr(0, body.size() - kBodyEnd.size());
+        page += appPageScripts().clickText;
+        page += kBodyEnd;
+    } else {
+        page += body;
+    }
+    page += NEWLINE;
+}
+
+std::string ALSDisplayWriter::withClickTextScript(std::string_view body) {
+    std::string page;
+    appendPageBody(page, body);
+    page.pop_back();
+    return page;
 }
 
 void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) {
-    startHeadWithPolicy();
+    // An e-book's pages carry no script: the package would have to declare
+    // each page scripted, and its readers need none. The application's is
+    // the same on every page.
+    std::string script;
+    if (mJavaScriptInHead && !isEpub()) {
+        if (isApp()) {
+            script = appPageScripts().head;
+        } else {
+            writeJavaScript(script, bookCollection, book, chapter);
+        }
+    }
     switch (getExportType()) {
     case ALCExportType::APP:
+        startHeadWithPolicy(appPageScripts().policy);
         addMetaTurnOffZoom();
         break;
     case ALCExportType::HTML:
+        startHeadWithPolicy(contentSecurityPolicy(exportedPageScripts(script)));
         addLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1">)");
         addLine(pageTitle(book, chapter));
         addLine("");
         writeJavaScriptDependenciesForExportToHtml(getHtmlStringBuilder());
         break;
     case ALCExportType::EPUB:
-        // An XHTML content document needs a title.
+        // An e-book runs nothing and frames no video player: its pages need
+        // no policy. An XHTML content document needs a title.
+        startHead();
+        addMetaCharsetUtf8();
         addLine(pageTitle(book, chapter));
         break;
     }
@@ -270,11 +324,7 @@ void ALSDisplayWriter::writeHead(ALSBookCollection* bookCollection, ALSBook* boo
     } else {
         addLine(R"(<link rel="stylesheet" type="text/css" )" + quotedAttribute("href", mStylesheetFilename) + " />");
     }
-    // An e-book's pages carry no script: the package would have to declare
-    // each page scripted, and its readers need none.
-    if (mJavaScriptInHead && !isEpub()) {
-        writeJavaScript(getHtmlStringBuilder(), bookCollection, book, chapter);
-    }
+    getHtmlStringBuilder() += script;
     endHead();
     addLine("");
 }
@@ -329,11 +379,6 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
         addLine(builder, "</div>");
         writeBottomToolbar(builder, &book, &chapter);
     }
-    if (exportType == ALCExportType::APP) {
-        addLine(builder, "<script>");
-        writeJavaScriptToAddClickTextListeners(builder);
-        addLine(builder, "</script>");
-    }
     builder += "</body>";
     return builder;
 }
@@ -351,7 +396,10 @@ void ALSDisplayWriter::writeIntroduction(ALSBookCollection* bookCollection, ALSB
 void ALSDisplayWriter::writeBookTitles(ALSBook& book, std::string& builder, ALSLinks* links) {
     for (const ALSElement& title : book.getTitles()) {
         const std::string style(getStyleFromMarker(title.getMarker()));
-        const std::string content = span(style, formatSpecialText(title.getContent(), links));
+        // A title keeps the inline formatting an edition may give it, and no
+        // other markup.
+        const std::string content =
+            span(style, formatSpecialText(vellumry::html::sanitizeMarkup(title.getContent()), links));
         builder += div(style, content);
     }
     builder += div("b", "");
@@ -367,10 +415,10 @@ void ALSDisplayWriter::writeFooter(ALSBookCollection* bookCollection, ALSBook* b
     if (footer.isEmpty()) {
         return;
     }
-    // The edition's own markup stays, but it may load nothing from outside
-    // the assets, like the rest of the page.
-    const std::string text = vellumry::html::keepAssetAddressesOnly(
-        processMarkdownLinks(mLibrary->processVariablesInText(footer.getFirstText()), "footer", nullptr));
+    // The edition's own inline formatting stays, and nothing else of its
+    // markup; its links may load nothing from outside the assets.
+    const std::string text = vellumry::html::keepAssetAddressesOnly(processMarkdownLinks(
+        vellumry::html::sanitizeMarkup(mLibrary->processVariablesInText(footer.getFirstText())), "footer", nullptr));
     builder += R"(<div class="footer">)";
     for (const std::string& line : ALCStringUtils::splitByNewLine(text)) {
         builder += R"(<div class="footer-line"><span class="footer">)";

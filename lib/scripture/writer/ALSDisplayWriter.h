@@ -117,6 +117,17 @@ public:
     std::string prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter);
     // From the body start tag to "</body>"; never cached.
     std::string getBodyHtmlForChapter(ALSBook& book, ALSChapter& chapter);
+    // The scripts every application page of this writer carries, written
+    // once: the head's script element, the click-text script element that
+    // ends a chapter page's body, and the page policy that names both by
+    // their hashes (they never change, so pages written ahead or by another
+    // program stay valid). A chapter's cached body holds neither script.
+    struct AppPageScripts {
+        std::string head;
+        std::string clickText;
+        std::string policy;
+    };
+    const AppPageScripts& appPageScripts();
     std::string getHtmlForIntroduction(ALSBook& book);
     // The page buffer as the export wants it: for an e-book with XML
     // character references only.
@@ -500,8 +511,20 @@ private:
     std::string glossaryWordHtml(ALSBookCollection* bookCollection, std::string_view word, std::string_view key,
                                  ALSLinks* links);
 
-    // The body of a chapter or introduction page, from its start tag to "</body>".
+    // The body of a chapter or introduction page, from its start tag to
+    // "</body>", without the click-text script of application pages: this is
+    // what a chapter caches.
     std::string writeBody(ALSBook& book, ALSChapter& chapter);
+    // The body as the page holds it: for the application, with the
+    // click-text script before its end tag.
+    void appendPageBody(std::string& page, std::string_view body);
+    std::string withClickTextScript(std::string_view body);
+    // What an exported web page runs: its script files, its head script
+    // element and the handlers of its toolbar.
+    static ScriptSources exportedPageScripts(std::string_view headScript);
+    // The policy of a page the edition wrote itself: the writer's head script
+    // and the book's script files that the writer puts into the page.
+    std::string editionPagePolicy(std::string_view headScript, ALSBook* book) const;
     // Elements of one run, by kind.
     void writeHeading(ElementRun& run, const ALSElement& element, vellumry::SfmMarkerTypeSet types);
     void writeVerseStart(ElementRun& run, const ALSElement& element, std::string& content);
@@ -567,6 +590,8 @@ private:
     std::string mAudioPath;
     std::size_t mStyleSheetsBuilt = 0;
     std::size_t mElementsExamined = 0;
+
+    std::optional<AppPageScripts> mAppPageScripts;
 
     // The state of the page being written; between pages, the state that
     // calls made outside any page work on.

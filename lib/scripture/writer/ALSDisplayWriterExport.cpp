@@ -219,6 +219,24 @@ std::string ALSDisplayWriter::insertJsIntoHtml(std::string_view html, ALSBook* b
     });
 }
 
+std::string ALSDisplayWriter::editionPagePolicy(std::string_view headScript, ALSBook* book) const {
+    ScriptSources sources = getExportType() == ALCExportType::HTML ? exportedPageScripts(headScript) : ScriptSources{};
+    if (getExportType() != ALCExportType::HTML && !headScript.empty()) {
+        sources.addScriptElement(headScript);
+    }
+    // The book's script files, as insertJsIntoHtml puts them into the page:
+    // the edition named them for its pages. Scripts in the page itself run
+    // not.
+    if (book != nullptr) {
+        for (const ALCFileInfo& file : book->getAssociatedHtmlFiles()) {
+            if (hasExtension(withoutQuery(file.getFilename().value_or("")), {"js"})) {
+                sources.addScript(std::string(NEWLINE) + file.getContents().value_or(""));
+            }
+        }
+    }
+    return contentSecurityPolicy(sources);
+}
+
 std::string ALSDisplayWriter::insertNavigationToolbarIntoHtml(std::string_view html, ALSBook* book,
                                                               ALSChapter* chapter) {
     std::string insert(NEWLINE);

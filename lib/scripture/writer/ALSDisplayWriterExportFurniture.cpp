@@ -36,7 +36,22 @@ std::string navigationButton(std::string_view target, std::string_view title, st
     return button;
 }
 
+// What the book and chapter selectors of the toolbar run when tapped.
+constexpr std::string_view kBookMenuHandler = "toggleBookMenu(); return false;";
+constexpr std::string_view kChapterMenuHandler = "toggleChapterMenu(chapters, hasIntro, baseRef); return false;";
+
 } // namespace
+
+ALCBaseWriter::ScriptSources ALSDisplayWriter::exportedPageScripts(std::string_view headScript) {
+    ScriptSources sources;
+    sources.scriptFiles = true;
+    if (!headScript.empty()) {
+        sources.addScriptElement(headScript);
+    }
+    sources.addHandler(kBookMenuHandler);
+    sources.addHandler(kChapterMenuHandler);
+    return sources;
+}
 
 void ALSDisplayWriter::writeJavaScriptDependenciesForExportToHtml(std::string& builder) {
     static constexpr std::string_view kLines[] = {
@@ -91,16 +106,14 @@ void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, A
                 navigationButton(prevChapter, mLibrary->getString(kPreviousChapter), "&nbsp;&nbsp;&lt;&nbsp;&nbsp;"));
     }
     if (bookNavigation) {
-        addLine(builder, R"(  <span id="book-selector"><a href="#" onclick="toggleBookMenu(); return false;">)"
-                         "&nbsp;&nbsp;" +
-                             book.getName() + "&nbsp;&nbsp;</a></span>");
+        addLine(builder, R"(  <span id="book-selector"><a href="#" onclick=")" + std::string(kBookMenuHandler) +
+                             "\">&nbsp;&nbsp;" + book.getName() + "&nbsp;&nbsp;</a></span>");
     } else {
         addLine(builder, R"(  <span id="book-selector">&nbsp;&nbsp;)" + book.getName() + "&nbsp;&nbsp;</span>");
     }
     if (chapterNavigation) {
-        addLine(builder, R"(<span id="chapter-selector"><a href="#" onclick="toggleChapterMenu(chapters, hasIntro, )"
-                         R"(baseRef); return false;">&nbsp;&nbsp;)" +
-                             chapterText + "&nbsp;&nbsp;</a></span>");
+        addLine(builder, R"(<span id="chapter-selector"><a href="#" onclick=")" + std::string(kChapterMenuHandler) +
+                             "\">&nbsp;&nbsp;" + chapterText + "&nbsp;&nbsp;</a></span>");
     } else {
         addLine(builder, R"(<span id="chapter-selector">&nbsp;&nbsp;)" + chapterText + "&nbsp;&nbsp;</span>");
     }

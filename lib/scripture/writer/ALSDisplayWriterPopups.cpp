@@ -4,6 +4,7 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -190,7 +191,8 @@ std::string ALSDisplayWriter::getBodyHtmlForVerseRange(ALSBookCollection* bookCo
         addLine(body, "</div>");
     }
     body += NEWLINE;
-    body += R"(<div class="ref"><span class="ref">)" + mLibrary->getReferenceDisplayString(bookCollection, &reference) +
+    body += R"(<div class="ref"><span class="ref">)" +
+            vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(bookCollection, &reference)) +
             "</span></div>";
     initAudioPhraseEndChars(bookCollection, book);
     if (!elements.isEmpty()) {
@@ -240,7 +242,10 @@ std::string ALSDisplayWriter::processImagesInAboutText(std::string_view text) {
 }
 
 std::string ALSDisplayWriter::getHtmlForAboutBox(std::string_view aboutText) {
-    const std::string text = processImagesInAboutText(ALCBaseWriter::processMarkdownLinks(aboutText, "about-"));
+    // The about text keeps the inline formatting, links and pictures an
+    // edition may give it, and no other markup.
+    const std::string text = processImagesInAboutText(
+        ALCBaseWriter::processMarkdownLinks(vellumry::html::sanitizeMarkup(aboutText), "about-"));
     static const vellumry::Regex kLineEnd(R"([\r]*\n)");
     startHtml();
     writeHead();

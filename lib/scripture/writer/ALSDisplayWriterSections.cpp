@@ -100,8 +100,10 @@ void ALSDisplayWriter::addAnnotationNotes(std::string& builder, ALSLinks* links)
 }
 
 void ALSDisplayWriter::addAnnotationBookmarks(std::string& builder, ALSLinks* links, std::string_view sectionId) {
-    const bool container =
-        ALCStringUtils::isNotBlank(sectionId) && pageRun().bookmarkContainersWritten.emplace(sectionId).second;
+    // The container is where the application's page script adds a bookmark
+    // later; an e-book gets none.
+    const bool container = !isEpub() && ALCStringUtils::isNotBlank(sectionId) &&
+                           pageRun().bookmarkContainersWritten.emplace(sectionId).second;
     if (container) {
         builder += "<span id=\"bookmarks";
         vellumry::html::appendAttributeValue(builder, sectionId);

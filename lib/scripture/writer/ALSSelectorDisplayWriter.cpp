@@ -3,8 +3,10 @@
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCValues.h"
 #include "common/config/color/ALCColorDefs.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
 #include "scripture/config/ALSStyleName.h"
@@ -28,8 +30,9 @@ constexpr std::string_view kPopupBackgroundColor = "PopupBackgroundColor";
 constexpr std::string_view kTapHighlightOff = "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }";
 constexpr std::string_view kPlainLinks = "text-decoration: none; color: inherit; background-color: inherit; }";
 
-std::string_view nameOrId(const std::string& name, const ALSBook& book) {
-    return ALCStringUtils::isNotBlank(name) ? std::string_view(name) : std::string_view(book.getBookId());
+// The name keeps only the markup a page may show.
+std::string nameOrId(const std::string& name, const ALSBook& book) {
+    return vellumry::html::sanitizeMarkup(ALCStringUtils::isNotBlank(name) ? name : book.getBookId());
 }
 
 // What the book buttons need while they are laid out in tables and rows.
@@ -90,7 +93,7 @@ int32_t ALSSelectorDisplayWriter::getButtonDimensionInPixels(const ALCStyle& sty
 
 std::string ALSSelectorDisplayWriter::getGroupDisplayName(const ALSBook& book) const {
     const std::string id = ALSBook::getBookGroupStringId(book.getGroup());
-    return id.empty() ? std::string() : mLibrary->getString(id);
+    return id.empty() ? std::string() : vellumry::html::sanitizeMarkup(mLibrary->getString(id));
 }
 
 bool ALSSelectorDisplayWriter::isBookShown(const ALSBook& book) const {
@@ -142,7 +145,7 @@ std::string ALSSelectorDisplayWriter::getHtmlForAppBarBookAndChapter(ALSBookColl
 
     const std::string arrow = R"(<img src=")" + std::string(getDropDownArrowFilename()) + R"(" />)";
     std::vector<std::string> cells;
-    cells.push_back("<td class='book-name'><a href='B'>" + std::string(nameOrId(book.getName(), book)) + "</a></td>");
+    cells.push_back("<td class='book-name'><a href='B'>" + nameOrId(book.getName(), book) + "</a></td>");
     cells.push_back("<td class='book-drop-down'><a href='B'>" + arrow + "</a></td>");
     if (ALCStringUtils::isNotBlank(chapterText)) {
         cells.push_back("<td class='chapter-number'><a href='C'>" + std::string(chapterText) + "</a></td>");
@@ -175,7 +178,9 @@ void ALSSelectorDisplayWriter::writeCssElementsForAppBar(ALSBookCollection& book
     writeFontFaces();
     addLine("body, html {height: 100%;}");
     addLine("body {overflow: hidden; background-color: " +
-            config.getStylePropertyColorValue(kActionBarStyle, "background-color") + "; margin: 0px; }");
+            vellumry::css::plainColor(config.getStylePropertyColorValue(kActionBarStyle, "background-color"),
+                                      kActionBarStyle) +
+            "; margin: 0px; }");
     addLine(std::string("table.book-table { height: 100%; margin: 0px; table-layout: fixed; border-collapse: "
                         "collapse; ") +
             (rtl ? "float: right; " : "") + "}");
@@ -221,8 +226,9 @@ void ALSSelectorDisplayWriter::writeCssElementsForPopup(ALSBookCollection& bookC
     const std::string padding = std::to_string(mIsBookList ? LIST_BUTTON_PADDING : GRID_BUTTON_PADDING) + "px";
     buttonStyle.addOrModifyDeclaration("padding", padding);
     titleStyle.addOrModifyDeclaration("padding", padding);
-    const std::string background =
-        config.getColorDefs().getColorStringFromName(kPopupBackgroundColor, config.getCurrentColorTheme());
+    const std::string background = vellumry::css::plainColor(
+        config.getColorDefs().getColorStringFromName(kPopupBackgroundColor, config.getCurrentColorTheme()),
+        kPopupBackgroundColor);
 
     addLine("body { background-color: " + background + "; }");
     addLine("div.book-group { " + resolvedDeclarations(titleStyle) + "}");
@@ -305,13 +311,14 @@ void ALSSelectorDisplayWriter::addBooks(ALSBookCollection& bookCollection) {
         cellStyle += bookCollection.getStylesInfo(&book).isTextDirectionRTL() ? "rtl" : "ltr";
         cellStyle += "; ";
         if (!mIsBookList && ALCStringUtils::isNotBlank(book.getSubGroup())) {
-            cellStyle +=
-                "background-color: " +
-                config.getBookColorDefs().getColorStringFromName(book.getSubGroup(), config.getCurrentColorTheme()) +
-                "; ";
+            cellStyle += "background-color: " +
+                         vellumry::css::plainColor(config.getBookColorDefs().getColorStringFromName(
+                                                       book.getSubGroup(), config.getCurrentColorTheme()),
+                                                   book.getSubGroup()) +
+                         "; ";
         }
         const std::string cell = "<td class='book-item' style='" + cellStyle + "'><a href=\"B-" +
-                                 std::to_string(index) + "\">" + std::string(nameOrId(name, book)) + "</a></td>";
+                                 std::to_string(index) + "\">" + nameOrId(name, book) + "</a></td>";
         state.row = addButtonToRow(state.row, cell, rtl);
 
         ++state.buttonsInRow;

@@ -7,6 +7,7 @@
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/Device.h"
 #include "common/writer/ALCXmlWriter.h"
+#include "common/writer/MarkupSanitizer.h"
 #include "common/writingsystem/ALCWritingSystem.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSStylesInfo.h"
@@ -57,7 +58,8 @@ ALSBookCollection* ReaderListPageWriter::findBookCollection(const std::optional<
 }
 
 std::string ReaderListPageWriter::formatReference(const ALSReference& reference) const {
-    return mLibrary->getReferenceDisplayString(findBookCollection(reference.getBookCollectionId()), &reference);
+    return vellumry::html::sanitizeMarkup(
+        mLibrary->getReferenceDisplayString(findBookCollection(reference.getBookCollectionId()), &reference));
 }
 
 std::string ReaderListPageWriter::formatDateInPattern(Date date, std::string_view pattern) const {
@@ -100,17 +102,29 @@ void ReaderListPageWriter::startPageHead(std::string_view policy) {
     addMetaTurnOffZoom();
 }
 
+void ReaderListPageWriter::startPageHeadRunning(std::string_view scriptElement) {
+    ScriptSources sources;
+    sources.addScriptElement(scriptElement);
+    startPageHead(contentSecurityPolicy(sources));
+}
+
 void ReaderListPageWriter::addLines(std::span<const std::string_view> lines) {
     for (const std::string_view line : lines) {
         addLine(line);
     }
 }
 
-void ReaderListPageWriter::endPageWithScript(std::span<const std::string_view> script) {
-    addLine("<script>");
-    addLines(kOpenTappedItem);
-    addLines(script);
-    addLine("</script>");
+std::string ReaderListPageWriter::listPageScript(std::span<const std::string_view> script) {
+    std::string element;
+    addLine(element, "<script>");
+    ALCBaseWriter::addLines(element, kOpenTappedItem);
+    ALCBaseWriter::addLines(element, script);
+    addLine(element, "</script>");
+    return element;
+}
+
+void ReaderListPageWriter::endPageWithScript(std::string_view scriptElement) {
+    getHtmlStringBuilder() += scriptElement;
     endBody();
     endHtml();
 }

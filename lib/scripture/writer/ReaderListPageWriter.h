@@ -39,6 +39,8 @@ public:
 
     // The reference as the reader sees it in the collection the reference
     // names; "" when no collection has that id.
+    // The names in it are the edition's: their markup passes the sanitizer
+    // (`vellumry::html::sanitizeMarkup`).
     std::string formatReference(const ALSReference& reference) const;
     // The date in an ICU pattern ("dd MMM yyyy") for the writer's locale.
     std::string formatDateInPattern(Date date, std::string_view pattern) const;
@@ -57,13 +59,18 @@ protected:
     void startPageHead();
     // The same with a policy of the page's own.
     void startPageHead(std::string_view policy);
+    // The same with the policy that lets the page run that script element
+    // of its own, and nothing else.
+    void startPageHeadRunning(std::string_view scriptElement);
     // Each text as a line of the page.
     void addLines(std::span<const std::string_view> lines);
-    // "<script>", the function `onClickItem` that opens the "I-" address of
-    // the tapped item's block (the first element with an id, going up), the
-    // page's script, which hands it the taps, "</script>", then the ends of the
-    // body and of the page.
-    void endPageWithScript(std::span<const std::string_view> script);
+    // The list page's script element: "<script>", the function `onClickItem`
+    // that opens the "I-" address of the tapped item's block (the first
+    // element with an id, going up), the page's script, which hands it the
+    // taps, and "</script>", each line ended.
+    static std::string listPageScript(std::span<const std::string_view> script);
+    // The script element, then the ends of the body and of the page.
+    void endPageWithScript(std::string_view scriptElement);
     // The font faces, every style of the configuration but section headings
     // and interface styles, then each selector's rule for every collection
     // and for each of its books with styles of its own.

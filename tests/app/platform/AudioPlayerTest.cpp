@@ -1,4 +1,5 @@
 #include "LoopDrivers.h"
+#include "app/platform/OnFirstUseAudioPlayer.h"
 #include "app/platform/fakes/FakeAudioPlayer.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "common/utils/Log.h"
@@ -23,6 +24,11 @@ struct QtPlayerDriver : test::QtLoopDriver {
 
 struct FakePlayerDriver : test::FakeLoopDriver {
     FakeAudioPlayer player{loop, kRecordingMs};
+};
+
+// The player made on first use behaves as the player it makes.
+struct OnFirstUsePlayerDriver : test::FakeLoopDriver {
+    OnFirstUseAudioPlayer player{[this] { return std::make_unique<FakeAudioPlayer>(loop, kRecordingMs); }};
 };
 
 template <typename Driver>
@@ -58,7 +64,7 @@ protected:
     std::vector<std::string> interruptions;
 };
 
-using Drivers = testing::Types<QtPlayerDriver, FakePlayerDriver>;
+using Drivers = testing::Types<QtPlayerDriver, FakePlayerDriver, OnFirstUsePlayerDriver>;
 TYPED_TEST_SUITE(AudioPlayerTest, Drivers);
 
 TYPED_TEST(AudioPlayerTest, recordingPlaysAndReportsAdvancingPositions) {
@@ -171,6 +177,40 @@ TEST(FakeAudioPlayerTest, recordingMovesAtTheRateWhetherSetBeforeOrAfterPlayAndS
     EXPECT_DOUBLE_EQ(advanceRatio(), 1.5);
     player.pause();
     EXPECT_DOUBLE_EQ(advanceRatio(), 0.0);
+}
+
+TEST(OnFirstUseAudioPlayerTest, makesItsPlayerOnlyWhenAFileIsLoadedAndHandsItWhatWasSetBefore) {
+    test::FakeLoopDriver driver;
+    FakeAudioPlayer* made = nullptr;
+    OnFirstUseAudioPlayer player([&driver, &made] {
+        auto real = std::make_unique<FakeAudioPlayer>(driver.loop, kRecordingMs);
+        made = real.get();
+        return real;
+    });
+    int readies = 0;
+    player.setEvents({.position = nullptr,
+                      .ended = nullptr,
+                      .failed = nullptr,
+                      .ready = [&readies] { ++readies; },
+                      .interrupted = nullptr});
+    player.setRate(1.5);
+    player.setVolume(0.25);
+    player.pause();
+    // What a player with no file answers, and what it was given.
+    EXPECT_FALSE(player.isMade());
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_FALSE(player.duration());
+    EXPECT_DOUBLE_EQ(player.rate(), 1.5);
+    EXPECT_DOUBLE_EQ(player.volume(), 0.25);
+
+    player.load(kRecording);
+    ASSERT_TRUE(player.isMade());
+    ASSERT_NE(made, nullptr);
+    EXPECT_DOUBLE_EQ(made->rate(), 1.5);
+    EXPECT_DOUBLE_EQ(made->volume(), 0.25);
+    ASSERT_TRUE(driver.runUntilTrue([&readies] { return readies == 1; }));
+    EXPECT_EQ(player.duration(), kRecordingMs);
 }
 
 TEST(QtAudioPlayerTest, fileThatIsNoAudioReportsFailure) {

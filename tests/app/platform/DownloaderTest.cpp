@@ -364,7 +364,13 @@ TEST(QtDownloaderTest, aLargeFileIsWrittenAsItArrivesInLittleMemory) {
     EXPECT_GT(workDone, 0UL);
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "large.mp3"), static_cast<std::uintmax_t>(kSize));
     std::cout << "memory before " << before / 1024 << " MB, peak while downloading " << peak / 1024 << " MB\n";
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine, so the resident
+    // size there tells nothing of what the downloader holds.
+    static_cast<void>(kAllowedKb);
+#else
     EXPECT_LT(peak - before, kAllowedKb) << "memory grew from " << before << " kB to " << peak << " kB";
+#endif
     std::filesystem::remove(folder.path() / "large.mp3");
 }
 

@@ -1,6 +1,7 @@
 // The scripts that chapter pages carry, run in the real web engine: taps
 // reported through the bridge, selection, highlighting, bookmarks, fading
 // and the measuring functions. Any script error in a page fails the test.
+#include "PageTaps.h"
 #include "QtTestLoop.h"
 #include "app/platform/ScriptingEngineExports.h"
 #include "app/platform/qt/QtMainLoop.h"
@@ -109,28 +110,32 @@ protected:
 TEST_F(PageScriptsTest, tapsReportTheSectionWithoutSuffixesAndLinksAreLeftToTheLink) {
     ASSERT_TRUE(load(pageWithScripts(kSections)));
     struct Case {
-        const char* script;
+        const char* before; // a script that runs before the tap
+        const char* tapped; // what the reader taps
         std::vector<std::string> calls;
         std::vector<std::string> navigations;
     };
     const Case cases[] = {
-        {"document.getElementById('3').click()", {"select 3"}, {}},
-        {"document.getElementById('3').querySelector('span').click()", {"select 3"}, {}}, // text inside it
-        {"document.getElementById('3b').click()", {"select 3"}, {}},
-        {"document.getElementById('3-5a+2').click()", {"select 3-5"}, {}},
-        {"document.querySelector('a[href=\"F-0\"]').click()", {}, {"vellumry://edition/F-0"}},
-        {"document.getElementById('heading').click()", {}, {}},
+        {"", "[id='3']", {"select 3"}, {}},
+        {"", "[id='3'] span", {"select 3"}, {}}, // text inside it
+        {"", "[id='3b']", {"select 3"}, {}},
+        {"", "[id='3-5a+2']", {"select 3-5"}, {}},
+        {"", "a[href='F-0']", {}, {"vellumry://edition/F-0"}},
+        {"", "#heading", {}, {}},
         // Once the screen has marked the verse, a second tap removes it.
-        {"selectElements('3'); document.getElementById('3').click()", {"deselect 3"}, {}},
-        {"document.getElementById('3b').click()", {"select 3"}, {}},
+        {"selectElements('3')", "[id='3']", {"deselect 3"}, {}},
+        {"", "[id='3b']", {"select 3"}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(c.tapped);
         exports.calls.clear();
         navigations.clear();
-        run(c.script);
+        run(std::string(c.before) + ";");
+        ASSERT_TRUE(test::tapElement(view, c.tapped));
         if (!c.navigations.empty()) {
             ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
+        } else {
+            ASSERT_TRUE(runUntil([this, &c] { return exports.calls.size() >= c.calls.size(); }));
         }
         settle();
         EXPECT_EQ(exports.calls, c.calls);

@@ -1,11 +1,12 @@
+#include "PageTaps.h"
 #include "QtTestLoop.h"
-#include "app/platform/fakes/FakeWebViewFactory.h"
-#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/platform/ScriptingEngineExports.h"
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/fakes/FakeWebView.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSBook.h"
@@ -129,7 +130,7 @@ TEST_F(QtWebViewTest, tappedFootnoteLinkArrivesAsItsAddressAndLoadsNothing) {
     ASSERT_TRUE(load(sampleChapterPage("JHN", 3), VELLUMRY_SAMPLE_ASSETS));
     const std::string before = run("location.href").value;
 
-    ASSERT_TRUE(run("document.querySelector('a[href=\"F-0\"]').click()").ok);
+    ASSERT_TRUE(test::tapElement(view, "a[href=\"F-0\"]"));
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-0"});
 
@@ -138,12 +139,43 @@ TEST_F(QtWebViewTest, tappedFootnoteLinkArrivesAsItsAddressAndLoadsNothing) {
     EXPECT_EQ(run("document.getElementById('16') !== null").value, "true");
 }
 
-TEST_F(QtWebViewTest, scriptChangingTheLocationIsHandedOverLikeALink) {
-    ASSERT_TRUE(load("<html><body><p>x</p></body></html>", test::dataPath("")));
-    run("window.location.href = 'https://example.org/elsewhere'");
-    ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
-    EXPECT_EQ(navigations.front(), "https://example.org/elsewhere");
-    EXPECT_EQ(run("document.body.textContent").value, "x");
+// Only what follows the reader's own tap reaches the application: a script
+// that moves the page, opens a window or clicks a link by itself is refused
+// and logged, and the page stays.
+TEST_F(QtWebViewTest, navigationsAndWindowsThatAScriptStartsAreRefusedAndLogged) {
+    ASSERT_TRUE(load("<html><body><p>x</p><a id=\"link\" href=\"F-1\">note</a>"
+                     "<a id=\"away\" href=\"https://example.org/tab\" target=\"_blank\">tab</a></body></html>",
+                     test::dataPath("")));
+    struct Case {
+        const char* script;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"window.location.href = 'https://example.org/elsewhere'", "Navigation refused"},
+        {"setTimeout(function () { location.assign('https://example.org/later'); }, 0)", "Navigation refused"},
+        {"document.getElementById('link').click()", "Navigation refused"},
+        {"window.open('https://example.org/window')", "New window refused"},
+        {"document.getElementById('away').click()", "New window refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        log::Capture capture;
+        run(c.script);
+        EXPECT_TRUE(runUntil([&capture, &c] { return capture.contains(c.logged); }));
+    }
+    // Whatever came before, nothing reached the application.
+    run("0");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(navigations, std::vector<std::string>{});
+    EXPECT_EQ(run("document.body.firstChild.textContent").value, "x");
+
+    // The reader's taps are handed over, also the one on a link that asks
+    // for a window of its own.
+    ASSERT_TRUE(test::tapElement(view, "#link"));
+    ASSERT_TRUE(runUntil([this] { return navigations.size() == 1; }));
+    ASSERT_TRUE(test::tapElement(view, "#away"));
+    ASSERT_TRUE(runUntil([this] { return navigations.size() == 2; }));
+    EXPECT_EQ(navigations, (std::vector<std::string>{"vellumry://edition/F-1", "https://example.org/tab"}));
 }
 
 TEST_F(QtWebViewTest, framesInsideThePageAreNoLinks) {
@@ -162,8 +194,8 @@ TEST_F(QtWebViewTest, framesInsideThePageAreNoLinks) {
 
     // A frame sent elsewhere by a script is no link either; the tapped link
     // after it is.
-    run("document.getElementById('own').contentWindow.location.href = 'https://example.org/moved';"
-        "document.getElementById('link').click()");
+    run("document.getElementById('own').contentWindow.location.href = 'https://example.org/moved';");
+    ASSERT_TRUE(test::tapElement(view, "#link"));
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-1"});
 }
@@ -268,6 +300,25 @@ TEST_F(QtWebViewTest, pageScriptsCannotReachTheBridgeObject) {
     EXPECT_EQ(run("typeof addVersePosition").value, "function");
 }
 
+// The bridge cannot tell who calls it, so it takes only what a page
+// reports: ids of one short line and finite positions.
+TEST_F(QtWebViewTest, bridgeRefusesCallsWhoseArgumentsNoPageReports) {
+    ASSERT_TRUE(load("<html><body></body></html>", test::dataPath("")));
+    log::Capture capture;
+    run("addSelectedText('a\\nb'); addSelectedText(''); addSelectedText('x'.repeat(300));"
+        "removeSelectedText('\\u0007'); addVersePosition('1', 'top', 2); addVersePosition('1', Infinity, 2);"
+        "addSectionHeadingPosition('s1', 1, NaN); returnElementBottom('1e999');"
+        "addSelectedText('3-5a'); returnElementBottom(-12.5); addVersePosition('7+1', 10, 20);");
+    ASSERT_TRUE(runUntil([this] { return exports.calls.size() == 3; }));
+    EXPECT_EQ(exports.calls, (std::vector<std::string>{"select 3-5a", "bottom -12.5", "verse 7+1 10 20"}));
+    for (const char* member : {"addSelectedText", "removeSelectedText", "addVersePositionYTopYBottom",
+                               "addSectionHeadingPositionYTopYBottom", "returnElementBottom"}) {
+        EXPECT_TRUE(capture.contains(std::string("Bridge call refused, its arguments are not what the page reports: ") +
+                                     member))
+            << member;
+    }
+}
+
 TEST_F(QtWebViewTest, bridgeSurvivesAPageThatDefinesItsOwnQt) {
     struct Case {
         const char* name;
@@ -325,7 +376,9 @@ TEST_F(QtWebViewTest, framesOfTheSameOriginAreNoLinksHoweverTheyLoad) {
         "document.getElementById('blank').contentWindow.location.href = 'about:blank#moved';"
         "document.getElementById('doc').srcdoc = '<p>y</p>';");
     // A later tap is handed over; nothing before it was.
-    run("var a = document.createElement('a'); a.href = 'F-2'; document.body.appendChild(a); a.click();");
+    run("var a = document.createElement('a'); a.id = 'later'; a.href = 'F-2'; a.textContent = 'note';"
+        "document.body.appendChild(a);");
+    ASSERT_TRUE(test::tapElement(view, "#later"));
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/F-2"});
 }

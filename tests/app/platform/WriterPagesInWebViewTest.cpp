@@ -2,6 +2,7 @@
 // builder's settings screen) run in the real engine: they load, their scripts
 // run, and a tap asks for its action once, with no script error on the way.
 
+#include "PageTaps.h"
 #include "QtTestLoop.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
@@ -131,8 +132,8 @@ TEST_F(WriterPagesInWebView, anExportedChapterPageLoadsItsScriptsAndItsToolbarsW
     ASSERT_TRUE(run("document.querySelector('#chapter-selector a').click()").ok);
     // The chapter menu gets the page's own chapter runs and file name base.
     EXPECT_EQ(run("menuCalls.join('|')").value, "book|chapter [{\"start\":1,\"end\":21}] false WEB-03-JHN-");
-    // A navigation button asks for its page, which the host opens.
-    ASSERT_TRUE(run("document.querySelector(\"a[href='JHN-4.html']\").click()").ok);
+    // A navigation button the reader taps asks for its page, which the host opens.
+    ASSERT_TRUE(test::tapElement(view, "a[href='JHN-4.html']"));
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
     settle(100);
     EXPECT_EQ(navigations, std::vector<std::string>{"vellumry://edition/JHN-4.html"});
@@ -194,16 +195,14 @@ protected:
 TEST_F(SettingsScreenInWebView, aTappedEntryAsksForItsActionOnce) {
     const std::string html = ALCSettingsScreenWriter(app).writeSettingsScreen();
     struct Case {
-        const char* tap; // script that taps
+        const char* tap; // what the reader taps
         const char* request;
     };
-    for (const Case& c :
-         {Case{"document.getElementById('I-0').click()", "vellumry://edition/I-0"},
-          Case{"document.getElementById('C-0').click()", "vellumry://edition/I-0"},
-          Case{"document.getElementsByClassName('settings-title')[1].click()", "vellumry://edition/I-1"}}) {
+    for (const Case& c : {Case{"#I-0", "vellumry://edition/I-0"}, Case{"#C-0", "vellumry://edition/I-0"},
+                          Case{"#I-1 .settings-title", "vellumry://edition/I-1"}}) {
         navigations.clear();
         ASSERT_TRUE(load(html, folder.path()));
-        ASSERT_TRUE(run(c.tap).ok) << c.tap;
+        ASSERT_TRUE(test::tapElement(view, c.tap)) << c.tap;
         ASSERT_TRUE(runUntil([this] { return !navigations.empty(); })) << c.tap;
         settle(100);
         EXPECT_EQ(navigations, std::vector<std::string>{c.request}) << c.tap;
@@ -220,7 +219,7 @@ TEST_F(SettingsScreenInWebView, aTappedEntryAsksForItsActionOnce) {
 TEST_F(SettingsScreenInWebView, aTappedListEntryIsMarkedAndSelectedOnce) {
     const std::string html = ALCSettingsScreenWriter(app).writeListSelector(*list);
     ASSERT_TRUE(load(html, folder.path()));
-    ASSERT_TRUE(run("document.getElementById('R-0').click()").ok);
+    ASSERT_TRUE(test::tapElement(view, "#R-0"));
     ASSERT_TRUE(runUntil([this] { return !navigations.empty(); }));
     // The selection is asked for after a short delay; nothing follows it.
     settle(300);

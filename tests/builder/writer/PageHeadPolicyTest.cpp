@@ -1,4 +1,6 @@
 #include "builder/writer/ALCSettingsScreenWriter.h"
+#include "common/config/ALCFileInfo.h"
+#include "common/config/ALCFileInfoList.h"
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
@@ -24,9 +26,11 @@
 #include "support/OpenedSampleEdition.h"
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,13 +44,61 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
     return found;
 }
 
+// The policy the page's head names.
+std::string policyOf(std::string_view html) {
+    constexpr std::string_view kStart = "http-equiv=\"Content-Security-Policy\" content=\"";
+    const std::size_t start = html.find(kStart);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t from = start + kStart.size();
+    return std::string(html.substr(from, html.find('"', from) - from));
+}
+
+// The policy's list of what may run, "script-src ...".
+std::string scriptList(std::string_view policy) {
+    const std::size_t start = policy.find("script-src");
+    return std::string(policy.substr(start, policy.find(';', start) - start));
+}
+
+// The text of every inline script element of the page.
+std::vector<std::string> inlineScripts(std::string_view html) {
+    std::vector<std::string> scripts;
+    for (std::size_t at = html.find("<script"); at != std::string_view::npos; at = html.find("<script", at + 1)) {
+        const std::size_t tagEnd = html.find('>', at);
+        const std::size_t end = html.find("</script>", tagEnd);
+        if (html.substr(at, tagEnd - at).find("src=") == std::string_view::npos) {
+            scripts.emplace_back(html.substr(tagEnd + 1, end - tagEnd - 1));
+        }
+    }
+    return scripts;
+}
+
+// The value of every handler attribute ("onclick=...") of the page.
+std::vector<std::string> handlerAttributes(std::string_view html) {
+    std::vector<std::string> handlers;
+    for (std::size_t at = html.find(" on"); at != std::string_view::npos; at = html.find(" on", at + 1)) {
+        std::size_t nameEnd = at + 3;
+        while (nameEnd < html.size() && std::isalpha(static_cast<unsigned char>(html[nameEnd])) != 0) {
+            ++nameEnd;
+        }
+        if (nameEnd + 1 >= html.size() || html[nameEnd] != '=' ||
+            (html[nameEnd + 1] != '"' && html[nameEnd + 1] != '\'')) {
+            continue;
+        }
+        const std::size_t end = html.find(html[nameEnd + 1], nameEnd + 2);
+        handlers.emplace_back(html.substr(nameEnd + 2, end - nameEnd - 2));
+    }
+    return handlers;
+}
+
 // Every writer of a whole page, on the sample edition.
 class PageHeadPolicy : public ::testing::Test, protected vellumry::test::OpenedSampleEdition {
 protected:
     PageHeadPolicy() : OpenedSampleEdition(VELLUMRY_SAMPLE_ASSETS) {}
 };
 
-TEST_F(PageHeadPolicy, everyPageCarriesTheSharedPolicyOnceInItsHead) {
+TEST_F(PageHeadPolicy, everyPageCarriesOnePolicyThatRunsOnlyItsOwnScripts) {
     ASSERT_NE(john, nullptr);
     ASSERT_TRUE(edition->loadBook(*john));
     ASSERT_NE(john->getChapter(3), nullptr);
@@ -103,29 +155,58 @@ TEST_F(PageHeadPolicy, everyPageCarriesTheSharedPolicyOnceInItsHead) {
         {"settings", [&] { return settings.writeSettingsScreen(); }},
         {"settings list selector", [&] { return settings.writeListSelector(list); }},
     };
-    const std::string sharedPolicy = "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                                     ALCBaseWriter::contentSecurityPolicy() + "\" />\n";
     for (const auto& page : pages) {
         SCOPED_TRACE(page.page);
         const std::string html = page.write();
-        // The results page runs only its own script, named by its hash: its
-        // policy is the shared one with that in place of inline scripts.
-        const std::string expected =
-            std::string_view(page.page) == "search results"
-                ? "<meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                      ALCBaseWriter::contentSecurityPolicyWithScriptHashes(
-                          std::array<std::string_view, 1>{"sha256-G8CHUI5MXt0UdiIhwyHIBwFqJXLvOeEOFuxa4ocNu8E="}) +
-                      "\" />\n"
-                : sharedPolicy;
         const std::size_t headStart = html.find("<head");
         const std::size_t headEnd = html.find("</head>");
         ASSERT_NE(headStart, std::string::npos);
         ASSERT_NE(headEnd, std::string::npos);
         const std::string_view head = std::string_view(html).substr(headStart, headEnd - headStart);
         EXPECT_EQ(occurrences(head, "Content-Security-Policy"), 1U) << head;
-        EXPECT_EQ(occurrences(head, expected), 1U) << head;
         EXPECT_EQ(occurrences(html, "Content-Security-Policy"), 1U) << "nothing outside the head sets a policy";
+
+        const std::string policy = policyOf(html);
+        // The shared policy, with the page's own scripts in its script list.
+        const std::string& shared = ALCBaseWriter::contentSecurityPolicy();
+        const std::string noScripts = "script-src 'none'";
+        const std::size_t listAt = shared.find(noScripts);
+        ASSERT_NE(listAt, std::string::npos);
+        EXPECT_TRUE(policy.starts_with(shared.substr(0, listAt + 10))) << policy;
+        EXPECT_TRUE(policy.ends_with(shared.substr(listAt + noScripts.size()))) << policy;
+        const std::string scripts = scriptList(policy);
+        EXPECT_EQ(scripts.find("'unsafe-inline'"), std::string::npos) << scripts;
+        EXPECT_EQ(scripts.find("'self'"), std::string::npos) << "no page runs a file: " << scripts;
+        for (const std::string& script : inlineScripts(html)) {
+            EXPECT_NE(scripts.find(ALCBaseWriter::scriptHash(script)), std::string::npos) << script;
+        }
+        const std::vector<std::string> handlers = handlerAttributes(html);
+        for (const std::string& handler : handlers) {
+            EXPECT_NE(scripts.find(ALCBaseWriter::scriptHash(handler)), std::string::npos) << handler;
+        }
+        if (!handlers.empty()) {
+            EXPECT_NE(scripts.find("'unsafe-hashes'"), std::string::npos) << scripts;
+        }
     }
+}
+
+// A page the edition wrote runs the script files its book names for its
+// pages, which the writer puts into the page, and no script of its own text.
+TEST_F(PageHeadPolicy, anEditionsOwnPageRunsItsBooksScriptFilesButNoInlineScriptOfItsText) {
+    ASSERT_NE(john, nullptr);
+    ALCFileInfo& file = john->getAssociatedHtmlFiles().add("story.js");
+    file.setContents("var story = 1;\n");
+    ALSChapter page(1, 1);
+    page.setContentHtml("<html><head><script src=\"story.js\"></script></head><body>"
+                        "<script>alert(1)</script><b onclick=\"alert(2)\">Story</b></body></html>");
+    AISDisplayWriterIOS display(*library, ALCExportType::APP);
+    const std::string html = display.getHtmlForChapter(collection, john, &page);
+    const std::string policy = scriptList(policyOf(html));
+    EXPECT_NE(html.find("<script>\nvar story = 1;\n</script>"), std::string::npos) << html;
+    EXPECT_NE(policy.find(ALCBaseWriter::scriptHash("\nvar story = 1;\n")), std::string::npos) << policy;
+    EXPECT_EQ(policy.find(ALCBaseWriter::scriptHash("alert(1)")), std::string::npos) << policy;
+    EXPECT_EQ(policy.find("'unsafe-hashes'"), std::string::npos) << policy;
+    EXPECT_EQ(policy.find("'unsafe-inline'"), std::string::npos) << policy;
 }
 
 } // namespace

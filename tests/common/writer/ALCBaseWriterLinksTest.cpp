@@ -1,5 +1,7 @@
 #include "common/config/font/ALCFonts.h"
 #include "common/writer/ALCBaseWriter.h"
+
+#include "common/utils/Log.h"
 #include "common/utils/Regex.h"
 #include "support/FuzzInput.h"
 
@@ -247,6 +249,21 @@ TEST(FontFaces, writeFontsToCss_writesOneRulePerFontThenAnEmptyLine) {
     std::string quillmere;
     ALCBaseWriter::writeFontsToCss(fonts, "fonts", true, quillmere);
     EXPECT_EQ(quillmere, "");
+}
+
+// A font whose family or file name would end its rule or the style block is
+// left out with a log line; the others are written.
+TEST(FontFaces, writeFontsToCss_refusesAFontThatIsNoCss) {
+    const vellumry::log::Capture log;
+    ALCFonts fonts;
+    fonts.add("X; } </style><script>alert(1)</script>").setFilename("x.ttf");
+    fonts.add("Y").setFilename("y.ttf'); } body { background: url('z");
+    fonts.add("Plain").setFilename("plain.ttf");
+    std::string css;
+    ALCBaseWriter::writeFontsToCss(fonts, "", false, css);
+    EXPECT_EQ(css, "@font-face {\n    font-family: Plain;\n    src: url('plain.ttf');\n}\n\n");
+    EXPECT_TRUE(log.contains("Font refused, its family or file name is no CSS text: x.ttf"));
+    EXPECT_TRUE(log.contains("Font refused, its family or file name is no CSS text: y.ttf"));
 }
 
 namespace {

@@ -29,7 +29,7 @@ const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 
 class CollectHits : public AISOnIOSSearch {
 public:
-    void onSearchResult(const AISSearchResultIOS& result) override { hits.push_back(result); }
+    void onSearchResult(AISSearchResultIOS&& result) override { hits.push_back(std::move(result)); }
     std::vector<AISSearchResultIOS> hits;
 };
 
@@ -121,6 +121,35 @@ TEST_F(SampleSearch, findsWhatWasTyped_withTitlesContextsAndMarks) {
         EXPECT_NE(hits.hits.front().getContext().find("<b><u>"), std::string::npos);
         EXPECT_EQ(library().getSearchResults().size(), hits.hits.size());
     }
+}
+
+TEST_F(SampleSearch, booksAreSearchedInTheTextOfTheirFiles_withoutLoadingThem) {
+    // Books loaded for a search would stay loaded: only the glossary, whose
+    // file holds no chapter, is; the others were searched in the text of
+    // their files without making their elements.
+    task.getSearcher().setKeepLoadedBooks(true);
+    ASSERT_TRUE(task.startSearch("light", true, false));
+    EXPECT_GT(hits.hits.size(), 50U);
+    std::vector<std::string> loaded;
+    for (const ALSBook& book : collection().getBooks()) {
+        if (book.isLoaded()) {
+            loaded.push_back(book.getBookId());
+        }
+    }
+    EXPECT_EQ(loaded, std::vector<std::string>{"GLO"});
+}
+
+TEST_F(SampleSearch, aTaskOverALibraryNoOneElseReads_keepsNoCopyOfItsHitsThere) {
+    ASSERT_TRUE(task.startSearch("Levi", true, false));
+    ASSERT_FALSE(library().getSearchResults().empty());
+    const std::size_t found = hits.hits.size();
+    hits.hits.clear();
+
+    task.setKeepsResultsInLibrary(false);
+    ASSERT_TRUE(task.startSearch("Levi", true, false));
+    EXPECT_EQ(hits.hits.size(), found);
+    // The list is still emptied as each search starts.
+    EXPECT_TRUE(library().getSearchResults().empty());
 }
 
 TEST_F(SampleSearch, blankText_startsNoSearchAndLeavesTheResults) {

@@ -34,7 +34,7 @@ const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 class DigestHits : public AISOnIOSSearch {
 public:
     explicit DigestHits(ALSBookCollection*& collection) : mCollection(&collection) {}
-    void onSearchResult(const AISSearchResultIOS& result) override {
+    void onSearchResult(AISSearchResultIOS&& result) override {
         ++hits;
         add(AISSearchTaskIOS::getReferenceTitle(*result.getReference(), **mCollection));
         add("\t");

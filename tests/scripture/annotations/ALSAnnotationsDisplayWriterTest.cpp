@@ -101,7 +101,7 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
                                "<div class=\"annotation-item-color hlp2 annotation-float-left\">\n"
                                "</div>\n"
                                "<div class=\"annotation-item-menu annotation-float-right\">\n"
-                               "<span onclick=\"onShowDropdownMenu('0')\" class=\"dropbtn\">"
+                               "<span class=\"dropbtn\">"
                                "<img class=\"dropbtn-image\" "
                                "src=\"ic_dots_vertical_24_black.png\" /></span>\n"
                                "<div id=\"menu-0\" class=\"dropdown-content\">\n"
@@ -130,14 +130,17 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
     EXPECT_TRUE(contains(page, "<span><img src=\"ic_note_24_black.png\" /></span>"));
     EXPECT_TRUE(contains(page, ">\nLoved\n</div>"));
     // The fourth annotation, a note.
-    for (const char* part : {"<div id=\"3\" class=\"annotation-item-block\">", "onShowDropdownMenu('3')",
-                             "<div id=\"menu-3\"", "href=\"I-3\"", "href=\"E-3\">Edit<", "href=\"S-3\"",
-                             "href=\"D-3\""}) {
+    for (const char* part : {"<div id=\"3\" class=\"annotation-item-block\">", "<div id=\"menu-3\"", "href=\"I-3\"",
+                             "href=\"E-3\">Edit<", "href=\"S-3\"", "href=\"D-3\""}) {
         EXPECT_TRUE(contains(page, part)) << part;
     }
     EXPECT_FALSE(contains(page, "href=\"E-0\""));
     EXPECT_FALSE(contains(page, "href=\"E-1\""));
     EXPECT_TRUE(page.ends_with("</script>\n</body>\n</html>\n"));
+    // A menu button runs no handler of its own: the page's script opens the
+    // menu of the block it is in.
+    EXPECT_FALSE(contains(page, "onclick="));
+    EXPECT_TRUE(contains(page, "menuButtons[b].addEventListener('click', onClickMenuButton, false);"));
 }
 
 TEST_F(AnnotationPages, listPage_escapesWhatTheReaderTypedThenKeepsTildesAndLineBreaks) {

@@ -13,6 +13,7 @@
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/search/ALSSearchInitiator.h"
 #include "scripture/search/ALSSearchResult.h"
+#include "scripture/search/SearchPatternCache.h"
 #include "scripture/search/SearchableText.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
@@ -34,7 +35,7 @@ class FakeInitiator : public ALSSearchInitiator {
 public:
     explicit FakeInitiator(ALSAppLibrary& library) : mLibrary(&library), writer(library, ALCExportType::APP) {}
 
-    void onFoundResult(const ALSSearchResult* result) override {
+    void onFoundResult(ALSSearchResult* result) override {
         if (result == nullptr) {
             ++bookStarts;
             return;
@@ -482,6 +483,77 @@ TEST_F(Searcher, plainTextFinder_findsWhatTheExpressionFinds) {
             }
         }
     }
+}
+
+TEST_F(Searcher, plainTextFinder_cutsLongContextsAsTheExpressionDoes) {
+    // The plain-text finder cuts a context before it marks the matches; the
+    // expression marks the whole text first. Verses around the context's
+    // limit (the marks count, and characters rather than bytes), with
+    // phrase ends before, between and after the matches, and many matches.
+    std::string book = "\\id GEN\n\\c 1\n\\p\n";
+    int verse = 0;
+    const auto add = [&book, &verse](const std::string& text) {
+        book += "\\v " + std::to_string(++verse) + " " + text + "\n";
+    };
+    for (std::size_t pad = 74; pad <= 90; ++pad) {
+        add(std::string(pad, 'x') + " the end");
+        add("\xE2\x80\x9C" + std::string(pad - 4, 'y') + "\xE2\x80\x9D the end. More");
+    }
+    add("First. Second the third! Fourth? The fifth, the sixth. Seventh the end " + std::string(60, 'z') + ". After");
+    add(std::string(110, 'w') + ". the");
+    add("the." + std::string(110, 'v') + "! the? tail");
+    add(".the" + std::string(120, 'u'));
+    add("x x x x x x x x x x x x x. x x");
+    add("No phrase end at all, only words before the word and after the word on and on for well over a hundred");
+    initiator.texts["GEN"] = book;
+    searcher.setPhraseEndingChars(".?!");
+    for (const char* typed : {"the", "end", "x", "the end", "more"}) {
+        for (const bool wholeWords : {true, false}) {
+            SCOPED_TRACE(std::string(typed) + " " + std::to_string(wholeWords));
+            const std::string expression = ALSScriptureSearcher::getLiteralPattern(typed, wholeWords);
+            initiator.reset();
+            search(expression, wholeWords, true); // no search text: the expression alone
+            const std::vector<std::string> marked = contexts();
+            ASSERT_FALSE(marked.empty());
+            initiator.reset();
+            parameters = std::make_shared<ALCSearchParameters>();
+            parameters->setSearchText(typed);
+            parameters->setSearchRegEx(expression);
+            parameters->setMatchWholeWords(wholeWords);
+            parameters->setMatchAccents(true);
+            parameters->setSearchOptions(66);
+            library.setSearchParams(parameters);
+            searcher.search();
+            EXPECT_EQ(contexts(), marked);
+        }
+    }
+}
+
+TEST_F(Searcher, patternCache_keepsTheExpressionAndAccentTablesForTheNextSearch) {
+    initiator.texts["GEN"] = kGenesis;
+    library.getConfig().getFeatures().setValue("search-accents-to-remove", "\\u0301");
+    vellumry::search::SearchPatternCache cache;
+    std::vector<std::vector<std::string>> found;
+    for (int round = 0; round < 3; ++round) {
+        // A searcher for each search, as the search task makes one.
+        ALSScriptureSearcher fresh(initiator);
+        fresh.setLibrary(&library);
+        fresh.setPatternCache(&cache);
+        initiator.reset();
+        parameters = std::make_shared<ALCSearchParameters>();
+        parameters->setSearchRegEx(wholeWord("light"));
+        parameters->setMatchWholeWords(true);
+        parameters->setMatchAccents(false);
+        parameters->setSearchOptions(66);
+        library.setSearchParams(parameters);
+        fresh.search();
+        EXPECT_EQ(fresh.removeAccents("li\xCC\x81ght"), "light");
+        found.push_back(contexts());
+    }
+    EXPECT_EQ(cache.getCompilations(), 1U);
+    EXPECT_FALSE(found[0].empty());
+    EXPECT_EQ(found[1], found[0]);
+    EXPECT_EQ(found[2], found[0]);
 }
 
 TEST(SearcherWordCharacters, closingTheClassOverCase_addsNoCharacter) {

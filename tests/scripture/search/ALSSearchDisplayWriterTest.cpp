@@ -150,7 +150,7 @@ TEST_F(SearchPages, resultsPage_runsItsOwnScriptAndNoHandler) {
     const std::size_t policy = page.find("Content-Security-Policy\" content=\"");
     ASSERT_NE(policy, std::string::npos);
     const std::string head = page.substr(policy, page.find('>', policy) - policy);
-    EXPECT_TRUE(has(head, "script-src 'self' 'sha256-")) << head;
+    EXPECT_TRUE(has(head, "script-src 'sha256-")) << head;
     EXPECT_FALSE(has(head, "unsafe-inline'; style-src")) << head;
     EXPECT_TRUE(has(head, "style-src 'self' 'unsafe-inline'")) << head;
     EXPECT_EQ(page.find("<script>"), page.rfind("<script>")) << "one inline script";

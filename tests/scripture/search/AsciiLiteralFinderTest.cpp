@@ -1,5 +1,6 @@
 #include "scripture/search/AsciiLiteralFinder.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,44 @@ TEST(AsciiLiteralFinder, findsEachMatchFromWhereTheLastEnded) {
             starts.push_back(match->first);
         }
         EXPECT_EQ(starts, c.starts) << c.literal << " in " << c.text;
+    }
+}
+
+TEST(AsciiLiteralFinder, findsEveryPlaceThatAPlainComparisonFinds) {
+    // Texts long enough to be scanned many bytes at a time, with the
+    // literal across every block boundary, at the very end, cut short by
+    // the end, and beside characters that differ only in the case bit.
+    const std::string alphabet = "tThHeE@`1!x ";
+    uint32_t seed = 12345;
+    const auto nextRandom = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    const auto lowerAscii = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (const char* literal : {"the", "t", "th", "T@", "@", "`", "1!", "e e", "hhh"}) {
+        const std::string wanted = literal;
+        for (std::size_t length = 0; length < 80; ++length) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) {
+                text += alphabet[nextRandom() % alphabet.size()];
+            }
+            std::vector<std::size_t> expected;
+            for (std::size_t start = 0; start + wanted.size() <= text.size(); ++start) {
+                bool same = true;
+                for (std::size_t i = 0; i < wanted.size() && same; ++i) {
+                    same = lowerAscii(text[start + i]) == lowerAscii(wanted[i]);
+                }
+                if (same) {
+                    expected.push_back(start);
+                }
+            }
+            const AsciiLiteralFinder finder(wanted, false);
+            AsciiLiteralFinder::Scan scan(finder, text);
+            std::vector<std::size_t> found;
+            for (std::size_t at = scan.candidate(0); at != std::string_view::npos; at = scan.candidate(at + 1)) {
+                found.push_back(at);
+            }
+            EXPECT_EQ(found, expected) << literal << " in \"" << text << "\"";
+        }
     }
 }

@@ -81,7 +81,13 @@ TEST(ALSDisplayWriterPage, chapterPage_hasHeadStyleScriptsAndBodyInOrder) {
               std::string::npos);
 }
 
+// The application's pages and exported web pages carry the policy that keeps
+// them to the edition and runs only their own scripts; an e-book's pages run
+// nothing and need none.
 TEST(ALSDisplayWriterPage, everyExportType_carriesThePolicyThatKeepsThePageToTheEdition) {
+    const std::string& shared = ALCBaseWriter::contentSecurityPolicy();
+    const std::string sharedStart = shared.substr(0, shared.find("script-src"));
+    const std::string sharedEnd = shared.substr(shared.find("; style-src"));
     for (const ALCExportType type : {ALCExportType::APP, ALCExportType::HTML, ALCExportType::EPUB}) {
         SCOPED_TRACE(static_cast<int>(type));
         PageTestLibrary pages;
@@ -89,8 +95,15 @@ TEST(ALSDisplayWriterPage, everyExportType_carriesThePolicyThatKeepsThePageToThe
         ALSDisplayWriter writer(pages.library(), type);
         const std::string page = writer.getHtmlForChapter(&pages.collection(), &book, book.getChapter(1));
         const std::string head = between(page, "<head>", "</head>");
+        if (type == ALCExportType::EPUB) {
+            EXPECT_EQ(count(page, "Content-Security-Policy"), 0U);
+            continue;
+        }
         EXPECT_EQ(count(head, "http-equiv=\"Content-Security-Policy\""), 1U);
-        EXPECT_NE(head.find(ALCBaseWriter::contentSecurityPolicy()), std::string::npos);
+        const std::string policy = between(head, "Content-Security-Policy\" content=\"", "\"");
+        EXPECT_TRUE(policy.starts_with(sharedStart + "script-src ")) << policy;
+        EXPECT_TRUE(policy.ends_with(sharedEnd)) << policy;
+        EXPECT_EQ(between(policy, "script-src", ";").find("'unsafe-inline'"), std::string::npos) << policy;
     }
 }
 
@@ -117,10 +130,17 @@ TEST(ALSDisplayWriterPage, cachedBody_isReusedWithFreshHead) {
     const std::string first = pages.page(book, 1);
     ASSERT_TRUE(chapter.hasBodyHtml());
 
+    // The body is cached without the page script, which every page gets
+    // before the end of its body.
+    EXPECT_EQ(chapter.getBodyHtml()->find("<script"), std::string::npos);
+    EXPECT_NE(first.find("<script>\nfunction onClickText(e) {"), std::string::npos);
+    EXPECT_TRUE(first.ends_with("</script>\n</body>\n</html>\n"));
+
     chapter.setBodyHtml("<body>cached</body>");
     pages.config().setFontSize(30);
     const std::string second = pages.page(book, 1);
-    EXPECT_NE(second.find("\n<body>cached</body>\n</html>\n"), std::string::npos);
+    EXPECT_NE(second.find("\n<body>cached<script>\nfunction onClickText(e) {"), std::string::npos);
+    EXPECT_TRUE(second.ends_with("</script>\n</body>\n</html>\n"));
     EXPECT_NE(second.find("font-size: 30px;"), std::string::npos);
     EXPECT_EQ(second.find("First chapter."), std::string::npos);
 }
@@ -193,6 +213,48 @@ TEST(ALSDisplayWriterPage, labelsAndFooters_keepTheirMarkupButLoadNothingFromOut
             EXPECT_NE(page.find(part), std::string::npos) << part;
         }
     }
+}
+
+// Titles, footers, caller symbols and the about text are the edition's
+// markup, which no reader typed: they keep the inline formatting they may
+// use and nothing that runs script.
+TEST(ALSDisplayWriterPage, editionMarkupInTitlesFootersSymbolsAndAbout_keepsOnlyInlineFormatting) {
+    PageTestLibrary pages;
+    pages.config().getFeatures().setValue("footnote-caller-symbol", "<img src=x onerror=\"alert(3)\">*");
+    pages.config().getFeatures().setValue("footnote-caller-type", "custom-symbol");
+    pages.config().getFeatures().setValue("show-footnotes", "true");
+    ALSBook& book = pages.addBook("TST", "\\id TST\n\\mt1 <b>John</b> <img src=x onerror=\"alert(1)\">"
+                                         "<script>alert(2)</script>\n\\c 1\n\\p\n\\v 1 One\\f + \\ft note\\f*.\n");
+    pages.collection().getFooter().add("default", "Free <i>text</i></span></div><script>alert(4)</script>"
+                                                  "<iframe src=\"https://x.example/\"></iframe>");
+    const std::string page = pages.page(book, 1);
+    const std::string about =
+        pages.writer().getHtmlForAboutBox("<b>About</b><style>body{}</style><svg onload=alert(5)>");
+    for (const std::string* written : {&page, &about}) {
+        EXPECT_TRUE(isWellFormedPage(*written));
+        for (const char* script :
+             {"alert(1)", "alert(2)", "alert(3)", "alert(4)", "alert(5)", "onerror", "onload", "<iframe", "body{}"}) {
+            EXPECT_EQ(written->find(script), std::string::npos) << script;
+        }
+    }
+    EXPECT_NE(page.find("<b>John</b> <img src=\"x\"/>"), std::string::npos);
+    EXPECT_NE(page.find("<span class=\"footer\">Free <i>text</i> </span></div></div>"), std::string::npos);
+    EXPECT_NE(page.find("<img src=\"x\"/>*</sup></a>"), std::string::npos) << "the caller symbol";
+    EXPECT_NE(about.find("<b>About</b>"), std::string::npos);
+}
+
+// An e-book's pages carry none of the application's furniture: no policy
+// naming the players of videos, no empty bookmark places.
+TEST(ALSDisplayWriterPage, epubPage_hasNoPolicyAndNoBookmarkPlaces) {
+    PageTestLibrary pages;
+    ALSBook& book = pages.addBook("TST", kTwoChapters);
+    ALSDisplayWriter epub(pages.library(), ALCExportType::EPUB);
+    const std::string page = epub.getHtmlForChapter(&pages.collection(), &book, book.getChapter(1));
+    EXPECT_EQ(page.find("Content-Security-Policy"), std::string::npos);
+    EXPECT_EQ(page.find("youtube"), std::string::npos);
+    EXPECT_EQ(page.find("id=\"bookmarks"), std::string::npos);
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(pages.page(book, 1).find("id=\"bookmarks1\""), std::string::npos) << "the application's page keeps them";
 }
 
 TEST(ALSDisplayWriterPage, bodyClassAndLanguage_followLayoutBookAndStyles) {
@@ -415,9 +477,12 @@ TEST(ALSDisplayWriterPage, htmlContentChapter_getsStylesAndScriptsBeforeHeadEnd)
     ALSChapter& chapter = *book.getChapter(2);
     chapter.setContentHtml("<html><head><title>$1</title></head><body>Story</body></html>");
     const std::string page = pages.page(book, 2);
+    // The policy names the head script the writer puts in.
+    const std::size_t scriptStart = page.find("<script type=\"text/javascript\">");
+    ALCBaseWriter::ScriptSources scripts;
+    scripts.addScriptElement(std::string_view(page).substr(scriptStart, page.find("</head>") - scriptStart));
     EXPECT_TRUE(page.starts_with("<html><head><meta http-equiv=\"Content-Security-Policy\" content=\"" +
-                                 ALCBaseWriter::contentSecurityPolicy() +
-                                 "\" />\n<title>$1</title><style>\n"));
+                                 ALCBaseWriter::contentSecurityPolicy(scripts) + "\" />\n<title>$1</title><style>\n"));
     EXPECT_NE(page.find("</style>\n\n<script type=\"text/javascript\">\n\nfunction fade("), std::string::npos);
     EXPECT_TRUE(page.ends_with("}\n\n</script>\n</head><body>Story</body></html>"));
     EXPECT_FALSE(chapter.hasBodyHtml());

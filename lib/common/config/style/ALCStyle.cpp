@@ -1,6 +1,8 @@
 #include "common/config/style/ALCStyle.h"
 
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "common/utils/TextCompare.h"
 
 #include <utility>
@@ -25,7 +27,12 @@ void swapLeftAndRightValue(ALCStyle& style, std::string_view property) {
 
 } // namespace
 
-ALCStyle::ALCStyle(std::string name) : mName(std::move(name)) {}
+ALCStyle::ALCStyle(std::string name) : mName(std::move(name)), mNameIsSelector(vellumry::css::isSelector(mName)) {}
+
+void ALCStyle::setName(std::string name) {
+    mName = std::move(name);
+    mNameIsSelector = vellumry::css::isSelector(mName);
+}
 
 ALCStyle ALCStyle::copyOf(const ALCStyle* other) {
     if (other == nullptr) {
@@ -77,6 +84,10 @@ std::string ALCStyle::getCssRule(ALCCssRuleStyle style) const {
 const std::string& ALCStyle::getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                         ALCCssRuleStyle style, std::string& builder) const {
     builder.clear();
+    if (!mNameIsSelector) {
+        vellumry::log::write("Style refused, its name is no CSS selector: " + mName);
+        return builder;
+    }
     builder += mName;
     builder += style == ALCCssRuleStyle::MULTI_LINE ? " {\r\n" : " { ";
     getDeclarations().appendDeclarationsString(builder, colorDefs, colorTheme, style);

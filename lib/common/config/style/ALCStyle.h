@@ -40,7 +40,7 @@ public:
     bool isEqual(const ALCStyle& other) const;
 
     const std::string& getName() const { return mName; }
-    void setName(std::string name) { mName = std::move(name); }
+    void setName(std::string name);
     bool hasName() const;
     bool isStylesSectionHeading() const { return !hasName(); }
 
@@ -69,7 +69,10 @@ public:
     std::string getCssRule(ALCCssRuleStyle style) const;
     // Writes the rule into `builder` (emptied first) with colour names
     // replaced for the theme, and returns the builder's text; one builder can
-    // serve many rules.
+    // serve many rules. A name that is no CSS selector gives no rule at all,
+    // and a declaration that is no CSS property and value is left out (each
+    // with a log line), so nothing of the edition's styles can end the
+    // page's style block.
     const std::string& getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme, ALCCssRuleStyle style,
                                   std::string& builder) const;
 
@@ -81,6 +84,8 @@ private:
     bool hasCategoryIgnoringCase(std::string_view category) const;
 
     std::string mName;
+    // Whether the name reads as a CSS selector; checked whenever it changes.
+    bool mNameIsSelector = false;
     std::optional<std::string> mDescription;
     std::optional<std::string> mCategory;
     ALCStyleType mStyleType = ALCStyleType::NONE;

@@ -1,6 +1,7 @@
 #include "common/config/style/ALCStyleDeclarations.h"
 
 #include "common/config/color/ALCColorDefs.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/utils/Regex.h"
@@ -234,6 +235,19 @@ void ALCStyleDeclarations::appendDeclarationsString(std::string& out, const ALCC
     std::string scratch;
     for (const ALCStyleDeclaration& declaration : mDeclarations) {
         const std::string_view value = cssValue(declaration, colorDefs, colorTheme, scratch);
+        // A value that could end its declaration, rule or style element
+        // ("red; } </style><script>") never reaches a page. The stored value
+        // was checked when it was set; what is written in its place (a
+        // colour, an undoubled escape) is checked here.
+        const bool replaced = value.data() != declaration.getValue().data();
+        const bool isCss =
+            replaced ? vellumry::css::isPropertyName(declaration.getProperty()) && vellumry::css::isValue(value)
+                     : declaration.isCss();
+        if (!isCss) {
+            vellumry::log::write("Style declaration refused, it is no CSS property and value: " +
+                                 declaration.getProperty());
+            continue;
+        }
         if (style == ALCCssRuleStyle::MULTI_LINE) {
             out += "    ";
             out += declaration.getProperty();

@@ -54,7 +54,9 @@ public:
 
     // The declarations as CSS text. With colour definitions, colour names in
     // colour properties (and in "box-shadow", "border-top", "border-bottom")
-    // become the colours of the theme; the stored values do not change.
+    // become the colours of the theme; the stored values do not change. A
+    // declaration that is no CSS property and value ("color: red; } x {")
+    // is left out with a log line.
     std::string getDeclarationsString(ALCCssRuleStyle style) const;
     std::string getDeclarationsString(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                       ALCCssRuleStyle style) const;

@@ -1,9 +1,10 @@
 // The annotation list on the real web engine, offscreen: the sample edition
 // with a note, a bookmark and a highlight of the reader's lists each of them,
-// a click on the note's edit link opens the note editor, and a second run of
+// a tap on the note's menu and its edit link opens the note editor, and a second run of
 // the application over the same data folder lists the same.
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "PageTaps.h"
 #include "ProgramWindow.h"
 #include "QtTestLoop.h"
 #include "SampleEditionCopy.h"
@@ -12,6 +13,7 @@
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/annotations/EditNoteViewController.h"
@@ -81,6 +83,10 @@ public:
     }
 
     std::string run(const std::string& script) { return test::runScript(mList->webView(), script).value; }
+    // The reader taps the list page's element.
+    bool tap(const std::string& selector) {
+        return test::tapElement(dynamic_cast<platform::QtWebView&>(mList->webView()), selector);
+    }
 
     void settle() {
         for (int i = 0; i < 5; ++i) {
@@ -139,8 +145,11 @@ TEST(AnnotationListInWebView, listsEachKindOpensTheNoteEditorAndListsTheSameAfte
             EXPECT_NE(text.find(kind.shown), std::string::npos) << kind.type << ": " << text;
         }
         notes = first.openList("note");
-        // The note's edit link, clicked as the reader does.
-        first.run("document.querySelector('a[href$=\"E-0\"]').click()");
+        // The note's menu, then its edit link, tapped as the reader does.
+        ASSERT_TRUE(first.tap("[id='0'] .dropbtn"));
+        EXPECT_TRUE(runUntil(
+            [&first] { return first.run("document.getElementById('menu-0').className") == "dropdown-content show"; }));
+        ASSERT_TRUE(first.tap("a[href$='E-0']"));
         EXPECT_TRUE(runUntil([&first] {
             first.settle();
             return dynamic_cast<EditNoteViewController*>(first.topScreen()) != nullptr;

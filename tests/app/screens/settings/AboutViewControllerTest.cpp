@@ -1,7 +1,8 @@
+#include "app/screens/settings/AboutViewController.h"
+#include "PageTaps.h"
 #include "QtTestLoop.h"
 #include "SettingsScreensFixture.h"
 #include "app/platform/qt/QtWebView.h"
-#include "app/screens/settings/AboutViewController.h"
 #include "common/utils/Log.h"
 
 #include <QLabel>
@@ -50,8 +51,9 @@ protected:
 
     // The reader follows a link to the address in the about page.
     void followLink(AboutViewController& about, const std::string& address) {
-        runScript(about, "var a = document.createElement('a'); a.href = '" + address +
-                             "'; a.textContent = 'link'; document.body.appendChild(a); a.click();");
+        runScript(about, "var a = document.createElement('a'); a.id = 'followed'; a.href = " +
+                             script::literal(address) + "; a.textContent = 'link'; document.body.appendChild(a);");
+        EXPECT_TRUE(test::clickPageAt(about.webView(), runScript(about, test::elementMiddleScript("#followed"))));
     }
 };
 

@@ -202,9 +202,9 @@ TEST(ALCStyleDeclarations, getDeclarationsString_undoublesEscapedApostropheInCon
     };
     const Case cases[] = {
         {"content", R"(\\')", R"(\')"},
-        {"content", R"(\\'x\')", R"(\'x')"},
+        {"content", R"('\\'x\\'')", R"('\'x\'')"},
         {"content", R"(a\'b)", R"(a\'b)"}, // no doubled escape: unchanged
-        {"quotes", R"(\\')", R"(\\')"},
+        {"quotes", R"('\\')", R"('\\')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -220,6 +220,8 @@ TEST(ALCStyleDeclarations, addOrModifyDeclarations_damagedAndRandomText_keepsOnl
         "color: TitlesColor; font-weight:bold; content: 'a;b:c'; box-shadow: 0 0 2px ShadowColor; "
         "font-family: \"Charis SIL\", serif; margin-left:-3px;";
     const ALCColorDefs colorDefs = makeThemeColors();
+    // Damaged declarations are refused with a log line each.
+    const vellumry::log::Capture log;
     vellumry::test::FuzzInput fuzz(1987);
     for (int i = 0; i < 500; ++i) {
         std::string description;

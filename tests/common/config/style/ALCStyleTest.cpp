@@ -1,7 +1,8 @@
 #include "common/config/style/ALCStyle.h"
 
-#include "common/config/style/ALCCommonStyleName.h"
 #include "ThemeColors.h"
+#include "common/config/style/ALCCommonStyleName.h"
+#include "common/utils/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ TEST(ALCStyle, getCssRule_withColorsRefillsTheGivenBuilder) {
     EXPECT_EQ(separator.getCssRule(&colorDefs, "Sepia", ALCCssRuleStyle::SINGLE_LINE, builder),
               "div.settings-separator { border-top: 1px solid #C8B99A; }");
     EXPECT_EQ(builder, "div.settings-separator { border-top: 1px solid #C8B99A; }");
+}
+
+// Style names and values come from the edition: one that could end the
+// page's style block is refused with a log line, the rest of the rule stays.
+TEST(ALCStyle, getCssRule_refusesNamesAndValuesThatAreNoCss) {
+    const vellumry::log::Capture log;
+    ALCStyle hostileName("p</style><script>alert(1)</script>");
+    hostileName.addOrModifyDeclaration("color", "red");
+    EXPECT_EQ(hostileName.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "");
+    EXPECT_TRUE(log.contains("Style refused, its name is no CSS selector: p</style>"));
+
+    ALCStyle hostileValues("span.wj");
+    hostileValues.addOrModifyDeclaration("color", "red; } </style><script>alert(1)</script>");
+    hostileValues.addOrModifyDeclaration("font-style", "italic");
+    hostileValues.addOrModifyDeclaration("x} body {color", "blue");
+    EXPECT_EQ(hostileValues.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "span.wj { font-style: italic; }");
+    EXPECT_TRUE(log.contains("Style declaration refused, it is no CSS property and value: color"));
+    EXPECT_TRUE(log.contains("Style declaration refused, it is no CSS property and value: x} body {color"));
 }
 
 TEST(ALCStyle, swapLeftAndRightProperties_mirrorsPaddingsAlignmentAndFloat) {

@@ -3,7 +3,7 @@
 class QEvent;
 class QObject;
 
-namespace vellumry::reading {
+namespace vellumry::platform {
 
 // An event filter over a view and every widget below it, those it gains
 // later included: a web engine's view takes its input in child widgets that
@@ -17,4 +17,4 @@ void watchWidgetTree(QObject& root, QObject& filter);
 // it first.
 bool watchAddedWidget(const QEvent& event, QObject& filter);
 
-} // namespace vellumry::reading
+} // namespace vellumry::platform

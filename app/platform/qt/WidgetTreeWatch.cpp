@@ -1,9 +1,9 @@
-#include "app/screens/reading/WidgetTreeWatch.h"
+#include "app/platform/qt/WidgetTreeWatch.h"
 
 #include <QChildEvent>
 #include <QObject>
 
-namespace vellumry::reading {
+namespace vellumry::platform {
 
 void watchWidgetTree(QObject& root, QObject& filter) {
     root.installEventFilter(&filter);
@@ -24,4 +24,4 @@ bool watchAddedWidget(const QEvent& event, QObject& filter) {
     return true;
 }
 
-} // namespace vellumry::reading
+} // namespace vellumry::platform
