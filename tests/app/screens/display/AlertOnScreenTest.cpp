@@ -81,7 +81,6 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     for (const alerts::AlertButton* button : buttons) {
         EXPECT_GE(drawnTextContrast(*button), kDrawnText) << button->text().toStdString();
     }
-
 }
 
 TEST(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {

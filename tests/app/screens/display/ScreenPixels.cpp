@@ -63,8 +63,8 @@ QColor commonestColour(const QImage& image) {
             ++counts[image.pixel(x, y) | 0xff000000u];
         }
     }
-    const auto commonest =
-        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
     return commonest != counts.end() ? QColor(commonest->first) : QColor();
 }
 
