@@ -1,6 +1,7 @@
 // Every theme's lists as the screen shows them: the book list, the layout
 // rows and the settings' check marks stand out from their background by at
-// least 4.5:1, measured from the screen's pixels.
+// least 4.5:1, the search screen's check boxes and field frame by 3:1,
+// measured from the screen's pixels.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
@@ -11,12 +12,15 @@
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/search/SearchSelectViewController.h"
 #include "app/screens/settings/SettingTableViewCell.h"
 #include "app/screens/settings/SettingsViewController.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Setting.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -31,6 +35,8 @@ using shell::testing::WindowRig;
 
 // Text that a reader reads with ease (the accessibility guidelines' figure).
 constexpr double kReadable = 4.5;
+// A control's outline or mark that a reader sees (their figure for those).
+constexpr double kVisible = 3.0;
 
 class ThemeContrastTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -113,6 +119,22 @@ TEST_P(ThemeContrastTest, theSettingsMarksRead) {
         }
     }
     EXPECT_GE(measured, 1) << "the check mark of the switch that is on";
+}
+
+TEST_P(ThemeContrastTest, theSearchSwitchesAndTheFieldsFrameShow) {
+    reading->slideMenuItemSelected(std::string(Constants::searchRequest));
+    auto* entry = waitForScreen<search::SearchSelectViewController>();
+    ASSERT_NE(entry, nullptr);
+    // The frame as it stands without the focus.
+    entry->searchRangeButton()->setFocus();
+    for (const QCheckBox* toggle : {entry->matchSwitch(), entry->matchAccentsSwitch()}) {
+        if (toggle->isVisible()) {
+            EXPECT_GE(contrastOf(*toggle), kVisible) << toggle->objectName().toStdString();
+        }
+    }
+    ASSERT_FALSE(entry->searchTextField()->hasFocus());
+    ASSERT_TRUE(entry->searchTextField()->text().isEmpty());
+    EXPECT_GE(contrastOf(*entry->searchTextField()), kVisible) << "the empty field's frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest, ::testing::Values("Normal", "Sepia", "Dark"),
