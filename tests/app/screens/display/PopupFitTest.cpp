@@ -59,7 +59,8 @@ TEST_P(PopupFitTest, theFootnotePopupShowsItsWholeNote) {
     ASSERT_TRUE(test::runUntil([&] {
         innerHeight = test::runScript(note, "window.innerHeight").value;
         return innerHeight == std::to_string(notePage->height());
-    })) << innerHeight << " != " << notePage->height();
+    })) << innerHeight
+        << " != " << notePage->height();
     EXPECT_EQ(test::runScript(note, "Math.max(0, document.scrollingElement.scrollHeight - window.innerHeight)").value,
               "0")
         << "the note scrolls";
