@@ -17,8 +17,10 @@
 #include "scripture/library/ALSBookCollection.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -63,6 +65,21 @@ std::optional<ALCStyle> withSmartFontDeclarations(const ALCStyle& style, const A
         copy.addOrModifyDeclaration("font-feature-settings", font->getFeaturesInCssFormat());
     }
     return copy;
+}
+
+// The sheet that a book of the collection keeps for the same inputs, if any:
+// the books mostly read the same styles, and one sheet then serves them all.
+std::shared_ptr<const std::string> sharedStyleSheet(const ALSBookCollection* bookCollection, std::string_view inputs) {
+    if (bookCollection == nullptr) {
+        return nullptr;
+    }
+    for (const ALSBook& other : bookCollection->getBooks()) {
+        const ALSBook::StyleSheetCache& kept = other.getStyleSheetCache();
+        if (kept.css && kept.inputs == inputs) {
+            return kept.css;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -223,13 +240,17 @@ void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, ALSB
         buildStylesheetCss(getHtmlStringBuilder(), bookCollection, book);
     } else {
         ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
-        if (cache.inputs != *inputs || cache.css.empty()) {
-            ++mStyleSheetsBuilt;
-            cache.css.clear();
-            buildStylesheetCss(cache.css, bookCollection, book);
+        if (cache.inputs != *inputs || !cache.css) {
+            cache.css = sharedStyleSheet(bookCollection, *inputs);
+            if (!cache.css) {
+                ++mStyleSheetsBuilt;
+                std::string css;
+                buildStylesheetCss(css, bookCollection, book);
+                cache.css = std::make_shared<const std::string>(std::move(css));
+            }
             cache.inputs = std::move(*inputs);
         }
-        getHtmlStringBuilder() += cache.css;
+        getHtmlStringBuilder() += *cache.css;
     }
     endStyle();
 }
@@ -274,5 +295,9 @@ std::optional<std::string> ALSDisplayWriter::describeStyleSheetInputs(const ALSB
         addStylesInfo(bookCollection->getStylesInfo());
     }
     addStylesInfo(book.getStylesInfo());
+    if (!book.getStylesInfo().isUseDefaults()) {
+        // The book's own rules are read too, so the sheet is this book's alone.
+        add(std::to_string(reinterpret_cast<std::uintptr_t>(&book)));
+    }
     return inputs;
 }
