@@ -40,7 +40,12 @@ protected:
     // Presses Tab from `start` until the focus comes back or leaves the
     // buttons: the buttons reached, in order.
     static std::vector<QWidget*> tabWalk(QWidget& start, int presses) {
-        start.setFocus(Qt::TabFocusReason);
+        // The keyboard's focus belongs to the active window.
+        EXPECT_TRUE(test::runUntil([&start] {
+            QApplication::setActiveWindow(start.window());
+            start.setFocus(Qt::TabFocusReason);
+            return start.hasFocus();
+        }));
         std::vector<QWidget*> reached{QApplication::focusWidget()};
         for (int i = 0; i < presses; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
