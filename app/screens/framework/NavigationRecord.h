@@ -7,7 +7,7 @@ namespace vellumry::screens {
 // One step the navigator took, kept so that tests can read what happened on
 // the window without looking at pixels.
 struct NavigationRecord {
-    enum class Kind { Root, Push, Pop, Modal, Popover, Embed, Dismiss, Unwind, Refused, Failed };
+    enum class Kind { Root, Push, Pop, Modal, Popover, Dismiss, Unwind, Refused, Failed };
 
     Kind kind;
     // The segue identifier, or the unwind action when the unwind was asked

@@ -5,9 +5,7 @@
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/framework/Screen.h"
 
-#include <QLayout>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -157,26 +155,6 @@ void Navigator::presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& pre
     record(Kind::Popover, identifier, presented);
 }
 
-void Navigator::embedScreen(std::unique_ptr<Screen> screen, Screen& container, std::string_view identifier) {
-    QWidget* slot = container.embedContainer(identifier);
-    QLayout* layout = slot->layout();
-    if (!layout) {
-        layout = new QVBoxLayout(slot);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    Screen* embedded = screen.release();
-    embedded->setNavigator(this);
-    const bool onDisplay = container.isOnDisplay();
-    if (onDisplay) {
-        embedded->notifyWillAppear();
-    }
-    layout->addWidget(embedded);
-    if (onDisplay) {
-        embedded->notifyDidAppear();
-    }
-    record(Kind::Embed, identifier, embedded);
-}
-
 bool Navigator::dismiss(Screen& screen) {
     const auto presentedBy = std::ranges::find_if(
         mPresentations, [&screen](const Presentation& presentation) { return presentation.presenter == &screen; });
@@ -281,9 +259,6 @@ bool Navigator::performSegue(std::string_view identifier, Screen& sender) {
         return true;
     case SegueKind::Modal:
         presentModalScreen(std::move(destination), sender, identifier);
-        return true;
-    case SegueKind::Embed:
-        embedScreen(std::move(destination), sender, identifier);
         return true;
     case SegueKind::Unwind:
         break;

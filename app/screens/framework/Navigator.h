@@ -100,7 +100,6 @@ private:
     void presentModalScreen(std::unique_ptr<Screen> screen, Screen& presenter, std::string_view identifier);
     void presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& presenter, const PopoverAnchor& anchor,
                               std::string_view identifier);
-    void embedScreen(std::unique_ptr<Screen> screen, Screen& container, std::string_view identifier);
     bool unwindTo(std::string_view action, Screen& source, std::string_view identifier);
 
     // -1 for the root's level, the presentation's index, or nothing when

@@ -3,16 +3,15 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/AnnotationViewController2.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
@@ -32,11 +31,11 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 } // namespace
 
-AnnotationViewController::AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
+AnnotationViewController::AnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                                    QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal(
-          [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
+          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+      }) {
     // The Close button stands on the bar from the start; a popover removes it.
     addCloseButton();
     setPreferredContentSize(kPopupSceneSize);
@@ -44,7 +43,7 @@ AnnotationViewController::AnnotationViewController(services::AppContext& context
 
 AnnotationViewController::~AnnotationViewController() = default;
 
-void AnnotationViewController::viewDidLoad(PageWebView& webView) {
+void AnnotationViewController::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         screens::applyPopoverBorder(*annotationView(), true);
         if (screens::NavigationController* navigation = navigationController()) {
@@ -144,11 +143,9 @@ void AnnotationViewController::editNote() {
         return;
     }
     // The chapter page behind the popup opens the note editor for the note;
-    // until a screen behind takes the return, the popup says the editor is
-    // missing.
-    if (!shown->performSegue(Constants::editNoteFromAnnotationViewSegue, *this) && navigationController() != nullptr) {
-        shown->push(std::make_unique<UnavailableScreen>(Constants::editNoteControllerId), *this);
-    }
+    // without a screen behind that takes the return, the navigator records
+    // the failure and the popup stays as it is.
+    shown->performSegue(Constants::editNoteFromAnnotationViewSegue, *this);
 }
 
 } // namespace vellumry::reading

@@ -3,9 +3,9 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -35,10 +35,9 @@ constexpr const char* kScaleToFitScript =
 
 } // namespace
 
-AnnotationViewController2::AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews,
+AnnotationViewController2::AnnotationViewController2(services::AppContext& context, platform::WebViewFactory& webViews,
                                                      QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal([](const std::string& address) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
       }) {
     setPreferredContentSize(kPopupSceneSize);
@@ -46,7 +45,7 @@ AnnotationViewController2::AnnotationViewController2(services::AppContext& conte
 
 AnnotationViewController2::~AnnotationViewController2() = default;
 
-void AnnotationViewController2::viewDidLoad(PageWebView& webView) {
+void AnnotationViewController2::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         annotationView()->setObjectName(QStringLiteral("annotationView"));
         annotationView()->setStyleSheet(

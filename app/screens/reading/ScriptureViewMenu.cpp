@@ -13,7 +13,6 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/Settings.h"
@@ -199,13 +198,12 @@ void ScriptureViewController::pushScene(std::string_view sceneId,
     if (shown == nullptr) {
         return;
     }
-    std::unique_ptr<screens::Screen> screen;
-    if (shown->registry().hasScene(sceneId)) {
-        screen = shown->instantiate(sceneId);
-    }
+    // A scene this build does not have is the navigator's recorded failure.
+    std::unique_ptr<screens::Screen> screen = shown->instantiate(sceneId);
     if (!screen) {
-        screen = std::make_unique<UnavailableScreen>(sceneId);
-    } else if (setUp) {
+        return;
+    }
+    if (setUp) {
         setUp(*screen);
     }
     shown->push(std::move(screen), *this);

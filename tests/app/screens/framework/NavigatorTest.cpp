@@ -41,7 +41,6 @@ protected:
         registerToy(SceneIds::verseCollectionViewController, "verses");
         registerToy(SceneIds::settingsViewController, "settings");
         registerToy(SceneIds::searchResultsViewController, "results");
-        registerToy(SceneIds::pageViewController, "pages");
         auto reading = std::make_unique<ToyScreen>("reading", log);
         reading->setSceneId("ScriptureViewController");
         readingScreen = reading.get();
@@ -284,14 +283,6 @@ TEST_F(NavigatorTest, pushSegueWithoutANavigationController_presentsTheDestinati
     // Pushing in code has nothing to push onto.
     EXPECT_FALSE(navigator.push(navigator.instantiate(SceneIds::chapterCollectionViewController), toy("results")));
     EXPECT_EQ(navigator.records().back().kind, Kind::Failed);
-}
-
-TEST_F(NavigatorTest, embedSegue_putsTheDestinationInsideTheSender) {
-    ASSERT_TRUE(navigator.performSegue(Constants::pageViewEmbedSegue, *readingScreen));
-    ToyScreen& pages = toy("pages");
-    EXPECT_EQ(pages.parentWidget(), readingScreen);
-    EXPECT_TRUE(pages.isOnDisplay());
-    EXPECT_EQ(navigator.records().back(), (NavigationRecord{Kind::Embed, "pageViewEmbed", "PageViewController"}));
 }
 
 TEST(VisibleControllerOrSelfTest, answersTheVisibleScreenOrTheScreenItself) {
