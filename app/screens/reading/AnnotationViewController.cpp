@@ -7,6 +7,7 @@
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/AnnotationViewController2.h"
 #include "app/screens/reading/PopupPage.h"
@@ -126,7 +127,12 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     if (shown == nullptr || navigationController() == nullptr) {
         return false;
     }
-    auto nested = std::make_unique<AnnotationViewController2>(context(), webViews());
+    // Made by the registry like every scene; a failure is the navigator's record.
+    std::unique_ptr<screens::Screen> made = shown->instantiate(screens::SceneIds::annotationViewController2);
+    auto* nested = qobject_cast<AnnotationViewController2*>(made.get());
+    if (nested == nullptr) {
+        return false;
+    }
     nested->popoverPresentation = popoverPresentation;
     nested->pageViewController = pageViewController;
     nested->links = std::shared_ptr<ALSLinks>(std::move(nestedLinks));
@@ -134,7 +140,7 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     nested->setHtml(std::move(html));
     nested->setOpenExternal(mOpenExternal);
     // The bar's back button shows an arrow and no title.
-    return shown->push(std::move(nested), *this);
+    return shown->push(std::move(made), *this);
 }
 
 void AnnotationViewController::editNote() {

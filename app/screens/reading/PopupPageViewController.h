@@ -52,7 +52,6 @@ protected:
     void dismissPopup();
 
     platform::PageWebView* pageWebView() const { return mWebView.get(); }
-    platform::WebViewFactory& webViews() const { return mWebViews; }
     // The frame takes a border in a dark theme, except in a compact window.
     bool wantsDarkBorder() const;
 

@@ -31,6 +31,8 @@ namespace {
 using model::Constants;
 
 constexpr std::chrono::milliseconds kSlideDuration{300};
+// What the navigator's records call the menu.
+constexpr std::string_view kSlideMenuOverlay = "SlideMenu";
 // The store page of the application, followed by its id.
 constexpr std::string_view kAppStoreLink = "https://apps.apple.com/app/id";
 
@@ -98,9 +100,11 @@ void ScriptureViewController::showSlideMenu() {
     if (QWidget* focus = screens::focusInside(*this)) {
         mFocusBeforeSlideMenu = focus;
     }
-    mSlideMenu->show();
-    mSlideMenu->raise();
-    mSlideMenu->setFocus();
+    screens::presentOverlay(*this, *mSlideMenu, kSlideMenuOverlay, [menu = mSlideMenu] {
+        menu->show();
+        menu->raise();
+        menu->setFocus();
+    });
     mState.slideMenuVisible = true;
     moveSlideMenu(from, 0, false);
 }

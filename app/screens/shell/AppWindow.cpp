@@ -64,7 +64,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
         std::string(kShowSplashScreen));
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
-    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, mContext.animator(), mContext);
+    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mNavigator, mContext);
 }
 
 AppWindow::~AppWindow() {

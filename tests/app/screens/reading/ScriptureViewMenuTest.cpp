@@ -180,8 +180,11 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     MenuRun run;
     navigation::SlideMenuViewController& menu = run.menu();
     EXPECT_TRUE(menu.isHidden());
+    run.navigator.clearRecords();
     QTest::mouseClick(run.reading->menuButton(), Qt::LeftButton);
     const int width = run.window.width();
+    using Kind = screens::NavigationRecord::Kind;
+    EXPECT_EQ(run.navigator.overlays(), std::vector<QWidget*>{&menu});
     EXPECT_TRUE(run.reading->state().slideMenuVisible);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.geometry(), QRect(-width, 0, width, run.window.height()));
@@ -202,6 +205,10 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     run.fakes.loop.advance(20ms);
     EXPECT_TRUE(menu.isHidden());
     EXPECT_EQ(menu.x(), -width);
+    // The navigator shows the menu and records it like its screens.
+    EXPECT_TRUE(run.navigator.overlays().empty());
+    EXPECT_EQ(run.navigator.records(), (std::vector<screens::NavigationRecord>{{Kind::Overlay, "", "SlideMenu"},
+                                                                               {Kind::Dismiss, "", "SlideMenu"}}));
 }
 
 TEST(ScriptureViewMenuTest, rightToLeftTheMenuComesFromTheRight) {
