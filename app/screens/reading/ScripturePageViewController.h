@@ -453,6 +453,9 @@ private:
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.
     void runScriptShortlyAfter(bool pane1, std::string script);
+    // Asks the reading screen to show this page again from fresh text,
+    // once the page has taken the deselection.
+    void reloadShortlyAfter();
     ALSSelectedTextItems mSelectedTextItems;
     bool mPane1Selections = true;
     // Counts the bridges attached, so that delayed scripts reach only the

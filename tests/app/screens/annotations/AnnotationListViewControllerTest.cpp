@@ -1,6 +1,6 @@
+#include "app/screens/annotations/AnnotationListViewController.h"
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
-#include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
