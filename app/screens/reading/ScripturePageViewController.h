@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
-#include "scripture/library/ALSSelectedTextItems.h"
 #include "scripture/library/ALSScrollPosition.h"
+#include "scripture/library/ALSSelectedTextItems.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -124,7 +125,7 @@ public:
     // The opacity a pane shows at, 0 until its page has loaded.
     double webViewAlpha() const { return mWebViewAlpha; }
     double pane2WebViewAlpha() const { return mPane2WebViewAlpha; }
-    QWidget* topScrollView() const { return mTopScrollView; }
+    IllustrationArea* topScrollView() const { return mTopScrollView; }
     QLabel* subTitleTextView() const { return mSubTitleTextView; }
     QPushButton* pane1ConfigButton() const { return mPane1ConfigButton; }
     QPushButton* pane2ConfigButton() const { return mPane2ConfigButton; }
@@ -392,7 +393,7 @@ private:
     double mWebViewAlpha = 1.0;
     double mPane2WebViewAlpha = 1.0;
     QWidget* mPanes = nullptr;
-    QWidget* mTopScrollView = nullptr;
+    IllustrationArea* mTopScrollView = nullptr;
     QLabel* mTopImageView = nullptr;
     QLabel* mSubTitleTextView = nullptr;
     QPushButton* mPane1ConfigButton = nullptr;
