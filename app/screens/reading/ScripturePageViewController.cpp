@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -176,8 +177,13 @@ void ScripturePageViewController::buildViews() {
     panes->addWidget(mWebView->widget(), 1);
     panes->addWidget(mPaneDividerLineView);
     if (mPane2WebView) {
+        // The strip for pane 2's button when the panes are one above the other.
+        mPane2ButtonRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        panes->addItem(mPane2ButtonRoom);
         panes->addWidget(mPane2WebView->widget(), 1);
+        mPane2WebView->widget()->installEventFilter(this);
     }
+    mWebView->widget()->installEventFilter(this);
     // The text takes the height the picture leaves, whatever its own
     // preference: the picture's wanted height comes first.
     QWidget* frame = buildBorderFrame(mPanes);

@@ -22,6 +22,7 @@ class ALSTiming;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QSpacerItem;
 
 namespace vellumry::platform {
 class Animator;
@@ -362,6 +363,9 @@ private:
     bool isShownPage();
     QWidget* buildBorderFrame(QWidget* panes);
     void placePaneOverlays();
+    // Keeps a strip above each pane whose configuration button shows, for
+    // the button to sit in, and places the buttons there.
+    void reserveButtonRoom();
     void setPanesSideBySide(bool sideBySide);
     double lowerPanePercent() const;
     void endDividerDrag();
@@ -394,6 +398,8 @@ private:
     double mPane2WebViewAlpha = 1.0;
     QWidget* mPanes = nullptr;
     IllustrationArea* mTopScrollView = nullptr;
+    // Owned by the panes' layout.
+    QSpacerItem* mPane2ButtonRoom = nullptr;
     QLabel* mTopImageView = nullptr;
     QLabel* mSubTitleTextView = nullptr;
     QPushButton* mPane1ConfigButton = nullptr;
