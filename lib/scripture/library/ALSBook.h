@@ -166,12 +166,14 @@ public:
     ALCValues& getRuntimeValues() { return mRuntimeValues; }
     // The style sheet last written for the book's pages and a description of
     // everything it was built from, so that a page writer builds it again only
-    // when that changes; both empty until the first page.
+    // when that changes; empty until the first page. Books whose sheets are
+    // built from the same inputs share one sheet.
     struct StyleSheetCache {
         std::string inputs;
-        std::string css;
+        std::shared_ptr<const std::string> css;
     };
     StyleSheetCache& getStyleSheetCache() { return mStyleSheetCache; }
+    const StyleSheetCache& getStyleSheetCache() const { return mStyleSheetCache; }
 
     // --- Chapters --------------------------------------------------------------
     // A number below 1 asks for the introduction (when it was made). Never

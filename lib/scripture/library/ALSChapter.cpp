@@ -76,6 +76,11 @@ void ALSChapter::updateEmptyStatus(std::string_view text) {
     });
 }
 
+void ALSChapter::shrinkToFit() {
+    mElements.shrinkToFit();
+    mVerseNumbers.shrink_to_fit();
+}
+
 void ALSChapter::clear() {
     mElements.clear();
     mCachedBodyHtml.reset();

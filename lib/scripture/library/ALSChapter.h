@@ -67,6 +67,9 @@ public:
     void setEmpty(bool empty) { mEmpty = empty; }
     bool isLoaded() const { return mLoaded; }
     void setLoaded(bool loaded) { mLoaded = loaded; }
+    // Gives back the room that adding elements left unused, once the text
+    // is read.
+    void shrinkToFit();
     // Forgets the loaded text and everything built from it; the number,
     // published character, audio entry, picture, annotations and flag stay.
     void clear();

@@ -34,6 +34,7 @@ public:
     // Removes that very element; false when it is not in this list.
     bool remove(const ALSElement* element) { return mElements.remove(element); }
     void clear() { mElements.clear(); }
+    void shrinkToFit() { mElements.shrinkToFit(); }
 
     // Some element is a verse ("v"; "va" and "vp" are not).
     bool hasVerses() const;

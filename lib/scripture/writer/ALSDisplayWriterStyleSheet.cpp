@@ -17,8 +17,11 @@
 #include "scripture/library/ALSBookCollection.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -63,6 +66,35 @@ std::optional<ALCStyle> withSmartFontDeclarations(const ALCStyle& style, const A
         copy.addOrModifyDeclaration("font-feature-settings", font->getFeaturesInCssFormat());
     }
     return copy;
+}
+
+// Books' kept sheets are read across books, and two books' pages may be
+// written on two threads at once; every reading or writing of a kept sheet
+// holds this lock (never while a sheet is built).
+std::mutex& styleSheetCacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The sheet kept for these inputs: the book's own, or a sheet that another
+// book of the collection keeps for the same inputs (the books mostly read the
+// same styles, and one sheet then serves them all). Call with the lock held.
+std::shared_ptr<const std::string> keptStyleSheet(const ALSBookCollection* bookCollection, const ALSBook& book,
+                                                  std::string_view inputs) {
+    const ALSBook::StyleSheetCache& own = book.getStyleSheetCache();
+    if (own.css && own.inputs == inputs) {
+        return own.css;
+    }
+    if (bookCollection == nullptr) {
+        return nullptr;
+    }
+    for (const ALSBook& other : bookCollection->getBooks()) {
+        const ALSBook::StyleSheetCache& kept = other.getStyleSheetCache();
+        if (kept.css && kept.inputs == inputs) {
+            return kept.css;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -222,14 +254,24 @@ void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, ALSB
         ++mStyleSheetsBuilt;
         buildStylesheetCss(getHtmlStringBuilder(), bookCollection, book);
     } else {
-        ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
-        if (cache.inputs != *inputs || cache.css.empty()) {
+        std::shared_ptr<const std::string> css;
+        {
+            const std::scoped_lock lock(styleSheetCacheMutex());
+            css = keptStyleSheet(bookCollection, *book, *inputs);
+        }
+        if (!css) {
             ++mStyleSheetsBuilt;
-            cache.css.clear();
-            buildStylesheetCss(cache.css, bookCollection, book);
+            std::string built;
+            buildStylesheetCss(built, bookCollection, book);
+            css = std::make_shared<const std::string>(std::move(built));
+        }
+        {
+            const std::scoped_lock lock(styleSheetCacheMutex());
+            ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
+            cache.css = css;
             cache.inputs = std::move(*inputs);
         }
-        getHtmlStringBuilder() += cache.css;
+        getHtmlStringBuilder() += *css;
     }
     endStyle();
 }
@@ -274,5 +316,9 @@ std::optional<std::string> ALSDisplayWriter::describeStyleSheetInputs(const ALSB
         addStylesInfo(bookCollection->getStylesInfo());
     }
     addStylesInfo(book.getStylesInfo());
+    if (!book.getStylesInfo().isUseDefaults()) {
+        // The book's own rules are read too, so the sheet is this book's alone.
+        add(std::to_string(reinterpret_cast<std::uintptr_t>(&book)));
+    }
     return inputs;
 }

@@ -226,7 +226,7 @@ TEST(ALSDisplayWriterStyleSheet, pageSheet_isBuiltOncePerBookUntilWhatItReadsCha
     EXPECT_EQ(styleElementOf(pages.page(book, 1)).find("highlighting"), std::string::npos);
 }
 
-TEST(ALSDisplayWriterStyleSheet, pageSheet_isKeptPerBookAndNotSharedBetweenBooks) {
+TEST(ALSDisplayWriterStyleSheet, pageSheet_isKeptPerBookAndNotSharedBetweenBooksOfOtherStyles) {
     PageTestLibrary pages;
     useSmallStyleList(pages.config());
     ALSBook& plain = pages.addBook("TST", kThreeChapters);
@@ -250,4 +250,38 @@ TEST(ALSDisplayWriterStyleSheet, pageSheet_isKeptPerBookAndNotSharedBetweenBooks
     EXPECT_EQ(styleElementOf(otherPage).find("span.wj"), std::string::npos);
     EXPECT_NE(plainSheet.find("span.wj"), std::string::npos);
     EXPECT_EQ(styleElementOf(pages.page(plain, 3)), plainSheet);
+}
+
+TEST(ALSDisplayWriterStyleSheet, pageSheet_isBuiltOnceForBooksThatReadTheSameStyles) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    ALSBook& first = pages.addBook("TST", kThreeChapters);
+    ALSBook& second = pages.addBook("TSU", kThreeChapters);
+    // Own rules changed the same number of times, to different ends.
+    ALSBook& olive = pages.addBook("TSV", kThreeChapters);
+    ALSBook& teal = pages.addBook("TSW", kThreeChapters);
+    olive.getStylesInfo().setUseDefaults(false);
+    olive.getStylesInfo().getStyles().addStyle("div.p", "color: olive;");
+    teal.getStylesInfo().setUseDefaults(false);
+    teal.getStylesInfo().getStyles().addStyle("div.p", "color: teal;");
+
+    const std::string firstSheet = styleElementOf(pages.page(first, 1));
+    EXPECT_EQ(styleElementOf(pages.page(second, 1)), firstSheet);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 1U);
+    const std::string oliveSheet = styleElementOf(pages.page(olive, 1));
+    const std::string tealSheet = styleElementOf(pages.page(teal, 1));
+    EXPECT_NE(oliveSheet.find("color: olive;"), std::string::npos);
+    EXPECT_EQ(oliveSheet.find("teal"), std::string::npos);
+    EXPECT_NE(tealSheet.find("color: teal;"), std::string::npos);
+    EXPECT_EQ(tealSheet.find("olive"), std::string::npos);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 3U);
+
+    // A change that every book reads: the first book's page builds the new
+    // sheet, the second's takes it, and each shows the change.
+    pages.collection().getStylesInfo().getStyles().addStyle("div.p", "color: purple;");
+    const std::string changed = styleElementOf(pages.page(first, 2));
+    EXPECT_NE(changed.find("color: purple;"), std::string::npos);
+    EXPECT_EQ(styleElementOf(pages.page(second, 2)), changed);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 4U);
+    EXPECT_NE(changed.find(freshSheet(pages, second)), std::string::npos);
 }

@@ -76,6 +76,10 @@ private:
         mPendingHeadingLines.push_back(mLine);
     }
     void makeCurrent(ALSChapter& chapter) {
+        // Leaving a chapter: the room its lists left unused serves the next one.
+        if (mChapter != nullptr && mChapter != &chapter) {
+            mChapter->shrinkToFit();
+        }
         mChapter = &chapter;
         mChapter->setLoaded(true);
     }
@@ -132,6 +136,8 @@ void LoadPass::tidyLastElement() {
         if (const std::optional<std::string> tidy = vellumry::tidyNoteOpenings(mLastElement->getContent())) {
             mLastElement->setContent(*tidy);
         }
+        // Continuation lines grew the text a doubling at a time.
+        mLastElement->shrinkToFit();
     }
 }
 
@@ -254,6 +260,9 @@ void LoadPass::finish() {
         }
     }
     flushHeadings();
+    if (mChapter != nullptr) {
+        mChapter->shrinkToFit();
+    }
     // A file that numbers its chapters out of order still reads front to back.
     if (!chaptersInOrder(mBook)) {
         mBook.sortChapters();
