@@ -37,6 +37,9 @@ trap cleanup EXIT
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 # The server takes every cookie of its file, whatever display it names.
 xauth -q -f "$dir/server-auth" add :0 . "$cookie" 2>/dev/null
+# The file is there before the server starts, as the server's shell may open
+# it later than this one first reads it.
+: >"$dir/display"
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -auth "$dir/server-auth" \
   3>"$dir/display" >"$dir/xvfb.log" 2>&1 </dev/null &
 server=$!
