@@ -4,6 +4,7 @@
 #include "app/platform/Folders.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
 #include "app/screens/annotations/BarButton.h"
 #include "app/screens/annotations/ListCommand.h"
@@ -13,7 +14,6 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/framework/Segue.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
 #include "app/services/AppContext.h"
@@ -49,10 +49,10 @@ std::string percentEncoded(const std::string& text) {
 } // namespace
 
 AnnotationListViewController::AnnotationListViewController(services::AppContext& context,
-                                                           reading::PageWebViewFactory& webViews,
+                                                           platform::WebViewFactory& webViews,
                                                            platform::UrlOpener& urlOpener, QWidget* parent)
-    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener),
-      mWebView(webViews.createPageWebView()), mSortOrder(model::Constants::sortOrderDateModified) {
+    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener), mWebView(webViews.createWebView()),
+      mSortOrder(model::Constants::sortOrderDateModified) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);

@@ -5,9 +5,9 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/KenBurnsTransition.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
@@ -37,7 +37,7 @@ void setBackground(QWidget& widget, const QColor& color) {
     widget.setAutoFillBackground(true);
 }
 
-void setWebViewBackground(PageWebView& pane, const QColor& color) {
+void setWebViewBackground(platform::PageWebView& pane, const QColor& color) {
     pane.view().setBackgroundColor(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                                    static_cast<std::uint8_t>(color.blue()));
     setBackground(*pane.widget(), color);
@@ -131,14 +131,14 @@ void ScripturePageViewController::loadViewIfNeeded() {
 }
 
 void ScripturePageViewController::buildViews() {
-    mWebView = mPorts.webViews.createPageWebView();
+    mWebView = mPorts.webViews.createWebView();
     // Pane 2 only gets a page in the two-pane layout (a change of layout
     // rebuilds the pages), so only there does it get a view of its own: a web
     // view costs a browser context.
     if (scripture().isTwoPaneLayout()) {
-        mPane2WebView = mPorts.webViews.createPageWebView();
+        mPane2WebView = mPorts.webViews.createWebView();
     }
-    for (PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
+    for (platform::PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
         if (pane != nullptr) {
             pane->view().setNavigationHandler(
                 [this, view = &pane->view()](const std::string& address) { handleLink(*view, address); });

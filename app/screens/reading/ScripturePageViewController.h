@@ -35,12 +35,15 @@ class Book;
 class BookCollection;
 } // namespace vellumry::model
 
+namespace vellumry::platform {
+class PageWebView;
+class WebViewFactory;
+struct PaneScrollEvent;
+} // namespace vellumry::platform
+
 namespace vellumry::reading {
 
 class KenBurnsTransition;
-class PageWebView;
-class PageWebViewFactory;
-struct PaneScrollEvent;
 class ScriptureView;
 
 // One page of the reading screen: a chapter of a book, a book's
@@ -60,7 +63,7 @@ public:
     // What the page makes its views with and animates them on; both outlive
     // the page.
     struct Ports {
-        PageWebViewFactory& webViews;
+        platform::WebViewFactory& webViews;
         platform::Animator& animator;
         // Where web addresses tapped on the page open; none opens nothing.
         platform::UrlOpener* urlOpener = nullptr;
@@ -351,8 +354,8 @@ private:
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;
     void fadeIn(bool pane1);
     void applyColorTheme();
-    void watchScrolling(PageWebView& pane);
-    void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
+    void watchScrolling(platform::PageWebView& pane);
+    void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
     // Moves the other pane to the verse the leading pane rests at.
     void followLeadingPane(bool pane1Leads);
@@ -392,8 +395,8 @@ private:
     ScriptureView* mScriptureView = nullptr;
 
     // Views.
-    std::unique_ptr<PageWebView> mWebView;
-    std::unique_ptr<PageWebView> mPane2WebView;
+    std::unique_ptr<platform::PageWebView> mWebView;
+    std::unique_ptr<platform::PageWebView> mPane2WebView;
     double mWebViewAlpha = 1.0;
     double mPane2WebViewAlpha = 1.0;
     QWidget* mPanes = nullptr;
@@ -430,8 +433,8 @@ private:
 
     // The last link dispatched, read when its popup opens.
     bool handleContentsLink(const std::string& address);
-    void watchTaps(PageWebView& pane);
-    void watchPinch(PageWebView& pane, bool pane1);
+    void watchTaps(platform::PageWebView& pane);
+    void watchPinch(platform::PageWebView& pane, bool pane1);
     std::string mAnnotationHtml;
     std::shared_ptr<ALSLinks> mPopupLinks;
     std::string mPopupType;

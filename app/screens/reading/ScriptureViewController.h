@@ -59,10 +59,13 @@ class DownloadAlertViewController;
 class DownloadProgressViewController;
 }
 
+namespace vellumry::platform {
+class WebViewFactory;
+}
+
 namespace vellumry::reading {
 
 class HorizontalSwipe;
-class PageWebViewFactory;
 
 // The reading screen: one chapter (or introduction, or contents screen) at a
 // time as a page of its pager, the reader's place kept in the stored
@@ -86,7 +89,7 @@ class ScriptureViewController final : public screens::CommonViewController,
 public:
     // What the screen's pages are made with; both outlive the screen.
     struct Ports {
-        PageWebViewFactory& webViews;
+        platform::WebViewFactory& webViews;
         platform::Animator& animator;
         // Where web addresses tapped on a page open; none opens nothing.
         platform::UrlOpener* urlOpener = nullptr;

@@ -2,12 +2,12 @@
 // taps in and out, the limits on them, the scripts each operation sends in
 // their order, and what reaches the chapter's annotation file (read again by
 // a second run of the application over the same data).
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -185,7 +185,7 @@ protected:
     fs::path data = dataFolder(folder);
     AppRun run{data};
     platform::FakeAnimator animator{run.fakes.loop};
-    testing::FakePageWebViewFactory webViews{run.fakes.loop};
+    platform::FakeWebViewFactory webViews{run.fakes.loop};
     platform::FakeUrlOpener urlOpener;
     RecordingReadingScreen readingScreen{run.fakes.prefs, run.context.player()};
     std::unique_ptr<ScripturePageViewController> page;

@@ -2,7 +2,6 @@
 // scrolls leads and the other follows to the same verse once it is at rest;
 // pane 2's share of the page and the divider drag that changes it; the
 // border recoloured for the theme.
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "QuietReadingScreen.h"
@@ -11,6 +10,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -47,7 +47,7 @@
 namespace vellumry::reading {
 namespace {
 
-using Kind = PaneScrollEvent::Kind;
+using Kind = platform::PaneScrollEvent::Kind;
 // Verse (or other element) ids and their tops, in page order.
 using Positions = std::vector<std::pair<std::string, int>>;
 
@@ -113,7 +113,7 @@ protected:
 
     void report(ScripturePageViewController& page, bool pane1, Kind kind, double offset = 0,
                 bool willDecelerate = false) {
-        PaneScrollEvent event;
+        platform::PaneScrollEvent event;
         event.kind = kind;
         event.offsetY = offset;
         event.contentHeight = 4000;
@@ -143,7 +143,7 @@ protected:
     services::testing::FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     QuietReadingScreen readingScreen{fakes.prefs, context.player()};
     model::BookCollection* first = nullptr;
     model::BookCollection* second = nullptr;
@@ -591,7 +591,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     services::AppContext context{fakes.platform()};
     ASSERT_TRUE(context.scripture().loadLibrary().isOk());
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     QuietReadingScreen readingScreen{fakes.prefs, context.player()};
     model::BookCollection& collection = *context.scripture().currentBookCollection();
     model::Book* john = collection.flattenedBook(collection.bookIndex("JHN"));
