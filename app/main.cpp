@@ -4,8 +4,10 @@
 #include "app/platform/Folders.h"
 #include "app/platform/OnFirstUseAudioPlayer.h"
 #include "app/platform/qt/DBusIdleInhibitor.h"
+#include "app/platform/qt/DesktopUrlOpener.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/platform/qt/PageProfile.h"
+#include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "app/platform/qt/QtDownloader.h"
 #include "app/platform/qt/QtFontRegistry.h"
@@ -132,13 +134,17 @@ int main(int argc, char** argv) {
     vellumry::platform::OnFirstUseAudioPlayer audioPlayer(makeAudioPlayer);
     vellumry::platform::OnFirstUseAudioPlayer backgroundAudioPlayer(makeAudioPlayer);
     vellumry::platform::QtDownloader downloader(loop);
-    vellumry::platform::QtWebViewFactory webViews(loop);
+    // Every web view of the run shares this profile; it goes after the window
+    // and its views, before the application object.
+    vellumry::platform::PageProfile pageProfile;
+    vellumry::platform::QtWebViewFactory webViews(loop, pageProfile);
     // No client of the outside audio service is built in.
     vellumry::platform::UnavailableAudioService audioService(loop);
-    vellumry::services::AppContext context(
-        {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
-         audioService},
-        annotations);
+    vellumry::platform::QtAnimator animator;
+    vellumry::platform::DesktopUrlOpener urlOpener;
+    vellumry::services::AppContext context({loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader,
+                                            folders, reachability, webViews, audioService, animator, urlOpener},
+                                           annotations);
     context.setContentsMenuEnabled(contentsMenuEnabled);
 
     settings.setSaveListener([&context](const vellumry::Result& saved) {

@@ -12,7 +12,7 @@
 #include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
-#include "app/screens/reading/QtPageWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -86,7 +86,8 @@ struct Reading {
     vellumry::services::AppContext context{platform.platform()};
     bool loaded = context.scripture().loadLibrary().isOk();
     vellumry::platform::QtAnimator animator;
-    vellumry::reading::QtPageWebViewFactory webViews{loop};
+    vellumry::platform::PageProfile profile;
+    vellumry::platform::QtWebViewFactory webViews{loop, profile};
     vellumry::reading::ScriptureViewController screen{context, {webViews, animator}};
 };
 

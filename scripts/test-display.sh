@@ -27,7 +27,13 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/vellumry-display.XXXXXX")
 server=
 cleanup() {
   if [[ -n "$server" ]]; then
-    kill "$server" 2>/dev/null || true
+    # A server still starting up may miss the first signal: ask again, and
+    # end it for good rather than leave the run waiting on it.
+    for _ in $(seq 100); do
+      kill "$server" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
   fi
   rm -rf "$dir"
@@ -63,6 +69,11 @@ if [[ -z "$number" ]]; then
   exit 1
 fi
 xauth -q -f "$dir/Xauthority" add ":$number" . "$cookie" 2>/dev/null
+
+# The virtual display has no GPU: the engine's GL over it now and then fails
+# to make its command buffer, and a view then sends no frames (nor scroll
+# positions). The engine's software compositing draws every frame.
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:+$QTWEBENGINE_CHROMIUM_FLAGS }--disable-gpu"
 
 status=0
 DISPLAY=":$number" XAUTHORITY="$dir/Xauthority" QT_QPA_PLATFORM=xcb "$@" || status=$?

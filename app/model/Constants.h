@@ -18,8 +18,6 @@ struct Constants {
     static constexpr std::string_view imageAnnotationSegue = "ImageAnnotationSegue";
     static constexpr std::string_view searchResultsSegue = "SearchResults";
     static constexpr std::string_view settingDetailSegue = "settingDetailSegue";
-    static constexpr std::string_view pageViewEmbedSegue = "pageViewEmbed";
-    static constexpr std::string_view layoutTabEmbedSegue = "layoutTabEmbed";
     static constexpr std::string_view searchRangeSegue = "SearchRange";
     static constexpr std::string_view sortOrderSegue = "SortOrderSegue";
     static constexpr std::string_view referenceReturnSegue = "referenceReturn";

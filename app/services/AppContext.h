@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace vellumry::platform {
+class Animator;
 class AudioPlayer;
 class AudioService;
 class Downloader;
@@ -21,6 +22,7 @@ class FontRegistry;
 class MainLoop;
 class Reachability;
 class SettingsStore;
+class UrlOpener;
 class WebViewFactory;
 } // namespace vellumry::platform
 
@@ -28,7 +30,8 @@ namespace vellumry::services {
 
 // The application's shared objects for one run: the platform's facilities
 // (main loop, settings store, fonts, audio players, downloads, folders,
-// reachability, web views and the outside audio service), the model object
+// reachability, web views, the outside audio service, the animator and the
+// URL opener), the model object
 // with what hangs from it, the chapter audio player and the download manager.
 // It is handed to whoever needs it; nothing is process-wide, so each test
 // makes a fresh one.
@@ -48,6 +51,10 @@ public:
         platform::WebViewFactory& webViews;
         // The outside audio service that "fcbh" audio sources are asked.
         platform::AudioService& audioService;
+        // What runs the screens' motions.
+        platform::Animator& animator;
+        // Where links to the web and mail open.
+        platform::UrlOpener& urlOpener;
     };
 
     // The edition is read from the folders' assets folder. Annotations are
@@ -65,6 +72,8 @@ public:
     const platform::Folders& folders() const { return mPlatform.folders; }
     const platform::Reachability& reachability() const { return mPlatform.reachability; }
     platform::WebViewFactory& webViews() { return mPlatform.webViews; }
+    platform::Animator& animator() { return mPlatform.animator; }
+    platform::UrlOpener& urlOpener() { return mPlatform.urlOpener; }
     Scripture& scripture() { return mScripture; }
     Player& player() { return mPlayer; }
     DownloadManager& downloadManager() { return mDownloadManager; }

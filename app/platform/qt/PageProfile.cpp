@@ -23,18 +23,6 @@ void PageProfile::prepareEngine() {
     }
 }
 
-std::shared_ptr<PageProfile> PageProfile::shared() {
-    // Held by the views alone: the profile goes with the last of them, while
-    // the application object still lives.
-    static std::weak_ptr<PageProfile> current;
-    std::shared_ptr<PageProfile> profile = current.lock();
-    if (!profile) {
-        profile = std::make_shared<PageProfile>();
-        current = profile;
-    }
-    return profile;
-}
-
 PageProfile::PageProfile() : mProfile(std::make_unique<QWebEngineProfile>()) {
     mPages = new PageSchemeHandler(mProfile.get());
     mProfile->installUrlSchemeHandler(PageSchemeHandler::kScheme, mPages);

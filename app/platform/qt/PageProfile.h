@@ -8,11 +8,12 @@ namespace vellumry::platform {
 
 class PageSchemeHandler;
 
-// The web engine profile that the application's web views share while any of
-// them lives: off the record (no cookies, cache or storage on disk), serving
-// each view's page through the application's URL scheme and refusing every
-// other request. Sharing it lets a new view start in the engine's running
-// page process instead of a process and profile of its own.
+// The web engine profile that the application's web views share: off the
+// record (no cookies, cache or storage on disk), serving each view's page
+// through the application's URL scheme and refusing every other request.
+// Sharing it lets a new view start in the engine's running page process
+// instead of a process and profile of its own. The program makes one and
+// hands it to whatever makes views.
 class PageProfile final {
 public:
     // Sets up the web engine for the views: the application's URL scheme,
@@ -20,9 +21,8 @@ public:
     // in the running one. Must run before the application object is created.
     static void prepareEngine();
 
-    // The profile the living views use, or a new one when none lives.
-    static std::shared_ptr<PageProfile> shared();
-
+    // Made after the application object, and gone after every view made in
+    // it but before the application object.
     PageProfile();
     ~PageProfile();
     PageProfile(const PageProfile&) = delete;

@@ -94,12 +94,12 @@ WebView::ScriptResult toResult(const QVariant& value) {
 
 } // namespace
 
-QtWebView::QtWebView(MainLoop& loop, QObject* parent)
-    : QObject(parent), mLoop(loop), mProfile(PageProfile::shared()), mToken(mProfile->pages().addView()) {
+QtWebView::QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent)
+    : QObject(parent), mLoop(loop), mProfile(profile), mToken(mProfile.pages().addView()) {
     mView = std::make_unique<QWebEngineView>();
     mGestures = new ReaderGestures(this);
     mGestures->watch(*mView);
-    mPage = new WebPage(mProfile->profile(), *mGestures, mView.get());
+    mPage = new WebPage(mProfile.profile(), *mGestures, mView.get());
     mPage->setUrlRequestInterceptor(new ViewRequestTagger(mToken, this));
     mView->setPage(mPage);
     mPage->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
@@ -122,7 +122,7 @@ QtWebView::QtWebView(MainLoop& loop, QObject* parent)
 }
 
 QtWebView::~QtWebView() {
-    mProfile->pages().removeView(mToken);
+    mProfile.pages().removeView(mToken);
 }
 
 QWidget* QtWebView::widget() const {
@@ -155,7 +155,7 @@ void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, Loa
         });
     }
     mLoadDone = std::move(done);
-    const QUrl url = mProfile->pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
+    const QUrl url = mProfile.pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
     mPage->expectLoad(url);
     mPage->load(url);
 }

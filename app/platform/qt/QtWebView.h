@@ -27,7 +27,8 @@ class WebPage;
 class QtWebView final : public QObject, public WebView {
     Q_OBJECT
 public:
-    explicit QtWebView(MainLoop& loop, QObject* parent = nullptr);
+    // The loop and the profile outlive the view.
+    QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent = nullptr);
     ~QtWebView() override;
     Q_DISABLE_COPY_MOVE(QtWebView)
 
@@ -44,8 +45,7 @@ private:
     void finishLoad(bool ok);
 
     MainLoop& mLoop;
-    // Declared before the view: the page must go before its profile.
-    std::shared_ptr<PageProfile> mProfile;
+    PageProfile& mProfile;
     // What this view's requests carry to be served its own page.
     QByteArray mToken;
     ReaderGestures* mGestures = nullptr; // owned by this object; outlives the page

@@ -5,17 +5,20 @@
 namespace vellumry::platform {
 
 class MainLoop;
+class PageProfile;
 
-// Makes web views on Qt WebEngine that answer on the given loop.
+// Makes web views on Qt WebEngine, in the given profile, that answer on the
+// given loop.
 class QtWebViewFactory final : public WebViewFactory {
 public:
-    // `loop` outlives the factory and every view it makes.
-    explicit QtWebViewFactory(MainLoop& loop) : mLoop(loop) {}
+    // The loop and the profile outlive the factory and every view it makes.
+    QtWebViewFactory(MainLoop& loop, PageProfile& profile) : mLoop(loop), mProfile(profile) {}
 
-    std::unique_ptr<WebView> createWebView() override;
+    std::unique_ptr<PageWebView> createWebView() override;
 
 private:
     MainLoop& mLoop;
+    PageProfile& mProfile;
 };
 
 } // namespace vellumry::platform

@@ -17,14 +17,11 @@ class ALSAnnotationsDisplayWriter;
 class QToolButton;
 
 namespace vellumry::platform {
+class PageWebView;
 class UrlOpener;
 class WebView;
+class WebViewFactory;
 } // namespace vellumry::platform
-
-namespace vellumry::reading {
-class PageWebView;
-class PageWebViewFactory;
-} // namespace vellumry::reading
 
 namespace vellumry::annotations {
 
@@ -42,7 +39,7 @@ class AnnotationListViewController final : public screens::CommonViewController,
     Q_PROPERTY(QString annotationType READ annotationTypeText WRITE setAnnotationTypeText)
 public:
     // The factory and the opener outlive the screen.
-    AnnotationListViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
+    AnnotationListViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                  platform::UrlOpener& urlOpener, QWidget* parent = nullptr);
     ~AnnotationListViewController() override;
     Q_DISABLE_COPY_MOVE(AnnotationListViewController)
@@ -94,9 +91,11 @@ private:
     void goToAnnotation(const ALSAnnotation& annotation);
     void deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position, const std::string& positionText);
     void shareAnnotation(const ALSAnnotation& annotation);
+    // The desktop's share sheet over the text, under the edition's subject.
+    void openShareDialog(const std::string& text);
 
     platform::UrlOpener& mUrlOpener;
-    std::unique_ptr<reading::PageWebView> mWebView;
+    std::unique_ptr<platform::PageWebView> mWebView;
     std::unique_ptr<ALSAnnotationsDisplayWriter> mDisplayWriter;
     std::string mAnnotationType;
     std::string mSortOrder;

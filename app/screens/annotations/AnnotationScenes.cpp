@@ -11,7 +11,7 @@
 namespace vellumry::annotations {
 
 void registerAnnotationScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                              reading::PageWebViewFactory& webViews, platform::UrlOpener& urlOpener) {
+                              platform::WebViewFactory& webViews, platform::UrlOpener& urlOpener) {
     registry.registerScene(model::Constants::historyViewControllerId, [&context, &webViews] {
         return std::make_unique<HistoryViewController>(context, webViews);
     });

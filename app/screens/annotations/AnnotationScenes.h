@@ -10,11 +10,8 @@ class AppContext;
 
 namespace vellumry::platform {
 class UrlOpener;
-}
-
-namespace vellumry::reading {
-class PageWebViewFactory;
-}
+class WebViewFactory;
+} // namespace vellumry::platform
 
 namespace vellumry::annotations {
 
@@ -22,6 +19,6 @@ namespace vellumry::annotations {
 // screen and the note editor. The context, the factory and the opener (which mails a list and
 // opens its web links) outlive the registry's screens.
 void registerAnnotationScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                              reading::PageWebViewFactory& webViews, platform::UrlOpener& urlOpener);
+                              platform::WebViewFactory& webViews, platform::UrlOpener& urlOpener);
 
 } // namespace vellumry::annotations

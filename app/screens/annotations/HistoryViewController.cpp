@@ -2,11 +2,11 @@
 
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/annotations/ListCommand.h"
 #include "app/screens/annotations/ListedReference.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/History.h"
@@ -23,9 +23,9 @@ namespace {
 constexpr std::string_view kItemPrefix = "I-";
 } // namespace
 
-HistoryViewController::HistoryViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
+HistoryViewController::HistoryViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                              QWidget* parent)
-    : screens::CommonViewController(context, parent), mWebView(webViews.createPageWebView()) {
+    : screens::CommonViewController(context, parent), mWebView(webViews.createWebView()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);

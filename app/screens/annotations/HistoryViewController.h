@@ -10,13 +10,10 @@
 class QToolButton;
 
 namespace vellumry::platform {
-class WebView;
-}
-
-namespace vellumry::reading {
 class PageWebView;
-class PageWebViewFactory;
-} // namespace vellumry::reading
+class WebView;
+class WebViewFactory;
+} // namespace vellumry::platform
 
 namespace vellumry::annotations {
 
@@ -28,8 +25,7 @@ class HistoryViewController final : public screens::CommonViewController {
     Q_OBJECT
 public:
     // The factory outlives the screen.
-    HistoryViewController(services::AppContext& context, reading::PageWebViewFactory& webViews,
-                          QWidget* parent = nullptr);
+    HistoryViewController(services::AppContext& context, platform::WebViewFactory& webViews, QWidget* parent = nullptr);
     ~HistoryViewController() override;
     Q_DISABLE_COPY_MOVE(HistoryViewController)
 
@@ -53,7 +49,7 @@ protected:
 private:
     void returnToReadingScreen();
 
-    std::unique_ptr<reading::PageWebView> mWebView;
+    std::unique_ptr<platform::PageWebView> mWebView;
     QToolButton* mClearButton = nullptr;
     ReadingScreenLink mReadingScreen;
     ScreenTitleFont mTitleFont;

@@ -25,8 +25,8 @@ struct DeviceTraits {
     // A compact horizontal size class: the phone-like window.
     bool isCompact() const { return idiom == DeviceIdiom::Phone; }
     bool isPortrait() const { return orientation == DeviceOrientation::Portrait; }
-    // The model of screen the Parts tell apart by its height; a desktop
-    // window is none of them.
+    // The model of phone screen, told apart by its height, that some screens
+    // lay out for; a desktop window is none of them.
     static constexpr std::string_view screenType() { return "unknown"; }
 
     bool operator==(const DeviceTraits&) const = default;

@@ -5,9 +5,8 @@
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/framework/Screen.h"
 
-#include <QLayout>
+#include <QEvent>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -40,6 +39,12 @@ Navigator::Navigator(QStackedWidget& host, const SceneRegistry& registry, QObjec
     : QObject(parent), mHost(host), mRegistry(registry), mTraits(*host.window()) {}
 
 Navigator::~Navigator() {
+    for (const ShownOverlay& shown : mOverlays) {
+        if (shown.widget) {
+            shown.widget->removeEventFilter(this);
+            disconnect(shown.widget, nullptr, this, nullptr);
+        }
+    }
     // The host keeps the screens; they must not reach a navigator that is gone.
     if (mRoot) {
         mRoot->setNavigator(nullptr);
@@ -157,26 +162,6 @@ void Navigator::presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& pre
     record(Kind::Popover, identifier, presented);
 }
 
-void Navigator::embedScreen(std::unique_ptr<Screen> screen, Screen& container, std::string_view identifier) {
-    QWidget* slot = container.embedContainer(identifier);
-    QLayout* layout = slot->layout();
-    if (!layout) {
-        layout = new QVBoxLayout(slot);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    Screen* embedded = screen.release();
-    embedded->setNavigator(this);
-    const bool onDisplay = container.isOnDisplay();
-    if (onDisplay) {
-        embedded->notifyWillAppear();
-    }
-    layout->addWidget(embedded);
-    if (onDisplay) {
-        embedded->notifyDidAppear();
-    }
-    record(Kind::Embed, identifier, embedded);
-}
-
 bool Navigator::dismiss(Screen& screen) {
     const auto presentedBy = std::ranges::find_if(
         mPresentations, [&screen](const Presentation& presentation) { return presentation.presenter == &screen; });
@@ -281,9 +266,6 @@ bool Navigator::performSegue(std::string_view identifier, Screen& sender) {
         return true;
     case SegueKind::Modal:
         presentModalScreen(std::move(destination), sender, identifier);
-        return true;
-    case SegueKind::Embed:
-        embedScreen(std::move(destination), sender, identifier);
         return true;
     case SegueKind::Unwind:
         break;
@@ -420,6 +402,65 @@ bool Navigator::performed(std::string_view segueIdentifier) const {
     return std::ranges::any_of(mRecords, [segueIdentifier](const NavigationRecord& step) {
         return step.identifier == segueIdentifier && step.kind != Kind::Failed && step.kind != Kind::Refused;
     });
+}
+
+void presentOverlay(Screen& presenter, QWidget& overlay, std::string_view name, const std::function<void()>& show,
+                    std::string detail) {
+    if (Navigator* navigator = presenter.navigator()) {
+        navigator->presentOverlay(overlay, name, show, std::move(detail));
+    } else if (show) {
+        show();
+    }
+}
+
+void Navigator::presentOverlay(QWidget& overlay, std::string_view name, const std::function<void()>& show,
+                               std::string detail) {
+    const bool alreadyShown =
+        std::ranges::any_of(mOverlays, [&overlay](const ShownOverlay& shown) { return shown.widget == &overlay; });
+    if (show) {
+        show();
+    }
+    if (alreadyShown || overlay.isHidden()) {
+        return;
+    }
+    mOverlays.push_back({&overlay, &overlay, std::string(name)});
+    overlay.installEventFilter(this);
+    connect(&overlay, &QObject::destroyed, this, [this](QObject* gone) { overlayGone(gone); });
+    mRecords.push_back({Kind::Overlay, {}, std::string(name), std::move(detail)});
+}
+
+std::vector<QWidget*> Navigator::overlays() const {
+    std::vector<QWidget*> shown;
+    for (const ShownOverlay& overlay : mOverlays) {
+        if (overlay.widget) {
+            shown.push_back(overlay.widget);
+        }
+    }
+    return shown;
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    // Hidden by its owner, not merely with a parent that hides.
+    if (event->type() == QEvent::Hide) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->isHidden()) {
+            overlayGone(watched);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Navigator::overlayGone(const QObject* overlay) {
+    const auto found = std::ranges::find(mOverlays, overlay, &ShownOverlay::key);
+    if (found == mOverlays.end()) {
+        return;
+    }
+    const std::string name = found->name;
+    if (found->widget) {
+        found->widget->removeEventFilter(this);
+        disconnect(found->widget, nullptr, this, nullptr);
+    }
+    mOverlays.erase(found);
+    mRecords.push_back({Kind::Dismiss, {}, name});
 }
 
 void Navigator::record(Kind kind, std::string_view identifier, const Screen* screen, std::string detail) {

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,8 @@ class Screen;
 // navigation controllers, screens presented over the whole window (modal)
 // or as popovers anchored at a rectangle, and the segues and unwinds that
 // lead between them. Modal screens are pages of the host stacked widget over
-// the root; popovers are layers over the host. Every step is recorded.
+// the root; popovers are layers over the host. Overlays (alerts, the slide
+// menu, the song list) are shown through it too. Every step is recorded.
 class Navigator final : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +75,19 @@ public:
     // the action: the action runs, then everything above that screen goes.
     bool unwind(std::string_view action, Screen& source);
 
+    // --- Overlays ---
+    // Shows what stands over a screen without being a screen of the
+    // navigator's: an alert, the slide menu, the song list in place of the
+    // page area. `show` puts it on the window as its owner lays it out; the
+    // overlay is recorded under `name`, and its dismissal is recorded once
+    // it is hidden or gone, however that comes about. Showing an overlay
+    // that is already shown runs `show` again and records nothing. The
+    // detail (an alert's text) goes into the record.
+    void presentOverlay(QWidget& overlay, std::string_view name, const std::function<void()>& show,
+                        std::string detail = {});
+    // The overlays shown, oldest first.
+    std::vector<QWidget*> overlays() const;
+
     // --- What the window shows ---
     // The screen on top: the visible screen of the last presentation, or of
     // the root.
@@ -87,6 +103,13 @@ public:
     void clearRecords() { mRecords.clear(); }
 
 private:
+    struct ShownOverlay {
+        QPointer<QWidget> widget;
+        // Kept to know the overlay by while it is destroyed.
+        const QObject* key;
+        std::string name;
+    };
+
     struct Presentation {
         SegueKind kind; // Modal or Popover
         Screen* presented;
@@ -100,7 +123,6 @@ private:
     void presentModalScreen(std::unique_ptr<Screen> screen, Screen& presenter, std::string_view identifier);
     void presentPopoverScreen(std::unique_ptr<Screen> screen, Screen& presenter, const PopoverAnchor& anchor,
                               std::string_view identifier);
-    void embedScreen(std::unique_ptr<Screen> screen, Screen& container, std::string_view identifier);
     bool unwindTo(std::string_view action, Screen& source, std::string_view identifier);
 
     // -1 for the root's level, the presentation's index, or nothing when
@@ -119,6 +141,9 @@ private:
     void closePopoverByReader(const Screen& presented);
     // A modal page hides the popovers under it.
     void refreshOverlays();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The overlay has been hidden or is going: its dismissal is recorded.
+    void overlayGone(const QObject* overlay);
     void record(NavigationRecord::Kind kind, std::string_view identifier, const Screen* screen,
                 std::string detail = {});
 
@@ -127,7 +152,16 @@ private:
     WindowTraits mTraits;
     Screen* mRoot = nullptr;
     std::vector<Presentation> mPresentations;
+    std::vector<ShownOverlay> mOverlays;
     std::vector<NavigationRecord> mRecords;
 };
+
+// What the records call an alert.
+inline constexpr std::string_view kAlertOverlay = "Alert";
+
+// Shows the overlay through the navigator of `presenter`'s window; a screen
+// on no navigator's window only runs `show`.
+void presentOverlay(Screen& presenter, QWidget& overlay, std::string_view name, const std::function<void()>& show,
+                    std::string detail = {});
 
 } // namespace vellumry::screens

@@ -22,8 +22,6 @@ struct SceneIds {
     static constexpr std::string_view audioSpeedViewController = "AudioSpeedViewController";
     static constexpr std::string_view settingsViewController = "SettingsViewController";
     static constexpr std::string_view downloadProgressViewController = "DownloadProgressViewController";
-    static constexpr std::string_view pageViewController = "PageViewController";
-    static constexpr std::string_view layoutTabBarController = "LayoutTabBarController";
     static constexpr std::string_view annotationViewController = "AnnotationViewController";
     static constexpr std::string_view imageAnnotationViewController = "ImageAnnotationViewController";
     static constexpr std::string_view searchResultsViewController = "SearchResultsViewController";

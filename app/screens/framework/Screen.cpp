@@ -47,10 +47,6 @@ bool Screen::shouldPerformSegue(std::string_view /*identifier*/) {
 
 void Screen::prepare(Segue& /*segue*/) {}
 
-QWidget* Screen::embedContainer(std::string_view /*identifier*/) {
-    return this;
-}
-
 bool Screen::canPerformUnwind(std::string_view /*action*/) const {
     return false;
 }

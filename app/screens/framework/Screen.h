@@ -54,9 +54,6 @@ public:
     virtual bool shouldPerformSegue(std::string_view identifier);
     // Called on the source before the destination of a segue shows.
     virtual void prepare(Segue& segue);
-    // Where the destination of an embed segue goes; the screen itself
-    // unless a subclass names a container of its own.
-    virtual QWidget* embedContainer(std::string_view identifier);
     // Whether the screen ends unwind segues with that action ("selectBook:").
     virtual bool canPerformUnwind(std::string_view action) const;
     // The unwind action itself; the segue's source is the screen that left.

@@ -33,10 +33,8 @@ constexpr std::array segues{
     SegueEntry{Constants::audioSpeedStatusSegue, SegueKind::Popover, SceneIds::audioSpeedViewController, Bare},
     SegueEntry{Constants::settingsSegue, SegueKind::Push, SceneIds::settingsViewController, Bare},
     SegueEntry{Constants::downloadProgressSegue, SegueKind::Popover, SceneIds::downloadProgressViewController, Bare},
-    SegueEntry{Constants::pageViewEmbedSegue, SegueKind::Embed, SceneIds::pageViewController, Bare},
     // From the settings and the layout configuration screens.
     SegueEntry{Constants::settingDetailSegue, SegueKind::Push, Constants::settingDetailViewControllerId, Bare},
-    SegueEntry{Constants::layoutTabEmbedSegue, SegueKind::Embed, SceneIds::layoutTabBarController, Bare},
     // From the chapter page.
     SegueEntry{Constants::annotationSegue, SegueKind::Popover, SceneIds::annotationViewController, InNavigation},
     SegueEntry{Constants::annotationPane2Segue, SegueKind::Popover, SceneIds::annotationViewController, InNavigation},
@@ -81,8 +79,6 @@ std::string_view segueKindName(SegueKind kind) {
         return "popover";
     case SegueKind::Modal:
         return "modal";
-    case SegueKind::Embed:
-        return "embed";
     case SegueKind::Unwind:
         return "unwind";
     }

@@ -10,7 +10,6 @@ enum class SegueKind {
     Push,    // onto the sender's navigation controller
     Popover, // a small panel anchored at a rectangle, over the window
     Modal,   // over the whole window
-    Embed,   // into a container of the sender
     Unwind,  // back to the nearest screen behind the sender that handles the action
 };
 

@@ -3,16 +3,16 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/AnnotationViewController2.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
@@ -32,11 +32,11 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 } // namespace
 
-AnnotationViewController::AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
+AnnotationViewController::AnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                                    QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal(
-          [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
+          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+      }) {
     // The Close button stands on the bar from the start; a popover removes it.
     addCloseButton();
     setPreferredContentSize(kPopupSceneSize);
@@ -44,7 +44,7 @@ AnnotationViewController::AnnotationViewController(services::AppContext& context
 
 AnnotationViewController::~AnnotationViewController() = default;
 
-void AnnotationViewController::viewDidLoad(PageWebView& webView) {
+void AnnotationViewController::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         screens::applyPopoverBorder(*annotationView(), true);
         if (screens::NavigationController* navigation = navigationController()) {
@@ -127,7 +127,12 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     if (shown == nullptr || navigationController() == nullptr) {
         return false;
     }
-    auto nested = std::make_unique<AnnotationViewController2>(context(), webViews());
+    // Made by the registry like every scene; a failure is the navigator's record.
+    std::unique_ptr<screens::Screen> made = shown->instantiate(screens::SceneIds::annotationViewController2);
+    auto* nested = qobject_cast<AnnotationViewController2*>(made.get());
+    if (nested == nullptr) {
+        return false;
+    }
     nested->popoverPresentation = popoverPresentation;
     nested->pageViewController = pageViewController;
     nested->links = std::shared_ptr<ALSLinks>(std::move(nestedLinks));
@@ -135,7 +140,7 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     nested->setHtml(std::move(html));
     nested->setOpenExternal(mOpenExternal);
     // The bar's back button shows an arrow and no title.
-    return shown->push(std::move(nested), *this);
+    return shown->push(std::move(made), *this);
 }
 
 void AnnotationViewController::editNote() {
@@ -144,11 +149,9 @@ void AnnotationViewController::editNote() {
         return;
     }
     // The chapter page behind the popup opens the note editor for the note;
-    // until a screen behind takes the return, the popup says the editor is
-    // missing.
-    if (!shown->performSegue(Constants::editNoteFromAnnotationViewSegue, *this) && navigationController() != nullptr) {
-        shown->push(std::make_unique<UnavailableScreen>(Constants::editNoteControllerId), *this);
-    }
+    // without a screen behind that takes the return, the navigator records
+    // the failure and the popup stays as it is.
+    shown->performSegue(Constants::editNoteFromAnnotationViewSegue, *this);
 }
 
 } // namespace vellumry::reading

@@ -29,7 +29,8 @@ class AnnotationViewController final : public PopupPageViewController {
 public:
     using OpenExternal = std::function<void(const std::string& address)>;
 
-    AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent = nullptr);
+    AnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
+                             QWidget* parent = nullptr);
     ~AnnotationViewController() override;
     Q_DISABLE_COPY_MOVE(AnnotationViewController)
 
@@ -47,7 +48,7 @@ public:
     // unless the page (or a test) gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
-    PageWebView* annotationWebView() const { return pageWebView(); }
+    platform::PageWebView* annotationWebView() const { return pageWebView(); }
 
     // The Close button's action: dismisses the popup.
     void donePushed();
@@ -59,7 +60,7 @@ public:
 
 protected:
     void willAppear() override;
-    void viewDidLoad(PageWebView& webView) override;
+    void viewDidLoad(platform::PageWebView& webView) override;
 
 private:
     void jump(const ALSReference& reference);

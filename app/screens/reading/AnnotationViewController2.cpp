@@ -3,9 +3,10 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/reading/PageWebView.h"
+#include "app/screens/framework/SceneIds.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -35,10 +36,9 @@ constexpr const char* kScaleToFitScript =
 
 } // namespace
 
-AnnotationViewController2::AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews,
+AnnotationViewController2::AnnotationViewController2(services::AppContext& context, platform::WebViewFactory& webViews,
                                                      QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal([](const std::string& address) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
       }) {
     setPreferredContentSize(kPopupSceneSize);
@@ -46,7 +46,7 @@ AnnotationViewController2::AnnotationViewController2(services::AppContext& conte
 
 AnnotationViewController2::~AnnotationViewController2() = default;
 
-void AnnotationViewController2::viewDidLoad(PageWebView& webView) {
+void AnnotationViewController2::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         annotationView()->setObjectName(QStringLiteral("annotationView"));
         annotationView()->setStyleSheet(
@@ -89,14 +89,19 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
     if (navigator() == nullptr || navigationController() == nullptr) {
         return true;
     }
-    auto nested = std::make_unique<AnnotationViewController2>(context(), webViews());
+    // Made by the registry like every scene; a failure is the navigator's record.
+    std::unique_ptr<screens::Screen> made = navigator()->instantiate(screens::SceneIds::annotationViewController2);
+    auto* nested = qobject_cast<AnnotationViewController2*>(made.get());
+    if (nested == nullptr) {
+        return true;
+    }
     nested->pageViewController = pageViewController;
     nested->popoverPresentation = popoverPresentation;
     nested->links = std::shared_ptr<ALSLinks>(std::move(freshLinks));
     nested->annotationType = kind;
     nested->setHtml(result.getHtml());
     nested->setOpenExternal(mOpenExternal);
-    navigator()->push(std::move(nested), *this);
+    navigator()->push(std::move(made), *this);
     return true;
 }
 

@@ -26,7 +26,8 @@ class AnnotationViewController2 final : public PopupPageViewController {
 public:
     using OpenExternal = std::function<void(const std::string& address)>;
 
-    AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent = nullptr);
+    AnnotationViewController2(services::AppContext& context, platform::WebViewFactory& webViews,
+                              QWidget* parent = nullptr);
     ~AnnotationViewController2() override;
     Q_DISABLE_COPY_MOVE(AnnotationViewController2)
 
@@ -40,7 +41,7 @@ public:
     // unless a test gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
-    PageWebView* annotationWebView() const { return pageWebView(); }
+    platform::PageWebView* annotationWebView() const { return pageWebView(); }
     bool scalesPageToFit() const { return mScalesPageToFit; }
 
     // The Close button's action: dismisses the whole popup.
@@ -52,7 +53,7 @@ public:
     void webViewDidFinishLoad() override;
 
 protected:
-    void viewDidLoad(PageWebView& webView) override;
+    void viewDidLoad(platform::PageWebView& webView) override;
 
 private:
     void navigate(const ALSReference& reference);

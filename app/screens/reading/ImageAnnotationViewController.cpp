@@ -1,8 +1,8 @@
 #include "app/screens/reading/ImageAnnotationViewController.h"
 
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/ScreenLook.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PinchZoomFilter.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/services/ScriptingEngine.h"
@@ -29,7 +29,7 @@ std::string ImageAnnotationViewController::zoomScript() {
 }
 
 ImageAnnotationViewController::ImageAnnotationViewController(services::AppContext& context,
-                                                             PageWebViewFactory& webViews, QWidget* parent)
+                                                             platform::WebViewFactory& webViews, QWidget* parent)
     : PopupPageViewController(context, webViews, parent) {
     addCloseButton();
     setPreferredContentSize(kIllustrationSceneSize);
@@ -37,7 +37,7 @@ ImageAnnotationViewController::ImageAnnotationViewController(services::AppContex
 
 ImageAnnotationViewController::~ImageAnnotationViewController() = default;
 
-void ImageAnnotationViewController::viewDidLoad(PageWebView& webView) {
+void ImageAnnotationViewController::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         screens::applyPopoverBorder(*annotationView(), true);
     }

@@ -23,12 +23,12 @@ public:
     // Rewrites the page's viewport so that it may be zoomed.
     static std::string zoomScript();
 
-    ImageAnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
+    ImageAnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                   QWidget* parent = nullptr);
     ~ImageAnnotationViewController() override;
     Q_DISABLE_COPY_MOVE(ImageAnnotationViewController)
 
-    PageWebView* webView() const { return pageWebView(); }
+    platform::PageWebView* webView() const { return pageWebView(); }
     services::ScriptingEngine* scriptingEngine() const { return mScriptingEngine.get(); }
 
     // After each load: the page may be zoomed, from its fitted size.
@@ -39,7 +39,7 @@ public:
     double zoomScale() const { return mZoomScale; }
 
 protected:
-    void viewDidLoad(PageWebView& webView) override;
+    void viewDidLoad(platform::PageWebView& webView) override;
     // A new page starts at its fitted size.
     void pageWillLoad() override { mZoomScale = kMinimumScale; }
 

@@ -2,9 +2,9 @@
 
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/Screen.h"
 #include "app/screens/framework/ScreenLook.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
@@ -31,7 +31,7 @@ constexpr const char* kContentHeightScript =
 
 } // namespace
 
-void applyFootnoteBackground(screens::Screen& popup, PageWebView& webView, services::Scripture& scripture) {
+void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webView, services::Scripture& scripture) {
     services::EditionServices* services = scripture.services();
     if (services == nullptr) {
         return;
@@ -43,7 +43,7 @@ void applyFootnoteBackground(screens::Screen& popup, PageWebView& webView, servi
                                       static_cast<std::uint8_t>(background.blue()));
 }
 
-void fitPopoverToContent(screens::Screen& popup, PageWebView& webView) {
+void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView) {
     webView.view().runScript(
         kContentHeightScript, [shown = QPointer<screens::Screen>(&popup), page = QPointer<QWidget>(webView.widget())](
                                   const platform::WebView::ScriptResult& result) {

@@ -10,9 +10,11 @@ class Scripture;
 
 #include <QSize>
 
-namespace vellumry::reading {
-
+namespace vellumry::platform {
 class PageWebView;
+}
+
+namespace vellumry::reading {
 
 // The size a link popup starts at, as its scene gives it: the width at which
 // its page is laid out and measured, and a height it keeps until then.
@@ -24,11 +26,11 @@ inline constexpr QSize kIllustrationSceneSize{560, 420};
 
 // The popup's view and its web view in the footnote background of the
 // current book collection (the popover around them too).
-void applyFootnoteBackground(screens::Screen& popup, PageWebView& webView, services::Scripture& scripture);
+void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webView, services::Scripture& scripture);
 
 // Asks the loaded page for its height at the popup's width and makes that
 // the popover's height, at most the popup height limit: a taller page
 // scrolls inside the popup.
-void fitPopoverToContent(screens::Screen& popup, PageWebView& webView);
+void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView);
 
 } // namespace vellumry::reading

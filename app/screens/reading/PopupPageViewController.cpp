@@ -1,9 +1,9 @@
 #include "app/screens/reading/PopupPageViewController.h"
 
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -16,7 +16,7 @@
 
 namespace vellumry::reading {
 
-PopupPageViewController::PopupPageViewController(services::AppContext& context, PageWebViewFactory& webViews,
+PopupPageViewController::PopupPageViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                                  QWidget* parent)
     : screens::CommonViewController(context, parent), mWebViews(webViews) {}
 
@@ -40,7 +40,7 @@ void PopupPageViewController::loadViewIfNeeded() {
     auto* inner = new QVBoxLayout(mAnnotationView);
     inner->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mAnnotationView);
-    auto webView = mWebViews.createPageWebView();
+    auto webView = mWebViews.createWebView();
     inner->addWidget(webView->widget());
     applyFootnoteBackground(*this, *webView, scripture());
     viewDidLoad(*webView);

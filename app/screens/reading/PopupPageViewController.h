@@ -7,10 +7,12 @@
 
 class QFrame;
 
-namespace vellumry::reading {
-
+namespace vellumry::platform {
 class PageWebView;
-class PageWebViewFactory;
+class WebViewFactory;
+} // namespace vellumry::platform
+
+namespace vellumry::reading {
 
 // A popup showing one page in a web view inside a frame: the page is kept
 // until the view loads and loaded again whenever it changes after that. The
@@ -34,13 +36,13 @@ public:
     virtual void webViewDidFinishLoad() = 0;
 
 protected:
-    PopupPageViewController(services::AppContext& context, PageWebViewFactory& webViews, QWidget* parent);
+    PopupPageViewController(services::AppContext& context, platform::WebViewFactory& webViews, QWidget* parent);
 
     void willAppear() override;
 
     // The rest of the view's set-up, once the web view stands in its frame
     // and before the first page loads.
-    virtual void viewDidLoad(PageWebView& webView) = 0;
+    virtual void viewDidLoad(platform::PageWebView& webView) = 0;
     // Before each load of the page.
     virtual void pageWillLoad() {}
 
@@ -49,8 +51,7 @@ protected:
     // Dismisses the popup with all it has pushed.
     void dismissPopup();
 
-    PageWebView* pageWebView() const { return mWebView.get(); }
-    PageWebViewFactory& webViews() const { return mWebViews; }
+    platform::PageWebView* pageWebView() const { return mWebView.get(); }
     // The frame takes a border in a dark theme, except in a compact window.
     bool wantsDarkBorder() const;
 
@@ -58,8 +59,8 @@ private:
     void loadHtml();
     void titleCloseButton();
 
-    PageWebViewFactory& mWebViews;
-    std::unique_ptr<PageWebView> mWebView;
+    platform::WebViewFactory& mWebViews;
+    std::unique_ptr<platform::PageWebView> mWebView;
     QFrame* mAnnotationView = nullptr;
     std::string mHtml;
     bool mViewLoaded = false;

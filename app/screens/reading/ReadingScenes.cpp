@@ -9,7 +9,7 @@
 namespace vellumry::reading {
 
 void registerReadingScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                           PageWebViewFactory& webViews) {
+                           platform::WebViewFactory& webViews) {
     using screens::SceneIds;
     // A link's popup, whose links open further popups of the second kind,
     // and an illustration's.

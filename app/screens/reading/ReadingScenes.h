@@ -7,12 +7,14 @@ namespace vellumry::screens {
 class SceneRegistry;
 }
 
-namespace vellumry::reading {
+namespace vellumry::platform {
+class WebViewFactory;
+}
 
-class PageWebViewFactory;
+namespace vellumry::reading {
 
 // The popups the chapter page opens. The factory outlives the registry.
 void registerReadingScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                           PageWebViewFactory& webViews);
+                           platform::WebViewFactory& webViews);
 
 } // namespace vellumry::reading

@@ -9,13 +9,13 @@
 #include "app/platform/MainLoop.h"
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/ImageAnnotationViewController.h"
 #include "app/screens/reading/PageTapFilter.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
@@ -51,7 +51,7 @@ screens::Navigator* navigatorAround(QWidget& widget) {
 
 } // namespace
 
-void ScripturePageViewController::watchTaps(PageWebView& pane) {
+void ScripturePageViewController::watchTaps(platform::PageWebView& pane) {
     platform::WebView* view = &pane.view();
     new PageTapFilter(
         *pane.widget(), [this, view](QPoint tapPoint) { recordTapPoint(tapPoint, *view); },

@@ -7,7 +7,7 @@
 #include "app/model/BookCollection.h"
 #include "app/platform/Animator.h"
 #include "app/platform/WebView.h"
-#include "app/screens/reading/PageWebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/Scripture.h"
 #include "scripture/audio/ALSTiming.h"

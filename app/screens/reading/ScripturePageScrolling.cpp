@@ -6,7 +6,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
-#include "app/screens/reading/PageWebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
@@ -42,19 +42,19 @@ int32_t offsetAsInteger(double offsetY) {
 
 } // namespace
 
-void ScripturePageViewController::watchScrolling(PageWebView& pane) {
+void ScripturePageViewController::watchScrolling(platform::PageWebView& pane) {
     platform::WebView* view = &pane.view();
-    pane.setScrollHandler([this, view](const PaneScrollEvent& event) { paneScrolled(*view, event); });
+    pane.setScrollHandler([this, view](const platform::PaneScrollEvent& event) { paneScrolled(*view, event); });
 }
 
-void ScripturePageViewController::paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event) {
+void ScripturePageViewController::paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event) {
     const std::optional<bool> pane = isPane1(scrollView);
     // A pane still loading reports the page it is leaving, and a page the
     // reading screen no longer shows moves no pane of the page shown.
     if (!pane || !mPaneShowing[*pane ? 0 : 1] || !isShownPage()) {
         return;
     }
-    using Kind = PaneScrollEvent::Kind;
+    using Kind = platform::PaneScrollEvent::Kind;
     if (*pane && event.kind == Kind::DidScroll) {
         mPane1OffsetY = event.offsetY;
         mPane1ContentHeight = event.contentHeight;
@@ -195,7 +195,7 @@ void ScripturePageViewController::followLeadingPane(bool pane1Leads) {
     }
     refreshRestingPosition(leader, pane1Leads ? mPane1OffsetY : mPane2OffsetY);
     model::Book* follower = currentBookOf(pane1Leads ? pane2BookCollection() : currentBookCollection());
-    PageWebView* followerView = pane1Leads ? mPane2WebView.get() : mWebView.get();
+    platform::PageWebView* followerView = pane1Leads ? mPane2WebView.get() : mWebView.get();
     if (follower != nullptr && followerView != nullptr) {
         follower->scrollToPosition(followerView->view(), followerView->widget()->height(), panesp ? &*panesp : nullptr);
     }

@@ -7,7 +7,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
-#include "app/screens/reading/PageWebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/PinchZoomFilter.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -125,7 +125,7 @@ void ScripturePageViewController::handlePinch2(Qt::GestureState state, double sc
     handlePinch(state, scale);
 }
 
-void ScripturePageViewController::watchPinch(PageWebView& pane, bool pane1) {
+void ScripturePageViewController::watchPinch(platform::PageWebView& pane, bool pane1) {
     const PinchZoomFilter::Pinch pinch = [this, pane1](Qt::GestureState state, double scale) {
         if (pane1) {
             handlePinch(state, scale);

@@ -5,8 +5,9 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/KenBurnsTransition.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,7 @@ void setBackground(QWidget& widget, const QColor& color) {
     widget.setAutoFillBackground(true);
 }
 
-void setWebViewBackground(PageWebView& pane, const QColor& color) {
+void setWebViewBackground(platform::PageWebView& pane, const QColor& color) {
     pane.view().setBackgroundColor(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                                    static_cast<std::uint8_t>(color.blue()));
     setBackground(*pane.widget(), color);
@@ -129,14 +131,14 @@ void ScripturePageViewController::loadViewIfNeeded() {
 }
 
 void ScripturePageViewController::buildViews() {
-    mWebView = mPorts.webViews.createPageWebView();
+    mWebView = mPorts.webViews.createWebView();
     // Pane 2 only gets a page in the two-pane layout (a change of layout
     // rebuilds the pages), so only there does it get a view of its own: a web
     // view costs a browser context.
     if (scripture().isTwoPaneLayout()) {
-        mPane2WebView = mPorts.webViews.createPageWebView();
+        mPane2WebView = mPorts.webViews.createWebView();
     }
-    for (PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
+    for (platform::PageWebView* pane : {mWebView.get(), mPane2WebView.get()}) {
         if (pane != nullptr) {
             pane->view().setNavigationHandler(
                 [this, view = &pane->view()](const std::string& address) { handleLink(*view, address); });
@@ -150,11 +152,14 @@ void ScripturePageViewController::buildViews() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    mTopScrollView = new QWidget(this);
+    mTopScrollView = new IllustrationArea(this);
     mTopScrollView->setObjectName(QStringLiteral("topScrollView"));
-    mTopScrollView->setFixedHeight(0);
+    // The still picture follows its area whenever the layout resizes it,
+    // which happens after the pass that asked for the new height.
+    mTopScrollView->setResized([this] { layoutTopImage(); });
     watchPictureTaps();
     mSubTitleTextView = new QLabel(mTopScrollView);
+    mSubTitleTextView->setAttribute(Qt::WA_TransparentForMouseEvents);
     mSubTitleTextView->setWordWrap(true);
     mSubTitleTextView->setAlignment(Qt::AlignCenter);
     layout->addWidget(mTopScrollView);
@@ -172,9 +177,18 @@ void ScripturePageViewController::buildViews() {
     panes->addWidget(mWebView->widget(), 1);
     panes->addWidget(mPaneDividerLineView);
     if (mPane2WebView) {
+        // The strip for pane 2's button when the panes are one above the other.
+        mPane2ButtonRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        panes->addItem(mPane2ButtonRoom);
         panes->addWidget(mPane2WebView->widget(), 1);
+        mPane2WebView->widget()->installEventFilter(this);
     }
-    layout->addWidget(buildBorderFrame(mPanes), 1);
+    mWebView->widget()->installEventFilter(this);
+    // The text takes the height the picture leaves, whatever its own
+    // preference: the picture's wanted height comes first.
+    QWidget* frame = buildBorderFrame(mPanes);
+    frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    layout->addWidget(frame, 1);
     // The keys that scroll go to the first pane.
     setFocusProxy(mWebView->widget());
 }
@@ -243,6 +257,9 @@ void ScripturePageViewController::setUpIllustration() {
         // A file under neither name leaves an empty view and an area 0 high.
         mTopImageView = new QLabel(mTopScrollView);
         mTopImageView->setScaledContents(true);
+        // Clicks go to the area, whose watcher takes each once (an event the
+        // picture let through to it would count twice).
+        mTopImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (image) {
             mTopImageView->setPixmap(QPixmap::fromImage(*image));
         }
@@ -304,7 +321,7 @@ void ScripturePageViewController::viewDidAppear(bool animated) {
         viewDidLayoutSubviews();
     }
     imageHeightConstraint = static_cast<int>(topImageHeight(motionImageSize.value_or(QSizeF())));
-    mTopScrollView->setFixedHeight(imageHeightConstraint);
+    mTopScrollView->setWantedHeight(imageHeightConstraint);
 }
 
 void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
@@ -343,7 +360,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
         collapsePane2();
         hideBorderImages();
     } else if (!chapterNumber || book == nullptr) {
-        mTopScrollView->setFixedHeight(0);
+        mTopScrollView->setWantedHeight(0);
         return;
     } else if (layoutBorder(); !book->hasImage(*chapterNumber)) {
         arrangePanesBySizeClass();
@@ -364,7 +381,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
         }
     }
     imageHeightConstraint = static_cast<int>(h);
-    mTopScrollView->setFixedHeight(imageHeightConstraint);
+    mTopScrollView->setWantedHeight(imageHeightConstraint);
 }
 
 double ScripturePageViewController::topImageHeight(QSizeF imageSize) {

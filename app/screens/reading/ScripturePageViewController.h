@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
-#include "scripture/library/ALSSelectedTextItems.h"
 #include "scripture/library/ALSScrollPosition.h"
+#include "scripture/library/ALSSelectedTextItems.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -21,6 +22,7 @@ class ALSTiming;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QSpacerItem;
 
 namespace vellumry::platform {
 class Animator;
@@ -33,12 +35,15 @@ class Book;
 class BookCollection;
 } // namespace vellumry::model
 
+namespace vellumry::platform {
+class PageWebView;
+class WebViewFactory;
+struct PaneScrollEvent;
+} // namespace vellumry::platform
+
 namespace vellumry::reading {
 
 class KenBurnsTransition;
-class PageWebView;
-class PageWebViewFactory;
-struct PaneScrollEvent;
 class ScriptureView;
 
 // One page of the reading screen: a chapter of a book, a book's
@@ -58,7 +63,7 @@ public:
     // What the page makes its views with and animates them on; both outlive
     // the page.
     struct Ports {
-        PageWebViewFactory& webViews;
+        platform::WebViewFactory& webViews;
         platform::Animator& animator;
         // Where web addresses tapped on the page open; none opens nothing.
         platform::UrlOpener* urlOpener = nullptr;
@@ -124,7 +129,7 @@ public:
     // The opacity a pane shows at, 0 until its page has loaded.
     double webViewAlpha() const { return mWebViewAlpha; }
     double pane2WebViewAlpha() const { return mPane2WebViewAlpha; }
-    QWidget* topScrollView() const { return mTopScrollView; }
+    IllustrationArea* topScrollView() const { return mTopScrollView; }
     QLabel* subTitleTextView() const { return mSubTitleTextView; }
     QPushButton* pane1ConfigButton() const { return mPane1ConfigButton; }
     QPushButton* pane2ConfigButton() const { return mPane2ConfigButton; }
@@ -349,8 +354,8 @@ private:
     std::optional<QImage> illustrationImage(model::Book& book, int chapter) const;
     void fadeIn(bool pane1);
     void applyColorTheme();
-    void watchScrolling(PageWebView& pane);
-    void paneScrolled(platform::WebView& scrollView, const PaneScrollEvent& event);
+    void watchScrolling(platform::PageWebView& pane);
+    void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
     // Moves the other pane to the verse the leading pane rests at.
     void followLeadingPane(bool pane1Leads);
@@ -361,6 +366,9 @@ private:
     bool isShownPage();
     QWidget* buildBorderFrame(QWidget* panes);
     void placePaneOverlays();
+    // Keeps a strip above each pane whose configuration button shows, for
+    // the button to sit in, and places the buttons there.
+    void reserveButtonRoom();
     void setPanesSideBySide(bool sideBySide);
     double lowerPanePercent() const;
     void endDividerDrag();
@@ -387,12 +395,14 @@ private:
     ScriptureView* mScriptureView = nullptr;
 
     // Views.
-    std::unique_ptr<PageWebView> mWebView;
-    std::unique_ptr<PageWebView> mPane2WebView;
+    std::unique_ptr<platform::PageWebView> mWebView;
+    std::unique_ptr<platform::PageWebView> mPane2WebView;
     double mWebViewAlpha = 1.0;
     double mPane2WebViewAlpha = 1.0;
     QWidget* mPanes = nullptr;
-    QWidget* mTopScrollView = nullptr;
+    IllustrationArea* mTopScrollView = nullptr;
+    // Owned by the panes' layout.
+    QSpacerItem* mPane2ButtonRoom = nullptr;
     QLabel* mTopImageView = nullptr;
     QLabel* mSubTitleTextView = nullptr;
     QPushButton* mPane1ConfigButton = nullptr;
@@ -423,8 +433,8 @@ private:
 
     // The last link dispatched, read when its popup opens.
     bool handleContentsLink(const std::string& address);
-    void watchTaps(PageWebView& pane);
-    void watchPinch(PageWebView& pane, bool pane1);
+    void watchTaps(platform::PageWebView& pane);
+    void watchPinch(platform::PageWebView& pane, bool pane1);
     std::string mAnnotationHtml;
     std::shared_ptr<ALSLinks> mPopupLinks;
     std::string mPopupType;
@@ -453,6 +463,9 @@ private:
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.
     void runScriptShortlyAfter(bool pane1, std::string script);
+    // Asks the reading screen to show this page again from fresh text,
+    // once the page has taken the deselection.
+    void reloadShortlyAfter();
     ALSSelectedTextItems mSelectedTextItems;
     bool mPane1Selections = true;
     // Counts the bridges attached, so that delayed scripts reach only the

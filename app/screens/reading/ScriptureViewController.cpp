@@ -11,7 +11,6 @@
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
-#include "app/services/EditionLoading.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
@@ -73,12 +72,7 @@ void ScriptureViewController::showEvent(QShowEvent* event) {
 }
 
 void ScriptureViewController::viewDidLoad() {
-    // The edition is opened here only when start-up has not opened it.
-    if (!scripture().libraryLoaded()) {
-        if (const std::optional<std::string> failure = services::loadEdition(context())) {
-            log::write("Error on load of assets: " + *failure);
-        }
-    }
+    // Start-up opens the edition before it makes this screen.
     mContents = scripture().libraryLoaded() ? &context().contents() : nullptr;
     mState.swipeBetweenBooks = hasFeature("book-swipe-between-books");
 

@@ -59,10 +59,13 @@ class DownloadAlertViewController;
 class DownloadProgressViewController;
 }
 
+namespace vellumry::platform {
+class WebViewFactory;
+}
+
 namespace vellumry::reading {
 
 class HorizontalSwipe;
-class PageWebViewFactory;
 
 // The reading screen: one chapter (or introduction, or contents screen) at a
 // time as a page of its pager, the reader's place kept in the stored
@@ -86,7 +89,7 @@ class ScriptureViewController final : public screens::CommonViewController,
 public:
     // What the screen's pages are made with; both outlive the screen.
     struct Ports {
-        PageWebViewFactory& webViews;
+        platform::WebViewFactory& webViews;
         platform::Animator& animator;
         // Where web addresses tapped on a page open; none opens nothing.
         platform::UrlOpener* urlOpener = nullptr;
@@ -383,6 +386,7 @@ public:
     // link the page kept.
     void showNewNoteEditor();
     void showSavedNoteEditor() override;
+    void reloadCurrentPageHtml() override;
     // annotations::EditNoteDelegate
     void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
     void noteUpdated() override;
@@ -457,8 +461,6 @@ private:
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList();
-    // The page in place again, from fresh text, without moving the reader.
-    void reloadCurrentPageHtml();
 
     Ports mPorts;
     ReadingScreenState mState;

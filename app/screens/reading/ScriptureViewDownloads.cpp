@@ -34,6 +34,15 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The alert over the reading screen, shown through its navigator and
+// recorded with its title (or its message when it has none).
+void presentAlert(screens::Screen& presenter, AlertController& alert) {
+    const std::optional<QString>& text = alert.title() ? alert.title() : alert.message();
+    screens::presentOverlay(
+        presenter, alert, screens::kAlertOverlay, [&presenter, &alert] { alert.present(presenter); },
+        text.value_or(QString()).toStdString());
+}
+
 // Sources whose files the download manager can fetch.
 bool isDownloadSource(const ALCAudioSource* source) {
     return source != nullptr &&
@@ -76,7 +85,7 @@ void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::share
                 (*screen)->downloadPromptAccepted(*shownContent, kind, play, clip);
             }
         }));
-    mAlert->present(*this);
+    presentAlert(*this, *mAlert);
 }
 
 void ScriptureViewController::downloadPromptRefused(int kind) {
@@ -314,7 +323,7 @@ void ScriptureViewController::showMessage(const std::string& message) {
     mAlert->addAction(std::make_shared<AlertAction>(
         qText(services != nullptr ? services->texts().buttonOKText() : "OK"), AlertAction::Style::Default,
         [message](AlertAction&) { log::write(message); }));
-    mAlert->present(*this);
+    presentAlert(*this, *mAlert);
 }
 
 } // namespace vellumry::reading

@@ -13,7 +13,6 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/Settings.h"
@@ -32,6 +31,8 @@ namespace {
 using model::Constants;
 
 constexpr std::chrono::milliseconds kSlideDuration{300};
+// What the navigator's records call the menu.
+constexpr std::string_view kSlideMenuOverlay = "SlideMenu";
 // The store page of the application, followed by its id.
 constexpr std::string_view kAppStoreLink = "https://apps.apple.com/app/id";
 
@@ -109,9 +110,11 @@ void ScriptureViewController::showSlideMenu() {
     if (QWidget* focus = screens::focusInside(*this)) {
         mFocusBeforeSlideMenu = focus;
     }
-    mSlideMenu->show();
-    mSlideMenu->raise();
-    mSlideMenu->setFocus();
+    screens::presentOverlay(*this, *mSlideMenu, kSlideMenuOverlay, [menu = mSlideMenu] {
+        menu->show();
+        menu->raise();
+        menu->setFocus();
+    });
     mState.slideMenuVisible = true;
     moveSlideMenu(from, 0, false);
 }
@@ -209,13 +212,12 @@ void ScriptureViewController::pushScene(std::string_view sceneId,
     if (shown == nullptr) {
         return;
     }
-    std::unique_ptr<screens::Screen> screen;
-    if (shown->registry().hasScene(sceneId)) {
-        screen = shown->instantiate(sceneId);
-    }
+    // A scene this build does not have is the navigator's recorded failure.
+    std::unique_ptr<screens::Screen> screen = shown->instantiate(sceneId);
     if (!screen) {
-        screen = std::make_unique<UnavailableScreen>(sceneId);
-    } else if (setUp) {
+        return;
+    }
+    if (setUp) {
         setUp(*screen);
     }
     shown->push(std::move(screen), *this);

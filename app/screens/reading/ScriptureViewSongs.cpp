@@ -2,6 +2,7 @@
 // area, and the song the reader picks in it.
 #include "app/screens/reading/ScriptureViewController.h"
 
+#include "app/screens/framework/Navigator.h"
 #include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/reading/PageViewController.h"
 
@@ -37,7 +38,7 @@ void ScriptureViewController::showSongList() {
 
     mPager->setVisible(false);
     mState.displayingSongList = true;
-    container->show();
+    screens::presentOverlay(*this, *container, "SongList", [container] { container->show(); });
     updateNavigationBar();
 }
 

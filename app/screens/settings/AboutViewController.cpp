@@ -1,7 +1,8 @@
 #include "app/screens/settings/AboutViewController.h"
 
 #include "app/platform/UrlOpener.h"
-#include "app/platform/qt/QtWebView.h"
+#include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/settings/SettingsLook.h"
 #include "app/screens/settings/ThreeFingerTap.h"
@@ -26,10 +27,9 @@ bool isMailLink(std::string_view address) {
 
 } // namespace
 
-AboutViewController::AboutViewController(services::AppContext& context, platform::UrlOpener& urlOpener,
-                                         AppVersion version, QWidget* parent)
-    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener),
-      mWebView(std::make_unique<platform::QtWebView>(context.mainLoop())) {
+AboutViewController::AboutViewController(services::AppContext& context, platform::WebViewFactory& webViews,
+                                         platform::UrlOpener& urlOpener, AppVersion version, QWidget* parent)
+    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener), mWebView(webViews.createWebView()) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -41,7 +41,7 @@ AboutViewController::AboutViewController(services::AppContext& context, platform
     mVersionLabel->setFixedHeight(0);
     mVersionLabel->hide();
 
-    mWebView->setNavigationHandler([this](const std::string& address) { openLink(address); });
+    mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
     auto* tap = new ThreeFingerTap(this);
     tap->watch(*mWebView->widget());
     connect(tap, &ThreeFingerTap::tapped, this, &AboutViewController::single3);
@@ -67,10 +67,15 @@ AboutViewController::AboutViewController(services::AppContext& context, platform
     if (const std::optional<QFont> font = menuFont(scripture(), kBarFontSize)) {
         mCloseButton->setFont(*font);
     }
-    mWebView->loadHtml(scripture().aboutHtml(), scripture().assetsFolder(), [this](bool ok) { mPageLoaded = ok; });
+    mWebView->view().loadHtml(scripture().aboutHtml(), scripture().assetsFolder(),
+                              [this](bool ok) { mPageLoaded = ok; });
 }
 
 AboutViewController::~AboutViewController() = default;
+
+platform::WebView& AboutViewController::webView() {
+    return mWebView->view();
+}
 
 int AboutViewController::versionLabelHeight() const {
     return mVersionLabel->maximumHeight();

@@ -10,8 +10,10 @@ class QLabel;
 class QToolButton;
 
 namespace vellumry::platform {
-class QtWebView;
+class PageWebView;
 class UrlOpener;
+class WebView;
+class WebViewFactory;
 } // namespace vellumry::platform
 
 namespace vellumry::settings {
@@ -31,12 +33,12 @@ class AboutViewController final : public screens::CommonViewController {
 public:
     static constexpr int kVersionLineHeight = 21;
 
-    // The opener outlives the screen.
-    AboutViewController(services::AppContext& context, platform::UrlOpener& urlOpener, AppVersion version,
-                        QWidget* parent = nullptr);
+    // The page's view is made with `webViews`; the opener outlives the screen.
+    AboutViewController(services::AppContext& context, platform::WebViewFactory& webViews,
+                        platform::UrlOpener& urlOpener, AppVersion version, QWidget* parent = nullptr);
     ~AboutViewController() override;
 
-    platform::QtWebView& webView() { return *mWebView; }
+    platform::WebView& webView();
     QLabel& versionLabel() { return *mVersionLabel; }
     // The height of the version line: 0 while it is hidden.
     int versionLabelHeight() const;
@@ -57,7 +59,7 @@ private:
     void closeRequested();
 
     platform::UrlOpener& mUrlOpener;
-    std::unique_ptr<platform::QtWebView> mWebView;
+    std::unique_ptr<platform::PageWebView> mWebView;
     QLabel* mVersionLabel = nullptr;
     QToolButton* mCloseButton = nullptr;
     std::optional<bool> mPageLoaded;

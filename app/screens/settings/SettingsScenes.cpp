@@ -11,7 +11,7 @@
 namespace vellumry::settings {
 
 void registerSettingsScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                            platform::UrlOpener& urlOpener, AppVersion version) {
+                            platform::WebViewFactory& webViews, platform::UrlOpener& urlOpener, AppVersion version) {
     using screens::SceneIds;
     registry.registerScene(SceneIds::settingsViewController,
                            [&context] { return std::make_unique<SettingsViewController>(context); });
@@ -21,8 +21,8 @@ void registerSettingsScenes(screens::SceneRegistry& registry, services::AppConte
                            [&context] { return std::make_unique<TextSizeViewController>(context); });
     registry.registerScene(SceneIds::audioSpeedViewController,
                            [&context] { return std::make_unique<AudioSpeedViewController>(context); });
-    registry.registerScene(SceneIds::aboutViewController, [&context, &urlOpener, version] {
-        return std::make_unique<AboutViewController>(context, urlOpener, version);
+    registry.registerScene(SceneIds::aboutViewController, [&context, &webViews, &urlOpener, version] {
+        return std::make_unique<AboutViewController>(context, webViews, urlOpener, version);
     });
 }
 

@@ -4,7 +4,8 @@
 
 namespace vellumry::platform {
 class UrlOpener;
-}
+class WebViewFactory;
+} // namespace vellumry::platform
 
 namespace vellumry::screens {
 class SceneRegistry;
@@ -17,9 +18,9 @@ class AppContext;
 namespace vellumry::settings {
 
 // Registers the settings family's scenes: the settings and setting detail
-// screens, the text size, audio speed and about popovers. The context and
-// the opener outlive the registry's screens.
+// screens, the text size, audio speed and about popovers. The context, the
+// web views' factory and the opener outlive the registry's screens.
 void registerSettingsScenes(screens::SceneRegistry& registry, services::AppContext& context,
-                            platform::UrlOpener& urlOpener, AppVersion version);
+                            platform::WebViewFactory& webViews, platform::UrlOpener& urlOpener, AppVersion version);
 
 } // namespace vellumry::settings

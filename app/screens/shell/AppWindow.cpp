@@ -1,14 +1,11 @@
 #include "app/screens/shell/AppWindow.h"
 
-#include "app/platform/qt/DesktopUrlOpener.h"
-#include "app/platform/qt/QtAnimator.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
-#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -38,24 +35,24 @@ constexpr const char* kShowSplashScreen = "N";
 
 AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
-      mPageWebViews(std::make_unique<reading::QtPageWebViewFactory>(mLoop)),
-      mAnimator(std::make_unique<platform::QtAnimator>()),
-      mUrlOpener(std::make_unique<platform::DesktopUrlOpener>()), mScreens(new QStackedWidget(this)) {
+      mScreens(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
         auto reading = std::make_unique<reading::ScriptureViewController>(
-            mContext, reading::ScriptureViewController::Ports{*mPageWebViews, *mAnimator, mUrlOpener.get()});
+            mContext,
+            reading::ScriptureViewController::Ports{mContext.webViews(), mContext.animator(), &mContext.urlOpener()});
         reading->loadViewIfNeeded();
         watchFirstPage(reading->currentPage());
         return std::make_unique<screens::NavigationController>(std::move(reading));
     });
-    settings::registerSettingsScenes(mScenes, mContext, *mUrlOpener, settings::AppVersion{VELLUMRY_VERSION, ""});
+    settings::registerSettingsScenes(mScenes, mContext, mContext.webViews(), mContext.urlOpener(),
+                                     settings::AppVersion{VELLUMRY_VERSION, ""});
     screens::downloads::registerDownloadScenes(mScenes, mContext);
     navigation::registerNavigationScenes(mScenes, mContext);
-    reading::registerReadingScenes(mScenes, mContext, *mPageWebViews);
-    annotations::registerAnnotationScenes(mScenes, mContext, *mPageWebViews, *mUrlOpener);
+    reading::registerReadingScenes(mScenes, mContext, mContext.webViews());
+    annotations::registerAnnotationScenes(mScenes, mContext, mContext.webViews(), mContext.urlOpener());
     layouts::registerLayoutScenes(mScenes, mContext);
     search::registerSearchScenes(mScenes, mContext);
     mNavigator = std::make_unique<screens::Navigator>(*mScreens, mScenes);
@@ -69,7 +66,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
         std::string(kShowSplashScreen));
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
-    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mAnimator, mContext);
+    mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mNavigator, mContext);
     // The desktop's way to leave: closing the last window ends the program.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [this] { close(); });
     quit->setAutoRepeat(false);
@@ -77,8 +74,6 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
 
 AppWindow::~AppWindow() {
     mDataSaveAlerts.reset();
-    // The screens (and the pages in them, whose motions run on the animator)
-    // go before the animator and the page views' factory.
     mNavigator.reset();
     delete mScreens;
 }

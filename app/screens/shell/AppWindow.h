@@ -12,10 +12,8 @@
 class QStackedWidget;
 
 namespace vellumry::platform {
-class Animator;
 class MainLoop;
-class UrlOpener;
-} // namespace vellumry::platform
+}
 
 namespace vellumry::services {
 class AppContext;
@@ -23,9 +21,8 @@ class Scripture;
 } // namespace vellumry::services
 
 namespace vellumry::reading {
-class PageWebViewFactory;
 class ScripturePageViewController;
-} // namespace vellumry::reading
+}
 
 namespace vellumry::shell {
 
@@ -73,11 +70,6 @@ private:
     services::AppContext& mContext;
     services::Scripture& mScripture;
     platform::MainLoop& mLoop;
-    // What the reading screen's pages are made with.
-    std::unique_ptr<reading::PageWebViewFactory> mPageWebViews;
-    std::unique_ptr<platform::Animator> mAnimator;
-    // Where links to the web and mail open.
-    std::unique_ptr<platform::UrlOpener> mUrlOpener;
     QStackedWidget* mScreens = nullptr;
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;

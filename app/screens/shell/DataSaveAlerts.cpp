@@ -1,6 +1,7 @@
 #include "app/screens/shell/DataSaveAlerts.h"
 
 #include "app/screens/alerts/AlertController.h"
+#include "app/screens/framework/Navigator.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -12,8 +13,8 @@ namespace vellumry::shell {
 using screens::alerts::AlertAction;
 using screens::alerts::AlertController;
 
-DataSaveAlerts::DataSaveAlerts(QWidget& host, platform::Animator& animator, services::AppContext& context)
-    : mHost(host), mAnimator(animator), mContext(context) {
+DataSaveAlerts::DataSaveAlerts(QWidget& host, screens::Navigator& navigator, services::AppContext& context)
+    : mHost(host), mNavigator(navigator), mContext(context) {
     mContext.readerDataSaves().setListener([this](const std::string& message) { tell(message); });
 }
 
@@ -42,7 +43,7 @@ void DataSaveAlerts::showNext() {
     mWaiting.pop_front();
     services::EditionServices* services = mContext.scripture().services();
     const std::string ok = services != nullptr ? services->texts().buttonOKText() : "OK";
-    mShown = new AlertController(mAnimator, std::nullopt, message, AlertController::Style::Alert);
+    mShown = new AlertController(mContext.animator(), std::nullopt, message, AlertController::Style::Alert);
     // Runs once the alert is gone; the next one waits for the loop, so that
     // this one is not deleted inside its own call.
     mShown->addAction(std::make_shared<AlertAction>(QString::fromStdString(ok), AlertAction::Style::Default,
@@ -60,7 +61,9 @@ void DataSaveAlerts::showNext() {
                                                             },
                                                             Qt::QueuedConnection);
                                                     }));
-    mShown->present(mHost);
+    screens::alerts::AlertController& shown = *mShown;
+    mNavigator.presentOverlay(
+        shown, screens::kAlertOverlay, [this, &shown] { shown.present(mHost); }, message.toStdString());
 }
 
 } // namespace vellumry::shell

@@ -7,12 +7,12 @@
 #include <deque>
 #include <string>
 
-namespace vellumry::platform {
-class Animator;
-}
-
 namespace vellumry::services {
 class AppContext;
+}
+
+namespace vellumry::screens {
+class Navigator;
 }
 
 namespace vellumry::screens::alerts {
@@ -21,13 +21,14 @@ class AlertController;
 
 namespace vellumry::shell {
 
-// Tells the reader, through the application's alert over the host, what of
-// their data could not be saved and why (or that this window only reads
-// it): one alert at a time, the next once the reader has closed it.
+// Tells the reader, through the application's alert over the host shown by
+// the window's navigator, what of their data could not be saved and why (or
+// that this window only reads it): one alert at a time, the next once the
+// reader has closed it.
 class DataSaveAlerts final : public QObject {
 public:
-    // The host, animator and context outlive this.
-    DataSaveAlerts(QWidget& host, platform::Animator& animator, services::AppContext& context);
+    // The host, navigator and context outlive this.
+    DataSaveAlerts(QWidget& host, screens::Navigator& navigator, services::AppContext& context);
     ~DataSaveAlerts() override;
     Q_DISABLE_COPY_MOVE(DataSaveAlerts)
 
@@ -41,7 +42,7 @@ private:
     void showNext();
 
     QWidget& mHost;
-    platform::Animator& mAnimator;
+    screens::Navigator& mNavigator;
     services::AppContext& mContext;
     std::deque<std::string> mWaiting;
     QPointer<screens::alerts::AlertController> mShown;

@@ -5,6 +5,7 @@
 #include "TestScripture.h"
 #include "app/model/BookCollection.h"
 #include "app/model/BookPositionReports.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "scripture/library/ALSChapter.h"
@@ -36,7 +37,8 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     john.setCurrentChapter(3);
 
     platform::QtMainLoop loop;
-    platform::QtWebView view(loop);
+    platform::PageProfile profile;
+    platform::QtWebView view(loop, profile);
     view.widget()->resize(800, 600);
     view.widget()->show();
     BookPositionReports reports([&collection] { return collection.mCurrentBook; });

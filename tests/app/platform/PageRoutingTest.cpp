@@ -70,8 +70,9 @@ protected:
     QtMainLoop loop;
     test::TemporaryFolder firstFolder;
     test::TemporaryFolder secondFolder;
-    QtWebView firstView{loop};
-    QtWebView secondView{loop};
+    PageProfile profile;
+    QtWebView firstView{loop, profile};
+    QtWebView secondView{loop, profile};
 };
 
 TEST_F(PageRoutingTest, viewsSharingTheProfileEachGetTheirOwnPageAndFiles) {
@@ -155,22 +156,22 @@ bool loadsInPage(QWebEngineProfile* profile, const std::optional<QByteArray>& to
 
 TEST(PageSchemeHandlerTest, servesAPageOnlyToRequestsNamingItsLivingView) {
     test::TemporaryFolder folder;
-    const std::shared_ptr<PageProfile> shared = PageProfile::shared();
-    PageSchemeHandler& pages = shared->pages();
+    PageProfile profile;
+    PageSchemeHandler& pages = profile.pages();
     const QByteArray token = pages.addView();
     const QByteArray other = pages.addView();
     const QUrl address = pages.setPage(token, "<p>mine</p>", folder.path());
     ASSERT_FALSE(address.isEmpty());
 
-    EXPECT_TRUE(loadsInPage(shared->profile(), token, address));
-    EXPECT_FALSE(loadsInPage(shared->profile(), std::nullopt, address));
-    EXPECT_FALSE(loadsInPage(shared->profile(), QByteArray("forged"), address));
+    EXPECT_TRUE(loadsInPage(profile.profile(), token, address));
+    EXPECT_FALSE(loadsInPage(profile.profile(), std::nullopt, address));
+    EXPECT_FALSE(loadsInPage(profile.profile(), QByteArray("forged"), address));
     // A known view without a page of its own has nothing to serve.
-    EXPECT_FALSE(loadsInPage(shared->profile(), other, address));
+    EXPECT_FALSE(loadsInPage(profile.profile(), other, address));
     EXPECT_TRUE(pages.setPage("forged", "<p>never</p>", folder.path()).isEmpty());
 
     pages.removeView(token);
-    EXPECT_FALSE(loadsInPage(shared->profile(), token, address));
+    EXPECT_FALSE(loadsInPage(profile.profile(), token, address));
     pages.removeView(other);
 }
 

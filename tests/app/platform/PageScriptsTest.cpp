@@ -4,6 +4,7 @@
 #include "PageTaps.h"
 #include "QtTestLoop.h"
 #include "app/platform/ScriptingEngineExports.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "common/utils/ALCDateUtils.h"
@@ -102,7 +103,8 @@ protected:
 
     log::Capture capture;
     QtMainLoop loop;
-    QtWebView view{loop};
+    PageProfile profile;
+    QtWebView view{loop, profile};
     SelectionExports exports;
     std::vector<std::string> navigations;
 };

@@ -1,5 +1,6 @@
 // Script literals evaluated by the real web view give back their text.
 #include "QtTestLoop.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "common/writer/ScriptLiteral.h"
@@ -62,7 +63,8 @@ protected:
     WebView::ScriptResult run(const std::string& script) { return test::runScript(view, script); }
 
     QtMainLoop loop;
-    QtWebView view{loop};
+    PageProfile profile;
+    QtWebView view{loop, profile};
 };
 
 TEST_F(ScriptLiteralInWebView, evaluatedLiteralGivesBackItsText) {

@@ -4,6 +4,7 @@
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "app/platform/qt/QtWebViewFactory.h"
@@ -92,7 +93,8 @@ protected:
     WebView::ScriptResult run(const std::string& script) { return test::runScript(view, script); }
 
     QtMainLoop loop;
-    QtWebView view{loop};
+    PageProfile profile;
+    QtWebView view{loop, profile};
     RecordingExports exports;
     std::vector<std::string> navigations;
 };
@@ -407,8 +409,11 @@ TEST(FakeWebViewTest, answersScriptsAndHandsOverLinksOnTheLoopLikeTheRealView) {
 
 TEST(WebViewFactoryTest, qtFactoryMakesAViewOnWebEngineThatLoadsAPage) {
     QtMainLoop loop;
-    QtWebViewFactory factory(loop);
-    std::unique_ptr<WebView> view = factory.createWebView();
+    PageProfile profile;
+    QtWebViewFactory factory(loop, profile);
+    std::unique_ptr<PageWebView> page = factory.createWebView();
+    ASSERT_NE(page->widget(), nullptr);
+    WebView* view = &page->view();
     std::optional<bool> loaded;
     view->loadHtml("<html><body>made</body></html>", VELLUMRY_SAMPLE_ASSETS, [&loaded](bool ok) { loaded = ok; });
     ASSERT_TRUE(runUntil([&loaded] { return loaded.has_value(); }));
@@ -423,14 +428,22 @@ TEST(WebViewFactoryTest, qtFactoryMakesAViewOnWebEngineThatLoadsAPage) {
 TEST(WebViewFactoryTest, fakeFactoryKeepsTrackOfTheScriptedViewsItMakes) {
     FakeMainLoop loop;
     FakeWebViewFactory factory(loop);
-    std::unique_ptr<WebView> first = factory.createWebView();
-    std::unique_ptr<WebView> second = factory.createWebView();
+    std::unique_ptr<PageWebView> first = factory.createWebView();
+    std::unique_ptr<PageWebView> second = factory.createWebView();
     ASSERT_EQ(factory.views().size(), 2U);
-    EXPECT_EQ(factory.views()[0], first.get());
-    EXPECT_EQ(factory.views()[1], second.get());
+    EXPECT_EQ(factory.views()[0], &first->view());
+    EXPECT_EQ(factory.views()[1], &second->view());
+    EXPECT_NE(first->widget(), second->widget());
+
+    std::vector<PaneScrollEvent::Kind> heard;
+    second->setScrollHandler([&heard](const PaneScrollEvent& event) { heard.push_back(event.kind); });
+    factory.reportScroll(*factory.views()[0], {PaneScrollEvent::Kind::DidScroll});
+    factory.reportScroll(*factory.views()[1], {PaneScrollEvent::Kind::WillBeginDragging});
+    EXPECT_EQ(heard, std::vector<PaneScrollEvent::Kind>{PaneScrollEvent::Kind::WillBeginDragging})
+        << "only the pane of that view hears it";
 
     std::optional<bool> loaded;
-    second->loadHtml("<html></html>", "/assets", [&loaded](bool ok) { loaded = ok; });
+    second->view().loadHtml("<html></html>", "/assets", [&loaded](bool ok) { loaded = ok; });
     loop.runPending();
     EXPECT_EQ(loaded, true) << "the view answers on the factory's loop";
     EXPECT_EQ(factory.views()[1]->html(), "<html></html>");

@@ -4,6 +4,7 @@
 
 #include "PageTaps.h"
 #include "QtTestLoop.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "builder/writer/ALCSettingsScreenWriter.h"
@@ -70,7 +71,8 @@ protected:
 
     log::Capture capture;
     QtMainLoop loop;
-    QtWebView view{loop};
+    PageProfile profile;
+    QtWebView view{loop, profile};
     std::vector<std::string> navigations;
 };
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/platform/Folders.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
+#include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeAudioPlayer.h"
 #include "app/platform/fakes/FakeAudioService.h"
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
-#include "app/platform/Folders.h"
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"
 
 #include <filesystem>
@@ -32,8 +34,8 @@ public:
     }
 
     AppContext::Platform platform() {
-        return {loop,    prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader,
-                folders, reachability, webViews, audioService};
+        return {loop,     prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader, folders, reachability,
+                webViews, audioService, animator, urlOpener};
     }
 
     platform::FakeMainLoop loop;
@@ -46,6 +48,8 @@ public:
     platform::FakeReachability reachability;
     platform::FakeWebViewFactory webViews{loop};
     platform::FakeAudioService audioService{loop};
+    platform::FakeAnimator animator{loop};
+    platform::FakeUrlOpener urlOpener;
 };
 
 // The remaining fakes around a test's own loop, settings store, fonts and
@@ -55,11 +59,13 @@ public:
     FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                        const platform::Reachability& reachability, const std::filesystem::path& assets)
         : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
-          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop), audioService(loop) {}
+          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop),
+          audioService(loop), animator(loop) {}
 
     AppContext::Platform platform() {
-        return {mLoop,      mPrefs,  mFonts,        audioPlayer, backgroundAudioPlayer,
-                downloader, folders, mReachability, webViews,    audioService};
+        return {mLoop,      mPrefs,   mFonts,        audioPlayer, backgroundAudioPlayer,
+                downloader, folders,  mReachability, webViews,    audioService,
+                animator,   urlOpener};
     }
 
 private:
@@ -75,6 +81,8 @@ public:
     platform::Folders folders;
     platform::FakeWebViewFactory webViews;
     platform::FakeAudioService audioService;
+    platform::FakeAnimator animator;
+    platform::FakeUrlOpener urlOpener;
 };
 
 } // namespace vellumry::services::testing

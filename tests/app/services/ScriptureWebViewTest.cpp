@@ -1,15 +1,16 @@
 // The model object's page scripts on real chapter pages in the offscreen web
 // view.
+#include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/MemorySettingsStore.h"
-#include "app/platform/qt/QtMainLoop.h"
-#include "app/platform/qt/QtWebView.h"
 #include "app/platform/Reachability.h"
 #include "app/platform/ScriptingEngineExports.h"
-#include "FakePlatform.h"
+#include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/qt/PageProfile.h"
+#include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebView.h"
 #include "app/services/AppContext.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
@@ -90,7 +91,8 @@ protected:
     platform::FakeReachability reachability;
     services::testing::FakePlatformAround contextPlatform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
     AppContext context{contextPlatform.platform()};
-    platform::QtWebView view{loop};
+    platform::PageProfile profile;
+    platform::QtWebView view{loop, profile};
     ElementBottomReports reports{scripture()};
 };
 

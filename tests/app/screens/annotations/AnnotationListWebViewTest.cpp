@@ -2,7 +2,6 @@
 // with a note, a bookmark and a highlight of the reader's lists each of them,
 // a tap on the note's menu and its edit link opens the note editor, and a second run of
 // the application over the same data folder lists the same.
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "PageTaps.h"
 #include "ProgramWindow.h"
@@ -12,15 +11,17 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
-#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "support/TestData.h"
@@ -101,9 +102,10 @@ private:
     services::testing::FakePlatform mFakes;
     services::AppContext mContext;
     platform::FakeAnimator mAnimator{mFakes.loop};
-    reading::testing::FakePageWebViewFactory mReadingPages{mFakes.loop};
+    platform::FakeWebViewFactory mReadingPages{mFakes.loop};
     platform::QtMainLoop mQtLoop;
-    reading::QtPageWebViewFactory mListPages{mQtLoop};
+    platform::PageProfile mProfile;
+    platform::QtWebViewFactory mListPages{mQtLoop, mProfile};
     platform::FakeUrlOpener mUrlOpener;
     screens::testing::ProgramWindow mProgram;
     screens::SceneRegistry& mRegistry = mProgram.registry;

@@ -4,9 +4,9 @@
 // annotation files, and what the screen that opened the editor shows then.
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "ListScreensFixture.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
-#include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "scripture/annotations/ALSAnnotation.h"
@@ -228,8 +228,8 @@ TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
         return std::ranges::count(view.scripts(), backThere);
     };
     openAt("JHN", 3);
-    reading::PaneScrollEvent scrolled;
-    scrolled.kind = reading::PaneScrollEvent::Kind::DidScroll;
+    platform::PaneScrollEvent scrolled;
+    scrolled.kind = platform::PaneScrollEvent::Kind::DidScroll;
     scrolled.offsetY = 900;
     scrolled.contentHeight = 3000;
     webViews.reportScroll(pane1(), scrolled);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -9,6 +8,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
@@ -107,7 +107,7 @@ protected:
     // The reader's annotations where the application keeps them.
     services::AppContext context{fakes.platform(), data / "Annotations"};
     platform::FakeAnimator animator{fakes.loop};
-    reading::testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     platform::FakeUrlOpener urlOpener;
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;

@@ -11,7 +11,7 @@
 #include "app/platform/WebView.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AnnotationViewController.h"
-#include "app/screens/reading/PageWebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/ReaderPreferences.h"

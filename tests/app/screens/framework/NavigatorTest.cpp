@@ -41,7 +41,6 @@ protected:
         registerToy(SceneIds::verseCollectionViewController, "verses");
         registerToy(SceneIds::settingsViewController, "settings");
         registerToy(SceneIds::searchResultsViewController, "results");
-        registerToy(SceneIds::pageViewController, "pages");
         auto reading = std::make_unique<ToyScreen>("reading", log);
         reading->setSceneId("ScriptureViewController");
         readingScreen = reading.get();
@@ -286,12 +285,54 @@ TEST_F(NavigatorTest, pushSegueWithoutANavigationController_presentsTheDestinati
     EXPECT_EQ(navigator.records().back().kind, Kind::Failed);
 }
 
-TEST_F(NavigatorTest, embedSegue_putsTheDestinationInsideTheSender) {
-    ASSERT_TRUE(navigator.performSegue(Constants::pageViewEmbedSegue, *readingScreen));
-    ToyScreen& pages = toy("pages");
-    EXPECT_EQ(pages.parentWidget(), readingScreen);
-    EXPECT_TRUE(pages.isOnDisplay());
-    EXPECT_EQ(navigator.records().back(), (NavigationRecord{Kind::Embed, "pageViewEmbed", "PageViewController"}));
+TEST_F(NavigatorTest, overlays_areRecordedWhenShownAndWhenHiddenOrGone) {
+    // An overlay goes by being hidden, by being deleted, or never shows.
+    auto* menu = new QWidget(readingScreen);
+    auto* list = new QWidget(readingScreen);
+    menu->hide();
+    list->hide();
+    int shows = 0;
+    presentOverlay(*readingScreen, *menu, "SlideMenu", [menu, &shows] {
+        ++shows;
+        menu->show();
+    });
+    // Shown again while it shows: its owner moves it; no second record.
+    navigator.presentOverlay(*menu, "SlideMenu", [menu, &shows] {
+        ++shows;
+        menu->show();
+    });
+    navigator.presentOverlay(
+        *list, "SongList", [list] { list->show(); }, "psalms");
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(navigator.overlays(), (std::vector<QWidget*>{menu, list}));
+
+    // Hidden with the window: still shown as far as its owner is concerned.
+    window.hide();
+    window.show();
+    EXPECT_EQ(navigator.overlays().size(), 2U);
+    menu->hide();
+    delete list;
+    auto* never = new QWidget(readingScreen);
+    never->hide();
+    navigator.presentOverlay(*never, "Alert", [] {});
+
+    EXPECT_TRUE(navigator.overlays().empty());
+    EXPECT_EQ(navigator.records(), (std::vector<NavigationRecord>{{Kind::Overlay, "", "SlideMenu"},
+                                                                  {Kind::Overlay, "", "SongList", "psalms"},
+                                                                  {Kind::Dismiss, "", "SlideMenu"},
+                                                                  {Kind::Dismiss, "", "SongList"}}));
+    // Shown anew, it is recorded anew.
+    presentOverlay(*readingScreen, *menu, "SlideMenu", [menu] { menu->show(); });
+    EXPECT_EQ(navigator.records().back(), (NavigationRecord{Kind::Overlay, "", "SlideMenu"}));
+}
+
+TEST(NavigatorOverlayTest, aScreenOnNoNavigatorsWindowOnlyShowsItsOverlay) {
+    Log log;
+    ToyScreen alone("alone", log);
+    QWidget overlay(&alone);
+    overlay.hide();
+    presentOverlay(alone, overlay, "Alert", [&overlay] { overlay.show(); });
+    EXPECT_FALSE(overlay.isHidden());
 }
 
 TEST(VisibleControllerOrSelfTest, answersTheVisibleScreenOrTheScreenItself) {

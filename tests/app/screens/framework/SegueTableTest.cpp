@@ -30,7 +30,6 @@ TEST(SegueTableTest, lookups_giveTheKindAndDestinationOfEachIdentifier) {
         {"SearchResults", SegueKind::Push, "SearchResultsViewController", false, ""},
         {"SearchRange", SegueKind::Popover, "SearchRangeViewController", false, ""},
         {"editNoteFromList", SegueKind::Push, "EditNoteController", false, ""},
-        {"pageViewEmbed", SegueKind::Embed, "PageViewController", false, ""},
         {"unwindBook", SegueKind::Unwind, "", false, "selectBook:"},
         {"unwindBookAndIntroduction", SegueKind::Unwind, "", false, "selectBookAndIntroduction:"},
         {"SelectSearchResult", SegueKind::Unwind, "", false, "searchResultSelected:"},

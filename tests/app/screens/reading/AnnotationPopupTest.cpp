@@ -10,7 +10,6 @@
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/AnnotationViewController2.h"
 #include "app/screens/reading/ReadingScenes.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -228,10 +227,12 @@ TEST_F(AnnotationPopupTest, theEditLinkOfANoteGoesBackToThePageForTheNoteEditor)
             EXPECT_EQ(behind->noteReturns, 1);
             EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
         } else {
-            // Until a screen behind takes the return, the popup says that
-            // the note editor is missing.
-            ASSERT_EQ(stack(popup).screens().size(), 2U);
-            EXPECT_NE(dynamic_cast<UnavailableScreen*>(stack(popup).visibleScreen()), nullptr);
+            // Without a screen behind that takes the return, the failure is
+            // recorded and the popup stays as it is.
+            EXPECT_EQ(stack(popup).screens().size(), 1U);
+            ASSERT_FALSE(navigator.records().empty());
+            EXPECT_EQ(navigator.records().back().kind, screens::NavigationRecord::Kind::Failed);
+            EXPECT_EQ(navigator.records().back().identifier, Constants::editNoteFromAnnotationViewSegue);
             navigator.dismiss(popup);
         }
         fakes.loop.runPending();

@@ -3,9 +3,10 @@
 #include "QtTestLoop.h"
 #include "SampleOnQtLoop.h"
 #include "app/model/Constants.h"
+#include "app/platform/qt/PageProfile.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/PopupPage.h"
-#include "app/screens/reading/QtPageWebView.h"
 #include "app/services/AppContext.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ TEST(AnnotationPopupInWebView, aPopoverTakesTheHeightOfItsContentUpToTheLimit) {
     testing::SampleOnQtLoop sample;
     ASSERT_TRUE(sample.context.scripture().loadLibrary().isOk());
     services::AppContext& context = sample.context;
-    QtPageWebViewFactory pages{sample.loop};
+    platform::PageProfile profile;
+    platform::QtWebViewFactory pages{sample.loop, profile};
 
     std::string longNote;
     for (int line = 0; line < 60; ++line) {

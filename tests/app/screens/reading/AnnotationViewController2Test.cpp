@@ -1,10 +1,11 @@
 // The second-level popup: opened from a link inside a popup, fitted to its
 // content in a popover, and the way its own links go.
+#include "app/screens/reading/AnnotationViewController2.h"
 #include "ReadingFixture.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
-#include "app/screens/reading/AnnotationViewController2.h"
+#include "app/screens/reading/ReadingScenes.h"
 #include "scripture/library/ALSLinks.h"
 
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 class AnnotationViewController2Test : public ReadingFixture {
 protected:
     AnnotationViewController2Test() {
+        registerReadingScenes(registry, context, webViews);
         reading = makePage("JHN", 3);
         book("JHN").setCurrentChapter(3);
         reading->loadViewIfNeeded();

@@ -11,10 +11,11 @@
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
-#include "app/screens/reading/QtPageWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/AboutViewController.h"
 #include "app/services/AppContext.h"
@@ -66,7 +67,8 @@ protected:
     }
 
     settings::AboutViewController& openAbout() {
-        mAbout = std::make_unique<settings::AboutViewController>(mContext, opener, settings::AppVersion{"1", "1"});
+        mAbout =
+            std::make_unique<settings::AboutViewController>(mContext, mPages, opener, settings::AppVersion{"1", "1"});
         mAbout->resize(800, 600);
         mAbout->show();
         EXPECT_TRUE(runUntil([this] { return mAbout->pageLoaded().has_value(); }));
@@ -106,7 +108,8 @@ private:
                                                     test::dataPath("editions/hostile")};
     services::AppContext mContext{mPlatform.platform(), mData.path() / "Annotations"};
     platform::QtAnimator mAnimator;
-    QtPageWebViewFactory mPages{mLoop};
+    platform::PageProfile mProfile;
+    platform::QtWebViewFactory mPages{mLoop, mProfile};
     QuietReadingScreen mReadingScreen{mPrefs, mContext.player()};
     std::unique_ptr<ScripturePageViewController> mPage;
     std::unique_ptr<settings::AboutViewController> mAbout;
@@ -152,7 +155,7 @@ TEST_F(HostileEditionInWebView, chapterPageRunsNoScriptOfTheEditionAndOpensOnlyW
 
 TEST_F(HostileEditionInWebView, aboutPageRunsNoScriptOfTheEditionAndOpensOnlyWhatTheReaderTaps) {
     settings::AboutViewController& about = openAbout();
-    platform::QtWebView& view = about.webView();
+    auto& view = dynamic_cast<platform::QtWebView&>(about.webView());
     settle(view);
 
     const std::string text = run(view, "document.body.innerText");

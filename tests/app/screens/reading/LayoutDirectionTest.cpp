@@ -1,12 +1,12 @@
 // The interface direction from the reader's setting "app-layout-direction":
 // a real change builds the window's main screen anew, once; the same
 // direction again changes nothing.
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
@@ -76,7 +76,7 @@ protected:
     services::testing::FakePlatform fakes{assets};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     QStackedWidget& window = program.window;
@@ -148,7 +148,7 @@ TEST(LayoutDirectionOfAScreenNotShown, textBeforeAnyBookIsLeftToRight) {
     context.scripture().loadSettings({"en"});
     context.scripture().rightToLeftOrientation = true;
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     ScriptureViewController screen(context, {webViews, animator});
     context.scripture().settings().setting("app-layout-direction")->setValue("text");
     screen.applyAppLayoutDirection();

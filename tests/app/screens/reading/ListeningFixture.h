@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakePageWebViews.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"
@@ -14,6 +13,7 @@
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
+#include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/downloads/DownloadAlertViewController.h"
@@ -155,7 +155,7 @@ struct ListeningRun {
         : folders(edition.assets, edition.data, {}),
           context(services::AppContext::Platform{loop, prefs, fonts, audioPlayer, backgroundAudioPlayer,
                                                  realDownloader != nullptr ? *realDownloader : downloader, folders,
-                                                 reachability, webViews, audioService}) {
+                                                 reachability, pageViews, audioService, animator, urlOpener}) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
         context.scripture().loadSettings({"en"});
         screen.resize(800, 600);
@@ -234,11 +234,11 @@ struct ListeningRun {
     platform::FakeDownloader downloader{loop};
     platform::Folders folders;
     platform::FakeReachability reachability;
-    platform::FakeWebViewFactory webViews{loop};
+    platform::FakeWebViewFactory pageViews{loop};
     platform::FakeAudioService audioService{loop};
-    services::AppContext context;
     platform::FakeAnimator animator{loop};
-    FakePageWebViewFactory pageViews{loop};
+    platform::FakeUrlOpener urlOpener;
+    services::AppContext context;
     ScriptureViewController screen{context, {pageViews, animator}};
 
 private:

@@ -3,7 +3,6 @@
 // engines run on the machine's own time, so the test waits for each verse
 // and then reads the page's own state.
 
-#include "FakePageWebViews.h"
 #include "QtTestLoop.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
@@ -14,12 +13,13 @@
 #include "app/platform/fakes/FakeAudioService.h"
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
-#include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtAudioPlayer.h"
 #include "app/platform/qt/QtMainLoop.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/alerts/AlertController.h"
-#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -45,7 +45,7 @@ using namespace std::chrono_literals;
 struct RealEngines {
     RealEngines()
         : context(services::AppContext::Platform{loop, prefs, fonts, chapterPlayer, backgroundPlayer, downloader,
-                                                 folders, reachability, webViews, audioService}) {
+                                                 folders, reachability, pages, audioService, animator, urlOpener}) {
         EXPECT_TRUE(context.scripture().loadLibrary().isOk());
         context.scripture().loadSettings({"en"});
         model::BookCollection& collection = *context.scripture().currentBookCollection();
@@ -94,11 +94,12 @@ struct RealEngines {
     test::TemporaryFolder data;
     platform::Folders folders{VELLUMRY_SAMPLE_ASSETS, data.path(), {}};
     platform::FakeReachability reachability;
-    platform::FakeWebViewFactory webViews{loop};
+    platform::PageProfile profile;
+    platform::QtWebViewFactory pages{loop, profile};
     platform::FakeAudioService audioService{loop};
-    services::AppContext context;
     platform::QtAnimator animator;
-    QtPageWebViewFactory pages{loop};
+    platform::FakeUrlOpener urlOpener;
+    services::AppContext context;
     ScriptureViewController screen{context, {pages, animator}};
 };
 

@@ -456,7 +456,8 @@ TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) 
         platform::FakeUrlOpener urlOpener;
         screens::testing::ProgramWindow program;
         screens::SceneRegistry& registry = program.registry;
-        settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
+        settings::registerSettingsScenes(registry, run.context, run.pageViews, urlOpener,
+                                         settings::AppVersion{"1.0", ""});
         QStackedWidget& window = program.window;
         window.resize(1024, 768);
         screens::Navigator& navigator = program.navigator;
@@ -486,7 +487,7 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, run.context);
-    settings::registerSettingsScenes(registry, run.context, urlOpener, settings::AppVersion{"1.0", ""});
+    settings::registerSettingsScenes(registry, run.context, run.pageViews, urlOpener, settings::AppVersion{"1.0", ""});
     QStackedWidget& window = program.window;
     window.resize(1024, 768);
     screens::Navigator& navigator = program.navigator;

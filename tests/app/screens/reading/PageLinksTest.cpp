@@ -1,4 +1,3 @@
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -7,6 +6,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -80,7 +80,7 @@ protected:
     services::testing::FakePlatform fakes{assets};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     platform::FakeUrlOpener urlOpener;
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;

@@ -7,13 +7,14 @@
 #include "WebViewClicks.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/PopupPage.h"
-#include "app/screens/reading/QtPageWebView.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -41,7 +42,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(context.scripture().loadLibrary().isOk()); }
 
     platform::QtAnimator animator;
-    QtPageWebViewFactory pages{loop};
+    platform::PageProfile profile;
+    platform::QtWebViewFactory pages{loop, profile};
 };
 
 TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {

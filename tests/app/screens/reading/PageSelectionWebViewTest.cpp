@@ -8,9 +8,10 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
-#include "app/screens/reading/QtPageWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -66,7 +67,8 @@ private:
     services::testing::FakePlatformAround mPlatform{mLoop, mPrefs, mFonts, mReachability, VELLUMRY_SAMPLE_ASSETS};
     services::AppContext mContext;
     platform::QtAnimator mAnimator;
-    QtPageWebViewFactory mPages{mLoop};
+    platform::PageProfile mProfile;
+    platform::QtWebViewFactory mPages{mLoop, mProfile};
     QuietReadingScreen mReadingScreen{mPrefs, mContext.player()};
     std::unique_ptr<ScripturePageViewController> mPage;
 };

@@ -2,7 +2,6 @@
 // scrolls leads and the other follows to the same verse once it is at rest;
 // pane 2's share of the page and the divider drag that changes it; the
 // border recoloured for the theme.
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "QuietReadingScreen.h"
@@ -11,6 +10,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -47,7 +47,7 @@
 namespace vellumry::reading {
 namespace {
 
-using Kind = PaneScrollEvent::Kind;
+using Kind = platform::PaneScrollEvent::Kind;
 // Verse (or other element) ids and their tops, in page order.
 using Positions = std::vector<std::pair<std::string, int>>;
 
@@ -113,7 +113,7 @@ protected:
 
     void report(ScripturePageViewController& page, bool pane1, Kind kind, double offset = 0,
                 bool willDecelerate = false) {
-        PaneScrollEvent event;
+        platform::PaneScrollEvent event;
         event.kind = kind;
         event.offsetY = offset;
         event.contentHeight = 4000;
@@ -143,7 +143,7 @@ protected:
     services::testing::FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     QuietReadingScreen readingScreen{fakes.prefs, context.player()};
     model::BookCollection* first = nullptr;
     model::BookCollection* second = nullptr;
@@ -442,6 +442,53 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
 
 // --- The configuration buttons ---
 
+// Where the widget stands in the page's own coordinates.
+QRect rectInPage(const QWidget& widget, const ScripturePageViewController& page) {
+    return QRect(widget.mapTo(&page, QPoint(0, 0)), widget.size());
+}
+
+TEST_F(PanesTest, eachPanesButtonSitsAboveItsTextAtTheTrailingEndAtEveryWidth) {
+    loadEdition("two");
+    fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
+    fakes.prefs.setInteger(model::Constants::chapterNumberKey, 3);
+    screens::testing::ProgramWindow program;
+    layouts::registerLayoutScenes(program.registry, context);
+    auto* reading = new ScriptureViewController(context, {webViews, animator});
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
+    program.window.resize(1024, 768);
+    program.window.show();
+    const auto settle = [this] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            fakes.loop.runPending();
+        }
+    };
+    settle();
+    // Wide, a narrow window, and wide again: the buttons follow each resize.
+    for (const QSize size : {QSize(1024, 768), QSize(420, 800), QSize(900, 700)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        program.window.resize(size);
+        settle();
+        ScripturePageViewController* page = reading->currentPage();
+        ASSERT_NE(page, nullptr);
+        for (const bool pane1 : {true, false}) {
+            SCOPED_TRACE(pane1 ? "pane 1" : "pane 2");
+            QPushButton* button = pane1 ? page->pane1ConfigButton() : page->pane2ConfigButton();
+            QWidget* pane = pane1 ? page->webViewWidget() : page->pane2WebViewWidget();
+            ASSERT_NE(pane, nullptr);
+            ASSERT_TRUE(button->isVisible());
+            const QRect text = rectInPage(*pane, *page);
+            const QRect shown = rectInPage(*button, *page);
+            EXPECT_FALSE(shown.intersects(text)) << "the name covers the text";
+            EXPECT_LE(shown.bottom(), text.top());
+            EXPECT_GE(shown.top(), 0);
+            EXPECT_GE(shown.left(), text.left());
+            // At the trailing end, 20 px clear of the scroll bar.
+            EXPECT_EQ(text.x() + text.width() - (shown.x() + shown.width()), 21);
+        }
+    }
+}
+
 TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConfiguration) {
     loadEdition("two");
     fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
@@ -544,7 +591,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     services::AppContext context{fakes.platform()};
     ASSERT_TRUE(context.scripture().loadLibrary().isOk());
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     QuietReadingScreen readingScreen{fakes.prefs, context.player()};
     model::BookCollection& collection = *context.scripture().currentBookCollection();
     model::Book* john = collection.flattenedBook(collection.bookIndex("JHN"));

@@ -8,9 +8,10 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
-#include "app/screens/reading/QtPageWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -87,7 +88,8 @@ protected:
     }
 
     platform::QtAnimator animator;
-    QtPageWebViewFactory pages{loop};
+    platform::PageProfile profile;
+    platform::QtWebViewFactory pages{loop, profile};
     QuietReadingScreen readingScreen{prefs, context.player()};
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -72,7 +72,7 @@ protected:
     services::testing::FakePlatform fakes{VELLUMRY_SAMPLE_ASSETS};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     RecordingScriptureView readingScreen{fakes.prefs, context.player()};
     model::BookCollection* collection = nullptr;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -89,7 +89,7 @@ struct ReadingScreenRun {
     services::testing::FakePlatform fakes;
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     QStackedWidget& window = program.window;

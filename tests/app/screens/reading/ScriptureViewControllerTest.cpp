@@ -1,6 +1,5 @@
 #include "app/screens/reading/ScriptureViewController.h"
 #include "BareEdition.h"
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -8,6 +7,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -118,7 +118,7 @@ struct AppRun {
     services::testing::FakePlatform fakes;
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     ScriptureViewController screen{context, {webViews, animator}};
 };
 
@@ -420,7 +420,7 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-chapter-selector-after-book",
                                                                             "true");
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     navigation::registerNavigationScenes(registry, context);

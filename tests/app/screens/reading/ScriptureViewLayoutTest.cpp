@@ -1,4 +1,3 @@
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -6,6 +5,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -65,7 +65,7 @@ struct LayoutRun {
     services::testing::FakePlatform fakes;
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     QStackedWidget& window = program.window;

@@ -1,4 +1,3 @@
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -7,6 +6,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -16,7 +16,6 @@
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
-#include "app/screens/reading/UnavailableScreen.h"
 #include "app/screens/settings/AboutViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/settings/SettingsViewController.h"
@@ -62,7 +61,7 @@ struct MenuRun {
         fakes.prefs.setInteger(Constants::chapterNumberKey, 1);
         navigation::registerNavigationScenes(registry, context);
         layouts::registerLayoutScenes(registry, context);
-        settings::registerSettingsScenes(registry, context, urlOpener, settings::AppVersion{"1.0", ""});
+        settings::registerSettingsScenes(registry, context, webViews, urlOpener, settings::AppVersion{"1.0", ""});
         if (withListScenes) {
             for (const std::string_view scene : {Constants::historyViewControllerId, Constants::annotationListViewId}) {
                 registry.registerScene(scene, [] { return std::make_unique<screens::Screen>(); });
@@ -89,7 +88,7 @@ struct MenuRun {
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
     platform::FakeUrlOpener urlOpener;
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     QStackedWidget& window = program.window;
@@ -100,8 +99,8 @@ struct MenuRun {
 TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
     struct Case {
         std::string actionId;
-        std::string scene;        // the scene on top afterwards
-        bool placeholder = false; // a screen that says the scene is missing
+        std::string scene;    // the scene on top afterwards
+        bool missing = false; // not registered: a recorded failure, and the reading screen stays
         std::string annotationType = {};
     };
     const std::vector<Case> cases{
@@ -124,9 +123,15 @@ TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
         EXPECT_FALSE(run.reading->state().slideMenuVisible) << test.actionId;
         screens::Screen* top = run.navigator.topScreen();
         ASSERT_NE(top, nullptr) << test.actionId;
+        if (test.missing) {
+            EXPECT_EQ(top, run.reading) << test.actionId;
+            ASSERT_FALSE(run.navigator.records().empty()) << test.actionId;
+            EXPECT_EQ(run.navigator.records().back().kind, screens::NavigationRecord::Kind::Failed);
+            EXPECT_EQ(run.navigator.records().back().sceneId, test.scene);
+            continue;
+        }
         ASSERT_NE(top, run.reading) << test.actionId;
         EXPECT_EQ(top->sceneId(), test.scene) << test.actionId;
-        EXPECT_EQ(dynamic_cast<UnavailableScreen*>(top) != nullptr, test.placeholder) << test.actionId;
         if (!test.annotationType.empty()) {
             EXPECT_EQ(top->property("annotationType").toString().toStdString(), test.annotationType);
         }
@@ -175,8 +180,11 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     MenuRun run;
     navigation::SlideMenuViewController& menu = run.menu();
     EXPECT_TRUE(menu.isHidden());
+    run.navigator.clearRecords();
     QTest::mouseClick(run.reading->menuButton(), Qt::LeftButton);
     const int width = run.window.width();
+    using Kind = screens::NavigationRecord::Kind;
+    EXPECT_EQ(run.navigator.overlays(), std::vector<QWidget*>{&menu});
     EXPECT_TRUE(run.reading->state().slideMenuVisible);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.geometry(), QRect(-width, 0, width, run.window.height()));
@@ -197,6 +205,10 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     run.fakes.loop.advance(20ms);
     EXPECT_TRUE(menu.isHidden());
     EXPECT_EQ(menu.x(), -width);
+    // The navigator shows the menu and records it like its screens.
+    EXPECT_TRUE(run.navigator.overlays().empty());
+    EXPECT_EQ(run.navigator.records(), (std::vector<screens::NavigationRecord>{{Kind::Overlay, "", "SlideMenu"},
+                                                                               {Kind::Dismiss, "", "SlideMenu"}}));
 }
 
 TEST(ScriptureViewMenuTest, rightToLeftTheMenuComesFromTheRight) {

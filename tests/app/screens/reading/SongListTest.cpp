@@ -1,11 +1,11 @@
 // A song book's index over the reading screen: its songs by number and by
 // title, and the song the reader picks in it. The edition is a small one
 // whose one book is a song book of four songs.
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/navigation/SongBookIndexDelegate.h"
 #include "app/screens/navigation/SongListTableViewCell.h"
 #include "app/screens/navigation/SongListViewController.h"
@@ -85,7 +85,7 @@ protected:
     services::testing::FakePlatform fakes{test::dataPath("editions/songbook")};
     services::AppContext context{fakes.platform()};
     platform::FakeAnimator animator{fakes.loop};
-    testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     ScriptureViewController screen{context, {webViews, animator}};
 };
 

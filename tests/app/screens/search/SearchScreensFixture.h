@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FakePageWebViews.h"
 #include "FakePlatform.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
@@ -9,6 +8,7 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
+#include "app/platform/fakes/FakeWebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -116,7 +116,7 @@ protected:
     services::testing::FakePlatform fakes{assets, data};
     services::AppContext context{fakes.platform(), data / "Annotations"};
     platform::FakeAnimator animator{fakes.loop};
-    reading::testing::FakePageWebViewFactory webViews{fakes.loop};
+    platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
     screens::SceneRegistry& registry = program.registry;
     QStackedWidget& window = program.window;

@@ -2,7 +2,9 @@
 #include "PageTaps.h"
 #include "QtTestLoop.h"
 #include "SettingsScreensFixture.h"
+#include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtWebView.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "common/utils/Log.h"
 
 #include <QLabel>
@@ -22,6 +24,14 @@ using model::Constants;
 // The about screen on the real web view.
 class AboutViewControllerTest : public SettingsScreensFixture {
 protected:
+    AboutViewControllerTest() { webViews = &mRealViews; }
+    // The screens and their views go before the views' profile.
+    ~AboutViewControllerTest() override { run.reset(); }
+
+    static platform::QtWebView& pageOf(AboutViewController& about) {
+        return dynamic_cast<platform::QtWebView&>(about.webView());
+    }
+
     // Turns Qt's loop and the context's loop (on virtual time, through
     // which the web view answers) until the condition holds.
     bool turnUntil(const std::function<bool()>& condition) {
@@ -53,8 +63,12 @@ protected:
     void followLink(AboutViewController& about, const std::string& address) {
         runScript(about, "var a = document.createElement('a'); a.id = 'followed'; a.href = " +
                              script::literal(address) + "; a.textContent = 'link'; document.body.appendChild(a);");
-        EXPECT_TRUE(test::clickPageAt(about.webView(), runScript(about, test::elementMiddleScript("#followed"))));
+        EXPECT_TRUE(test::clickPageAt(pageOf(about), runScript(about, test::elementMiddleScript("#followed"))));
     }
+
+private:
+    platform::PageProfile mProfile;
+    platform::QtWebViewFactory mRealViews{platform.loop, mProfile};
 };
 
 TEST_F(AboutViewControllerTest, showsTheEditionsAboutText_underItsTitle) {
@@ -92,7 +106,7 @@ TEST_F(AboutViewControllerTest, theVersionLine_showsOnlyAfterAThreeFingerTap) {
 
     // Three fingers on the page, at once.
     const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
-    QWidget* page = about.webView().widget();
+    QWidget* page = pageOf(about).widget();
     const QPoint centre = page->rect().center();
     for (const int fingers : {2, 3}) {
         QTest::QTouchEventWidgetSequence down = QTest::touchEvent(page, device.get());

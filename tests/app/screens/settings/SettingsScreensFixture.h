@@ -36,7 +36,7 @@ protected:
             fixture.beforeSettings(context.scripture().loadedLibrary()->getConfig());
             context.scripture().loadSettings({"en"});
             context.scripture().createDisplayWriter();
-            registerSettingsScenes(registry, context, fixture.urlOpener, {"2.4", "117"});
+            registerSettingsScenes(registry, context, *fixture.webViews, fixture.urlOpener, {"2.4", "117"});
             show();
         }
     };
@@ -78,6 +78,9 @@ protected:
     services::testing::FakePlatform platform{assets};
     platform::FakeIdleInhibitor idleInhibitor;
     platform::FakeUrlOpener urlOpener;
+    // What the screens make their web views with: scripted ones unless a
+    // test sets its own before it starts.
+    platform::WebViewFactory* webViews = &platform.webViews;
     std::unique_ptr<Run> run;
 };
 

@@ -28,10 +28,8 @@ TEST(AppWindowScenesTest, everySegueDestinationAndSceneMadeByNameIsRegistered) {
     const vellumry::screens::SceneRegistry& registry = window.navigator().registry();
 
     for (const SegueEntry& segue : vellumry::screens::segueEntries()) {
-        // An unwind leads back to a screen already shown; what an embed
-        // segue would make (the reading screen's pager, the layout tabs) its
-        // container builds itself.
-        if (segue.kind != SegueKind::Unwind && segue.kind != SegueKind::Embed) {
+        // An unwind leads back to a screen already shown.
+        if (segue.kind != SegueKind::Unwind) {
             EXPECT_TRUE(registry.hasScene(segue.destination)) << segue.identifier << " leads to " << segue.destination;
         }
     }

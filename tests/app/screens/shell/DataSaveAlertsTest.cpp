@@ -2,12 +2,14 @@
 
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
-#include "app/platform/fakes/FakeAnimator.h"
 #include "app/screens/alerts/AlertController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/SceneRegistry.h"
 #include "app/services/AppContext.h"
 #include "common/utils/Log.h"
 
 #include <QAbstractButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,11 +22,12 @@ namespace {
 
 using screens::alerts::AlertController;
 using Data = services::ReaderDataSaves::Data;
+using screens::NavigationRecord;
 
 const Result kFull = Result::failed("/data/History/history.xml", "No space left on device");
 
-// The alerts over a window of a context on the fakes, with time that passes
-// only when the test says so.
+// The alerts over a window of a context on the fakes, shown by the window's
+// navigator, with time that passes only when the test says so.
 struct AlertsRig {
     explicit AlertsRig(const std::optional<std::string>& dataReadOnly = std::nullopt)
         : fakes(VELLUMRY_SAMPLE_ASSETS, {}, dataReadOnly), context(fakes.platform()) {
@@ -54,9 +57,10 @@ struct AlertsRig {
     log::Capture log;
     services::testing::FakePlatform fakes;
     services::AppContext context;
-    platform::FakeAnimator animator{fakes.loop};
-    QWidget host;
-    DataSaveAlerts alerts{host, animator, context};
+    QStackedWidget host;
+    screens::SceneRegistry registry;
+    screens::Navigator navigator{host, registry};
+    DataSaveAlerts alerts{host, navigator, context};
 };
 
 TEST(DataSaveAlertsTest, eachFailureIsShownInTurnUntilTheReaderClosesIt) {
@@ -76,6 +80,16 @@ TEST(DataSaveAlertsTest, eachFailureIsShownInTurnUntilTheReaderClosesIt) {
     rig.tapOk();
     EXPECT_EQ(rig.alerts.shownAlert(), nullptr);
     EXPECT_EQ(rig.alerts.waitingCount(), 0U);
+
+    // The window's navigator shows each alert and its closing.
+    using Kind = NavigationRecord::Kind;
+    const std::string history = services::ReaderDataSaves::failureMessage(Data::History, kFull);
+    const std::string annotations = services::ReaderDataSaves::failureMessage(Data::Annotations, kFull);
+    EXPECT_EQ(rig.navigator.records(), (std::vector<NavigationRecord>{{Kind::Overlay, "", "Alert", history},
+                                                                      {Kind::Dismiss, "", "Alert"},
+                                                                      {Kind::Overlay, "", "Alert", annotations},
+                                                                      {Kind::Dismiss, "", "Alert"}}));
+    EXPECT_TRUE(rig.navigator.overlays().empty());
 }
 
 TEST(DataSaveAlertsTest, aWindowThatOnlyReadsTheDataSaysSoAtOnce) {

@@ -7,8 +7,11 @@
 #include "QtTestLoop.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
+#include "app/platform/qt/PageProfile.h"
+#include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtReachability.h"
+#include "app/platform/qt/QtWebViewFactory.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/services/AppContext.h"
 
@@ -21,7 +24,10 @@ namespace vellumry::shell::testing {
 
 struct WindowRig {
     explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), rest(loop, settings, fonts, reachability, assets), context(rest.platform()), window(context) {
+        : settings(loop), rest(loop, settings, fonts, reachability, assets),
+          context({loop, settings, fonts, rest.audioPlayer, rest.backgroundAudioPlayer, rest.downloader, rest.folders,
+                   reachability, webViews, rest.audioService, animator, rest.urlOpener}),
+          window(context) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;
             presentationsAtFinish = window.navigator().presentationCount();
@@ -44,6 +50,10 @@ struct WindowRig {
     platform::FakeFontRegistry fonts;
     platform::QtReachability reachability;
     services::testing::FakePlatformAround rest;
+    // The pages on the real web engine, their motions on Qt's animations.
+    platform::PageProfile profile;
+    platform::QtWebViewFactory webViews{loop, profile};
+    platform::QtAnimator animator;
     services::AppContext context;
     AppWindow window;
     std::optional<bool> pageShown;

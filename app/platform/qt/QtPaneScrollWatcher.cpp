@@ -1,4 +1,4 @@
-#include "app/screens/reading/QtPaneScrollWatcher.h"
+#include "app/platform/qt/QtPaneScrollWatcher.h"
 
 #include "app/platform/qt/WidgetTreeWatch.h"
 
@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace vellumry::reading {
+namespace vellumry::platform {
 
 namespace {
 
@@ -113,4 +113,4 @@ void QtPaneScrollWatcher::report(PaneScrollEvent::Kind kind, bool willDecelerate
     mHandler(event);
 }
 
-} // namespace vellumry::reading
+} // namespace vellumry::platform

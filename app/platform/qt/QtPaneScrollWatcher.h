@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screens/reading/PageWebView.h"
+#include "app/platform/WebViewFactory.h"
 
 #include <QObject>
 #include <QPointF>
@@ -8,7 +8,7 @@
 
 class QWebEngineView;
 
-namespace vellumry::reading {
+namespace vellumry::platform {
 
 // Tells a pane's scroll events from a web view on Qt WebEngine. The page's
 // own offset changes are every DidScroll; the reader's input on the view
@@ -42,4 +42,4 @@ private:
     bool mButtonDown = false;
 };
 
-} // namespace vellumry::reading
+} // namespace vellumry::platform
