@@ -13,6 +13,8 @@ packages=(
   # (tests run without a display), WebEngine, WebChannel, Multimedia and the
   # GStreamer plugins that decode the sample's Ogg Vorbis audio.
   qt6-base-dev qt6-qpa-plugins qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev
+  # Qt's SVG image plugin draws the application's own icons (app/icons).
+  libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The screen tests run on a virtual X display of their own
   # (scripts/test-display.sh), with a cookie only the test holds.

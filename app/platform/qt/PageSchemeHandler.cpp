@@ -1,5 +1,6 @@
 #include "app/platform/qt/PageSchemeHandler.h"
 
+#include "app/icons/BuiltInImages.h"
 #include "common/utils/ContainedName.h"
 
 #include <QBuffer>
@@ -83,6 +84,15 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     }
     auto* device = new QFile(QString::fromStdString(file->string()), job);
     if (!device->open(QIODevice::ReadOnly)) {
+        // A mark or button the edition brings no picture for is drawn from
+        // the application's own set.
+        if (std::optional<QByteArray> image = icons::builtInPageImage(QString::fromStdString(name))) {
+            auto* buffer = new QBuffer(job);
+            buffer->setData(*image);
+            buffer->open(QIODevice::ReadOnly);
+            job->reply("image/png", buffer);
+            return;
+        }
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }

@@ -12,8 +12,9 @@ namespace vellumry::platform {
 // Serves the pages of every web view of a profile, and the files beside
 // them, under the application's own URL scheme: a page from memory (so a page
 // of any size loads, where inline HTML stops at 2 MB) and every other address
-// from a file inside its base folder. Nothing outside the folder is served,
-// also not through a symbolic link in it.
+// from a file inside its base folder, or, for an icon file the folder lacks,
+// from the application's own set (app/icons). Nothing outside the folder is
+// served, also not through a symbolic link in it.
 //
 // All views share the scheme's one host, so each request carries its view's
 // token in a header that the view's own request tagger sets (and that a page

@@ -1,10 +1,12 @@
 #include "app/screens/navigation/SlideMenuViewController.h"
 
+#include "app/icons/BuiltInImages.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/navigation/SlideMenuCells.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
+#include "common/utils/ContainedName.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace vellumry::navigation {
 
 namespace {
@@ -22,13 +26,24 @@ namespace {
 constexpr int kTableWidth = 300;
 constexpr int kDimmingAlpha = 153; // 0.6 of 255
 
-// A bundle image of that name; none when the application has none.
-std::optional<QImage> bundleImage(const std::string& name) {
-    QImage image(QStringLiteral(":/images/%1.png").arg(QString::fromStdString(name)));
-    if (image.isNull()) {
+// Icons are drawn larger than the row shows them, so that scaling them down
+// keeps them sharp.
+constexpr QSize kEntryIconSize{48, 48};
+constexpr QSize kTitlePictureSize{112, 112};
+
+// The picture of that name: the edition's own PNG file where it has one,
+// else the application's own drawing; none when neither has it.
+std::optional<QImage> bundleImage(const std::string& assetsFolder, const std::string& name, QSize size) {
+    if (name.empty()) {
         return std::nullopt;
     }
-    return image;
+    if (std::optional<std::filesystem::path> file = resolvedContainedPath(assetsFolder, name + ".png")) {
+        QImage image(QString::fromStdString(file->string()));
+        if (!image.isNull()) {
+            return image;
+        }
+    }
+    return icons::builtInImage(QString::fromStdString(name), size);
 }
 
 } // namespace
@@ -111,13 +126,17 @@ void SlideMenuViewController::reloadTable() {
                 const QColor bar = section == lastSection ? background : (dark ? QColor(Qt::white) : QColor(Qt::lightGray));
                 screens::setBackgroundColor(*separator->separatorBar(), bar);
             } else if (auto* title = dynamic_cast<SlideMenuTitleTableViewCell*>(rowCell)) {
-                if (std::optional<QImage> image = bundleImage("SlideMenuIcon")) {
+                if (std::optional<QImage> image =
+                        bundleImage(mScripture.assetsFolder(), "SlideMenuIcon", kTitlePictureSize)) {
                     title->slideTitleImage()->setPixmap(QPixmap::fromImage(*image));
                 }
                 screens::setBackgroundColor(*title, background);
             } else if (auto* entry = dynamic_cast<SlideMenuTableViewCell*>(rowCell)) {
                 // The icon first: the title's write draws the row from both.
-                entry->setIcon(bundleImage(mSections.entryImageIds.at(static_cast<std::size_t>(section)).at(static_cast<std::size_t>(row))));
+                entry->setIcon(bundleImage(
+                    mScripture.assetsFolder(),
+                    mSections.entryImageIds.at(static_cast<std::size_t>(section)).at(static_cast<std::size_t>(row)),
+                    kEntryIconSize));
                 const std::string& id = mSections.entryStringIds.at(static_cast<std::size_t>(section)).at(static_cast<std::size_t>(row));
                 entry->setLabelText(services != nullptr ? QString::fromStdString(services->texts().localizedString(id))
                                                         : QString::fromStdString(id));

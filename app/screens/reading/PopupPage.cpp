@@ -10,6 +10,7 @@
 #include "app/services/ThemeColors.h"
 
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,14 +44,22 @@ void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webV
 }
 
 void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView) {
-    webView.view().runScript(kContentHeightScript, [shown = QPointer<screens::Screen>(&popup)](
-                                                       const platform::WebView::ScriptResult& result) {
-        if (!shown || !result.ok) {
-            return;
-        }
-        const int height = std::clamp(std::atoi(result.value.c_str()), 1, int{model::Constants::popupMaxHeight});
-        shown->setPreferredContentSize(QSize(shown->width(), height));
-    });
+    webView.view().runScript(
+        kContentHeightScript, [shown = QPointer<screens::Screen>(&popup), page = QPointer<QWidget>(webView.widget())](
+                                  const platform::WebView::ScriptResult& result) {
+            if (!shown || !result.ok) {
+                return;
+            }
+            // The content is the page's: what the popup draws around the page
+            // (margins, a border) comes on top, or the page would scroll.
+            int around = 0;
+            if (page && page->isVisible() && page->height() > 0) {
+                around = std::max(0, shown->height() - page->height());
+            }
+            const int height =
+                std::clamp(std::atoi(result.value.c_str()) + around, 1, int{model::Constants::popupMaxHeight});
+            shown->setPreferredContentSize(QSize(shown->width(), height));
+        });
 }
 
 } // namespace vellumry::reading

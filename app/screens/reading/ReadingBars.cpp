@@ -21,19 +21,22 @@ int pixels(double constant) {
     return static_cast<int>(std::trunc(constant));
 }
 
-QToolButton* makeAudioButton(QWidget& parent, const QString& text, const QString& name) {
+// A glyph button, named for what it does; the keyboard reaches it with Tab,
+// a click leaves the focus where it was.
+QToolButton* makeAudioButton(QWidget& parent, const QString& text, const QString& name, const QString& words) {
     auto* button = new QToolButton(&parent);
     button->setText(text);
     button->setObjectName(name);
-    button->setAccessibleName(name);
+    ReadingBars::describe(*button, words);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
-QAction* makeAction(QWidget& parent, const QString& text, const QString& name) {
+QAction* makeAction(QWidget& parent, const QString& text, const QString& name, const QString& words) {
     auto* action = new QAction(text, &parent);
     action->setObjectName(name);
+    action->setToolTip(words);
     return action;
 }
 
@@ -62,6 +65,11 @@ void BarSpacing::setConstant(double constant) {
     }
 }
 
+void ReadingBars::describe(QWidget& button, const QString& words) {
+    button.setAccessibleName(words);
+    button.setToolTip(words);
+}
+
 QAction* ReadingBars::makeFlexibleSpace(QWidget& parent) {
     auto* action = new QWidgetAction(&parent);
     auto* spacer = new QWidget;
@@ -88,9 +96,10 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     bars.imageAudioView->setObjectName(QStringLiteral("imageAudioView"));
     auto* imageAudioLayout = new QHBoxLayout(bars.imageAudioView);
     imageAudioLayout->setContentsMargins(8, 0, 8, 0);
-    bars.imageAudioPlay = makeAudioButton(*bars.imageAudioView, QStringLiteral("\u25B6"), QStringLiteral("imageAudioPlay"));
-    bars.imageAudioPause =
-        makeAudioButton(*bars.imageAudioView, QStringLiteral("\u275A\u275A"), QStringLiteral("imageAudioPause"));
+    bars.imageAudioPlay = makeAudioButton(*bars.imageAudioView, QStringLiteral("\u25B6"),
+                                          QStringLiteral("imageAudioPlay"), QObject::tr("Play"));
+    bars.imageAudioPause = makeAudioButton(*bars.imageAudioView, QStringLiteral("\u275A\u275A"),
+                                           QStringLiteral("imageAudioPause"), QObject::tr("Pause"));
     bars.imageAudioPositionSlider = new QSlider(Qt::Horizontal, bars.imageAudioView);
     bars.imageAudioProgressText = new QLabel(bars.imageAudioView);
     imageAudioLayout->addWidget(bars.imageAudioPlay);
@@ -101,17 +110,20 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     belowLayout.addWidget(bars.imageAudioView);
 
     bars.taskActionBar = makeToolBar(parent, QStringLiteral("taskActionBar"));
-    bars.actionPlayButton = makeAction(*bars.taskActionBar, QStringLiteral("\u25B6"), QStringLiteral("actionPlayButton"));
-    bars.actionHighlightButton =
-        makeAction(*bars.taskActionBar, QStringLiteral("\u270E"), QStringLiteral("actionHighlightButton"));
-    bars.actionNoteButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2709"), QStringLiteral("actionNoteButton"));
-    bars.actionBookmarkButton =
-        makeAction(*bars.taskActionBar, QStringLiteral("\u2691"), QStringLiteral("actionBookmarkButton"));
-    bars.actionCopyButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2750"), QStringLiteral("actionCopyButton"));
-    bars.actionShareButton =
-        makeAction(*bars.taskActionBar, QStringLiteral("\u21AA"), QStringLiteral("actionShareButton"));
-    bars.actionCreateImageButton =
-        makeAction(*bars.taskActionBar, QStringLiteral("\u25A3"), QStringLiteral("actionCreateImageButton"));
+    bars.actionPlayButton = makeAction(*bars.taskActionBar, QStringLiteral("\u25B6"),
+                                       QStringLiteral("actionPlayButton"), QObject::tr("Play from here"));
+    bars.actionHighlightButton = makeAction(*bars.taskActionBar, QStringLiteral("\u270E"),
+                                            QStringLiteral("actionHighlightButton"), QObject::tr("Highlight"));
+    bars.actionNoteButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2709"),
+                                       QStringLiteral("actionNoteButton"), QObject::tr("Add Note"));
+    bars.actionBookmarkButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2691"),
+                                           QStringLiteral("actionBookmarkButton"), QObject::tr("Bookmark"));
+    bars.actionCopyButton = makeAction(*bars.taskActionBar, QStringLiteral("\u2750"),
+                                       QStringLiteral("actionCopyButton"), QObject::tr("Copy"));
+    bars.actionShareButton = makeAction(*bars.taskActionBar, QStringLiteral("\u21AA"),
+                                        QStringLiteral("actionShareButton"), QObject::tr("Share"));
+    bars.actionCreateImageButton = makeAction(*bars.taskActionBar, QStringLiteral("\u25A3"),
+                                              QStringLiteral("actionCreateImageButton"), QObject::tr("Create image"));
     for (int i = 0; i < 6; ++i) {
         bars.actionFlex.push_back(makeFlexibleSpace(*bars.taskActionBar));
     }
@@ -137,13 +149,18 @@ ReadingBars ReadingBars::build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxL
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(0);
     QWidget& row = *bars.vwAudioButton;
-    bars.btnPrev = makeAudioButton(row, QStringLiteral("\u25AE\u25C0"), QStringLiteral("btnPrev"));
-    bars.btnRewind = makeAudioButton(row, QStringLiteral("\u25C0\u25C0"), QStringLiteral("btnRewind"));
-    bars.btnPlay = makeAudioButton(row, QStringLiteral("\u25B6"), QStringLiteral("btnPlay"));
-    bars.btnPause = makeAudioButton(row, QStringLiteral("\u275A\u275A"), QStringLiteral("btnPause"));
-    bars.btnForward = makeAudioButton(row, QStringLiteral("\u25B6\u25B6"), QStringLiteral("btnForward"));
-    bars.btnNext = makeAudioButton(row, QStringLiteral("\u25B6\u25AE"), QStringLiteral("btnNext"));
-    bars.btnMore = makeAudioButton(row, QStringLiteral("\u2026"), QStringLiteral("btnMore"));
+    bars.btnPrev = makeAudioButton(row, QStringLiteral("\u25AE\u25C0"), QStringLiteral("btnPrev"),
+                                   QObject::tr("Previous chapter"));
+    bars.btnRewind =
+        makeAudioButton(row, QStringLiteral("\u25C0\u25C0"), QStringLiteral("btnRewind"), QObject::tr("Rewind"));
+    bars.btnPlay = makeAudioButton(row, QStringLiteral("\u25B6"), QStringLiteral("btnPlay"), QObject::tr("Play"));
+    bars.btnPause =
+        makeAudioButton(row, QStringLiteral("\u275A\u275A"), QStringLiteral("btnPause"), QObject::tr("Pause"));
+    bars.btnForward =
+        makeAudioButton(row, QStringLiteral("\u25B6\u25B6"), QStringLiteral("btnForward"), QObject::tr("Fast forward"));
+    bars.btnNext =
+        makeAudioButton(row, QStringLiteral("\u25B6\u25AE"), QStringLiteral("btnNext"), QObject::tr("Next chapter"));
+    bars.btnMore = makeAudioButton(row, QStringLiteral("\u2026"), QStringLiteral("btnMore"), QObject::tr("More"));
     auto* prevSpacing = new QWidget(&row);
     auto* nextSpacing = new QWidget(&row);
     buttons->addStretch(1);

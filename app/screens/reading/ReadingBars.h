@@ -121,6 +121,10 @@ struct ReadingBars {
     // starts hidden, 0 high.
     static ReadingBars build(QWidget& parent, QVBoxLayout& aboveLayout, QVBoxLayout& belowLayout);
 
+    // Names a glyph button for the reader: what a screen reader says and
+    // what its tooltip shows.
+    static void describe(QWidget& button, const QString& words);
+
     // A flexible space for a toolbar: it takes the room left over.
     static QAction* makeFlexibleSpace(QWidget& parent);
 };

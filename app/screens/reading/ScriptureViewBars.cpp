@@ -14,6 +14,7 @@
 #include "app/services/Contents.h"
 #include "app/services/EditionServices.h"
 #include "app/services/ImageHelpers.h"
+#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "common/config/style/ALCStyle.h"
 #include "scripture/library/ALSBook.h"
@@ -56,6 +57,15 @@ bool showChapterButton(model::Book& book, bool featureOn) {
 bool hasMultipleAudioFiles(const model::Book& book) {
     auto* audio = dynamic_cast<services::ChapterAudioAdapter*>(book.currentAudioInfo());
     return audio != nullptr && audio->audioInfo().hasMultipleAudioFiles();
+}
+
+// A toolbar's button for the action, named by the action's tooltip and
+// reached with Tab (a toolbar's own buttons take no focus).
+void describeBarButton(QToolBar& bar, QAction& action) {
+    if (QWidget* button = bar.widgetForAction(&action); button != nullptr && !action.toolTip().isEmpty()) {
+        ReadingBars::describe(*button, action.toolTip());
+        button->setFocusPolicy(Qt::TabFocus);
+    }
 }
 
 void setVisibleItems(const std::vector<QToolButton*>& all, const std::vector<QToolButton*>& shown) {
@@ -337,9 +347,17 @@ void ScriptureViewController::updateActionBar() {
     if (hasFeature("text-select-share")) {
         append(mBars.actionShareButton, nullptr);
     }
+    if (services::EditionServices* services = scripture().services()) {
+        // The interface's own words where it has them.
+        mBars.actionNoteButton->setToolTip(
+            QString::fromStdString(services->texts().localizedString("Annotation_Note_Add")));
+        mBars.actionShareButton->setToolTip(
+            QString::fromStdString(services->texts().localizedString("Annotation_Menu_Share")));
+    }
     mBars.taskActionBar->clear();
     for (QAction* item : items) {
         mBars.taskActionBar->addAction(item);
+        describeBarButton(*mBars.taskActionBar, *item);
     }
     hideActionBar(!currentPageHasSelection());
 }
@@ -377,8 +395,9 @@ void ScriptureViewController::setupColorBar() {
             bar.addAction(pen);
             connect(pen, &QAction::triggered, this,
                     [this, pen = identifier.toStdString()] { colorButtonPressed(pen); });
+            pen->setToolTip(tr("Highlight colour %1").arg(identifier));
+            describeBarButton(bar, *pen);
             if (QWidget* button = bar.widgetForAction(pen)) {
-                button->setAccessibleName(identifier);
                 button->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
             }
         }
@@ -387,8 +406,10 @@ void ScriptureViewController::setupColorBar() {
     auto* clear = new QAction(QIcon(QPixmap::fromImage(services::imageWithColor(Qt::white, side, side))), QString(),
                               &bar);
     clear->setObjectName(QStringLiteral("clearHighlighting"));
+    clear->setToolTip(tr("Clear highlighting"));
     connect(clear, &QAction::triggered, this, &ScriptureViewController::clearHighlightingPressed);
     bar.addAction(clear);
+    describeBarButton(bar, *clear);
     hideColorBar(true);
 }
 

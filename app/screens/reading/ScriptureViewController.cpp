@@ -30,7 +30,8 @@ QToolButton* makeBarButton(QWidget* parent, const QString& text) {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus with the page.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -151,12 +152,17 @@ void ScriptureViewController::buildNavigationItems() {
     auto* left = new QWidget(this);
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    // Made in the order they stand, which Tab follows.
+    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
+    ReadingBars::describe(*mHomeButton, tr("Home"));
+    mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
+    ReadingBars::describe(*mMenuButton, tr("Menu"));
+    mMenuButton->setToolTip(tr("Menu (F9)"));
+    mContentsTitle = makeBarButton(left, QString());
     mBookButton = makeBarButton(left, QString());
     mChapterButton = makeBarButton(left, QString());
-    mContentsTitle = makeBarButton(left, QString());
-    mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
-    mMenuButton->setToolTip(tr("Menu (F9)"));
-    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
+    mBookButton->setToolTip(tr("Choose a book"));
+    mChapterButton->setToolTip(tr("Choose a chapter"));
     leftLayout->addWidget(mHomeButton);
     leftLayout->addWidget(mMenuButton);
     leftLayout->addWidget(mContentsTitle);
@@ -174,13 +180,13 @@ void ScriptureViewController::buildNavigationItems() {
     rightLayout->setContentsMargins(0, 0, 0, 0);
     mPreviousButton = makeBarButton(right, QStringLiteral("\u2039"));
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
-    mPreviousButton->setToolTip(tr("Previous chapter"));
-    mNextButton->setToolTip(tr("Next chapter"));
+    ReadingBars::describe(*mPreviousButton, tr("Previous chapter"));
+    ReadingBars::describe(*mNextButton, tr("Next chapter"));
     // Glyphs that the usual fonts have.
     mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
     mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
-    mAudioButton->setToolTip(tr("Listen"));
-    mAudioOffButton->setToolTip(tr("Stop listening"));
+    ReadingBars::describe(*mAudioButton, tr("Listen"));
+    ReadingBars::describe(*mAudioOffButton, tr("Stop listening"));
     rightLayout->addWidget(mAudioButton);
     rightLayout->addWidget(mAudioOffButton);
     connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });

@@ -59,6 +59,16 @@ void ScriptureViewController::buildSlideMenu() {
     auto* open = new QShortcut(QKeySequence(Qt::Key_F9), this, this, [this] { showSlideMenu(); },
                                Qt::WidgetWithChildrenShortcut);
     open->setAutoRepeat(false);
+    // Ctrl+F is the desktop's way to the search the menu offers.
+    auto* find = new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_F), this, this,
+        [this] {
+            if (hasFeature("search")) {
+                slideMenuItemSelected(std::string(Constants::searchRequest));
+            }
+        },
+        Qt::WidgetWithChildrenShortcut);
+    find->setAutoRepeat(false);
 }
 
 void ScriptureViewController::moveSlideMenu(int fromX, int toX, bool removeWhenDone) {

@@ -244,6 +244,8 @@ void ScriptureViewController::setChapterButtonTitle(const std::string& title) {
     }
     if (mChapterButton != nullptr) {
         mChapterButton->setText(QString::fromStdString(text));
+        // Said as words: a number and a triangle alone say nothing.
+        mChapterButton->setAccessibleName(tr("Chapter %1").arg(QString::fromStdString(title)));
         if (services::EditionServices* services = scripture().services()) {
             model::BookCollection* collection = scripture().currentBookCollection();
             const QString family = QString::fromStdString(services->fontManager().chapterSelectorFontName(collection));

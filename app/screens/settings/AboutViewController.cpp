@@ -9,7 +9,9 @@
 #include "app/services/AppContext.h"
 #include "common/utils/Log.h"
 
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +45,10 @@ AboutViewController::AboutViewController(services::AppContext& context, platform
     auto* tap = new ThreeFingerTap(this);
     tap->watch(*mWebView->widget());
     connect(tap, &ThreeFingerTap::tapped, this, &AboutViewController::single3);
+    // The desktop's way to the same line: a mouse has no three fingers.
+    auto* versionKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this, this, &AboutViewController::single3,
+                                      Qt::WindowShortcut);
+    versionKeys->setAutoRepeat(false);
 
     // Shown on the navigation bar, which the about segue wraps the screen in.
     mCloseButton = new QToolButton(this);

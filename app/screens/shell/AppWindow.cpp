@@ -20,7 +20,9 @@
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace vellumry::shell {
@@ -65,6 +67,9 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
     mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mNavigator, mContext);
+    // The desktop's way to leave: closing the last window ends the program.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [this] { close(); });
+    quit->setAutoRepeat(false);
 }
 
 AppWindow::~AppWindow() {

@@ -2,6 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
+#include "platform/scripture/InterfaceStringFallbacks.h"
 #include "scripture/config/AppTypeReader.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSFactoryCommon.h"
@@ -44,6 +45,7 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
         return Result::failed(configPath, "the file is damaged: " + readError);
     }
 
+    addInterfaceStringFallbacks(edition->mLibrary.getConfig().getTranslationMappings());
     ALSFactoryCommon::setMappings(edition->mLibrary);
     const ALSLoadContentsResult contents =
         ALSFactoryCommon::loadContentsFromAssetsFile(edition->mFileManager, edition->mLibrary);

@@ -17,8 +17,9 @@ namespace vellumry {
 
 // An edition opened the way the application opens it at start-up: the app
 // definition found among the assets and read into a library of its own, the
-// library's interface strings installed, the contents menu and the about
-// text read. Each edition owns its library, so two editions open in one
+// library's interface strings installed (with the program's fallbacks for
+// ids the configuration leaves out), the contents menu and the about text
+// read. Each edition owns its library, so two editions open in one
 // process share nothing.
 class Edition {
 public:

@@ -10,6 +10,7 @@
 #include "common/writer/ScriptLiteral.h"
 #include "support/TestData.h"
 
+#include <QImage>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -115,6 +116,29 @@ TEST_F(PageRoutingTest, addressesLeadingOutOfTheBaseFolderAreRefused) {
     }
     const std::string absolute = "%2F" + (firstFolder.path() / "secret.txt").relative_path().string();
     EXPECT_EQ(fetchFrom(firstView, absolute), "refused");
+}
+
+// The natural widths of the page's images once each has loaded or failed,
+// joined with spaces; a broken image is 0 wide.
+std::string imageWidths(QtWebView& view) {
+    const std::string done = "Array.prototype.every.call(document.images, function (i) { return i.complete; })";
+    EXPECT_TRUE(runUntil([&] { return test::runScript(view, done).value == "true"; }));
+    return test::runScript(view, "Array.prototype.map.call(document.images, function (i) { return i.naturalWidth; })"
+                                 ".join(' ')")
+        .value;
+}
+
+TEST_F(PageRoutingTest, iconsTheFolderLacksComeFromTheApplicationsOwnSet) {
+    // The folder's own note icon, 3 pixels wide, wins over the set's.
+    QImage own(3, 3, QImage::Format_ARGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(QString::fromStdString((secondFolder.path() / "ic_note_24_black.png").string())));
+    ASSERT_TRUE(test::loadPage(secondView,
+                               "<html><body><img src=\"ic_note_24_black.png\"><img src=\"ic_launch_24_white.png\">"
+                               "<img src=\"ic_dots_vertical_24_black.png\"><img src=\"ic_unknown_24_black.png\">"
+                               "<img src=\"picture.png\"></body></html>",
+                               secondFolder.path()));
+    EXPECT_EQ(imageWidths(secondView), "3 24 24 0 0");
 }
 
 // A bare page on the shared profile, marked with the given token (or not

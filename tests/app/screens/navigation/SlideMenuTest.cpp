@@ -13,6 +13,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "support/TestData.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -213,6 +214,34 @@ TEST_F(SlideMenuViewTest, rowsShowTheirTextsAndReportTheirActionIds) {
     QTest::mouseClick(menu.emptySpaceView(), Qt::LeftButton);
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_EQ(delegate.closes, 2);
+}
+
+TEST_F(SlideMenuViewTest, everyRowHasItsPictureAndTheEditionsOwnWins) {
+    // The edition brings its own search icon and nothing else.
+    QImage own(5, 7, QImage::Format_ARGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(QString::fromStdString((assets / "ic_search.png").string())));
+    load();
+    features().setValue("search", "true");
+    SlideMenuViewController menu(context.scripture(), nullptr);
+
+    auto* title = dynamic_cast<SlideMenuTitleTableViewCell*>(menu.cell(0, 0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->slideTitleImage()->pixmap().isNull());
+    const SlideMenuSections& sections = menu.sections();
+    int entries = 0;
+    for (int section = 0; section < sections.numberOfSections(); ++section) {
+        for (int row = 0; row < sections.rowsInSection[static_cast<std::size_t>(section)]; ++row) {
+            if (auto* entry = dynamic_cast<SlideMenuTableViewCell*>(menu.cell(section, row))) {
+                ++entries;
+                const std::string action = sections.actionId(section, row);
+                ASSERT_TRUE(entry->icon().has_value()) << action;
+                EXPECT_EQ(entry->icon()->size() == own.size(), action == "SearchRequest") << action;
+                EXPECT_FALSE(entry->slideCellImage()->pixmap().isNull()) << action;
+            }
+        }
+    }
+    EXPECT_GE(entries, 2);
 }
 
 TEST_F(SlideMenuViewTest, withoutADelegateTapsDoNothingAndTheSettingsTestPasses) {

@@ -257,7 +257,7 @@ TEST(ScriptureViewBarsTest, theColourBarHoldsOneSwatchPerPenAndTheClearButton) {
             }
             QWidget* swatch = bar.widgetForAction(action);
             ASSERT_NE(swatch, nullptr);
-            EXPECT_EQ(swatch->accessibleName(), action->objectName());
+            EXPECT_EQ(swatch->accessibleName(), QStringLiteral("Highlight colour %1").arg(action->objectName()));
             const QSize size = action->icon().availableSizes().value(0);
             EXPECT_EQ(size, QSize(36, 36));
         }

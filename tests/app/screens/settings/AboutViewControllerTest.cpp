@@ -124,5 +124,15 @@ TEST_F(AboutViewControllerTest, theVersionLine_showsOnlyAfterAThreeFingerTap) {
     EXPECT_EQ(about.versionLabel().text(), QStringLiteral("2.4 117"));
 }
 
+TEST_F(AboutViewControllerTest, theVersionLine_showsOnCtrlI) {
+    start();
+    AboutViewController& about = openAbout();
+    ASSERT_TRUE(about.versionLabel().isHidden());
+    QTest::keyClick(pageOf(about).widget(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(about.versionLabel().isHidden());
+    EXPECT_EQ(about.versionLabelHeight(), AboutViewController::kVersionLineHeight);
+    EXPECT_EQ(about.versionLabel().text(), QStringLiteral("2.4 117"));
+}
+
 } // namespace
 } // namespace vellumry::settings::testing
