@@ -92,20 +92,20 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
     if (resizeHtml) {
         applyFontSize();
     } else {
-        scripture().needToUpdateSectionHeaders = true;
+        mSectionHeadingsStale = true;
         markVersePositionsStale();
     }
 
     scrollBackOnLoad(pane1);
     if (pane1) {
         if (!verseNumber.empty()) {
-            if (scripture().needToUpdateSectionHeaders) {
+            if (mSectionHeadingsStale) {
                 updatePaneSectionHeadingPositions();
-                scripture().needToUpdateSectionHeaders = false;
+                mSectionHeadingsStale = false;
             }
             pane1Scrolling = true;
             if (collection != nullptr) {
-                scripture().scrollToElement(collection->id(), verseNumber, webView, false);
+                scrollPaneToElement(true, collection->id(), verseNumber, false);
             }
             ScriptureView* view = resolveScriptureView();
             if (view != nullptr && currentBook() != nullptr) {
@@ -123,12 +123,12 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
         }
         webViewLoaded = true;
     } else if (!pane2VerseNumber.empty()) {
-        if (scripture().needToUpdateSectionHeaders) {
+        if (mSectionHeadingsStale) {
             updatePaneSectionHeadingPositions();
-            scripture().needToUpdateSectionHeaders = false;
+            mSectionHeadingsStale = false;
         }
         if (collection != nullptr) {
-            scripture().scrollToElement(collection->id(), pane2VerseNumber, webView, false);
+            scrollPaneToElement(false, collection->id(), pane2VerseNumber, false);
         }
         pane2VerseNumber.clear();
     }
@@ -188,14 +188,30 @@ void ScripturePageViewController::scrollToVerse(const std::string& id, bool anim
         verseNumber = id;
         return;
     }
-    if (scripture().needToUpdateSectionHeaders) {
+    if (mSectionHeadingsStale) {
         updatePaneSectionHeadingPositions();
-        scripture().needToUpdateSectionHeaders = false;
+        mSectionHeadingsStale = false;
     }
     pane1Scrolling = true;
     if (model::BookCollection* collection = currentBookCollection()) {
-        scripture().scrollToElement(collection->id(), id, mWebView->view(), animated);
+        scrollPaneToElement(true, collection->id(), id, animated);
     }
+}
+
+void ScripturePageViewController::scrollPaneToElement(bool pane1, const std::string& collectionId,
+                                                      const std::string& elementId, bool animated) {
+    const std::unique_ptr<PageWebView>& pane = pane1 ? mWebView : mPane2WebView;
+    if (!pane) {
+        return;
+    }
+    // The engine is replaced at every load; the one attached when the page
+    // answers is the one its report went to.
+    scripture().scrollToElement(collectionId, elementId, pane->view(), animated,
+                                [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
+                                    const services::ScriptingEngine* engine =
+                                        alive.expired() ? nullptr : engineOf(pane1);
+                                    return engine != nullptr ? engine->lastElementBottom() : 0;
+                                });
 }
 
 void ScripturePageViewController::showSubtitle(const ALSTiming& timing) {

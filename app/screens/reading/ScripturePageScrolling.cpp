@@ -123,7 +123,7 @@ void ScripturePageViewController::scrollViewDidScroll(platform::WebView& scrollV
     if (!panesLinked()) {
         return;
     }
-    if (scripture().needToUpdateSectionHeaders) {
+    if (mSectionHeadingsStale) {
         updatePaneSectionHeadingPositions();
     }
     // Only the moving pane's offsets make a record, each against its own
@@ -252,7 +252,7 @@ void ScripturePageViewController::markVersePositionsStale() {
 }
 
 void ScripturePageViewController::markPositionsStale() {
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
 }
 

@@ -88,7 +88,7 @@ void ScripturePageViewController::applyFontSize() {
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         mPane2WebView->view().runScript(script, nullptr);
     }
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
 }
 

@@ -409,7 +409,7 @@ void ScripturePageViewController::viewWillTransitionToSize(QSize size) {
     if (!mImageMotion) {
         layoutTopImage();
     }
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
     realignPane2();
 }

@@ -171,6 +171,9 @@ public:
     void updateStaleVersePositions();
     void markVersePositionsStale();
     void markPositionsStale();
+    // The section headings' positions are to be measured again before the
+    // panes' next scroll.
+    bool sectionHeadingsStale() const { return mSectionHeadingsStale; }
     // --- Pane layout, the divider and the border ---
     // The stored layout mode ("single", "two", "verse-by-verse").
     std::string currentLayoutMode() const;
@@ -377,6 +380,8 @@ private:
     model::Book* currentBook() const;
     // The pane whose view this is; none when it is neither pane's.
     std::optional<bool> isPane1(const platform::WebView& webView) const;
+    // Scrolls the pane to the element, with the bottom its bridge reports.
+    void scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId, bool animated);
 
     Ports mPorts;
     Scene mScene;
@@ -416,6 +421,7 @@ private:
     double mPane1OffsetY = 0;
     double mPane2OffsetY = 0;
     double mPane1ContentHeight = 0;
+    bool mSectionHeadingsStale = false;
     // Where each pane goes back to once its page has loaded.
     std::optional<double> mOffsetOnLoad[2];
     // Work waiting for pane 1's first load.

@@ -400,6 +400,9 @@ public:
     void applyAppLayoutDirection();
     void setInterfaceDirection(bool rightToLeft);
     static bool isRightToLeft(const ALCWritingSystem* writingSystem);
+    // The whole interface lays out right to left (the application's
+    // direction, which setInterfaceDirection sets).
+    static bool interfaceIsRightToLeft();
 
 protected:
     void didAppear() override;

@@ -132,7 +132,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off", "colours"}));
     EXPECT_TRUE(page->webViewLoaded);
     EXPECT_TRUE(readingScreen.timings.empty());
-    EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
+    EXPECT_TRUE(page->sectionHeadingsStale());
     EXPECT_TRUE(book("JHN").needToUpdateVersePositions());
 }
 

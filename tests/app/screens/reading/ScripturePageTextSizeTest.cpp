@@ -80,7 +80,7 @@ TEST_F(ScripturePageTextSizeTest, aPinchScalesTheSizeItBeganWithWithinTheLimits)
         EXPECT_EQ(storedSize(), c.size);
         EXPECT_EQ(pane1.scripts().back(), fontSizeScript(c.size));
         EXPECT_TRUE(readingScreen.state.fontSizeChanged);
-        EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
+        EXPECT_TRUE(page->sectionHeadingsStale());
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(ScripturePageInWebView, johnThreeLoadsStyledWithSelectionOffAndFadesIn) {
     EXPECT_EQ(run(*page, "window.scrollY"), "0") << "no verse asked for";
     // The bridge reports to the page's engine: the bottom of an element.
     run(*page, "returnElementBottom(4321)");
-    EXPECT_TRUE(runUntil([this] { return context.scripture().lastVerseBottom == 4321; }));
+    EXPECT_TRUE(runUntil([&page] { return page->engine() != nullptr && page->engine()->lastElementBottom() == 4321; }));
 }
 
 TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndColoured) {

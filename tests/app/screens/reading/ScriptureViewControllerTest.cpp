@@ -2,6 +2,7 @@
 #include "BareEdition.h"
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "InterfaceDirection.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
@@ -317,7 +318,7 @@ TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
     Edition edition;
     feature(edition.assets, "hide-empty-chapters", c.hideEmptyChapters);
     AppRun run(edition.assets);
-    run.context.scripture().rightToLeftOrientation = c.rightToLeftInterface;
+    const testing::InterfaceDirection direction(c.rightToLeftInterface);
     run.openAt(c.book, c.chapter);
     // John 2 as a chapter with no text yet (only dots) reads.
     model::Book& john = *run.collection().flattenedBook(run.bookNumberOf("JHN"));

@@ -1,5 +1,6 @@
 #include "FakePageWebViews.h"
 #include "FakePlatform.h"
+#include "InterfaceDirection.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
@@ -201,7 +202,7 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
 
 TEST(ScriptureViewMenuTest, rightToLeftTheMenuComesFromTheRight) {
     MenuRun run;
-    run.context.scripture().rightToLeftOrientation = true;
+    const testing::InterfaceDirection rightToLeft(true);
     run.reading->showSlideMenu();
     const int width = run.window.width();
     EXPECT_EQ(run.menu().x(), width);
