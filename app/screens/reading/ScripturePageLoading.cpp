@@ -46,7 +46,7 @@ void ScripturePageViewController::loadHtml() {
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         platform::WebView& pane2 = mPane2WebView->view();
         mPaneShowing[1] = false;
-        pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
+        pane2.loadHtml(mHtml2, base, [this, &pane2](bool loaded) {
             if (loaded) {
                 pageDidFinishLoad(pane2);
             } else {
@@ -89,7 +89,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
     }
     // With resizeHtml the text size is applied to the page first (at every
     // later load too); either way every position on it is measured again.
-    if (resizeHtml) {
+    if (mResizeHtml) {
         applyFontSize();
     } else {
         mSectionHeadingsStale = true;
@@ -98,39 +98,39 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
 
     scrollBackOnLoad(pane1);
     if (pane1) {
-        if (!verseNumber.empty()) {
+        if (!mVerseNumber.empty()) {
             if (mSectionHeadingsStale) {
                 updatePaneSectionHeadingPositions();
                 mSectionHeadingsStale = false;
             }
-            pane1Scrolling = true;
+            mPane1Scrolling = true;
             if (collection != nullptr) {
-                scrollPaneToElement(true, collection->id(), verseNumber, false);
+                scrollPaneToElement(true, collection->id(), mVerseNumber, false);
             }
             ScriptureView* view = resolveScriptureView();
             if (view != nullptr && currentBook() != nullptr) {
-                view->setCurrentTiming(verseNumber, *currentBook());
+                view->setCurrentTiming(mVerseNumber, *currentBook());
             }
-            if (highlight) {
+            if (mHighlight) {
                 const std::string color =
                     scripture().services() != nullptr ? scripture().services()->colors().highlightColorValue() : "";
-                scripture().colorElement(verseNumber, webView, color);
-                if (fadeHighlightOnLoad) {
-                    scripture().fadeElement(verseNumber, webView);
+                scripture().colorElement(mVerseNumber, webView, color);
+                if (mFadeHighlightOnLoad) {
+                    scripture().fadeElement(mVerseNumber, webView);
                 }
             }
-            verseNumber.clear();
+            mVerseNumber.clear();
         }
-        webViewLoaded = true;
-    } else if (!pane2VerseNumber.empty()) {
+        mWebViewLoaded = true;
+    } else if (!mPane2VerseNumber.empty()) {
         if (mSectionHeadingsStale) {
             updatePaneSectionHeadingPositions();
             mSectionHeadingsStale = false;
         }
         if (collection != nullptr) {
-            scrollPaneToElement(false, collection->id(), pane2VerseNumber, false);
+            scrollPaneToElement(false, collection->id(), mPane2VerseNumber, false);
         }
-        pane2VerseNumber.clear();
+        mPane2VerseNumber.clear();
     }
     emit paneLoaded(pane1);
     if (pane1) {
@@ -141,7 +141,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
 }
 
 void ScripturePageViewController::whenShowingContent(std::function<void()> work) {
-    if (webViewLoaded || mScene == Scene::Plain) {
+    if (mWebViewLoaded || mScene == Scene::Plain) {
         work();
         return;
     }
@@ -174,25 +174,25 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
 }
 
 void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {
-    if (webViewLoaded) {
+    if (mWebViewLoaded) {
         scripture().colorElement(id, mWebView->view(), color);
         return;
     }
-    highlight = true;
-    fadeHighlightOnLoad = false;
-    verseNumber = id;
+    mHighlight = true;
+    mFadeHighlightOnLoad = false;
+    mVerseNumber = id;
 }
 
 void ScripturePageViewController::scrollToVerse(const std::string& id, bool animated) {
-    if (!webViewLoaded) {
-        verseNumber = id;
+    if (!mWebViewLoaded) {
+        mVerseNumber = id;
         return;
     }
     if (mSectionHeadingsStale) {
         updatePaneSectionHeadingPositions();
         mSectionHeadingsStale = false;
     }
-    pane1Scrolling = true;
+    mPane1Scrolling = true;
     if (model::BookCollection* collection = currentBookCollection()) {
         scrollPaneToElement(true, collection->id(), id, animated);
     }
@@ -230,11 +230,11 @@ void ScripturePageViewController::showSubtitle(const ALSTiming& timing) {
     const QRect fit = QFontMetrics(mSubTitleTextView->font())
                           .boundingRect(QRect(0, 0, std::max(w, 1), 1'000'000), Qt::TextWordWrap,
                                         mSubTitleTextView->text());
-    subTitleWidthConstraint = std::min(w, fit.width());
-    subTitleHeightConstraint = fit.height();
-    mSubTitleTextView->setGeometry((mTopScrollView->width() - subTitleWidthConstraint) / 2,
-                                   mTopScrollView->height() - subTitleHeightConstraint, subTitleWidthConstraint,
-                                   subTitleHeightConstraint);
+    mSubTitleWidthConstraint = std::min(w, fit.width());
+    mSubTitleHeightConstraint = fit.height();
+    mSubTitleTextView->setGeometry((mTopScrollView->width() - mSubTitleWidthConstraint) / 2,
+                                   mTopScrollView->height() - mSubTitleHeightConstraint, mSubTitleWidthConstraint,
+                                   mSubTitleHeightConstraint);
     mSubTitleTextView->raise();
 }
 

@@ -250,7 +250,7 @@ void ScriptureViewController::turnAudioOff() {
 
 void ScriptureViewController::clearElementHighlight(const std::string& id, ScripturePageViewController* page) {
     // A page that has not loaded yet has no highlight to clear.
-    if (!id.empty() && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+    if (!id.empty() && page != nullptr && page->webViewLoaded() && page->webView() != nullptr) {
         scripture().clearElementColor(id, *page->webView());
     }
 }

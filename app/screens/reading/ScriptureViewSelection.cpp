@@ -131,13 +131,13 @@ void ScriptureViewController::noteDeleted() {
 
 void ScriptureViewController::reloadCurrentPageHtml() {
     ScripturePageViewController* page = currentPage();
-    if (page == nullptr || !page->chapterNumber || mState.book == nullptr) {
+    if (page == nullptr || !page->chapterNumber() || mState.book == nullptr) {
         return;
     }
-    auto [html, html2] = pageHtml(*mState.book, *page->chapterNumber, mState.bookPane2, false);
+    auto [html, html2] = pageHtml(*mState.book, *page->chapterNumber(), mState.bookPane2, false);
     // The page shown again keeps the reader's place.
     const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
-    page->html2 = std::move(html2);
+    page->setPane2Html(std::move(html2));
     page->setHtml(std::move(html));
     page->scrollOnLoadTo(offsets);
 }

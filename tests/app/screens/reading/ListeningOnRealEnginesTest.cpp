@@ -79,7 +79,7 @@ struct RealEngines {
 
     bool pageLoaded() {
         return test::runUntil(
-            [this] { return screen.currentPage() != nullptr && screen.currentPage()->webViewLoaded; });
+            [this] { return screen.currentPage() != nullptr && screen.currentPage()->webViewLoaded(); });
     }
 
     platform::QtMainLoop loop;

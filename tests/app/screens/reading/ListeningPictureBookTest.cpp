@@ -56,7 +56,7 @@ TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
     EXPECT_EQ(currentLabel(*run), "1b");
     run->advance(400ms);
     EXPECT_EQ(screen().chapterNumber(), 2);
-    EXPECT_EQ(screen().currentPage()->chapterNumber, 2);
+    EXPECT_EQ(screen().currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(screen().isPlaying());
     EXPECT_EQ(currentLabel(*run), "2a");
 

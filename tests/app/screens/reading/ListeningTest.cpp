@@ -88,7 +88,7 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     // The end of John 1 goes on with John 2, which plays from its start.
     run.advance(1000ms);
     EXPECT_EQ(run.screen.chapterNumber(), 2);
-    EXPECT_EQ(run.screen.currentPage()->chapterNumber, 2);
+    EXPECT_EQ(run.screen.currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(run.screen.isPlaying());
     run.advance(2400ms);
     const Calls onJohn2 = run.pageCalls();

@@ -145,7 +145,7 @@ TEST_F(PageLinksTest, aContentsLinkTakesTheReaderToItsReference) {
         EXPECT_FALSE(reading->state().displayingContents);
         EXPECT_EQ(shownBook(), c.book);
         EXPECT_EQ(reading->chapterNumber(), c.chapter);
-        EXPECT_EQ(page().chapterNumber, c.chapter);
+        EXPECT_EQ(page().chapterNumber(), c.chapter);
         EXPECT_FALSE(reading->contentsTitleButton()->isVisible());
     }
 }

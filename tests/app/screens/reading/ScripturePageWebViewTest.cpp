@@ -39,7 +39,7 @@ protected:
             std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});
         page->setScriptureView(&readingScreen);
         page->resize(800, 600);
-        page->chapterNumber = 3;
+        page->setPlace({.chapterNumber = 3});
         page->setHtml(html);
         return page;
     }
@@ -53,7 +53,7 @@ protected:
     bool loaded(ScripturePageViewController& page) {
         page.loadViewIfNeeded();
         page.show();
-        return runUntil([&page] { return page.webViewLoaded; });
+        return runUntil([&page] { return page.webViewLoaded(); });
     }
 
     std::string run(ScripturePageViewController& page, const std::string& script) {
@@ -81,8 +81,7 @@ TEST_F(ScripturePageInWebView, johnThreeLoadsStyledWithSelectionOffAndFadesIn) {
 
 TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndColoured) {
     auto page = makePage(johnThree());
-    page->verseNumber = "16";
-    page->highlight = true;
+    page->setVerseOnLoad("16", true);
     ASSERT_TRUE(loaded(*page));
     EXPECT_TRUE(runUntil([&] { return run(*page, "window.scrollY") != "0"; }));
     EXPECT_EQ(run(*page, "(function () { var r = document.getElementById('16').getBoundingClientRect();"
@@ -90,7 +89,7 @@ TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndCo
               "true");
     EXPECT_NE(run(*page, "document.getElementById('16').style.backgroundColor"), "");
     EXPECT_EQ(readingScreen.timing, "16");
-    EXPECT_TRUE(page->verseNumber.empty());
+    EXPECT_TRUE(page->verseNumber().empty());
 }
 
 TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
@@ -102,7 +101,7 @@ TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
     auto page = makePage(html);
     page->loadViewIfNeeded();
     page->show();
-    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded; }, std::chrono::minutes(3)));
+    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded(); }, std::chrono::minutes(3)));
     EXPECT_EQ(run(*page, "document.getElementById('end').textContent"), "end");
 }
 

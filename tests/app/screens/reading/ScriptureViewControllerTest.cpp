@@ -138,7 +138,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
     ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->bookNumber, -1);
+    EXPECT_EQ(shown->bookNumber(), -1);
     EXPECT_TRUE(shown->html() && !shown->html()->empty());
     // The contents page cannot be paged away from.
     EXPECT_FALSE(run.screen.turnToNextChapter());
@@ -153,7 +153,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_TRUE(title->isHidden());
     shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->chapterNumber, 1);
+    EXPECT_EQ(shown->chapterNumber(), 1);
     EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
 }
@@ -206,7 +206,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         EXPECT_EQ(run.screen.chapterNumber(), c.chapter);
         ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->chapterNumber, c.chapter);
+        EXPECT_EQ(shown->chapterNumber(), c.chapter);
         ASSERT_TRUE(shown->html());
         EXPECT_NE(shown->html()->find(c.text), std::string::npos);
         // The next chapter is there to turn to.
@@ -241,7 +241,7 @@ TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
     second.open();
     EXPECT_EQ(second.shownBook(), "JHN");
     EXPECT_EQ(second.screen.chapterNumber(), 3);
-    EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber, 3);
+    EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber(), 3);
     // John 1, 2 and 3 from the first run; the restored John 3 repeats the
     // latest item and is not added again.
     std::vector<int> chapters;
@@ -336,9 +336,9 @@ TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
         return;
     }
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->bookNumber && page->chapterNumber);
-    EXPECT_EQ(*page->bookNumber, run.bookNumberOf(c.expectedBook));
-    EXPECT_EQ(*page->chapterNumber, c.expectedChapter);
+    ASSERT_TRUE(page->bookNumber() && page->chapterNumber());
+    EXPECT_EQ(*page->bookNumber(), run.bookNumberOf(c.expectedBook));
+    EXPECT_EQ(*page->chapterNumber(), c.expectedChapter);
     // A neighbour in another book does not change the shown book.
     EXPECT_EQ(run.shownBook(), c.book);
 }
@@ -450,8 +450,8 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     EXPECT_EQ(reading->state().book->bookId(), "ROM");
     EXPECT_EQ(reading->chapterNumber(), 8);
     ASSERT_NE(reading->currentPage(), nullptr);
-    EXPECT_EQ(reading->currentPage()->chapterNumber, 8);
-    EXPECT_EQ(reading->currentPage()->verseNumber, "38");
+    EXPECT_EQ(reading->currentPage()->chapterNumber(), 8);
+    EXPECT_EQ(reading->currentPage()->verseNumber(), "38");
     EXPECT_EQ(fakes.prefs.integer(Constants::bookNumberKey), collection.bookIndex("ROM"));
 }
 
@@ -467,9 +467,9 @@ TEST(ScriptureViewControllerTest, goingToAReferenceHighlightsItsVerseOnTheNewPag
     EXPECT_EQ(run.screen.chapterNumber(), 3);
     ScripturePageViewController* page = run.screen.currentPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->chapterNumber, 3);
-    EXPECT_EQ(page->verseNumber, "16");
-    EXPECT_TRUE(page->highlight);
+    EXPECT_EQ(page->chapterNumber(), 3);
+    EXPECT_EQ(page->verseNumber(), "16");
+    EXPECT_TRUE(page->highlight());
     // The highlight is for that page only.
     EXPECT_FALSE(run.screen.state().highlightVerse);
     EXPECT_TRUE(run.screen.state().mVerseNumber.empty());
@@ -496,7 +496,7 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
         std::unique_ptr<ScripturePageViewController> page =
             run.screen.makePageViewController(index, "", state.bookNumber, state.book, nullptr, true);
         ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->pageIndex) << index;
+        EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;
     }
 }
