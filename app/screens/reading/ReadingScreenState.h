@@ -5,13 +5,10 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
 class ALSTiming;
-
-namespace vellumry::model {
-class Book;
-}
 
 namespace vellumry::services {
 class Player;
@@ -79,8 +76,17 @@ struct ReadingScreenState {
     std::string mVerseNumber;
     std::string currentElementId;
 
-    model::Book* book = nullptr;
-    model::Book* bookPane2 = nullptr;
+    // A book by where it stands: its collection's id and its number there.
+    // The reading screen looks the book up each time, so a reloaded edition
+    // leaves it nothing stale to follow.
+    struct BookPlace {
+        std::string collectionId;
+        int bookNumber = 0;
+    };
+    // The book shown (none before the first) and its twin in pane 2's
+    // collection (none outside the two-pane layout).
+    std::optional<BookPlace> shownBook;
+    std::optional<BookPlace> pane2Book;
     const ALSTiming* currentTiming = nullptr;
     const ALSTiming* firstTiming = nullptr;
     const ALSTiming* nextTiming = nullptr;

@@ -113,7 +113,7 @@ void ScriptureViewController::showPauseButtons(bool pause) {
 }
 
 services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
-    return mState.book != nullptr ? audioInfoOf(mState.book->currentAudioInfo()) : nullptr;
+    return shownBook() != nullptr ? audioInfoOf(shownBook()->currentAudioInfo()) : nullptr;
 }
 
 bool ScriptureViewController::isPlaying() const {
@@ -126,7 +126,7 @@ void ScriptureViewController::prepareAudio() {
     // The chapter's file replaces a clip's in the player: the clip is over.
     mState.playingAudioClip = false;
     mState.downloadNeeded = false;
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     mState.currentChapterHasAudio = book != nullptr && book->hasAudio();
     if (!mState.currentChapterHasAudio) {
         return;
@@ -190,7 +190,7 @@ void ScriptureViewController::prepareBackgroundAudio(std::unique_ptr<model::Chap
 void ScriptureViewController::startAudio(bool play) {
     if (mState.backgroundDownloadNeeded) {
         if (scripture().askBeforeAudioDownload()) {
-            showDownloadPrompt(play, Constants::audioKind2, nullptr);
+            showDownloadPrompt(play, AudioDownloadKind::BackgroundSound, nullptr);
         } else {
             downloadBackgroundAudio(play);
         }
@@ -199,7 +199,7 @@ void ScriptureViewController::startAudio(bool play) {
     if (mState.downloadNeeded) {
         mState.queuedTiming = mState.currentTiming;
         if (scripture().askBeforeAudioDownload()) {
-            showDownloadPrompt(play, Constants::audioKind0, nullptr);
+            showDownloadPrompt(play, AudioDownloadKind::ChapterAudio, nullptr);
         } else {
             downloadChapterAudio(play);
         }
@@ -296,11 +296,11 @@ void ScriptureViewController::btnMorePressed() {
 // --- Buttons and bars ---
 
 void ScriptureViewController::updateAudioButtons(bool showPlay) {
-    if (mBars.vwAudioButton == nullptr || mState.book == nullptr) {
+    if (mBars.vwAudioButton == nullptr || shownBook() == nullptr) {
         return;
     }
     showPauseButtons(!showPlay);
-    const bool timings = mState.book->hasTimings();
+    const bool timings = shownBook()->hasTimings();
     mBars.btnRewind->setVisible(timings);
     mBars.btnForward->setVisible(timings);
     const bool speedSetting = scripture().libraryLoaded() &&
@@ -334,7 +334,7 @@ void ScriptureViewController::enableAudioButtons(bool enabled) {
 void ScriptureViewController::findNextTiming(int move) {
     mState.wasPlaying = isPlaying();
     pauseAudio();
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     ALSBook* coreBook = book != nullptr ? book->getBook() : nullptr;
     ALSChapter* chapter = book != nullptr ? book->currentCoreChapter() : nullptr;
     if (coreBook == nullptr || chapter == nullptr || !scripture().libraryLoaded()) {
@@ -374,12 +374,12 @@ void ScriptureViewController::findNextTiming(int move) {
         return;
     }
     mState.wasPlaying = wasPlaying;
-    if (!mState.currentChapterHasAudio || mState.book == nullptr) {
+    if (!mState.currentChapterHasAudio || shownBook() == nullptr) {
         return;
     }
-    ALSChapter* entered = mState.book->currentCoreChapter();
-    const ALSTiming* first = mState.book->getBook() != nullptr
-                                 ? manager.getNextTimingInSubsequentChapter(move, *mState.book->getBook(), entered)
+    ALSChapter* entered = shownBook()->currentCoreChapter();
+    const ALSTiming* first = shownBook()->getBook() != nullptr
+                                 ? manager.getNextTimingInSubsequentChapter(move, *shownBook()->getBook(), entered)
                                  : nullptr;
     if (first != nullptr) {
         mState.queuedTiming = first;
@@ -444,7 +444,7 @@ void ScriptureViewController::playerSeekFinished(bool finished) {
 }
 
 void ScriptureViewController::playFromLabel(const std::string& label) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr || !book->hasTimings() || !mState.audioOn || mState.downloadInProgress) {
         return;
     }
@@ -470,7 +470,7 @@ void ScriptureViewController::setCurrentTiming(const std::string& label, model::
 }
 
 void ScriptureViewController::queueFirstTimingOfPage(int chapter) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     services::AudioInfo* info = currentAudioInfo();
     if (book == nullptr || info == nullptr || !info->hasTimings() || !book->isStoryBook()) {
         return;
@@ -495,12 +495,12 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
         if (!mState.audioSliderDragging) {
             const int duration = mState.player->getDuration().totalSeconds;
             setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
-            if (mState.book != nullptr && mState.book->isStoryBook()) {
+            if (shownBook() != nullptr && shownBook()->isStoryBook()) {
                 updatePictureBookPosition(static_cast<int>(playedSeconds));
             }
         }
     }
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr) {
         return;
     }
@@ -526,7 +526,7 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
     if (mState.audioMoving) {
         return;
     }
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book != nullptr && book->isStoryBook() && mState.currentTiming != nullptr &&
         mState.currentTiming->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
         const int page = timing->getStoryBookPageNumber();
@@ -576,7 +576,7 @@ void ScriptureViewController::highlightAudioFileElement() {
 // --- The end of the audio and interruptions ---
 
 void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (mState.playingAudioClip) {
         endAudioClip();
         return;
@@ -638,7 +638,7 @@ void ScriptureViewController::playAudioClip(ALCAudioFileInfo& clip) {
         break;
     }
     if (scripture().askBeforeAudioDownload()) {
-        showDownloadPrompt(false, Constants::audioKind1, info);
+        showDownloadPrompt(false, AudioDownloadKind::AudioClip, info);
     } else {
         downloadAudioClip(info);
     }

@@ -4,6 +4,7 @@
 #include "app/model/ChapterAudio.h"
 #include "app/model/Constants.h"
 #include "app/screens/framework/DeviceTraits.h"
+#include "app/screens/reading/AudioDownloadKind.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -103,6 +104,10 @@ public:
     ReadingScreenState& state() { return mState; }
     PageViewController* pager() const { return mPager; }
     ScripturePageViewController* currentPage() const { return mState.currentPageView; }
+    // The book shown and its twin in pane 2, looked up where they stand;
+    // none before a book is shown or once it is gone.
+    model::Book* shownBook() const;
+    model::Book* shownPane2Book() const;
 
     // --- The place ---
     int bookNumber() const override { return mState.bookNumber; }
@@ -333,12 +338,12 @@ public:
     void playerInterrupted() override;
     void playerOutputFailed(const std::string& message) override;
 
-    // Downloads of missing audio (kinds: model::Constants::audioKind0 to 2).
-    void showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip);
-    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, int kind, bool play,
-                                std::shared_ptr<services::AudioInfo> clip);
+    // Downloads of missing audio; `clip` only for an audio clip.
+    void showDownloadPrompt(bool play, AudioDownloadKind kind, std::shared_ptr<services::AudioInfo> clip);
+    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content,
+                                AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
     // No to the prompt.
-    void downloadPromptRefused(int kind);
+    void downloadPromptRefused(AudioDownloadKind kind);
     void downloadChapterAudio(bool play);
     void downloadBackgroundAudio(bool play);
     void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
@@ -519,7 +524,11 @@ private:
     void pauseImageMotion();
     void continueWithNextChapter();
     void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
-    void startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip);
+    void startDownload(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
+    // The audio the download fetches; what its completion does.
+    services::AudioInfo* downloadedAudio(AudioDownloadKind kind, const std::shared_ptr<services::AudioInfo>& clip);
+    std::function<void(bool success, const std::string& message)>
+    downloadCompletion(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
     // Where the picture book's audio bar stands now, on its way to
     // mBars.imageAudioViewBottomConstraint: 0 in full, below the edge
     // (negative) as it slides away.

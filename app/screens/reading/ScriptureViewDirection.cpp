@@ -50,7 +50,7 @@ void ScriptureViewController::applyAppLayoutDirection() {
     } else if (value == kInterfaceLanguage) {
         setInterfaceDirection(config() != nullptr && isRightToLeft(config()->getCurrentInterfaceLanguage()));
     } else if (value == kText) {
-        const model::Book* book = mState.book;
+        const model::Book* book = shownBook();
         const model::BookCollection* collection = book != nullptr ? book->bookCollection() : nullptr;
         const ALSBookCollection* core = collection != nullptr ? collection->alsBookCollection() : nullptr;
         setInterfaceDirection(core != nullptr &&

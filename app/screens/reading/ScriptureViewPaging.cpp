@@ -43,8 +43,8 @@ std::unique_ptr<screens::Screen> ScriptureViewController::neighbourPage(bool bef
     // A page of the book beside the shown one (met while passing empty
     // chapters) has its neighbours in its own book.
     int bookNumber = mState.bookNumber;
-    model::Book* book = mState.book;
-    model::Book* twin = mState.bookPane2;
+    model::Book* book = shownBook();
+    model::Book* twin = shownPane2Book();
     bool sameBook = true;
     if (!mState.displayingContents && page->bookNumber() && *page->bookNumber() != mState.bookNumber) {
         std::tie(book, twin) = updateCurrentBook(*page->bookNumber(), false, false);

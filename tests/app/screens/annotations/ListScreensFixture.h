@@ -92,7 +92,7 @@ protected:
     }
 
     std::string shownBook() const {
-        return reading->state().book != nullptr ? reading->state().book->bookId() : "";
+        return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : "";
     }
     std::string firstPaneId() {
         return context.scripture().services()->bookCollections().currentBookCollectionIds().front();

@@ -45,7 +45,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     ASSERT_TRUE(reading.state().downloadNeeded);
 
     // Play from verse 3 of John 4.
-    reading.queueTiming("3", *reading.state().book);
+    reading.queueTiming("3", *reading.shownBook());
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     // The transfer runs on the machine's own time: it may be over by the
@@ -80,7 +80,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     ListeningEdition edition;
     ShownRun shown(edition);
     ScriptureViewController& reading = *shown.reading;
-    reading.queueTiming("3", *reading.state().book);
+    reading.queueTiming("3", *reading.shownBook());
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     shown.tap(shown.text("Button_No"));

@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
-    ASSERT_NE(screen().state().book, nullptr);
-    ASSERT_TRUE(screen().state().book->isSingleAudioFileStoryBook());
+    ASSERT_NE(screen().shownBook(), nullptr);
+    ASSERT_TRUE(screen().shownBook()->isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
     EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
     EXPECT_FALSE(bar().imageAudioView->isHidden());
@@ -104,7 +104,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     screen().imageAudioPlayPressed();
     run->advance(5'000ms);
-    const auto total = static_cast<double>(screen().state().book->totalAudioDuration().totalSeconds);
+    const auto total = static_cast<double>(screen().shownBook()->totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
     EXPECT_EQ(bar().imageAudioPositionSlider->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
     EXPECT_TRUE(bar().imageAudioProgressText->text().startsWith(QStringLiteral("0:05 / ")));

@@ -57,8 +57,8 @@ TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded(); }));
     ASSERT_TRUE(clickElement(*contents->webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
     ASSERT_TRUE(runUntil([&screen] { return !screen.state().displayingContents; }));
-    ASSERT_NE(screen.state().book, nullptr);
-    EXPECT_EQ(screen.state().book->bookId(), "JHN");
+    ASSERT_NE(screen.shownBook(), nullptr);
+    EXPECT_EQ(screen.shownBook()->bookId(), "JHN");
     EXPECT_EQ(screen.chapterNumber(), 3);
     ASSERT_NE(screen.currentPage(), nullptr);
     EXPECT_EQ(screen.currentPage()->chapterNumber(), 3);

@@ -110,7 +110,7 @@ struct AppRun {
 
     model::BookCollection& collection() { return *context.scripture().currentBookCollection(); }
     int bookNumberOf(const std::string& id) { return collection().bookIndex(id); }
-    std::string shownBook() { return screen.state().book != nullptr ? screen.state().book->bookId() : ""; }
+    std::string shownBook() { return screen.shownBook() != nullptr ? screen.shownBook()->bookId() : ""; }
 
     ScripturePageViewController* page(screens::Screen* screenShown) {
         return dynamic_cast<ScripturePageViewController*>(screenShown);
@@ -446,8 +446,8 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     QTest::mouseClick(&verses->cells().at(38)->button(), Qt::LeftButton);
 
     EXPECT_EQ(navigator.topScreen(), reading);
-    ASSERT_NE(reading->state().book, nullptr);
-    EXPECT_EQ(reading->state().book->bookId(), "ROM");
+    ASSERT_NE(reading->shownBook(), nullptr);
+    EXPECT_EQ(reading->shownBook()->bookId(), "ROM");
     EXPECT_EQ(reading->chapterNumber(), 8);
     ASSERT_NE(reading->currentPage(), nullptr);
     EXPECT_EQ(reading->currentPage()->chapterNumber(), 8);
@@ -494,7 +494,7 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
     ReadingScreenState& state = run.screen.state();
     for (const int index : {-1, 21, 500}) {
         std::unique_ptr<ScripturePageViewController> page =
-            run.screen.makePageViewController(index, "", state.bookNumber, state.book, nullptr, true);
+            run.screen.makePageViewController(index, "", state.bookNumber, run.screen.shownBook(), nullptr, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;

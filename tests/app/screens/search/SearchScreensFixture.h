@@ -104,7 +104,7 @@ protected:
     }
 
     std::string shownBook() const {
-        return reading->state().book != nullptr ? reading->state().book->bookId() : "";
+        return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : "";
     }
     int64_t bookPosition(const std::string& book) {
         return context.scripture().currentBookCollection()->bookIndex(book);
