@@ -5,10 +5,9 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <cstddef>
 #include <optional>
 #include <string>
-
-class ALSTiming;
 
 namespace vellumry::services {
 class Player;
@@ -87,10 +86,12 @@ struct ReadingScreenState {
     // collection (none outside the two-pane layout).
     std::optional<BookPlace> shownBook;
     std::optional<BookPlace> pane2Book;
-    const ALSTiming* currentTiming = nullptr;
-    const ALSTiming* firstTiming = nullptr;
-    const ALSTiming* nextTiming = nullptr;
-    const ALSTiming* queuedTiming = nullptr;
+    // Timings by their number in the shown book's current timings, looked
+    // up when used: the one played or highlighted, the one a seek is on its
+    // way to, and the one to play from next.
+    std::optional<std::size_t> currentTiming;
+    std::optional<std::size_t> nextTiming;
+    std::optional<std::size_t> queuedTiming;
     PageViewController* pageViewController = nullptr;
     // The pager owns the pages; these go with them.
     QPointer<ScripturePageViewController> currentPageView;

@@ -116,6 +116,33 @@ services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
     return shownBook() != nullptr ? audioInfoOf(shownBook()->currentAudioInfo()) : nullptr;
 }
 
+namespace {
+
+ALSTimings* timingsOf(const model::Book* book) {
+    model::ChapterAudio* audio = book != nullptr ? book->currentAudioInfo() : nullptr;
+    return audio != nullptr ? audio->timings() : nullptr;
+}
+
+} // namespace
+
+std::optional<std::size_t> ScriptureViewController::timingNumber(const ALSTiming* timing) const {
+    const ALSTimings* timings = timing != nullptr ? timingsOf(shownBook()) : nullptr;
+    if (timings == nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t number = 0; number < timings->size(); ++number) {
+        if (timings->get(number) == timing) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+const ALSTiming* ScriptureViewController::timingAt(std::optional<std::size_t> number) const {
+    const ALSTimings* timings = number ? timingsOf(shownBook()) : nullptr;
+    return timings != nullptr ? timings->get(*number) : nullptr;
+}
+
 bool ScriptureViewController::isPlaying() const {
     return mState.player->isPlaying();
 }
@@ -214,7 +241,7 @@ void ScriptureViewController::startAudio(bool play) {
         mState.player->play();
         mState.player->playBackground();
     }
-    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+    if (const ALSTiming* queued = timingAt(std::exchange(mState.queuedTiming, std::nullopt))) {
         playFromTiming(*queued);
     }
 }
@@ -256,8 +283,8 @@ void ScriptureViewController::clearElementHighlight(const std::string& id, Scrip
 }
 
 void ScriptureViewController::clearTimingHighlight(ScripturePageViewController* page) {
-    if (mState.currentTiming != nullptr) {
-        clearElementHighlight(mState.currentTiming->getLabel(), page);
+    if (const ALSTiming* current = timingAt(mState.currentTiming)) {
+        clearElementHighlight(current->getLabel(), page);
     }
 }
 
@@ -343,10 +370,10 @@ void ScriptureViewController::findNextTiming(int move) {
     AISAudioFileManagerIOS& manager = scripture().audioManager();
     if (book->isSingleAudioFileStoryBook()) {
         const int page = mState.chapterNumber;
-        const ALSTiming* timing = manager.getNextTimingInStorybook(
-            move, mState.currentTiming, *coreBook, chapter,
-            book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
-            book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
+        const ALSTiming* timing =
+            manager.getNextTimingInStorybook(move, timingAt(mState.currentTiming), *coreBook, chapter,
+                                             book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
+                                             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
             pausedAtTheEdge();
             return;
@@ -356,14 +383,15 @@ void ScriptureViewController::findNextTiming(int move) {
             return;
         }
         goToChapter(timing->getStoryBookPageNumber());
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
         if (mState.wasPlaying) {
             startAudio(true);
         }
         return;
     }
-    if (const ALSTiming* timing = manager.getNextTimingInChapter(move, mState.currentTiming, *coreBook, *chapter)) {
+    if (const ALSTiming* timing =
+            manager.getNextTimingInChapter(move, timingAt(mState.currentTiming), *coreBook, *chapter)) {
         playFromTiming(*timing);
         return;
     }
@@ -382,7 +410,7 @@ void ScriptureViewController::findNextTiming(int move) {
                                  ? manager.getNextTimingInSubsequentChapter(move, *shownBook()->getBook(), entered)
                                  : nullptr;
     if (first != nullptr) {
-        mState.queuedTiming = first;
+        mState.queuedTiming = timingNumber(first);
         startAudio(false);
     } else {
         startAudio(mState.wasPlaying);
@@ -396,7 +424,7 @@ void ScriptureViewController::pausedAtTheEdge() {
 }
 
 void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
-    mState.nextTiming = &timing;
+    mState.nextTiming = timingNumber(&timing);
     mState.player->play();
     if (timing.getStart() <= 0 && !mState.player->playerReady()) {
         // A file still loading starts at its beginning: the player keeps no
@@ -416,7 +444,7 @@ void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
 }
 
 void ScriptureViewController::seekAudio(int seconds) {
-    mState.nextTiming = nullptr;
+    mState.nextTiming.reset();
     mState.player->seek(static_cast<std::int64_t>(seconds) * 1000, [alive = std::weak_ptr(mAlive)](bool finished) {
         if (const auto screen = alive.lock()) {
             (*screen)->playerSeekFinished(finished);
@@ -430,9 +458,9 @@ void ScriptureViewController::playerSeekFinished(bool finished) {
     }
     // A seek to no timing (the slider) opens no window: nothing would close
     // it in a chapter whose timings never meet the current one.
-    if (mState.nextTiming != nullptr) {
+    if (const ALSTiming* next = timingAt(mState.nextTiming)) {
         mState.audioMoving = true;
-        highlightTiming(*mState.nextTiming);
+        highlightTiming(*next);
     }
     if (mState.wasPlaying) {
         updateAudioButtons(false);
@@ -460,8 +488,8 @@ void ScriptureViewController::queueTiming(const std::string& label, model::Book&
         return;
     }
     if (const ALSTiming* timing = book.timing(label)) {
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
     }
 }
 
@@ -477,7 +505,7 @@ void ScriptureViewController::queueFirstTimingOfPage(int chapter) {
     }
     ALSChapter* page = book->chapter(chapter);
     if (page != nullptr) {
-        mState.queuedTiming = info->timings().getFirstTimingForPageNumber(page->getChapterNumber());
+        mState.queuedTiming = timingNumber(info->timings().getFirstTimingForPageNumber(page->getChapterNumber()));
     }
 }
 
@@ -519,7 +547,8 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
         }
         return;
     }
-    if (mState.currentTiming == timing) {
+    const ALSTiming* current = timingAt(mState.currentTiming);
+    if (current == timing) {
         mState.audioMoving = false;
         return;
     }
@@ -527,11 +556,11 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
         return;
     }
     model::Book* book = shownBook();
-    if (book != nullptr && book->isStoryBook() && mState.currentTiming != nullptr &&
-        mState.currentTiming->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
+    if (book != nullptr && book->isStoryBook() && current != nullptr &&
+        current->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
         const int page = timing->getStoryBookPageNumber();
         // Positions never turn the book back.
-        if (mState.currentTiming->getStoryBookPageNumber() >= page || mState.chapterNumber == page) {
+        if (current->getStoryBookPageNumber() >= page || mState.chapterNumber == page) {
             return;
         }
         pauseAudio();
@@ -554,7 +583,7 @@ void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
         page->scrollToVerse(timing.getLabel(), true);
         page->showSubtitle(timing);
     }
-    mState.currentTiming = &timing;
+    mState.currentTiming = timingNumber(&timing);
 }
 
 void ScriptureViewController::highlightAudioFileElement() {
@@ -648,8 +677,8 @@ void ScriptureViewController::endAudioClip() {
     if (!mState.playingAudioClip) {
         return;
     }
-    mState.currentTiming = nullptr;
-    mState.queuedTiming = nullptr;
+    mState.currentTiming.reset();
+    mState.queuedTiming.reset();
     // Loads the chapter's own audio again, ready for play; ends clip mode.
     prepareAudio();
 }

@@ -52,7 +52,8 @@ AlertController* ScriptureViewController::shownAlert() const {
 
 // --- The prompt ---
 
-void ScriptureViewController::showDownloadPrompt(bool play, AudioDownloadKind kind, std::shared_ptr<services::AudioInfo> clip) {
+void ScriptureViewController::showDownloadPrompt(bool play, AudioDownloadKind kind,
+                                                 std::shared_ptr<services::AudioInfo> clip) {
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {
         return;
@@ -82,7 +83,7 @@ void ScriptureViewController::showDownloadPrompt(bool play, AudioDownloadKind ki
 void ScriptureViewController::downloadPromptRefused(AudioDownloadKind kind) {
     // Nothing plays when the prompt goes; the file stays needed. A clip
     // refused gives the player back to the chapter.
-    mState.queuedTiming = nullptr;
+    mState.queuedTiming.reset();
     if (kind == AudioDownloadKind::AudioClip) {
         endAudioClip();
     }
@@ -116,7 +117,7 @@ void ScriptureViewController::downloadAudioClip(std::shared_ptr<services::AudioI
 }
 
 services::AudioInfo* ScriptureViewController::downloadedAudio(AudioDownloadKind kind,
-                                                             const std::shared_ptr<services::AudioInfo>& clip) {
+                                                              const std::shared_ptr<services::AudioInfo>& clip) {
     switch (kind) {
     case AudioDownloadKind::ChapterAudio:
         return currentAudioInfo();
@@ -246,7 +247,7 @@ void ScriptureViewController::chapterAudioDownloaded(bool success, const std::st
         startImageMotion();
         mState.player->play();
     }
-    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+    if (const ALSTiming* queued = timingAt(std::exchange(mState.queuedTiming, std::nullopt))) {
         playFromTiming(*queued);
     }
 }

@@ -128,8 +128,8 @@ void ScriptureViewController::showBook() {
     }
     setBookButtonTitle(QString::fromStdString(title));
     resetScrollOffsets();
-    mState.currentTiming = nullptr;
-    mState.queuedTiming = nullptr;
+    mState.currentTiming.reset();
+    mState.queuedTiming.reset();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
 
     if (mState.setInitialChapter) {
@@ -171,7 +171,7 @@ void ScriptureViewController::showChapter() {
     mState.currentElementId.clear();
     current->audioInfo();
     if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
-        mState.currentTiming = nullptr;
+        mState.currentTiming.reset();
     }
     if (services::EditionServices* services = scripture().services()) {
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
@@ -343,8 +343,8 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
     }
     if (shownBook() != nullptr && shownBook()->hasTimings()) {
         if (const ALSTiming* timing = shownBook()->timing(std::to_string(reference.getFromVerse()))) {
-            mState.currentTiming = timing;
-            mState.queuedTiming = timing;
+            mState.currentTiming = timingNumber(timing);
+            mState.queuedTiming = timingNumber(timing);
         }
     }
 }

@@ -30,8 +30,8 @@ void ScriptureViewController::actionPlayPressed() {
     turnAudioOn();
     mState.wasPlaying = true;
     if (timing != nullptr) {
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
     }
     startAudio(true);
 }

@@ -72,8 +72,8 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
     EXPECT_TRUE(reading.isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
-    ASSERT_NE(reading.state().currentTiming, nullptr);
-    EXPECT_EQ(reading.state().currentTiming->getLabel(), "3");
+    ASSERT_NE(reading.currentTiming(), nullptr);
+    EXPECT_EQ(reading.currentTiming()->getLabel(), "3");
 }
 
 TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
@@ -84,7 +84,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     shown.tap(shown.text("Button_No"));
-    EXPECT_EQ(reading.state().queuedTiming, nullptr);
+    EXPECT_EQ(reading.queuedTiming(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.state().downloadNeeded);
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());

@@ -18,7 +18,7 @@ using testing::ListeningEdition;
 using testing::ListeningRun;
 
 std::string currentLabel(ListeningRun& run) {
-    const ALSTiming* timing = run.screen.state().currentTiming;
+    const ALSTiming* timing = run.screen.currentTiming();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
