@@ -12,15 +12,25 @@ function(vellumry_app_layer_root target folder)
   target_include_directories(${target} PUBLIC "${root}")
 endfunction()
 
-# vellumry_app_header_root(<target> <folder>) gives <target> a root holding a
-# link to each header directly in app/<folder>, and none of its subfolders:
-# the platform's interfaces are reachable without its Qt implementation.
+# vellumry_app_header_root(<target> <folder> [<header>...]) gives <target> a
+# root holding a link to each header directly in app/<folder>, or only to the
+# headers named, and none of its subfolders: the platform's interfaces are
+# reachable without its Qt implementation, and a screen's small library of
+# interfaces without the screen. (Named headers get a root of another name:
+# an older build tree may hold a link to the whole folder under the first.)
 function(vellumry_app_header_root target folder)
-  set(root "${PROJECT_BINARY_DIR}/app-include/${target}")
+  set(headers ${ARGN})
+  if(headers)
+    set(root "${PROJECT_BINARY_DIR}/app-include/${target}.headers")
+  else()
+    set(root "${PROJECT_BINARY_DIR}/app-include/${target}")
+  endif()
   set(dir "${root}/app/${folder}")
   file(MAKE_DIRECTORY "${dir}")
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/app/${folder}"
-       "${PROJECT_SOURCE_DIR}/app/${folder}/*.h")
+  if(NOT headers)
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/app/${folder}"
+         "${PROJECT_SOURCE_DIR}/app/${folder}/*.h")
+  endif()
   foreach(header IN LISTS headers)
     file(CREATE_LINK "${PROJECT_SOURCE_DIR}/app/${folder}/${header}" "${dir}/${header}" SYMBOLIC)
   endforeach()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/layouts/LayoutEditor.h"
 
 #include <QPointer>
 
@@ -20,7 +21,7 @@ struct PaneEntry;
 // nothing stored; OK stores the layout of the tab shown last and its panes,
 // makes its collections current and has the reading screen show the same
 // book and chapter in the new layout.
-class LayoutConfigViewController final : public screens::CommonViewController {
+class LayoutConfigViewController final : public screens::CommonViewController, public LayoutEditor {
     Q_OBJECT
 public:
     explicit LayoutConfigViewController(services::AppContext& context, QWidget* parent = nullptr);
@@ -30,7 +31,7 @@ public:
     // The reading screen to refresh after OK (a LayoutReturnTarget). Without
     // one the screen looks for it below itself on its navigation stack.
     screens::Screen* scriptureView() const { return mScriptureView; }
-    void setScriptureView(screens::Screen* readingScreen) { mScriptureView = readingScreen; }
+    void setScriptureView(screens::Screen* readingScreen) override { mScriptureView = readingScreen; }
 
     LayoutTabBarViewController* tabVC() const { return mTabVC; }
     // -1 when the tab of that layout is not offered.

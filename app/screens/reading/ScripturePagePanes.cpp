@@ -11,7 +11,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/framework/WindowTraits.h"
-#include "app/screens/layouts/LayoutConfigViewController.h"
+#include "app/screens/layouts/LayoutEditor.h"
 #include "app/screens/reading/KenBurnsTransition.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/PageWebView.h"
@@ -244,7 +244,7 @@ void ScripturePageViewController::showLayoutConfigPopover() {
         return;
     }
     // The reading screen shows the new layout once it is chosen.
-    if (auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(screen.get())) {
+    if (auto* layout = dynamic_cast<layouts::LayoutEditor*>(screen.get())) {
         layout->setScriptureView(dynamic_cast<screens::Screen*>(resolveScriptureView()));
     }
     // Always below the first pane's button, whichever control asked; in a

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,9 +68,23 @@ std::optional<ALCStyle> withSmartFontDeclarations(const ALCStyle& style, const A
     return copy;
 }
 
-// The sheet that a book of the collection keeps for the same inputs, if any:
-// the books mostly read the same styles, and one sheet then serves them all.
-std::shared_ptr<const std::string> sharedStyleSheet(const ALSBookCollection* bookCollection, std::string_view inputs) {
+// Books' kept sheets are read across books, and two books' pages may be
+// written on two threads at once; every reading or writing of a kept sheet
+// holds this lock (never while a sheet is built).
+std::mutex& styleSheetCacheMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The sheet kept for these inputs: the book's own, or a sheet that another
+// book of the collection keeps for the same inputs (the books mostly read the
+// same styles, and one sheet then serves them all). Call with the lock held.
+std::shared_ptr<const std::string> keptStyleSheet(const ALSBookCollection* bookCollection, const ALSBook& book,
+                                                  std::string_view inputs) {
+    const ALSBook::StyleSheetCache& own = book.getStyleSheetCache();
+    if (own.css && own.inputs == inputs) {
+        return own.css;
+    }
     if (bookCollection == nullptr) {
         return nullptr;
     }
@@ -239,18 +254,24 @@ void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, ALSB
         ++mStyleSheetsBuilt;
         buildStylesheetCss(getHtmlStringBuilder(), bookCollection, book);
     } else {
-        ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
-        if (cache.inputs != *inputs || !cache.css) {
-            cache.css = sharedStyleSheet(bookCollection, *inputs);
-            if (!cache.css) {
-                ++mStyleSheetsBuilt;
-                std::string css;
-                buildStylesheetCss(css, bookCollection, book);
-                cache.css = std::make_shared<const std::string>(std::move(css));
-            }
+        std::shared_ptr<const std::string> css;
+        {
+            const std::scoped_lock lock(styleSheetCacheMutex());
+            css = keptStyleSheet(bookCollection, *book, *inputs);
+        }
+        if (!css) {
+            ++mStyleSheetsBuilt;
+            std::string built;
+            buildStylesheetCss(built, bookCollection, book);
+            css = std::make_shared<const std::string>(std::move(built));
+        }
+        {
+            const std::scoped_lock lock(styleSheetCacheMutex());
+            ALSBook::StyleSheetCache& cache = book->getStyleSheetCache();
+            cache.css = css;
             cache.inputs = std::move(*inputs);
         }
-        getHtmlStringBuilder() += *cache.css;
+        getHtmlStringBuilder() += *css;
     }
     endStyle();
 }
