@@ -135,10 +135,9 @@ int main(int argc, char** argv) {
     vellumry::platform::QtWebViewFactory webViews(loop);
     // No client of the outside audio service is built in.
     vellumry::platform::UnavailableAudioService audioService(loop);
-    vellumry::services::AppContext context(
-        {loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader, folders, reachability, webViews,
-         audioService},
-        annotations);
+    vellumry::services::AppContext context({loop, settings, fonts, audioPlayer, backgroundAudioPlayer, downloader,
+                                            folders, reachability, webViews, audioService},
+                                           annotations);
     context.setContentsMenuEnabled(contentsMenuEnabled);
 
     settings.setSaveListener([&context](const vellumry::Result& saved) {

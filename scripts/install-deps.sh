@@ -14,6 +14,9 @@ packages=(
   # GStreamer plugins that decode the sample's Ogg Vorbis audio.
   qt6-base-dev qt6-qpa-plugins qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The screen tests run on a virtual X display of their own
+  # (scripts/test-display.sh), with a cookie only the test holds.
+  xvfb xauth
   # scripts/make-sample-audio.sh: speech, the joining of its clips and their
   # MP3 form.
   espeak-ng sox libsox-fmt-base libsox-fmt-mp3 python3

@@ -7,7 +7,6 @@
 #include "app/screens/alerts/AlertViews.h"
 #include "app/screens/alerts/ContentTextField.h"
 #include "app/screens/alerts/RespondView.h"
-#include "app/screens/alerts/TransitionEffect.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,12 +21,10 @@ AlertController::AlertController(platform::Animator& animator, Style preferredSt
       mCoverView(new QWidget(mBackgroundView)), mMarginView(new QWidget(mBackgroundView)),
       mContainerView(new QWidget(mMarginView)), mBaseView(new QWidget(mContainerView)),
       mMainView(new AlertScrollArea(mBaseView)), mButtonView(new AlertScrollArea(mBaseView)),
-      mCancelButtonView(new AlertScrollArea(mContainerView)), mContentView(new AlertContentView(&mMainView->canvas())),
-      mScaleEffect(new TransitionEffect(this)) {
+      mCancelButtonView(new AlertScrollArea(mContainerView)), mContentView(new AlertContentView(&mMainView->canvas())) {
     // A click on the box stays there; one beside it reaches the background.
     mContainerView->setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
-    setGraphicsEffect(mScaleEffect);
     mContentView->hide();
     mDisplayTargetView = mContentView;
     hide();

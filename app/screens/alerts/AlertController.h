@@ -2,6 +2,7 @@
 
 #include "app/screens/alerts/AlertAction.h"
 #include "app/screens/alerts/AlertConstraints.h"
+#include "app/screens/alerts/DimmingCover.h"
 
 #include <QColor>
 #include <QPointer>
@@ -24,7 +25,6 @@ class AlertButton;
 class AlertContentView;
 class AlertScrollArea;
 class RespondView;
-class TransitionEffect;
 
 // The application's own alert and action sheet, presented over a screen
 // under a dimming cover: a box with either the built-in content (title,
@@ -32,7 +32,10 @@ class TransitionEffect;
 // An alert is a 270-point box in the middle; an action sheet stands at the
 // bottom, as wide as the screen's shorter side less two margins, with its
 // cancel buttons in an area of their own. Both present and dismiss
-// themselves through the animator in 0.25 seconds. While presented, the host
+// themselves through the animator in 0.25 seconds. The box is drawn as it
+// stands, without a graphics effect (one that does not reach a display that
+// composes a web page), so its fading and scaling are state only; the cover
+// behind it dims on the screen. While presented, the host
 // owns the controller as a child; after dismissal it stays there hidden
 // until its owner deletes it.
 //
@@ -122,7 +125,7 @@ public:
     // The view shown in the content area: the built-in one or the custom one.
     QWidget* displayTargetView() const { return mDisplayTargetView; }
     // The dimming cover on screen, if any.
-    QWidget* transitionCoverView() const { return mCover; }
+    DimmingCover* transitionCoverView() const { return mCover; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -181,7 +184,6 @@ private:
     AlertContentView* mContentView;
     QWidget* mCustomView = nullptr;
     QWidget* mDisplayTargetView = nullptr;
-    TransitionEffect* mScaleEffect;
 
     // State.
     std::vector<std::shared_ptr<AlertAction>> mActions;
@@ -193,8 +195,7 @@ private:
     QPointer<QWidget> mHost;
     // Where the keyboard focus was before the alert came; it goes back there.
     QPointer<QWidget> mFocusBefore;
-    QPointer<QWidget> mCover;
-    TransitionEffect* mCoverEffect = nullptr;
+    QPointer<DimmingCover> mCover;
     std::uint64_t mAnimation = 0;
     std::function<void()> mDismissCompletion;
     bool mInLayout = false;

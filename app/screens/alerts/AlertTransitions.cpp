@@ -1,13 +1,14 @@
 // How the alert comes and goes: an alert fades in while it shrinks from
-// 120 % to its size and fades out; an action sheet slides up from below the
-// screen and back down; the screen behind is dimmed meanwhile. Each
-// transition takes a quarter of a second on the animator.
+// 120 % to its size and fades out (kept as state: the box itself is drawn as
+// it stands); an action sheet slides up from below the screen and back down;
+// the screen behind is dimmed meanwhile. Each transition takes a quarter of
+// a second on the animator.
 #include "app/screens/alerts/AlertController.h"
 
 #include "app/platform/Animator.h"
 #include "app/screens/alerts/AlertContentView.h"
 #include "app/screens/alerts/AlertViews.h"
-#include "app/screens/alerts/TransitionEffect.h"
+#include "app/screens/alerts/DimmingCover.h"
 #include "app/screens/common/FocusHandOver.h"
 
 #include <QLineEdit>
@@ -63,11 +64,8 @@ void AlertController::dismiss(std::function<void()> completion) {
 }
 
 QWidget* AlertController::createCoverView(const QRect& frame) {
-    auto* cover = new QWidget(mHost);
+    auto* cover = new DimmingCover(mCoverColor, mHost);
     cover->setGeometry(frame);
-    setBackgroundColor(*cover, mCoverColor);
-    mCoverEffect = new TransitionEffect(cover);
-    cover->setGraphicsEffect(mCoverEffect);
     mCover = cover;
     setCoverAlpha(0);
     cover->show();
@@ -168,16 +166,13 @@ void AlertController::runTransition(std::function<void(double)> step, std::funct
 
 void AlertController::setCoverAlpha(double alpha) {
     mTransition.coverAlpha = alpha;
-    if (mCoverEffect) {
-        mCoverEffect->setOpacity(alpha);
+    if (mCover) {
+        mCover->setOpacity(alpha);
     }
-    // An alert fades with the dimming; a sheet slides instead.
-    mScaleEffect->setOpacity(mPreferredStyle == Style::Alert ? alpha : 1.0);
 }
 
 void AlertController::setScale(double scale) {
     mTransition.scale = scale;
-    mScaleEffect->setScale(scale);
 }
 
 void AlertController::finishDismissal() {
@@ -191,7 +186,6 @@ void AlertController::finishDismissal() {
         mHost->removeEventFilter(this);
     }
     delete mCover;
-    mCoverEffect = nullptr;
     mTransition.coverAlpha = 0;
     mTransition.slideOffset = 0;
     mPhase = Phase::Hidden;

@@ -14,6 +14,7 @@
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/reading/PageWebView.h"
+#include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
@@ -22,8 +23,6 @@
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -52,8 +51,8 @@ std::string percentEncoded(const std::string& text) {
 AnnotationListViewController::AnnotationListViewController(services::AppContext& context,
                                                            reading::PageWebViewFactory& webViews,
                                                            platform::UrlOpener& urlOpener, QWidget* parent)
-    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener),
-      mWebView(webViews.createPageWebView()), mSortOrder(model::Constants::sortOrderDateModified) {
+    : screens::CommonViewController(context, parent), mUrlOpener(urlOpener), mWebView(webViews.createPageWebView()),
+      mSortOrder(model::Constants::sortOrderDateModified) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);
@@ -207,7 +206,7 @@ void AnnotationListViewController::shareAnnotation(const ALSAnnotation& annotati
     if (text.empty()) {
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    openShareDialog(text);
 }
 
 void AnnotationListViewController::sortButtonPressed() {
@@ -224,7 +223,16 @@ void AnnotationListViewController::shareButtonPressed() {
     if (!writeShareFile(text)) {
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    openShareDialog(text);
+}
+
+void AnnotationListViewController::openShareDialog(const std::string& text) {
+    services::EditionServices* services = scripture().services();
+    const QString subject =
+        services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
+    auto* dialog = new reading::ShareAppDialog(QString::fromStdString(text), subject, &mUrlOpener, this);
+    dialog->setObjectName(QStringLiteral("shareAnnotationsDialog"));
+    dialog->open();
 }
 
 std::optional<std::filesystem::path> AnnotationListViewController::writeShareFile(const std::string& text) {

@@ -94,6 +94,8 @@ private:
     void goToAnnotation(const ALSAnnotation& annotation);
     void deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position, const std::string& positionText);
     void shareAnnotation(const ALSAnnotation& annotation);
+    // The desktop's share sheet over the text, under the edition's subject.
+    void openShareDialog(const std::string& text);
 
     platform::UrlOpener& mUrlOpener;
     std::unique_ptr<reading::PageWebView> mWebView;

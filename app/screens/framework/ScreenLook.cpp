@@ -40,10 +40,18 @@ void applyPopoverBorder(QWidget& container, bool darkTheme) {
     if (container.objectName().isEmpty()) {
         container.setObjectName(QStringLiteral("popoverContainer"));
     }
+    if (!darkTheme) {
+        container.setStyleSheet(QString());
+        return;
+    }
+    QString background;
+    if (container.autoFillBackground()) {
+        background = QStringLiteral(" background-color: %1;")
+                         .arg(container.palette().color(container.backgroundRole()).name(QColor::HexArgb));
+    }
     // The selector keeps the border off the container's children.
-    container.setStyleSheet(darkTheme ? QStringLiteral("#%1 { border: 2px solid darkgray; border-radius: 10px; }")
-                                            .arg(container.objectName())
-                                      : QString());
+    container.setStyleSheet(QStringLiteral("#%1 { border: 2px solid darkgray; border-radius: 10px;%2 }")
+                                .arg(container.objectName(), background));
 }
 
 void setBackgroundColor(QWidget& widget, const QColor& color) {

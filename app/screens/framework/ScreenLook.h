@@ -25,7 +25,9 @@ void applyMenuFontToBar(Screen& screen, services::Scripture& scripture);
 
 // The look every popover shares: with the theme "Dark" exactly, the
 // container gets a 2-point dark grey border with rounded corners of 10
-// points; with any other theme, none.
+// points; with any other theme, none. A style sheet that draws a border
+// takes the container's palette away, so the background the container fills
+// itself with (as set before) goes into the border's rule.
 void applyPopoverBorder(QWidget& container, bool darkTheme);
 
 // Paints the widget's background in the colour.

@@ -26,6 +26,10 @@ QLabel* addRowLabel(QPushButton& row, const char* objectName) {
 
 CommonLayoutTableViewCell::CommonLayoutTableViewCell(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
+    // A flat button paints no button face: the row fills itself with the
+    // colour set as its background (a button's own role, Button, is the
+    // style's grey, whatever the theme).
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 
@@ -57,6 +61,7 @@ std::unique_ptr<CommonLayoutTableViewCell> makeLayoutCell(std::string_view ident
 
 BCListTableViewCell::BCListTableViewCell(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     mBcNameLabel = addRowLabel(*this, "bcNameLabel");
 }

@@ -11,13 +11,15 @@ PickerGrid::PickerGrid(QWidget* parent) : QScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     mContent = new QWidget;
-    mContent->setAutoFillBackground(false);
     mSections = new QVBoxLayout(mContent);
     mSections->setContentsMargins(0, 0, 0, 0);
     mSections->setSpacing(0);
     mSections->addStretch(1);
     setWidget(mContent);
-    // The grid's background shows through.
+    // The grid's background shows through: setWidget() made the content
+    // fill itself, with a palette that a popover's border (a style sheet)
+    // turns back into the style's grey.
+    mContent->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
 }
 

@@ -6,6 +6,7 @@
 #include "app/screens/framework/ScreenLook.h"
 #include "app/services/Scripture.h"
 
+#include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QStyle>
@@ -35,6 +36,11 @@ void setUpPickerScreen(screens::CommonViewController& picker, QWidget& grid, std
     const QColor background = services->colors().popupBackgroundColor();
     screens::setBackgroundColor(picker, background);
     screens::setBackgroundColor(grid, background);
+    // A scroll area paints its own viewport; under a popover's border (a
+    // style sheet) it would be the style's grey, whatever the theme.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&grid)) {
+        screens::setBackgroundColor(*area->viewport(), background);
+    }
 
     auto* cancel = new QPushButton(QString::fromStdString(services->texts().searchCancelButtonText()));
     cancel->setFlat(true);

@@ -34,9 +34,9 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 AnnotationViewController::AnnotationViewController(services::AppContext& context, PageWebViewFactory& webViews,
                                                    QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal(
-          [](const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
+          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+      }) {
     // The Close button stands on the bar from the start; a popover removes it.
     addCloseButton();
     setPreferredContentSize(kPopupSceneSize);

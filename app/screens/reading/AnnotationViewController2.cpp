@@ -37,8 +37,7 @@ constexpr const char* kScaleToFitScript =
 
 AnnotationViewController2::AnnotationViewController2(services::AppContext& context, PageWebViewFactory& webViews,
                                                      QWidget* parent)
-    : PopupPageViewController(context, webViews, parent),
-      mOpenExternal([](const std::string& address) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
           QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
       }) {
     setPreferredContentSize(kPopupSceneSize);

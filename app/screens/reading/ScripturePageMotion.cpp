@@ -7,8 +7,9 @@
 namespace vellumry::reading {
 
 void ScripturePageViewController::watchPictureTaps() {
+    // A double click on the picture is the page's tap, as on the text.
     new PageTapFilter(
-        *mTopScrollView, [this](QPoint /*pointInPane*/) { singleTapImage(); }, [] {});
+        *mTopScrollView, [this](QPoint /*pointInPane*/) { singleTapImage(); }, [this] { handlePageTap(); });
 }
 
 void ScripturePageViewController::singleTapImage() {

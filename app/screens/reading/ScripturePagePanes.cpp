@@ -53,6 +53,8 @@ constexpr int kHandleLong = 40;
 constexpr int kHandleShort = 20;
 // The page's own scroll bar runs down the pane's trailing edge.
 constexpr int kScrollBarClearance = 20;
+// Between a configuration button and the edges of the strip it sits in.
+constexpr int kButtonGap = 4;
 
 // The eight border positions in the order their images are placed, with the
 // cell of the border grid each takes.
@@ -150,8 +152,12 @@ QLabel* ScripturePageViewController::borderImageView(std::string_view key) const
 }
 
 bool ScripturePageViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mPaneDividerLineView && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                                            event->type() == QEvent::Show)) {
+    // The buttons and the handle follow the panes and the divider wherever
+    // a layout pass moves them, in every layout.
+    const bool paneOrDivider = watched == mPaneDividerLineView || (mWebView && watched == mWebView->widget()) ||
+                               (mPane2WebView && watched == mPane2WebView->widget());
+    if (paneOrDivider &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         placePaneOverlays();
     } else if (mDividerCancelWatch && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -173,19 +179,43 @@ void ScripturePageViewController::placePaneOverlays() {
     mPaneDividerButton->move(line.center().x() - handle.width() / 2 + (line.width() % 2 == 0 ? 1 : 0),
                              line.center().y() - handle.height() / 2 + (line.height() % 2 == 0 ? 1 : 0));
     mPaneDividerButton->raise();
-    // Each configuration button at the top trailing corner of its pane,
-    // clear of the page's scroll bar.
+    // Each configuration button at the trailing end of the strip kept free
+    // above its pane (reserveButtonRoom), clear of the page's scroll bar:
+    // it never covers the text.
     const auto placeButton = [](QPushButton* button, QWidget* pane) {
         if (button == nullptr || pane == nullptr) {
             return;
         }
         button->adjustSize();
         const QRect area = pane->geometry();
-        button->move(area.right() - button->width() - kScrollBarClearance, area.top() + 4);
+        button->move(area.right() - button->width() - kScrollBarClearance,
+                     std::max(0, area.top() - kButtonGap - button->height()));
         button->raise();
     };
     placeButton(mPane1ConfigButton, mWebView ? mWebView->widget() : nullptr);
     placeButton(mPane2ConfigButton, mPane2WebView ? mPane2WebView->widget() : nullptr);
+}
+
+void ScripturePageViewController::reserveButtonRoom() {
+    auto* panes = mPanes != nullptr ? qobject_cast<QBoxLayout*>(mPanes->layout()) : nullptr;
+    if (panes == nullptr || mPane1ConfigButton == nullptr) {
+        return;
+    }
+    const bool shows1 = !mPane1ConfigButton->isHidden();
+    const bool shows2 = mPane2WebView && !mPane2ConfigButton->isHidden() && !mPane2WebView->widget()->isHidden();
+    const int room = mPane1ConfigButton->sizeHint().height() + 2 * kButtonGap;
+    // Side by side, both panes start below one strip; one above the other,
+    // pane 2 has its own strip under the divider.
+    const int top = shows1 || (mPanesSideBySide && shows2) ? room : 0;
+    const int pane2Strip = !mPanesSideBySide && shows2 ? room : 0;
+    if (panes->contentsMargins().top() != top) {
+        panes->setContentsMargins(0, top, 0, 0);
+    }
+    if (mPane2ButtonRoom != nullptr && mPane2ButtonRoom->sizeHint().height() != pane2Strip) {
+        mPane2ButtonRoom->changeSize(0, pane2Strip, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        panes->invalidate();
+    }
+    placePaneOverlays();
 }
 
 // --- Configuration buttons ---
@@ -199,6 +229,7 @@ void ScripturePageViewController::configurePaneButtons() {
     const std::size_t collections = services != nullptr ? services->bookCollections().bookCollections().size() : 0;
     if (collections < 2 || !show1 || contents || services == nullptr) {
         mPane1ConfigButton->hide();
+        reserveButtonRoom();
         return;
     }
     mPane1ConfigButton->show();
@@ -228,6 +259,7 @@ void ScripturePageViewController::styleConfigButton(QPushButton& button, const s
     // Its rounded corners, and no outline, come with the theme's colours
     // (setColorTheme).
     button.show();
+    reserveButtonRoom();
 }
 
 void ScripturePageViewController::paneConfigButtonPressed() {
@@ -320,7 +352,7 @@ void ScripturePageViewController::setPanesSideBySide(bool sideBySide) {
     const QColor handleColor = mPaneDividerLineView->palette().color(QPalette::Window);
     mPaneDividerButton->setPixmap(handlePixmap(mPaneDividerButton->size(), handleColor));
     mPaneDividerButton->show();
-    placePaneOverlays();
+    reserveButtonRoom();
 }
 
 void ScripturePageViewController::collapsePane2() {
@@ -337,6 +369,7 @@ void ScripturePageViewController::collapsePane2() {
     if (mPaneDividerButton != nullptr) {
         mPaneDividerButton->hide();
     }
+    reserveButtonRoom();
 }
 
 double ScripturePageViewController::lowerPanePercent() const {

@@ -24,7 +24,6 @@
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
-#include "scripture/library/ALSLinks.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <QClipboard>
@@ -120,8 +119,11 @@ void ScripturePageViewController::selectedTextRemoved(const std::string& id, boo
         markSelected(id, pane1, false);
         if (mSelectedTextItems.isEmpty()) {
             hideActionBar();
+            // In full screen the audio bar stays away with the navigation
+            // bar: a double click's first click selects a verse and its
+            // second deselects it on its way to full screen.
             ScriptureView* shown = resolveScriptureView();
-            if (shown != nullptr && shown->readingState().audioOn) {
+            if (shown != nullptr && shown->readingState().audioOn && !shown->readingState().fullscreen) {
                 shown->setAudioBarHidden(false);
             }
         }
@@ -200,6 +202,21 @@ void ScripturePageViewController::runScriptShortlyAfter(bool pane1, std::string 
     });
 }
 
+void ScripturePageViewController::reloadShortlyAfter() {
+    auto reload = [this, alive = std::weak_ptr<int>(mAlive), generation = mEngineGeneration] {
+        // A page loaded meanwhile already shows the change.
+        if (alive.expired() || generation != mEngineGeneration) {
+            return;
+        }
+        // A page the reader has paged away from is built afresh when shown.
+        ScriptureView* view = resolveScriptureView();
+        if (view != nullptr && view->readingState().currentPageView == this) {
+            view->reloadCurrentPageHtml();
+        }
+    };
+    context().mainLoop().postDelayed(kPageChangeDelay, std::move(reload));
+}
+
 void ScripturePageViewController::highlightSelection(const std::string& color) {
     services::ScriptingEngine* engine = selectionEngine();
     model::BookCollection* collection = selectionCollection();
@@ -269,14 +286,12 @@ void ScripturePageViewController::toggleBookmark() {
                                   callOnElement("addBookmark", id) + ", " + std::to_string(index) + ")");
         }
     } else {
-        const ALSLinks* links = book->links();
-        const int32_t index = links != nullptr
-                                  ? services::AnnotationManager::getAnnotationIndex(*bookmarks, links->getAnnotations())
-                                  : -1;
+        // The page's marks and annotation links are numbered by their place
+        // in the chapter's list, which this removal shifts: a mark removed by
+        // its new number would miss (or take another's). The page is shown
+        // again from the chapter's text, renumbered.
         book->removeAnnotation(id);
-        if (index >= 0) {
-            runScriptShortlyAfter(mPane1Selections, "removeBookmark(" + std::to_string(index) + ");");
-        }
+        reloadShortlyAfter();
     }
     if (ALSChapter* chapter = collection->currentChapter()) {
         chapter->flushCachedHtml();

@@ -5,6 +5,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
+#include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/KenBurnsTransition.h"
 #include "app/screens/reading/PageWebView.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -162,11 +164,14 @@ void ScripturePageViewController::buildViews() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    mTopScrollView = new QWidget(this);
+    mTopScrollView = new IllustrationArea(this);
     mTopScrollView->setObjectName(QStringLiteral("topScrollView"));
-    mTopScrollView->setFixedHeight(0);
+    // The still picture follows its area whenever the layout resizes it,
+    // which happens after the pass that asked for the new height.
+    mTopScrollView->setResized([this] { layoutTopImage(); });
     watchPictureTaps();
     mSubTitleTextView = new QLabel(mTopScrollView);
+    mSubTitleTextView->setAttribute(Qt::WA_TransparentForMouseEvents);
     mSubTitleTextView->setWordWrap(true);
     mSubTitleTextView->setAlignment(Qt::AlignCenter);
     layout->addWidget(mTopScrollView);
@@ -184,9 +189,18 @@ void ScripturePageViewController::buildViews() {
     panes->addWidget(mWebView->widget(), 1);
     panes->addWidget(mPaneDividerLineView);
     if (mPane2WebView) {
+        // The strip for pane 2's button when the panes are one above the other.
+        mPane2ButtonRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        panes->addItem(mPane2ButtonRoom);
         panes->addWidget(mPane2WebView->widget(), 1);
+        mPane2WebView->widget()->installEventFilter(this);
     }
-    layout->addWidget(buildBorderFrame(mPanes), 1);
+    mWebView->widget()->installEventFilter(this);
+    // The text takes the height the picture leaves, whatever its own
+    // preference: the picture's wanted height comes first.
+    QWidget* frame = buildBorderFrame(mPanes);
+    frame->setSizePolicy(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
+    layout->addWidget(frame, 1);
     // The keys that scroll go to the first pane.
     setFocusProxy(mWebView->widget());
 }
@@ -255,6 +269,9 @@ void ScripturePageViewController::setUpIllustration() {
         // A file under neither name leaves an empty view and an area 0 high.
         mTopImageView = new QLabel(mTopScrollView);
         mTopImageView->setScaledContents(true);
+        // Clicks go to the area, whose watcher takes each once (an event the
+        // picture let through to it would count twice).
+        mTopImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (image) {
             mTopImageView->setPixmap(QPixmap::fromImage(*image));
         }
@@ -316,7 +333,7 @@ void ScripturePageViewController::viewDidAppear(bool animated) {
         viewDidLayoutSubviews();
     }
     mImageHeightConstraint = static_cast<int>(topImageHeight(mMotionImageSize.value_or(QSizeF())));
-    mTopScrollView->setFixedHeight(mImageHeightConstraint);
+    mTopScrollView->setWantedHeight(mImageHeightConstraint);
 }
 
 void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
@@ -355,7 +372,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
         collapsePane2();
         hideBorderImages();
     } else if (!mChapterNumber || book == nullptr) {
-        mTopScrollView->setFixedHeight(0);
+        mTopScrollView->setWantedHeight(0);
         return;
     } else if (layoutBorder(); !book->hasImage(*mChapterNumber)) {
         arrangePanesBySizeClass();
@@ -376,7 +393,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
         }
     }
     mImageHeightConstraint = static_cast<int>(h);
-    mTopScrollView->setFixedHeight(mImageHeightConstraint);
+    mTopScrollView->setWantedHeight(mImageHeightConstraint);
 }
 
 double ScripturePageViewController::topImageHeight(QSizeF imageSize) {

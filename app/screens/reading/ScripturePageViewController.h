@@ -1,10 +1,11 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/reading/IllustrationArea.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/services/ScriptingEngine.h"
-#include "scripture/library/ALSSelectedTextItems.h"
 #include "scripture/library/ALSScrollPosition.h"
+#include "scripture/library/ALSSelectedTextItems.h"
 
 #include <QPoint>
 #include <QSizeF>
@@ -21,6 +22,7 @@ class ALSTiming;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QSpacerItem;
 
 namespace vellumry::platform {
 class Animator;
@@ -137,7 +139,7 @@ public:
     // The opacity a pane shows at, 0 until its page has loaded.
     double webViewAlpha() const { return mWebViewAlpha; }
     double pane2WebViewAlpha() const { return mPane2WebViewAlpha; }
-    QWidget* topScrollView() const { return mTopScrollView; }
+    IllustrationArea* topScrollView() const { return mTopScrollView; }
     QLabel* subTitleTextView() const { return mSubTitleTextView; }
     QPushButton* pane1ConfigButton() const { return mPane1ConfigButton; }
     QPushButton* pane2ConfigButton() const { return mPane2ConfigButton; }
@@ -376,6 +378,9 @@ private:
     bool isShownPage();
     QWidget* buildBorderFrame(QWidget* panes);
     void placePaneOverlays();
+    // Keeps a strip above each pane whose configuration button shows, for
+    // the button to sit in, and places the buttons there.
+    void reserveButtonRoom();
     void setPanesSideBySide(bool sideBySide);
     double lowerPanePercent() const;
     void endDividerDrag();
@@ -435,7 +440,9 @@ private:
     double mWebViewAlpha = 1.0;
     double mPane2WebViewAlpha = 1.0;
     QWidget* mPanes = nullptr;
-    QWidget* mTopScrollView = nullptr;
+    IllustrationArea* mTopScrollView = nullptr;
+    // Owned by the panes' layout.
+    QSpacerItem* mPane2ButtonRoom = nullptr;
     QLabel* mTopImageView = nullptr;
     QLabel* mSubTitleTextView = nullptr;
     QPushButton* mPane1ConfigButton = nullptr;
@@ -497,6 +504,9 @@ private:
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.
     void runScriptShortlyAfter(bool pane1, std::string script);
+    // Asks the reading screen to show this page again from fresh text,
+    // once the page has taken the deselection.
+    void reloadShortlyAfter();
     ALSSelectedTextItems mSelectedTextItems;
     bool mPane1Selections = true;
     // Counts the bridges attached, so that delayed scripts reach only the

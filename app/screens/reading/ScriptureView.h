@@ -57,6 +57,8 @@ public:
     // Opens the note editor for the note whose link the page kept
     // (savedNoteAnnotation).
     virtual void showSavedNoteEditor() {}
+    // The page in place again, from fresh text, without moving the reader.
+    virtual void reloadCurrentPageHtml() {}
 };
 
 } // namespace vellumry::reading

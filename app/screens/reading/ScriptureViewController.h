@@ -392,6 +392,7 @@ public:
     // link the page kept.
     void showNewNoteEditor();
     void showSavedNoteEditor() override;
+    void reloadCurrentPageHtml() override;
     // annotations::EditNoteDelegate
     void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
     void noteUpdated() override;
@@ -469,8 +470,6 @@ private:
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
     void closeSongList();
-    // The page in place again, from fresh text, without moving the reader.
-    void reloadCurrentPageHtml();
 
     Ports mPorts;
     ReadingScreenState mState;

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -136,7 +137,21 @@ void SearchSelectViewController::loadView() {
     for (QLabel* label : {mMatchLabel, mMatchAccentsLabel, mSearchRangeLabel}) {
         screens::setTextColor(*label, checkbox);
     }
-    screens::setTextColor(*mSearchTextField, colors.searchEntryTextColor());
+    // The field keeps a frame of the labels' colour in every theme (the
+    // style's frame is a shade of the background: none on black), and a
+    // check box is a white box with a dark mark whatever the background.
+    mSearchTextField->setStyleSheet(
+        QStringLiteral("QLineEdit#searchBar { color: %1; background-color: %2; border: 1px solid %3; border-radius: 4px;"
+                       " padding: 3px 4px; } QLineEdit#searchBar:focus { border: 2px solid palette(highlight); }")
+            .arg(colors.searchEntryTextColor().name(QColor::HexArgb),
+                 colors.viewerBackgroundColor().name(QColor::HexArgb), checkbox.name(QColor::HexArgb)));
+    for (QCheckBox* toggle : {mMatchSwitch, mMatchAccentsSwitch}) {
+        QPalette palette = toggle->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        palette.setColor(QPalette::Window, Qt::white);
+        toggle->setPalette(palette);
+    }
     buildSpecialCharacters();
 }
 

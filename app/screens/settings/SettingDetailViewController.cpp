@@ -76,6 +76,8 @@ void SettingDetailViewController::reloadData() {
         auto* rowCell = new SettingTableViewCell(false);
         setBackgroundColor(*rowCell, background);
         rowCell->titleLabel().setText(QString::fromStdString(text));
+        // The row's colour reaches its check mark too.
+        setTextColor(*rowCell, titleColor);
         setTextColor(rowCell->titleLabel(), titleColor);
         if (mMenuFont) {
             rowCell->titleLabel().setFont(*mMenuFont);

@@ -23,6 +23,8 @@ public:
     QLabel* summaryLabel() { return mSummary; }
 
     Accessory accessory() const { return mAccessory; }
+    // Where the check mark or the disclosure sign stands.
+    QLabel& accessoryLabel() { return *mAccessoryView; }
     void setAccessory(Accessory accessory);
 
 private:

@@ -137,6 +137,8 @@ void SettingsViewController::fillCell(SettingTableViewCell& cell, const services
     const services::ThemeColors& colors = scripture().services()->colors();
     cell.titleLabel().setText(QString::fromStdString(setting.getTitle()));
     cell.titleLabel().setFont(mMenuFont);
+    // The row's colour reaches its check mark and disclosure sign too.
+    setTextColor(cell, colors.replaceColorVars(Constants::settingsTitleColorKey));
     setTextColor(cell.titleLabel(), colors.replaceColorVars(Constants::settingsTitleColorKey));
     QLabel& summary = *cell.summaryLabel();
     setTextColor(summary, colors.replaceColorVars(Constants::settingsSummaryColorKey));

@@ -37,8 +37,8 @@ constexpr const char* kShowSplashScreen = "N";
 AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
       mPageWebViews(std::make_unique<reading::QtPageWebViewFactory>(mLoop)),
-      mAnimator(std::make_unique<platform::QtAnimator>()),
-      mUrlOpener(std::make_unique<platform::DesktopUrlOpener>()), mScreens(new QStackedWidget(this)) {
+      mAnimator(std::make_unique<platform::QtAnimator>()), mUrlOpener(std::make_unique<platform::DesktopUrlOpener>()),
+      mScreens(new QStackedWidget(this)) {
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);

@@ -1,3 +1,4 @@
+#include "ShownWindowActivation.h"
 #include "app/platform/qt/PageProfile.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellumry-tests"));
+    vellumry::test::ShownWindowActivation::installOnX(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

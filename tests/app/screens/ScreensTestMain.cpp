@@ -1,3 +1,5 @@
+#include "ShownWindowActivation.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,13 +15,14 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // Widgets draw into memory, without a display, unless the caller chose
-// otherwise.
+// otherwise (ctest runs them on a virtual X display).
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vellumry-screen-tests"));
+    vellumry::test::ShownWindowActivation::installOnX(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

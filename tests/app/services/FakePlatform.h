@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/platform/Folders.h"
+#include "app/platform/MemorySettingsStore.h"
+#include "app/platform/Reachability.h"
 #include "app/platform/fakes/FakeAudioPlayer.h"
 #include "app/platform/fakes/FakeAudioService.h"
 #include "app/platform/fakes/FakeDownloader.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
-#include "app/platform/Folders.h"
-#include "app/platform/MemorySettingsStore.h"
-#include "app/platform/Reachability.h"
 #include "app/services/AppContext.h"
 
 #include <filesystem>
@@ -32,8 +32,8 @@ public:
     }
 
     AppContext::Platform platform() {
-        return {loop,    prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader,
-                folders, reachability, webViews, audioService};
+        return {loop,       prefs,   fonts,        audioPlayer, backgroundAudioPlayer,
+                downloader, folders, reachability, webViews,    audioService};
     }
 
     platform::FakeMainLoop loop;
@@ -55,7 +55,8 @@ public:
     FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                        const platform::Reachability& reachability, const std::filesystem::path& assets)
         : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
-          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop), audioService(loop) {}
+          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop),
+          audioService(loop) {}
 
     AppContext::Platform platform() {
         return {mLoop,      mPrefs,  mFonts,        audioPlayer, backgroundAudioPlayer,

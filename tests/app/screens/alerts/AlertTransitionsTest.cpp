@@ -38,7 +38,8 @@ TEST_F(AlertTransitionsTest, anAlertFadesInWhileItShrinksToItsSize) {
     EXPECT_EQ(alert->transition().scale, 1);
     ASSERT_NE(alert->transitionCoverView(), nullptr);
     EXPECT_EQ(alert->transitionCoverView()->geometry(), host.rect());
-    EXPECT_EQ(backgroundColor(*alert->transitionCoverView()), QColor(0, 0, 0, 102));
+    EXPECT_EQ(alert->transitionCoverView()->colour(), QColor(0, 0, 0, 102));
+    EXPECT_EQ(alert->transitionCoverView()->opacity(), 1);
     for (const auto& request : animator.requests()) {
         EXPECT_EQ(request.duration, milliseconds(250));
     }
@@ -89,7 +90,7 @@ TEST_F(AlertTransitionsTest, aChangedCoverColourDimsTheScreen) {
     alert->setCoverColor(QColor(0, 0, 255, 50));
     presentFully(*alert);
     ASSERT_NE(alert->transitionCoverView(), nullptr);
-    EXPECT_EQ(backgroundColor(*alert->transitionCoverView()), QColor(0, 0, 255, 50));
+    EXPECT_EQ(alert->transitionCoverView()->colour(), QColor(0, 0, 255, 50));
 }
 
 TEST_F(AlertTransitionsTest, aDismissalDuringThePresentationStartsFromWhereItStands) {

@@ -1,7 +1,8 @@
+#include "app/screens/annotations/AnnotationListViewController.h"
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
-#include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
+#include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace vellumry::annotations {
@@ -234,18 +236,41 @@ TEST_F(AnnotationListTest, aChosenOrderReloadsTheListInThatOrder) {
     EXPECT_LT(html.find("We know"), html.find("For God"));
 }
 
-TEST_F(AnnotationListTest, sharingCopiesTheTextAndWritesTheListFile) {
+// The share sheet the list opened last, closed again, with its text; none
+// when nothing opened one.
+std::optional<std::string> takeShareDialog(AnnotationListViewController& list) {
+    const QList<reading::ShareAppDialog*> dialogs = list.findChildren<reading::ShareAppDialog*>();
+    if (dialogs.isEmpty()) {
+        return std::nullopt;
+    }
+    reading::ShareAppDialog* dialog = dialogs.back();
+    EXPECT_TRUE(dialog->isVisible());
+    std::string text = dialog->text().toStdString();
+    for (reading::ShareAppDialog* each : dialogs) {
+        delete each;
+    }
+    return text;
+}
+
+TEST_F(AnnotationListTest, sharingOpensTheShareSheetOverTheTextAndWritesTheListFile) {
     AnnotationListViewController* list = openList("note");
     ASSERT_NE(list, nullptr);
+    QGuiApplication::clipboard()->clear();
     tap(*list, "S-0");
-    EXPECT_NE(QGuiApplication::clipboard()->text().toStdString().find("No condemnation"), std::string::npos);
+    const std::optional<std::string> one = takeShareDialog(*list);
+    ASSERT_TRUE(one.has_value()) << "the entry's Share opens the share sheet";
+    EXPECT_NE(one->find("No condemnation"), std::string::npos);
     // A deleted entry is left out of the list's text without a reload.
     tap(*list, "D-0");
     QTest::mouseClick(list->shareButton(), Qt::LeftButton);
     const std::string shared = readFile(annotations() / "annotations.txt");
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shared);
+    const std::optional<std::string> all = takeShareDialog(*list);
+    ASSERT_TRUE(all.has_value()) << "the share button opens the share sheet";
+    EXPECT_EQ(*all, shared);
     EXPECT_NE(shared.find("For God so loved"), std::string::npos);
     EXPECT_EQ(shared.find("No condemnation"), std::string::npos);
+    // Nothing reaches the clipboard until the reader asks the sheet to copy.
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(AnnotationListTest, mailingEncodesEveryPartAndSaysWhenTheDesktopCannotMail) {

@@ -1,10 +1,10 @@
 // The second-level popup: opened from a link inside a popup, fitted to its
 // content in a popover, and the way its own links go.
+#include "app/screens/reading/AnnotationViewController2.h"
 #include "ReadingFixture.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
-#include "app/screens/reading/AnnotationViewController2.h"
 #include "scripture/library/ALSLinks.h"
 
 #include <QPushButton>

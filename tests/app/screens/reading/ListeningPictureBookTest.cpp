@@ -3,12 +3,14 @@
 #include "app/model/Book.h"
 #include "scripture/audio/ALSTiming.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
+#include <filesystem>
 
 namespace vellumry::reading {
 namespace {
@@ -162,6 +164,78 @@ TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
     run->advance(11'000ms);
     EXPECT_FALSE(screen().isPlaying());
     EXPECT_FALSE(bar().imageAudioPlay->isHidden());
+}
+
+// The same book with still pictures on its pages, on a screen shown at a
+// size of the test's choosing: what the reader sees of the pictures.
+class PictureBookPicturesTest : public ::testing::Test {
+protected:
+    PictureBookPicturesTest() { edition.addPictureBook(); }
+
+    // Page `page`'s picture, one colour, of that size in pixels.
+    void writePicture(int page, QSize size) {
+        const std::filesystem::path folder = edition.assets / "illustrations";
+        std::filesystem::create_directories(folder);
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(
+            picture.save(QString::fromStdString((folder / ("p" + std::to_string(page) + ".jpg")).string()), "JPG"));
+    }
+
+    ScriptureViewController& open(QSize screenSize) {
+        run.emplace(edition);
+        run->screen.resize(screenSize);
+        run->openAt("STY", 1);
+        run->screen.show();
+        run->settle();
+        return run->screen;
+    }
+
+    // The still picture fills its area, which the picture's height asks for.
+    static void expectPictureShown(ScripturePageViewController& page) {
+        ASSERT_NE(page.topImageView(), nullptr);
+        EXPECT_GT(page.topScrollView()->height(), 0);
+        EXPECT_EQ(page.topImageView()->geometry(), page.topScrollView()->rect());
+        EXPECT_TRUE(page.topImageView()->isVisible());
+    }
+
+    ListeningEdition edition;
+    std::optional<ListeningRun> run;
+};
+
+TEST_F(PictureBookPicturesTest, aPageReachedByPagingShowsItsPictureAtOnce) {
+    for (const int page : {1, 2, 3}) {
+        writePicture(page, QSize(400, 300));
+    }
+    ScriptureViewController& screen = open(QSize(600, 900));
+    expectPictureShown(*screen.currentPage());
+    ASSERT_TRUE(screen.pager()->turnForward());
+    run->settle();
+    ASSERT_EQ(screen.currentPage()->chapterNumber(), 2);
+    expectPictureShown(*screen.currentPage());
+}
+
+TEST_F(PictureBookPicturesTest, aPictureTallerThanThePageLeavesTheWindowItsSize) {
+    writePicture(1, QSize(100, 3000));
+    ScriptureViewController& screen = open(QSize(900, 600));
+    ScripturePageViewController& page = *screen.currentPage();
+    EXPECT_EQ(screen.size(), QSize(900, 600));
+    EXPECT_LT(screen.minimumSizeHint().height(), 600);
+    // The picture takes the whole page, no more.
+    EXPECT_EQ(page.topScrollView()->height(), page.height());
+    expectPictureShown(page);
+}
+
+TEST_F(PictureBookPicturesTest, aDoubleClickOnThePictureTogglesFullScreenAsOnTheText) {
+    writePicture(1, QSize(400, 300));
+    ScriptureViewController& screen = open(QSize(600, 900));
+    ASSERT_FALSE(screen.state().fullscreen);
+    QTest::mouseDClick(screen.currentPage()->topScrollView(), Qt::LeftButton);
+    run->settle();
+    EXPECT_TRUE(screen.state().fullscreen);
+    QTest::mouseDClick(screen.currentPage()->topScrollView(), Qt::LeftButton);
+    run->settle();
+    EXPECT_FALSE(screen.state().fullscreen);
 }
 
 } // namespace

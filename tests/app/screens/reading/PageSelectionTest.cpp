@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,8 +61,17 @@ public:
     void setColorBarHidden(bool hidden) override { bars.push_back(hidden ? "colour hidden" : "colour shown"); }
     void setAudioBarHidden(bool hidden) override { bars.push_back(hidden ? "audio hidden" : "audio shown"); }
     void showSavedNoteEditor() override { ++savedNoteEditors; }
+    void reloadCurrentPageHtml() override {
+        ++reloads;
+        if (reload) {
+            reload();
+        }
+    }
 
     ReadingScreenState state;
+    int reloads = 0;
+    // What the reading screen does for a reload: the page's text afresh.
+    std::function<void()> reload;
     std::vector<std::string> bars;
     int savedNoteEditors = 0;
 };
@@ -126,6 +136,7 @@ protected:
         page = std::make_unique<ScripturePageViewController>(
             run.context, ScripturePageViewController::Ports{webViews, animator, &urlOpener});
         page->setScriptureView(&readingScreen);
+        readingScreen.state.currentPageView = page.get();
         page->resize(800, 1000);
         page->setPlace({.chapterNumber = chapter});
         page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book(bookId), chapter, true));
@@ -210,17 +221,23 @@ TEST_F(PageSelectionTest, tapsMarkTheVersesKeepThemInVerseOrderAndDriveTheBars) 
     EXPECT_TRUE(readingScreen.bars.empty()) << "a verse is still selected";
 }
 
-TEST_F(PageSelectionTest, lastVerseTappedOutHidesTheActionBarAndBringsTheAudioBarBackOnlyWhenAudioIsOn) {
-    for (const bool audioOn : {false, true}) {
-        SCOPED_TRACE(audioOn);
+TEST_F(PageSelectionTest, lastVerseTappedOutHidesTheActionBarAndBringsTheAudioBarBackOnlyWhenAudioIsOnOutOfFullScreen) {
+    struct Case {
+        bool audioOn;
+        bool fullscreen;
+        bool audioBarBack;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << "audio " << c.audioOn << " full screen " << c.fullscreen);
         open();
-        readingScreen.state.audioOn = audioOn;
+        readingScreen.state.audioOn = c.audioOn;
+        readingScreen.state.fullscreen = c.fullscreen;
         tap("16");
         readingScreen.bars.clear();
         tapOut("16");
         EXPECT_FALSE(page->hasSelection());
         std::vector<std::string> expected{"action hidden"};
-        if (audioOn) {
+        if (c.audioBarBack) {
             expected.push_back("audio shown");
         }
         EXPECT_EQ(readingScreen.bars, expected);
@@ -351,9 +368,52 @@ TEST_F(PageSelectionTest, bookmarkMarkComesAfterATenthOfASecondAndASecondToggleR
     page->toggleBookmark();
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
     EXPECT_FALSE(fs::exists(chapterFile()));
-    run.fakes.loop.advance(100ms);
-    EXPECT_EQ(newScripts().back(), "removeBookmark(0);");
+    run.fakes.loop.advance(99ms);
+    EXPECT_EQ(readingScreen.reloads, 0);
+    // The page is shown again from the chapter's text, without the mark.
+    run.fakes.loop.advance(1ms);
+    EXPECT_EQ(readingScreen.reloads, 1);
+    EXPECT_EQ(newScripts().size(), 1U);
     EXPECT_EQ(storedAnnotations(), std::vector<std::string>{});
+}
+
+TEST_F(PageSelectionTest, twoBookmarksRemovedLeaveNoMarkAndTheNextIsNumberedAfresh) {
+    open();
+    readingScreen.reload = [this] {
+        page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book("JHN"), 3, true));
+        run.fakes.loop.runPending();
+    };
+    const auto marksShown = [this] {
+        const std::string& html = pane1().html();
+        int marks = 0;
+        for (std::size_t at = html.find("href=\"B-"); at != std::string::npos; at = html.find("href=\"B-", at + 1)) {
+            ++marks;
+        }
+        return marks;
+    };
+    const auto toggle = [this](const std::string& id) {
+        tap(id);
+        markScripts();
+        page->toggleBookmark();
+        run.fakes.loop.advance(100ms);
+    };
+    toggle("16");
+    toggle("17");
+    EXPECT_EQ(newScripts().back(), "addBookmark('17', 1)");
+
+    // Verse 16's mark goes, and verse 17's is numbered 0 from then on.
+    toggle("16");
+    EXPECT_EQ(marksShown(), 1);
+    EXPECT_NE(pane1().html().find("<span id=\"bookmark0\"><a href=\"B-0\">"), std::string::npos);
+    toggle("17");
+    EXPECT_EQ(marksShown(), 0) << "the second mark stays on the page";
+    EXPECT_EQ(readingScreen.reloads, 2);
+    EXPECT_EQ(storedAnnotations(), std::vector<std::string>{});
+
+    // A new bookmark is one mark, numbered as the fresh page numbers it.
+    toggle("17");
+    EXPECT_EQ(newScripts().back(), "addBookmark('17', 0)");
+    EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"bookmark 17"}));
 }
 
 TEST_F(PageSelectionTest, bookmarkWithNothingSelectedDoesNothing) {

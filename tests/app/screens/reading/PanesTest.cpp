@@ -442,6 +442,53 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
 
 // --- The configuration buttons ---
 
+// Where the widget stands in the page's own coordinates.
+QRect rectInPage(const QWidget& widget, const ScripturePageViewController& page) {
+    return QRect(widget.mapTo(&page, QPoint(0, 0)), widget.size());
+}
+
+TEST_F(PanesTest, eachPanesButtonSitsAboveItsTextAtTheTrailingEndAtEveryWidth) {
+    loadEdition("two");
+    fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));
+    fakes.prefs.setInteger(model::Constants::chapterNumberKey, 3);
+    screens::testing::ProgramWindow program;
+    layouts::registerLayoutScenes(program.registry, context);
+    auto* reading = new ScriptureViewController(context, {webViews, animator});
+    program.presentMain(std::unique_ptr<screens::Screen>(reading));
+    program.window.resize(1024, 768);
+    program.window.show();
+    const auto settle = [this] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            fakes.loop.runPending();
+        }
+    };
+    settle();
+    // Wide, a narrow window, and wide again: the buttons follow each resize.
+    for (const QSize size : {QSize(1024, 768), QSize(420, 800), QSize(900, 700)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        program.window.resize(size);
+        settle();
+        ScripturePageViewController* page = reading->currentPage();
+        ASSERT_NE(page, nullptr);
+        for (const bool pane1 : {true, false}) {
+            SCOPED_TRACE(pane1 ? "pane 1" : "pane 2");
+            QPushButton* button = pane1 ? page->pane1ConfigButton() : page->pane2ConfigButton();
+            QWidget* pane = pane1 ? page->webViewWidget() : page->pane2WebViewWidget();
+            ASSERT_NE(pane, nullptr);
+            ASSERT_TRUE(button->isVisible());
+            const QRect text = rectInPage(*pane, *page);
+            const QRect shown = rectInPage(*button, *page);
+            EXPECT_FALSE(shown.intersects(text)) << "the name covers the text";
+            EXPECT_LE(shown.bottom(), text.top());
+            EXPECT_GE(shown.top(), 0);
+            EXPECT_GE(shown.left(), text.left());
+            // At the trailing end, 20 px clear of the scroll bar.
+            EXPECT_EQ(text.x() + text.width() - (shown.x() + shown.width()), 21);
+        }
+    }
+}
+
 TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConfiguration) {
     loadEdition("two");
     fakes.prefs.setInteger(model::Constants::bookNumberKey, first->bookIndex("JHN"));

@@ -1,0 +1,111 @@
+// Alerts as the screen shows them: every text and button of the box drawn,
+// standing out from the box, once the alert is up.
+#include "QtTestLoop.h"
+#include "ScreenPixels.h"
+#include "WindowRig.h"
+#include "app/model/Constants.h"
+#include "app/screens/alerts/AlertButton.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/downloads/DownloadAlertViewController.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace vellumry::screens::testing {
+namespace {
+
+using alerts::AlertController;
+using shell::testing::WindowRig;
+
+// Text drawn where it stands: darker or lighter than the box by at least
+// this much (a blank box measures 1).
+constexpr double kDrawnText = 3.0;
+
+// The reading screen of the sample edition in the program's window.
+reading::ScriptureViewController* startOnTheSample(WindowRig& rig) {
+    rig.context.setContentsMenuEnabled(false);
+    rig.show();
+    if (!rig.finish()) {
+        return nullptr;
+    }
+    return qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+}
+
+// The contrast of the widget's text on the screen once what the program has
+// to draw has been drawn.
+double drawnTextContrast(const QWidget& widget) {
+    settleDrawing();
+    return textContrast(screenPixels(widget));
+}
+
+TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
+    reading::ScriptureViewController* reading = startOnTheSample(rig);
+    ASSERT_NE(reading, nullptr);
+
+    // A strip of the page beside where the box comes, before and after.
+    reading::ScripturePageViewController* page = reading->currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
+    // The reader's last click was on the page.
+    page->webViewWidget()->setFocus(Qt::MouseFocusReason);
+    const QRect besideTheBox(10, reading->height() / 2, 40, 40);
+    settleDrawing();
+    const QColor before = commonestColour(screenPixels(*reading, besideTheBox));
+
+    reading->showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
+    AlertController* alert = reading->shownAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));
+
+    settleDrawing();
+    const QColor dimmed = commonestColour(screenPixels(*reading, besideTheBox));
+    EXPECT_LT(dimmed.lightnessF(), before.lightnessF() * 0.8) << "the page behind the alert is dimmed";
+
+    auto* content = qobject_cast<downloads::DownloadAlertViewController*>(alert->displayTargetView());
+    ASSERT_NE(content, nullptr);
+    for (const QLabel* label : {content->titleLabel(), content->messageLabel(), content->autoDownloadLabel()}) {
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_GE(drawnTextContrast(*label), kDrawnText) << label->text().toStdString();
+    }
+    const QList<alerts::AlertButton*> buttons = alert->findChildren<alerts::AlertButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    for (const alerts::AlertButton* button : buttons) {
+        EXPECT_GE(drawnTextContrast(*button), kDrawnText) << button->text().toStdString();
+    }
+}
+
+TEST(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
+    reading::ScriptureViewController* reading = startOnTheSample(rig);
+    ASSERT_NE(reading, nullptr);
+
+    reading->showMessage("Please connect to the internet");
+    AlertController* alert = reading->shownAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));
+
+    const QList<QLabel*> labels = alert->findChildren<QLabel*>();
+    const auto title = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->isVisible() && label->text() == QStringLiteral("Please connect to the internet");
+    });
+    ASSERT_NE(title, labels.end());
+    EXPECT_GE(drawnTextContrast(**title), kDrawnText);
+    const QList<alerts::AlertButton*> buttons = alert->findChildren<alerts::AlertButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_GE(drawnTextContrast(*buttons.front()), kDrawnText);
+}
+
+} // namespace
+} // namespace vellumry::screens::testing

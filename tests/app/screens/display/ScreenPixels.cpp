@@ -1,0 +1,98 @@
+#include "ScreenPixels.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace vellumry::screens::testing {
+
+namespace {
+
+double channelLuminance(int value) {
+    const double share = value / 255.0;
+    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor& colour) {
+    return 0.2126 * channelLuminance(colour.red()) + 0.7152 * channelLuminance(colour.green()) +
+           0.0722 * channelLuminance(colour.blue());
+}
+
+} // namespace
+
+bool onRealDisplay() {
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+void settleDrawing() {
+    // A few turns: an update may post another (a layout, then its paint).
+    for (int turn = 0; turn < 4; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+QImage screenPixels(const QWidget& widget, QRect area) {
+    if (area.isEmpty()) {
+        area = widget.rect();
+    }
+    const QPoint topLeft = widget.mapToGlobal(area.topLeft());
+    QScreen* screen = widget.screen() != nullptr ? widget.screen() : QGuiApplication::primaryScreen();
+    return screen->grabWindow(0, topLeft.x(), topLeft.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double one = relativeLuminance(first);
+    const double two = relativeLuminance(second);
+    return (std::max(one, two) + 0.05) / (std::min(one, two) + 0.05);
+}
+
+QColor commonestColour(const QImage& image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xff000000u];
+        }
+    }
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    return commonest != counts.end() ? QColor(commonest->first) : QColor();
+}
+
+double textContrast(const QImage& image) {
+    const QColor background = commonestColour(image);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            best = std::max(best, contrastRatio(background, QColor(image.pixel(x, y))));
+        }
+    }
+    return best;
+}
+
+int pixelsUnlike(const QImage& image, const QColor& colour) {
+    constexpr int kTrace = 8;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel(image.pixel(x, y));
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) >
+                kTrace) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace vellumry::screens::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+// What a reader sees: pixels taken from the X display itself (the screen,
+// not a widget's own drawing), and the contrast of text against the colour
+// around it.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+class QWidget;
+
+namespace vellumry::screens::testing {
+
+// Whether the program draws on a real display, where the screen can be read.
+bool onRealDisplay();
+
+// Lets the program draw what it has to (posted updates, the window's flush
+// to the display) without waiting for anything else.
+void settleDrawing();
+
+// The pixels of the screen where the widget's rectangle (in its own
+// coordinates; the whole widget when empty) stands.
+QImage screenPixels(const QWidget& widget, QRect area = {});
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on
+// white), as accessibility guidelines measure it.
+double contrastRatio(const QColor& first, const QColor& second);
+
+// The colour most pixels of the image have: the background of a text.
+QColor commonestColour(const QImage& image);
+
+// The contrast of the image's text against its background: the ratio of the
+// pixel that stands out most from the commonest colour. 1 when the image is
+// one colour (no text drawn).
+double textContrast(const QImage& image);
+
+// How many pixels differ from the colour by more than a trace.
+int pixelsUnlike(const QImage& image, const QColor& colour);
+
+} // namespace vellumry::screens::testing
