@@ -64,13 +64,15 @@ struct Reading {
             screen.goToChapter(1);
         }
         ScripturePageViewController* shown = screen.currentPage();
-        return shown != nullptr && runUntil([&] { return screen.pager()->currentPage() == shown && shown->webViewLoaded; });
+        return shown != nullptr &&
+               runUntil([&] { return screen.pager()->currentPage() == shown && shown->webViewLoaded(); });
     }
 
     // A page of that chapter of the shown book, as the screen makes them.
     std::unique_ptr<ScripturePageViewController> makePage(int chapter) {
         vellumry::reading::ReadingScreenState& shown = screen.state();
-        return screen.makePageViewController(chapter - 1, "", shown.bookNumber, shown.book, shown.bookPane2, true);
+        return screen.makePageViewController(chapter - 1, "", shown.bookNumber, screen.shownBook(),
+                                             screen.shownPane2Book(), true);
     }
 
     ScripturePageViewController* page(vellumry::screens::Screen* shown) {
@@ -107,7 +109,7 @@ void BM_TurnToChapterMadeAhead(benchmark::State& state) {
             runUntil([&] { return pager.pageAfter() != nullptr; });
         }
         ScripturePageViewController* next = reading.page(pager.pageAfter());
-        if (next == nullptr || !runUntil([next] { return next->webViewLoaded; })) {
+        if (next == nullptr || !runUntil([next] { return next->webViewLoaded(); })) {
             state.SkipWithError("the next chapter did not load");
             break;
         }
@@ -142,7 +144,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
         pages.push_back(std::move(page));
         reading.screen.pager()->setViewControllers(std::move(pages),
                                                   vellumry::reading::PageViewController::Direction::Forward, false);
-        if (!runUntil([shown] { return shown->webViewLoaded; })) {
+        if (!runUntil([shown] { return shown->webViewLoaded(); })) {
             state.SkipWithError("the chapter did not load");
             break;
         }
@@ -155,7 +157,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
             auto* after = reading.page(pager.pageAfter());
             auto* before = reading.page(pager.pageBefore());
             // They are made as the chapter's load ends.
-            return (after == nullptr || after->webViewLoaded) && (before == nullptr || before->webViewLoaded);
+            return (after == nullptr || after->webViewLoaded()) && (before == nullptr || before->webViewLoaded());
         });
         state.ResumeTiming();
     }

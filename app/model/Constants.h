@@ -171,10 +171,6 @@ struct Constants {
     static constexpr int32_t audioMoveNext = 3;
     // The background sound carries on from an earlier chapter.
     static constexpr int32_t backgroundModeContinue = 2;
-    // What a download is for: chapter audio, an audio clip, background sound.
-    static constexpr int32_t audioKind0 = 0;
-    static constexpr int32_t audioKind1 = 1;
-    static constexpr int32_t audioKind2 = 2;
 
     Constants() = delete;
 };

@@ -47,7 +47,7 @@ void ScriptingEngine::finishedUpdatingVersePositions() {
 
 void ScriptingEngine::returnElementBottom(const std::string& bottom) {
     if (const std::optional<int32_t> value = model::readReportedPosition(bottom)) {
-        mScripture.lastVerseBottom = *value;
+        mLastElementBottom = *value;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/platform/ScriptingEngineExports.h"
 #include "app/platform/WebView.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -56,15 +57,18 @@ public:
     void addSectionHeadingPositionYTopYBottom(const std::string& id, const std::string& top,
                                               const std::string& bottom) override;
     void finishedUpdatingVersePositions() override;
-    // Keeps the bottom, read as a number, as the model's last verse bottom;
-    // a text that is no number leaves it as it was.
+    // Keeps the bottom, read as a number, as the last element bottom; a
+    // text that is no number leaves it as it was.
     void returnElementBottom(const std::string& bottom) override;
+    // The bottom of the element the page last located; 0 before any.
+    int32_t lastElementBottom() const { return mLastElementBottom; }
     void addSelectedText(const std::string& id) override;
     void removeSelectedText(const std::string& id) override;
 
 private:
     Scripture& mScripture;
     platform::WebView* mWebView = nullptr;
+    int32_t mLastElementBottom = 0;
     // Hands position reports to the current book of the collection `bcId`.
     model::BookPositionReports mPositions;
 };

@@ -7,7 +7,6 @@
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/services/ChapterAudioAdapter.h"
-#include "app/services/InterfaceTexts.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/utils/AtomicFile.h"
 #include "common/writer/ScriptLiteral.h"
@@ -128,7 +127,6 @@ Result Scripture::openEdition() {
     mServices = std::make_unique<EditionServices>(library, mPrefs, mFonts);
     mServices->readerPreferences().restoreUserPreferences();
     displayWriter();
-    searchRange = InterfaceTexts::wholeBibleText();
     return {};
 }
 

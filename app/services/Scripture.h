@@ -161,6 +161,9 @@ public:
     using OffsetDone = std::function<void(int32_t offset)>;
     using HeightDone = std::function<void(std::optional<int32_t> height)>;
     using ValueDone = std::function<void(const std::string& value)>;
+    // The bottom of the element the page reported while locating it (see
+    // ScriptingEngine::lastElementBottom), asked once the element is located.
+    using ReportedBottom = std::function<int32_t()>;
 
     // The page of the book's chapter (0: its introduction) in the collection
     // of that id, loading the book first and, with `makeCurrent`, making it
@@ -171,12 +174,12 @@ public:
     // heading above it comes along when both fit in the view. Nothing
     // happens for an unknown collection or a view height that is no number.
     void scrollToElement(std::string_view bookCollectionId, std::string_view elementId, platform::WebView& webView,
-                         bool animated);
+                         bool animated, ReportedBottom reportedBottom);
     // The usable height of the view; none when the page answers no finite
     // number in integer range.
     void windowHeight(platform::WebView& webView, HeightDone done);
     // The element's top when its bottom is out of view; 0 when it is in view
-    // or missing. The page reports the bottom to lastVerseBottom meanwhile.
+    // or missing. The page reports the bottom to its bridge meanwhile.
     void locateElement(std::string_view elementId, platform::WebView& webView, OffsetDone done);
     // Sets the background of every part of the element to the CSS colour.
     void colorElement(std::string_view elementId, platform::WebView& webView, std::string_view color,
@@ -203,12 +206,6 @@ public:
     // character codes ("\u0301", "U+00E9") turned into characters. A key
     // without a label of its own shows its value.
     std::vector<std::vector<std::string>> inputButtonRows();
-
-    std::optional<std::string> searchRange;
-    std::string searchGroup;
-    bool needToUpdateSectionHeaders = false;
-    int lastVerseBottom = 0;
-    bool rightToLeftOrientation = false;
 
 private:
     // Opens the edition, wires the core objects to its library and applies

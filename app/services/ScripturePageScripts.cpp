@@ -44,16 +44,19 @@ std::string Scripture::pageText(std::string_view bookCollectionId, model::Book* 
 }
 
 void Scripture::scrollToElement(std::string_view bookCollectionId, std::string_view elementId,
-                                platform::WebView& webView, bool animated) {
+                                platform::WebView& webView, bool animated, ReportedBottom reportedBottom) {
     if (bookCollection(bookCollectionId) == nullptr) {
         return;
     }
     locateElement(
-        elementId, webView, [this, collectionId = std::string(bookCollectionId), &webView, animated](int32_t top) {
+        elementId, webView,
+        [this, collectionId = std::string(bookCollectionId), &webView, animated,
+         reportedBottom = std::move(reportedBottom)](int32_t top) mutable {
             if (top <= 0) {
                 return; // in view or missing
             }
-            windowHeight(webView, [this, collectionId, &webView, animated, top](std::optional<int32_t> height) {
+            windowHeight(webView, [this, collectionId, &webView, animated, top,
+                                   reportedBottom = std::move(reportedBottom)](std::optional<int32_t> height) {
                 if (!height) {
                     return;
                 }
@@ -63,7 +66,8 @@ void Scripture::scrollToElement(std::string_view bookCollectionId, std::string_v
                 const model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
                 const ALSElementPositions* headings =
                     book != nullptr && book->sectionHeadingsPositions() ? &*book->sectionHeadingsPositions() : nullptr;
-                scrollTo(scrollTarget(top, lastVerseBottom, *height, headings), webView, animated);
+                const int32_t bottom = reportedBottom ? reportedBottom() : 0;
+                scrollTo(scrollTarget(top, bottom, *height, headings), webView, animated);
             });
         });
 }

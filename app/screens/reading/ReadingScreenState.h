@@ -5,13 +5,9 @@
 #include <QPointF>
 #include <QPointer>
 
+#include <cstddef>
+#include <optional>
 #include <string>
-
-class ALSTiming;
-
-namespace vellumry::model {
-class Book;
-}
 
 namespace vellumry::services {
 class Player;
@@ -79,12 +75,23 @@ struct ReadingScreenState {
     std::string mVerseNumber;
     std::string currentElementId;
 
-    model::Book* book = nullptr;
-    model::Book* bookPane2 = nullptr;
-    const ALSTiming* currentTiming = nullptr;
-    const ALSTiming* firstTiming = nullptr;
-    const ALSTiming* nextTiming = nullptr;
-    const ALSTiming* queuedTiming = nullptr;
+    // A book by where it stands: its collection's id and its number there.
+    // The reading screen looks the book up each time, so a reloaded edition
+    // leaves it nothing stale to follow.
+    struct BookPlace {
+        std::string collectionId;
+        int bookNumber = 0;
+    };
+    // The book shown (none before the first) and its twin in pane 2's
+    // collection (none outside the two-pane layout).
+    std::optional<BookPlace> shownBook;
+    std::optional<BookPlace> pane2Book;
+    // Timings by their number in the shown book's current timings, looked
+    // up when used: the one played or highlighted, the one a seek is on its
+    // way to, and the one to play from next.
+    std::optional<std::size_t> currentTiming;
+    std::optional<std::size_t> nextTiming;
+    std::optional<std::size_t> queuedTiming;
     PageViewController* pageViewController = nullptr;
     // The pager owns the pages; these go with them.
     QPointer<ScripturePageViewController> currentPageView;

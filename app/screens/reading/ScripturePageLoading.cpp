@@ -46,7 +46,7 @@ void ScripturePageViewController::loadHtml() {
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         platform::WebView& pane2 = mPane2WebView->view();
         mPaneShowing[1] = false;
-        pane2.loadHtml(html2, base, [this, &pane2](bool loaded) {
+        pane2.loadHtml(mHtml2, base, [this, &pane2](bool loaded) {
             if (loaded) {
                 pageDidFinishLoad(pane2);
             } else {
@@ -89,48 +89,48 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
     }
     // With resizeHtml the text size is applied to the page first (at every
     // later load too); either way every position on it is measured again.
-    if (resizeHtml) {
+    if (mResizeHtml) {
         applyFontSize();
     } else {
-        scripture().needToUpdateSectionHeaders = true;
+        mSectionHeadingsStale = true;
         markVersePositionsStale();
     }
 
     scrollBackOnLoad(pane1);
     if (pane1) {
-        if (!verseNumber.empty()) {
-            if (scripture().needToUpdateSectionHeaders) {
+        if (!mVerseNumber.empty()) {
+            if (mSectionHeadingsStale) {
                 updatePaneSectionHeadingPositions();
-                scripture().needToUpdateSectionHeaders = false;
+                mSectionHeadingsStale = false;
             }
-            pane1Scrolling = true;
+            mPane1Scrolling = true;
             if (collection != nullptr) {
-                scripture().scrollToElement(collection->id(), verseNumber, webView, false);
+                scrollPaneToElement(true, collection->id(), mVerseNumber, false);
             }
             ScriptureView* view = resolveScriptureView();
             if (view != nullptr && currentBook() != nullptr) {
-                view->setCurrentTiming(verseNumber, *currentBook());
+                view->setCurrentTiming(mVerseNumber, *currentBook());
             }
-            if (highlight) {
+            if (mHighlight) {
                 const std::string color =
                     scripture().services() != nullptr ? scripture().services()->colors().highlightColorValue() : "";
-                scripture().colorElement(verseNumber, webView, color);
-                if (fadeHighlightOnLoad) {
-                    scripture().fadeElement(verseNumber, webView);
+                scripture().colorElement(mVerseNumber, webView, color);
+                if (mFadeHighlightOnLoad) {
+                    scripture().fadeElement(mVerseNumber, webView);
                 }
             }
-            verseNumber.clear();
+            mVerseNumber.clear();
         }
-        webViewLoaded = true;
-    } else if (!pane2VerseNumber.empty()) {
-        if (scripture().needToUpdateSectionHeaders) {
+        mWebViewLoaded = true;
+    } else if (!mPane2VerseNumber.empty()) {
+        if (mSectionHeadingsStale) {
             updatePaneSectionHeadingPositions();
-            scripture().needToUpdateSectionHeaders = false;
+            mSectionHeadingsStale = false;
         }
         if (collection != nullptr) {
-            scripture().scrollToElement(collection->id(), pane2VerseNumber, webView, false);
+            scrollPaneToElement(false, collection->id(), mPane2VerseNumber, false);
         }
-        pane2VerseNumber.clear();
+        mPane2VerseNumber.clear();
     }
     emit paneLoaded(pane1);
     if (pane1) {
@@ -141,7 +141,7 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
 }
 
 void ScripturePageViewController::whenShowingContent(std::function<void()> work) {
-    if (webViewLoaded || mScene == Scene::Plain) {
+    if (mWebViewLoaded || mScene == Scene::Plain) {
         work();
         return;
     }
@@ -174,28 +174,44 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
 }
 
 void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {
-    if (webViewLoaded) {
+    if (mWebViewLoaded) {
         scripture().colorElement(id, mWebView->view(), color);
         return;
     }
-    highlight = true;
-    fadeHighlightOnLoad = false;
-    verseNumber = id;
+    mHighlight = true;
+    mFadeHighlightOnLoad = false;
+    mVerseNumber = id;
 }
 
 void ScripturePageViewController::scrollToVerse(const std::string& id, bool animated) {
-    if (!webViewLoaded) {
-        verseNumber = id;
+    if (!mWebViewLoaded) {
+        mVerseNumber = id;
         return;
     }
-    if (scripture().needToUpdateSectionHeaders) {
+    if (mSectionHeadingsStale) {
         updatePaneSectionHeadingPositions();
-        scripture().needToUpdateSectionHeaders = false;
+        mSectionHeadingsStale = false;
     }
-    pane1Scrolling = true;
+    mPane1Scrolling = true;
     if (model::BookCollection* collection = currentBookCollection()) {
-        scripture().scrollToElement(collection->id(), id, mWebView->view(), animated);
+        scrollPaneToElement(true, collection->id(), id, animated);
     }
+}
+
+void ScripturePageViewController::scrollPaneToElement(bool pane1, const std::string& collectionId,
+                                                      const std::string& elementId, bool animated) {
+    const std::unique_ptr<PageWebView>& pane = pane1 ? mWebView : mPane2WebView;
+    if (!pane) {
+        return;
+    }
+    // The engine is replaced at every load; the one attached when the page
+    // answers is the one its report went to.
+    scripture().scrollToElement(collectionId, elementId, pane->view(), animated,
+                                [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
+                                    const services::ScriptingEngine* engine =
+                                        alive.expired() ? nullptr : engineOf(pane1);
+                                    return engine != nullptr ? engine->lastElementBottom() : 0;
+                                });
 }
 
 void ScripturePageViewController::showSubtitle(const ALSTiming& timing) {
@@ -214,11 +230,11 @@ void ScripturePageViewController::showSubtitle(const ALSTiming& timing) {
     const QRect fit = QFontMetrics(mSubTitleTextView->font())
                           .boundingRect(QRect(0, 0, std::max(w, 1), 1'000'000), Qt::TextWordWrap,
                                         mSubTitleTextView->text());
-    subTitleWidthConstraint = std::min(w, fit.width());
-    subTitleHeightConstraint = fit.height();
-    mSubTitleTextView->setGeometry((mTopScrollView->width() - subTitleWidthConstraint) / 2,
-                                   mTopScrollView->height() - subTitleHeightConstraint, subTitleWidthConstraint,
-                                   subTitleHeightConstraint);
+    mSubTitleWidthConstraint = std::min(w, fit.width());
+    mSubTitleHeightConstraint = fit.height();
+    mSubTitleTextView->setGeometry((mTopScrollView->width() - mSubTitleWidthConstraint) / 2,
+                                   mTopScrollView->height() - mSubTitleHeightConstraint, mSubTitleWidthConstraint,
+                                   mSubTitleHeightConstraint);
     mSubTitleTextView->raise();
 }
 

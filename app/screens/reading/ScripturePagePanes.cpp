@@ -206,8 +206,8 @@ void ScripturePageViewController::reserveButtonRoom() {
     const int room = mPane1ConfigButton->sizeHint().height() + 2 * kButtonGap;
     // Side by side, both panes start below one strip; one above the other,
     // pane 2 has its own strip under the divider.
-    const int top = shows1 || (panesSideBySide && shows2) ? room : 0;
-    const int pane2Strip = !panesSideBySide && shows2 ? room : 0;
+    const int top = shows1 || (mPanesSideBySide && shows2) ? room : 0;
+    const int pane2Strip = !mPanesSideBySide && shows2 ? room : 0;
     if (panes->contentsMargins().top() != top) {
         panes->setContentsMargins(0, top, 0, 0);
     }
@@ -328,25 +328,25 @@ void ScripturePageViewController::setPanesSideBySide(bool sideBySide) {
         panes->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
     if (sideBySide) {
-        pane2Size = std::max(0, truncated((width() - leftImageWidthShown() - rightImageWidthShown()) * share));
+        mPane2Size = std::max(0, truncated((width() - leftImageWidthShown() - rightImageWidthShown()) * share));
         pane2->setMinimumSize(0, 0);
         pane2->setMaximumHeight(QWIDGETSIZE_MAX);
-        pane2->setFixedWidth(pane2Size);
+        pane2->setFixedWidth(mPane2Size);
         mPaneDividerLineView->setMinimumSize(0, 0);
         mPaneDividerLineView->setMaximumHeight(QWIDGETSIZE_MAX);
         mPaneDividerLineView->setFixedWidth(kDividerLine);
         mPaneDividerButton->setFixedSize(kHandleShort, kHandleLong);
     } else {
-        pane2Size = std::max(0, truncated((height() - bottomImageHeightShown() - topImageHeightShown()) * share));
+        mPane2Size = std::max(0, truncated((height() - bottomImageHeightShown() - topImageHeightShown()) * share));
         pane2->setMinimumSize(0, 0);
         pane2->setMaximumWidth(QWIDGETSIZE_MAX);
-        pane2->setFixedHeight(pane2Size);
+        pane2->setFixedHeight(mPane2Size);
         mPaneDividerLineView->setMinimumSize(0, 0);
         mPaneDividerLineView->setMaximumWidth(QWIDGETSIZE_MAX);
         mPaneDividerLineView->setFixedHeight(kDividerLine);
         mPaneDividerButton->setFixedSize(kHandleLong, kHandleShort);
     }
-    panesSideBySide = sideBySide;
+    mPanesSideBySide = sideBySide;
     pane2->show();
     mPaneDividerLineView->show();
     const QColor handleColor = mPaneDividerLineView->palette().color(QPalette::Window);
@@ -359,7 +359,7 @@ void ScripturePageViewController::collapsePane2() {
     if (mPane2ConfigButton != nullptr) {
         mPane2ConfigButton->hide();
     }
-    pane2Size = 0;
+    mPane2Size = 0;
     if (mPane2WebView) {
         mPane2WebView->widget()->hide();
     }
@@ -388,7 +388,7 @@ void ScripturePageViewController::mousePressEvent(QMouseEvent* event) {
 }
 
 void ScripturePageViewController::mouseMoveEvent(QMouseEvent* event) {
-    if (dividerMoveInProgress) {
+    if (mDividerMoveInProgress) {
         touchesMoved(event->position().toPoint());
         event->accept();
         return;
@@ -397,7 +397,7 @@ void ScripturePageViewController::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ScripturePageViewController::mouseReleaseEvent(QMouseEvent* event) {
-    if (dividerMoveInProgress && event->button() == Qt::LeftButton) {
+    if (mDividerMoveInProgress && event->button() == Qt::LeftButton) {
         touchesEnded(event->position().toPoint());
         event->accept();
         return;
@@ -427,20 +427,20 @@ bool ScripturePageViewController::touchesBegan(QPoint point) {
         pager->setDataSource(nullptr);
     }
     mShareBeforeDrag = lowerPanePercent();
-    dividerMoveInProgress = true;
+    mDividerMoveInProgress = true;
     mDividerCancelWatch = true;
     qApp->installEventFilter(this);
     return true;
 }
 
 void ScripturePageViewController::touchesMoved(QPoint point) {
-    if (dividerMoveInProgress) {
+    if (mDividerMoveInProgress) {
         moveDivider(point, false);
     }
 }
 
 void ScripturePageViewController::touchesEnded(QPoint point) {
-    if (!dividerMoveInProgress) {
+    if (!mDividerMoveInProgress) {
         return;
     }
     moveDivider(point, true);
@@ -448,7 +448,7 @@ void ScripturePageViewController::touchesEnded(QPoint point) {
 }
 
 void ScripturePageViewController::touchesCancelled() {
-    if (!dividerMoveInProgress) {
+    if (!mDividerMoveInProgress) {
         return;
     }
     // The share goes back to where the drag found it; nothing is stored.
@@ -464,7 +464,7 @@ void ScripturePageViewController::endDividerDrag() {
         pager->setDataSource(mPagerDataSourceBeforeDrag);
     }
     mPagerDataSourceBeforeDrag = nullptr;
-    dividerMoveInProgress = false;
+    mDividerMoveInProgress = false;
     if (mDividerCancelWatch) {
         mDividerCancelWatch = false;
         qApp->removeEventFilter(this);
@@ -494,7 +494,7 @@ void ScripturePageViewController::moveDivider(QPoint point, bool save) {
 
 bool ScripturePageViewController::showsBorder() {
     model::Book* book = currentBook();
-    if (book == nullptr || !chapterNumber || !book->hasBorder(*chapterNumber)) {
+    if (book == nullptr || !mChapterNumber || !book->hasBorder(*mChapterNumber)) {
         return false;
     }
     const services::Setting* setting = scripture().settings().setting("show-border");
@@ -523,25 +523,25 @@ void ScripturePageViewController::layoutBorderImages() {
         const double height = std::trunc(h * scaleY);
         const double width = std::trunc(w * scaleX);
         if (key == "BT") {
-            borderSizes.bottomImageHeight = height;
+            mBorderSizes.bottomImageHeight = height;
         } else if (key == "BL") {
-            borderSizes.bottomLeftImageHeight = height;
-            borderSizes.bottomLeftImageWidth = width;
+            mBorderSizes.bottomLeftImageHeight = height;
+            mBorderSizes.bottomLeftImageWidth = width;
         } else if (key == "BR") {
-            borderSizes.bottomRightImageHeight = height;
-            borderSizes.bottomRightImageWidth = width;
+            mBorderSizes.bottomRightImageHeight = height;
+            mBorderSizes.bottomRightImageWidth = width;
         } else if (key == "L") {
-            borderSizes.leftImageWidth = width;
+            mBorderSizes.leftImageWidth = width;
         } else if (key == "R") {
-            borderSizes.rightImageWidth = width;
+            mBorderSizes.rightImageWidth = width;
         } else if (key == "TP") {
-            borderSizes.topImageHeight = height;
+            mBorderSizes.topImageHeight = height;
         } else if (key == "TL") {
-            borderSizes.topLeftHeight = height;
-            borderSizes.topLeftWidth = width;
+            mBorderSizes.topLeftHeight = height;
+            mBorderSizes.topLeftWidth = width;
         } else if (key == "TR") {
-            borderSizes.topRightHeight = height;
-            borderSizes.topRightWidth = width;
+            mBorderSizes.topRightHeight = height;
+            mBorderSizes.topRightWidth = width;
         }
     }
 }
@@ -629,31 +629,31 @@ void ScripturePageViewController::setBorderSizes(bool hidden) {
         }
         view->setVisible(thickness > 0);
     };
-    fixEdge("BT", size(borderSizes.bottomImageHeight), true);
-    fix("BL", size(borderSizes.bottomLeftImageWidth), size(borderSizes.bottomLeftImageHeight));
-    fix("BR", size(borderSizes.bottomRightImageWidth), size(borderSizes.bottomRightImageHeight));
-    fixEdge("L", size(borderSizes.leftImageWidth), false);
-    fixEdge("R", size(borderSizes.rightImageWidth), false);
-    fixEdge("TP", size(borderSizes.topImageHeight), true);
-    fix("TL", size(borderSizes.topLeftWidth), size(borderSizes.topLeftHeight));
-    fix("TR", size(borderSizes.topRightWidth), size(borderSizes.topRightHeight));
+    fixEdge("BT", size(mBorderSizes.bottomImageHeight), true);
+    fix("BL", size(mBorderSizes.bottomLeftImageWidth), size(mBorderSizes.bottomLeftImageHeight));
+    fix("BR", size(mBorderSizes.bottomRightImageWidth), size(mBorderSizes.bottomRightImageHeight));
+    fixEdge("L", size(mBorderSizes.leftImageWidth), false);
+    fixEdge("R", size(mBorderSizes.rightImageWidth), false);
+    fixEdge("TP", size(mBorderSizes.topImageHeight), true);
+    fix("TL", size(mBorderSizes.topLeftWidth), size(mBorderSizes.topLeftHeight));
+    fix("TR", size(mBorderSizes.topRightWidth), size(mBorderSizes.topRightHeight));
     mBorderShown = !hidden;
 }
 
 double ScripturePageViewController::leftImageWidthShown() const {
-    return mBorderShown ? borderSizes.leftImageWidth : 0;
+    return mBorderShown ? mBorderSizes.leftImageWidth : 0;
 }
 
 double ScripturePageViewController::rightImageWidthShown() const {
-    return mBorderShown ? borderSizes.rightImageWidth : 0;
+    return mBorderShown ? mBorderSizes.rightImageWidth : 0;
 }
 
 double ScripturePageViewController::topImageHeightShown() const {
-    return mBorderShown ? borderSizes.topImageHeight : 0;
+    return mBorderShown ? mBorderSizes.topImageHeight : 0;
 }
 
 double ScripturePageViewController::bottomImageHeightShown() const {
-    return mBorderShown ? borderSizes.bottomImageHeight : 0;
+    return mBorderShown ? mBorderSizes.bottomImageHeight : 0;
 }
 
 // --- The illustration's motion ---
@@ -662,11 +662,11 @@ void ScripturePageViewController::startImageMotion() {
     if (!mImageMotion) {
         return;
     }
-    if (viewAppeared) {
-        motionStartPending = false;
+    if (mViewAppeared) {
+        mMotionStartPending = false;
         mImageMotion->startTransition(true);
     } else {
-        motionStartPending = true;
+        mMotionStartPending = true;
     }
 }
 

@@ -110,7 +110,7 @@ void ScripturePageViewController::scrollOnLoadTo(PaneOffsets offsets) {
 void ScripturePageViewController::scrollBackOnLoad(bool pane1) {
     std::optional<double>& offset = mOffsetOnLoad[pane1 ? 0 : 1];
     const std::optional<double> wanted = std::exchange(offset, std::nullopt);
-    const std::string& verse = pane1 ? verseNumber : pane2VerseNumber;
+    const std::string& verse = pane1 ? mVerseNumber : mPane2VerseNumber;
     platform::WebView* view = pane1 ? webView() : pane2WebView();
     if (!wanted || *wanted <= 0 || !verse.empty() || view == nullptr) {
         return;
@@ -123,29 +123,29 @@ void ScripturePageViewController::scrollViewDidScroll(platform::WebView& scrollV
     if (!panesLinked()) {
         return;
     }
-    if (scripture().needToUpdateSectionHeaders) {
+    if (mSectionHeadingsStale) {
         updatePaneSectionHeadingPositions();
     }
     // Only the moving pane's offsets make a record, each against its own
     // page's positions: the follower's animated scroll changes nothing.
     const bool pane1 = isPane1(scrollView) == true;
     model::BookCollection* collection = nullptr;
-    if (pane1 && pane1Scrolling) {
+    if (pane1 && mPane1Scrolling) {
         collection = currentBookCollection();
-    } else if (!pane1 && pane2Scrolling) {
+    } else if (!pane1 && mPane2Scrolling) {
         collection = pane2BookCollection();
     } else {
         return;
     }
     model::Book* book = currentBookOf(collection);
-    panesp = book != nullptr ? book->updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
+    mPanesp = book != nullptr ? book->updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
 }
 
 void ScripturePageViewController::scrollViewWillBeginDragging(platform::WebView& scrollView) {
     if (!panesLinked()) {
         return;
     }
-    (isPane1(scrollView) == true ? pane1Scrolling : pane2Scrolling) = true;
+    (isPane1(scrollView) == true ? mPane1Scrolling : mPane2Scrolling) = true;
 }
 
 void ScripturePageViewController::scrollViewDidEndDragging(platform::WebView& scrollView, bool willDecelerate) {
@@ -168,11 +168,11 @@ void ScripturePageViewController::paneCameToRest(platform::WebView& scrollView) 
         return;
     }
     const bool pane1 = isPane1(scrollView) == true;
-    if (pane1 && pane1Scrolling) {
-        pane1Scrolling = false;
+    if (pane1 && mPane1Scrolling) {
+        mPane1Scrolling = false;
         followLeadingPane(true);
-    } else if (pane2Scrolling) {
-        pane2Scrolling = false;
+    } else if (mPane2Scrolling) {
+        mPane2Scrolling = false;
         followLeadingPane(false);
     }
 }
@@ -197,7 +197,8 @@ void ScripturePageViewController::followLeadingPane(bool pane1Leads) {
     model::Book* follower = currentBookOf(pane1Leads ? pane2BookCollection() : currentBookCollection());
     platform::PageWebView* followerView = pane1Leads ? mPane2WebView.get() : mWebView.get();
     if (follower != nullptr && followerView != nullptr) {
-        follower->scrollToPosition(followerView->view(), followerView->widget()->height(), panesp ? &*panesp : nullptr);
+        follower->scrollToPosition(followerView->view(), followerView->widget()->height(),
+                                   mPanesp ? &*mPanesp : nullptr);
     }
 }
 
@@ -208,7 +209,7 @@ void ScripturePageViewController::refreshRestingPosition(model::Book* leader, do
         return;
     }
     if (std::optional<ALSScrollPosition> record = leader->updateScrollPosition(offsetAsInteger(offsetY))) {
-        panesp = std::move(record);
+        mPanesp = std::move(record);
     }
 }
 
@@ -252,18 +253,18 @@ void ScripturePageViewController::markVersePositionsStale() {
 }
 
 void ScripturePageViewController::markPositionsStale() {
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
 }
 
 void ScripturePageViewController::realignPane2() {
-    if (!panesLinked() || !panesp) {
+    if (!panesLinked() || !mPanesp) {
         return;
     }
     updatePaneSectionHeadingPositions();
     updateStaleVersePositions();
     if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && mPane2WebView) {
-        book->scrollToPosition(mPane2WebView->view(), mPane2WebView->widget()->height(), &*panesp);
+        book->scrollToPosition(mPane2WebView->view(), mPane2WebView->widget()->height(), &*mPanesp);
     }
 }
 

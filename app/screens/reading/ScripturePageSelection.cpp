@@ -172,7 +172,7 @@ void ScripturePageViewController::hideActionBar() {
 }
 
 void ScripturePageViewController::clearSelectionOnDisappear() {
-    viewAppeared = false;
+    mViewAppeared = false;
     deselectAndClear(selectionEngine());
     if (mScriptureView != nullptr) {
         mScriptureView->setColorBarHidden(true);

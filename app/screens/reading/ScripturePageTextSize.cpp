@@ -88,15 +88,15 @@ void ScripturePageViewController::applyFontSize() {
     if (scripture().isTwoPaneLayout() && mPane2WebView) {
         mPane2WebView->view().runScript(script, nullptr);
     }
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
 }
 
 void ScripturePageViewController::updateFontSize() {
-    if (webViewLoaded) {
+    if (mWebViewLoaded) {
         applyFontSize();
     } else {
-        resizeHtml = true;
+        mResizeHtml = true;
     }
 }
 
@@ -106,11 +106,11 @@ void ScripturePageViewController::handlePinch(Qt::GestureState state, double sca
         return;
     }
     if (state == Qt::GestureStarted) {
-        pinchBeginFontSize = config()->getFontSize();
+        mPinchBeginFontSize = config()->getFontSize();
     }
     // Every report starts from the size the pinch began with, so they do
     // not add up: twice the distance is half as large again.
-    const auto size = static_cast<int32_t>(std::trunc(pinchBeginFontSize * (scale * 0.5 + 0.5)));
+    const auto size = static_cast<int32_t>(std::trunc(mPinchBeginFontSize * (scale * 0.5 + 0.5)));
     // The configuration keeps the size within the edition's limits; the
     // stored choice is the size shown.
     config()->setFontSize(size);

@@ -67,6 +67,18 @@ void ScripturePageViewController::setHtml(std::string html) {
     loadHtml();
 }
 
+void ScripturePageViewController::setPlace(const Place& place) {
+    mPageIndex = place.pageIndex;
+    mBookNumber = place.bookNumber;
+    mChapterNumber = place.chapterNumber;
+}
+
+void ScripturePageViewController::setVerseOnLoad(const std::string& verse, bool highlight) {
+    mVerseNumber = verse;
+    mPane2VerseNumber = verse;
+    mHighlight = highlight;
+}
+
 platform::WebView* ScripturePageViewController::webView() const {
     return mWebView ? &mWebView->view() : nullptr;
 }
@@ -194,7 +206,7 @@ void ScripturePageViewController::buildViews() {
 }
 
 void ScripturePageViewController::viewDidLoad() {
-    imageHeightConstraint = 0;
+    mImageHeightConstraint = 0;
     resolveScriptureView();
     if (mScene == Scene::Plain) {
         return;
@@ -247,10 +259,10 @@ std::optional<QImage> ScripturePageViewController::illustrationImage(model::Book
 
 void ScripturePageViewController::setUpIllustration() {
     model::Book* book = currentBook();
-    if (book == nullptr || !chapterNumber || !book->hasImage(*chapterNumber)) {
+    if (book == nullptr || !mChapterNumber || !book->hasImage(*mChapterNumber)) {
         return;
     }
-    const int chapter = *chapterNumber;
+    const int chapter = *mChapterNumber;
     const std::optional<QImage> image = illustrationImage(*book, chapter);
     ALCImageMotion* motion = book->hasImageMotion(chapter) ? book->imageMotion(chapter) : nullptr;
     if (motion == nullptr) {
@@ -273,7 +285,7 @@ void ScripturePageViewController::setUpIllustration() {
     }
     ScriptureView* view = resolveScriptureView();
     const double duration = view != nullptr ? view->storyBookPageDuration(chapter) : 5.0;
-    motionImageSize = QSizeF(image->size());
+    mMotionImageSize = QSizeF(image->size());
     mImageMotion = std::make_unique<KenBurnsTransition>(*mTopScrollView, *image, *motion, duration, mPorts.animator);
 }
 
@@ -299,29 +311,29 @@ void ScripturePageViewController::setColorTheme(const std::string& themeName) {
         setBackground(*mPaneDividerLineView, colors.borderColor("ui.pane1", bc1));
     }
     // The border takes the new theme's colours; its sizes stay as they are.
-    if (model::Book* book = currentBook(); book != nullptr && chapterNumber && book->hasBorder(*chapterNumber)) {
+    if (model::Book* book = currentBook(); book != nullptr && mChapterNumber && book->hasBorder(*mChapterNumber)) {
         layoutBorderImages();
     }
     applyColorTheme();
 }
 
 void ScripturePageViewController::viewDidAppear(bool animated) {
-    if (viewAppeared || !mImageMotion) {
+    if (mViewAppeared || !mImageMotion) {
         return;
     }
     ScriptureView* view = resolveScriptureView();
     ReadingScreenState* state = view != nullptr ? &view->readingState() : nullptr;
     const bool arrived = animated || (state != nullptr && state->isLoading) ||
-                         (state != nullptr && chapterNumber && *chapterNumber == state->switchingToChapterNumber);
+                         (state != nullptr && mChapterNumber && *mChapterNumber == state->switchingToChapterNumber);
     if (arrived) {
         if (state != nullptr) {
             state->switchingToChapterNumber = -1;
         }
-        viewAppeared = true;
+        mViewAppeared = true;
         viewDidLayoutSubviews();
     }
-    imageHeightConstraint = static_cast<int>(topImageHeight(motionImageSize.value_or(QSizeF())));
-    mTopScrollView->setWantedHeight(imageHeightConstraint);
+    mImageHeightConstraint = static_cast<int>(topImageHeight(mMotionImageSize.value_or(QSizeF())));
+    mTopScrollView->setWantedHeight(mImageHeightConstraint);
 }
 
 void ScripturePageViewController::viewDidDisappear(bool /*animated*/) {
@@ -352,17 +364,17 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
     if (!mTopScrollView) {
         return;
     }
-    imageHeightConstraint = 0;
+    mImageHeightConstraint = 0;
     double h = 0;
     ScriptureView* view = resolveScriptureView();
     model::Book* book = currentBook();
     if (view != nullptr && view->readingState().displayingContents) {
         collapsePane2();
         hideBorderImages();
-    } else if (!chapterNumber || book == nullptr) {
+    } else if (!mChapterNumber || book == nullptr) {
         mTopScrollView->setWantedHeight(0);
         return;
-    } else if (layoutBorder(); !book->hasImage(*chapterNumber)) {
+    } else if (layoutBorder(); !book->hasImage(*mChapterNumber)) {
         arrangePanesBySizeClass();
         layoutPanes();
     } else if (!mImageMotion) {
@@ -371,17 +383,17 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
             layoutTopImage();
         }
     } else {
-        h = topImageHeight(motionImageSize.value_or(QSizeF()));
-        if (motionStartPending) {
-            if (viewAppeared) {
+        h = topImageHeight(mMotionImageSize.value_or(QSizeF()));
+        if (mMotionStartPending) {
+            if (mViewAppeared) {
                 mImageMotion->startTransition(false);
             }
-        } else if (viewAppeared && !mImageMotion->animationInProgress()) {
+        } else if (mViewAppeared && !mImageMotion->animationInProgress()) {
             mImageMotion->showInitialView();
         }
     }
-    imageHeightConstraint = static_cast<int>(h);
-    mTopScrollView->setWantedHeight(imageHeightConstraint);
+    mImageHeightConstraint = static_cast<int>(h);
+    mTopScrollView->setWantedHeight(mImageHeightConstraint);
 }
 
 double ScripturePageViewController::topImageHeight(QSizeF imageSize) {
@@ -410,7 +422,7 @@ double ScripturePageViewController::topImageHeight(QSizeF imageSize) {
 
 void ScripturePageViewController::layoutTopImage() {
     model::Book* book = currentBook();
-    if (book == nullptr || !chapterNumber || !book->hasImage(*chapterNumber) || mImageMotion ||
+    if (book == nullptr || !mChapterNumber || !book->hasImage(*mChapterNumber) || mImageMotion ||
         mTopImageView == nullptr) {
         return;
     }
@@ -426,7 +438,7 @@ void ScripturePageViewController::viewWillTransitionToSize(QSize size) {
     if (!mImageMotion) {
         layoutTopImage();
     }
-    scripture().needToUpdateSectionHeaders = true;
+    mSectionHeadingsStale = true;
     markVersePositionsStale();
     realignPane2();
 }

@@ -78,26 +78,41 @@ public:
     Q_DISABLE_COPY_MOVE(ScripturePageViewController)
 
     // --- Content and identity, set by the reading screen before the view loads ---
-    bool highlight = false;
-    std::string verseNumber;
-    std::string pane2VerseNumber;
-    std::optional<int> pageIndex;
-    std::optional<int> bookNumber;
-    std::optional<int> chapterNumber;
-    std::string html2;
-    bool isEmpty = false;
+    // Where the page stands: its index in the pager, the book's number (-1:
+    // the contents screen) and the chapter (0: the book's introduction).
+    struct Place {
+        std::optional<int> pageIndex{};
+        std::optional<int> bookNumber{};
+        std::optional<int> chapterNumber{};
+    };
+    void setPlace(const Place& place);
+    const std::optional<int>& pageIndex() const { return mPageIndex; }
+    const std::optional<int>& bookNumber() const { return mBookNumber; }
+    const std::optional<int>& chapterNumber() const { return mChapterNumber; }
+    // The verse both panes scroll to once loaded ("": none), coloured in
+    // pane 1 when `highlight`; each pane forgets it once it has scrolled.
+    void setVerseOnLoad(const std::string& verse, bool highlight);
+    const std::string& verseNumber() const { return mVerseNumber; }
+    const std::string& pane2VerseNumber() const { return mPane2VerseNumber; }
+    bool highlight() const { return mHighlight; }
+    // A chapter with no text to read (paging may pass over it).
+    void setEmptyChapter(bool empty) { mIsEmpty = empty; }
+    bool isEmpty() const { return mIsEmpty; }
     const std::optional<std::string>& html() const { return mHtml; }
     // Every assignment loads the page (once the view has loaded).
     void setHtml(std::string html);
+    // Pane 2's page in the two-pane layout, loaded with pane 1's.
+    void setPane2Html(std::string html) { mHtml2 = std::move(html); }
+    const std::string& html2() const { return mHtml2; }
 
     // --- Load and appearance ---
-    bool webViewLoaded = false;
-    bool resizeHtml = false;
-    bool fadeHighlightOnLoad = true;
-    bool viewAppeared = false;
-    bool motionStartPending = false;
-    bool pane1Scrolling = false;
-    bool pane2Scrolling = false;
+    // Pane 1 has loaded its page.
+    bool webViewLoaded() const { return mWebViewLoaded; }
+    // Every load applies the configuration's text size first.
+    bool resizeHtml() const { return mResizeHtml; }
+    bool viewAppeared() const { return mViewAppeared; }
+    // The pane the reader is scrolling (not one following the other).
+    bool pane1Scrolling() const { return mPane1Scrolling; }
 
     // --- Illustration ---
     QLabel* topImageView() const { return mTopImageView; }
@@ -107,11 +122,9 @@ public:
     void startImageMotion();
     // A tap on the picture brings the picture book's audio bar back.
     void singleTapImage();
-    std::optional<QSizeF> motionImageSize;
-    // The height of the illustration area.
-    int imageHeightConstraint = 0;
-    int subTitleWidthConstraint = 0;
-    int subTitleHeightConstraint = 0;
+    // The subtitle's size over the illustration, as last laid out.
+    int subTitleWidthConstraint() const { return mSubTitleWidthConstraint; }
+    int subTitleHeightConstraint() const { return mSubTitleHeightConstraint; }
 
     // --- The bridges of the panes, replaced at every finished load ---
     services::ScriptingEngine* engine() const { return mEngine.get(); }
@@ -162,7 +175,7 @@ public:
     // --- Pane scrolling: with linked panes, the pane the reader moved leads
     // and the other follows to the same verse once the leader is at rest ---
     // The position record last made from the moving pane.
-    std::optional<ALSScrollPosition> panesp;
+    const std::optional<ALSScrollPosition>& panesp() const { return mPanesp; }
     // The two-pane layout with the panes linked.
     bool panesLinked() const;
     // What a pane's scroll view tells its delegate.
@@ -176,6 +189,9 @@ public:
     void updateStaleVersePositions();
     void markVersePositionsStale();
     void markPositionsStale();
+    // The section headings' positions are to be measured again before the
+    // panes' next scroll.
+    bool sectionHeadingsStale() const { return mSectionHeadingsStale; }
     // --- Pane layout, the divider and the border ---
     // The stored layout mode ("single", "two", "verse-by-verse").
     std::string currentLayoutMode() const;
@@ -189,12 +205,12 @@ public:
     void layoutPanes();
     void collapsePane2();
     // Pane 2's width (side by side) or height, as last laid out; 0 collapsed.
-    int pane2Size = 0;
-    bool panesSideBySide = false;
+    int pane2Size() const { return mPane2Size; }
+    bool panesSideBySide() const { return mPanesSideBySide; }
     // The divider drag, from a press on the handle to the release. Paging
     // by swipe stops meanwhile; a cancelled drag (Escape, the application
     // losing focus, the page hidden) restores paging and the share.
-    bool dividerMoveInProgress = false;
+    bool dividerMoveInProgress() const { return mDividerMoveInProgress; }
     // True when the point (in the page) begins a drag.
     bool touchesBegan(QPoint point);
     void touchesMoved(QPoint point);
@@ -219,7 +235,7 @@ public:
         double topRightHeight = 0;
         double topRightWidth = 0;
     };
-    BorderSizes borderSizes;
+    const BorderSizes& borderSizes() const { return mBorderSizes; }
     bool showsBorder();
     void layoutBorderImages();
     // Puts the image of that place into the view; its height and width.
@@ -257,7 +273,6 @@ public:
     // scaled from its size when the pinch began.
     void handlePinch(Qt::GestureState state, double scale);
     void handlePinch2(Qt::GestureState state, double scale);
-    double pinchBeginFontSize = 0;
     void viewDidAppear(bool animated);
     void viewDidDisappear(bool animated);
     void viewDidLayoutSubviews();
@@ -385,10 +400,38 @@ private:
     model::Book* currentBook() const;
     // The pane whose view this is; none when it is neither pane's.
     std::optional<bool> isPane1(const platform::WebView& webView) const;
+    // Scrolls the pane to the element, with the bottom its bridge reports.
+    void scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId, bool animated);
 
     Ports mPorts;
     Scene mScene;
+    std::optional<int> mPageIndex;
+    std::optional<int> mBookNumber;
+    std::optional<int> mChapterNumber;
+    std::string mVerseNumber;
+    std::string mPane2VerseNumber;
+    bool mHighlight = false;
+    bool mFadeHighlightOnLoad = true;
+    bool mIsEmpty = false;
     std::optional<std::string> mHtml;
+    std::string mHtml2;
+    bool mWebViewLoaded = false;
+    bool mResizeHtml = false;
+    bool mViewAppeared = false;
+    bool mMotionStartPending = false;
+    bool mPane1Scrolling = false;
+    bool mPane2Scrolling = false;
+    // The illustration's size when it moves, and the height of its area.
+    std::optional<QSizeF> mMotionImageSize;
+    int mImageHeightConstraint = 0;
+    int mSubTitleWidthConstraint = 0;
+    int mSubTitleHeightConstraint = 0;
+    std::optional<ALSScrollPosition> mPanesp;
+    int mPane2Size = 0;
+    bool mPanesSideBySide = false;
+    bool mDividerMoveInProgress = false;
+    BorderSizes mBorderSizes;
+    double mPinchBeginFontSize = 0;
     bool mViewLoaded = false;
     // A size transition waits for the end of the resizing.
     bool mSizeTransitionPending = false;
@@ -426,6 +469,7 @@ private:
     double mPane1OffsetY = 0;
     double mPane2OffsetY = 0;
     double mPane1ContentHeight = 0;
+    bool mSectionHeadingsStale = false;
     // Where each pane goes back to once its page has loaded.
     std::optional<double> mOffsetOnLoad[2];
     // Work waiting for pane 1's first load.

@@ -113,7 +113,34 @@ void ScriptureViewController::showPauseButtons(bool pause) {
 }
 
 services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
-    return mState.book != nullptr ? audioInfoOf(mState.book->currentAudioInfo()) : nullptr;
+    return shownBook() != nullptr ? audioInfoOf(shownBook()->currentAudioInfo()) : nullptr;
+}
+
+namespace {
+
+ALSTimings* timingsOf(const model::Book* book) {
+    model::ChapterAudio* audio = book != nullptr ? book->currentAudioInfo() : nullptr;
+    return audio != nullptr ? audio->timings() : nullptr;
+}
+
+} // namespace
+
+std::optional<std::size_t> ScriptureViewController::timingNumber(const ALSTiming* timing) const {
+    const ALSTimings* timings = timing != nullptr ? timingsOf(shownBook()) : nullptr;
+    if (timings == nullptr) {
+        return std::nullopt;
+    }
+    for (std::size_t number = 0; number < timings->size(); ++number) {
+        if (timings->get(number) == timing) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+const ALSTiming* ScriptureViewController::timingAt(std::optional<std::size_t> number) const {
+    const ALSTimings* timings = number ? timingsOf(shownBook()) : nullptr;
+    return timings != nullptr ? timings->get(*number) : nullptr;
 }
 
 bool ScriptureViewController::isPlaying() const {
@@ -126,7 +153,7 @@ void ScriptureViewController::prepareAudio() {
     // The chapter's file replaces a clip's in the player: the clip is over.
     mState.playingAudioClip = false;
     mState.downloadNeeded = false;
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     mState.currentChapterHasAudio = book != nullptr && book->hasAudio();
     if (!mState.currentChapterHasAudio) {
         return;
@@ -190,7 +217,7 @@ void ScriptureViewController::prepareBackgroundAudio(std::unique_ptr<model::Chap
 void ScriptureViewController::startAudio(bool play) {
     if (mState.backgroundDownloadNeeded) {
         if (scripture().askBeforeAudioDownload()) {
-            showDownloadPrompt(play, Constants::audioKind2, nullptr);
+            showDownloadPrompt(play, AudioDownloadKind::BackgroundSound, nullptr);
         } else {
             downloadBackgroundAudio(play);
         }
@@ -199,7 +226,7 @@ void ScriptureViewController::startAudio(bool play) {
     if (mState.downloadNeeded) {
         mState.queuedTiming = mState.currentTiming;
         if (scripture().askBeforeAudioDownload()) {
-            showDownloadPrompt(play, Constants::audioKind0, nullptr);
+            showDownloadPrompt(play, AudioDownloadKind::ChapterAudio, nullptr);
         } else {
             downloadChapterAudio(play);
         }
@@ -214,7 +241,7 @@ void ScriptureViewController::startAudio(bool play) {
         mState.player->play();
         mState.player->playBackground();
     }
-    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+    if (const ALSTiming* queued = timingAt(std::exchange(mState.queuedTiming, std::nullopt))) {
         playFromTiming(*queued);
     }
 }
@@ -250,14 +277,14 @@ void ScriptureViewController::turnAudioOff() {
 
 void ScriptureViewController::clearElementHighlight(const std::string& id, ScripturePageViewController* page) {
     // A page that has not loaded yet has no highlight to clear.
-    if (!id.empty() && page != nullptr && page->webViewLoaded && page->webView() != nullptr) {
+    if (!id.empty() && page != nullptr && page->webViewLoaded() && page->webView() != nullptr) {
         scripture().clearElementColor(id, *page->webView());
     }
 }
 
 void ScriptureViewController::clearTimingHighlight(ScripturePageViewController* page) {
-    if (mState.currentTiming != nullptr) {
-        clearElementHighlight(mState.currentTiming->getLabel(), page);
+    if (const ALSTiming* current = timingAt(mState.currentTiming)) {
+        clearElementHighlight(current->getLabel(), page);
     }
 }
 
@@ -296,11 +323,11 @@ void ScriptureViewController::btnMorePressed() {
 // --- Buttons and bars ---
 
 void ScriptureViewController::updateAudioButtons(bool showPlay) {
-    if (mBars.vwAudioButton == nullptr || mState.book == nullptr) {
+    if (mBars.vwAudioButton == nullptr || shownBook() == nullptr) {
         return;
     }
     showPauseButtons(!showPlay);
-    const bool timings = mState.book->hasTimings();
+    const bool timings = shownBook()->hasTimings();
     mBars.btnRewind->setVisible(timings);
     mBars.btnForward->setVisible(timings);
     const bool speedSetting = scripture().libraryLoaded() &&
@@ -334,7 +361,7 @@ void ScriptureViewController::enableAudioButtons(bool enabled) {
 void ScriptureViewController::findNextTiming(int move) {
     mState.wasPlaying = isPlaying();
     pauseAudio();
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     ALSBook* coreBook = book != nullptr ? book->getBook() : nullptr;
     ALSChapter* chapter = book != nullptr ? book->currentCoreChapter() : nullptr;
     if (coreBook == nullptr || chapter == nullptr || !scripture().libraryLoaded()) {
@@ -343,10 +370,10 @@ void ScriptureViewController::findNextTiming(int move) {
     AISAudioFileManagerIOS& manager = scripture().audioManager();
     if (book->isSingleAudioFileStoryBook()) {
         const int page = mState.chapterNumber;
-        const ALSTiming* timing = manager.getNextTimingInStorybook(
-            move, mState.currentTiming, *coreBook, chapter,
-            book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
-            book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
+        const ALSTiming* timing =
+            manager.getNextTimingInStorybook(move, timingAt(mState.currentTiming), *coreBook, chapter,
+                                             book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
+                                             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
             pausedAtTheEdge();
             return;
@@ -356,14 +383,15 @@ void ScriptureViewController::findNextTiming(int move) {
             return;
         }
         goToChapter(timing->getStoryBookPageNumber());
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
         if (mState.wasPlaying) {
             startAudio(true);
         }
         return;
     }
-    if (const ALSTiming* timing = manager.getNextTimingInChapter(move, mState.currentTiming, *coreBook, *chapter)) {
+    if (const ALSTiming* timing =
+            manager.getNextTimingInChapter(move, timingAt(mState.currentTiming), *coreBook, *chapter)) {
         playFromTiming(*timing);
         return;
     }
@@ -374,15 +402,15 @@ void ScriptureViewController::findNextTiming(int move) {
         return;
     }
     mState.wasPlaying = wasPlaying;
-    if (!mState.currentChapterHasAudio || mState.book == nullptr) {
+    if (!mState.currentChapterHasAudio || shownBook() == nullptr) {
         return;
     }
-    ALSChapter* entered = mState.book->currentCoreChapter();
-    const ALSTiming* first = mState.book->getBook() != nullptr
-                                 ? manager.getNextTimingInSubsequentChapter(move, *mState.book->getBook(), entered)
+    ALSChapter* entered = shownBook()->currentCoreChapter();
+    const ALSTiming* first = shownBook()->getBook() != nullptr
+                                 ? manager.getNextTimingInSubsequentChapter(move, *shownBook()->getBook(), entered)
                                  : nullptr;
     if (first != nullptr) {
-        mState.queuedTiming = first;
+        mState.queuedTiming = timingNumber(first);
         startAudio(false);
     } else {
         startAudio(mState.wasPlaying);
@@ -396,7 +424,7 @@ void ScriptureViewController::pausedAtTheEdge() {
 }
 
 void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
-    mState.nextTiming = &timing;
+    mState.nextTiming = timingNumber(&timing);
     mState.player->play();
     if (timing.getStart() <= 0 && !mState.player->playerReady()) {
         // A file still loading starts at its beginning: the player keeps no
@@ -416,7 +444,7 @@ void ScriptureViewController::playFromTiming(const ALSTiming& timing) {
 }
 
 void ScriptureViewController::seekAudio(int seconds) {
-    mState.nextTiming = nullptr;
+    mState.nextTiming.reset();
     mState.player->seek(static_cast<std::int64_t>(seconds) * 1000, [alive = std::weak_ptr(mAlive)](bool finished) {
         if (const auto screen = alive.lock()) {
             (*screen)->playerSeekFinished(finished);
@@ -430,9 +458,9 @@ void ScriptureViewController::playerSeekFinished(bool finished) {
     }
     // A seek to no timing (the slider) opens no window: nothing would close
     // it in a chapter whose timings never meet the current one.
-    if (mState.nextTiming != nullptr) {
+    if (const ALSTiming* next = timingAt(mState.nextTiming)) {
         mState.audioMoving = true;
-        highlightTiming(*mState.nextTiming);
+        highlightTiming(*next);
     }
     if (mState.wasPlaying) {
         updateAudioButtons(false);
@@ -444,7 +472,7 @@ void ScriptureViewController::playerSeekFinished(bool finished) {
 }
 
 void ScriptureViewController::playFromLabel(const std::string& label) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr || !book->hasTimings() || !mState.audioOn || mState.downloadInProgress) {
         return;
     }
@@ -460,8 +488,8 @@ void ScriptureViewController::queueTiming(const std::string& label, model::Book&
         return;
     }
     if (const ALSTiming* timing = book.timing(label)) {
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
     }
 }
 
@@ -470,14 +498,14 @@ void ScriptureViewController::setCurrentTiming(const std::string& label, model::
 }
 
 void ScriptureViewController::queueFirstTimingOfPage(int chapter) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     services::AudioInfo* info = currentAudioInfo();
     if (book == nullptr || info == nullptr || !info->hasTimings() || !book->isStoryBook()) {
         return;
     }
     ALSChapter* page = book->chapter(chapter);
     if (page != nullptr) {
-        mState.queuedTiming = info->timings().getFirstTimingForPageNumber(page->getChapterNumber());
+        mState.queuedTiming = timingNumber(info->timings().getFirstTimingForPageNumber(page->getChapterNumber()));
     }
 }
 
@@ -495,12 +523,12 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
         if (!mState.audioSliderDragging) {
             const int duration = mState.player->getDuration().totalSeconds;
             setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
-            if (mState.book != nullptr && mState.book->isStoryBook()) {
+            if (shownBook() != nullptr && shownBook()->isStoryBook()) {
                 updatePictureBookPosition(static_cast<int>(playedSeconds));
             }
         }
     }
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr) {
         return;
     }
@@ -519,19 +547,20 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
         }
         return;
     }
-    if (mState.currentTiming == timing) {
+    const ALSTiming* current = timingAt(mState.currentTiming);
+    if (current == timing) {
         mState.audioMoving = false;
         return;
     }
     if (mState.audioMoving) {
         return;
     }
-    model::Book* book = mState.book;
-    if (book != nullptr && book->isStoryBook() && mState.currentTiming != nullptr &&
-        mState.currentTiming->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
+    model::Book* book = shownBook();
+    if (book != nullptr && book->isStoryBook() && current != nullptr &&
+        current->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
         const int page = timing->getStoryBookPageNumber();
         // Positions never turn the book back.
-        if (mState.currentTiming->getStoryBookPageNumber() >= page || mState.chapterNumber == page) {
+        if (current->getStoryBookPageNumber() >= page || mState.chapterNumber == page) {
             return;
         }
         pauseAudio();
@@ -554,7 +583,7 @@ void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
         page->scrollToVerse(timing.getLabel(), true);
         page->showSubtitle(timing);
     }
-    mState.currentTiming = &timing;
+    mState.currentTiming = timingNumber(&timing);
 }
 
 void ScriptureViewController::highlightAudioFileElement() {
@@ -576,7 +605,7 @@ void ScriptureViewController::highlightAudioFileElement() {
 // --- The end of the audio and interruptions ---
 
 void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (mState.playingAudioClip) {
         endAudioClip();
         return;
@@ -638,7 +667,7 @@ void ScriptureViewController::playAudioClip(ALCAudioFileInfo& clip) {
         break;
     }
     if (scripture().askBeforeAudioDownload()) {
-        showDownloadPrompt(false, Constants::audioKind1, info);
+        showDownloadPrompt(false, AudioDownloadKind::AudioClip, info);
     } else {
         downloadAudioClip(info);
     }
@@ -648,8 +677,8 @@ void ScriptureViewController::endAudioClip() {
     if (!mState.playingAudioClip) {
         return;
     }
-    mState.currentTiming = nullptr;
-    mState.queuedTiming = nullptr;
+    mState.currentTiming.reset();
+    mState.queuedTiming.reset();
     // Loads the chapter's own audio again, ready for play; ends clip mode.
     prepareAudio();
 }

@@ -193,8 +193,8 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
     }
     mBookButton->setText(title + QLatin1Char(' ') + QString::fromUtf8(Constants::dropDownMark.data(),
                                                                        Constants::dropDownMark.size()));
-    if (mBars.imageTitleText != nullptr && mState.book != nullptr) {
-        mBars.imageTitleText->setText(QString::fromStdString(mState.book->nameRaw()));
+    if (mBars.imageTitleText != nullptr && shownBook() != nullptr) {
+        mBars.imageTitleText->setText(QString::fromStdString(shownBook()->nameRaw()));
     }
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {
@@ -216,7 +216,7 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
 // --- The audio bars -------------------------------------------------------------
 
 bool ScriptureViewController::isPictureBookLandscape() const {
-    if (mState.book == nullptr || !mState.book->isStoryBook()) {
+    if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
         return false;
     }
     const screens::DeviceTraits traits = navigator() != nullptr
@@ -230,7 +230,7 @@ void ScriptureViewController::hideAudioBar(bool hide) {
     if (hide) {
         hideAudioButtons(true);
         hidePositionView(true);
-        if (!(landscape && mState.book->currentChapterHasAudio())) {
+        if (!(landscape && shownBook()->currentChapterHasAudio())) {
             hideImageAudioView(true);
         }
         return;
@@ -243,7 +243,7 @@ void ScriptureViewController::hideAudioBar(bool hide) {
     }
     hideAudioButtons(false);
     const bool timedOrSplit =
-        mState.book != nullptr && (mState.book->hasTimings() || hasMultipleAudioFiles(*mState.book));
+        shownBook() != nullptr && (shownBook()->hasTimings() || hasMultipleAudioFiles(*shownBook()));
     hidePositionView(timedOrSplit);
     hideImageAudioView(true);
 }
@@ -293,7 +293,7 @@ void ScriptureViewController::setColorBarHidden(bool hidden) {
 }
 
 void ScriptureViewController::setAudioBarHidden(bool hidden) {
-    if (mBars.audioDividerLine != nullptr && mState.book != nullptr) {
+    if (mBars.audioDividerLine != nullptr && shownBook() != nullptr) {
         hideAudioBar(hidden);
     }
 }
@@ -328,8 +328,8 @@ void ScriptureViewController::updateActionBar() {
             items.push_back(space);
         }
     };
-    if (mState.currentChapterHasAudio && hasFeature("text-select-play-audio") && mState.book != nullptr &&
-        mState.book->hasTimings()) {
+    if (mState.currentChapterHasAudio && hasFeature("text-select-play-audio") && shownBook() != nullptr &&
+        shownBook()->hasTimings()) {
         append(mBars.actionPlayButton, mBars.actionFlex[0]);
     }
     if (hasFeature("annotation-highlights")) {

@@ -126,7 +126,7 @@ void ScriptureViewController::chooseFirstPage(bool restored) {
         return;
     }
     if (mContents->launchContentsAlways()) {
-        if (mState.book == nullptr) {
+        if (shownBook() == nullptr) {
             showFirstPlace();
         }
         mState.displayingContents = true;
@@ -141,7 +141,7 @@ void ScriptureViewController::chooseFirstPage(bool restored) {
         mState.displayingContents = true;
         mState.contentsScreen = mContents->showFirstScreen();
     }
-    if (mState.book == nullptr) {
+    if (shownBook() == nullptr) {
         showFirstPlace();
     } else {
         showCurrentChapter();

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "app/screens/framework/CommonViewController.h"
 #include "app/model/ChapterAudio.h"
 #include "app/model/Constants.h"
+#include "app/screens/annotations/EditNoteDelegate.h"
+#include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/framework/CommonViewController.h"
 #include "app/screens/framework/DeviceTraits.h"
+#include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/navigation/PickerReturnTarget.h"
+#include "app/screens/navigation/SlideMenuDelegate.h"
+#include "app/screens/navigation/SongBookIndexDelegate.h"
+#include "app/screens/navigation/SongListViewController.h"
+#include "app/screens/reading/AudioDownloadKind.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScriptureView.h"
-#include "app/screens/navigation/PickerReturnTarget.h"
-#include "app/screens/annotations/ListReturnTarget.h"
-#include "app/screens/layouts/LayoutReturnTarget.h"
-#include "app/screens/annotations/EditNoteDelegate.h"
-#include "app/screens/navigation/SlideMenuDelegate.h"
-#include "app/screens/navigation/SongBookIndexDelegate.h"
-#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 #include "app/services/PlayerDelegate.h"
 
@@ -106,6 +107,14 @@ public:
     ReadingScreenState& state() { return mState; }
     PageViewController* pager() const { return mPager; }
     ScripturePageViewController* currentPage() const { return mState.currentPageView; }
+    // The book shown and its twin in pane 2, looked up where they stand;
+    // none before a book is shown or once it is gone.
+    model::Book* shownBook() const;
+    model::Book* shownPane2Book() const;
+    // The timing played or highlighted, and the one to play from next; none
+    // when there is none or the shown book's timings no longer hold it.
+    const ALSTiming* currentTiming() const { return timingAt(mState.currentTiming); }
+    const ALSTiming* queuedTiming() const { return timingAt(mState.queuedTiming); }
 
     // --- The place ---
     int bookNumber() const override { return mState.bookNumber; }
@@ -336,12 +345,12 @@ public:
     void playerInterrupted() override;
     void playerOutputFailed(const std::string& message) override;
 
-    // Downloads of missing audio (kinds: model::Constants::audioKind0 to 2).
-    void showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip);
-    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, int kind, bool play,
-                                std::shared_ptr<services::AudioInfo> clip);
+    // Downloads of missing audio; `clip` only for an audio clip.
+    void showDownloadPrompt(bool play, AudioDownloadKind kind, std::shared_ptr<services::AudioInfo> clip);
+    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, AudioDownloadKind kind,
+                                bool play, std::shared_ptr<services::AudioInfo> clip);
     // No to the prompt.
-    void downloadPromptRefused(int kind);
+    void downloadPromptRefused(AudioDownloadKind kind);
     void downloadChapterAudio(bool play);
     void downloadBackgroundAudio(bool play);
     void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
@@ -404,6 +413,9 @@ public:
     void applyAppLayoutDirection();
     void setInterfaceDirection(bool rightToLeft);
     static bool isRightToLeft(const ALCWritingSystem* writingSystem);
+    // The whole interface lays out right to left (the application's
+    // direction, which setInterfaceDirection sets).
+    static bool interfaceIsRightToLeft();
 
 protected:
     void didAppear() override;
@@ -513,12 +525,20 @@ private:
     // One of play and pause shows, on both audio bars.
     void showPauseButtons(bool pause);
     services::AudioInfo* currentAudioInfo() const;
+    // A timing's number in the shown book's current timings, and the timing
+    // of a number; none for a timing not among them or a number past them.
+    std::optional<std::size_t> timingNumber(const ALSTiming* timing) const;
+    const ALSTiming* timingAt(std::optional<std::size_t> number) const;
     // The page in place starts or pauses its picture's motion.
     void startImageMotion();
     void pauseImageMotion();
     void continueWithNextChapter();
     void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
-    void startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip);
+    void startDownload(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
+    // The audio the download fetches; what its completion does.
+    services::AudioInfo* downloadedAudio(AudioDownloadKind kind, const std::shared_ptr<services::AudioInfo>& clip);
+    std::function<void(bool success, const std::string& message)>
+    downloadCompletion(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
     // Where the picture book's audio bar stands now, on its way to
     // mBars.imageAudioViewBottomConstraint: 0 in full, below the edge
     // (negative) as it slides away.

@@ -50,7 +50,7 @@ void ScriptureViewController::applyAppLayoutDirection() {
     } else if (value == kInterfaceLanguage) {
         setInterfaceDirection(config() != nullptr && isRightToLeft(config()->getCurrentInterfaceLanguage()));
     } else if (value == kText) {
-        const model::Book* book = mState.book;
+        const model::Book* book = shownBook();
         const model::BookCollection* collection = book != nullptr ? book->bookCollection() : nullptr;
         const ALSBookCollection* core = collection != nullptr ? collection->alsBookCollection() : nullptr;
         setInterfaceDirection(core != nullptr &&
@@ -62,14 +62,17 @@ bool ScriptureViewController::isRightToLeft(const ALCWritingSystem* writingSyste
     return writingSystem != nullptr && writingSystem->getTextDirection().getText() == "RTL";
 }
 
+bool ScriptureViewController::interfaceIsRightToLeft() {
+    return QApplication::layoutDirection() == Qt::RightToLeft;
+}
+
 void ScriptureViewController::setInterfaceDirection(bool rightToLeft) {
-    if (rightToLeft == scripture().rightToLeftOrientation) {
+    if (rightToLeft == interfaceIsRightToLeft()) {
         return;
     }
     // Every widget of the application, those made later too, lays out in
     // the new direction.
     QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    scripture().rightToLeftOrientation = rightToLeft;
 
     // The main screen is built anew in the new direction, restoring the
     // reader's place. Done on the loop: the new root replaces this screen,

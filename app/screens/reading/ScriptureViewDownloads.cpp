@@ -61,7 +61,8 @@ AlertController* ScriptureViewController::shownAlert() const {
 
 // --- The prompt ---
 
-void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::shared_ptr<services::AudioInfo> clip) {
+void ScriptureViewController::showDownloadPrompt(bool play, AudioDownloadKind kind,
+                                                 std::shared_ptr<services::AudioInfo> clip) {
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {
         return;
@@ -88,54 +89,89 @@ void ScriptureViewController::showDownloadPrompt(bool play, int kind, std::share
     presentAlert(*this, *mAlert);
 }
 
-void ScriptureViewController::downloadPromptRefused(int kind) {
+void ScriptureViewController::downloadPromptRefused(AudioDownloadKind kind) {
     // Nothing plays when the prompt goes; the file stays needed. A clip
     // refused gives the player back to the chapter.
-    mState.queuedTiming = nullptr;
-    if (kind == Constants::audioKind1) {
+    mState.queuedTiming.reset();
+    if (kind == AudioDownloadKind::AudioClip) {
         endAudioClip();
     }
 }
 
 void ScriptureViewController::downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content,
-                                                     int kind, bool play, std::shared_ptr<services::AudioInfo> clip) {
+                                                     AudioDownloadKind kind, bool play,
+                                                     std::shared_ptr<services::AudioInfo> clip) {
     if (content.autoDownloadOn() && scripture().libraryLoaded()) {
         if (services::Setting* setting = scripture().settings().setting(Constants::audioAutoDownloadKey)) {
             setting->setValue(Constants::autoDownloadAuto);
         }
     }
-    if (kind == Constants::audioKind0) {
-        downloadChapterAudio(play);
-    } else if (kind == Constants::audioKind1) {
-        downloadAudioClip(std::move(clip));
-    } else if (kind == Constants::audioKind2) {
-        downloadBackgroundAudio(play);
-    }
+    // A clip is only heard, never played on from: it comes without `play`.
+    startDownload(kind, kind != AudioDownloadKind::AudioClip && play,
+                  kind == AudioDownloadKind::AudioClip ? std::move(clip) : nullptr);
 }
 
 // --- Starting a download ---
 
 void ScriptureViewController::downloadChapterAudio(bool play) {
-    startDownload(Constants::audioKind0, play, nullptr);
+    startDownload(AudioDownloadKind::ChapterAudio, play, nullptr);
 }
 
 void ScriptureViewController::downloadBackgroundAudio(bool play) {
-    startDownload(Constants::audioKind2, play, nullptr);
+    startDownload(AudioDownloadKind::BackgroundSound, play, nullptr);
 }
 
 void ScriptureViewController::downloadAudioClip(std::shared_ptr<services::AudioInfo> clip) {
-    startDownload(Constants::audioKind1, false, std::move(clip));
+    startDownload(AudioDownloadKind::AudioClip, false, std::move(clip));
 }
 
-void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr<services::AudioInfo> clip) {
-    const bool chapterAudio = kind == Constants::audioKind0;
-    const bool background = kind == Constants::audioKind2;
+services::AudioInfo* ScriptureViewController::downloadedAudio(AudioDownloadKind kind,
+                                                              const std::shared_ptr<services::AudioInfo>& clip) {
+    switch (kind) {
+    case AudioDownloadKind::ChapterAudio:
+        return currentAudioInfo();
+    case AudioDownloadKind::BackgroundSound: {
+        auto* adapter = dynamic_cast<services::ChapterAudioAdapter*>(mBackgroundAudioInfo.get());
+        return adapter != nullptr ? &adapter->audioInfo() : nullptr;
+    }
+    case AudioDownloadKind::AudioClip:
+        return clip.get();
+    }
+    return nullptr;
+}
+
+std::function<void(bool success, const std::string& message)>
+ScriptureViewController::downloadCompletion(AudioDownloadKind kind, bool play,
+                                            std::shared_ptr<services::AudioInfo> clip) {
+    const std::weak_ptr<ScriptureViewController*> alive = mAlive;
+    return [alive, kind, play, clip = std::move(clip)](bool success, const std::string& message) {
+        const auto screen = alive.lock();
+        if (!screen) {
+            return;
+        }
+        switch (kind) {
+        case AudioDownloadKind::ChapterAudio:
+            (*screen)->chapterAudioDownloaded(success, message, play);
+            break;
+        case AudioDownloadKind::BackgroundSound:
+            (*screen)->backgroundAudioDownloaded(success, message, play);
+            break;
+        case AudioDownloadKind::AudioClip:
+            (*screen)->audioClipDownloaded(success, message, clip);
+            break;
+        }
+    };
+}
+
+void ScriptureViewController::startDownload(AudioDownloadKind kind, bool play,
+                                            std::shared_ptr<services::AudioInfo> clip) {
+    const bool chapterAudio = kind == AudioDownloadKind::ChapterAudio;
     if (!clip) {
         enableAudioButtons(false);
     }
     if (chapterAudio) {
         mState.downloadNeeded = false;
-    } else if (background) {
+    } else if (kind == AudioDownloadKind::BackgroundSound) {
         mState.backgroundDownloadNeeded = false;
     }
     services::DownloadManager& downloads = context().downloadManager();
@@ -158,15 +194,7 @@ void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr
         return;
     }
 
-    services::AudioInfo* audioInfo = nullptr;
-    if (chapterAudio) {
-        audioInfo = currentAudioInfo();
-    } else if (background) {
-        auto* adapter = dynamic_cast<services::ChapterAudioAdapter*>(mBackgroundAudioInfo.get());
-        audioInfo = adapter != nullptr ? &adapter->audioInfo() : nullptr;
-    } else {
-        audioInfo = clip.get();
-    }
+    services::AudioInfo* audioInfo = downloadedAudio(kind, clip);
     ALCAudioFileInfo* file = audioInfo != nullptr ? audioInfo->audioFileInfo() : nullptr;
     ALCAudioSource* source = file != nullptr ? scripture().audioSource(*file) : nullptr;
     if (!isDownloadSource(source)) {
@@ -181,26 +209,6 @@ void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr
     }
 
     const std::weak_ptr<ScriptureViewController*> alive = mAlive;
-    services::DownloadManager::CompletionHandler completion;
-    if (chapterAudio) {
-        completion = [alive, play](bool success, const std::string& message) {
-            if (const auto screen = alive.lock()) {
-                (*screen)->chapterAudioDownloaded(success, message, play);
-            }
-        };
-    } else if (background) {
-        completion = [alive, play](bool success, const std::string& message) {
-            if (const auto screen = alive.lock()) {
-                (*screen)->backgroundAudioDownloaded(success, message, play);
-            }
-        };
-    } else {
-        completion = [alive, clip](bool success, const std::string& message) {
-            if (const auto screen = alive.lock()) {
-                (*screen)->audioClipDownloaded(success, message, clip);
-            }
-        };
-    }
     downloads.registerDownloadHandlers(
         Constants::backgroundSessionId,
         [alive](float fraction) {
@@ -208,9 +216,9 @@ void ScriptureViewController::startDownload(int kind, bool play, std::shared_ptr
                 (*screen)->downloadProgress(fraction);
             }
         },
-        std::move(completion));
+        downloadCompletion(kind, play, std::move(clip)));
     const std::optional<std::string> bookCode =
-        mState.book != nullptr ? mState.book->osisBookCode() : std::optional<std::string>();
+        shownBook() != nullptr ? shownBook()->osisBookCode() : std::optional<std::string>();
     mState.downloadInProgress =
         downloads.downloadAudioForChapter(Constants::backgroundSessionId, *audioInfo, *source, bookCode);
     if (mState.downloadInProgress) {
@@ -248,7 +256,7 @@ void ScriptureViewController::chapterAudioDownloaded(bool success, const std::st
         startImageMotion();
         mState.player->play();
     }
-    if (const ALSTiming* queued = std::exchange(mState.queuedTiming, nullptr)) {
+    if (const ALSTiming* queued = timingAt(std::exchange(mState.queuedTiming, std::nullopt))) {
         playFromTiming(*queued);
     }
 }

@@ -103,7 +103,7 @@ void ScriptureViewController::showSlideMenu() {
         mSlideMenu->setParent(host);
     }
     const int width = host->width();
-    const int offScreen = scripture().rightToLeftOrientation ? width : -width;
+    const int offScreen = interfaceIsRightToLeft() ? width : -width;
     const int from = mSlideMenu->isVisible() ? mSlideMenu->x() : offScreen;
     mSlideMenu->setGeometry(from, 0, width, host->height());
     // The page's focus comes back when the menu goes.
@@ -125,7 +125,7 @@ void ScriptureViewController::closeSlideMenu() {
         return;
     }
     const int width = mSlideMenu->parentWidget() != nullptr ? mSlideMenu->parentWidget()->width() : mSlideMenu->width();
-    moveSlideMenu(mSlideMenu->x(), scripture().rightToLeftOrientation ? width : -width, true);
+    moveSlideMenu(mSlideMenu->x(), interfaceIsRightToLeft() ? width : -width, true);
     screens::giveFocusBack(mFocusBeforeSlideMenu, this);
 }
 

@@ -28,30 +28,30 @@ int ScriptureViewController::pageCount(const model::Book* book) const {
 
 bool ScriptureViewController::pagingDirectionsSwapped() const {
     model::BookCollection* collection = scripture().currentBookCollection();
-    return collection != nullptr && collection->isTextDirectionRTL() != scripture().rightToLeftOrientation;
+    return collection != nullptr && collection->isTextDirectionRTL() != interfaceIsRightToLeft();
 }
 
 std::unique_ptr<screens::Screen> ScriptureViewController::neighbourPage(bool before, screens::Screen& from) {
     auto* page = dynamic_cast<ScripturePageViewController*>(&from);
-    if (page == nullptr || !page->pageIndex) {
+    if (page == nullptr || !page->pageIndex()) {
         return nullptr;
     }
-    const int index = *page->pageIndex;
+    const int index = *page->pageIndex();
     if (pagingDirectionsSwapped()) {
         before = !before;
     }
     // A page of the book beside the shown one (met while passing empty
     // chapters) has its neighbours in its own book.
     int bookNumber = mState.bookNumber;
-    model::Book* book = mState.book;
-    model::Book* twin = mState.bookPane2;
+    model::Book* book = shownBook();
+    model::Book* twin = shownPane2Book();
     bool sameBook = true;
-    if (!mState.displayingContents && page->bookNumber && *page->bookNumber != mState.bookNumber) {
-        std::tie(book, twin) = updateCurrentBook(*page->bookNumber, false, false);
+    if (!mState.displayingContents && page->bookNumber() && *page->bookNumber() != mState.bookNumber) {
+        std::tie(book, twin) = updateCurrentBook(*page->bookNumber(), false, false);
         if (book == nullptr) {
             return nullptr;
         }
-        bookNumber = *page->bookNumber;
+        bookNumber = *page->bookNumber();
         sameBook = false;
     }
     if (before) {
@@ -94,7 +94,7 @@ std::unique_ptr<screens::Screen> ScriptureViewController::neighbourPageSkippingE
     // past it from there.
     while (found) {
         auto* page = dynamic_cast<ScripturePageViewController*>(found.get());
-        if (page == nullptr || !page->isEmpty) {
+        if (page == nullptr || !page->isEmpty()) {
             return found;
         }
         found = neighbourPage(before, *page);
@@ -125,28 +125,24 @@ ScriptureViewController::makePageViewController(int pageIndex, const std::string
     }
     auto page = std::make_unique<ScripturePageViewController>(context(), ports);
     page->setScriptureView(this);
-    page->pageIndex = pageIndex;
-    page->highlight = mState.highlightVerse;
     if (mState.displayingContents) {
-        page->chapterNumber = 0;
-        page->bookNumber = -1;
+        page->setPlace({.pageIndex = pageIndex, .bookNumber = -1, .chapterNumber = 0});
+        page->setVerseOnLoad("", mState.highlightVerse);
         page->setHtml(mState.contentsScreen);
         page->loadViewIfNeeded();
         return page;
     }
     // A verse highlight applies to one page only.
+    page->setVerseOnLoad(verse, mState.highlightVerse);
     mState.highlightVerse = false;
-    page->verseNumber = verse;
-    page->pane2VerseNumber = verse;
-    page->bookNumber = bookNumber;
     const int chapter = book->hasIntroduction() ? pageIndex : pageIndex + 1;
-    page->chapterNumber = chapter;
+    page->setPlace({.pageIndex = pageIndex, .bookNumber = bookNumber, .chapterNumber = chapter});
     // Writing the page reads the chapter's text, which tells whether it is empty.
     auto [html, html2] = pageHtml(*book, chapter, bookPane2, sameBook);
     ALSChapter* coreChapter = book->chapter(chapter);
-    page->isEmpty = coreChapter == nullptr || (coreChapter->isEmpty() && !coreChapter->isIntroduction());
+    page->setEmptyChapter(coreChapter == nullptr || (coreChapter->isEmpty() && !coreChapter->isIntroduction()));
     if (!html.empty()) {
-        page->html2 = std::move(html2);
+        page->setPane2Html(std::move(html2));
     }
     page->setHtml(std::move(html));
     page->loadViewIfNeeded();
@@ -215,12 +211,12 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
         mState.nextPageView = nullptr;
         // A plain page (past a book with neither chapters nor introduction)
         // names no place: the place stays where it was.
-        if (page->bookNumber && page->chapterNumber) {
-            if (*page->bookNumber != mState.bookNumber) {
+        if (page->bookNumber() && page->chapterNumber()) {
+            if (*page->bookNumber() != mState.bookNumber) {
                 mState.setInitialChapter = false;
-                setBookNumber(*page->bookNumber);
+                setBookNumber(*page->bookNumber());
             }
-            goToChapter(*page->chapterNumber);
+            goToChapter(*page->chapterNumber());
             // The books' positions were measured on the page left.
             page->markPositionsStale();
         }

@@ -51,7 +51,7 @@ double ScriptureViewController::storyBookPageDuration(int32_t chapter) {
     if (info == nullptr) {
         return kDefaultPageSeconds;
     }
-    if (mState.book != nullptr && mState.book->isSingleAudioFileStoryBook()) {
+    if (shownBook() != nullptr && shownBook()->isSingleAudioFileStoryBook()) {
         if (!info->hasTimings()) {
             return kDefaultPageSeconds;
         }
@@ -66,7 +66,7 @@ double ScriptureViewController::storyBookPageDuration(int32_t chapter) {
 void ScriptureViewController::imageAudioPlayPressed() {
     mState.audioOn = true;
     mState.wasPlaying = true;
-    if (mState.book != nullptr && mState.book->hasAudio()) {
+    if (shownBook() != nullptr && shownBook()->hasAudio()) {
         startAudio(true);
     }
     context().mainLoop().postDelayed(kHideAfterPlay, [alive = std::weak_ptr(mAlive)] {
@@ -89,7 +89,7 @@ void ScriptureViewController::imageAudioPausePressed() {
 }
 
 void ScriptureViewController::imageAudioSliderTouchUp() {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     mState.wasPlaying = isPlaying();
     const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
     const double value =
@@ -106,7 +106,7 @@ void ScriptureViewController::imageAudioSliderTouchUp() {
 }
 
 void ScriptureViewController::updatePictureBookPosition(int seconds) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr || mBars.imageAudioView == nullptr) {
         return;
     }
@@ -124,7 +124,7 @@ void ScriptureViewController::updatePictureBookPosition(int seconds) {
 QString ScriptureViewController::audioProgressText(const std::optional<QString>& played) const {
     const QString shown = played ? *played : (mBars.posPlayedText != nullptr ? mBars.posPlayedText->text() : QString());
     const model::Book::MinutesSeconds total =
-        mState.book != nullptr ? mState.book->totalAudioDuration() : model::Book::MinutesSeconds{};
+        shownBook() != nullptr ? shownBook()->totalAudioDuration() : model::Book::MinutesSeconds{};
     return shown + QStringLiteral(" / ") +
            formatTime(static_cast<int>(total.minutes), static_cast<int>(total.seconds));
 }

@@ -45,7 +45,29 @@ std::optional<int32_t> firstChapterWithText(model::Book& book) {
     return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
 }
 
+// Where the book stands; none for no book.
+std::optional<ReadingScreenState::BookPlace> placeOf(const model::Book* book) {
+    const model::BookCollection* collection = book != nullptr ? book->bookCollection() : nullptr;
+    if (collection == nullptr) {
+        return std::nullopt;
+    }
+    return ReadingScreenState::BookPlace{collection->id(), collection->bookIndex(book->bookId())};
+}
+
+model::Book* bookAt(services::Scripture& scripture, const std::optional<ReadingScreenState::BookPlace>& place) {
+    model::BookCollection* collection = place ? scripture.bookCollection(place->collectionId) : nullptr;
+    return collection != nullptr ? collection->flattenedBook(place->bookNumber) : nullptr;
+}
+
 } // namespace
+
+model::Book* ScriptureViewController::shownBook() const {
+    return bookAt(scripture(), mState.shownBook);
+}
+
+model::Book* ScriptureViewController::shownPane2Book() const {
+    return bookAt(scripture(), mState.pane2Book);
+}
 
 std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook(int bookNumber, bool makeCurrent,
                                                                                  bool forceReload) {
@@ -55,7 +77,7 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
         return {nullptr, nullptr};
     }
     if (makeCurrent) {
-        mState.book = book;
+        mState.shownBook = ReadingScreenState::BookPlace{collection->id(), bookNumber};
         applyOrientationLock(*book);
         collection->mCurrentBook = book;
         scripture().factory().updateCurrentBook(book->getBook(), forceReload);
@@ -94,7 +116,7 @@ void ScriptureViewController::showBook() {
     auto [book, twin] = updateCurrentBook(mState.bookNumber, true, mState.forceReload);
     model::BookCollection* collection = scripture().currentBookCollection();
     collection->currentBookFound = true;
-    mState.bookPane2 = twin;
+    mState.pane2Book = placeOf(twin);
     mState.forceReload = false;
 
     std::string title = book->nameRaw();
@@ -106,8 +128,8 @@ void ScriptureViewController::showBook() {
     }
     setBookButtonTitle(QString::fromStdString(title));
     resetScrollOffsets();
-    mState.currentTiming = nullptr;
-    mState.queuedTiming = nullptr;
+    mState.currentTiming.reset();
+    mState.queuedTiming.reset();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
 
     if (mState.setInitialChapter) {
@@ -148,8 +170,8 @@ void ScriptureViewController::showChapter() {
     current->loadChapterIfNotAlready(chapter);
     mState.currentElementId.clear();
     current->audioInfo();
-    if (mState.book == nullptr || !mState.book->isStoryBook()) {
-        mState.currentTiming = nullptr;
+    if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
+        mState.currentTiming.reset();
     }
     if (services::EditionServices* services = scripture().services()) {
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
@@ -176,7 +198,7 @@ void ScriptureViewController::showCurrentChapter() {
         updateNavigationBar();
         return;
     }
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr) {
         return;
     }
@@ -200,7 +222,7 @@ void ScriptureViewController::showPage(int pageIndex, const std::string& verse) 
     if (!mState.pagingInProgress) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
-            makePageViewController(pageIndex, verse, mState.bookNumber, mState.book, mState.bookPane2, true);
+            makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
         mState.currentPageView = page.get();
         if (mPager != nullptr) {
             PageViewController::Pages pages;
@@ -208,14 +230,14 @@ void ScriptureViewController::showPage(int pageIndex, const std::string& verse) 
             setViewControllers(*mPager, std::move(pages), PageViewController::Direction::Forward, true, true);
         }
     }
-    if (mState.displayingContents || mState.displayingSongList || mState.book == nullptr) {
+    if (mState.displayingContents || mState.displayingSongList || shownBook() == nullptr) {
         return;
     }
-    context().history().addItem(*mState.book, mState.chapterNumber, verse);
+    context().history().addItem(*shownBook(), mState.chapterNumber, verse);
 }
 
 std::string ScriptureViewController::chapterButtonTitle(int index) {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr || index >= book->lastChapterNumber()) {
         return "";
     }
@@ -267,7 +289,7 @@ QString ScriptureViewController::chapterButtonText() const {
 }
 
 bool ScriptureViewController::goToChapter(int32_t chapter) {
-    if (mState.book == nullptr || !mState.book->isValidChapter(chapter)) {
+    if (shownBook() == nullptr || !shownBook()->isValidChapter(chapter)) {
         return false;
     }
     resetScrollOffsets();
@@ -287,7 +309,7 @@ bool ScriptureViewController::previousChapter() {
 bool ScriptureViewController::stepChapter(bool forward) {
     // At the book's edge the chapter stays, and so does its audio: the
     // caller has paused it where it needs to.
-    if (mState.book == nullptr || !(forward ? mState.book->hasNextChapter() : mState.book->hasPreviousChapter())) {
+    if (shownBook() == nullptr || !(forward ? shownBook()->hasNextChapter() : shownBook()->hasPreviousChapter())) {
         return false;
     }
     stopChapterAudio();
@@ -321,10 +343,10 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
     if (!goToChapter(chapter)) {
         return;
     }
-    if (mState.book != nullptr && mState.book->hasTimings()) {
-        if (const ALSTiming* timing = mState.book->timing(std::to_string(reference.getFromVerse()))) {
-            mState.currentTiming = timing;
-            mState.queuedTiming = timing;
+    if (shownBook() != nullptr && shownBook()->hasTimings()) {
+        if (const ALSTiming* timing = shownBook()->timing(std::to_string(reference.getFromVerse()))) {
+            mState.currentTiming = timingNumber(timing);
+            mState.queuedTiming = timingNumber(timing);
         }
     }
 }

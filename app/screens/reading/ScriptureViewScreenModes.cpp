@@ -138,7 +138,7 @@ void ScriptureViewController::toggleFullScreen() {
     }
     if (mState.audioOn) {
         hideAudioBar(mState.fullscreen);
-        if (isPictureBookLandscape() && mState.book->currentChapterHasAudio()) {
+        if (isPictureBookLandscape() && shownBook()->currentChapterHasAudio()) {
             hideImageTitleView(!mState.fullscreen);
             mBars.imageTitleViewTopConstraint =
                 mState.fullscreen ? mBars.imageAudioViewBottomConstraint : kImageTitleHiddenTop;
@@ -164,7 +164,7 @@ void ScriptureViewController::setNeedsStatusBarAppearanceUpdate() {
 
 ScriptureViewController::OrientationMask ScriptureViewController::supportedInterfaceOrientations() const {
     const std::string& lock = mState.currentOrientationLock;
-    if (mState.book == nullptr || lock.empty() || lock == Constants::orientationNone) {
+    if (shownBook() == nullptr || lock.empty() || lock == Constants::orientationNone) {
         return OrientationMask::All;
     }
     return lock == Constants::orientationPortrait ? OrientationMask::Portrait : OrientationMask::Landscape;
@@ -225,7 +225,7 @@ void ScriptureViewController::viewWillTransitionToSize(QSize /*size*/) {
         }
         ReadingScreenState& state = self->mState;
         state.scrollOffsetLoad = fraction;
-        if (self->isPictureBookLandscape() && state.book->currentChapterHasAudio()) {
+        if (self->isPictureBookLandscape() && self->shownBook()->currentChapterHasAudio()) {
             state.audioOn = true;
             self->hideImageAudioView(false);
             state.fullscreen = true;

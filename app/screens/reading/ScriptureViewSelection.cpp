@@ -16,7 +16,7 @@ namespace vellumry::reading {
 using model::Constants;
 
 void ScriptureViewController::actionPlayPressed() {
-    model::Book* book = mState.book;
+    model::Book* book = shownBook();
     if (book == nullptr) {
         return;
     }
@@ -30,8 +30,8 @@ void ScriptureViewController::actionPlayPressed() {
     turnAudioOn();
     mState.wasPlaying = true;
     if (timing != nullptr) {
-        mState.currentTiming = timing;
-        mState.queuedTiming = timing;
+        mState.currentTiming = timingNumber(timing);
+        mState.queuedTiming = timingNumber(timing);
     }
     startAudio(true);
 }
@@ -131,13 +131,13 @@ void ScriptureViewController::noteDeleted() {
 
 void ScriptureViewController::reloadCurrentPageHtml() {
     ScripturePageViewController* page = currentPage();
-    if (page == nullptr || !page->chapterNumber || mState.book == nullptr) {
+    if (page == nullptr || !page->chapterNumber() || shownBook() == nullptr) {
         return;
     }
-    auto [html, html2] = pageHtml(*mState.book, *page->chapterNumber, mState.bookPane2, false);
+    auto [html, html2] = pageHtml(*shownBook(), *page->chapterNumber(), shownPane2Book(), false);
     // The page shown again keeps the reader's place.
     const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
-    page->html2 = std::move(html2);
+    page->setPane2Html(std::move(html2));
     page->setHtml(std::move(html));
     page->scrollOnLoadTo(offsets);
 }

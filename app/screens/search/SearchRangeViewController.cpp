@@ -53,8 +53,8 @@ void SearchRangeViewController::didSelectRow(int row) {
     const auto place = static_cast<std::size_t>(row);
     if (mSearchSelectController) {
         mSearchSelectController->setRangeButtonText(mTableData[place]);
+        mSearchSelectController->setSearchGroup(mSearchGroups[place]);
     }
-    scripture().searchGroup = mSearchGroups[place];
     if (screens::Navigator* shown = navigator()) {
         shown->dismiss(*this);
     }

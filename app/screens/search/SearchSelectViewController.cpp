@@ -128,7 +128,8 @@ void SearchSelectViewController::loadView() {
     mSearchTextField->setPlaceholderText(text(texts.searchTextHintText()));
     setNavigationTitle(text(texts.searchText()));
     mSearchButton->setText(text(texts.searchText()));
-    mSearchRangeButton->setText(text(texts.searchWholeBibleText()));
+    mRangeButtonText = texts.searchWholeBibleText();
+    mSearchRangeButton->setText(text(mRangeButtonText));
 
     const services::ThemeColors& colors = services->colors();
     screens::setBackgroundColor(*this, colors.viewerBackgroundColor());
@@ -214,7 +215,6 @@ void SearchSelectViewController::searchBarSearchButtonClicked() {
 void SearchSelectViewController::setRangeButtonText(const std::string& rangeText) {
     mRangeButtonText = rangeText;
     mSearchRangeButton->setText(text(rangeText));
-    scripture().searchRange = rangeText;
 }
 
 void SearchSelectViewController::prepare(screens::Segue& segue) {

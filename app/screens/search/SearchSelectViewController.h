@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -55,9 +56,12 @@ public:
     void searchButtonPress();
     void searchBarSearchButtonClicked();
     void hideKeyboard();
-    // The range chooser's pick: shown on the range button and kept for the run.
+    // The range chooser's pick: its name, shown on the range button, and
+    // its group key ("", "OT", "NT"). The search itself uses neither.
     void setRangeButtonText(const std::string& text);
     const std::string& rangeButtonText() const { return mRangeButtonText; }
+    void setSearchGroup(std::string groupKey) { mSearchGroup = std::move(groupKey); }
+    const std::string& searchGroup() const { return mSearchGroup; }
 
     void prepare(screens::Segue& segue) override;
 
@@ -75,6 +79,7 @@ private:
     SearchInfo& mSearchInfo;
     annotations::ReadingScreenLink mScriptureController;
     std::string mRangeButtonText;
+    std::string mSearchGroup;
     SpecialCharactersFlowLayout mLayout{{}};
 
     QLineEdit* mSearchTextField = nullptr;

@@ -142,15 +142,16 @@ TEST_F(ScripturePageScriptsTest, scrollToElement_followsThePagesAnswers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.loadHtml("<html></html>", VELLUMRY_SAMPLE_ASSETS, nullptr);
-        scripture().lastVerseBottom = 0;
+        int32_t reportedBottom = 0;
         view.setScriptHandler([&](const std::string& script) {
             if (script == locate) {
-                scripture().lastVerseBottom = c.bottom; // as the bridge does
+                reportedBottom = c.bottom; // as the bridge does
                 return platform::WebView::ScriptResult{true, c.located, ""};
             }
             return platform::WebView::ScriptResult{true, script == height ? c.height : "", ""};
         });
-        scripture().scrollToElement(c.collectionId, "16", view, c.animated);
+        scripture().scrollToElement(c.collectionId, "16", view, c.animated,
+                                    [&reportedBottom] { return reportedBottom; });
         loop.runPending();
         loop.runPending();
         EXPECT_EQ(view.scripts(), c.scripts);

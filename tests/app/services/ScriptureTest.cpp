@@ -38,14 +38,12 @@ TEST_F(ScriptureTest, creationReadsNothing) {
     EXPECT_FALSE(scripture().libraryLoaded());
     EXPECT_EQ(scripture().services(), nullptr);
     EXPECT_EQ(scripture().loadedLibrary(), nullptr);
-    EXPECT_FALSE(scripture().searchRange);
     EXPECT_EQ(scripture().assetsFolder(), std::string(VELLUMRY_SAMPLE_ASSETS) + "/");
 }
 
 TEST_F(ScriptureTest, loadLibrary_opensTheSampleEditionAndChoosesItsCollection) {
     ASSERT_TRUE(load().isOk());
     ASSERT_TRUE(scripture().libraryLoaded());
-    EXPECT_EQ(scripture().searchRange, "Whole Bible");
     EditionServices& services = *scripture().services();
     ASSERT_NE(services.bookCollections().currentBookCollection(), nullptr);
     EXPECT_EQ(services.bookCollections().currentBookCollection()->id(), "C01");

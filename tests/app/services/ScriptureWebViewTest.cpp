@@ -33,22 +33,18 @@ using vellumry::test::runUntil;
 // Keeps the element bottom the page reports, as the page screen does.
 class ElementBottomReports final : public platform::ScriptingEngineExports {
 public:
-    explicit ElementBottomReports(Scripture& scripture) : mScripture(scripture) {}
-
     void addVersePositionYTopYBottom(const std::string&, const std::string&, const std::string&) override {}
     void addSectionHeadingPositionYTopYBottom(const std::string&, const std::string&, const std::string&) override {}
     void finishedUpdatingVersePositions() override {}
     void returnElementBottom(const std::string& bottom) override {
-        mScripture.lastVerseBottom = static_cast<int>(std::lround(std::stod(bottom)));
+        lastBottom = static_cast<int32_t>(std::lround(std::stod(bottom)));
         ++reports;
     }
     void addSelectedText(const std::string&) override {}
     void removeSelectedText(const std::string&) override {}
 
     int reports = 0;
-
-private:
-    Scripture& mScripture;
+    int32_t lastBottom = 0;
 };
 
 class ScriptureInWebView : public ::testing::Test {
@@ -93,7 +89,7 @@ protected:
     AppContext context{contextPlatform.platform()};
     platform::PageProfile profile;
     platform::QtWebView view{loop, profile};
-    ElementBottomReports reports{scripture()};
+    ElementBottomReports reports;
 };
 
 TEST_F(ScriptureInWebView, verseInSeveralPartsIsColouredClearedAndFadedInEveryPart) {
@@ -143,10 +139,10 @@ TEST_F(ScriptureInWebView, scrollToElement_bringsAVerseBelowTheViewToTheTop) {
             "window.innerHeight)");
     ASSERT_GT(std::stoi(expected), 600) << "verse 20 starts below the view";
 
-    scripture().scrollToElement("C01", "20", view, false);
+    scripture().scrollToElement("C01", "20", view, false, [this] { return reports.lastBottom; });
     EXPECT_TRUE(runUntil([this, &expected] { return run("window.pageYOffset") == expected; }));
     EXPECT_GT(reports.reports, 0);
-    EXPECT_GT(scripture().lastVerseBottom, std::stoi(expected)) << "the verse's bottom as the page reported it";
+    EXPECT_GT(reports.lastBottom, std::stoi(expected)) << "the verse's bottom as the page reported it";
 
     // Now in view: locating it answers 0 and scrolling leaves the page.
     std::optional<int32_t> offset;

@@ -91,9 +91,7 @@ protected:
         clock.reset();
     }
 
-    std::string shownBook() const {
-        return reading->state().book != nullptr ? reading->state().book->bookId() : "";
-    }
+    std::string shownBook() const { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
     std::string firstPaneId() {
         return context.scripture().services()->bookCollections().currentBookCollectionIds().front();
     }

@@ -54,14 +54,14 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     // A strip of the page beside where the box comes, before and after.
     reading::ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded; }));
+    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
     // The reader's last click was on the page.
     page->webViewWidget()->setFocus(Qt::MouseFocusReason);
     const QRect besideTheBox(10, reading->height() / 2, 40, 40);
     settleDrawing();
     const QColor before = commonestColour(screenPixels(*reading, besideTheBox));
 
-    reading->showDownloadPrompt(true, model::Constants::audioKind0, nullptr);
+    reading->showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
     AlertController* alert = reading->shownAlert();
     ASSERT_NE(alert, nullptr);
     ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));

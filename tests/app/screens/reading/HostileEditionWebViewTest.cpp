@@ -57,12 +57,12 @@ protected:
             mContext, ScripturePageViewController::Ports{mPages, mAnimator, &opener});
         mPage->setScriptureView(&mReadingScreen);
         mPage->resize(800, 600);
-        mPage->chapterNumber = 1;
+        mPage->setPlace({.chapterNumber = 1});
         mPage->setHtml(mContext.scripture().pageText(collection.id(), john, 1, true));
         john->setCurrentChapter(1);
         mPage->loadViewIfNeeded();
         mPage->show();
-        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded && mPage->engine() != nullptr; }));
+        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->engine() != nullptr; }));
         return *mPage;
     }
 

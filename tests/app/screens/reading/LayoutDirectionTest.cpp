@@ -2,6 +2,7 @@
 // a real change builds the window's main screen anew, once; the same
 // direction again changes nothing.
 #include "FakePlatform.h"
+#include "InterfaceDirection.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Constants.h"
@@ -110,7 +111,6 @@ TEST_F(LayoutDirectionTest, aRealChangeOfDirectionRebuildsTheMainScreenOnce) {
         // As the settings screen does when it closes.
         before->applyLayoutDirection();
         settle();
-        EXPECT_EQ(context.scripture().rightToLeftOrientation, c.rightToLeft);
         EXPECT_EQ(QApplication::layoutDirection(), c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(made - madeBefore, c.rebuilt ? 1 : 0);
         EXPECT_EQ(roots(), c.rebuilt ? 1 : 0);
@@ -146,13 +146,12 @@ TEST(LayoutDirectionOfAScreenNotShown, textBeforeAnyBookIsLeftToRight) {
     services::AppContext context{fakes.platform()};
     ASSERT_TRUE(context.scripture().loadLibrary().isOk());
     context.scripture().loadSettings({"en"});
-    context.scripture().rightToLeftOrientation = true;
+    const testing::InterfaceDirection rightToLeft(true);
     platform::FakeAnimator animator{fakes.loop};
     platform::FakeWebViewFactory webViews{fakes.loop};
     ScriptureViewController screen(context, {webViews, animator});
     context.scripture().settings().setting("app-layout-direction")->setValue("text");
     screen.applyAppLayoutDirection();
-    EXPECT_FALSE(context.scripture().rightToLeftOrientation);
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 

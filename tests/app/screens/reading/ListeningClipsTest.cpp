@@ -26,7 +26,7 @@ bool contains(const Calls& calls, const std::string& call) {
 }
 
 std::string currentLabel(ScriptureViewController& reading) {
-    const ALSTiming* timing = reading.state().currentTiming;
+    const ALSTiming* timing = reading.currentTiming();
     return timing != nullptr ? timing->getLabel() : "";
 }
 

@@ -45,7 +45,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     ASSERT_TRUE(reading.state().downloadNeeded);
 
     // Play from verse 3 of John 4.
-    reading.queueTiming("3", *reading.state().book);
+    reading.queueTiming("3", *reading.shownBook());
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     // The transfer runs on the machine's own time: it may be over by the
@@ -72,19 +72,19 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
     EXPECT_TRUE(reading.isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
-    ASSERT_NE(reading.state().currentTiming, nullptr);
-    EXPECT_EQ(reading.state().currentTiming->getLabel(), "3");
+    ASSERT_NE(reading.currentTiming(), nullptr);
+    EXPECT_EQ(reading.currentTiming()->getLabel(), "3");
 }
 
 TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     ListeningEdition edition;
     ShownRun shown(edition);
     ScriptureViewController& reading = *shown.reading;
-    reading.queueTiming("3", *reading.state().book);
+    reading.queueTiming("3", *reading.shownBook());
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     shown.tap(shown.text("Button_No"));
-    EXPECT_EQ(reading.state().queuedTiming, nullptr);
+    EXPECT_EQ(reading.queuedTiming(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.state().downloadNeeded);
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());

@@ -64,7 +64,7 @@ struct RealEngines {
     }
 
     std::string currentLabel() const {
-        const ALSTiming* timing = const_cast<ScriptureViewController&>(screen).state().currentTiming;
+        const ALSTiming* timing = screen.currentTiming();
         return timing != nullptr ? timing->getLabel() : "";
     }
 
@@ -79,7 +79,7 @@ struct RealEngines {
 
     bool pageLoaded() {
         return test::runUntil(
-            [this] { return screen.currentPage() != nullptr && screen.currentPage()->webViewLoaded; });
+            [this] { return screen.currentPage() != nullptr && screen.currentPage()->webViewLoaded(); });
     }
 
     platform::QtMainLoop loop;

@@ -20,7 +20,7 @@ using testing::ListeningEdition;
 using testing::ListeningRun;
 
 std::string currentLabel(ListeningRun& run) {
-    const ALSTiming* timing = run.screen.state().currentTiming;
+    const ALSTiming* timing = run.screen.currentTiming();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
-    ASSERT_NE(screen().state().book, nullptr);
-    ASSERT_TRUE(screen().state().book->isSingleAudioFileStoryBook());
+    ASSERT_NE(screen().shownBook(), nullptr);
+    ASSERT_TRUE(screen().shownBook()->isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
     EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
     EXPECT_FALSE(bar().imageAudioView->isHidden());
@@ -58,7 +58,7 @@ TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
     EXPECT_EQ(currentLabel(*run), "1b");
     run->advance(400ms);
     EXPECT_EQ(screen().chapterNumber(), 2);
-    EXPECT_EQ(screen().currentPage()->chapterNumber, 2);
+    EXPECT_EQ(screen().currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(screen().isPlaying());
     EXPECT_EQ(currentLabel(*run), "2a");
 
@@ -106,7 +106,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     screen().imageAudioPlayPressed();
     run->advance(5'000ms);
-    const auto total = static_cast<double>(screen().state().book->totalAudioDuration().totalSeconds);
+    const auto total = static_cast<double>(screen().shownBook()->totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
     EXPECT_EQ(bar().imageAudioPositionSlider->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
     EXPECT_TRUE(bar().imageAudioProgressText->text().startsWith(QStringLiteral("0:05 / ")));
@@ -211,7 +211,7 @@ TEST_F(PictureBookPicturesTest, aPageReachedByPagingShowsItsPictureAtOnce) {
     expectPictureShown(*screen.currentPage());
     ASSERT_TRUE(screen.pager()->turnForward());
     run->settle();
-    ASSERT_EQ(screen.currentPage()->chapterNumber, 2);
+    ASSERT_EQ(screen.currentPage()->chapterNumber(), 2);
     expectPictureShown(*screen.currentPage());
 }
 

@@ -38,7 +38,7 @@ using Calls = std::vector<std::string>;
 
 // The label of the highlighted timing, "" when none.
 std::string currentLabel(ListeningRun& run) {
-    const ALSTiming* timing = run.screen.state().currentTiming;
+    const ALSTiming* timing = run.screen.currentTiming();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
@@ -49,6 +49,22 @@ void playJohn1(ListeningRun& run) {
     run.screen.btnPlayPressed();
     run.settle();
     run.pageCalls();
+}
+
+TEST(ListeningTest, keptTimingsAreTheOnesTheBookHoldsAfterItsAudioIsPreparedAgain) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    run.openAt("JHN", 1);
+    run.screen.queueTiming("3", *run.screen.shownBook());
+    ASSERT_NE(run.screen.queuedTiming(), nullptr);
+    // Preparing the chapter's audio again reads its timings anew; what the
+    // screen keeps is looked up there, not held from before.
+    run.screen.prepareAudio();
+    run.settle();
+    ASSERT_NE(run.screen.queuedTiming(), nullptr);
+    EXPECT_EQ(run.screen.queuedTiming(), run.screen.shownBook()->timing("3"));
+    EXPECT_EQ(run.screen.queuedTiming()->getLabel(), "3");
+    EXPECT_EQ(run.screen.currentTiming(), run.screen.queuedTiming());
 }
 
 TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
@@ -88,7 +104,7 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     // The end of John 1 goes on with John 2, which plays from its start.
     run.advance(1000ms);
     EXPECT_EQ(run.screen.chapterNumber(), 2);
-    EXPECT_EQ(run.screen.currentPage()->chapterNumber, 2);
+    EXPECT_EQ(run.screen.currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(run.screen.isPlaying());
     run.advance(2400ms);
     const Calls onJohn2 = run.pageCalls();

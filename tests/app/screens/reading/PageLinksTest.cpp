@@ -71,7 +71,7 @@ protected:
     ScripturePageViewController& page() { return *reading->currentPage(); }
     platform::FakeWebView& pane1() { return dynamic_cast<platform::FakeWebView&>(*page().webView()); }
     ALCFeatures& editionFeatures() { return context.scripture().loadedLibrary()->getConfig().getFeatures(); }
-    std::string shownBook() { return reading->state().book != nullptr ? reading->state().book->bookId() : ""; }
+    std::string shownBook() { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
     bool performed(std::string_view segue) { return navigator.performed(segue); }
     AnnotationViewController* popup() { return dynamic_cast<AnnotationViewController*>(navigator.topScreen()); }
 
@@ -145,7 +145,7 @@ TEST_F(PageLinksTest, aContentsLinkTakesTheReaderToItsReference) {
         EXPECT_FALSE(reading->state().displayingContents);
         EXPECT_EQ(shownBook(), c.book);
         EXPECT_EQ(reading->chapterNumber(), c.chapter);
-        EXPECT_EQ(page().chapterNumber, c.chapter);
+        EXPECT_EQ(page().chapterNumber(), c.chapter);
         EXPECT_FALSE(reading->contentsTitleButton()->isVisible());
     }
 }

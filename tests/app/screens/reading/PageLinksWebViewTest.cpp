@@ -56,14 +56,14 @@ TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ASSERT_TRUE(screen.state().displayingContents);
     ScripturePageViewController* contents = screen.currentPage();
     ASSERT_NE(contents, nullptr);
-    ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded; }));
+    ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded(); }));
     ASSERT_TRUE(clickElement(*contents->webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
     ASSERT_TRUE(runUntil([&screen] { return !screen.state().displayingContents; }));
-    ASSERT_NE(screen.state().book, nullptr);
-    EXPECT_EQ(screen.state().book->bookId(), "JHN");
+    ASSERT_NE(screen.shownBook(), nullptr);
+    EXPECT_EQ(screen.shownBook()->bookId(), "JHN");
     EXPECT_EQ(screen.chapterNumber(), 3);
     ASSERT_NE(screen.currentPage(), nullptr);
-    EXPECT_EQ(screen.currentPage()->chapterNumber, 3);
+    EXPECT_EQ(screen.currentPage()->chapterNumber(), 3);
 }
 
 TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
@@ -81,7 +81,7 @@ TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
     ScripturePageViewController* page = nullptr;
     ASSERT_TRUE(runUntil([&] {
         page = screen->currentPage();
-        return page != nullptr && page->chapterNumber == 3 && page->webViewLoaded;
+        return page != nullptr && page->chapterNumber() == 3 && page->webViewLoaded();
     }));
     ALSChapter* chapter = context.scripture().currentBookCollection()->currentChapter();
     ASSERT_NE(chapter, nullptr);

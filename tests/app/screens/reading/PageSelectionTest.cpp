@@ -138,13 +138,13 @@ protected:
         page->setScriptureView(&readingScreen);
         readingScreen.state.currentPageView = page.get();
         page->resize(800, 1000);
-        page->chapterNumber = chapter;
+        page->setPlace({.chapterNumber = chapter});
         page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book(bookId), chapter, true));
         // As the reading screen does once the page is in place.
         run.book(bookId).setCurrentChapter(chapter);
         page->loadViewIfNeeded();
         run.fakes.loop.runPending();
-        EXPECT_TRUE(page->webViewLoaded);
+        EXPECT_TRUE(page->webViewLoaded());
         return *page;
     }
 
@@ -500,7 +500,7 @@ TEST_F(PageSelectionTest, leavingThePageRemovesTheMarksEmptiesTheListAndHidesThe
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');"}));
     EXPECT_FALSE(page->hasSelection());
     EXPECT_EQ(readingScreen.bars, (std::vector<std::string>{"colour hidden"}));
-    EXPECT_FALSE(page->viewAppeared);
+    EXPECT_FALSE(page->viewAppeared());
 }
 
 TEST_F(PageSelectionTest, editingANoteFromItsPopupOpensTheEditorATenthOfASecondLater) {

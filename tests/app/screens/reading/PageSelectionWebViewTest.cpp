@@ -47,12 +47,12 @@ public:
                                                               ScripturePageViewController::Ports{mPages, mAnimator});
         mPage->setScriptureView(&mReadingScreen);
         mPage->resize(800, 600);
-        mPage->chapterNumber = 3;
+        mPage->setPlace({.chapterNumber = 3});
         mPage->setHtml(mContext.scripture().pageText(collection.id(), john, 3, true));
         john->setCurrentChapter(3);
         mPage->loadViewIfNeeded();
         mPage->show();
-        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded && mPage->engine() != nullptr; }));
+        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->engine() != nullptr; }));
         return *mPage;
     }
 

@@ -79,12 +79,12 @@ protected:
             context, ScripturePageViewController::Ports{webViews, animator});
         page->setScriptureView(&readingScreen);
         page->resize(size);
-        page->chapterNumber = 3;
+        page->setPlace({.chapterNumber = 3});
         page->setHtml(scripture.pageText(first->id(), john(*first), 3, true));
         if (second != nullptr) {
             model::Book* twin = john(*second);
             second->mCurrentBook = twin;
-            page->html2 = scripture.pageText(second->id(), twin, 3, false);
+            page->setPane2Html(scripture.pageText(second->id(), twin, 3, false));
         }
         page->loadViewIfNeeded();
         page->show();
@@ -162,8 +162,8 @@ TEST_F(PanesTest, theTwoPaneLayoutShowsJohnThreeOfBothCollections) {
     EXPECT_NE(pane(*page, false).html().find("loved the world that He gave His"), std::string::npos) << "BSB";
     EXPECT_TRUE(page->panesLinked());
     // An upright page: pane 2 below pane 1, with half the height.
-    EXPECT_FALSE(page->panesSideBySide);
-    EXPECT_EQ(page->pane2Size, 500);
+    EXPECT_FALSE(page->panesSideBySide());
+    EXPECT_EQ(page->pane2Size(), 500);
     EXPECT_EQ(page->pane2WebViewWidget()->height(), 500);
     EXPECT_TRUE(page->paneDividerButton()->isVisible());
 }
@@ -208,7 +208,7 @@ TEST_F(PanesTest, theFollowerShowsTheSameVerseWithTheSameShareOfTheGapAboveIt) {
         } else {
             EXPECT_EQ(targets.size(), before);
         }
-        EXPECT_FALSE(page->pane1Scrolling);
+        EXPECT_FALSE(page->pane1Scrolling());
         EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "the leader is not moved";
     }
 }
@@ -222,7 +222,7 @@ TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsEnd) {
     report(*page, false, Kind::DidScroll, 290);
     // Pane 1's offset means nothing on pane 2's page.
     report(*page, true, Kind::DidScroll, 1000);
-    EXPECT_EQ(page->panesp->getFirstVisiblElementId(), std::optional<std::string>("2"));
+    EXPECT_EQ(page->panesp()->getFirstVisiblElementId(), std::optional<std::string>("2"));
     report(*page, false, Kind::DidEndDragging, 290, true);
     EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "still moving";
     report(*page, false, Kind::DidEndDecelerating, 290);
@@ -239,7 +239,7 @@ TEST_F(PanesTest, aVerseScrollOfPane1BringsPane2AlongWhenItComesToRest) {
     answerPositions(pane(*page, true), {{"15", 2000}, {"16", 2200}});
     answerPositions(pane(*page, false), {{"15", 2500}, {"16", 2800}});
     page->scrollToVerse("16", true);
-    EXPECT_TRUE(page->pane1Scrolling);
+    EXPECT_TRUE(page->pane1Scrolling());
     report(*page, true, Kind::DidScroll, 2200);
     report(*page, true, Kind::DidEndScrollingAnimation, 2200);
     // Verse 16 at pane 2's top, as at pane 1's.
@@ -257,13 +257,13 @@ TEST_P(UnlinkedLayoutTest, onePaneOnlyKeepsItsPositionsCurrentAndHasNoDivider) {
     EXPECT_TRUE(first->mCurrentBook->needToUpdateVersePositions());
     drag(*page, true, 290);
     EXPECT_FALSE(first->mCurrentBook->needToUpdateVersePositions()) << "measured again on the scroll";
-    EXPECT_FALSE(page->pane1Scrolling);
-    EXPECT_FALSE(page->panesp);
+    EXPECT_FALSE(page->pane1Scrolling());
+    EXPECT_FALSE(page->panesp());
 
-    EXPECT_EQ(page->pane2Size, 0);
+    EXPECT_EQ(page->pane2Size(), 0);
     EXPECT_FALSE(page->paneDividerButton()->isVisible());
     EXPECT_FALSE(page->touchesBegan(QPoint(400, 500)));
-    EXPECT_FALSE(page->dividerMoveInProgress);
+    EXPECT_FALSE(page->dividerMoveInProgress());
     EXPECT_FALSE(page->pane2ConfigButton()->isVisible());
 }
 
@@ -277,7 +277,7 @@ TEST_F(PanesTest, twoPanesTheEditionDoesNotLinkScrollApart) {
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
     drag(*page, true, 290);
     EXPECT_TRUE(scrollTargets(pane(*page, false)).empty());
-    EXPECT_FALSE(page->panesp);
+    EXPECT_FALSE(page->panesp());
 }
 
 TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
@@ -291,7 +291,7 @@ TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
     readingScreen.state.currentPageView = other.get();
     drag(*page, true, 290);
     EXPECT_TRUE(scrollTargets(pane(*page, false)).empty());
-    EXPECT_FALSE(page->pane1Scrolling);
+    EXPECT_FALSE(page->pane1Scrolling());
 
     // Shown again, but pane 1 is loading another chapter: what it reports
     // is of the page it leaves.
@@ -387,16 +387,16 @@ TEST_F(DividerTest, draggingTheHandleSetsTheShareAndStoresItWhenTheButtonIsRelea
         const QPoint end(static_cast<int>(c.end.x() * c.pageSize.width()),
                          static_cast<int>(c.end.y() * c.pageSize.height()));
         press(*page->paneDividerButton(), page->paneDividerButton()->rect().center());
-        ASSERT_TRUE(page->dividerMoveInProgress);
+        ASSERT_TRUE(page->dividerMoveInProgress());
         moveTo(*page, end);
         EXPECT_DOUBLE_EQ(share(), c.share) << "at once, in memory";
         EXPECT_FALSE(stored()) << "nothing stored while dragging";
         release(*page, end);
-        EXPECT_FALSE(page->dividerMoveInProgress);
+        EXPECT_FALSE(page->dividerMoveInProgress());
         ASSERT_TRUE(stored());
         EXPECT_DOUBLE_EQ(*stored(), c.share);
-        const int between = page->panesSideBySide ? c.pageSize.width() : c.pageSize.height();
-        EXPECT_EQ(page->pane2Size, static_cast<int>(between * c.share));
+        const int between = page->panesSideBySide() ? c.pageSize.width() : c.pageSize.height();
+        EXPECT_EQ(page->pane2Size(), static_cast<int>(between * c.share));
     }
 }
 
@@ -434,7 +434,7 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
     page->touchesMoved(QPoint(400, 900));
     EXPECT_NE(share(), before);
     QTest::keyClick(page.get(), Qt::Key_Escape);
-    EXPECT_FALSE(page->dividerMoveInProgress);
+    EXPECT_FALSE(page->dividerMoveInProgress());
     EXPECT_EQ(pager.dataSource(), &source);
     EXPECT_DOUBLE_EQ(share(), before);
     page->setParent(nullptr);
@@ -512,7 +512,7 @@ TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConf
     ASSERT_NE(page->pane2WebView(), nullptr);
     EXPECT_NE(pane(*page, true).html().find("loved the world, that he gave"), std::string::npos);
     EXPECT_NE(pane(*page, false).html().find("loved the world that He gave His"), std::string::npos);
-    EXPECT_TRUE(page->panesSideBySide) << "a wide window";
+    EXPECT_TRUE(page->panesSideBySide()) << "a wide window";
     EXPECT_EQ(page->pane1ConfigButton()->text(), QStringLiteral("WEB"));
     EXPECT_EQ(page->pane2ConfigButton()->text(), QStringLiteral("BSB"));
     ASSERT_TRUE(page->pane2ConfigButton()->isVisible());
@@ -598,7 +598,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     ScripturePageViewController page(context, ScripturePageViewController::Ports{webViews, animator});
     page.setScriptureView(&readingScreen);
     page.resize(800, 1000);
-    page.chapterNumber = 3;
+    page.setPlace({.chapterNumber = 3});
     page.setHtml(context.scripture().pageText(collection.id(), john, 3, true));
     page.loadViewIfNeeded();
     page.show();
@@ -608,7 +608,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     ASSERT_TRUE(page.showsBorder());
     // Upright, with the set's totals upright too: 800 / 400 across and
     // 1000 / 1000 down.
-    const ScripturePageViewController::BorderSizes& sizes = page.borderSizes;
+    const ScripturePageViewController::BorderSizes& sizes = page.borderSizes();
     EXPECT_EQ(sizes.topLeftWidth, 80);
     EXPECT_EQ(sizes.topLeftHeight, 60);
     EXPECT_EQ(sizes.topImageHeight, 60);
@@ -620,7 +620,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     EXPECT_EQ(page.borderImageView("TP")->height(), 60);
     EXPECT_EQ(page.borderImageView("L")->width(), 80);
     // Pane 2 has half of the height between the top and bottom borders.
-    EXPECT_EQ(page.pane2Size, (1000 - 60 - 50) / 2);
+    EXPECT_EQ(page.pane2Size(), (1000 - 60 - 50) / 2);
     // White in the images became the page's background.
     const QColor background(QString::fromStdString(context.scripture().config().getViewerBackgroundColor()));
     const QImage shown = page.borderImageView("TP")->pixmap().toImage();

@@ -71,13 +71,13 @@ protected:
             std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});
         page->setScriptureView(&readingScreen);
         page->resize(size);
-        page->chapterNumber = 3;
-        page->html2 = scripture.pageText(second.id(), twin, 3, false);
+        page->setPlace({.chapterNumber = 3});
+        page->setPane2Html(scripture.pageText(second.id(), twin, 3, false));
         page->setHtml(scripture.pageText(first.id(), john, 3, true));
         page->loadViewIfNeeded();
         page->show();
         EXPECT_TRUE(runUntil([&page] {
-            return page->webViewLoaded && page->pane2Engine() != nullptr && page->webViewAlpha() >= 1.0 &&
+            return page->webViewLoaded() && page->pane2Engine() != nullptr && page->webViewAlpha() >= 1.0 &&
                    page->pane2WebViewAlpha() >= 1.0;
         }));
         return page;
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(PanesInWebView, scrollingPane1ToVerse16BringsPane2ToVerse16) {
     auto page = openJohnThree(QSize(800, 1000));
-    ASSERT_FALSE(page->panesSideBySide);
+    ASSERT_FALSE(page->panesSideBySide());
     EXPECT_EQ(firstVerseInView(*page->pane2WebView()).substr(0, 2), "1 ");
 
     page->scrollToVerse("16", true);
@@ -105,16 +105,16 @@ TEST_F(PanesInWebView, scrollingPane1ToVerse16BringsPane2ToVerse16) {
         << firstVerseInView(*page->webView());
     ASSERT_TRUE(runUntil([&page] { return firstVerseInView(*page->pane2WebView()).rfind("16 ", 0) == 0; }))
         << firstVerseInView(*page->pane2WebView());
-    EXPECT_FALSE(page->pane1Scrolling);
-    ASSERT_TRUE(page->panesp);
-    EXPECT_EQ(page->panesp->getFirstVisiblElementId(), std::optional<std::string>("16"));
+    EXPECT_FALSE(page->pane1Scrolling());
+    ASSERT_TRUE(page->panesp());
+    EXPECT_EQ(page->panesp()->getFirstVisiblElementId(), std::optional<std::string>("16"));
     EXPECT_GT(page->scrollFraction(), 0.3) << "verse 16 is well down the chapter";
 }
 
 TEST_F(PanesInWebView, aPictureOfTheTwoPanesShowsBothTextsSideBySide) {
     auto page = openJohnThree(QSize(1000, 700));
-    ASSERT_TRUE(page->panesSideBySide);
-    EXPECT_EQ(page->pane2Size, 500);
+    ASSERT_TRUE(page->panesSideBySide());
+    EXPECT_EQ(page->pane2Size(), 500);
     // Both texts have drawn their first verses.
     ASSERT_FALSE(firstVerseInView(*page->webView()).empty());
     ASSERT_FALSE(firstVerseInView(*page->pane2WebView()).empty());

@@ -60,7 +60,7 @@ protected:
             context, ScripturePageViewController::Ports{webViews, animator});
         page->setScriptureView(&readingScreen);
         page->resize(800, 1000);
-        page->chapterNumber = chapter;
+        page->setPlace({.chapterNumber = chapter});
         page->setHtml(context.scripture().pageText(collection->id(), &book(bookId), chapter, true));
         return page;
     }

@@ -15,9 +15,9 @@ TEST_F(ReadingScreenStateTest, freshReadingScreenStartsOnItsFirstAppearanceWithN
     EXPECT_EQ(state.audioViewHiddenConstraintValue, -40.0);
     EXPECT_EQ(state.prefs, &fakes.prefs);
     EXPECT_EQ(state.player, &context.player());
-    EXPECT_EQ(state.book, nullptr);
+    EXPECT_FALSE(state.shownBook);
     EXPECT_EQ(state.currentPageView, nullptr);
-    EXPECT_EQ(state.currentTiming, nullptr);
+    EXPECT_FALSE(state.currentTiming);
     EXPECT_FALSE(state.audioOn);
     EXPECT_FALSE(state.isLoading);
     EXPECT_FALSE(state.displayingContents);

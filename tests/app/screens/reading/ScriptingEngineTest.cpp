@@ -69,7 +69,7 @@ TEST_F(ScriptingEngineTest, elementBottomKeepsTheLastReadableNumber) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         view.scriptingEngine()->returnElementBottom(text);
-        EXPECT_EQ(context.scripture().lastVerseBottom, expected);
+        EXPECT_EQ(engine.lastElementBottom(), expected);
     }
 }
 

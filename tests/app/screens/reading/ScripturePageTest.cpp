@@ -86,7 +86,7 @@ TEST_F(ScripturePageTest, nothingLoadsBeforeTheViewAndTheViewLoadsThePageOnce) {
     EXPECT_EQ(pane1.baseFolder(), context.scripture().assetsFolder());
     EXPECT_EQ(pane1.loadCount(), 1);
     // Single-pane layout: pane 2 gets nothing, even with a page of its own.
-    page->html2 = "<html>pane two only</html>";
+    page->setPane2Html("<html>pane two only</html>");
     page->loadHtml();
     EXPECT_EQ(webViews.views().size(), 1U);
     EXPECT_EQ(pane1.html().find("pane two only"), std::string::npos);
@@ -94,8 +94,7 @@ TEST_F(ScripturePageTest, nothingLoadsBeforeTheViewAndTheViewLoadsThePageOnce) {
 
 TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedVerse) {
     auto page = makePage("JHN", 3);
-    page->verseNumber = "16";
-    page->highlight = true;
+    page->setVerseOnLoad("16", true);
     page->loadViewIfNeeded();
     platform::FakeWebView& pane1 = lastView();
     pane1.setScriptHandler(answerAsALongPage(pane1));
@@ -113,9 +112,9 @@ TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedV
     EXPECT_EQ(page->engine()->pane1, true);
     EXPECT_EQ(page->engine()->delegate, page.get());
     EXPECT_EQ(readingScreen.timings, std::vector<std::string>{"16"});
-    EXPECT_TRUE(page->verseNumber.empty());
-    EXPECT_TRUE(page->webViewLoaded);
-    EXPECT_TRUE(page->pane1Scrolling);
+    EXPECT_TRUE(page->verseNumber().empty());
+    EXPECT_TRUE(page->webViewLoaded());
+    EXPECT_TRUE(page->pane1Scrolling());
     EXPECT_TRUE(pane1.backgroundColor().has_value()) << "the theme's background from the first frame";
 
     fakes.loop.advance(milliseconds(150));
@@ -130,9 +129,9 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     page->loadViewIfNeeded();
     fakes.loop.runPending();
     EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off", "colours"}));
-    EXPECT_TRUE(page->webViewLoaded);
+    EXPECT_TRUE(page->webViewLoaded());
     EXPECT_TRUE(readingScreen.timings.empty());
-    EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
+    EXPECT_TRUE(page->sectionHeadingsStale());
     EXPECT_TRUE(book("JHN").needToUpdateVersePositions());
 }
 
@@ -144,9 +143,8 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     ASSERT_NE(second, nullptr);
     second->mCurrentBook = second->flattenedBook(second->bookIndex("JHN"));
     auto page = makePage("JHN", 3);
-    page->html2 = "<html><body><div id=\"16\">pane two</div></body></html>";
-    page->verseNumber = "16";
-    page->pane2VerseNumber = "16";
+    page->setPane2Html("<html><body><div id=\"16\">pane two</div></body></html>");
+    page->setVerseOnLoad("16", false);
     page->loadViewIfNeeded();
     platform::FakeWebView& pane1 = lastView(1);
     platform::FakeWebView& pane2 = lastView(0);
@@ -154,7 +152,7 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     pane2.setScriptHandler(answerAsALongPage(pane2));
     fakes.loop.runPending();
 
-    EXPECT_EQ(pane2.html(), page->html2);
+    EXPECT_EQ(pane2.html(), page->html2());
     // Pane 1 measures the headings of both panes again at pane 2's load too.
     const std::vector<std::string> first = kinds(pane1);
     ASSERT_GE(first.size(), 5U);
@@ -172,7 +170,7 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     EXPECT_EQ(page->pane2Engine()->pane1, false);
     EXPECT_EQ(page->pane2Engine()->bcId, "C02");
     EXPECT_EQ(readingScreen.timings, std::vector<std::string>{"16"});
-    EXPECT_TRUE(page->pane2VerseNumber.empty());
+    EXPECT_TRUE(page->pane2VerseNumber().empty());
     EXPECT_TRUE(pane2.backgroundColor().has_value());
 }
 
@@ -296,7 +294,7 @@ TEST_F(ScripturePageTest, plainPageShowsNothing) {
     EXPECT_TRUE(webViews.views().empty());
     EXPECT_EQ(page.webView(), nullptr);
     page.scrollToVerse("3", false);
-    EXPECT_EQ(page.verseNumber, "3");
+    EXPECT_EQ(page.verseNumber(), "3");
 }
 
 TEST_F(ScripturePageTest, illustrationAreaHeightFollowsTheImageTheViewAndTheCap) {
@@ -338,11 +336,11 @@ TEST_F(ScripturePageTest, subtitleShowsOnlyInLandscapeAtMostFourFifthsOfTheAreaW
     timing.setText(std::string("Short"));
     page->showSubtitle(timing);
     EXPECT_TRUE(page->subTitleTextView()->isVisible());
-    EXPECT_LT(page->subTitleWidthConstraint, 250);
+    EXPECT_LT(page->subTitleWidthConstraint(), 250);
     timing.setText(std::string(400, 'w').replace(50, 1, " ").replace(150, 1, " ").replace(250, 1, " "));
     page->showSubtitle(timing);
-    EXPECT_EQ(page->subTitleWidthConstraint, 400);
-    EXPECT_GT(page->subTitleHeightConstraint, page->subTitleTextView()->fontMetrics().height());
+    EXPECT_EQ(page->subTitleWidthConstraint(), 400);
+    EXPECT_GT(page->subTitleHeightConstraint(), page->subTitleTextView()->fontMetrics().height());
 
     page->showSubtitle(ALSTiming());
     EXPECT_FALSE(page->subTitleTextView()->isVisible()) << "no text";

@@ -48,7 +48,7 @@ protected:
         auto page = makePage("JHN", 3);
         page->loadViewIfNeeded();
         fakes.loop.runPending();
-        EXPECT_TRUE(page->webViewLoaded);
+        EXPECT_TRUE(page->webViewLoaded());
         return page;
     }
 
@@ -80,7 +80,7 @@ TEST_F(ScripturePageTextSizeTest, aPinchScalesTheSizeItBeganWithWithinTheLimits)
         EXPECT_EQ(storedSize(), c.size);
         EXPECT_EQ(pane1.scripts().back(), fontSizeScript(c.size));
         EXPECT_TRUE(readingScreen.state.fontSizeChanged);
-        EXPECT_TRUE(context.scripture().needToUpdateSectionHeaders);
+        EXPECT_TRUE(page->sectionHeadingsStale());
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(ScripturePageTextSizeTest, aPinchOnPaneTwoResizesBothPanes) {
     ASSERT_TRUE(context.scripture().isTwoPaneLayout());
     config().setFontSize(20);
     auto page = makePage("JHN", 3);
-    page->html2 = "<html><body>pane two</body></html>";
+    page->setPane2Html("<html><body>pane two</body></html>");
     page->loadViewIfNeeded();
     fakes.loop.runPending();
     page->handlePinch2(Qt::GestureStarted, 1.0);
@@ -159,7 +159,7 @@ TEST_F(ScripturePageTextSizeTest, aSizeAskedBeforeTheLoadIsAppliedAtEveryLoadsEn
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
     page->updateFontSize();
-    EXPECT_TRUE(page->resizeHtml);
+    EXPECT_TRUE(page->resizeHtml());
     EXPECT_TRUE(scriptsContaining(lastView(), "changeFontSize").empty());
     fakes.loop.runPending();
     EXPECT_EQ(scriptsContaining(lastView(), "changeFontSize"), std::vector<std::string>{fontSizeScript(24)});
@@ -230,7 +230,7 @@ TEST_F(ScripturePageTextSizeTest, paneTwoHasTheSameRulesOnItsOwnBackground) {
     fakes.prefs.set("lastLayout", std::string("two"));
     context.scripture().services()->bookCollections().setCurrentBookCollections("C01", "C02", "");
     auto page = makePage("JHN", 3);
-    page->html2 = "<html><body>pane two</body></html>";
+    page->setPane2Html("<html><body>pane two</body></html>");
     page->loadViewIfNeeded();
     fakes.loop.runPending();
     const std::string one = scriptsContaining(lastView(1), "changeColors").back();
@@ -258,7 +258,7 @@ TEST(ScripturePageTextSizeScreenTest, afterAPinchThePageTurnedToTakesTheNewSize)
     run.settle();
     ScripturePageViewController* next = screen.currentPage();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->chapterNumber, 4);
+    EXPECT_EQ(next->chapterNumber(), 4);
     auto* view = dynamic_cast<platform::FakeWebView*>(next->webView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(scriptsContaining(*view, "changeFontSize").back(), fontSizeScript(30));

@@ -40,7 +40,7 @@ protected:
             std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});
         page->setScriptureView(&readingScreen);
         page->resize(800, 600);
-        page->chapterNumber = 3;
+        page->setPlace({.chapterNumber = 3});
         page->setHtml(html);
         return page;
     }
@@ -54,7 +54,7 @@ protected:
     bool loaded(ScripturePageViewController& page) {
         page.loadViewIfNeeded();
         page.show();
-        return runUntil([&page] { return page.webViewLoaded; });
+        return runUntil([&page] { return page.webViewLoaded(); });
     }
 
     std::string run(ScripturePageViewController& page, const std::string& script) {
@@ -78,13 +78,12 @@ TEST_F(ScripturePageInWebView, johnThreeLoadsStyledWithSelectionOffAndFadesIn) {
     EXPECT_EQ(run(*page, "window.scrollY"), "0") << "no verse asked for";
     // The bridge reports to the page's engine: the bottom of an element.
     run(*page, "returnElementBottom(4321)");
-    EXPECT_TRUE(runUntil([this] { return context.scripture().lastVerseBottom == 4321; }));
+    EXPECT_TRUE(runUntil([&page] { return page->engine() != nullptr && page->engine()->lastElementBottom() == 4321; }));
 }
 
 TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndColoured) {
     auto page = makePage(johnThree());
-    page->verseNumber = "16";
-    page->highlight = true;
+    page->setVerseOnLoad("16", true);
     ASSERT_TRUE(loaded(*page));
     EXPECT_TRUE(runUntil([&] { return run(*page, "window.scrollY") != "0"; }));
     EXPECT_EQ(run(*page, "(function () { var r = document.getElementById('16').getBoundingClientRect();"
@@ -92,7 +91,7 @@ TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndCo
               "true");
     EXPECT_NE(run(*page, "document.getElementById('16').style.backgroundColor"), "");
     EXPECT_EQ(readingScreen.timing, "16");
-    EXPECT_TRUE(page->verseNumber.empty());
+    EXPECT_TRUE(page->verseNumber().empty());
 }
 
 TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
@@ -104,7 +103,7 @@ TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
     auto page = makePage(html);
     page->loadViewIfNeeded();
     page->show();
-    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded; }, std::chrono::minutes(3)));
+    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded(); }, std::chrono::minutes(3)));
     EXPECT_EQ(run(*page, "document.getElementById('end').textContent"), "end");
 }
 

@@ -1,6 +1,7 @@
 #include "app/screens/reading/ScriptureViewController.h"
 #include "BareEdition.h"
 #include "FakePlatform.h"
+#include "InterfaceDirection.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
@@ -109,7 +110,7 @@ struct AppRun {
 
     model::BookCollection& collection() { return *context.scripture().currentBookCollection(); }
     int bookNumberOf(const std::string& id) { return collection().bookIndex(id); }
-    std::string shownBook() { return screen.state().book != nullptr ? screen.state().book->bookId() : ""; }
+    std::string shownBook() { return screen.shownBook() != nullptr ? screen.shownBook()->bookId() : ""; }
 
     ScripturePageViewController* page(screens::Screen* screenShown) {
         return dynamic_cast<ScripturePageViewController*>(screenShown);
@@ -137,7 +138,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
     ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->bookNumber, -1);
+    EXPECT_EQ(shown->bookNumber(), -1);
     EXPECT_TRUE(shown->html() && !shown->html()->empty());
     // The contents page cannot be paged away from.
     EXPECT_FALSE(run.screen.turnToNextChapter());
@@ -152,7 +153,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_TRUE(title->isHidden());
     shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->chapterNumber, 1);
+    EXPECT_EQ(shown->chapterNumber(), 1);
     EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
 }
@@ -205,7 +206,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         EXPECT_EQ(run.screen.chapterNumber(), c.chapter);
         ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->chapterNumber, c.chapter);
+        EXPECT_EQ(shown->chapterNumber(), c.chapter);
         ASSERT_TRUE(shown->html());
         EXPECT_NE(shown->html()->find(c.text), std::string::npos);
         // The next chapter is there to turn to.
@@ -240,7 +241,7 @@ TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
     second.open();
     EXPECT_EQ(second.shownBook(), "JHN");
     EXPECT_EQ(second.screen.chapterNumber(), 3);
-    EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber, 3);
+    EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber(), 3);
     // John 1, 2 and 3 from the first run; the restored John 3 repeats the
     // latest item and is not added again.
     std::vector<int> chapters;
@@ -317,7 +318,7 @@ TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
     Edition edition;
     feature(edition.assets, "hide-empty-chapters", c.hideEmptyChapters);
     AppRun run(edition.assets);
-    run.context.scripture().rightToLeftOrientation = c.rightToLeftInterface;
+    const testing::InterfaceDirection direction(c.rightToLeftInterface);
     run.openAt(c.book, c.chapter);
     // John 2 as a chapter with no text yet (only dots) reads.
     model::Book& john = *run.collection().flattenedBook(run.bookNumberOf("JHN"));
@@ -335,9 +336,9 @@ TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
         return;
     }
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->bookNumber && page->chapterNumber);
-    EXPECT_EQ(*page->bookNumber, run.bookNumberOf(c.expectedBook));
-    EXPECT_EQ(*page->chapterNumber, c.expectedChapter);
+    ASSERT_TRUE(page->bookNumber() && page->chapterNumber());
+    EXPECT_EQ(*page->bookNumber(), run.bookNumberOf(c.expectedBook));
+    EXPECT_EQ(*page->chapterNumber(), c.expectedChapter);
     // A neighbour in another book does not change the shown book.
     EXPECT_EQ(run.shownBook(), c.book);
 }
@@ -445,12 +446,12 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     QTest::mouseClick(&verses->cells().at(38)->button(), Qt::LeftButton);
 
     EXPECT_EQ(navigator.topScreen(), reading);
-    ASSERT_NE(reading->state().book, nullptr);
-    EXPECT_EQ(reading->state().book->bookId(), "ROM");
+    ASSERT_NE(reading->shownBook(), nullptr);
+    EXPECT_EQ(reading->shownBook()->bookId(), "ROM");
     EXPECT_EQ(reading->chapterNumber(), 8);
     ASSERT_NE(reading->currentPage(), nullptr);
-    EXPECT_EQ(reading->currentPage()->chapterNumber, 8);
-    EXPECT_EQ(reading->currentPage()->verseNumber, "38");
+    EXPECT_EQ(reading->currentPage()->chapterNumber(), 8);
+    EXPECT_EQ(reading->currentPage()->verseNumber(), "38");
     EXPECT_EQ(fakes.prefs.integer(Constants::bookNumberKey), collection.bookIndex("ROM"));
 }
 
@@ -466,9 +467,9 @@ TEST(ScriptureViewControllerTest, goingToAReferenceHighlightsItsVerseOnTheNewPag
     EXPECT_EQ(run.screen.chapterNumber(), 3);
     ScripturePageViewController* page = run.screen.currentPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->chapterNumber, 3);
-    EXPECT_EQ(page->verseNumber, "16");
-    EXPECT_TRUE(page->highlight);
+    EXPECT_EQ(page->chapterNumber(), 3);
+    EXPECT_EQ(page->verseNumber(), "16");
+    EXPECT_TRUE(page->highlight());
     // The highlight is for that page only.
     EXPECT_FALSE(run.screen.state().highlightVerse);
     EXPECT_TRUE(run.screen.state().mVerseNumber.empty());
@@ -493,9 +494,9 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
     ReadingScreenState& state = run.screen.state();
     for (const int index : {-1, 21, 500}) {
         std::unique_ptr<ScripturePageViewController> page =
-            run.screen.makePageViewController(index, "", state.bookNumber, state.book, nullptr, true);
+            run.screen.makePageViewController(index, "", state.bookNumber, run.screen.shownBook(), nullptr, true);
         ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->pageIndex) << index;
+        EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;
     }
 }

@@ -96,8 +96,8 @@ TEST(ScriptureViewLayoutTest, theMenusLayoutEntryOpensTheLayoutScreenAndOkShowsT
     EXPECT_EQ(run.reading->bookNumber(), john);
     EXPECT_EQ(run.reading->chapterNumber(), 3);
     EXPECT_NE(run.reading->currentPage(), before);
-    ASSERT_NE(run.reading->state().bookPane2, nullptr);
-    EXPECT_EQ(run.reading->state().bookPane2->bookId(), "JHN");
+    ASSERT_NE(run.reading->shownPane2Book(), nullptr);
+    EXPECT_EQ(run.reading->shownPane2Book()->bookId(), "JHN");
     EXPECT_TRUE(run.context.scripture().isTwoPaneLayout());
 }
 
@@ -119,7 +119,7 @@ TEST(ScriptureViewLayoutTest, backToOnePaneOfTheSecondCollectionShowsItAtTheSame
     EXPECT_EQ(shown->id(), "C02");
     EXPECT_EQ(run.reading->bookNumber(), shown->bookIndex("JHN"));
     EXPECT_EQ(run.reading->chapterNumber(), 3);
-    EXPECT_EQ(run.reading->state().bookPane2, nullptr);
+    EXPECT_EQ(run.reading->shownPane2Book(), nullptr);
     EXPECT_EQ(run.fakes.prefs.text("book-collection"), std::string("C02"));
 }
 

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "InterfaceDirection.h"
 #include "ProgramWindow.h"
 #include "SampleEditionCopy.h"
 #include "app/model/Book.h"
@@ -213,7 +214,7 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
 
 TEST(ScriptureViewMenuTest, rightToLeftTheMenuComesFromTheRight) {
     MenuRun run;
-    run.context.scripture().rightToLeftOrientation = true;
+    const testing::InterfaceDirection rightToLeft(true);
     run.reading->showSlideMenu();
     const int width = run.window.width();
     EXPECT_EQ(run.menu().x(), width);

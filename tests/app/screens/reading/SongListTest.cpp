@@ -138,7 +138,7 @@ TEST_F(SongListTest, pickingASongShowsItAndTheListGoes) {
     EXPECT_FALSE(screen.pager()->isHidden());
     EXPECT_TRUE(screen.findChildren<SongListViewController*>().isEmpty()) << "no list is left behind";
     ASSERT_NE(screen.currentPage(), nullptr);
-    EXPECT_EQ(screen.currentPage()->chapterNumber, 2);
+    EXPECT_EQ(screen.currentPage()->chapterNumber(), 2);
 
     // The home button brings the list back, in number order.
     screen.homeButtonPressed();

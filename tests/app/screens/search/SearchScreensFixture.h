@@ -103,9 +103,7 @@ protected:
         }
     }
 
-    std::string shownBook() const {
-        return reading->state().book != nullptr ? reading->state().book->bookId() : "";
-    }
+    std::string shownBook() const { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
     int64_t bookPosition(const std::string& book) {
         return context.scripture().currentBookCollection()->bookIndex(book);
     }

@@ -29,6 +29,8 @@ TEST_F(SearchSelectTest, opensFromTheSlideMenuWithTheEditionsTextsAndDefaults) {
     EXPECT_EQ(entry->matchLabel()->text(), QStringLiteral("Match whole words"));
     EXPECT_EQ(entry->matchAccentsLabel()->text(), QStringLiteral("Match accents and tones"));
     EXPECT_EQ(entry->searchRangeButton()->text(), QStringLiteral("Whole Bible"));
+    EXPECT_EQ(entry->rangeButtonText(), "Whole Bible");
+    EXPECT_EQ(entry->searchGroup(), "");
     EXPECT_TRUE(entry->searchTextField()->hasFocus());
     EXPECT_TRUE(entry->hideKeyboardButton()->isEnabled());
     EXPECT_FALSE(entry->searchButton()->isEnabled()) << "nothing typed yet";
@@ -98,8 +100,8 @@ TEST_F(SearchSelectTest, aChosenRangeNamesTheButtonAndStaysForTheRun) {
         settle();
         EXPECT_EQ(navigator.topScreen(), entry) << "the popover closed";
         EXPECT_EQ(entry->searchRangeButton()->text(), QString::fromUtf8(pick.name));
-        EXPECT_EQ(context.scripture().searchRange, pick.name);
-        EXPECT_EQ(context.scripture().searchGroup, pick.group);
+        EXPECT_EQ(entry->rangeButtonText(), pick.name);
+        EXPECT_EQ(entry->searchGroup(), pick.group);
     }
     // The search does not use the range.
     QTest::mouseClick(entry->searchRangeButton(), Qt::LeftButton);

@@ -41,25 +41,25 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     ASSERT_NE(reading, nullptr);
     auto* contents = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
     ASSERT_NE(contents, nullptr);
-    EXPECT_TRUE(contents->webViewLoaded);
-    EXPECT_EQ(contents->bookNumber, -1);
+    EXPECT_TRUE(contents->webViewLoaded());
+    EXPECT_EQ(contents->bookNumber(), -1);
     reading->contentsTitlePressed();
 
     // The chapter shows as a chapter page in the pager, whose next chapter
     // is made ahead and loads too, so that a turn shows it loaded.
     vellumry::reading::ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(vellumry::test::runUntil(
-        [&] { return reading->pager()->currentPage() == page && page->webViewLoaded; }));
-    EXPECT_EQ(page->chapterNumber, 1);
+    EXPECT_TRUE(
+        vellumry::test::runUntil([&] { return reading->pager()->currentPage() == page && page->webViewLoaded(); }));
+    EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
     vellumry::reading::ScripturePageViewController* next = nullptr;
     EXPECT_TRUE(vellumry::test::runUntil([&] {
         next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->pageAfter());
-        return next != nullptr && next->webViewLoaded;
+        return next != nullptr && next->webViewLoaded();
     }));
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->chapterNumber, 2);
+    EXPECT_EQ(next->chapterNumber(), 2);
     ASSERT_TRUE(reading->turnToNextChapter());
     EXPECT_EQ(reading->pager()->currentPage(), next);
     EXPECT_EQ(reading->chapterNumber(), 2);
@@ -78,7 +78,7 @@ TEST(AppWindowTest, withTheContentsMenuOffAFirstStartOpensOnTheStartChapter) {
     EXPECT_FALSE(reading->state().displayingContents);
     auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->chapterNumber, 1);
+    EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
 }
 

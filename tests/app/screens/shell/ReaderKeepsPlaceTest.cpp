@@ -84,7 +84,7 @@ public:
         ASSERT_NE(reading, nullptr);
         page = reading->currentPage();
         ASSERT_NE(page, nullptr);
-        ASSERT_EQ(page->chapterNumber, 3);
+        ASSERT_EQ(page->chapterNumber(), 3);
         if (GetParam() == Panes::Two) {
             ASSERT_NE(page->pane2WebView(), nullptr);
             ASSERT_TRUE(runUntil([this] { return scrollY(*page->pane2WebView()) >= 0; }));
@@ -252,8 +252,8 @@ TEST(ReaderKeepsPlaceWindowTest, theLayoutScreenFromTheMenuLeavesTheSameReadingS
     // The page built for the layout chosen shows the same chapter.
     ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(runUntil([page] { return page->webViewLoaded; }));
-    EXPECT_EQ(page->chapterNumber, 3);
+    ASSERT_TRUE(runUntil([page] { return page->webViewLoaded(); }));
+    EXPECT_EQ(page->chapterNumber(), 3);
     EXPECT_EQ(rig.window.currentScreen(), reading);
 }
 
@@ -269,8 +269,8 @@ TEST(ReaderKeepsPlaceWindowTest, aFirstStartOnABareEditionShowsGenesis1) {
     ASSERT_NE(reading, nullptr);
     ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(runUntil([page] { return page->webViewLoaded; }));
-    EXPECT_EQ(page->chapterNumber, 1);
+    ASSERT_TRUE(runUntil([page] { return page->webViewLoaded(); }));
+    EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_NE(runScript(*page->webView(), "document.body.innerText").value.find("In the beginning"), std::string::npos);
     EXPECT_TRUE(reading->turnToNextChapter());
     EXPECT_EQ(reading->chapterNumber(), 2);
