@@ -200,7 +200,7 @@ void ScripturePageViewController::scrollToVerse(const std::string& id, bool anim
 
 void ScripturePageViewController::scrollPaneToElement(bool pane1, const std::string& collectionId,
                                                       const std::string& elementId, bool animated) {
-    const std::unique_ptr<PageWebView>& pane = pane1 ? mWebView : mPane2WebView;
+    const std::unique_ptr<platform::PageWebView>& pane = pane1 ? mWebView : mPane2WebView;
     if (!pane) {
         return;
     }

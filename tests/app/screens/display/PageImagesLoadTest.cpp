@@ -92,7 +92,7 @@ protected:
         ASSERT_TRUE(rig->finish());
         reading = qobject_cast<reading::ScriptureViewController*>(rig->window.currentScreen());
         ASSERT_NE(reading, nullptr);
-        ASSERT_TRUE(test::runUntil([this] { return page() != nullptr && page()->webViewLoaded; }));
+        ASSERT_TRUE(test::runUntil([this] { return page() != nullptr && page()->webViewLoaded(); }));
     }
 
     reading::ScripturePageViewController* page() const { return reading->currentPage(); }

@@ -38,7 +38,7 @@ TEST_P(PopupFitTest, theFootnotePopupShowsItsWholeNote) {
     ASSERT_NE(reading, nullptr);
     reading::ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded; }));
+    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
 
     ASSERT_TRUE(test::clickElement(*page->webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
     reading::AnnotationViewController* popup = nullptr;
