@@ -3,7 +3,8 @@
 // A walk through every screen the reader reaches from the reading screen of
 // the program's window: the slide menu, the pickers, the search, the layout,
 // the lists, the text size, the about screen, the settings and each setting's
-// detail. Each screen, once shown, is handed to a check, then left.
+// detail, with the search's range and results and a list's sort order.
+// Each screen, once shown, is handed to a check, then left.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,11 @@ public:
     void visitEveryScreen();
 
 private:
-    bool visit(const std::string& where, const std::function<void()>& open);
-    void visitFromTheMenu(const std::string& where, std::string_view entry);
+    bool visit(const std::string& where, const std::function<void()>& open, const std::function<void()>& further = {});
+    void visitFromTheMenu(const std::string& where, std::string_view entry, const std::function<void()>& further = {});
+    void visitFurther(const std::string& where, const std::function<void()>& open);
+    void visitTheSearchsOwn();
+    void visitTheSortOrder();
     void visitTheSettings();
     void goBackToReading();
 
