@@ -10,6 +10,7 @@
 #include "app/screens/annotations/ListCommand.h"
 #include "app/screens/annotations/ListedReference.h"
 #include "app/screens/annotations/NoteEditor.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
@@ -61,9 +62,11 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     auto* buttons = new QWidget(this);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    mShareButton = barButton(*buttons, "shareButton", "document-send", QStyle::SP_DialogSaveButton);
-    mEmailButton = barButton(*buttons, "emailButton", "mail-send", QStyle::SP_MessageBoxInformation);
-    mSortButton = barButton(*buttons, "sortButton", "view-sort-ascending", QStyle::SP_FileDialogDetailedView);
+    mShareButton = barButton(*buttons, "shareButton", tr("Share"), "document-send", QStyle::SP_DialogSaveButton);
+    mEmailButton =
+        barButton(*buttons, "emailButton", tr("Send by e-mail"), "mail-send", QStyle::SP_MessageBoxInformation);
+    mSortButton =
+        barButton(*buttons, "sortButton", tr("Sort order"), "view-sort-ascending", QStyle::SP_FileDialogDetailedView);
     row->addWidget(mShareButton);
     row->addWidget(mEmailButton);
     row->addWidget(mSortButton);
@@ -115,6 +118,10 @@ void AnnotationListViewController::updateTitle() {
         log::write("Bad annotation type");
     }
     services::EditionServices* services = scripture().services();
+    if (services != nullptr) {
+        screens::nameInWords(*mShareButton,
+                             QString::fromStdString(services->texts().localizedString("Annotation_Menu_Share")));
+    }
     setNavigationTitle(id.empty() || services == nullptr ? QString()
                                                          : QString::fromStdString(services->texts().localizedString(id)));
 }

@@ -2,6 +2,7 @@
 
 #include "app/screens/annotations/BarButton.h"
 #include "app/screens/annotations/EditNoteDelegate.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/services/AnnotationManager.h"
@@ -42,8 +43,8 @@ EditNoteViewController::EditNoteViewController(services::AppContext& context, QW
     auto* buttons = new QWidget(this);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    mSaveButton = barButton(*buttons, "saveButton", "dialog-ok-apply", QStyle::SP_DialogApplyButton);
-    mTrashButton = barButton(*buttons, "trashButton", "edit-delete", QStyle::SP_TrashIcon);
+    mSaveButton = barButton(*buttons, "saveButton", tr("Save"), "dialog-ok-apply", QStyle::SP_DialogApplyButton);
+    mTrashButton = barButton(*buttons, "trashButton", tr("Delete"), "edit-delete", QStyle::SP_TrashIcon);
     row->addWidget(mSaveButton);
     row->addWidget(mTrashButton);
     buttons->hide();
@@ -89,6 +90,8 @@ void EditNoteViewController::viewDidLoad() {
     services::EditionServices* services = scripture().services();
     if (services != nullptr) {
         setNavigationTitle(QString::fromStdString(services->texts().localizedString("Annotation_Note_Edit")));
+        screens::nameInWords(*mTrashButton,
+                             QString::fromStdString(services->texts().localizedString("Annotation_Menu_Delete")));
         const QColor background = services->colors().viewerBackgroundColor();
         screens::setBackgroundColor(*this, background);
         QPalette palette = mNoteView->palette();

@@ -5,6 +5,7 @@
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/annotations/ListCommand.h"
 #include "app/screens/annotations/ListedReference.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/services/AppContext.h"
@@ -33,6 +34,7 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     mClearButton = new QToolButton(this);
     mClearButton->setObjectName(QStringLiteral("clearHistory"));
     mClearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    screens::nameGlyphButton(*mClearButton, tr("Clear history"));
     mClearButton->hide();
     connect(mClearButton, &QToolButton::clicked, this, &HistoryViewController::clearHistoryPressed);
     setRightBarButton(mClearButton);

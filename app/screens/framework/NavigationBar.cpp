@@ -1,5 +1,7 @@
 #include "app/screens/framework/NavigationBar.h"
 
+#include "app/screens/common/ButtonNames.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -22,6 +24,7 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
     mBackButton = new QToolButton(this);
     mBackButton->setArrowType(Qt::LeftArrow);
     mBackButton->setAutoRaise(true);
+    nameGlyphButton(*mBackButton, tr("Back"));
     mBackButton->setVisible(false);
     connect(mBackButton, &QToolButton::clicked, this, &NavigationBar::backRequested);
     mTitle = new QLabel(this);

@@ -69,6 +69,7 @@ void BCListTableViewController::reloadRows() {
         auto* cell = new BCListTableViewCell(this);
         cell->setFixedHeight(kRowHeight);
         cell->bcNameLabel()->setText(QString::fromStdString(text));
+        cell->setAccessibleName(cell->bcNameLabel()->text());
         screens::setTextColor(*cell->bcNameLabel(), colors.bodyTextColor());
         screens::setBackgroundColor(*cell, colors.layoutsTabsBackgroundColor());
         cell->setBcId(id);

@@ -82,6 +82,8 @@ std::unique_ptr<CommonLayoutTableViewCell> CommonLayoutViewController::cellForRo
     if (label != nullptr) {
         label->setText(QString::fromStdString(text));
     }
+    // The row's text is its label's: the row is named by it.
+    cell->setAccessibleName(QString::fromStdString(text));
     if (services::EditionServices* services = scripture().services()) {
         if (label != nullptr) {
             screens::setTextColor(*label, services->colors().bodyTextColor());

@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
@@ -102,9 +103,11 @@ ChapterCollectionViewCell* ChapterCollectionViewController::makeCell(std::option
     if (chapterIndex) {
         cell->chapter = mChapters[*chapterIndex]->getChapterNumber();
         button.setText(chapterButtonTitle(*chapterIndex));
+        screens::nameInWords(button, tr("Chapter %1").arg(button.text()));
     } else {
         cell->chapter = -1;
         button.setIcon(arrowIcon(button));
+        screens::nameGlyphButton(button, tr("From the start of the book"));
     }
     styleNumberButton(button, *this, mCollection);
     connect(&button, &QPushButton::clicked, this, [this, cell] { selectChapter(*cell); });

@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
@@ -112,9 +113,11 @@ VerseCollectionViewCell* VerseCollectionViewController::makeCell(int64_t verse) 
     QPushButton& button = cell->verseButton();
     if (verse == -1) {
         button.setIcon(arrowIcon(button));
+        screens::nameGlyphButton(button, tr("From the start of the chapter"));
     } else {
         const std::string number = std::to_string(verse);
         button.setText(QString::fromStdString(mCollection != nullptr ? mCollection->convertNumerals(number) : number));
+        screens::nameInWords(button, tr("Verse %1").arg(button.text()));
     }
     styleNumberButton(button, *this, mCollection);
     connect(&button, &QPushButton::clicked, this, [this, cell] { verseButtonPressed(*cell); });

@@ -1,5 +1,7 @@
 #include "app/screens/reading/ReadingBars.h"
 
+#include "app/screens/common/ButtonNames.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -66,8 +68,7 @@ void BarSpacing::setConstant(double constant) {
 }
 
 void ReadingBars::describe(QWidget& button, const QString& words) {
-    button.setAccessibleName(words);
-    button.setToolTip(words);
+    screens::nameInWords(button, words);
 }
 
 QAction* ReadingBars::makeFlexibleSpace(QWidget& parent) {

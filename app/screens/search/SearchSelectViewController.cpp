@@ -1,6 +1,7 @@
 #include "app/screens/search/SearchSelectViewController.h"
 
 #include "app/model/Constants.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/framework/Segue.h"
@@ -96,6 +97,7 @@ void SearchSelectViewController::loadView() {
     mHideKeyboardButton = new QToolButton(this);
     mHideKeyboardButton->setObjectName(QStringLiteral("hideKeyboardButton"));
     mHideKeyboardButton->setText(QStringLiteral("\u2328"));
+    screens::nameGlyphButton(*mHideKeyboardButton, tr("Hide keyboard"));
     mHideKeyboardButton->setEnabled(false);
     setRightBarButton(mHideKeyboardButton);
 
@@ -117,6 +119,9 @@ void SearchSelectViewController::loadView() {
     const services::InterfaceTexts& texts = services->texts();
     mMatchAccentsLabel->setText(text(texts.searchMatchAccentsText()));
     mMatchLabel->setText(text(texts.searchMatchWholeWordsText()));
+    // The switches stand beside their labels: named by them.
+    mMatchAccentsSwitch->setAccessibleName(mMatchAccentsLabel->text());
+    mMatchSwitch->setAccessibleName(mMatchLabel->text());
     const services::FeatureSwitches& features = services->features();
     mMatchAccentsSwitch->setChecked(features.searchAccentsDefault());
     mMatchSwitch->setChecked(features.searchWholeWordsDefault());

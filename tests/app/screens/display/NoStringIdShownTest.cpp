@@ -5,13 +5,10 @@
 // and placeholders, and the text of the web pages shown, read for an id.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
+#include "ScreenTour.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
-#include "app/screens/framework/Navigator.h"
-#include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
-#include "app/screens/settings/SettingTableViewCell.h"
-#include "app/screens/settings/SettingsViewController.h"
 #include "support/CorpusConfig.h"
 #include "support/CorpusEdition.h"
 
@@ -30,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,10 +113,7 @@ protected:
         ASSERT_TRUE(rig->finish());
         reading = qobject_cast<reading::ScriptureViewController*>(rig->window.currentScreen());
         ASSERT_NE(reading, nullptr);
-        expectNoIdShown("the reading screen");
     }
-
-    Navigator& navigator() { return rig->window.navigator(); }
 
     // Reads every text the window shows now; an id among them fails.
     void expectNoIdShown(const std::string& where) {
@@ -137,86 +130,11 @@ protected:
         ++screensRead;
     }
 
-    // Opens a screen from the reading screen, reads it and goes back; false
-    // when nothing new came up (the edition does not offer it).
-    bool visit(const std::string& where, const std::function<void()>& open) {
-        open();
-        const bool shown = test::runUntil([this] {
-            Screen* top = navigator().topScreen();
-            return top != nullptr && top != reading && top->isVisible();
-        });
-        if (shown) {
-            expectNoIdShown(where);
-        }
-        goBackToReading();
-        return shown;
-    }
-
-    void goBackToReading() {
-        for (int step = 0; step < 5 && navigator().topScreen() != reading; ++step) {
-            Screen* top = navigator().topScreen();
-            if (!navigator().dismiss(*top)) {
-                navigator().pop(*top);
-            }
-        }
-        EXPECT_TRUE(test::runUntil([this] { return navigator().topScreen() == reading && reading->isVisible(); }));
-    }
-
-    void visitFromTheMenu(const std::string& where, std::string_view entry) {
-        visit(where, [this, entry] { reading->slideMenuItemSelected(std::string(entry)); });
-    }
-
     // Every screen the reading screen leads to.
     void readEveryScreen() {
-        reading->showSlideMenu();
-        ASSERT_TRUE(test::runUntil([this] { return reading->slideMenu()->isVisible(); }));
-        expectNoIdShown("the slide menu");
-        reading->closeSlideMenu();
-        EXPECT_TRUE(visit("the book picker", [this] { reading->selectBookPressed(); }));
-        EXPECT_TRUE(visit("the chapter picker", [this] { reading->selectChapterPressed(); }));
-        visitFromTheMenu("the search", Constants::searchRequest);
-        visitFromTheMenu("the layout", Constants::layoutSegue);
-        visitFromTheMenu("the history", Constants::historySegue);
-        visitFromTheMenu("the bookmarks", Constants::bookmarkListSegue);
-        visitFromTheMenu("the notes", Constants::noteListSegue);
-        visitFromTheMenu("the highlights", Constants::highlightListSegue);
-        visitFromTheMenu("the text size", Constants::textSize2Segue);
-        visitFromTheMenu("the about screen", Constants::about2Segue);
-        readTheSettings();
-    }
-
-    // The settings, and the detail screen of each setting that has one.
-    void readTheSettings() {
-        reading->slideMenuItemSelected(std::string(Constants::settingsSegue));
-        settings::SettingsViewController* settingsScreen = nullptr;
-        if (!test::runUntil([&] {
-                settingsScreen = dynamic_cast<settings::SettingsViewController*>(navigator().topScreen());
-                return settingsScreen != nullptr && settingsScreen->isVisible();
-            })) {
-            goBackToReading();
-            return;
-        }
-        expectNoIdShown("the settings");
-        std::vector<settings::IndexPath> withDetail;
-        for (std::size_t section = 0; section < settingsScreen->numberOfSections(); ++section) {
-            for (std::size_t row = 0; settingsScreen->rowItem({section, row}) != nullptr; ++row) {
-                const settings::SettingTableViewCell* cell = settingsScreen->cell({section, row});
-                if (cell != nullptr &&
-                    cell->accessory() == settings::SettingTableViewCell::Accessory::DisclosureIndicator) {
-                    withDetail.push_back({section, row});
-                }
-            }
-        }
-        for (const settings::IndexPath& row : withDetail) {
-            settingsScreen->didSelectRow(row);
-            ASSERT_TRUE(test::runUntil([&] {
-                return navigator().topScreen() != settingsScreen && navigator().topScreen()->isVisible();
-            }));
-            expectNoIdShown("the detail of setting " + std::to_string(row.section) + "." + std::to_string(row.row));
-            navigator().pop(*navigator().topScreen());
-            ASSERT_TRUE(test::runUntil([&] { return navigator().topScreen() == settingsScreen; }));
-        }
-        goBackToReading();
+        ScreenTour(rig->window.navigator(), *reading, [this](const std::string& where) {
+            expectNoIdShown(where);
+        }).visitEveryScreen();
     }
 
     std::unique_ptr<WindowRig> rig;

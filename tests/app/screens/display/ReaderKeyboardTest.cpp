@@ -3,6 +3,7 @@
 // button is named in words, not by its object's identifier.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
+#include "ScreenTour.h"
 #include "WindowRig.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/ScriptureViewController.h"
@@ -116,23 +117,40 @@ TEST_F(ReaderKeyboardTest, tabReachesTheNavigationBarsButtons) {
     }
 }
 
-TEST_F(ReaderKeyboardTest, everyButtonIsNamedInWords) {
+// Each button the window shows now is named in words, not by its object's
+// identifier nor by its glyph, and is reached with Tab; a glyph button says
+// in its tooltip what it does.
+void expectButtonsNamedInWords(const QWidget& window, const std::string& where) {
     // A name like "btnPlay" or "actionNoteButton": an identifier, no words.
-    const QRegularExpression identifier(QStringLiteral("^[a-z]+[A-Z][A-Za-z0-9]*$"));
-    const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
-    // The reading screen's own and its navigation bar's.
-    for (const QAbstractButton* button : rig.window.findChildren<QAbstractButton*>()) {
-        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+    static const QRegularExpression identifier(QStringLiteral("^[a-z]+[A-Z][A-Za-z0-9]*$"));
+    static const QRegularExpression words(QStringLiteral("\\p{L}{2,}"));
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         // Qt's own (a toolbar's overflow arrow) are the style's.
-        if ((name.isEmpty() && (button->objectName().isEmpty() || !button->isVisible())) ||
-            button->objectName().startsWith(QStringLiteral("qt_"))) {
+        if (!button->isVisible() || button->objectName().startsWith(QStringLiteral("qt_"))) {
             continue;
         }
-        SCOPED_TRACE(button->objectName().toStdString());
+        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        SCOPED_TRACE(where + ": " + button->objectName().toStdString() + "/" + button->metaObject()->className() +
+                     " \"" + button->text().toStdString() + "\"");
         EXPECT_FALSE(identifier.match(name).hasMatch()) << name.toStdString();
-        EXPECT_NE(name, button->objectName());
-        EXPECT_TRUE(words.match(name).hasMatch()) << "glyph only: " << name.toStdString();
+        if (!button->objectName().isEmpty()) {
+            EXPECT_NE(name, button->objectName());
+        }
+        EXPECT_TRUE(words.match(name).hasMatch()) << "no words: \"" << name.toStdString() << "\"";
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << "a button the keyboard cannot reach";
+        // A glyph or an icon alone (a row or a switch with a label of its own
+        // shows its words beside).
+        if ((!button->text().isEmpty() && !words.match(button->text()).hasMatch()) || !button->icon().isNull()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << "a glyph button without a tooltip";
+        }
     }
+}
+
+TEST_F(ReaderKeyboardTest, everyButtonOfEveryScreenIsNamedInWords) {
+    ScreenTour(rig.window.navigator(), *reading, [this](const std::string& where) {
+        settleDrawing();
+        expectButtonsNamedInWords(rig.window, where);
+    }).visitEveryScreen();
 }
 
 } // namespace
