@@ -275,11 +275,6 @@ void ScriptureViewController::hideImageTitleView(bool hide) {
 
 // --- The selection's bars -----------------------------------------------------
 
-bool ScriptureViewController::currentPageHasSelection() const {
-    const ScripturePageViewController* page = currentPage();
-    return page != nullptr && page->hasSelection();
-}
-
 void ScriptureViewController::setActionBarHidden(bool hidden) {
     if (mBars.taskActionBar != nullptr) {
         hideActionBar(hidden);
@@ -299,16 +294,16 @@ void ScriptureViewController::setAudioBarHidden(bool hidden) {
 }
 
 void ScriptureViewController::connectActionBar() {
-    const std::pair<QAction*, void (ScriptureViewController::*)()> actions[] = {
-        {mBars.actionPlayButton, &ScriptureViewController::actionPlayPressed},
-        {mBars.actionHighlightButton, &ScriptureViewController::actionHighlightPressed},
-        {mBars.actionNoteButton, &ScriptureViewController::actionNotePressed},
-        {mBars.actionBookmarkButton, &ScriptureViewController::actionBookmarkPressed},
-        {mBars.actionCopyButton, &ScriptureViewController::actionCopyPressed},
-        {mBars.actionShareButton, &ScriptureViewController::actionSharePressed},
+    connect(mBars.actionPlayButton, &QAction::triggered, this, &ScriptureViewController::actionPlayPressed);
+    const std::pair<QAction*, void (ReadingSelection::*)()> actions[] = {
+        {mBars.actionHighlightButton, &ReadingSelection::actionHighlightPressed},
+        {mBars.actionNoteButton, &ReadingSelection::actionNotePressed},
+        {mBars.actionBookmarkButton, &ReadingSelection::actionBookmarkPressed},
+        {mBars.actionCopyButton, &ReadingSelection::actionCopyPressed},
+        {mBars.actionShareButton, &ReadingSelection::actionSharePressed},
     };
     for (const auto& [action, pressed] : actions) {
-        connect(action, &QAction::triggered, this, pressed);
+        connect(action, &QAction::triggered, &mSelection, pressed);
     }
 }
 
@@ -359,7 +354,7 @@ void ScriptureViewController::updateActionBar() {
         mBars.taskActionBar->addAction(item);
         describeBarButton(*mBars.taskActionBar, *item);
     }
-    hideActionBar(!currentPageHasSelection());
+    hideActionBar(!mSelection.hasSelection());
 }
 
 void ScriptureViewController::hideActionBar(bool hide) {
@@ -393,8 +388,8 @@ void ScriptureViewController::setupColorBar() {
             pen->setObjectName(identifier);
             pen->setData(identifier);
             bar.addAction(pen);
-            connect(pen, &QAction::triggered, this,
-                    [this, pen = identifier.toStdString()] { colorButtonPressed(pen); });
+            connect(pen, &QAction::triggered, &mSelection,
+                    [this, pen = identifier.toStdString()] { mSelection.colorButtonPressed(pen); });
             pen->setToolTip(tr("Highlight colour %1").arg(identifier));
             describeBarButton(bar, *pen);
             if (QWidget* button = bar.widgetForAction(pen)) {
@@ -407,7 +402,7 @@ void ScriptureViewController::setupColorBar() {
                               &bar);
     clear->setObjectName(QStringLiteral("clearHighlighting"));
     clear->setToolTip(tr("Clear highlighting"));
-    connect(clear, &QAction::triggered, this, &ScriptureViewController::clearHighlightingPressed);
+    connect(clear, &QAction::triggered, &mSelection, &ReadingSelection::clearHighlightingPressed);
     bar.addAction(clear);
     describeBarButton(bar, *clear);
     hideColorBar(true);

@@ -2,7 +2,6 @@
 
 #include "app/model/ChapterAudio.h"
 #include "app/model/Constants.h"
-#include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/framework/DeviceTraits.h"
@@ -15,6 +14,7 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 #include "app/services/PlayerDelegate.h"
@@ -82,10 +82,10 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
-                                      public annotations::EditNoteDelegate,
                                       public navigation::SlideMenuDelegate,
                                       public navigation::SongBookIndexDelegate,
-                                      public services::PlayerDelegate {
+                                      public services::PlayerDelegate,
+                                      public ReadingSelectionHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -106,7 +106,9 @@ public:
 
     ReadingScreenState& state() { return mState; }
     PageViewController* pager() const { return mPager; }
-    ScripturePageViewController* currentPage() const { return mState.currentPageView; }
+    ScripturePageViewController* currentPage() const override { return mState.currentPageView; }
+    // The verses selected on the page and the action and colour bars' work on them.
+    ReadingSelection& selection() { return mSelection; }
     // The book shown and its twin in pane 2, looked up where they stand;
     // none before a book is shown or once it is gone.
     model::Book* shownBook() const;
@@ -380,26 +382,12 @@ public:
     double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint; }
     double imageAudioShownOffset() const { return mImageAudioShownOffset; }
     void setImageAudioShownOffset(double offset);
-    // --- The action bar and the colour bar, for the verses selected on the page ---
-    // Plays the chapter's audio from the first selected verse.
+    // The action bar's play button: the chapter's audio from the first
+    // selected verse.
     void actionPlayPressed();
-    void actionHighlightPressed();
-    void actionNotePressed();
-    void actionBookmarkPressed();
-    void actionCopyPressed();
-    void actionSharePressed();
-    // `pen` is the identifier of the colour button pressed: its pen's number.
-    void colorButtonPressed(const std::string& pen);
-    void clearHighlightingPressed();
-    // The note editor, for a new note on the selection or for the note whose
-    // link the page kept.
-    void showNewNoteEditor();
-    void showSavedNoteEditor() override;
+    // ScriptureView (the page's selection); ReadingSelectionHost
+    void showSavedNoteEditor() override { mSelection.showSavedNoteEditor(); }
     void reloadCurrentPageHtml() override;
-    // annotations::EditNoteDelegate
-    void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
-    void noteUpdated() override;
-    void noteDeleted() override;
 
     // --- The song list and the interface direction ---
     // The song list over the page area, while a song book's index shows.
@@ -503,8 +491,6 @@ private:
     // The bars around the page and the navigation bar's own buttons.
     void buildBars();
     void setupColorBar();
-    // Whether the page shown has verses selected.
-    bool currentPageHasSelection() const;
     void connectActionBar();
     void setNeedsStatusBarAppearanceUpdate();
     // A rotation the desktop cannot make: logged and left undone.
@@ -515,6 +501,11 @@ private:
     QToolButton* mAudioButton = nullptr;
     QToolButton* mAudioOffButton = nullptr;
     std::optional<screens::DeviceOrientation> mLastOrientation;
+
+    // ReadingSelectionHost
+    void showNavigationBar() override;
+    void pushNoteEditor(const std::function<void(annotations::NoteEditor&)>& setUp) override;
+    ReadingSelection mSelection{*this};
 
     // The song list and the view that holds it over the page area.
     QPointer<QWidget> mSongbookContainer;

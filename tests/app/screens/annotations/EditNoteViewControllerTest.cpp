@@ -97,7 +97,7 @@ TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
     openAt("JHN", 3);
     tap("17");
     tap("16");
-    reading->actionNotePressed();
+    reading->selection().actionNotePressed();
     settle();
     EditNoteViewController* shown = editor();
     ASSERT_NE(shown, nullptr);
@@ -118,7 +118,7 @@ TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
     openAt("JHN", 3);
     const int loadsBefore = pane1().loadCount();
     tap("16");
-    reading->actionNotePressed();
+    reading->selection().actionNotePressed();
     settle();
     EditNoteViewController* shown = editor();
     ASSERT_NE(shown, nullptr);
@@ -139,7 +139,7 @@ TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackStoresNothing) {
         SCOPED_TRACE(trash ? "trash" : "back");
         openAt("JHN", 3);
         tap("16");
-        reading->actionNotePressed();
+        reading->selection().actionNotePressed();
         settle();
         EditNoteViewController* shown = editor();
         ASSERT_NE(shown, nullptr);
@@ -234,7 +234,7 @@ TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
     scrolled.contentHeight = 3000;
     webViews.reportScroll(pane1(), scrolled);
     tap("16");
-    reading->actionNotePressed();
+    reading->selection().actionNotePressed();
     settle();
     ASSERT_NE(editor(), nullptr);
     type(*editor(), "new");

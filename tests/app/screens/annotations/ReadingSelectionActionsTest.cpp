@@ -45,12 +45,13 @@ TEST_F(ReadingSelectionActionsTest, eachButtonHandsTheSelectionToThePage) {
         bool stored;        // the chapter's file holds an annotation
     };
     const Case cases[] = {
-        {"pen 2", [](auto& screen) { screen.colorButtonPressed("2"); }, "highlightElements('16', 2);", true},
-        {"clear", [](auto& screen) { screen.clearHighlightingPressed(); }, "removeHighlightingFromElements('16');",
-         false},
-        {"bookmark", [](auto& screen) { screen.actionBookmarkPressed(); }, "addBookmark('16', 0)", true},
-        {"copy", [](auto& screen) { screen.actionCopyPressed(); }, "deselectElements('16');", false},
-        {"share", [](auto& screen) { screen.actionSharePressed(); }, "deselectElements('16');", false},
+        {"pen 2", [](auto& screen) { screen.selection().colorButtonPressed("2"); }, "highlightElements('16', 2);",
+         true},
+        {"clear", [](auto& screen) { screen.selection().clearHighlightingPressed(); },
+         "removeHighlightingFromElements('16');", false},
+        {"bookmark", [](auto& screen) { screen.selection().actionBookmarkPressed(); }, "addBookmark('16', 0)", true},
+        {"copy", [](auto& screen) { screen.selection().actionCopyPressed(); }, "deselectElements('16');", false},
+        {"share", [](auto& screen) { screen.selection().actionSharePressed(); }, "deselectElements('16');", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,7 +75,7 @@ TEST_F(ReadingSelectionActionsTest, theHighlightButtonOnlySwapsTheBarsAndKeepsTh
     openAt("JHN", 3);
     tap("16");
     const std::size_t scripts = pane1().scripts().size();
-    reading->actionHighlightPressed();
+    reading->selection().actionHighlightPressed();
     settle();
     EXPECT_TRUE(page().hasSelection());
     EXPECT_EQ(pane1().scripts().size(), scripts);
@@ -85,7 +86,7 @@ TEST_F(ReadingSelectionActionsTest, theNoteButtonShowsTheBarEvenInFullScreenAndO
     tap("16");
     reading->toggleFullScreen();
     ASSERT_TRUE(reading->navigationController()->isNavigationBarHidden());
-    reading->actionNotePressed();
+    reading->selection().actionNotePressed();
     settle();
     EXPECT_FALSE(reading->navigationController()->isNavigationBarHidden());
     auto* editor = dynamic_cast<EditNoteViewController*>(navigator.topScreen());

@@ -113,7 +113,7 @@ protected:
     // Bookmarks the first verse as the action bar's button does.
     void bookmarkTheFirstVerse() {
         select(verseSection(0));
-        reading->actionBookmarkPressed();
+        reading->selection().actionBookmarkPressed();
         ASSERT_TRUE(test::runUntil([this] {
             return test::runScript(chapterPage(), imagesNamed("ic_bookmark")).value == "1";
         })) << "the bookmark's mark added to the page";

@@ -1,0 +1,104 @@
+#include "app/screens/reading/ReadingSelection.h"
+
+#include "app/screens/annotations/NoteEditor.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "scripture/annotations/ALSAnnotation.h"
+
+#include <optional>
+#include <utility>
+
+namespace vellumry::reading {
+
+ReadingSelection::ReadingSelection(ReadingSelectionHost& host) : mHost(host) {}
+
+void ReadingSelection::actionHighlightPressed() {
+    mHost.setActionBarHidden(true);
+    mHost.setColorBarHidden(false);
+}
+
+void ReadingSelection::actionNotePressed() {
+    mHost.setActionBarHidden(true);
+    showNewNoteEditor();
+}
+
+void ReadingSelection::actionBookmarkPressed() {
+    mHost.setActionBarHidden(true);
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        page->toggleBookmark();
+    }
+}
+
+void ReadingSelection::actionCopyPressed() {
+    mHost.setActionBarHidden(true);
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        page->copySelection();
+    }
+}
+
+void ReadingSelection::actionSharePressed() {
+    mHost.setActionBarHidden(true);
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        page->shareSelection();
+    }
+}
+
+void ReadingSelection::colorButtonPressed(const std::string& pen) {
+    mHost.setColorBarHidden(true);
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        page->highlightSelection(pen);
+    }
+}
+
+void ReadingSelection::clearHighlightingPressed() {
+    mHost.setColorBarHidden(true);
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        page->clearHighlighting();
+    }
+}
+
+void ReadingSelection::showNewNoteEditor() {
+    // Also out of full screen: the editor is left by its bar.
+    mHost.showNavigationBar();
+    // The editor keeps its own copy: the page may drop its selection while
+    // the reader types.
+    std::optional<ALSSelectedTextItems> items;
+    if (ScripturePageViewController* page = mHost.currentPage()) {
+        items = page->selectedTextItems();
+    }
+    mHost.pushNoteEditor(
+        [this, &items](annotations::NoteEditor& editor) { editor.editNewNote(std::move(items), this); });
+}
+
+void ReadingSelection::showSavedNoteEditor() {
+    ScripturePageViewController* page = mHost.currentPage();
+    if (page == nullptr || page->savedNoteAnnotation() == nullptr) {
+        return;
+    }
+    mHost.pushNoteEditor(
+        [this, note = page->savedNoteAnnotation()](annotations::NoteEditor& editor) { editor.editNote(note, this); });
+}
+
+bool ReadingSelection::hasSelection() const {
+    const ScripturePageViewController* page = mHost.currentPage();
+    return page != nullptr && page->hasSelection();
+}
+
+void ReadingSelection::noteAdded(const std::string& text, const ALSSelectedTextItems& items) {
+    ScripturePageViewController* page = mHost.currentPage();
+    if (page == nullptr) {
+        return;
+    }
+    page->setSelectedTextItems(items);
+    page->addNote(text);
+    mHost.reloadCurrentPageHtml();
+}
+
+void ReadingSelection::noteUpdated() {
+    mHost.rebuildCurrentChapter();
+}
+
+void ReadingSelection::noteDeleted() {
+    mHost.reloadCurrentPageHtml();
+}
+
+} // namespace vellumry::reading
