@@ -5,7 +5,6 @@
 #include <QPointF>
 #include <QPointer>
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -42,19 +41,11 @@ struct ReadingScreenState {
 
     bool pointOutstanding = false;
     bool currentChapterHasAudio = false;
-    bool currentChapterHasBackground = false;
     bool audioOn = false;
-    bool audioMoving = false;
-    bool playingAudioClip = false;
-    bool wasPlaying = false;
-    bool downloadNeeded = false;
-    bool backgroundDownloadNeeded = false;
-    bool downloadInProgress = false;
     bool fullscreen = false;
     bool pagingInProgress = false;
     bool swipeBetweenBooks = false;
     bool slideMenuVisible = false;
-    bool audioSliderDragging = false;
     bool isLoading = false;
     bool displayingContents = false;
     bool displayingSongList = false;
@@ -70,7 +61,6 @@ struct ReadingScreenState {
     QPointF point;
 
     std::string contentsScreen;
-    std::string downloadMessage;
     std::string currentOrientationLock;
     std::string mVerseNumber;
     std::string currentElementId;
@@ -86,12 +76,6 @@ struct ReadingScreenState {
     // collection (none outside the two-pane layout).
     std::optional<BookPlace> shownBook;
     std::optional<BookPlace> pane2Book;
-    // Timings by their number in the shown book's current timings, looked
-    // up when used: the one played or highlighted, the one a seek is on its
-    // way to, and the one to play from next.
-    std::optional<std::size_t> currentTiming;
-    std::optional<std::size_t> nextTiming;
-    std::optional<std::size_t> queuedTiming;
     PageViewController* pageViewController = nullptr;
     // The pager owns the pages; these go with them.
     QPointer<ScripturePageViewController> currentPageView;

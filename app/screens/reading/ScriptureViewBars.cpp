@@ -262,7 +262,7 @@ void ScriptureViewController::hidePositionView(bool hide) {
 
 void ScriptureViewController::hideImageAudioView(bool hide) {
     mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
-    mImageAudioShownOffset = mState.audioViewVisibleConstraintValue;
+    mListening.pictureBook().placeAt(mState.audioViewVisibleConstraintValue);
     mBars.imageAudioViewHeight.setConstant(hide ? 0 : ReadingBars::imageAudioViewHeightShown);
     mBars.imageAudioView->setHidden(hide);
 }
@@ -294,7 +294,7 @@ void ScriptureViewController::setAudioBarHidden(bool hidden) {
 }
 
 void ScriptureViewController::connectActionBar() {
-    connect(mBars.actionPlayButton, &QAction::triggered, this, &ScriptureViewController::actionPlayPressed);
+    connect(mBars.actionPlayButton, &QAction::triggered, this, [this] { mListening.actionPlayPressed(); });
     const std::pair<QAction*, void (ReadingSelection::*)()> actions[] = {
         {mBars.actionHighlightButton, &ReadingSelection::actionHighlightPressed},
         {mBars.actionNoteButton, &ReadingSelection::actionNotePressed},

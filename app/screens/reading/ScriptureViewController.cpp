@@ -47,12 +47,6 @@ ScriptureViewController::~ScriptureViewController() {
     if (mSlideMenuAnimation != 0) {
         mPorts.animator.stop(mSlideMenuAnimation);
     }
-    if (mImageBarAnimation != 0) {
-        mPorts.animator.stop(mImageBarAnimation);
-    }
-    if (mState.player->delegate() == this) {
-        mState.player->setDelegate(nullptr);
-    }
     // The menu may stand in the window rather than in this screen.
     delete mSlideMenu.data();
     // The pages ask this screen for things until they go.
@@ -88,7 +82,7 @@ void ScriptureViewController::viewDidLoad() {
 
     buildNavigationItems();
     buildBars();
-    connectAudioBars();
+    mListening.connectAudioBars();
     buildSlideMenu();
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
@@ -189,8 +183,8 @@ void ScriptureViewController::buildNavigationItems() {
     ReadingBars::describe(*mAudioOffButton, tr("Stop listening"));
     rightLayout->addWidget(mAudioButton);
     rightLayout->addWidget(mAudioOffButton);
-    connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
-    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
+    connect(mAudioButton, &QToolButton::clicked, this, [this] { mListening.audioButtonPressed(); });
+    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { mListening.audioButtonOffPressed(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
@@ -228,13 +222,6 @@ void ScriptureViewController::resetScrollOffsets() {
 double ScriptureViewController::currentScrollFraction() const {
     // As far down its first pane as the page in place last reported.
     return mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
-}
-
-void ScriptureViewController::stopChapterAudio() {
-    if (mState.currentChapterHasAudio) {
-        pauseAudio();
-        cancelDownload(true);
-    }
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/model/ChapterAudio.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/CommonViewController.h"
@@ -10,14 +9,14 @@
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/screens/navigation/SongBookIndexDelegate.h"
 #include "app/screens/navigation/SongListViewController.h"
-#include "app/screens/reading/AudioDownloadKind.h"
+#include "app/screens/reading/ListeningHost.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
-#include "app/services/PlayerDelegate.h"
 
 #include <QPointer>
 
@@ -84,8 +83,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public layouts::LayoutReturnTarget,
                                       public navigation::SlideMenuDelegate,
                                       public navigation::SongBookIndexDelegate,
-                                      public services::PlayerDelegate,
-                                      public ReadingSelectionHost {
+                                      public ReadingSelectionHost,
+                                      public ListeningHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -111,12 +110,8 @@ public:
     ReadingSelection& selection() { return mSelection; }
     // The book shown and its twin in pane 2, looked up where they stand;
     // none before a book is shown or once it is gone.
-    model::Book* shownBook() const;
+    model::Book* shownBook() const override;
     model::Book* shownPane2Book() const;
-    // The timing played or highlighted, and the one to play from next; none
-    // when there is none or the shown book's timings no longer hold it.
-    const ALSTiming* currentTiming() const { return timingAt(mState.currentTiming); }
-    const ALSTiming* queuedTiming() const { return timingAt(mState.queuedTiming); }
 
     // --- The place ---
     int bookNumber() const override { return mState.bookNumber; }
@@ -138,8 +133,8 @@ public:
     void updateNavigationItems() override;
     void showPage(int pageIndex, const std::string& verse);
     bool goToChapter(int32_t chapter) override;
-    bool nextChapter();
-    bool previousChapter();
+    bool nextChapter() override;
+    bool previousChapter() override;
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
     void showContents();
     // The contents title in the bar: back from the contents to the book
@@ -195,16 +190,16 @@ public:
     void hideAudioBar(bool hide);
     void hideAudioButtons(bool hide);
     void hidePositionView(bool hide);
-    void hideImageAudioView(bool hide);
+    void hideImageAudioView(bool hide) override;
     void hideImageTitleView(bool hide);
-    void hideActionBar(bool hide);
+    void hideActionBar(bool hide) override;
     void hideColorBar(bool hide);
     // The page's selection shows and hides the bars through these.
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
     void setAudioBarHidden(bool hidden) override;
     // A picture book shown with the window lying on its side.
-    bool isPictureBookLandscape() const;
+    bool isPictureBookLandscape() const override;
 
     // --- Full screen, orientation and theme ---
     // The page's scroll position as a fraction of its height, 0 without a
@@ -234,9 +229,11 @@ public:
 
     // ScriptureView
     ReadingScreenState& readingState() override { return mState; }
-    double storyBookPageDuration(int32_t chapter) override;
-    void setCurrentTiming(const std::string& label, model::Book& book) override;
-    void turnAudioOff() override;
+    double storyBookPageDuration(int32_t chapter) override { return mListening.pictureBook().pageDuration(chapter); }
+    void setCurrentTiming(const std::string& label, model::Book& book) override {
+        mListening.timings().queueTiming(label, book);
+    }
+    void turnAudioOff() override { mListening.turnAudioOff(); }
 
     // PageViewControllerDataSource
     std::unique_ptr<screens::Screen> viewControllerBefore(PageViewController& pager, screens::Screen& page) override;
@@ -298,93 +295,14 @@ public:
     void showHistory();
     void showLayoutConfiguration();
 
-    // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
-    // ScriptureViewPictureBook.cpp) ---
-    // The audio bar's buttons and sliders.
-    void btnPlayPressed();
-    void btnPausePressed();
-    void btnMorePressed();
-    void btnForwardPressed() { findNextTiming(model::Constants::audioMoveForward); }
-    void btnNextPressed() { findNextTiming(model::Constants::audioMoveNext); }
-    void btnRewindPressed() { findNextTiming(model::Constants::audioMoveRewind); }
-    void btnPrevPressed() { findNextTiming(model::Constants::audioMovePrevious); }
-    void audioButtonPressed() { turnAudioOn(); }
-    void audioButtonOffPressed();
-    void audioSliderTouchDown() { mState.audioSliderDragging = true; }
-    void audioSliderTouchUp();
-    // The return from the audio speed popover: 0.5 s later, the speed
-    // setting's choices.
-    void audioSpeedReturn();
-
-    void prepareAudio();
-    void prepareBackgroundAudio(std::unique_ptr<model::ChapterAudio> sound, bool continuing);
-    // True when the file must be downloaded first.
-    bool prepareAudioSource(const services::AudioInfo& audioInfo, bool background = false);
-    void startAudio(bool play);
-    void stopAudio();
-    void stopAudioIfChapterHasAudio();
-    void findNextTiming(int move);
-    void playFromTiming(const ALSTiming& timing);
-    void seekAudio(int seconds);
-    void playFromLabel(const std::string& label);
-    void queueTiming(const std::string& label, model::Book& book);
-    void timingChanged(const ALSTiming* timing);
-    void highlightTiming(const ALSTiming& timing);
-    void highlightAudioFileElement();
-    bool isPlaying() const;
-    bool isAudioOn() const { return mState.audioOn; }
-    void enableAudioButtons(bool enabled);
-    // "1:20 / 3:45": the played text (the position row's when none is
-    // given), " / " and the book's whole audio length.
-    QString audioProgressText(const std::optional<QString>& played = std::nullopt) const;
+    // --- Listening ---
+    // The chapter audio, its bars, timings and downloads, and the picture
+    // book's bar.
+    ReadingListening& listening() { return mListening; }
     // ScriptureView
-    void playFromVerse(const std::string& verseId) override { playFromLabel(verseId); }
-    void playAudioClip(ALCAudioFileInfo& clip) override;
-    // services::PlayerDelegate
-    void playerDidFinishPlaying(const std::string& file) override;
-    void playerTimeChanged(std::int64_t milliseconds) override;
-    void playerSeekFinished(bool finished) override;
-    void playerInterrupted() override;
-    void playerOutputFailed(const std::string& message) override;
-
-    // Downloads of missing audio; `clip` only for an audio clip.
-    void showDownloadPrompt(bool play, AudioDownloadKind kind, std::shared_ptr<services::AudioInfo> clip);
-    void downloadPromptAccepted(const screens::downloads::DownloadAlertViewController& content, AudioDownloadKind kind,
-                                bool play, std::shared_ptr<services::AudioInfo> clip);
-    // No to the prompt.
-    void downloadPromptRefused(AudioDownloadKind kind);
-    void downloadChapterAudio(bool play);
-    void downloadBackgroundAudio(bool play);
-    void downloadAudioClip(std::shared_ptr<services::AudioInfo> clip);
-    void downloadProgress(float fraction);
-    void chapterAudioDownloaded(bool success, const std::string& message, bool play);
-    void backgroundAudioDownloaded(bool success, const std::string& message, bool play);
-    void audioClipDownloaded(bool success, const std::string& message, std::shared_ptr<services::AudioInfo> clip);
-    void dismissDownloadPopover();
-    void showMessage(const std::string& message);
-    screens::downloads::DownloadProgressViewController* downloadPopover() const;
-    // The prompt or message last shown.
-    screens::alerts::AlertController* shownAlert() const;
-
-    // The picture book's bar.
-    void imageAudioPlayPressed();
-    void imageAudioPausePressed();
-    void imageAudioSliderTouchUp();
-    void updatePictureBookPosition(int seconds);
-    double durationOfPage(int page) { return storyBookPageDuration(page); }
-    // A tap on a picture: slides the bar in, and out again 4 s later while
-    // the audio plays.
-    void revealImageAudioBar() override;
-    void showImageAudioView() { revealImageAudioBar(); }
-    void hideImageAudioViewIfPlaying();
-    // The bottom offset the picture book's bar is placed at or sliding to,
-    // and the one it stands at now.
-    double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint; }
-    double imageAudioShownOffset() const { return mImageAudioShownOffset; }
-    void setImageAudioShownOffset(double offset);
-    // The action bar's play button: the chapter's audio from the first
-    // selected verse.
-    void actionPlayPressed();
+    void playFromVerse(const std::string& verseId) override { mListening.timings().playFromLabel(verseId); }
+    void playAudioClip(ALCAudioFileInfo& clip) override { mListening.playAudioClip(clip); }
+    void revealImageAudioBar() override { mListening.pictureBook().reveal(); }
     // ScriptureView (the page's selection); ReadingSelectionHost
     void showSavedNoteEditor() override { mSelection.showSavedNoteEditor(); }
     void reloadCurrentPageHtml() override;
@@ -428,35 +346,13 @@ private:
     // The pager's "before" side holds the next chapter when the text runs
     // the other way than the interface.
     bool pagingDirectionsSwapped() const;
-    bool hasFeature(std::string_view name) const;
+    bool hasFeature(std::string_view name) const override;
     void defaultsChanged();
 
-    // Placeholders the bars and the audio fill in.
-    void updateNavigationBar();
+    // Placeholders the bars fill in.
+    void updateNavigationBar() override;
     void updateActionBar();
-    void updateAudioButtons(bool showPlay);
-    void turnAudioOn();
-    void pauseAudio();
-    void cancelDownload(bool markNeeded);
-    // What preparing the file of that audio found (Unavailable without a
-    // source).
-    services::AudioPreparation prepareAudioFile(const services::AudioInfo& audioInfo, bool background = false);
-    // Whether the current chapter's audio comes from a download source.
-    bool chapterAudioIsDownloaded() const;
-    // A clip that ended or will not play gives the player back to the
-    // chapter's own audio.
-    void endAudioClip();
-    // A move by timings that found nothing to move to, at the book's edge.
-    void pausedAtTheEdge();
-    // The audio's colour taken off that page: an element's, the current
-    // timing's.
-    void clearElementHighlight(const std::string& id, ScripturePageViewController* page);
-    void clearTimingHighlight(ScripturePageViewController* page);
-    void queueFirstTimingOfPage(int chapter);
     void showSongList();
-    // Pauses the chapter's audio and stops (and marks as needed) its download,
-    // before the reader moves elsewhere.
-    void stopChapterAudio();
     bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
@@ -477,7 +373,7 @@ private:
 
     void buildSlideMenu();
     // Pushes the registered scene, or a screen that says it is missing.
-    void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {});
+    void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {}) override;
     void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
 
     // The menu lives in the window while it shows; this screen deletes it.
@@ -512,35 +408,8 @@ private:
     QPointer<navigation::SongListViewController> mSongbookList;
 
     // Listening.
-    void connectAudioBars();
-    // One of play and pause shows, on both audio bars.
-    void showPauseButtons(bool pause);
-    services::AudioInfo* currentAudioInfo() const;
-    // A timing's number in the shown book's current timings, and the timing
-    // of a number; none for a timing not among them or a number past them.
-    std::optional<std::size_t> timingNumber(const ALSTiming* timing) const;
-    const ALSTiming* timingAt(std::optional<std::size_t> number) const;
-    // The page in place starts or pauses its picture's motion.
-    void startImageMotion();
-    void pauseImageMotion();
-    void continueWithNextChapter();
-    void slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset);
-    void startDownload(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
-    // The audio the download fetches; what its completion does.
-    services::AudioInfo* downloadedAudio(AudioDownloadKind kind, const std::shared_ptr<services::AudioInfo>& clip);
-    std::function<void(bool success, const std::string& message)>
-    downloadCompletion(AudioDownloadKind kind, bool play, std::shared_ptr<services::AudioInfo> clip);
-    // Where the picture book's audio bar stands now, on its way to
-    // mBars.imageAudioViewBottomConstraint: 0 in full, below the edge
-    // (negative) as it slides away.
-    double mImageAudioShownOffset = 0.0;
-    // The background sound waiting for its download.
-    std::unique_ptr<model::ChapterAudio> mBackgroundAudioInfo;
-    QPointer<screens::downloads::DownloadProgressViewController> mDownloadPopover;
-    QPointer<screens::alerts::AlertController> mAlert;
-    std::uint64_t mImageBarAnimation = 0;
-    // Delayed work finds the screen gone.
-    std::shared_ptr<ScriptureViewController*> mAlive = std::make_shared<ScriptureViewController*>(this);
+    ReadingBars& audioBars() override { return mBars; }
+    ReadingListening mListening{*this, *this, context(), mPorts.animator};
 };
 
 } // namespace vellumry::reading

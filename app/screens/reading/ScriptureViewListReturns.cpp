@@ -9,7 +9,7 @@ namespace vellumry::reading {
 
 void ScriptureViewController::listReturned() {
     // The picked place plays nothing of the chapter left behind.
-    stopAudio();
+    mListening.stopAudio();
 }
 
 void ScriptureViewController::rebuildCurrentChapter() {

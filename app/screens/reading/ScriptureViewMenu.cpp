@@ -93,7 +93,7 @@ void ScriptureViewController::moveSlideMenu(int fromX, int toX, bool removeWhenD
 }
 
 void ScriptureViewController::showSlideMenu() {
-    pauseAudio();
+    mListening.pauseAudio();
     if (!mSlideMenu) {
         return;
     }

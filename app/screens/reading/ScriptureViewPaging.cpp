@@ -202,10 +202,10 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
     mState.fontSizeChanged = false;
     if (mState.currentChapterHasAudio) {
         // The page left may be turned back to: it keeps no highlight.
-        clearTimingHighlight(mState.currentPageView);
-        clearElementHighlight(mState.currentElementId, mState.currentPageView);
+        mListening.timings().clearTimingHighlight(mState.currentPageView);
+        mListening.timings().clearElementHighlight(mState.currentElementId, mState.currentPageView);
     }
-    stopChapterAudio();
+    mListening.stopChapterAudio();
     if (ScripturePageViewController* page = mState.nextPageView) {
         mState.currentPageView = page;
         mState.nextPageView = nullptr;

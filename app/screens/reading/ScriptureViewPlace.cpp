@@ -128,8 +128,7 @@ void ScriptureViewController::showBook() {
     }
     setBookButtonTitle(QString::fromStdString(title));
     resetScrollOffsets();
-    mState.currentTiming.reset();
-    mState.queuedTiming.reset();
+    mListening.timings().clear();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
 
     if (mState.setInitialChapter) {
@@ -143,7 +142,7 @@ void ScriptureViewController::showBook() {
             return;
         }
         setChapterNumber(first);
-        queueFirstTimingOfPage(first);
+        mListening.timings().queueFirstTimingOfPage(first);
         if (book->isSongBook()) {
             showSongList();
         }
@@ -171,7 +170,7 @@ void ScriptureViewController::showChapter() {
     mState.currentElementId.clear();
     current->audioInfo();
     if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
-        mState.currentTiming.reset();
+        mListening.timings().clearCurrent();
     }
     if (services::EditionServices* services = scripture().services()) {
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
@@ -209,12 +208,12 @@ void ScriptureViewController::showCurrentChapter() {
     const std::string title = chapter == 0 ? (collection != nullptr ? collection->introductionSymbol() : "")
                                            : chapterButtonTitle(chapter - 1);
     setChapterButtonTitle(title);
-    prepareAudio();
-    updateAudioButtons(true);
+    mListening.prepareAudio();
+    mListening.updateAudioButtons(true);
     updateNavigationBar();
     updateActionBar();
     if (hasFeature("audio-turn-on-at-startup") && mState.currentChapterHasAudio) {
-        turnAudioOn();
+        mListening.turnAudioOn();
     }
 }
 
@@ -294,7 +293,7 @@ bool ScriptureViewController::goToChapter(int32_t chapter) {
     }
     resetScrollOffsets();
     setChapterNumber(chapter);
-    queueFirstTimingOfPage(chapter);
+    mListening.timings().queueFirstTimingOfPage(chapter);
     return true;
 }
 
@@ -312,7 +311,7 @@ bool ScriptureViewController::stepChapter(bool forward) {
     if (shownBook() == nullptr || !(forward ? shownBook()->hasNextChapter() : shownBook()->hasPreviousChapter())) {
         return false;
     }
-    stopChapterAudio();
+    mListening.stopChapterAudio();
     // The chapter left keeps its scroll position for a step back to it; the
     // chapter reached opens where it was left, if it was.
     double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;
@@ -345,8 +344,7 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
     }
     if (shownBook() != nullptr && shownBook()->hasTimings()) {
         if (const ALSTiming* timing = shownBook()->timing(std::to_string(reference.getFromVerse()))) {
-            mState.currentTiming = timingNumber(timing);
-            mState.queuedTiming = timingNumber(timing);
+            mListening.timings().queue(timing);
         }
     }
 }
@@ -400,7 +398,7 @@ void ScriptureViewController::showFirstPlace() {
         mState.setInitialChapter = false;
         setBookNumber(*bookNumber);
         setChapterNumber(startChapter);
-        queueFirstTimingOfPage(startChapter);
+        mListening.timings().queueFirstTimingOfPage(startChapter);
         return;
     }
     setBookNumber(*bookNumber);
@@ -449,7 +447,7 @@ bool ScriptureViewController::restoreBookAndChapter() {
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(*bookNumber));
     setChapterNumber(static_cast<int>(*chapterNumber));
-    queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
+    mListening.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
     return true;
 }
 

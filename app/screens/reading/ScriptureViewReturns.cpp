@@ -52,7 +52,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
     }
     screens::Screen& destination = screens::visibleControllerOrSelf(*segue.destination);
     if (segue.identifier == kSelectBookSegue) {
-        stopAudioIfChapterHasAudio();
+        mListening.stopAudioIfChapterHasAudio();
         segue.anchor.view = mBookButton;
     } else if (segue.identifier == kSelectChapterSegue) {
         segue.anchor.view = mChapterButton;
@@ -66,7 +66,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
             textSize->setRootViewController(this);
         }
     } else if (segue.identifier == model::Constants::settingsSegue) {
-        stopAudioIfChapterHasAudio();
+        mListening.stopAudioIfChapterHasAudio();
         if (auto* settingsScreen = dynamic_cast<settings::SettingsViewController*>(&destination)) {
             settingsScreen->setScriptureView(this);
         }
@@ -74,8 +74,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
         segue.anchor.view = mBars.btnMore;
     } else if (segue.identifier == model::Constants::downloadProgressSegue) {
         if (auto* progress = dynamic_cast<screens::downloads::DownloadProgressViewController*>(&destination)) {
-            mDownloadPopover = progress;
-            progress->setProgressTitle(mState.downloadMessage);
+            mListening.downloads().showProgressIn(*progress);
         }
     }
 }
@@ -87,7 +86,7 @@ bool ScriptureViewController::canPerformUnwind(std::string_view action) const {
 
 void ScriptureViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
     if (action == kAudioSpeedReturn) {
-        audioSpeedReturn();
+        mListening.audioSpeedReturn();
     } else if (!annotations::deliverListReturn(*this, action)) {
         navigation::deliverPickerReturn(*this, action, segue);
     }
@@ -108,7 +107,7 @@ void ScriptureViewController::selectBook(const navigation::BookCollectionViewCon
 }
 
 void ScriptureViewController::selectChapter(const navigation::ChapterCollectionViewController& source) {
-    stopChapterAudio();
+    mListening.stopChapterAudio();
     goToPickedChapter(source);
 }
 
@@ -117,7 +116,7 @@ void ScriptureViewController::selectIntroduction() {
 }
 
 void ScriptureViewController::selectBookAndChapter(const navigation::ChapterCollectionViewController& source) {
-    stopChapterAudio();
+    mListening.stopChapterAudio();
     resetScrollOffsets();
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(source.bookIndex()));
@@ -125,7 +124,7 @@ void ScriptureViewController::selectBookAndChapter(const navigation::ChapterColl
 }
 
 void ScriptureViewController::selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) {
-    stopChapterAudio();
+    mListening.stopChapterAudio();
     resetScrollOffsets();
     setBookNumber(static_cast<int>(source.bookIndex()));
     setChapterNumber(0);

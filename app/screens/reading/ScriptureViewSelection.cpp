@@ -1,5 +1,5 @@
-// The reading screen's side of a selection on the page: the action bar's
-// play button, and what the selection (ReadingSelection) asks of the screen.
+// The reading screen's side of a selection on the page: what the selection
+// (ReadingSelection) asks of the screen.
 
 #include "app/model/Book.h"
 #include "app/model/Constants.h"
@@ -12,27 +12,6 @@
 namespace vellumry::reading {
 
 using model::Constants;
-
-void ScriptureViewController::actionPlayPressed() {
-    model::Book* book = shownBook();
-    if (book == nullptr) {
-        return;
-    }
-    // Taken before the audio comes on, which clears the selection.
-    const ALSTiming* timing = nullptr;
-    if (book->hasTimings() && !mState.downloadInProgress) {
-        if (ScripturePageViewController* page = currentPage(); page != nullptr && page->hasSelection()) {
-            timing = book->timing(page->selectedTextItems().begin()->getId());
-        }
-    }
-    turnAudioOn();
-    mState.wasPlaying = true;
-    if (timing != nullptr) {
-        mState.currentTiming = timingNumber(timing);
-        mState.queuedTiming = timingNumber(timing);
-    }
-    startAudio(true);
-}
 
 void ScriptureViewController::showNavigationBar() {
     if (screens::NavigationController* navigation = navigationController()) {

@@ -61,8 +61,8 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     settleDrawing();
     const QColor before = commonestColour(screenPixels(*reading, besideTheBox));
 
-    reading->showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
-    AlertController* alert = reading->shownAlert();
+    reading->listening().downloads().showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
+    AlertController* alert = reading->listening().downloads().shownAlert();
     ASSERT_NE(alert, nullptr);
     ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));
 
@@ -91,8 +91,8 @@ TEST(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
     reading::ScriptureViewController* reading = startOnTheSample(rig);
     ASSERT_NE(reading, nullptr);
 
-    reading->showMessage("Please connect to the internet");
-    AlertController* alert = reading->shownAlert();
+    reading->listening().downloads().showMessage("Please connect to the internet");
+    AlertController* alert = reading->listening().downloads().shownAlert();
     ASSERT_NE(alert, nullptr);
     ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));
 

@@ -26,7 +26,7 @@ bool contains(const Calls& calls, const std::string& call) {
 }
 
 std::string currentLabel(ScriptureViewController& reading) {
-    const ALSTiming* timing = reading.currentTiming();
+    const ALSTiming* timing = reading.listening().timings().current();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
@@ -35,13 +35,13 @@ std::string currentLabel(ScriptureViewController& reading) {
 void expectPlayPlaysTheChapter(ShownRun& shown) {
     ScriptureViewController& reading = *shown.reading;
     const int chapter = reading.chapterNumber();
-    EXPECT_FALSE(reading.state().playingAudioClip);
+    EXPECT_FALSE(reading.listening().isPlayingClip());
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     shown.pageCalls();
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     shown.run.settle();
     EXPECT_FALSE(shown.promptShown());
-    EXPECT_TRUE(reading.isPlaying());
+    EXPECT_TRUE(reading.listening().isPlaying());
     shown.run.advance(2'100ms);
     const Calls calls = shown.pageCalls();
     EXPECT_TRUE(contains(calls, "colour 1")) << ::testing::PrintToString(calls);
@@ -50,7 +50,7 @@ void expectPlayPlaysTheChapter(ShownRun& shown) {
     EXPECT_EQ(reading.bars().posPlayedText->text(), QStringLiteral("0:02"));
     shown.run.advance(8'200ms);
     EXPECT_EQ(reading.chapterNumber(), chapter + 1);
-    EXPECT_TRUE(reading.isPlaying());
+    EXPECT_TRUE(reading.listening().isPlaying());
 }
 
 TEST(ListeningClipsTest, thePageOffersTheEditionsClips) {
@@ -99,13 +99,13 @@ TEST_P(ClipRoadTest, afterTheClipPlayPlaysTheChapter) {
     shown.run.settle();
     if (*road.promptAnswer != '\0') {
         ASSERT_TRUE(shown.promptShown());
-        EXPECT_TRUE(reading.state().playingAudioClip);
+        EXPECT_TRUE(reading.listening().isPlayingClip());
         shown.tap(shown.text(road.promptAnswer));
     }
     shown.run.advance(1000ms);
-    EXPECT_EQ(reading.isPlaying(), road.plays);
+    EXPECT_EQ(reading.listening().isPlaying(), road.plays);
     if (road.plays) {
-        EXPECT_TRUE(reading.state().playingAudioClip);
+        EXPECT_TRUE(reading.listening().isPlayingClip());
         // The clip's position moves no highlight.
         EXPECT_TRUE(shown.pageCalls().empty());
         shown.run.advance(9'500ms);
@@ -129,7 +129,7 @@ TEST(ListeningClipsTest, aClipWhileTheChapterPlaysStopsItAndTheChapterIsReadyAga
     ClipsEdition edition;
     ShownRun shown(edition, nullptr, "prompt", {"TIT", 1});
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     shown.run.advance(4'100ms);
     ASSERT_EQ(currentLabel(reading), "3");
     shown.pageCalls();
@@ -137,7 +137,7 @@ TEST(ListeningClipsTest, aClipWhileTheChapterPlaysStopsItAndTheChapterIsReadyAga
     shown.pageView().tapLink("A-lost.ogg");
     shown.run.settle();
     // The chapter stopped, its highlight gone; nothing of the clip plays.
-    EXPECT_FALSE(reading.isPlaying());
+    EXPECT_FALSE(reading.listening().isPlaying());
     EXPECT_EQ(shown.pageCalls(), Calls{"clear 3"});
     EXPECT_FALSE(reading.bars().btnPlay->isHidden());
     expectPlayPlaysTheChapter(shown);
@@ -149,7 +149,7 @@ TEST(ListeningClipsTest, leavingTheChapterDuringAClipEndsIt) {
     ScriptureViewController& reading = *shown.reading;
     shown.pageView().tapLink("A-bell.ogg");
     shown.run.advance(1000ms);
-    ASSERT_TRUE(reading.state().playingAudioClip);
+    ASSERT_TRUE(reading.listening().isPlayingClip());
     ASSERT_TRUE(reading.turnToNextChapter());
     shown.run.settle();
     EXPECT_EQ(reading.chapterNumber(), 2);

@@ -42,56 +42,56 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     ShownRun shown(edition, &downloader);
     ScriptureViewController& reading = *shown.reading;
     ASSERT_TRUE(reading.state().currentChapterHasAudio);
-    ASSERT_TRUE(reading.state().downloadNeeded);
+    ASSERT_TRUE(reading.listening().downloads().chapterAudioNeeded());
 
     // Play from verse 3 of John 4.
-    reading.queueTiming("3", *reading.shownBook());
-    reading.btnPlayPressed();
+    reading.listening().timings().queueTiming("3", *reading.shownBook());
+    reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     // The transfer runs on the machine's own time: it may be over by the
     // time the prompt has gone.
     shown.tap(shown.text("Button_Yes"));
     EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
-    if (reading.downloadPopover() != nullptr) {
-        EXPECT_EQ(reading.downloadPopover()->progressTitle(), reading.state().downloadMessage);
+    if (reading.listening().downloads().downloadPopover() != nullptr) {
+        EXPECT_EQ(reading.listening().downloads().downloadPopover()->progressTitle(), reading.listening().downloads().message());
         EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
     }
 
     std::vector<float> progress;
     ASSERT_TRUE(test::runUntil([&] {
         shown.run.loop.runPending();
-        if (reading.downloadPopover() != nullptr) {
-            progress.push_back(reading.downloadPopover()->progress());
+        if (reading.listening().downloads().downloadPopover() != nullptr) {
+            progress.push_back(reading.listening().downloads().downloadPopover()->progress());
         }
-        return !reading.state().downloadInProgress;
+        return !reading.listening().downloads().inProgress();
     }));
     shown.run.settle();
     EXPECT_TRUE(std::ranges::is_sorted(progress));
-    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
-    EXPECT_TRUE(reading.isPlaying());
+    EXPECT_TRUE(reading.listening().isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
-    ASSERT_NE(reading.currentTiming(), nullptr);
-    EXPECT_EQ(reading.currentTiming()->getLabel(), "3");
+    ASSERT_NE(reading.listening().timings().current(), nullptr);
+    EXPECT_EQ(reading.listening().timings().current()->getLabel(), "3");
 }
 
 TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     ListeningEdition edition;
     ShownRun shown(edition);
     ScriptureViewController& reading = *shown.reading;
-    reading.queueTiming("3", *reading.shownBook());
-    reading.btnPlayPressed();
+    reading.listening().timings().queueTiming("3", *reading.shownBook());
+    reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     shown.tap(shown.text("Button_No"));
-    EXPECT_EQ(reading.queuedTiming(), nullptr);
+    EXPECT_EQ(reading.listening().timings().queued(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
-    EXPECT_TRUE(reading.state().downloadNeeded);
+    EXPECT_TRUE(reading.listening().downloads().chapterAudioNeeded());
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     shown.run.advance(1000ms);
     EXPECT_FALSE(shown.promptShown());
 
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     EXPECT_TRUE(shown.promptShown());
 }
 
@@ -99,10 +99,10 @@ TEST(ListeningDownloadsTest, theSwitchOnTheAcceptedPromptStoresAuto) {
     ListeningEdition edition("http://127.0.0.1:9/audio");
     ShownRun shown(edition, nullptr, "prompt");
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     auto* content = dynamic_cast<screens::downloads::DownloadAlertViewController*>(
-        reading.shownAlert()->displayTargetView());
+        reading.listening().downloads().shownAlert()->displayTargetView());
     content->autoDownloadSwitch()->setChecked(true);
     shown.tap(shown.text("Button_Yes"));
     EXPECT_EQ(shown.run.context.scripture().settings().setting("audio-auto-download")->currentValue(), "auto");
@@ -115,14 +115,14 @@ TEST(ListeningDownloadsTest, autoDownloadsAtOnceAndPlaysWhenTheFileArrives) {
     shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
                                    platform::FakeDownloader::Answer{200, "sound", -1, false});
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     EXPECT_FALSE(shown.promptShown());
-    EXPECT_TRUE(reading.state().downloadInProgress);
+    EXPECT_TRUE(reading.listening().downloads().inProgress());
     EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
     shown.run.advance(1000ms);
-    EXPECT_FALSE(reading.state().downloadInProgress);
-    EXPECT_FALSE(reading.state().downloadNeeded);
-    EXPECT_TRUE(reading.isPlaying());
+    EXPECT_FALSE(reading.listening().downloads().inProgress());
+    EXPECT_FALSE(reading.listening().downloads().chapterAudioNeeded());
+    EXPECT_TRUE(reading.listening().isPlaying());
 }
 
 TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack) {
@@ -130,12 +130,12 @@ TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack
     ShownRun shown(edition, nullptr, "auto");
     shown.run.reachability.setAccess(platform::NetworkAccess::None);
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
-    ASSERT_NE(reading.shownAlert(), nullptr);
-    EXPECT_EQ(reading.shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
+    reading.listening().playPressed();
+    ASSERT_NE(reading.listening().downloads().shownAlert(), nullptr);
+    EXPECT_EQ(reading.listening().downloads().shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
-    EXPECT_TRUE(reading.state().downloadNeeded);
-    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_TRUE(reading.listening().downloads().chapterAudioNeeded());
+    EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_TRUE(shown.run.downloader.requests().empty());
 }
 
@@ -145,14 +145,14 @@ TEST(ListeningDownloadsTest, aFailedDownloadShowsItsMessageAndLeavesTheButtonsUs
     shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
                                    platform::FakeDownloader::Answer{404, "gone", -1, false});
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
+    reading.listening().playPressed();
     shown.run.advance(1000ms);
-    EXPECT_FALSE(reading.state().downloadInProgress);
-    EXPECT_EQ(reading.downloadPopover(), nullptr);
-    ASSERT_NE(reading.shownAlert(), nullptr);
-    EXPECT_TRUE(reading.shownAlert()->title()->contains(QStringLiteral("404")));
+    EXPECT_FALSE(reading.listening().downloads().inProgress());
+    EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
+    ASSERT_NE(reading.listening().downloads().shownAlert(), nullptr);
+    EXPECT_TRUE(reading.listening().downloads().shownAlert()->title()->contains(QStringLiteral("404")));
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
-    EXPECT_FALSE(reading.isPlaying());
+    EXPECT_FALSE(reading.listening().isPlaying());
 }
 
 TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded) {
@@ -161,13 +161,13 @@ TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded
     shown.run.downloader.setAnswer("http://127.0.0.1:9/audio/JHN-004.ogg",
                                    platform::FakeDownloader::Answer{200, std::string(100'000, 'a'), 10, true});
     ScriptureViewController& reading = *shown.reading;
-    reading.btnPlayPressed();
-    ASSERT_TRUE(reading.state().downloadInProgress);
+    reading.listening().playPressed();
+    ASSERT_TRUE(reading.listening().downloads().inProgress());
     ASSERT_TRUE(reading.turnToPreviousChapter());
     shown.run.settle();
-    EXPECT_FALSE(reading.state().downloadInProgress);
+    EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_FALSE(shown.run.downloader.isRunning());
-    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
     EXPECT_EQ(reading.chapterNumber(), 3);
 }
 
@@ -175,14 +175,14 @@ TEST(ListeningDownloadsTest, aDownloadAskedForOfTheEditionsOwnFileFetchesNothing
     ListeningEdition edition;
     ShownRun shown(edition, nullptr, "auto", {"JHN", 3});
     ScriptureViewController& reading = *shown.reading;
-    reading.downloadChapterAudio(true);
+    reading.listening().downloads().downloadChapterAudio(true);
     shown.run.settle();
-    EXPECT_FALSE(reading.state().downloadInProgress);
-    EXPECT_EQ(reading.downloadPopover(), nullptr);
+    EXPECT_FALSE(reading.listening().downloads().inProgress());
+    EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
-    reading.btnPlayPressed();
-    EXPECT_TRUE(reading.isPlaying());
+    reading.listening().playPressed();
+    EXPECT_TRUE(reading.listening().isPlaying());
 }
 
 } // namespace

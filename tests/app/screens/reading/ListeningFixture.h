@@ -283,14 +283,14 @@ struct ShownRun {
         window.show();
         reading->loadViewIfNeeded();
         run.settle();
-        reading->audioButtonPressed();
+        reading->listening().audioButtonPressed();
     }
 
     // The button of the shown alert with that title.
     void tap(const std::string& title) {
         // Once the alert has come in; its handler runs as it goes.
         run.advance(std::chrono::milliseconds(300));
-        screens::alerts::AlertController* alert = reading->shownAlert();
+        screens::alerts::AlertController* alert = reading->listening().downloads().shownAlert();
         ASSERT_NE(alert, nullptr);
         for (const auto& action : alert->actions()) {
             if (action->title() == QString::fromStdString(title)) {
@@ -310,7 +310,7 @@ struct ShownRun {
     bool messageShown() { return alertShown(false); }
 
     bool alertShown(bool prompt) {
-        screens::alerts::AlertController* alert = reading->shownAlert();
+        screens::alerts::AlertController* alert = reading->listening().downloads().shownAlert();
         return alert != nullptr && alert->phase() != screens::alerts::AlertController::Phase::Hidden &&
                (dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->displayTargetView()) !=
                 nullptr) == prompt;

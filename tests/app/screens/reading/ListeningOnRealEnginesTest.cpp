@@ -63,8 +63,8 @@ struct RealEngines {
             .value;
     }
 
-    std::string currentLabel() const {
-        const ALSTiming* timing = screen.currentTiming();
+    std::string currentLabel() {
+        const ALSTiming* timing = screen.listening().timings().current();
         return timing != nullptr ? timing->getLabel() : "";
     }
 
@@ -108,8 +108,8 @@ TEST(ListeningOnRealEnginesTest, theHighlightedVerseFollowsTheRecordingOfJohn3) 
     ASSERT_TRUE(run.pageLoaded());
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
     const std::string none = run.verseBackground("2");
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
 
     ASSERT_TRUE(run.reaches("1"));
     ASSERT_TRUE(run.reaches("2"));
@@ -118,48 +118,48 @@ TEST(ListeningOnRealEnginesTest, theHighlightedVerseFollowsTheRecordingOfJohn3) 
     EXPECT_EQ(run.verseBackground("1"), none);
 
     // Forward seeks to verse 3 and plays on.
-    run.screen.btnForwardPressed();
+    run.screen.listening().timings().forwardPressed();
     ASSERT_TRUE(run.reaches("3"));
     ASSERT_TRUE(test::runUntil([&run, &none] { return run.verseBackground("3") != none; }, 5s));
     EXPECT_EQ(run.verseBackground("2"), none);
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     // Verse 4 begins 19.04 s into the recording.
     ASSERT_TRUE(run.reaches("4"));
     ASSERT_TRUE(test::runUntil([&run, &none] { return run.verseBackground("4") != none; }, 5s));
     EXPECT_EQ(run.verseBackground("3"), none);
-    run.screen.btnPausePressed();
-    EXPECT_FALSE(run.screen.isPlaying());
+    run.screen.listening().pausePressed();
+    EXPECT_FALSE(run.screen.listening().isPlaying());
 }
 
 TEST(ListeningOnRealEnginesTest, aSoundDeviceThatGoesAwayPausesWithOneMessageAndPlayGoesOnWhenItIsBack) {
     RealEngines run;
     ASSERT_TRUE(run.pageLoaded());
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
     ASSERT_TRUE(run.reaches("1"));
 
     run.setOutputs({});
-    ASSERT_TRUE(test::runUntil([&run] { return run.screen.shownAlert() != nullptr; }));
-    screens::alerts::AlertController* message = run.screen.shownAlert();
+    ASSERT_TRUE(test::runUntil([&run] { return run.screen.listening().downloads().shownAlert() != nullptr; }));
+    screens::alerts::AlertController* message = run.screen.listening().downloads().shownAlert();
     ASSERT_TRUE(message->title().has_value());
     EXPECT_TRUE(message->title()->contains(QStringLiteral("sound device")));
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
     const std::int64_t stoppedAt = run.chapterPlayer.position();
     // Paused, and told once.
     test::runUntil([] { return false; }, 1s);
     EXPECT_EQ(run.chapterPlayer.position(), stoppedAt);
-    EXPECT_EQ(run.screen.shownAlert(), message);
+    EXPECT_EQ(run.screen.listening().downloads().shownAlert(), message);
     EXPECT_EQ(run.currentLabel(), "1");
 
     run.setOutputs({"speakers"});
-    run.screen.btnPlayPressed();
-    EXPECT_TRUE(run.screen.isPlaying());
+    run.screen.listening().playPressed();
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     // Verse 2 begins 3.65 s into the recording.
     ASSERT_TRUE(run.reaches("2"));
     EXPECT_GE(run.chapterPlayer.position(), stoppedAt);
-    EXPECT_EQ(run.screen.shownAlert(), message);
-    run.screen.btnPausePressed();
+    EXPECT_EQ(run.screen.listening().downloads().shownAlert(), message);
+    run.screen.listening().pausePressed();
 }
 
 } // namespace

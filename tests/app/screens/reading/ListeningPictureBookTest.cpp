@@ -20,7 +20,7 @@ using testing::ListeningEdition;
 using testing::ListeningRun;
 
 std::string currentLabel(ListeningRun& run) {
-    const ALSTiming* timing = run.screen.currentTiming();
+    const ALSTiming* timing = run.screen.listening().timings().current();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
@@ -47,64 +47,64 @@ TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
     EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
     EXPECT_FALSE(bar().imageAudioView->isHidden());
-    screen().audioButtonPressed();
+    screen().listening().audioButtonPressed();
     EXPECT_TRUE(bar().vwAudioButton->isHidden());
 }
 
 TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(2'800ms);
     EXPECT_EQ(screen().chapterNumber(), 1);
     EXPECT_EQ(currentLabel(*run), "1b");
     run->advance(400ms);
     EXPECT_EQ(screen().chapterNumber(), 2);
     EXPECT_EQ(screen().currentPage()->chapterNumber(), 2);
-    EXPECT_TRUE(screen().isPlaying());
+    EXPECT_TRUE(screen().listening().isPlaying());
     EXPECT_EQ(currentLabel(*run), "2a");
 
     // The position catches up with the page, then a report from page 1
     // comes late: the book is not turned back.
-    screen().playerTimeChanged(3'500);
-    EXPECT_FALSE(screen().state().audioMoving);
-    screen().playerTimeChanged(1'500);
+    screen().listening().playerTimeChanged(3'500);
+    EXPECT_FALSE(screen().listening().timings().isMoving());
+    screen().listening().playerTimeChanged(1'500);
     EXPECT_EQ(screen().chapterNumber(), 2);
     EXPECT_EQ(currentLabel(*run), "2a");
 }
 
 TEST_F(PictureBookTest, forwardFromThePagesLastPhraseTurnsToTheNextPage) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(4'400ms);
     ASSERT_EQ(screen().chapterNumber(), 2);
     ASSERT_EQ(currentLabel(*run), "2b");
-    screen().btnForwardPressed();
+    screen().listening().timings().forwardPressed();
     run->settle();
     EXPECT_EQ(screen().chapterNumber(), 3);
     EXPECT_EQ(run->audioPlayer.position(), 6'000);
-    EXPECT_TRUE(screen().isPlaying());
+    EXPECT_TRUE(screen().listening().isPlaying());
 }
 
 TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(1'000ms);
-    screen().audioSliderTouchDown();
+    screen().listening().sliderTouchDown();
     // Still on page 1: nothing changes, not even the playback.
     bar().imageAudioPositionSlider->setValue(200);
-    screen().imageAudioSliderTouchUp();
+    screen().listening().pictureBook().sliderTouchUp();
     EXPECT_EQ(screen().chapterNumber(), 1);
-    EXPECT_TRUE(screen().isPlaying());
+    EXPECT_TRUE(screen().listening().isPlaying());
     // Page 2.
-    screen().audioSliderTouchDown();
+    screen().listening().sliderTouchDown();
     bar().imageAudioPositionSlider->setValue(500);
-    screen().imageAudioSliderTouchUp();
+    screen().listening().pictureBook().sliderTouchUp();
     run->settle();
-    EXPECT_FALSE(screen().state().audioSliderDragging);
+    EXPECT_FALSE(screen().listening().isSliderDragging());
     EXPECT_EQ(screen().chapterNumber(), 2);
-    EXPECT_FALSE(screen().isPlaying());
+    EXPECT_FALSE(screen().listening().isPlaying());
     EXPECT_FALSE(bar().imageAudioPlay->isHidden());
 }
 
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(5'000ms);
     const auto total = static_cast<double>(screen().shownBook()->totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
@@ -123,46 +123,46 @@ TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
 }
 
 TEST_F(PictureBookTest, theBarSlidesAwayWhilePlayingAndComesBackOnPauseOrATap) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(2'900ms);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
     run->advance(1'200ms);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), -40.0);
 
-    screen().imageAudioPausePressed();
-    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
-    EXPECT_FALSE(screen().isPlaying());
+    screen().listening().pictureBook().pausePressed();
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
+    EXPECT_FALSE(screen().listening().isPlaying());
 
     // Paused within the 3 s, the bar stays.
-    screen().imageAudioPlayPressed();
-    screen().imageAudioPausePressed();
+    screen().listening().pictureBook().playPressed();
+    screen().listening().pictureBook().pausePressed();
     run->advance(4'000ms);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
 }
 
 TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(4'100ms);
-    ASSERT_EQ(screen().imageAudioBottomOffset(), -40.0);
+    ASSERT_EQ(screen().listening().pictureBook().bottomOffset(), -40.0);
     // A tap on the picture.
     QTest::mouseClick(screen().currentPage()->topScrollView(), Qt::LeftButton);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
-    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
+    EXPECT_EQ(screen().listening().pictureBook().shownOffset(), -40.0);
     run->advance(1'100ms);
-    EXPECT_EQ(screen().imageAudioShownOffset(), 0.0);
+    EXPECT_EQ(screen().listening().pictureBook().shownOffset(), 0.0);
     // A tap while the bar shows schedules nothing more.
     screen().revealImageAudioBar();
     run->advance(2'000ms);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), 0.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
     run->advance(2'000ms);
-    EXPECT_EQ(screen().imageAudioBottomOffset(), -40.0);
-    EXPECT_EQ(screen().imageAudioShownOffset(), -40.0);
+    EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), -40.0);
+    EXPECT_EQ(screen().listening().pictureBook().shownOffset(), -40.0);
 }
 
 TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
-    screen().imageAudioPlayPressed();
+    screen().listening().pictureBook().playPressed();
     run->advance(11'000ms);
-    EXPECT_FALSE(screen().isPlaying());
+    EXPECT_FALSE(screen().listening().isPlaying());
     EXPECT_FALSE(bar().imageAudioPlay->isHidden());
 }
 

@@ -38,15 +38,15 @@ using Calls = std::vector<std::string>;
 
 // The label of the highlighted timing, "" when none.
 std::string currentLabel(ListeningRun& run) {
-    const ALSTiming* timing = run.screen.currentTiming();
+    const ALSTiming* timing = run.screen.listening().timings().current();
     return timing != nullptr ? timing->getLabel() : "";
 }
 
 // Listening from John 1 with the audio on and playing.
 void playJohn1(ListeningRun& run) {
     run.openAt("JHN", 1);
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
     run.settle();
     run.pageCalls();
 }
@@ -55,16 +55,17 @@ TEST(ListeningTest, keptTimingsAreTheOnesTheBookHoldsAfterItsAudioIsPreparedAgai
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 1);
-    run.screen.queueTiming("3", *run.screen.shownBook());
-    ASSERT_NE(run.screen.queuedTiming(), nullptr);
+    EXPECT_EQ(run.screen.listening().timings().current(), nullptr) << "nothing has played yet";
+    run.screen.listening().timings().queueTiming("3", *run.screen.shownBook());
+    ASSERT_NE(run.screen.listening().timings().queued(), nullptr);
     // Preparing the chapter's audio again reads its timings anew; what the
     // screen keeps is looked up there, not held from before.
-    run.screen.prepareAudio();
+    run.screen.listening().prepareAudio();
     run.settle();
-    ASSERT_NE(run.screen.queuedTiming(), nullptr);
-    EXPECT_EQ(run.screen.queuedTiming(), run.screen.shownBook()->timing("3"));
-    EXPECT_EQ(run.screen.queuedTiming()->getLabel(), "3");
-    EXPECT_EQ(run.screen.currentTiming(), run.screen.queuedTiming());
+    ASSERT_NE(run.screen.listening().timings().queued(), nullptr);
+    EXPECT_EQ(run.screen.listening().timings().queued(), run.screen.shownBook()->timing("3"));
+    EXPECT_EQ(run.screen.listening().timings().queued()->getLabel(), "3");
+    EXPECT_EQ(run.screen.listening().timings().current(), run.screen.listening().timings().queued());
 }
 
 TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
@@ -87,7 +88,7 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     // at a place.
     run.screen.bars().btnPlay->click();
     run.settle();
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
     EXPECT_TRUE(run.screen.bars().btnPlay->isHidden());
 
@@ -105,7 +106,7 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     run.advance(1000ms);
     EXPECT_EQ(run.screen.chapterNumber(), 2);
     EXPECT_EQ(run.screen.currentPage()->chapterNumber(), 2);
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     run.advance(2400ms);
     const Calls onJohn2 = run.pageCalls();
     EXPECT_NE(std::find(onJohn2.begin(), onJohn2.end(), "colour 2"), onJohn2.end());
@@ -122,7 +123,7 @@ TEST(ListeningTest, playOnTheActionBarPlaysFromTheFirstSelectedVerse) {
     ASSERT_TRUE(run.page().hasSelection());
     run.screen.bars().actionPlayButton->trigger();
     run.settle();
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     EXPECT_TRUE(run.screen.state().audioOn);
     EXPECT_EQ(currentLabel(run), "3");
     // The audio coming on takes the selection away.
@@ -133,24 +134,24 @@ TEST(ListeningTest, theEndOfEachChapterGoesOnWithTheNext) {
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 2);
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
     run.advance(10'200ms);
     // John 3's recording lasts ten seconds on the fakes too.
     EXPECT_EQ(run.screen.chapterNumber(), 3);
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     run.advance(10'200ms);
     // John 4's file is not on the device: nothing plays before the reader
     // says yes to its download.
     EXPECT_EQ(run.screen.chapterNumber(), 4);
-    EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_NE(run.screen.shownAlert(), nullptr);
+    EXPECT_FALSE(run.screen.listening().isPlaying());
+    EXPECT_NE(run.screen.listening().downloads().shownAlert(), nullptr);
 }
 
 struct Move {
     const char* name;
     std::chrono::milliseconds at;
-    void (ScriptureViewController::*press)();
+    void (AudioTimings::*press)();
     int chapter;
     const char* label;
     std::int64_t position;
@@ -163,27 +164,27 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 2);
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
     run.advance(move.at);
-    (run.screen.*move.press)();
+    (run.screen.listening().timings().*move.press)();
     run.settle();
     EXPECT_EQ(run.screen.chapterNumber(), move.chapter);
     EXPECT_EQ(run.audioPlayer.position(), move.position);
     run.advance(200ms);
     EXPECT_EQ(currentLabel(run), move.label);
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ListeningTest, MoveTest,
-    ::testing::Values(Move{"forwardWithinTheChapter", 4'500ms, &ScriptureViewController::btnForwardPressed, 2, "4", 6000},
-                      Move{"rewindWithinTheChapter", 4'500ms, &ScriptureViewController::btnRewindPressed, 2, "2", 2000},
+    ::testing::Values(Move{"forwardWithinTheChapter", 4'500ms, &AudioTimings::forwardPressed, 2, "4", 6000},
+                      Move{"rewindWithinTheChapter", 4'500ms, &AudioTimings::rewindPressed, 2, "2", 2000},
                       Move{"forwardAtTheLastTimingGoesToTheNextChapter", 9'100ms,
-                           &ScriptureViewController::btnForwardPressed, 3, "1", 0},
+                           &AudioTimings::forwardPressed, 3, "1", 0},
                       Move{"rewindAtTheFirstTimingGoesToThePreviousChaptersLast", 500ms,
-                           &ScriptureViewController::btnRewindPressed, 1, "5", 8000}),
+                           &AudioTimings::rewindPressed, 1, "5", 8000}),
     [](const ::testing::TestParamInfo<Move>& param) { return param.param.name; });
 
 TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
@@ -191,12 +192,12 @@ TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
     ListeningRun run(edition);
     playJohn1(run);
     run.advance(4'500ms);
-    run.screen.btnPausePressed();
-    EXPECT_FALSE(run.screen.isPlaying());
-    run.screen.btnForwardPressed();
+    run.screen.listening().pausePressed();
+    EXPECT_FALSE(run.screen.listening().isPlaying());
+    run.screen.listening().timings().forwardPressed();
     run.settle();
     EXPECT_EQ(currentLabel(run), "4");
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
 }
 
@@ -206,19 +207,19 @@ TEST(ListeningTest, positionsFromBeforeASeekDoNotMoveTheHighlightBack) {
     playJohn1(run);
     run.advance(6'500ms);
     ASSERT_EQ(currentLabel(run), "4");
-    run.screen.btnRewindPressed();
+    run.screen.listening().timings().rewindPressed();
     run.settle();
     EXPECT_EQ(currentLabel(run), "3");
-    EXPECT_TRUE(run.screen.state().audioMoving);
+    EXPECT_TRUE(run.screen.listening().timings().isMoving());
     run.pageCalls();
     // A report from before the seek.
-    run.screen.playerTimeChanged(6'600);
+    run.screen.listening().playerTimeChanged(6'600);
     EXPECT_EQ(currentLabel(run), "3");
     EXPECT_TRUE(run.pageCalls().empty());
     // The position reaches the timing sought: the window closes.
-    run.screen.playerTimeChanged(4'200);
-    EXPECT_FALSE(run.screen.state().audioMoving);
-    run.screen.playerTimeChanged(6'100);
+    run.screen.listening().playerTimeChanged(4'200);
+    EXPECT_FALSE(run.screen.listening().timings().isMoving());
+    run.screen.listening().playerTimeChanged(6'100);
     EXPECT_EQ(currentLabel(run), "4");
 }
 
@@ -246,14 +247,14 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     run.pageCalls();
     // The return from the history, the annotation lists or the search.
     run.screen.listReturned();
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_EQ(run.pageCalls(), Calls{"clear 2"});
     EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
 
-    run.screen.btnPlayPressed();
+    run.screen.listening().playPressed();
     QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
 }
 
@@ -261,7 +262,7 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 3);
-    run.screen.audioButtonPressed();
+    run.screen.listening().audioButtonPressed();
     ASSERT_FALSE(run.screen.bars().vwAudioButton->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(5));
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
@@ -281,7 +282,7 @@ struct BookEdge {
     int chapter;
     std::chrono::milliseconds playedFor;
     // Pressed after playing for that long; none: the chapter plays to its end.
-    void (ScriptureViewController::*press)();
+    void (AudioTimings::*press)();
 };
 
 void PrintTo(const BookEdge& edge, std::ostream* out) {
@@ -295,24 +296,24 @@ TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
     ClipsEdition edition;
     ListeningRun run(edition);
     run.openAt("TIT", edge.chapter);
-    run.screen.audioButtonPressed();
-    run.screen.btnPlayPressed();
+    run.screen.listening().audioButtonPressed();
+    run.screen.listening().playPressed();
     run.advance(edge.playedFor);
     if (edge.press != nullptr) {
-        (run.screen.*edge.press)();
+        (run.screen.listening().timings().*edge.press)();
         run.settle();
     }
     EXPECT_EQ(run.screen.chapterNumber(), edge.chapter);
-    EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.state().downloadNeeded);
+    EXPECT_FALSE(run.screen.listening().isPlaying());
+    EXPECT_FALSE(run.screen.listening().downloads().chapterAudioNeeded());
     EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
     EXPECT_TRUE(run.screen.bars().btnPlay->isEnabled());
 
     run.pageCalls();
-    run.screen.btnPlayPressed();
+    run.screen.listening().playPressed();
     run.settle();
-    EXPECT_EQ(run.screen.shownAlert(), nullptr);
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_EQ(run.screen.listening().downloads().shownAlert(), nullptr);
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     run.advance(2'100ms);
     const Calls calls = run.pageCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "colour 2"), calls.end()) << ::testing::PrintToString(calls);
@@ -321,7 +322,7 @@ TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
 
 INSTANTIATE_TEST_SUITE_P(ListeningTest, BookEdgeTest,
                          ::testing::Values(BookEdge{"rewindAtTheBooksFirstChapter", 1, 500ms,
-                                                    &ScriptureViewController::btnRewindPressed},
+                                                    &AudioTimings::rewindPressed},
                                            BookEdge{"playedThroughTheBooksLastChapter", 3, 10'300ms, nullptr}),
                          [](const ::testing::TestParamInfo<BookEdge>& param) { return param.param.name; });
 
@@ -351,7 +352,7 @@ TEST(ListeningTest, aPageTurnedAwayFromWhilePlayingKeepsNoHighlight) {
     ASSERT_TRUE(run.screen.turnToNextChapter());
     run.settle();
     ASSERT_EQ(run.screen.chapterNumber(), 2);
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     // The page stays beside the shown one, to be turned back to.
     ASSERT_EQ(run.screen.pager()->pageBefore(), john1);
     EXPECT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), "");
@@ -371,9 +372,9 @@ TEST(ListeningTest, anOutputThatFailsPausesWithItsMessageOnceAndPlayGoesOnFromTh
 
     run.audioPlayer.interrupt("The sound device is gone");
     run.settle();
-    EXPECT_FALSE(run.screen.isPlaying());
+    EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
-    screens::alerts::AlertController* message = run.screen.shownAlert();
+    screens::alerts::AlertController* message = run.screen.listening().downloads().shownAlert();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->title(), QStringLiteral("The sound device is gone"));
     const std::int64_t stoppedAt = run.audioPlayer.position();
@@ -382,11 +383,11 @@ TEST(ListeningTest, anOutputThatFailsPausesWithItsMessageOnceAndPlayGoesOnFromTh
     // A stopped player has nothing more to tell.
     run.audioPlayer.interrupt("again");
     run.settle();
-    EXPECT_EQ(run.screen.shownAlert(), message);
+    EXPECT_EQ(run.screen.listening().downloads().shownAlert(), message);
 
-    run.screen.btnPlayPressed();
+    run.screen.listening().playPressed();
     run.settle();
-    EXPECT_TRUE(run.screen.isPlaying());
+    EXPECT_TRUE(run.screen.listening().isPlaying());
     run.pageCalls();
     run.advance(1'100ms);
     EXPECT_EQ(run.audioPlayer.position(), stoppedAt + 1'100);
@@ -416,40 +417,40 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
     } cases[] = {{0, "0:00"},         {5'000, "0:05"},   {59'999, "0:59"},
                  {60'000, "1:00"},    {83'000, "1:23"},  {3'600'000, "60:00"}};
     for (const auto& [milliseconds, played] : cases) {
-        run.screen.playerTimeChanged(milliseconds);
+        run.screen.listening().playerTimeChanged(milliseconds);
         EXPECT_EQ(run.screen.bars().posPlayedText->text(), QString::fromUtf8(played)) << milliseconds;
     }
     EXPECT_EQ(run.screen.bars().posAudioLengthText->text(), QStringLiteral("0:10"));
-    EXPECT_EQ(run.screen.audioProgressText(QStringLiteral("0:05")).left(7), QStringLiteral("0:05 / "));
+    EXPECT_EQ(run.screen.listening().pictureBook().audioProgressText(QStringLiteral("0:05")).left(7), QStringLiteral("0:05 / "));
 }
 
 TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 3);
-    run.screen.audioButtonPressed();
+    run.screen.listening().audioButtonPressed();
     const ReadingBars& bar = run.screen.bars();
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing);
         if (playing) {
-            run.screen.btnPlayPressed();
+            run.screen.listening().playPressed();
         }
         run.advance(1'000ms);
-        run.screen.audioSliderTouchDown();
+        run.screen.listening().sliderTouchDown();
         bar.positionSlider->setValue(500);
         // A report while the slider is held leaves it where the reader holds it.
-        run.screen.playerTimeChanged(1'200);
+        run.screen.listening().playerTimeChanged(1'200);
         EXPECT_EQ(bar.positionSlider->value(), 500);
         EXPECT_EQ(bar.posPlayedText->text(), QStringLiteral("0:01"));
-        run.screen.audioSliderTouchUp();
+        run.screen.listening().sliderTouchUp();
         run.settle();
-        EXPECT_FALSE(run.screen.state().audioSliderDragging);
+        EXPECT_FALSE(run.screen.listening().isSliderDragging());
         EXPECT_EQ(run.audioPlayer.position(), 5'000);
-        EXPECT_EQ(run.screen.isPlaying(), playing);
+        EXPECT_EQ(run.screen.listening().isPlaying(), playing);
         // A seek to no timing opens no window.
-        EXPECT_FALSE(run.screen.state().audioMoving);
+        EXPECT_FALSE(run.screen.listening().timings().isMoving());
     }
-    run.screen.playerTimeChanged(7'000);
+    run.screen.listening().playerTimeChanged(7'000);
     EXPECT_EQ(bar.positionSlider->value(), 700);
 }
 
@@ -516,12 +517,12 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
     run.settle();
     for (const std::string_view segue : {std::string_view("selectBook"), model::Constants::settingsSegue}) {
         SCOPED_TRACE(segue);
-        reading->audioButtonPressed();
-        reading->btnPlayPressed();
+        reading->listening().audioButtonPressed();
+        reading->listening().playPressed();
         run.advance(400ms);
-        ASSERT_TRUE(reading->isPlaying());
+        ASSERT_TRUE(reading->listening().isPlaying());
         navigator.performSegue(segue, *reading);
-        EXPECT_FALSE(reading->isPlaying());
+        EXPECT_FALSE(reading->listening().isPlaying());
         EXPECT_FALSE(reading->bars().btnPlay->isHidden());
         navigator.dismiss(*navigator.topScreen());
         run.settle();

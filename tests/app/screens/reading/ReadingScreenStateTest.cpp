@@ -17,7 +17,6 @@ TEST_F(ReadingScreenStateTest, freshReadingScreenStartsOnItsFirstAppearanceWithN
     EXPECT_EQ(state.player, &context.player());
     EXPECT_FALSE(state.shownBook);
     EXPECT_EQ(state.currentPageView, nullptr);
-    EXPECT_FALSE(state.currentTiming);
     EXPECT_FALSE(state.audioOn);
     EXPECT_FALSE(state.isLoading);
     EXPECT_FALSE(state.displayingContents);
