@@ -30,7 +30,6 @@
 #include <vector>
 
 class ALCAudioFileInfo;
-class ALSTiming;
 class ALCWritingSystem;
 class QToolButton;
 
@@ -45,18 +44,7 @@ class SlideMenuViewController;
 }
 
 namespace vellumry::services {
-class AudioInfo;
 class Contents;
-enum class AudioPreparation;
-}
-
-namespace vellumry::screens::alerts {
-class AlertController;
-}
-
-namespace vellumry::screens::downloads {
-class DownloadAlertViewController;
-class DownloadProgressViewController;
 }
 
 namespace vellumry::platform {

@@ -7,7 +7,6 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
-#include "scripture/audio/ALSTiming.h"
 
 namespace vellumry::reading {
 
