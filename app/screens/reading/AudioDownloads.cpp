@@ -73,8 +73,7 @@ AlertController* AudioDownloads::shownAlert() const {
 
 // --- The prompt ---
 
-void AudioDownloads::showDownloadPrompt(bool play, AudioDownloadKind kind,
-                                        std::shared_ptr<services::AudioInfo> clip) {
+void AudioDownloads::showDownloadPrompt(bool play, AudioDownloadKind kind, std::shared_ptr<services::AudioInfo> clip) {
     services::EditionServices* services = mContext.scripture().services();
     if (services == nullptr) {
         return;
@@ -90,14 +89,14 @@ void AudioDownloads::showDownloadPrompt(bool play, AudioDownloadKind kind,
                                                             (*downloads)->downloadPromptRefused(kind);
                                                         }
                                                     }));
-    mAlert->addAction(std::make_shared<AlertAction>(
-        qText(services->texts().buttonYesText()), AlertAction::Style::Ok,
-        [alive, shownContent, kind, play, clip](AlertAction&) {
-            const auto downloads = alive.lock();
-            if (downloads && shownContent) {
-                (*downloads)->downloadPromptAccepted(*shownContent, kind, play, clip);
-            }
-        }));
+    mAlert->addAction(
+        std::make_shared<AlertAction>(qText(services->texts().buttonYesText()), AlertAction::Style::Ok,
+                                      [alive, shownContent, kind, play, clip](AlertAction&) {
+                                          const auto downloads = alive.lock();
+                                          if (downloads && shownContent) {
+                                              (*downloads)->downloadPromptAccepted(*shownContent, kind, play, clip);
+                                          }
+                                      }));
     presentAlert(mPresenter, *mAlert);
 }
 
@@ -340,9 +339,9 @@ void AudioDownloads::showMessage(const std::string& message) {
     services::EditionServices* services = mContext.scripture().services();
     delete mAlert.data();
     mAlert = new AlertController(mAnimator, qText(message), QString(), AlertController::Style::Alert);
-    mAlert->addAction(std::make_shared<AlertAction>(
-        qText(services != nullptr ? services->texts().buttonOKText() : "OK"), AlertAction::Style::Default,
-        [message](AlertAction&) { log::write(message); }));
+    mAlert->addAction(
+        std::make_shared<AlertAction>(qText(services != nullptr ? services->texts().buttonOKText() : "OK"),
+                                      AlertAction::Style::Default, [message](AlertAction&) { log::write(message); }));
     presentAlert(mPresenter, *mAlert);
 }
 

@@ -24,12 +24,12 @@ class AlertController;
 namespace vellumry::screens::downloads {
 class DownloadAlertViewController;
 class DownloadProgressViewController;
-}
+} // namespace vellumry::screens::downloads
 
 namespace vellumry::services {
 class AppContext;
 class AudioInfo;
-}
+} // namespace vellumry::services
 
 namespace vellumry::reading {
 

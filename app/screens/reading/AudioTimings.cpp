@@ -145,10 +145,9 @@ void AudioTimings::findNextTiming(int move) {
     AISAudioFileManagerIOS& manager = scripture.audioManager();
     if (book->isSingleAudioFileStoryBook()) {
         const int page = state.chapterNumber;
-        const ALSTiming* timing =
-            manager.getNextTimingInStorybook(move, current(), *coreBook, chapter,
-                                             book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
-                                             book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
+        const ALSTiming* timing = manager.getNextTimingInStorybook(
+            move, current(), *coreBook, chapter, book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
+            book->isValidChapter(page - 1) ? book->chapter(page - 1) : nullptr);
         if (timing == nullptr) {
             pausedAtTheEdge();
             return;

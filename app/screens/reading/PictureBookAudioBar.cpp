@@ -146,8 +146,7 @@ QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& pla
     model::Book* book = mHost.shownBook();
     const model::Book::MinutesSeconds total =
         book != nullptr ? book->totalAudioDuration() : model::Book::MinutesSeconds{};
-    return shown + QStringLiteral(" / ") +
-           formatTime(static_cast<int>(total.minutes), static_cast<int>(total.seconds));
+    return shown + QStringLiteral(" / ") + formatTime(static_cast<int>(total.minutes), static_cast<int>(total.seconds));
 }
 
 // --- Sliding in and out ---

@@ -114,8 +114,7 @@ void ReadingListening::connectAudioBars() {
         connect(slider, &QSlider::sliderPressed, this, &ReadingListening::sliderTouchDown);
     }
     connect(bars.positionSlider, &QSlider::sliderReleased, this, &ReadingListening::sliderTouchUp);
-    connect(bars.imageAudioPositionSlider, &QSlider::sliderReleased, this,
-            [this] { mPictureBook.sliderTouchUp(); });
+    connect(bars.imageAudioPositionSlider, &QSlider::sliderReleased, this, [this] { mPictureBook.sliderTouchUp(); });
     showPauseButtons(bars, false);
     mPictureBook.placeAt(bars.imageAudioViewBottomConstraint);
     mHost.readingState().player->setDelegate(this);
@@ -321,8 +320,7 @@ void ReadingListening::updateAudioButtons(bool showPlay) {
     bars.btnRewind->setVisible(timings);
     bars.btnForward->setVisible(timings);
     services::Scripture& scripture = mContext.scripture();
-    const bool speedSetting =
-        scripture.libraryLoaded() && scripture.settings().setting(kAudioSpeedSetting) != nullptr;
+    const bool speedSetting = scripture.libraryLoaded() && scripture.settings().setting(kAudioSpeedSetting) != nullptr;
     bars.btnMore->setVisible(speedSetting && mHost.hasFeature("settings-audio-speed"));
     // A picture book lying on its side offers its own bar while its page
     // has audio; a slide away leaves the bar where it is.

@@ -16,7 +16,7 @@ class ALCAudioFileInfo;
 namespace vellumry::model {
 class Book;
 class ChapterAudio;
-}
+} // namespace vellumry::model
 
 namespace vellumry::platform {
 class Animator;
@@ -30,7 +30,7 @@ namespace vellumry::services {
 class AppContext;
 class AudioInfo;
 enum class AudioPreparation;
-}
+} // namespace vellumry::services
 
 namespace vellumry::reading {
 

@@ -53,7 +53,8 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     shown.tap(shown.text("Button_Yes"));
     EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
     if (reading.listening().downloads().downloadPopover() != nullptr) {
-        EXPECT_EQ(reading.listening().downloads().downloadPopover()->progressTitle(), reading.listening().downloads().message());
+        EXPECT_EQ(reading.listening().downloads().downloadPopover()->progressTitle(),
+                  reading.listening().downloads().message());
         EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
     }
 
@@ -132,7 +133,8 @@ TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack
     ScriptureViewController& reading = *shown.reading;
     reading.listening().playPressed();
     ASSERT_NE(reading.listening().downloads().shownAlert(), nullptr);
-    EXPECT_EQ(reading.listening().downloads().shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
+    EXPECT_EQ(reading.listening().downloads().shownAlert()->title(),
+              QString::fromStdString(shown.text("Audio_Download_Connect")));
     EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
     EXPECT_TRUE(reading.listening().downloads().chapterAudioNeeded());
     EXPECT_FALSE(reading.listening().downloads().inProgress());

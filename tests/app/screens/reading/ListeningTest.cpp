@@ -179,12 +179,11 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     ListeningTest, MoveTest,
-    ::testing::Values(Move{"forwardWithinTheChapter", 4'500ms, &AudioTimings::forwardPressed, 2, "4", 6000},
-                      Move{"rewindWithinTheChapter", 4'500ms, &AudioTimings::rewindPressed, 2, "2", 2000},
-                      Move{"forwardAtTheLastTimingGoesToTheNextChapter", 9'100ms,
-                           &AudioTimings::forwardPressed, 3, "1", 0},
-                      Move{"rewindAtTheFirstTimingGoesToThePreviousChaptersLast", 500ms,
-                           &AudioTimings::rewindPressed, 1, "5", 8000}),
+    ::testing::Values(
+        Move{"forwardWithinTheChapter", 4'500ms, &AudioTimings::forwardPressed, 2, "4", 6000},
+        Move{"rewindWithinTheChapter", 4'500ms, &AudioTimings::rewindPressed, 2, "2", 2000},
+        Move{"forwardAtTheLastTimingGoesToTheNextChapter", 9'100ms, &AudioTimings::forwardPressed, 3, "1", 0},
+        Move{"rewindAtTheFirstTimingGoesToThePreviousChaptersLast", 500ms, &AudioTimings::rewindPressed, 1, "5", 8000}),
     [](const ::testing::TestParamInfo<Move>& param) { return param.param.name; });
 
 TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
@@ -421,7 +420,8 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
         EXPECT_EQ(run.screen.bars().posPlayedText->text(), QString::fromUtf8(played)) << milliseconds;
     }
     EXPECT_EQ(run.screen.bars().posAudioLengthText->text(), QStringLiteral("0:10"));
-    EXPECT_EQ(run.screen.listening().pictureBook().audioProgressText(QStringLiteral("0:05")).left(7), QStringLiteral("0:05 / "));
+    EXPECT_EQ(run.screen.listening().pictureBook().audioProgressText(QStringLiteral("0:05")).left(7),
+              QStringLiteral("0:05 / "));
 }
 
 TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
