@@ -51,8 +51,6 @@ struct ReadingScreenState {
     bool backgroundDownloadNeeded = false;
     bool downloadInProgress = false;
     bool fullscreen = false;
-    bool pagingInProgress = false;
-    bool swipeBetweenBooks = false;
     bool slideMenuVisible = false;
     bool audioSliderDragging = false;
     bool isLoading = false;
@@ -62,8 +60,6 @@ struct ReadingScreenState {
     bool fontSizeChanged = false;
     bool highlightVerse = false;
 
-    double scrollOffsetPrevious = 0;
-    double scrollOffsetNext = 0;
     double scrollOffsetLoad = 0;
     int bookNumber = 0;
     int chapterNumber = 0;
@@ -93,9 +89,8 @@ struct ReadingScreenState {
     std::optional<std::size_t> nextTiming;
     std::optional<std::size_t> queuedTiming;
     PageViewController* pageViewController = nullptr;
-    // The pager owns the pages; these go with them.
+    // The pager owns the pages; this goes with them.
     QPointer<ScripturePageViewController> currentPageView;
-    QPointer<ScripturePageViewController> nextPageView;
 };
 
 } // namespace vellumry::reading

@@ -397,7 +397,7 @@ void ScriptureViewController::findNextTiming(int move) {
     }
     const bool back = move == Constants::audioMovePrevious || move == Constants::audioMoveRewind;
     const bool wasPlaying = mState.wasPlaying;
-    if (!(back ? previousChapter() : nextChapter())) {
+    if (!(back ? mPaging.previousChapter() : mPaging.nextChapter())) {
         pausedAtTheEdge();
         return;
     }
@@ -625,7 +625,7 @@ void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/
 }
 
 void ScriptureViewController::continueWithNextChapter() {
-    if (nextChapter() && mState.currentChapterHasAudio) {
+    if (mPaging.nextChapter() && mState.currentChapterHasAudio) {
         startAudio(true);
         return;
     }

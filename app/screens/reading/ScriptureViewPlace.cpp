@@ -127,7 +127,7 @@ void ScriptureViewController::showBook() {
         title = book->abbreviation();
     }
     setBookButtonTitle(QString::fromStdString(title));
-    resetScrollOffsets();
+    mPaging.resetScrollOffsets();
     mState.currentTiming.reset();
     mState.queuedTiming.reset();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
@@ -219,10 +219,10 @@ void ScriptureViewController::showCurrentChapter() {
 }
 
 void ScriptureViewController::showPage(int pageIndex, const std::string& verse) {
-    if (!mState.pagingInProgress) {
+    if (!mPaging.pagingInProgress()) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
-            makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
+            mPaging.makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
         mState.currentPageView = page.get();
         if (mPager != nullptr) {
             PageViewController::Pages pages;
@@ -292,35 +292,9 @@ bool ScriptureViewController::goToChapter(int32_t chapter) {
     if (shownBook() == nullptr || !shownBook()->isValidChapter(chapter)) {
         return false;
     }
-    resetScrollOffsets();
+    mPaging.resetScrollOffsets();
     setChapterNumber(chapter);
     queueFirstTimingOfPage(chapter);
-    return true;
-}
-
-bool ScriptureViewController::nextChapter() {
-    return stepChapter(true);
-}
-
-bool ScriptureViewController::previousChapter() {
-    return stepChapter(false);
-}
-
-bool ScriptureViewController::stepChapter(bool forward) {
-    // At the book's edge the chapter stays, and so does its audio: the
-    // caller has paused it where it needs to.
-    if (shownBook() == nullptr || !(forward ? shownBook()->hasNextChapter() : shownBook()->hasPreviousChapter())) {
-        return false;
-    }
-    stopChapterAudio();
-    // The chapter left keeps its scroll position for a step back to it; the
-    // chapter reached opens where it was left, if it was.
-    double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;
-    double& reached = forward ? mState.scrollOffsetNext : mState.scrollOffsetPrevious;
-    left = currentScrollFraction();
-    setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
-    mState.scrollOffsetLoad = reached;
-    reached = 0;
     return true;
 }
 

@@ -163,7 +163,7 @@ TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded
     ScriptureViewController& reading = *shown.reading;
     reading.btnPlayPressed();
     ASSERT_TRUE(reading.state().downloadInProgress);
-    ASSERT_TRUE(reading.turnToPreviousChapter());
+    ASSERT_TRUE(reading.paging().turnToPreviousChapter());
     shown.run.settle();
     EXPECT_FALSE(reading.state().downloadInProgress);
     EXPECT_FALSE(shown.run.downloader.isRunning());

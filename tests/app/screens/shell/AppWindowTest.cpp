@@ -60,7 +60,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     }));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->chapterNumber(), 2);
-    ASSERT_TRUE(reading->turnToNextChapter());
+    ASSERT_TRUE(reading->paging().turnToNextChapter());
     EXPECT_EQ(reading->pager()->currentPage(), next);
     EXPECT_EQ(reading->chapterNumber(), 2);
 }
