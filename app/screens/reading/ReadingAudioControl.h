@@ -6,8 +6,8 @@ namespace vellumry::reading {
 
 class ScripturePageViewController;
 
-// What a move of the reader elsewhere (a page turn, a pick) asks of the
-// chapter's audio.
+// What a move of the reader elsewhere (a page turn, a pick, the first
+// place) asks of the chapter's audio.
 class ReadingAudioControl {
 public:
     // Pauses the chapter's audio and stops (and marks as needed) its
@@ -19,6 +19,8 @@ public:
     // timing's.
     virtual void clearElementHighlight(const std::string& id, ScripturePageViewController* page) = 0;
     virtual void clearTimingHighlight(ScripturePageViewController* page) = 0;
+    // The chapter a place opens at plays from its first timing.
+    virtual void queueFirstTimingOfPage(int chapter) = 0;
 
 protected:
     ~ReadingAudioControl() = default;

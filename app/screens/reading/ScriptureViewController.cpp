@@ -72,8 +72,7 @@ void ScriptureViewController::showEvent(QShowEvent* event) {
 }
 
 void ScriptureViewController::viewDidLoad() {
-    // Start-up opens the edition before it makes this screen.
-    mContents = scripture().libraryLoaded() ? &context().contents() : nullptr;
+    mPlace.findContents();
 
     // The pager stands where the embedded page view controller would.
     auto* layout = new QVBoxLayout(this);
@@ -114,36 +113,8 @@ void ScriptureViewController::viewDidLoad() {
     if (config() != nullptr) {
         changeColorTheme(config()->getCurrentColorTheme());
     }
-    chooseFirstPage(restoreBookAndChapter());
+    mPlace.showFirstPage();
     applyAppLayoutDirection();
-}
-
-void ScriptureViewController::chooseFirstPage(bool restored) {
-    model::BookCollection* collection = scripture().currentBookCollection();
-    if (mContents == nullptr || collection == nullptr) {
-        return;
-    }
-    if (mContents->launchContentsAlways()) {
-        if (shownBook() == nullptr) {
-            showFirstPlace();
-        }
-        mState.displayingContents = true;
-        mState.contentsScreen = mContents->showFirstScreen();
-        showCurrentChapter();
-        return;
-    }
-    if (restored) {
-        return;
-    }
-    if (mContents->hasContentsScreen()) {
-        mState.displayingContents = true;
-        mState.contentsScreen = mContents->showFirstScreen();
-    }
-    if (shownBook() == nullptr) {
-        showFirstPlace();
-    } else {
-        showCurrentChapter();
-    }
 }
 
 void ScriptureViewController::buildNavigationItems() {
@@ -168,7 +139,7 @@ void ScriptureViewController::buildNavigationItems() {
     leftLayout->addWidget(mChapterButton);
     connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
     connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
-    connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
+    connect(mContentsTitle, &QToolButton::clicked, this, [this] { mPlace.contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { mPickers.selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { mPickers.selectChapterPressed(); });
     setLeftBarButton(left);

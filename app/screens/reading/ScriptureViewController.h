@@ -16,6 +16,7 @@
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingPaging.h"
 #include "app/screens/reading/ReadingPickers.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -80,6 +81,7 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public ScriptureView,
                                       public ReadingPagingHost,
                                       public ReadingPickersHost,
+                                      public ReadingPlaceHost,
                                       public settings::SettingsReturnTarget,
                                       public settings::TextAppearanceTarget,
                                       public ReadingAudioControl,
@@ -116,6 +118,8 @@ public:
     ReadingPaging& paging() { return mPaging; }
     // The book and chapter pickers and the places picked in them.
     ReadingPickers& pickers() { return mPickers; }
+    // Where the screen opens, the contents screens and the way back from them.
+    ReadingPlace& place() { return mPlace; }
     // The book shown and its twin in pane 2, looked up where they stand;
     // none before a book is shown or once it is gone.
     model::Book* shownBook() const override;
@@ -147,13 +151,6 @@ public:
     void showPage(int pageIndex, const std::string& verse);
     bool goToChapter(int32_t chapter) override;
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
-    void showContents();
-    // The contents title in the bar: back from the contents to the book
-    // and chapter behind it.
-    void contentsTitlePressed();
-    bool restoreBookAndChapter();
-    // The title of the chapter at that page of the current book (chapter - 1).
-    std::string chapterButtonTitle(int index);
     void setChapterButtonTitle(const std::string& title);
     QString bookButtonTitle() const;
     QString chapterButtonText() const;
@@ -381,16 +378,9 @@ protected:
 private:
     void viewDidLoad();
     void buildNavigationItems();
-    void chooseFirstPage(bool restored);
     // The first pane of the chapter page in place; nullptr without one, or
     // while a contents screen shows.
     platform::WebView* chapterPageView() const;
-    // A first start: the edition's start reference when its book loads,
-    // else the first chapter with text of the first book that loads.
-    void showFirstPlace();
-    // The book a first start opens: the start book when it loads with
-    // text, else the first such book; none when no book loads.
-    std::optional<int> firstBookWithText();
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);
@@ -418,16 +408,15 @@ private:
     // timing's.
     void clearElementHighlight(const std::string& id, ScripturePageViewController* page) override;
     void clearTimingHighlight(ScripturePageViewController* page) override;
-    void queueFirstTimingOfPage(int chapter);
+    void queueFirstTimingOfPage(int chapter) override;
     void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
     void stopChapterAudio() override;
-    void closeSongList();
+    void closeSongList() override;
 
     Ports mPorts;
     ReadingScreenState mState;
-    services::Contents* mContents = nullptr;
     bool mViewLoaded = false;
     PageViewController* mPager = nullptr;
     QToolButton* mBookButton = nullptr;
@@ -441,6 +430,7 @@ private:
                            ScripturePageViewController::Ports{mPorts.webViews, mPorts.animator, mPorts.urlOpener},
                            config()}};
     ReadingPickers mPickers{{*this, *this, *this, mState, scripture(), mPaging}};
+    ReadingPlace mPlace{{*this, *this, mState, context()}};
 
     void buildSlideMenu();
     // Pushes the registered scene, or a screen that says it is missing.
