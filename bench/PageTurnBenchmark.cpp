@@ -71,8 +71,8 @@ struct Reading {
     // A page of that chapter of the shown book, as the screen makes them.
     std::unique_ptr<ScripturePageViewController> makePage(int chapter) {
         vellumry::reading::ReadingScreenState& shown = screen.state();
-        return screen.makePageViewController(chapter - 1, "", shown.bookNumber, screen.shownBook(),
-                                             screen.shownPane2Book(), true);
+        return screen.paging().makePageViewController(chapter - 1, "", shown.bookNumber, screen.shownBook(),
+                                                      screen.shownPane2Book(), true);
     }
 
     ScripturePageViewController* page(vellumry::screens::Screen* shown) {
@@ -114,7 +114,7 @@ void BM_TurnToChapterMadeAhead(benchmark::State& state) {
             break;
         }
         const auto started = std::chrono::steady_clock::now();
-        reading.screen.turnToNextChapter();
+        reading.screen.paging().turnToNextChapter();
         // Shown: the page is the current one and on screen, painted.
         runUntil([&] { return pager.currentPage() == next && next->isVisible(); });
         next->repaint();

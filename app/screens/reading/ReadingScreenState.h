@@ -43,8 +43,6 @@ struct ReadingScreenState {
     bool currentChapterHasAudio = false;
     bool audioOn = false;
     bool fullscreen = false;
-    bool pagingInProgress = false;
-    bool swipeBetweenBooks = false;
     bool slideMenuVisible = false;
     bool isLoading = false;
     bool displayingContents = false;
@@ -53,8 +51,6 @@ struct ReadingScreenState {
     bool fontSizeChanged = false;
     bool highlightVerse = false;
 
-    double scrollOffsetPrevious = 0;
-    double scrollOffsetNext = 0;
     double scrollOffsetLoad = 0;
     int bookNumber = 0;
     int chapterNumber = 0;
@@ -77,9 +73,8 @@ struct ReadingScreenState {
     std::optional<BookPlace> shownBook;
     std::optional<BookPlace> pane2Book;
     PageViewController* pageViewController = nullptr;
-    // The pager owns the pages; these go with them.
+    // The pager owns the pages; this goes with them.
     QPointer<ScripturePageViewController> currentPageView;
-    QPointer<ScripturePageViewController> nextPageView;
 };
 
 } // namespace vellumry::reading

@@ -123,13 +123,10 @@ std::optional<bool> ScripturePageViewController::isPane1(const platform::WebView
 
 ScriptureView* ScripturePageViewController::resolveScriptureView() {
     if (mScriptureView == nullptr) {
-        // The pager shows the page inside its stack, so the pager is the
-        // parent of the page's parent.
-        for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
-            if (auto* pager = qobject_cast<PageViewController*>(up)) {
-                mScriptureView = dynamic_cast<ScriptureView*>(pager->dataSource());
-                break;
-            }
+        // The pager shows the page inside its stack, and the reading screen
+        // holds the pager.
+        for (QWidget* up = parentWidget(); up != nullptr && mScriptureView == nullptr; up = up->parentWidget()) {
+            mScriptureView = dynamic_cast<ScriptureView*>(up);
         }
     }
     return mScriptureView;

@@ -15,7 +15,7 @@ namespace vellumry::reading {
 struct ReadingScreenState;
 
 // What a chapter page asks of the reading screen that shows it. A page
-// finds it as the data source of the pager it stands in.
+// finds it around the pager it stands in.
 class ScriptureView {
 public:
     virtual ~ScriptureView() = default;

@@ -113,7 +113,7 @@ void ScriptureViewController::buildBars() {
 ScriptureViewController::NavigationItems ScriptureViewController::navigationItems(std::string_view audioState) const {
     model::BookCollection* collection = scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
-    const bool hasContentsScreen = mContents != nullptr && mContents->hasContentsScreen();
+    const bool hasContentsScreen = mPlace.contents() != nullptr && mPlace.contents()->hasContentsScreen();
     const bool home =
         hasContentsScreen || (current != nullptr && current->isSongBook() && !mState.displayingSongList);
     const bool chapter =
@@ -121,7 +121,7 @@ ScriptureViewController::NavigationItems ScriptureViewController::navigationItem
 
     NavigationItems items;
     if (audioState == Constants::audioStateContents) {
-        const bool back = mContents != nullptr && mContents->hasPreviousScreens();
+        const bool back = mPlace.contents() != nullptr && mPlace.contents()->hasPreviousScreens();
         items.left = {back ? mHomeButton : mMenuButton, mContentsTitle};
         return items;
     }

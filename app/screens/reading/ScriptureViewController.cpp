@@ -66,16 +66,13 @@ void ScriptureViewController::showEvent(QShowEvent* event) {
 }
 
 void ScriptureViewController::viewDidLoad() {
-    // Start-up opens the edition before it makes this screen.
-    mContents = scripture().libraryLoaded() ? &context().contents() : nullptr;
-    mState.swipeBetweenBooks = hasFeature("book-swipe-between-books");
+    mPlace.findContents();
 
     // The pager stands where the embedded page view controller would.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mPager = new PageViewController(PageViewController::TransitionStyle::Scroll, this);
-    mPager->setDataSource(this);
-    mPager->setDelegate(this);
+    mPaging.attach(*mPager);
     layout->addWidget(mPager);
     mState.pageViewController = mPager;
     setFocusProxy(mPager);
@@ -96,8 +93,8 @@ void ScriptureViewController::viewDidLoad() {
     };
     shortcut(QKeySequence(Qt::Key_Right), [this] { mPager->turnForward(); });
     shortcut(QKeySequence(Qt::Key_Left), [this] { mPager->turnBackward(); });
-    shortcut(QKeySequence(Qt::Key_PageDown), [this] { turnToNextChapter(); });
-    shortcut(QKeySequence(Qt::Key_PageUp), [this] { turnToPreviousChapter(); });
+    shortcut(QKeySequence(Qt::Key_PageDown), [this] { mPaging.turnToNextChapter(); });
+    shortcut(QKeySequence(Qt::Key_PageUp), [this] { mPaging.turnToPreviousChapter(); });
     mPageTurns = std::make_unique<HorizontalSwipe>(*this);
     connect(mPageTurns.get(), &HorizontalSwipe::swiped, this, [this](bool forward) {
         if (forward) {
@@ -110,36 +107,8 @@ void ScriptureViewController::viewDidLoad() {
     if (config() != nullptr) {
         changeColorTheme(config()->getCurrentColorTheme());
     }
-    chooseFirstPage(restoreBookAndChapter());
+    mPlace.showFirstPage();
     applyAppLayoutDirection();
-}
-
-void ScriptureViewController::chooseFirstPage(bool restored) {
-    model::BookCollection* collection = scripture().currentBookCollection();
-    if (mContents == nullptr || collection == nullptr) {
-        return;
-    }
-    if (mContents->launchContentsAlways()) {
-        if (shownBook() == nullptr) {
-            showFirstPlace();
-        }
-        mState.displayingContents = true;
-        mState.contentsScreen = mContents->showFirstScreen();
-        showCurrentChapter();
-        return;
-    }
-    if (restored) {
-        return;
-    }
-    if (mContents->hasContentsScreen()) {
-        mState.displayingContents = true;
-        mState.contentsScreen = mContents->showFirstScreen();
-    }
-    if (shownBook() == nullptr) {
-        showFirstPlace();
-    } else {
-        showCurrentChapter();
-    }
 }
 
 void ScriptureViewController::buildNavigationItems() {
@@ -164,9 +133,9 @@ void ScriptureViewController::buildNavigationItems() {
     leftLayout->addWidget(mChapterButton);
     connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
     connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
-    connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
-    connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
-    connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
+    connect(mContentsTitle, &QToolButton::clicked, this, [this] { mPlace.contentsTitlePressed(); });
+    connect(mBookButton, &QToolButton::clicked, this, [this] { mPickers.selectBookPressed(); });
+    connect(mChapterButton, &QToolButton::clicked, this, [this] { mPickers.selectChapterPressed(); });
     setLeftBarButton(left);
 
     auto* right = new QWidget(this);
@@ -188,8 +157,8 @@ void ScriptureViewController::buildNavigationItems() {
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
-    connect(mPreviousButton, &QToolButton::clicked, this, [this] { turnToPreviousChapter(); });
-    connect(mNextButton, &QToolButton::clicked, this, [this] { turnToNextChapter(); });
+    connect(mPreviousButton, &QToolButton::clicked, this, [this] { mPaging.turnToPreviousChapter(); });
+    connect(mNextButton, &QToolButton::clicked, this, [this] { mPaging.turnToNextChapter(); });
 }
 
 void ScriptureViewController::didAppear() {
@@ -213,15 +182,6 @@ void ScriptureViewController::handlePageTap() {
     }
 }
 
-void ScriptureViewController::resetScrollOffsets() {
-    mState.scrollOffsetLoad = 0;
-    mState.scrollOffsetPrevious = 0;
-    mState.scrollOffsetNext = 0;
-}
-
-double ScriptureViewController::currentScrollFraction() const {
-    // As far down its first pane as the page in place last reported.
-    return mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {

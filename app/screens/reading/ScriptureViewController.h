@@ -13,6 +13,9 @@
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingPaging.h"
+#include "app/screens/reading/ReadingPickers.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -62,11 +65,11 @@ class HorizontalSwipe;
 // shows that chapter of it, also when the number is the one already held.
 class ScriptureViewController final : public screens::CommonViewController,
                                       public ScriptureView,
-                                      public PageViewControllerDataSource,
-                                      public PageViewControllerDelegate,
+                                      public ReadingPagingHost,
+                                      public ReadingPickersHost,
+                                      public ReadingPlaceHost,
                                       public settings::SettingsReturnTarget,
                                       public settings::TextAppearanceTarget,
-                                      public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
                                       public navigation::SlideMenuDelegate,
@@ -96,10 +99,16 @@ public:
     ScripturePageViewController* currentPage() const override { return mState.currentPageView; }
     // The verses selected on the page and the action and colour bars' work on them.
     ReadingSelection& selection() { return mSelection; }
+    // The pages, their turns and the steps from chapter to chapter.
+    ReadingPaging& paging() { return mPaging; }
+    // The book and chapter pickers and the places picked in them.
+    ReadingPickers& pickers() { return mPickers; }
+    // Where the screen opens, the contents screens and the way back from them.
+    ReadingPlace& place() { return mPlace; }
     // The book shown and its twin in pane 2, looked up where they stand;
     // none before a book is shown or once it is gone.
     model::Book* shownBook() const override;
-    model::Book* shownPane2Book() const;
+    model::Book* shownPane2Book() const override;
 
     // --- The place ---
     int bookNumber() const override { return mState.bookNumber; }
@@ -115,50 +124,26 @@ public:
     // The book at that position and, in the two-pane layout, the same book
     // in the second pane's collection; makeCurrent makes the first the
     // shown book. A position outside the books gives none.
-    std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent, bool forceReload);
+    std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent,
+                                                            bool forceReload) override;
     void showCurrentChapter() override;
     // The page went on to another contents screen.
     void updateNavigationItems() override;
     void showPage(int pageIndex, const std::string& verse);
     bool goToChapter(int32_t chapter) override;
-    bool nextChapter() override;
-    bool previousChapter() override;
+    bool nextChapter() override { return mPaging.nextChapter(); }
+    bool previousChapter() override { return mPaging.previousChapter(); }
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
-    void showContents();
-    // The contents title in the bar: back from the contents to the book
-    // and chapter behind it.
-    void contentsTitlePressed();
-    bool restoreBookAndChapter();
-    // The title of the chapter at that page of the current book (chapter - 1).
-    std::string chapterButtonTitle(int index);
     void setChapterButtonTitle(const std::string& title);
     QString bookButtonTitle() const;
     QString chapterButtonText() const;
     QToolButton* contentsTitleButton() const { return mContentsTitle; }
-    QToolButton* bookButton() const { return mBookButton; }
-
-    // --- Paging ---
-    int pageCount(const model::Book* book) const;
-    std::unique_ptr<ScripturePageViewController> makePageViewController(int pageIndex, const std::string& verse,
-                                                                       int bookNumber, model::Book* book,
-                                                                       model::Book* bookPane2, bool sameBook);
-    // The first and the second pane's page of that chapter.
-    std::pair<std::string, std::string> pageHtml(model::Book& book, int chapter, model::Book* bookPane2,
-                                                 bool makeCurrent);
-    std::unique_ptr<screens::Screen> neighbourPage(bool before, screens::Screen& from);
-    std::unique_ptr<screens::Screen> neighbourPageSkippingEmpty(bool before, screens::Screen& from);
-    void pageTransitionWillStart(screens::Screen& pending);
-    void pageTransitionFinished(bool completed);
-    // The reader's page turns (keys, buttons, a swipe): the next or the
-    // previous chapter in reading order, whichever side the pager shows it.
-    bool turnToNextChapter();
-    bool turnToPreviousChapter();
+    QToolButton* bookButton() const override { return mBookButton; }
+    QToolButton* chapterButton() const override { return mChapterButton; }
 
     // --- What the later bars and the audio build on ---
     void handlePageTap() override;
     void toggleFullScreen();
-    void resetScrollOffsets();
-    double currentScrollFraction() const;
 
     // --- The bars around the page ---
     const ReadingBars& bars() const { return mBars; }
@@ -223,14 +208,6 @@ public:
     }
     void turnAudioOff() override { mListening.turnAudioOff(); }
 
-    // PageViewControllerDataSource
-    std::unique_ptr<screens::Screen> viewControllerBefore(PageViewController& pager, screens::Screen& page) override;
-    std::unique_ptr<screens::Screen> viewControllerAfter(PageViewController& pager, screens::Screen& page) override;
-    // PageViewControllerDelegate
-    void willTransitionTo(PageViewController& pager, screens::Screen& pending) override;
-    void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
-                            bool completed) override;
-
     // settings::SettingsReturnTarget
     void applyLayoutDirection() override;
     // settings::TextAppearanceTarget
@@ -238,23 +215,12 @@ public:
     void setFontSizeChanged(bool changed) override { mState.fontSizeChanged = changed; }
     void changeColorTheme(const std::string& theme) override;
 
-    // --- The pickers ---
-    // The book and chapter buttons open the pickers.
-    void selectBookPressed();
-    void selectChapterPressed();
-    // The chapter picker opens only where the edition shows it.
+    // --- The segues (the pickers' handed to pickers()) ---
     bool shouldPerformSegue(std::string_view identifier) override;
-    // The pickers are anchored at their buttons; the chapter picker is given
-    // the current book, the settings screen this screen to return to.
+    // The settings screen is given this screen to return to.
     void prepare(screens::Segue& segue) override;
     bool canPerformUnwind(std::string_view action) const override;
     void performUnwind(std::string_view action, const screens::Segue& segue) override;
-    // navigation::PickerReturnTarget
-    void selectBook(const navigation::BookCollectionViewController& source) override;
-    void selectChapter(const navigation::ChapterCollectionViewController& source) override;
-    void selectIntroduction() override;
-    void selectBookAndChapter(const navigation::ChapterCollectionViewController& source) override;
-    void selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) override;
     // annotations::ListReturnTarget (goToReference and setForceReload above)
     void rebuildCurrentChapter() override;
     void listReturned() override;
@@ -318,22 +284,12 @@ protected:
 private:
     void viewDidLoad();
     void buildNavigationItems();
-    void chooseFirstPage(bool restored);
     // The first pane of the chapter page in place; nullptr without one, or
     // while a contents screen shows.
     platform::WebView* chapterPageView() const;
-    // A first start: the edition's start reference when its book loads,
-    // else the first chapter with text of the first book that loads.
-    void showFirstPlace();
-    // The book a first start opens: the start book when it loads with
-    // text, else the first such book; none when no book loads.
-    std::optional<int> firstBookWithText();
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);
-    // The pager's "before" side holds the next chapter when the text runs
-    // the other way than the interface.
-    bool pagingDirectionsSwapped() const;
     bool hasFeature(std::string_view name) const override;
     void defaultsChanged();
 
@@ -341,14 +297,10 @@ private:
     void updateNavigationBar() override;
     void updateActionBar();
     void showSongList();
-    bool stepChapter(bool forward);
-    // The picked verse (when one was) and chapter (the shown one for 0).
-    void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
-    void closeSongList();
+    void closeSongList() override;
 
     Ports mPorts;
     ReadingScreenState mState;
-    services::Contents* mContents = nullptr;
     bool mViewLoaded = false;
     PageViewController* mPager = nullptr;
     QToolButton* mBookButton = nullptr;
@@ -358,6 +310,14 @@ private:
     QToolButton* mNextButton = nullptr;
     std::unique_ptr<HorizontalSwipe> mPageTurns;
     std::uint64_t mDefaultsObserver = 0;
+    // Listening.
+    ReadingBars& audioBars() override { return mBars; }
+    ReadingListening mListening{*this, *this, context(), mPorts.animator};
+    ReadingPaging mPaging{{*this, mListening, *this, mState, context(),
+                           ScripturePageViewController::Ports{mPorts.webViews, mPorts.animator, mPorts.urlOpener},
+                           config()}};
+    ReadingPickers mPickers{{*this, *this, mListening, mState, scripture(), mPaging}};
+    ReadingPlace mPlace{{*this, mListening, mState, context()}};
 
     void buildSlideMenu();
     // Pushes the registered scene, or a screen that says it is missing.
@@ -395,9 +355,6 @@ private:
     QPointer<QWidget> mSongbookContainer;
     QPointer<navigation::SongListViewController> mSongbookList;
 
-    // Listening.
-    ReadingBars& audioBars() override { return mBars; }
-    ReadingListening mListening{*this, *this, context(), mPorts.animator};
 };
 
 } // namespace vellumry::reading

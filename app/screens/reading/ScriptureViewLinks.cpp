@@ -14,8 +14,8 @@ void ScriptureViewController::updateNavigationItems() {
     if (ScripturePageViewController* page = mState.currentPageView; page != nullptr && page->html()) {
         mState.contentsScreen = *page->html();
     }
-    if (mContentsTitle != nullptr && mContents != nullptr) {
-        mContentsTitle->setText(QString::fromStdString(mContents->title()));
+    if (mContentsTitle != nullptr && mPlace.contents() != nullptr) {
+        mContentsTitle->setText(QString::fromStdString(mPlace.contents()->title()));
     }
     updateNavigationBar();
 }

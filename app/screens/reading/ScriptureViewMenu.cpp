@@ -45,7 +45,7 @@ navigation::SlideMenuViewController* ScriptureViewController::slideMenu() const 
 void ScriptureViewController::buildSlideMenu() {
     // Built before it has a delegate, so the settings entry depends only
     // on the edition's user-preference settings.
-    mSlideMenu = new navigation::SlideMenuViewController(scripture(), mContents, this);
+    mSlideMenu = new navigation::SlideMenuViewController(scripture(), mPlace.contents(), this);
     mSlideMenu->hide();
     mSlideMenu->setDelegate(this);
     // A swipe to the left puts the menu away, whichever side it came from.
@@ -143,7 +143,7 @@ void ScriptureViewController::slideMenuItemSelected(const std::string& actionId)
     } else if (actionId == Constants::layoutSegue) {
         showLayoutConfiguration();
     } else if (actionId == Constants::displayContents) {
-        showContents();
+        mPlace.showContents();
     } else if (actionId == Constants::bookmarkListSegue) {
         showBookmarkList();
     } else if (actionId == Constants::noteListSegue) {
@@ -176,7 +176,7 @@ void ScriptureViewController::homeButtonPressed() {
     if (currentBookIsSongBook() && !mState.displayingSongList) {
         showSongList();
     } else {
-        showContents();
+        mPlace.showContents();
     }
 }
 

@@ -1,6 +1,6 @@
 // The reading screen's place: which book and chapter are shown, their
-// titles, the moves to a chapter, a reference or the contents, and the place
-// kept in the stored choices and the reading history.
+// titles, the moves to a chapter or a reference, and the place kept in the
+// stored choices and the reading history.
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -8,6 +8,7 @@
 #include "app/platform/SettingsStore.h"
 #include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -15,10 +16,6 @@
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
-#include "scripture/config/ALSConfig.h"
-#include "scripture/library/ALSAppLibrary.h"
-#include "scripture/library/ALSBook.h"
-#include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
 
 #include <QFont>
@@ -26,7 +23,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace vellumry::reading {
 
@@ -35,14 +31,6 @@ namespace {
 // Characters, not bytes: a book name's length as a reader counts it.
 qsizetype characterCount(const std::string& text) {
     return QString::fromStdString(text).toUcs4().size();
-}
-
-// The number of the book's first chapter with text; none when it has none
-// (or is not loaded).
-std::optional<int32_t> firstChapterWithText(model::Book& book) {
-    ALSBook* core = book.getBook();
-    const ALSChapter* first = core != nullptr ? core->getFirstNonEmptyChapter() : nullptr;
-    return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
 }
 
 // Where the book stands; none for no book.
@@ -127,7 +115,7 @@ void ScriptureViewController::showBook() {
         title = book->abbreviation();
     }
     setBookButtonTitle(QString::fromStdString(title));
-    resetScrollOffsets();
+    mPaging.resetScrollOffsets();
     mListening.timings().clear();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
 
@@ -188,8 +176,8 @@ void ScriptureViewController::showChapter() {
 
 void ScriptureViewController::showCurrentChapter() {
     if (mState.displayingContents) {
-        if (mContentsTitle != nullptr && mContents != nullptr) {
-            mContentsTitle->setText(QString::fromStdString(mContents->title()));
+        if (mContentsTitle != nullptr && mPlace.contents() != nullptr) {
+            mContentsTitle->setText(QString::fromStdString(mPlace.contents()->title()));
         }
         updateNavigationBar();
         updateActionBar();
@@ -206,7 +194,7 @@ void ScriptureViewController::showCurrentChapter() {
     mState.mVerseNumber.clear();
     model::BookCollection* collection = scripture().currentBookCollection();
     const std::string title = chapter == 0 ? (collection != nullptr ? collection->introductionSymbol() : "")
-                                           : chapterButtonTitle(chapter - 1);
+                                           : mPlace.chapterButtonTitle(chapter - 1);
     setChapterButtonTitle(title);
     mListening.prepareAudio();
     mListening.updateAudioButtons(true);
@@ -218,10 +206,10 @@ void ScriptureViewController::showCurrentChapter() {
 }
 
 void ScriptureViewController::showPage(int pageIndex, const std::string& verse) {
-    if (!mState.pagingInProgress) {
+    if (!mPaging.pagingInProgress()) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
-            makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
+            mPaging.makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
         mState.currentPageView = page.get();
         if (mPager != nullptr) {
             PageViewController::Pages pages;
@@ -233,23 +221,6 @@ void ScriptureViewController::showPage(int pageIndex, const std::string& verse) 
         return;
     }
     context().history().addItem(*shownBook(), mState.chapterNumber, verse);
-}
-
-std::string ScriptureViewController::chapterButtonTitle(int index) {
-    model::Book* book = shownBook();
-    if (book == nullptr || index >= book->lastChapterNumber()) {
-        return "";
-    }
-    ALSChapter* chapter = book->currentCoreChapter();
-    if (chapter == nullptr) {
-        return "";
-    }
-    if (chapter->hasPublishedChapterCharacter()) {
-        return chapter->getPublishedChapterCharacter();
-    }
-    model::BookCollection* collection = scripture().currentBookCollection();
-    const std::string number = chapter->getChapterNumberAsString();
-    return collection != nullptr ? collection->convertNumerals(number) : number;
 }
 
 void ScriptureViewController::setChapterButtonTitle(const std::string& title) {
@@ -291,35 +262,9 @@ bool ScriptureViewController::goToChapter(int32_t chapter) {
     if (shownBook() == nullptr || !shownBook()->isValidChapter(chapter)) {
         return false;
     }
-    resetScrollOffsets();
+    mPaging.resetScrollOffsets();
     setChapterNumber(chapter);
     mListening.timings().queueFirstTimingOfPage(chapter);
-    return true;
-}
-
-bool ScriptureViewController::nextChapter() {
-    return stepChapter(true);
-}
-
-bool ScriptureViewController::previousChapter() {
-    return stepChapter(false);
-}
-
-bool ScriptureViewController::stepChapter(bool forward) {
-    // At the book's edge the chapter stays, and so does its audio: the
-    // caller has paused it where it needs to.
-    if (shownBook() == nullptr || !(forward ? shownBook()->hasNextChapter() : shownBook()->hasPreviousChapter())) {
-        return false;
-    }
-    mListening.stopChapterAudio();
-    // The chapter left keeps its scroll position for a step back to it; the
-    // chapter reached opens where it was left, if it was.
-    double& left = forward ? mState.scrollOffsetPrevious : mState.scrollOffsetNext;
-    double& reached = forward ? mState.scrollOffsetNext : mState.scrollOffsetPrevious;
-    left = currentScrollFraction();
-    setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
-    mState.scrollOffsetLoad = reached;
-    reached = 0;
     return true;
 }
 
@@ -347,108 +292,6 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
             mListening.timings().queue(timing);
         }
     }
-}
-
-void ScriptureViewController::showContents() {
-    if (mContents == nullptr) {
-        return;
-    }
-    if (mState.displayingSongList) {
-        closeSongList();
-    }
-    if (!mState.displayingContents) {
-        mState.displayingContents = true;
-        mState.contentsScreen =
-            mContents->hasPreviousScreens() ? mContents->showCurrentScreen() : mContents->showFirstScreen();
-        showCurrentChapter();
-        return;
-    }
-    std::string previous = mContents->showPreviousScreen();
-    if (!previous.empty()) {
-        mState.contentsScreen = std::move(previous);
-        showCurrentChapter();
-    }
-}
-
-void ScriptureViewController::contentsTitlePressed() {
-    mState.displayingContents = false;
-    mState.forceReload = true;
-    const int chapter = mState.chapterNumber;
-    mState.setInitialChapter = false;
-    setBookNumber(mState.bookNumber);
-    goToChapter(chapter);
-}
-
-void ScriptureViewController::showFirstPlace() {
-    model::BookCollection* collection = scripture().currentBookCollection();
-    const std::optional<int> bookNumber = firstBookWithText();
-    if (collection == nullptr || !bookNumber) {
-        if (collection != nullptr) {
-            setBookNumber(collection->firstBookIndex);
-        }
-        return;
-    }
-    model::Book* book = collection->flattenedBook(*bookNumber);
-    // The edition opened now (the screen may have been made before it was).
-    const ALSAppLibrary* library = scripture().loadedLibrary();
-    const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
-    const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
-    if (configuration != nullptr && book->bookId() == configuration->getStartBookId() && startChapter > 0 &&
-        book->isValidChapter(startChapter)) {
-        mState.setInitialChapter = false;
-        setBookNumber(*bookNumber);
-        setChapterNumber(startChapter);
-        mListening.timings().queueFirstTimingOfPage(startChapter);
-        return;
-    }
-    setBookNumber(*bookNumber);
-}
-
-std::optional<int> ScriptureViewController::firstBookWithText() {
-    model::BookCollection* collection = scripture().currentBookCollection();
-    if (collection == nullptr) {
-        return std::nullopt;
-    }
-    // The start book first, then every book in order: a book that does not
-    // load (a damaged file) or holds no text is passed over.
-    std::vector<int> candidates{collection->firstBookIndex};
-    for (int number = 0; number < collection->bookCount(); ++number) {
-        candidates.push_back(number);
-    }
-    for (const int number : candidates) {
-        model::Book* book = collection->flattenedBook(number);
-        if (book == nullptr) {
-            continue;
-        }
-        collection->ensureBookLoaded(*book);
-        if (firstChapterWithText(*book) || book->hasIntroduction()) {
-            return number;
-        }
-    }
-    return std::nullopt;
-}
-
-bool ScriptureViewController::restoreBookAndChapter() {
-    model::BookCollection* collection = scripture().currentBookCollection();
-    const std::optional<std::int64_t> bookNumber = mState.prefs->integer(model::Constants::bookNumberKey);
-    if (collection == nullptr || !bookNumber || *bookNumber < 0 || *bookNumber >= collection->bookCount()) {
-        return false;
-    }
-    const std::optional<std::int64_t> chapterNumber = mState.prefs->integer(model::Constants::chapterNumberKey);
-    if (!chapterNumber) {
-        return false;
-    }
-    // A place the edition no longer has (the edition changed since) is not
-    // restored: the reader starts at the first book instead of a blank page.
-    model::Book* book = updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
-    if (book == nullptr || !book->isValidChapter(static_cast<int32_t>(*chapterNumber))) {
-        return false;
-    }
-    mState.setInitialChapter = false;
-    setBookNumber(static_cast<int>(*bookNumber));
-    setChapterNumber(static_cast<int>(*chapterNumber));
-    mListening.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
-    return true;
 }
 
 } // namespace vellumry::reading

@@ -31,7 +31,7 @@ void ScriptureViewController::reloadCurrentPageHtml() {
     if (page == nullptr || !page->chapterNumber() || shownBook() == nullptr) {
         return;
     }
-    auto [html, html2] = pageHtml(*shownBook(), *page->chapterNumber(), shownPane2Book(), false);
+    auto [html, html2] = mPaging.pageHtml(*shownBook(), *page->chapterNumber(), shownPane2Book(), false);
     // The page shown again keeps the reader's place.
     const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
     page->setPane2Html(std::move(html2));

@@ -32,8 +32,8 @@ void ScreenTour::visitEveryScreen() {
     ASSERT_TRUE(test::runUntil([this] { return reading.slideMenu()->isVisible(); }));
     check("the slide menu");
     reading.closeSlideMenu();
-    EXPECT_TRUE(visit("the book picker", [this] { reading.selectBookPressed(); }));
-    EXPECT_TRUE(visit("the chapter picker", [this] { reading.selectChapterPressed(); }));
+    EXPECT_TRUE(visit("the book picker", [this] { reading.pickers().selectBookPressed(); }));
+    EXPECT_TRUE(visit("the chapter picker", [this] { reading.pickers().selectChapterPressed(); }));
     visitFromTheMenu("the search", Constants::searchRequest, [this] { visitTheSearchsOwn(); });
     visitFromTheMenu("the layout", Constants::layoutSegue);
     visitFromTheMenu("the history", Constants::historySegue);

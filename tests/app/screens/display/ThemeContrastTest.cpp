@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_P(ThemeContrastTest, theBookListReads) {
-    reading->selectBookPressed();
+    reading->pickers().selectBookPressed();
     navigation::BookCollectionViewController* books = nullptr;
     ASSERT_TRUE(test::runUntil([&] {
         books = rig.window.findChild<navigation::BookCollectionViewController*>();

@@ -150,7 +150,7 @@ TEST(ListeningClipsTest, leavingTheChapterDuringAClipEndsIt) {
     shown.pageView().tapLink("A-bell.ogg");
     shown.run.advance(1000ms);
     ASSERT_TRUE(reading.listening().isPlayingClip());
-    ASSERT_TRUE(reading.turnToNextChapter());
+    ASSERT_TRUE(reading.paging().turnToNextChapter());
     shown.run.settle();
     EXPECT_EQ(reading.chapterNumber(), 2);
     expectPlayPlaysTheChapter(shown);

@@ -165,7 +165,7 @@ TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded
     ScriptureViewController& reading = *shown.reading;
     reading.listening().playPressed();
     ASSERT_TRUE(reading.listening().downloads().inProgress());
-    ASSERT_TRUE(reading.turnToPreviousChapter());
+    ASSERT_TRUE(reading.paging().turnToPreviousChapter());
     shown.run.settle();
     EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_FALSE(shown.run.downloader.isRunning());

@@ -348,7 +348,7 @@ TEST(ListeningTest, aPageTurnedAwayFromWhilePlayingKeepsNoHighlight) {
     const auto& john1View = dynamic_cast<const platform::FakeWebView&>(*john1->webView());
     ASSERT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), run.highlightColour());
 
-    ASSERT_TRUE(run.screen.turnToNextChapter());
+    ASSERT_TRUE(run.screen.paging().turnToNextChapter());
     run.settle();
     ASSERT_EQ(run.screen.chapterNumber(), 2);
     EXPECT_FALSE(run.screen.listening().isPlaying());
@@ -356,7 +356,7 @@ TEST(ListeningTest, aPageTurnedAwayFromWhilePlayingKeepsNoHighlight) {
     ASSERT_EQ(run.screen.pager()->pageBefore(), john1);
     EXPECT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), "");
 
-    ASSERT_TRUE(run.screen.turnToPreviousChapter());
+    ASSERT_TRUE(run.screen.paging().turnToPreviousChapter());
     run.settle();
     EXPECT_EQ(run.screen.currentPage(), john1);
     EXPECT_EQ(colourLeftOn(john1View, "3", run.highlightColour()), "");

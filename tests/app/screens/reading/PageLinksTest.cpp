@@ -136,7 +136,7 @@ TEST_F(PageLinksTest, aContentsLinkTakesTheReaderToItsReference) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         if (!reading->state().displayingContents) {
-            reading->showContents();
+            reading->place().showContents();
             settle();
         }
         ASSERT_TRUE(reading->state().displayingContents);

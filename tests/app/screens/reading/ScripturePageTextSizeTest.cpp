@@ -254,7 +254,7 @@ TEST(ScripturePageTextSizeScreenTest, afterAPinchThePageTurnedToTakesTheNewSize)
     screen.currentPage()->handlePinch(Qt::GestureStarted, 1.0);
     screen.currentPage()->handlePinch(Qt::GestureUpdated, 2.0);
     ASSERT_TRUE(screen.state().fontSizeChanged);
-    ASSERT_TRUE(screen.turnToNextChapter());
+    ASSERT_TRUE(screen.paging().turnToNextChapter());
     run.settle();
     ScripturePageViewController* next = screen.currentPage();
     ASSERT_NE(next, nullptr);

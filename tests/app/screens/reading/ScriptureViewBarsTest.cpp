@@ -97,7 +97,7 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
     EXPECT_TRUE(screen.shownNavigationItems().right.empty());
 
     // John 3 has its recording; Genesis 1 has none.
-    screen.contentsTitlePressed();
+    screen.place().contentsTitlePressed();
     screen.goToReference(ALSReference(std::string("GEN"), 1, "1"), false);
     run.settle();
     EXPECT_FALSE(screen.state().currentChapterHasAudio);

@@ -141,8 +141,8 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_EQ(shown->bookNumber(), -1);
     EXPECT_TRUE(shown->html() && !shown->html()->empty());
     // The contents page cannot be paged away from.
-    EXPECT_FALSE(run.screen.turnToNextChapter());
-    EXPECT_FALSE(run.screen.turnToPreviousChapter());
+    EXPECT_FALSE(run.screen.paging().turnToNextChapter());
+    EXPECT_FALSE(run.screen.paging().turnToPreviousChapter());
 
     QToolButton* title = run.screen.contentsTitleButton();
     ASSERT_NE(title, nullptr);
@@ -210,7 +210,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         ASSERT_TRUE(shown->html());
         EXPECT_NE(shown->html()->find(c.text), std::string::npos);
         // The next chapter is there to turn to.
-        EXPECT_TRUE(run.screen.turnToNextChapter());
+        EXPECT_TRUE(run.screen.paging().turnToNextChapter());
         EXPECT_EQ(run.screen.chapterNumber(), c.chapter + 1);
     }
 }
@@ -230,9 +230,9 @@ TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
     clock = readFor();
     first->openAt("JHN", 1);
     clock = readFor();
-    ASSERT_TRUE(first->screen.turnToNextChapter());
+    ASSERT_TRUE(first->screen.paging().turnToNextChapter());
     clock = readFor();
-    ASSERT_TRUE(first->screen.turnToNextChapter());
+    ASSERT_TRUE(first->screen.paging().turnToNextChapter());
     EXPECT_EQ(first->screen.chapterNumber(), 3);
 
     AppRun second(edition.assets, &first->fakes.prefs, edition.data);
@@ -325,11 +325,11 @@ TEST_P(NeighbourTest, answersThePageBesideTheShownOne) {
     john.loadChapterIfNotAlready(2);
     john.chapter(2)->updateEmptyStatus("...");
     // The sample edition swipes between books; each case says whether it does.
-    run.screen.state().swipeBetweenBooks = c.swipeBetweenBooks;
+    run.screen.paging().setSwipeBetweenBooks(c.swipeBetweenBooks);
     ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
 
-    std::unique_ptr<screens::Screen> found = run.screen.neighbourPageSkippingEmpty(c.before, *shown);
+    std::unique_ptr<screens::Screen> found = run.screen.paging().neighbourPageSkippingEmpty(c.before, *shown);
     auto* page = run.page(found.get());
     if (c.expectedBook == nullptr) {
         EXPECT_EQ(page, nullptr);
@@ -363,15 +363,15 @@ TEST(ScriptureViewControllerTest, turningPastTheLastChapterReachesTheNextBookAnd
     Edition edition;
     AppRun run(edition.assets);
     run.openAt("JHN", 21);
-    ASSERT_TRUE(run.screen.state().swipeBetweenBooks);
-    ASSERT_TRUE(run.screen.turnToNextChapter());
+    ASSERT_TRUE(run.screen.paging().swipesBetweenBooks());
+    ASSERT_TRUE(run.screen.paging().turnToNextChapter());
     EXPECT_EQ(run.shownBook(), "ROM");
     EXPECT_EQ(run.screen.chapterNumber(), 1);
     EXPECT_EQ(run.fakes.prefs.integer(Constants::bookNumberKey), run.bookNumberOf("ROM"));
     EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
     EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
     // And back again.
-    ASSERT_TRUE(run.screen.turnToPreviousChapter());
+    ASSERT_TRUE(run.screen.paging().turnToPreviousChapter());
     EXPECT_EQ(run.shownBook(), "JHN");
     EXPECT_EQ(run.screen.chapterNumber(), 21);
 }
@@ -380,7 +380,7 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
     Edition edition;
     AppRun run(edition.assets);
     run.openAt("JHN", 1);
-    run.screen.state().swipeBetweenBooks = false;
+    run.screen.paging().setSwipeBetweenBooks(false);
     // Shortcuts answer in the active window only.
     run.screen.show();
     QApplication::setActiveWindow(&run.screen);
@@ -493,8 +493,8 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
     // A page index outside the book makes a page that shows nothing.
     ReadingScreenState& state = run.screen.state();
     for (const int index : {-1, 21, 500}) {
-        std::unique_ptr<ScripturePageViewController> page =
-            run.screen.makePageViewController(index, "", state.bookNumber, run.screen.shownBook(), nullptr, true);
+        std::unique_ptr<ScripturePageViewController> page = run.screen.paging().makePageViewController(
+            index, "", state.bookNumber, run.screen.shownBook(), nullptr, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;
@@ -505,11 +505,11 @@ TEST(ScriptureViewControllerTest, nextAndPreviousChapterStopAtTheBooksEnds) {
     Edition edition;
     AppRun run(edition.assets);
     run.openAt("JHN", 1);
-    EXPECT_FALSE(run.screen.previousChapter());
-    EXPECT_TRUE(run.screen.nextChapter());
+    EXPECT_FALSE(run.screen.paging().previousChapter());
+    EXPECT_TRUE(run.screen.paging().nextChapter());
     EXPECT_EQ(run.screen.chapterNumber(), 2);
     run.screen.goToChapter(21);
-    EXPECT_FALSE(run.screen.nextChapter());
+    EXPECT_FALSE(run.screen.paging().nextChapter());
     EXPECT_EQ(run.screen.chapterNumber(), 21);
 }
 

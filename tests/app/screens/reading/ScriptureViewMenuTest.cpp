@@ -171,7 +171,7 @@ TEST(ScriptureViewMenuTest, contentsAndTheEmptyIdStayOnTheReadingScreen) {
     EXPECT_TRUE(run.navigator.records().empty());
     EXPECT_TRUE(run.reading->state().displayingContents);
     // The home button does the same from a chapter.
-    run.reading->contentsTitlePressed();
+    run.reading->place().contentsTitlePressed();
     ASSERT_FALSE(run.reading->state().displayingContents);
     run.reading->homeButtonPressed();
     EXPECT_TRUE(run.reading->state().displayingContents);

@@ -43,7 +43,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     ASSERT_NE(contents, nullptr);
     EXPECT_TRUE(contents->webViewLoaded());
     EXPECT_EQ(contents->bookNumber(), -1);
-    reading->contentsTitlePressed();
+    reading->place().contentsTitlePressed();
 
     // The chapter shows as a chapter page in the pager, whose next chapter
     // is made ahead and loads too, so that a turn shows it loaded.
@@ -60,7 +60,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     }));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->chapterNumber(), 2);
-    ASSERT_TRUE(reading->turnToNextChapter());
+    ASSERT_TRUE(reading->paging().turnToNextChapter());
     EXPECT_EQ(reading->pager()->currentPage(), next);
     EXPECT_EQ(reading->chapterNumber(), 2);
 }

@@ -162,14 +162,14 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
          }},
         {"the book picker, closed by Escape",
          [](ReaderKeepsPlaceTest& run) {
-             run.reading->selectBookPressed();
+             run.reading->pickers().selectBookPressed();
              run.pressEscape();
          }},
         {"the chapter and verse pickers, closed by Cancel",
          [](ReaderKeepsPlaceTest& run) {
              run.rig.context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-verse-selector",
                                                                                              "true");
-             run.reading->selectChapterPressed();
+             run.reading->pickers().selectChapterPressed();
              auto* chapters = run.waitFor<navigation::ChapterCollectionViewController>();
              ASSERT_NE(chapters, nullptr);
              const auto third =
@@ -272,7 +272,7 @@ TEST(ReaderKeepsPlaceWindowTest, aFirstStartOnABareEditionShowsGenesis1) {
     ASSERT_TRUE(runUntil([page] { return page->webViewLoaded(); }));
     EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_NE(runScript(*page->webView(), "document.body.innerText").value.find("In the beginning"), std::string::npos);
-    EXPECT_TRUE(reading->turnToNextChapter());
+    EXPECT_TRUE(reading->paging().turnToNextChapter());
     EXPECT_EQ(reading->chapterNumber(), 2);
 }
 

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class ALSConfig;
+
+namespace vellumry::model {
+class Book;
+}
+
+namespace vellumry::services {
+class AppContext;
+}
+
+namespace vellumry::reading {
+
+class ReadingListening;
+class ScriptureView;
+struct ReadingScreenState;
+
+// What the paging asks of the reading screen around it: the place it pages
+// through.
+class ReadingPagingHost {
+public:
+    // The book shown and its twin in pane 2; none before a book is shown.
+    virtual model::Book* shownBook() const = 0;
+    virtual model::Book* shownPane2Book() const = 0;
+    // The book at that position and its pane-2 twin; makeCurrent makes the
+    // first the shown book.
+    virtual std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent,
+                                                                    bool forceReload) = 0;
+    virtual void setBookNumber(int bookNumber) = 0;
+    virtual void setChapterNumber(int chapterNumber) = 0;
+    virtual bool goToChapter(int32_t chapter) = 0;
+    virtual bool hasFeature(std::string_view name) const = 0;
+
+protected:
+    ~ReadingPagingHost() = default;
+};
+
+// The reading screen's pages: how a book's pages are numbered, which page
+// lies before and after the one shown (also across books and past empty
+// chapters), how a page is made, what a finished turn changes, and the
+// reader's steps and turns from chapter to chapter.
+class ReadingPaging final : public PageViewControllerDataSource, public PageViewControllerDelegate {
+public:
+    // What the paging works with; all but the ports outlive the paging.
+    struct Parts {
+        ReadingPagingHost& host;
+        // The chapter audio that a turn or a step leaves behind.
+        ReadingListening& audio;
+        // The view the pages made report to.
+        ScriptureView& pageOwner;
+        ReadingScreenState& state;
+        services::AppContext& context;
+        ScripturePageViewController::Ports ports;
+        // The edition's configuration when the screen was made; none before
+        // an edition loaded.
+        ALSConfig* config = nullptr;
+    };
+    explicit ReadingPaging(Parts parts);
+
+    // Pages that pager from now on; called once the screen has built it.
+    void attach(PageViewController& pager);
+
+    int pageCount(const model::Book* book) const;
+    std::unique_ptr<ScripturePageViewController> makePageViewController(int pageIndex, const std::string& verse,
+                                                                        int bookNumber, model::Book* book,
+                                                                        model::Book* bookPane2, bool sameBook);
+    // The first and the second pane's page of that chapter.
+    std::pair<std::string, std::string> pageHtml(model::Book& book, int chapter, model::Book* bookPane2,
+                                                 bool makeCurrent);
+    std::unique_ptr<screens::Screen> neighbourPage(bool before, screens::Screen& from);
+    std::unique_ptr<screens::Screen> neighbourPageSkippingEmpty(bool before, screens::Screen& from);
+    void pageTransitionWillStart(screens::Screen& pending);
+    void pageTransitionFinished(bool completed);
+    // True while a finished turn moves the place to the page turned to: the
+    // page is in place already.
+    bool pagingInProgress() const { return mPagingInProgress; }
+    // Whether the pages run on past a book's ends into the books beside it.
+    bool swipesBetweenBooks() const { return mSwipeBetweenBooks; }
+    void setSwipeBetweenBooks(bool swipe) { mSwipeBetweenBooks = swipe; }
+
+    // The reader's page turns (keys, buttons, a swipe): the next or the
+    // previous chapter in reading order, whichever side the pager shows it.
+    bool turnToNextChapter();
+    bool turnToPreviousChapter();
+    // The next or the previous chapter of the shown book, in place at once;
+    // false at the book's edge.
+    bool nextChapter() { return stepChapter(true); }
+    bool previousChapter() { return stepChapter(false); }
+    // A new place forgets the scroll positions kept for a step back.
+    void resetScrollOffsets();
+
+    // PageViewControllerDataSource
+    std::unique_ptr<screens::Screen> viewControllerBefore(PageViewController& pager, screens::Screen& page) override;
+    std::unique_ptr<screens::Screen> viewControllerAfter(PageViewController& pager, screens::Screen& page) override;
+    // PageViewControllerDelegate
+    void willTransitionTo(PageViewController& pager, screens::Screen& pending) override;
+    void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
+                            bool completed) override;
+
+private:
+    // The pager's "before" side holds the next chapter when the text runs
+    // the other way than the interface.
+    bool pagingDirectionsSwapped() const;
+    bool stepChapter(bool forward);
+
+    ReadingPagingHost& mHost;
+    ReadingListening& mAudio;
+    ScriptureView& mPageOwner;
+    ReadingScreenState& mState;
+    services::AppContext& mContext;
+    ScripturePageViewController::Ports mPorts;
+    ALSConfig* mConfig;
+    QPointer<PageViewController> mPager;
+    bool mPagingInProgress = false;
+    bool mSwipeBetweenBooks = false;
+    // Where the chapters beside the shown one were left, as fractions of
+    // their height, for a step back to them.
+    double mScrollOffsetPrevious = 0;
+    double mScrollOffsetNext = 0;
+    // The page a turn under way goes to; the pager owns it.
+    QPointer<ScripturePageViewController> mNextPageView;
+};
+
+} // namespace vellumry::reading

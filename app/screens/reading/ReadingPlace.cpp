@@ -1,0 +1,189 @@
+#include "app/screens/reading/ReadingPlace.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/SettingsStore.h"
+#include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/services/AppContext.h"
+#include "app/services/Contents.h"
+#include "app/services/Scripture.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSChapter.h"
+
+#include <vector>
+
+namespace vellumry::reading {
+
+// The number of the book's first chapter with text; none when it has none
+// (or is not loaded).
+std::optional<int32_t> firstChapterWithText(model::Book& book) {
+    ALSBook* core = book.getBook();
+    const ALSChapter* first = core != nullptr ? core->getFirstNonEmptyChapter() : nullptr;
+    return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
+}
+
+ReadingPlace::ReadingPlace(Parts parts)
+    : mHost(parts.host), mAudio(parts.audio), mState(parts.state), mContext(parts.context) {}
+
+void ReadingPlace::findContents() {
+    // Start-up opens the edition before it makes the screen.
+    mContents = mContext.scripture().libraryLoaded() ? &mContext.contents() : nullptr;
+}
+
+void ReadingPlace::showFirstPage() {
+    chooseFirstPage(restoreBookAndChapter());
+}
+
+bool ReadingPlace::restoreBookAndChapter() {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    const std::optional<std::int64_t> bookNumber = mState.prefs->integer(model::Constants::bookNumberKey);
+    if (collection == nullptr || !bookNumber || *bookNumber < 0 || *bookNumber >= collection->bookCount()) {
+        return false;
+    }
+    const std::optional<std::int64_t> chapterNumber = mState.prefs->integer(model::Constants::chapterNumberKey);
+    if (!chapterNumber) {
+        return false;
+    }
+    // A place the edition no longer has (the edition changed since) is not
+    // restored: the reader starts at the first book instead of a blank page.
+    model::Book* book = mHost.updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
+    if (book == nullptr || !book->isValidChapter(static_cast<int32_t>(*chapterNumber))) {
+        return false;
+    }
+    mState.setInitialChapter = false;
+    mHost.setBookNumber(static_cast<int>(*bookNumber));
+    mHost.setChapterNumber(static_cast<int>(*chapterNumber));
+    mAudio.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
+    return true;
+}
+
+void ReadingPlace::chooseFirstPage(bool restored) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    if (mContents == nullptr || collection == nullptr) {
+        return;
+    }
+    if (mContents->launchContentsAlways()) {
+        if (mHost.shownBook() == nullptr) {
+            showFirstPlace();
+        }
+        mState.displayingContents = true;
+        mState.contentsScreen = mContents->showFirstScreen();
+        mHost.showCurrentChapter();
+        return;
+    }
+    if (restored) {
+        return;
+    }
+    if (mContents->hasContentsScreen()) {
+        mState.displayingContents = true;
+        mState.contentsScreen = mContents->showFirstScreen();
+    }
+    if (mHost.shownBook() == nullptr) {
+        showFirstPlace();
+    } else {
+        mHost.showCurrentChapter();
+    }
+}
+
+void ReadingPlace::showFirstPlace() {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    const std::optional<int> bookNumber = firstBookWithText();
+    if (collection == nullptr || !bookNumber) {
+        if (collection != nullptr) {
+            mHost.setBookNumber(collection->firstBookIndex);
+        }
+        return;
+    }
+    model::Book* book = collection->flattenedBook(*bookNumber);
+    // The edition opened now (the screen may have been made before it was).
+    const ALSAppLibrary* library = mContext.scripture().loadedLibrary();
+    const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
+    const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
+    if (configuration != nullptr && book->bookId() == configuration->getStartBookId() && startChapter > 0 &&
+        book->isValidChapter(startChapter)) {
+        mState.setInitialChapter = false;
+        mHost.setBookNumber(*bookNumber);
+        mHost.setChapterNumber(startChapter);
+        mAudio.timings().queueFirstTimingOfPage(startChapter);
+        return;
+    }
+    mHost.setBookNumber(*bookNumber);
+}
+
+std::optional<int> ReadingPlace::firstBookWithText() {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    if (collection == nullptr) {
+        return std::nullopt;
+    }
+    // The start book first, then every book in order: a book that does not
+    // load (a damaged file) or holds no text is passed over.
+    std::vector<int> candidates{collection->firstBookIndex};
+    for (int number = 0; number < collection->bookCount(); ++number) {
+        candidates.push_back(number);
+    }
+    for (const int number : candidates) {
+        model::Book* book = collection->flattenedBook(number);
+        if (book == nullptr) {
+            continue;
+        }
+        collection->ensureBookLoaded(*book);
+        if (firstChapterWithText(*book) || book->hasIntroduction()) {
+            return number;
+        }
+    }
+    return std::nullopt;
+}
+
+void ReadingPlace::showContents() {
+    if (mContents == nullptr) {
+        return;
+    }
+    if (mState.displayingSongList) {
+        mHost.closeSongList();
+    }
+    if (!mState.displayingContents) {
+        mState.displayingContents = true;
+        mState.contentsScreen =
+            mContents->hasPreviousScreens() ? mContents->showCurrentScreen() : mContents->showFirstScreen();
+        mHost.showCurrentChapter();
+        return;
+    }
+    std::string previous = mContents->showPreviousScreen();
+    if (!previous.empty()) {
+        mState.contentsScreen = std::move(previous);
+        mHost.showCurrentChapter();
+    }
+}
+
+void ReadingPlace::contentsTitlePressed() {
+    mState.displayingContents = false;
+    mState.forceReload = true;
+    const int chapter = mState.chapterNumber;
+    mState.setInitialChapter = false;
+    mHost.setBookNumber(mState.bookNumber);
+    mHost.goToChapter(chapter);
+}
+
+std::string ReadingPlace::chapterButtonTitle(int index) const {
+    model::Book* book = mHost.shownBook();
+    if (book == nullptr || index >= book->lastChapterNumber()) {
+        return "";
+    }
+    ALSChapter* chapter = book->currentCoreChapter();
+    if (chapter == nullptr) {
+        return "";
+    }
+    if (chapter->hasPublishedChapterCharacter()) {
+        return chapter->getPublishedChapterCharacter();
+    }
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    const std::string number = chapter->getChapterNumberAsString();
+    return collection != nullptr ? collection->convertNumerals(number) : number;
+}
+
+} // namespace vellumry::reading
