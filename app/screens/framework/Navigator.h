@@ -159,8 +159,13 @@ private:
 // What the records call an alert.
 inline constexpr std::string_view kAlertOverlay = "Alert";
 
-// Shows the overlay through the navigator of `presenter`'s window; a screen
-// on no navigator's window only runs `show`.
+// The navigator that shows the widget's screen, or the nearest screen around
+// it (a page standing in a pager is not the navigator's own); nullptr off
+// every navigator's window.
+Navigator* navigatorAround(QWidget& widget);
+
+// Shows the overlay through the navigator around `presenter`; a screen on no
+// navigator's window only runs `show`.
 void presentOverlay(Screen& presenter, QWidget& overlay, std::string_view name, const std::function<void()>& show,
                     std::string detail = {});
 
