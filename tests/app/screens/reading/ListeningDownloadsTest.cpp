@@ -102,7 +102,7 @@ TEST(ListeningDownloadsTest, theSwitchOnTheAcceptedPromptStoresAuto) {
     reading.btnPlayPressed();
     ASSERT_TRUE(shown.promptShown());
     auto* content = dynamic_cast<screens::downloads::DownloadAlertViewController*>(
-        reading.shownAlert()->displayTargetView());
+        reading.shownAlert()->parts().displayTargetView());
     content->autoDownloadSwitch()->setChecked(true);
     shown.tap(shown.text("Button_Yes"));
     EXPECT_EQ(shown.run.context.scripture().settings().setting("audio-auto-download")->currentValue(), "auto");
