@@ -30,7 +30,8 @@ AlertButton& AlertActions::add(std::shared_ptr<AlertAction> action, QWidget& can
 }
 
 std::shared_ptr<AlertAction> AlertActions::actionOf(const QAbstractButton* button) const {
-    const auto found = std::ranges::find_if(mActions, [button](const auto& action) { return action->button() == button; });
+    const auto found =
+        std::ranges::find_if(mActions, [button](const auto& action) { return action->button() == button; });
     return found == mActions.end() ? nullptr : *found;
 }
 

@@ -16,8 +16,8 @@ namespace vellumry::screens::alerts {
 
 AlertMetrics::AlertMetrics(QWidget& alert, AlertParts& parts, AlertStyle style, const AlertActions& actions,
                            const std::vector<QLineEdit*>& textFields, const AlertTransitionState& transition)
-    : mAlert(alert), mParts(parts), mStyle(style), mActions(actions), mTextFields(textFields),
-      mTransition(transition) {}
+    : mAlert(alert), mParts(parts), mStyle(style), mActions(actions), mTextFields(textFields), mTransition(transition) {
+}
 
 MarginInsets AlertMetrics::marginInsets() const {
     return {mConstraints.marginViewTopSpace, mConstraints.marginViewLeftSpace, mConstraints.marginViewBottomSpace,

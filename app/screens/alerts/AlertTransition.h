@@ -37,8 +37,8 @@ public:
 
     // None is owned: all are the alert's own, or outlive it; the state is
     // the one the metrics read.
-    AlertTransition(QWidget& alert, platform::Animator& animator, AlertMetrics& metrics,
-                    AlertTransitionState& state, AlertStyle style);
+    AlertTransition(QWidget& alert, platform::Animator& animator, AlertMetrics& metrics, AlertTransitionState& state,
+                    AlertStyle style);
     ~AlertTransition() override;
     Q_DISABLE_COPY_MOVE(AlertTransition)
 

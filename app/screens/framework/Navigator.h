@@ -27,7 +27,8 @@ class Screen;
 // or as popovers anchored at a rectangle, and the segues and unwinds that
 // lead between them. Modal screens are pages of the host stacked widget over
 // the root; popovers are layers over the host. Overlays (alerts, the slide
-// menu, the song list) are shown through it too. Every step is recorded.
+// menu, the song list, the share dialog) are shown through it too. Every
+// step is recorded.
 class Navigator final : public QObject {
     Q_OBJECT
 public:
@@ -78,7 +79,7 @@ public:
     // --- Overlays ---
     // Shows what stands over a screen without being a screen of the
     // navigator's: an alert, the slide menu, the song list in place of the
-    // page area. `show` puts it on the window as its owner lays it out; the
+    // page area, the share dialog. `show` puts it on the window as its owner lays it out; the
     // overlay is recorded under `name`, and its dismissal is recorded once
     // it is hidden or gone, however that comes about. Showing an overlay
     // that is already shown runs `show` again and records nothing. The

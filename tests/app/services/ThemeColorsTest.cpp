@@ -145,7 +145,8 @@ TEST_F(ThemeColorsTest, highlightPenStyles_areTheNumberedPensInOrder) {
         pens.push_back(style->getName());
     }
     EXPECT_EQ(pens, (std::vector<std::string>{"div.hlp1", "div.hlp2", "div.hlpx"}));
-    EXPECT_EQ(colors().themes().styles(), (std::vector<std::string>{"div.hlp", "div.hlp1", "body", "div.hlp2", "div.hlpx"}));
+    EXPECT_EQ(colors().themes().styles(),
+              (std::vector<std::string>{"div.hlp", "div.hlp1", "body", "div.hlp2", "div.hlpx"}));
 }
 
 TEST_F(ThemeColorsTest, availableColorThemes_areTheEnabledOnesInOrder) {
