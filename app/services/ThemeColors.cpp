@@ -4,8 +4,6 @@
 #include "app/services/ColorHelpers.h"
 #include "app/services/HexScanner.h"
 #include "common/config/color/ALCColorDefs.h"
-#include "common/config/color/ALCColorTheme.h"
-#include "common/config/color/ALCColorThemes.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
@@ -18,7 +16,6 @@ constexpr std::string_view BACKGROUND_COLOR = "background-color";
 constexpr std::string_view BLACK_TEXT = "#000000";
 // An empty colour text reads as black.
 constexpr std::string_view BLACK = "";
-constexpr std::string_view HIGHLIGHT_PEN_PREFIX = "div.hlp";
 
 } // namespace
 
@@ -178,42 +175,7 @@ QColor ThemeColors::replaceColorVars(std::string_view color) const {
 }
 
 QColor ThemeColors::themeGrayColor() const {
-    return QColor(isDarkTheme() ? Qt::lightGray : Qt::darkGray);
-}
-
-bool ThemeColors::isDarkTheme() const {
-    return mConfig.getCurrentColorTheme() == "Dark";
-}
-
-bool ThemeColors::isSepiaTheme() const {
-    return mConfig.getCurrentColorTheme() == "Sepia";
-}
-
-std::vector<std::string> ThemeColors::availableColorThemes() const {
-    std::vector<std::string> names;
-    for (const ALCColorTheme& theme : mConfig.getAvailableColorThemes()) {
-        names.push_back(theme.getName());
-    }
-    return names;
-}
-
-std::vector<std::string> ThemeColors::styles() const {
-    std::vector<std::string> names;
-    for (const ALCStyle& style : mConfig.getStyles()) {
-        names.push_back(style.getName());
-    }
-    return names;
-}
-
-std::vector<const ALCStyle*> ThemeColors::highlightPenStyles() const {
-    std::vector<const ALCStyle*> pens;
-    for (const ALCStyle& style : mConfig.getStyles()) {
-        const std::string& name = style.getName();
-        if (name.size() > HIGHLIGHT_PEN_PREFIX.size() && name.starts_with(HIGHLIGHT_PEN_PREFIX)) {
-            pens.push_back(&style);
-        }
-    }
-    return pens;
+    return QColor(mThemes.isDarkTheme() ? Qt::lightGray : Qt::darkGray);
 }
 
 } // namespace vellumry::services

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/services/ColorThemes.h"
+
 #include <QColor>
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-class ALCStyle;
 class ALSConfig;
 
 namespace vellumry::services {
@@ -20,7 +20,8 @@ class ShownBookCollection;
 class ThemeColors {
 public:
     // Neither is owned; both outlive this object.
-    ThemeColors(const ALSConfig& config, const BookCollectionPanes& panes) : mConfig(config), mPanes(panes) {}
+    ThemeColors(const ALSConfig& config, const BookCollectionPanes& panes)
+        : mConfig(config), mPanes(panes), mThemes(config) {}
 
     // --- Style values as text -------------------------------------------------
     // The property of the style merged from the configuration, the
@@ -77,13 +78,8 @@ public:
     QColor replaceColorVars(std::string_view color) const;
     QColor themeGrayColor() const;
 
-    // --- Themes and style lists ------------------------------------------------------
-    bool isDarkTheme() const;
-    bool isSepiaTheme() const;
-    std::vector<std::string> availableColorThemes() const;
-    std::vector<std::string> styles() const;
-    // The styles named "div.hlp" followed by something, in the sheet's order.
-    std::vector<const ALCStyle*> highlightPenStyles() const;
+    // The theme shown and the themes and styles to choose from.
+    const ColorThemes& themes() const { return mThemes; }
 
 private:
     // The configuration's own style value; `fallback` when it is empty.
@@ -94,6 +90,7 @@ private:
 
     const ALSConfig& mConfig;
     const BookCollectionPanes& mPanes;
+    ColorThemes mThemes;
 };
 
 } // namespace vellumry::services

@@ -2,8 +2,8 @@
 
 namespace vellumry::screens::alerts {
 
-// The lengths, in points, that place the parts of an alert: the controller
-// sets them as it lays the alert out, and the views are placed from them.
+// The lengths, in points, that place the parts of an alert: the alert's
+// metrics set them as they lay it out, and the views are placed from them.
 // The starting values suit an alert: no cancel area and no gap, and a button
 // area one alert button row high.
 struct AlertConstraints {
@@ -48,8 +48,8 @@ struct MarginInsets {
 struct AlertTransitionState {
     // Whether the running or last transition presents (true) or dismisses.
     bool presentedAnimation = true;
-    // Whether the dimming cover belongs to the controller; the controller
-    // lays itself out only while it does.
+    // Whether the dimming cover belongs to the alert; the alert is laid out
+    // only while it does.
     bool hasTransitionCover = false;
     // Opacity of the dimming cover on screen (also while it fades out).
     double coverAlpha = 0;

@@ -7,8 +7,8 @@ class QLabel;
 namespace vellumry::screens::alerts {
 
 // The built-in content of an alert: a title, a message and an area for text
-// fields, stacked in a base box. The alert controller sets the spaces below
-// and measures the box; the view places its parts from them.
+// fields, stacked in a base box. The alert's metrics set the spaces below
+// and measure the box; the view places its parts from them.
 class AlertContentView final : public QWidget {
     Q_OBJECT
 public:

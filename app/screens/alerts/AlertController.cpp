@@ -1,32 +1,21 @@
 #include "app/screens/alerts/AlertController.h"
 
-#include "app/platform/Animator.h"
 #include "app/screens/alerts/AlertButton.h"
 #include "app/screens/alerts/AlertContentView.h"
 #include "app/screens/alerts/AlertScrollArea.h"
-#include "app/screens/alerts/AlertViews.h"
 #include "app/screens/alerts/ContentTextField.h"
 #include "app/screens/alerts/RespondView.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
-#include <algorithm>
-#include <cmath>
-
 namespace vellumry::screens::alerts {
 
 AlertController::AlertController(platform::Animator& animator, Style preferredStyle)
-    : mAnimator(animator), mPreferredStyle(preferredStyle), mBackgroundView(new RespondView(this)),
-      mCoverView(new QWidget(mBackgroundView)), mMarginView(new QWidget(mBackgroundView)),
-      mContainerView(new QWidget(mMarginView)), mBaseView(new QWidget(mContainerView)),
-      mMainView(new AlertScrollArea(mBaseView)), mButtonView(new AlertScrollArea(mBaseView)),
-      mCancelButtonView(new AlertScrollArea(mContainerView)), mContentView(new AlertContentView(&mMainView->canvas())) {
-    // A click on the box stays there; one beside it reaches the background.
-    mContainerView->setAttribute(Qt::WA_NoMousePropagation);
+    : mPreferredStyle(preferredStyle), mParts(*this), mActions(preferredStyle),
+      mMetrics(*this, mParts, preferredStyle, mActions, mTextFields, mTransitionState),
+      mTransition(*this, animator, mMetrics, mTransitionState, preferredStyle) {
     setFocusPolicy(Qt::StrongFocus);
-    mContentView->hide();
-    mDisplayTargetView = mContentView;
     hide();
 }
 
@@ -40,78 +29,49 @@ AlertController::AlertController(platform::Animator& animator, std::optional<QSt
 AlertController::AlertController(platform::Animator& animator, std::unique_ptr<QWidget> customView,
                                  Style preferredStyle)
     : AlertController(animator, preferredStyle) {
-    mCustomView = customView.release();
-    if (mCustomView) {
-        mCustomView->setParent(this);
-        mCustomView->hide();
+    if (QWidget* custom = customView.release()) {
+        custom->setParent(this);
+        custom->hide();
+        mParts.setCustomView(custom);
     }
 }
 
-AlertController::~AlertController() {
-    mTornDown = true;
-    mAnimator.stop(mAnimation);
-    if (mHost) {
-        mHost->removeEventFilter(this);
-    }
-    // The cover is the host's child; the host may be deleting its children
-    // right now, so it goes on the next turn of the loop.
-    if (mCover) {
-        mCover->deleteLater();
-    }
-}
+AlertController::~AlertController() = default;
 
 void AlertController::addAction(std::shared_ptr<AlertAction> action) {
-    const bool sheet = mPreferredStyle == Style::ActionSheet;
-    const double buttonHeight = sheet ? ActionSheetButtonHeight : AlertButtonHeight;
-    auto* button = new AlertButton(&mButtonView->canvas());
-    if (button->height() <= 0) {
-        button->resize(button->width(), static_cast<int>(buttonHeight));
-    }
-    connect(button, &QPushButton::clicked, this, [this, button]() { buttonWasTapped(button); });
-    action->setButton(*button);
-
-    QFont font = button->font();
-    font.setPixelSize(sheet ? ActionSheetButtonFontSize : AlertButtonFontSize);
-    font.setBold(action->style() == AlertAction::Style::Cancel);
-    button->setFont(font);
-    if (action->style() == AlertAction::Style::Destructive) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, QColor(Qt::red));
-        button->setPalette(palette);
-    }
-    mActions.push_back(std::move(action));
+    AlertButton& button = mActions.add(std::move(action), mParts.buttonView().canvas());
+    connect(&button, &QPushButton::clicked, this, [this, &button]() { buttonWasTapped(&button); });
 }
 
 void AlertController::addTextField(TextFieldHandler handler) {
     mTextFieldHandlers.push_back(std::move(handler));
 }
 
-MarginInsets AlertController::marginInsets() const {
-    return {mConstraints.marginViewTopSpace, mConstraints.marginViewLeftSpace, mConstraints.marginViewBottomSpace,
-            mConstraints.marginViewRightSpace};
+void AlertController::present(QWidget& host) {
+    if (mTransition.phase() != Phase::Hidden) {
+        return;
+    }
+    mTransition.present(host, mCoverColor, [this] { prepareToAppear(); });
+    if (!mTextFields.empty()) {
+        mTextFields.front()->setFocus();
+    } else {
+        setFocus();
+    }
 }
 
-void AlertController::setMarginInsets(const MarginInsets& insets) {
-    mConstraints.marginViewTopSpace = insets.top;
-    mConstraints.marginViewLeftSpace = insets.left;
-    mConstraints.marginViewBottomSpace = insets.bottom;
-    mConstraints.marginViewRightSpace = insets.right;
+void AlertController::dismiss(std::function<void()> completion) {
+    mTransition.dismiss(std::move(completion));
 }
 
 void AlertController::prepareToAppear() {
-    if (mCustomView) {
-        mDisplayTargetView = mCustomView;
+    if (QWidget* custom = mParts.customView()) {
+        mParts.setDisplayTargetView(custom);
     }
-    if (mDisplayTargetView == mContentView) {
-        if (const auto color = backgroundColor(*mContentView)) {
-            for (QWidget* area : {static_cast<QWidget*>(mMainView), static_cast<QWidget*>(mButtonView),
-                                  static_cast<QWidget*>(mCancelButtonView)}) {
-                setBackgroundColor(*area, color);
-            }
-            setBackgroundColor(*mContentView, std::nullopt);
-        }
-        mContentView->titleLabel().setText(mTitle.value_or(QString()));
-        mContentView->messageLabel().setText(mMessage.value_or(QString()));
+    AlertContentView& content = mParts.contentView();
+    if (mParts.displayTargetView() == &content) {
+        mParts.takeBackgroundOf(content);
+        content.titleLabel().setText(mTitle.value_or(QString()));
+        content.messageLabel().setText(mMessage.value_or(QString()));
         if (mPreferredStyle == Style::Alert) {
             createTextFields();
         }
@@ -119,13 +79,13 @@ void AlertController::prepareToAppear() {
     // Requests left in an action sheet or with a custom view are dropped.
     mTextFieldHandlers.clear();
     if (mPreferredStyle == Style::ActionSheet) {
-        mConstraints.containerViewBottomSpacePriority = AlertConstraints::PriorityRequired;
-        mBackgroundView->setTouchHandler([this](QWidget&) { dismissFromBackground(); });
+        mMetrics.constraints().containerViewBottomSpacePriority = AlertConstraints::PriorityRequired;
+        mParts.backgroundView().setTouchHandler([this](QWidget&) { dismissFromBackground(); });
     }
 }
 
 void AlertController::createTextFields() {
-    QWidget& area = mContentView->textBackgroundView();
+    QWidget& area = mParts.contentView().textBackgroundView();
     for (auto& handler : mTextFieldHandlers) {
         auto* field = new ContentTextField(&area);
         field->setGeometry(QRect(QPoint(0, 0), area.size()));
@@ -141,16 +101,14 @@ void AlertController::createTextFields() {
 }
 
 void AlertController::buttonWasTapped(QAbstractButton* sender) {
-    if (mPhase != Phase::Presented) {
+    if (phase() != Phase::Presented) {
         return;
     }
-    const auto found = std::find_if(mActions.begin(), mActions.end(),
-                                    [sender](const auto& action) { return action->button() == sender; });
-    if (found == mActions.end()) {
+    std::shared_ptr<AlertAction> action = mActions.actionOf(sender);
+    if (!action) {
         dismiss();
         return;
     }
-    std::shared_ptr<AlertAction> action = *found;
     if (!action->dismissesAlert()) {
         if (action->handler()) {
             action->handler()(*action);
@@ -167,16 +125,9 @@ void AlertController::buttonWasTapped(QAbstractButton* sender) {
 }
 
 void AlertController::dismissFromBackground() {
-    if (mPhase == Phase::Presented) {
+    if (phase() == Phase::Presented) {
         dismiss();
     }
-}
-
-AlertAction* AlertController::firstEnabledAction(const std::function<bool(AlertAction::Style)>& accepts) const {
-    const auto found = std::find_if(mActions.begin(), mActions.end(), [&accepts](const auto& action) {
-        return action->enabled() && accepts(action->style());
-    });
-    return found == mActions.end() ? nullptr : found->get();
 }
 
 void AlertController::keyPressEvent(QKeyEvent* event) {
@@ -187,19 +138,18 @@ void AlertController::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    if (mPhase != Phase::Presented) {
+    if (phase() != Phase::Presented) {
         return;
     }
     if (escape) {
-        if (AlertAction* cancel = firstEnabledAction([](auto style) { return style == AlertAction::Style::Cancel; })) {
+        if (AlertAction* cancel = mActions.firstEnabledCancel()) {
             buttonWasTapped(cancel->button());
         } else if (mPreferredStyle == Style::ActionSheet) {
             dismissFromBackground();
         }
         return;
     }
-    if (AlertAction* confirm = firstEnabledAction(
-            [](auto style) { return style == AlertAction::Style::Ok || style == AlertAction::Style::Default; })) {
+    if (AlertAction* confirm = mActions.firstEnabledConfirm()) {
         buttonWasTapped(confirm->button());
     }
 }
@@ -209,30 +159,18 @@ void AlertController::keyboardWillShow(const std::optional<QRectF>& endFrameInWi
         return;
     }
     const QPointF origin = mapFrom(window(), endFrameInWindow->topLeft());
-    mConstraints.backgroundViewBottomSpace = height() - origin.y();
-    layoutPass();
+    mMetrics.constraints().backgroundViewBottomSpace = height() - origin.y();
+    mMetrics.layoutPass();
 }
 
 void AlertController::keyboardDidHide() {
-    mConstraints.backgroundViewBottomSpace = 0;
-    layoutPass();
+    mMetrics.constraints().backgroundViewBottomSpace = 0;
+    mMetrics.layoutPass();
 }
 
 void AlertController::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    layoutPass();
-}
-
-bool AlertController::eventFilter(QObject* watched, QEvent* event) {
-    // The cover and the controller follow the host's size.
-    if (watched == mHost && event->type() == QEvent::Resize) {
-        const QRect bounds(QPoint(0, 0), mHost->size());
-        if (mCover) {
-            mCover->setGeometry(bounds);
-        }
-        setGeometry(bounds);
-    }
-    return QWidget::eventFilter(watched, event);
+    mMetrics.layoutPass();
 }
 
 } // namespace vellumry::screens::alerts

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/screens/alerts/AlertAction.h"
+#include "app/screens/alerts/AlertActions.h"
 #include "app/screens/alerts/AlertConstraints.h"
+#include "app/screens/alerts/AlertMetrics.h"
+#include "app/screens/alerts/AlertParts.h"
+#include "app/screens/alerts/AlertStyle.h"
+#include "app/screens/alerts/AlertTransition.h"
 #include "app/screens/alerts/DimmingCover.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -21,11 +25,6 @@ class Animator;
 
 namespace vellumry::screens::alerts {
 
-class AlertButton;
-class AlertContentView;
-class AlertScrollArea;
-class RespondView;
-
 // The application's own alert and action sheet, presented over a screen
 // under a dimming cover: a box with either the built-in content (title,
 // message, text fields) or the caller's own view, and one button per action.
@@ -39,23 +38,19 @@ class RespondView;
 // owns the controller as a child; after dismissal it stays there hidden
 // until its owner deletes it.
 //
+// Its views, its layout, its actions and its transitions are collaborators
+// of their own; the controller builds the content and answers taps and keys.
+//
 // Desktop keys: Escape taps the first cancel action (in an action sheet
 // without one it dismisses the sheet), Enter taps the first "ok" or default
 // action.
 class AlertController final : public QWidget {
     Q_OBJECT
 public:
-    enum class Style { Alert = 0, ActionSheet = 1 };
-    enum class Phase { Hidden, Presenting, Presented, Dismissing };
+    using Style = AlertStyle;
+    using Phase = AlertPhase;
 
-    static constexpr double AlertDefaultWidth = 270;
-    static constexpr double AlertButtonHeight = 48;
-    static constexpr int AlertButtonFontSize = 17;
-    static constexpr double ActionSheetMargin = 8;
-    static constexpr double ActionSheetButtonHeight = 44;
-    static constexpr int ActionSheetButtonFontSize = 21;
-    static constexpr std::chrono::milliseconds TransitionDuration{250};
-    static constexpr double PresentingScale = 1.2;
+    static constexpr std::chrono::milliseconds TransitionDuration = AlertTransition::Duration;
 
     using TextFieldHandler = std::function<void(QLineEdit&)>;
 
@@ -72,7 +67,7 @@ public:
     // configures it when the alert is about to be shown.
     void addTextField(TextFieldHandler handler = {});
 
-    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return mActions; }
+    const std::vector<std::shared_ptr<AlertAction>>& actions() const { return mActions.all(); }
     const std::vector<QLineEdit*>& textFields() const { return mTextFields; }
     const std::optional<QString>& title() const { return mTitle; }
     void setTitle(std::optional<QString> title) { mTitle = std::move(title); }
@@ -81,16 +76,6 @@ public:
     Style preferredStyle() const { return mPreferredStyle; }
     const QColor& coverColor() const { return mCoverColor; }
     void setCoverColor(const QColor& color) { mCoverColor = color; }
-
-    // Hooks: a width for the box, a corner radius for its rounded parts, and
-    // a last look at the shown content view at the first layout.
-    void setConfigContainerWidth(std::function<std::optional<double>()> hook) {
-        mConfigContainerWidth = std::move(hook);
-    }
-    void setConfigContainerCornerRadius(std::function<std::optional<double>()> hook) {
-        mConfigContainerCornerRadius = std::move(hook);
-    }
-    void setConfigContentView(std::function<void(QWidget*)> hook) { mConfigContentView = std::move(hook); }
 
     // Shows the controller over the host widget, which it covers, animated.
     void present(QWidget& host);
@@ -103,103 +88,42 @@ public:
     void keyboardWillShow(const std::optional<QRectF>& endFrameInWindow);
     void keyboardDidHide();
 
-    MarginInsets marginInsets() const;
-    void setMarginInsets(const MarginInsets& insets);
-
     // State for those who look without pixels.
-    Phase phase() const { return mPhase; }
-    const AlertConstraints& constraints() const { return mConstraints; }
-    const AlertTransitionState& transition() const { return mTransition; }
-    double cornerRadius() const { return mCornerRadius; }
-
-    // The parts of the alert.
-    RespondView& backgroundView() const { return *mBackgroundView; }
-    QWidget& coverView() const { return *mCoverView; }
-    QWidget& marginView() const { return *mMarginView; }
-    QWidget& containerView() const { return *mContainerView; }
-    QWidget& baseView() const { return *mBaseView; }
-    AlertScrollArea& mainView() const { return *mMainView; }
-    AlertScrollArea& buttonView() const { return *mButtonView; }
-    AlertScrollArea& cancelButtonView() const { return *mCancelButtonView; }
-    AlertContentView& contentView() const { return *mContentView; }
-    // The view shown in the content area: the built-in one or the custom one.
-    QWidget* displayTargetView() const { return mDisplayTargetView; }
+    Phase phase() const { return mTransition.phase(); }
+    const AlertTransitionState& transition() const { return mTransitionState; }
     // The dimming cover on screen, if any.
-    DimmingCover* transitionCoverView() const { return mCover; }
+    DimmingCover* transitionCoverView() const { return mTransition.cover(); }
+    // The lengths, the margins, the corner radius and the layout's hooks.
+    AlertMetrics& metrics() { return mMetrics; }
+    const AlertMetrics& metrics() const { return mMetrics; }
+    // The parts of the alert.
+    const AlertParts& parts() const { return mParts; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AlertController(platform::Animator& animator, Style preferredStyle);
 
-    // Building (AlertController.cpp).
     void prepareToAppear();
     void createTextFields();
     void buttonWasTapped(QAbstractButton* sender);
     void dismissFromBackground();
-    AlertAction* firstEnabledAction(const std::function<bool(AlertAction::Style)>& accepts) const;
 
-    // Layout (AlertControllerLayout.cpp).
-    void layoutPass();
-    void measureBuiltInContent();
-    void layoutAllButtons();
-    double layoutButtons(AlertScrollArea& area, const std::vector<AlertAction*>& actions);
-    void fitHeightsInRoom();
-    void applyGeometry();
-
-    // Transitions (AlertTransitions.cpp).
-    QWidget* createCoverView(const QRect& frame);
-    void presentAlert(QWidget& host);
-    void presentActionSheet(QWidget& host);
-    void dismissAlert();
-    void dismissActionSheet();
-    void runTransition(std::function<void(double)> step, std::function<void()> completion);
-    void setCoverAlpha(double alpha);
-    void setScale(double scale);
-    void finishDismissal();
-
-    platform::Animator& mAnimator;
     Style mPreferredStyle;
     std::optional<QString> mTitle;
     std::optional<QString> mMessage;
     QColor mCoverColor{0, 0, 0, 102};
-    double mCornerRadius = 3;
 
-    std::function<std::optional<double>()> mConfigContainerWidth;
-    std::function<std::optional<double>()> mConfigContainerCornerRadius;
-    std::function<void(QWidget*)> mConfigContentView;
-
-    // Views.
-    RespondView* mBackgroundView;
-    QWidget* mCoverView;
-    QWidget* mMarginView;
-    QWidget* mContainerView;
-    QWidget* mBaseView;
-    AlertScrollArea* mMainView;
-    AlertScrollArea* mButtonView;
-    AlertScrollArea* mCancelButtonView;
-    AlertContentView* mContentView;
-    QWidget* mCustomView = nullptr;
-    QWidget* mDisplayTargetView = nullptr;
-
-    // State.
-    std::vector<std::shared_ptr<AlertAction>> mActions;
+    AlertParts mParts;
+    AlertActions mActions;
     std::vector<QLineEdit*> mTextFields;
     std::vector<TextFieldHandler> mTextFieldHandlers;
-    AlertConstraints mConstraints;
-    AlertTransitionState mTransition;
-    Phase mPhase = Phase::Hidden;
-    QPointer<QWidget> mHost;
-    // Where the keyboard focus was before the alert came; it goes back there.
-    QPointer<QWidget> mFocusBefore;
-    QPointer<DimmingCover> mCover;
-    std::uint64_t mAnimation = 0;
-    std::function<void()> mDismissCompletion;
-    bool mInLayout = false;
-    bool mTornDown = false;
+    AlertTransitionState mTransitionState;
+    AlertMetrics mMetrics;
+    // Last, so that it goes first: it stops a running transition.
+    AlertTransition mTransition;
 };
 
 } // namespace vellumry::screens::alerts

@@ -239,7 +239,7 @@ void AnnotationListViewController::openShareDialog(const std::string& text) {
         services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
     auto* dialog = new reading::ShareAppDialog(QString::fromStdString(text), subject, &mUrlOpener, this);
     dialog->setObjectName(QStringLiteral("shareAnnotationsDialog"));
-    dialog->open();
+    dialog->openOver(*this);
 }
 
 std::optional<std::filesystem::path> AnnotationListViewController::writeShareFile(const std::string& text) {

@@ -63,7 +63,7 @@ void DownloadProgressViewController::loadViewIfNeeded() {
 
     mViewDownloaded = true;
     services::EditionServices* services = scripture().services();
-    if (services != nullptr && services->colors().isDarkTheme()) {
+    if (services != nullptr && services->colors().themes().isDarkTheme()) {
         frameForDarkTheme();
     }
     updateProgress();

@@ -404,9 +404,18 @@ bool Navigator::performed(std::string_view segueIdentifier) const {
     });
 }
 
+Navigator* navigatorAround(QWidget& widget) {
+    for (QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
+        if (auto* screen = dynamic_cast<Screen*>(at); screen != nullptr && screen->navigator() != nullptr) {
+            return screen->navigator();
+        }
+    }
+    return nullptr;
+}
+
 void presentOverlay(Screen& presenter, QWidget& overlay, std::string_view name, const std::function<void()>& show,
                     std::string detail) {
-    if (Navigator* navigator = presenter.navigator()) {
+    if (Navigator* navigator = navigatorAround(presenter)) {
         navigator->presentOverlay(overlay, name, show, std::move(detail));
     } else if (show) {
         show();

@@ -27,7 +27,8 @@ class Screen;
 // or as popovers anchored at a rectangle, and the segues and unwinds that
 // lead between them. Modal screens are pages of the host stacked widget over
 // the root; popovers are layers over the host. Overlays (alerts, the slide
-// menu, the song list) are shown through it too. Every step is recorded.
+// menu, the song list, the share dialog) are shown through it too. Every
+// step is recorded.
 class Navigator final : public QObject {
     Q_OBJECT
 public:
@@ -78,7 +79,7 @@ public:
     // --- Overlays ---
     // Shows what stands over a screen without being a screen of the
     // navigator's: an alert, the slide menu, the song list in place of the
-    // page area. `show` puts it on the window as its owner lays it out; the
+    // page area, the share dialog. `show` puts it on the window as its owner lays it out; the
     // overlay is recorded under `name`, and its dismissal is recorded once
     // it is hidden or gone, however that comes about. Showing an overlay
     // that is already shown runs `show` again and records nothing. The
@@ -159,8 +160,13 @@ private:
 // What the records call an alert.
 inline constexpr std::string_view kAlertOverlay = "Alert";
 
-// Shows the overlay through the navigator of `presenter`'s window; a screen
-// on no navigator's window only runs `show`.
+// The navigator that shows the widget's screen, or the nearest screen around
+// it (a page standing in a pager is not the navigator's own); nullptr off
+// every navigator's window.
+Navigator* navigatorAround(QWidget& widget);
+
+// Shows the overlay through the navigator around `presenter`; a screen on no
+// navigator's window only runs `show`.
 void presentOverlay(Screen& presenter, QWidget& overlay, std::string_view name, const std::function<void()>& show,
                     std::string detail = {});
 

@@ -125,8 +125,7 @@ BookCollectionViewCell* BookCollectionViewController::makeCell(model::Book& book
                                                                std::size_t item) {
     services::EditionServices& services = *scripture().services();
     auto* cell = new BookCollectionViewCell;
-    cell->section = static_cast<int64_t>(section);
-    cell->book = static_cast<int64_t>(item);
+    cell->setPlace(static_cast<int64_t>(section), static_cast<int64_t>(item));
     QPushButton& button = cell->button();
     button.setText(QString::fromStdString(book.name()));
     const std::string_view style = mList ? kListStyle : kGridStyle;
@@ -173,8 +172,8 @@ void BookCollectionViewController::updatePreferredContentSize() {
 }
 
 void BookCollectionViewController::selectBook(const BookCollectionViewCell& cell) {
-    int64_t index = cell.book;
-    for (int64_t section = 0; section < cell.section && section < static_cast<int64_t>(mBooks.size()); ++section) {
+    int64_t index = cell.book();
+    for (int64_t section = 0; section < cell.section() && section < static_cast<int64_t>(mBooks.size()); ++section) {
         index += static_cast<int64_t>(mBooks[static_cast<std::size_t>(section)].size());
     }
     mBookIndex = index;

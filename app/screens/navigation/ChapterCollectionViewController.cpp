@@ -101,11 +101,11 @@ ChapterCollectionViewCell* ChapterCollectionViewController::makeCell(std::option
     auto* cell = new ChapterCollectionViewCell;
     QPushButton& button = cell->button();
     if (chapterIndex) {
-        cell->chapter = mChapters[*chapterIndex]->getChapterNumber();
+        cell->setChapter(mChapters[*chapterIndex]->getChapterNumber());
         button.setText(chapterButtonTitle(*chapterIndex));
         screens::nameInWords(button, tr("Chapter %1").arg(button.text()));
     } else {
-        cell->chapter = -1;
+        cell->setChapter(-1);
         button.setIcon(arrowIcon(button));
         screens::nameGlyphButton(button, tr("From the start of the book"));
     }
@@ -150,7 +150,7 @@ bool ChapterCollectionViewController::selectedChapterHasVerseNumbers() {
 }
 
 void ChapterCollectionViewController::selectChapter(const ChapterCollectionViewCell& cell) {
-    mSelectedChapter = cell.chapter;
+    mSelectedChapter = cell.chapter();
     if (mSelectedChapter == -1) {
         // The arrow item: the book's first listed chapter, no verse.
         mSelectedChapter = mChapters.empty() ? 0 : mChapters.front()->getChapterNumber();

@@ -29,8 +29,16 @@ class BookCollectionViewCell final : public PickerCell {
 public:
     using PickerCell::PickerCell;
 
-    int64_t section = 0;
-    int64_t book = 0;
+    int64_t section() const { return mSection; }
+    int64_t book() const { return mBook; }
+    void setPlace(int64_t section, int64_t book) {
+        mSection = section;
+        mBook = book;
+    }
+
+private:
+    int64_t mSection = 0;
+    int64_t mBook = 0;
 };
 
 // The heading of a section of the book picker.
@@ -52,7 +60,11 @@ class ChapterCollectionViewCell final : public PickerCell {
 public:
     using PickerCell::PickerCell;
 
-    int64_t chapter = 0;
+    int64_t chapter() const { return mChapter; }
+    void setChapter(int64_t chapter) { mChapter = chapter; }
+
+private:
+    int64_t mChapter = 0;
 };
 
 // The heading of the chapter picker, with the introduction button.
@@ -69,8 +81,11 @@ public:
     using PickerCell::PickerCell;
 
     QPushButton& verseButton() const { return button(); }
+    int64_t verse() const { return mVerse; }
+    void setVerse(int64_t verse) { mVerse = verse; }
 
-    int64_t verse = 0;
+private:
+    int64_t mVerse = 0;
 };
 
 } // namespace vellumry::navigation

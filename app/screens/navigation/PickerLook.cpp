@@ -52,7 +52,7 @@ void setUpPickerScreen(screens::CommonViewController& picker, QWidget& grid, std
     picker.setRightBarButton(cancel);
     picker.setNavigationTitle(QString::fromStdString(services->texts().localizedString(titleId)));
 
-    if (!picker.compactMode() && services->colors().isDarkTheme()) {
+    if (!picker.compactMode() && services->colors().themes().isDarkTheme()) {
         screens::applyPopoverBorder(grid, true);
     }
 }

@@ -63,7 +63,7 @@ void SlideMenuTableViewCell::setLabelText(std::optional<QString> text) {
 void SlideMenuTableViewCell::updateCell() {
     mSlideCellLabel->setText(mLabelText.value_or(QString()));
     services::EditionServices* services = mScripture.services();
-    const bool dark = services != nullptr && services->colors().isDarkTheme();
+    const bool dark = services != nullptr && services->colors().themes().isDarkTheme();
     mIconTint = dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray);
     if (mIcon && !mIcon->isNull()) {
         mSlideCellImage->setPixmap(tinted(*mIcon, mIconTint));

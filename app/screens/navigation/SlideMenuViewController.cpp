@@ -111,7 +111,7 @@ SlideMenuRow* SlideMenuViewController::cell(int section, int row) const {
 void SlideMenuViewController::reloadTable() {
     services::EditionServices* services = mScripture.services();
     const QColor background = services != nullptr ? services->colors().viewerBackgroundColor() : QColor(Qt::white);
-    const bool dark = services != nullptr && services->colors().isDarkTheme();
+    const bool dark = services != nullptr && services->colors().themes().isDarkTheme();
     screens::setBackgroundColor(*mTable->viewport(), background);
     if (mTable->widget() != nullptr) {
         screens::setBackgroundColor(*mTable->widget(), background);

@@ -45,7 +45,7 @@ void SongListTableViewCell::setNumber(int number) {
 
 void SongListTableViewCell::updateRow() {
     mSongNumber->setText(QString::number(mNumber));
-    mSongTitle->setText(QString::fromStdString(title));
+    mSongTitle->setText(QString::fromStdString(mTitle));
     applyFonts();
     if (services::EditionServices* services = mScripture.services()) {
         const services::ThemeColors& colors = services->colors();
@@ -60,14 +60,14 @@ void SongListTableViewCell::updateRow() {
 }
 
 void SongListTableViewCell::applyFonts() {
-    if (!titleFont.empty()) {
-        QFont font(QString::fromStdString(titleFont));
-        font.setPointSizeF(titleSize);
+    if (!mTitleFont.empty()) {
+        QFont font(QString::fromStdString(mTitleFont));
+        font.setPointSizeF(mTitleSize);
         mSongTitle->setFont(font);
     }
-    if (!numberFont.empty()) {
-        QFont font(QString::fromStdString(numberFont));
-        font.setPointSizeF(numberSize);
+    if (!mNumberFont.empty()) {
+        QFont font(QString::fromStdString(mNumberFont));
+        font.setPointSizeF(mNumberSize);
         mSongNumber->setFont(font);
     }
 }

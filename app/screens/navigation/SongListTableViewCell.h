@@ -23,12 +23,19 @@ public:
     // the row.
     explicit SongListTableViewCell(services::Scripture& scripture, QWidget* parent = nullptr);
 
-    // Font family names; empty keeps the row's own font.
-    std::string numberFont;
-    std::string titleFont;
-    int numberSize = 22;
-    int titleSize = 20;
-    std::string title;
+    // Font family names (empty keeps the row's own font) and pixel sizes.
+    void setNumberFont(std::string family, int size) {
+        mNumberFont = std::move(family);
+        mNumberSize = size;
+    }
+    void setTitleFont(std::string family, int size) {
+        mTitleFont = std::move(family);
+        mTitleSize = size;
+    }
+    int numberSize() const { return mNumberSize; }
+    int titleSize() const { return mTitleSize; }
+    const std::string& title() const { return mTitle; }
+    void setTitle(std::string title) { mTitle = std::move(title); }
 
     int number() const { return mNumber; }
     // Stores the number and redraws the row, also when it is unchanged.
@@ -42,6 +49,11 @@ public:
 
 private:
     services::Scripture& mScripture;
+    std::string mNumberFont;
+    std::string mTitleFont;
+    int mNumberSize = 22;
+    int mTitleSize = 20;
+    std::string mTitle;
     int mNumber = 0;
     QLabel* mSongNumber;
     QLabel* mSongTitle;

@@ -184,11 +184,9 @@ void SongListViewController::reloadData() {
     for (const ALSSongItem& song : *mSongList) {
         auto* item = new QListWidgetItem(mSongListTable);
         auto* row = new SongListTableViewCell(scripture());
-        row->numberFont = mCellNumberFont;
-        row->titleFont = mCellTitleFont;
-        row->numberSize = mCellNumberFontSize;
-        row->titleSize = mCellTitleFontSize;
-        row->title = song.getTitle();
+        row->setNumberFont(mCellNumberFont, mCellNumberFontSize);
+        row->setTitleFont(mCellTitleFont, mCellTitleFontSize);
+        row->setTitle(song.getTitle());
         row->setNumber(song.getNumber());
         item->setSizeHint(row->sizeHint());
         mSongListTable->setItemWidget(item, row);
@@ -205,8 +203,8 @@ SongListTableViewCell* SongListViewController::cell(int row) const {
 
 void SongListViewController::didSelectRow(int row) {
     SongListTableViewCell* tapped = cell(row);
-    if (tapped != nullptr && sbDelegate != nullptr) {
-        sbDelegate->songSelected(tapped->number());
+    if (tapped != nullptr && mSongBookDelegate != nullptr) {
+        mSongBookDelegate->songSelected(tapped->number());
     }
 }
 

@@ -34,8 +34,8 @@ public:
     ~SongListViewController() override;
     Q_DISABLE_COPY_MOVE(SongListViewController)
 
-    // Not owned: the reading screen that shows the list outlives it.
-    SongBookIndexDelegate* sbDelegate = nullptr;
+    SongBookIndexDelegate* songBookDelegate() const { return mSongBookDelegate; }
+    void setSongBookDelegate(SongBookIndexDelegate* delegate) { mSongBookDelegate = delegate; }
 
     // Fills the list in number order and styles the screen, once.
     void loadViewIfNeeded();
@@ -71,6 +71,8 @@ private:
     void reloadData();
     model::Book* currentBook() const;
 
+    // Not owned: the reading screen that shows the list outlives it.
+    SongBookIndexDelegate* mSongBookDelegate = nullptr;
     bool mViewLoaded = false;
     QWidget* mSwitchContainerView = nullptr;
     QButtonGroup* mTitleNumberOrderSelector = nullptr;

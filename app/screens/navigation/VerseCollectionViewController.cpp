@@ -109,7 +109,7 @@ void VerseCollectionViewController::reloadData() {
 
 VerseCollectionViewCell* VerseCollectionViewController::makeCell(int64_t verse) {
     auto* cell = new VerseCollectionViewCell;
-    cell->verse = verse;
+    cell->setVerse(verse);
     QPushButton& button = cell->verseButton();
     if (verse == -1) {
         button.setIcon(arrowIcon(button));
@@ -130,7 +130,7 @@ void VerseCollectionViewController::updatePreferredContentSize() {
 }
 
 void VerseCollectionViewController::verseButtonPressed(const VerseCollectionViewCell& cell) {
-    mSelectedVerse = cell.verse == -1 ? mFirstVerseNum : cell.verse;
+    mSelectedVerse = cell.verse() == -1 ? mFirstVerseNum : cell.verse();
     if (screens::Navigator* shown = navigator()) {
         shown->performSegue(screens::UnwindSegueIds::unwindVerse, *this);
     }

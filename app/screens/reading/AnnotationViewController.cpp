@@ -56,20 +56,28 @@ void AnnotationViewController::viewDidLoad(platform::PageWebView& webView) {
     webView.view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
 }
 
+ScripturePageViewController* AnnotationViewController::pageViewController() const {
+    return mPageViewController;
+}
+
+void AnnotationViewController::setPageViewController(ScripturePageViewController* page) {
+    mPageViewController = page;
+}
+
 void AnnotationViewController::willAppear() {
     loadViewIfNeeded();
     // A pad-like window shows the popup as a popover, which closes by a
     // click outside it: no Close button there.
     screens::Navigator* shown = navigator();
     if (shown != nullptr && shown->traits().current().isPad()) {
-        popoverPresentation = true;
+        mPopoverPresentation = true;
         setRightBarButton(nullptr);
     }
     PopupPageViewController::willAppear();
 }
 
 void AnnotationViewController::webViewDidFinishLoad() {
-    if (popoverPresentation && pageWebView() != nullptr) {
+    if (mPopoverPresentation && pageWebView() != nullptr) {
         fitPopoverToContent(*this, *pageWebView());
     }
 }
@@ -79,7 +87,7 @@ void AnnotationViewController::donePushed() {
 }
 
 bool AnnotationViewController::shouldStartLoad(const std::string& address) {
-    model::BookCollection* collection = scripture().bookCollection(bcId);
+    model::BookCollection* collection = scripture().bookCollection(mBcId);
     if (isWebLink(address)) {
         mOpenExternal(address);
         return false;
@@ -87,7 +95,7 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
     if (collection == nullptr) {
         return true;
     }
-    auto [result, nestedLinks] = collection->handlePageLink(address, links.get());
+    auto [result, nestedLinks] = collection->handlePageLink(address, mLinks.get());
     if (result.getHtml().empty()) {
         return true;
     }
@@ -101,11 +109,11 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
             return false;
         }
     } else if (kind == Constants::linkAudioClip) {
-        if (pageViewController) {
-            pageViewController->playAudioClip(result.getHtml());
+        if (mPageViewController) {
+            mPageViewController->playAudioClip(result.getHtml());
         }
         return false;
-    } else if (kind == Constants::linkEdit && annotationType == Constants::linkNoteAnnotation) {
+    } else if (kind == Constants::linkEdit && mAnnotationType == Constants::linkNoteAnnotation) {
         editNote();
         return false;
     }
@@ -113,7 +121,7 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
 }
 
 void AnnotationViewController::jump(const ALSReference& reference) {
-    ScriptureView* view = pageViewController ? pageViewController->resolveScriptureView() : nullptr;
+    ScriptureView* view = mPageViewController ? mPageViewController->resolveScriptureView() : nullptr;
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);
@@ -133,10 +141,10 @@ bool AnnotationViewController::pushNestedPopup(std::string kind, std::string htm
     if (nested == nullptr) {
         return false;
     }
-    nested->popoverPresentation = popoverPresentation;
-    nested->pageViewController = pageViewController;
-    nested->links = std::shared_ptr<ALSLinks>(std::move(nestedLinks));
-    nested->annotationType = std::move(kind);
+    nested->setPopoverPresentation(mPopoverPresentation);
+    nested->setPageViewController(mPageViewController);
+    nested->setLinks(std::shared_ptr<ALSLinks>(std::move(nestedLinks)));
+    nested->setAnnotationType(std::move(kind));
     nested->setHtml(std::move(html));
     nested->setOpenExternal(mOpenExternal);
     // The bar's back button shows an arrow and no title.

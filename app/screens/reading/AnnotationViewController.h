@@ -35,15 +35,20 @@ public:
     Q_DISABLE_COPY_MOVE(AnnotationViewController)
 
     // Set when the popup shows as a popover: it then fits its content.
-    bool popoverPresentation = false;
+    bool popoverPresentation() const { return mPopoverPresentation; }
+    void setPopoverPresentation(bool popover) { mPopoverPresentation = popover; }
     // The page whose link opened the popup; not kept alive.
-    QPointer<ScripturePageViewController> pageViewController;
+    ScripturePageViewController* pageViewController() const;
+    void setPageViewController(ScripturePageViewController* page);
     // The collection of the tapped link's pane.
-    std::string bcId;
+    const std::string& bcId() const { return mBcId; }
+    void setBcId(std::string bcId) { mBcId = std::move(bcId); }
     // The links of the popup's page, handed to the dispatcher with a link.
-    std::shared_ptr<ALSLinks> links;
+    const std::shared_ptr<ALSLinks>& links() const { return mLinks; }
+    void setLinks(std::shared_ptr<ALSLinks> links) { mLinks = std::move(links); }
     // The result kind that opened the popup ("noteAnnotation" for a note).
-    std::string annotationType;
+    const std::string& annotationType() const { return mAnnotationType; }
+    void setAnnotationType(std::string type) { mAnnotationType = std::move(type); }
     // Opens web addresses outside the application; the desktop's browser
     // unless the page (or a test) gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
@@ -68,6 +73,11 @@ private:
     bool pushNestedPopup(std::string kind, std::string html, std::unique_ptr<ALSLinks> nestedLinks);
     void editNote();
 
+    bool mPopoverPresentation = false;
+    QPointer<ScripturePageViewController> mPageViewController;
+    std::string mBcId;
+    std::shared_ptr<ALSLinks> mLinks;
+    std::string mAnnotationType;
     OpenExternal mOpenExternal;
 };
 

@@ -53,12 +53,20 @@ void AnnotationViewController2::viewDidLoad(platform::PageWebView& webView) {
             QStringLiteral("#annotationView { border: 2px solid darkgray; border-radius: 10px; }"));
     }
     webView.view().setNavigationHandler([this](const std::string& address) { shouldStartLoad(address); });
-    mScalesPageToFit = annotationType == "illustration";
-    if (popoverPresentation) {
+    mScalesPageToFit = mAnnotationType == "illustration";
+    if (mPopoverPresentation) {
         setRightBarButton(nullptr);
     } else {
         addCloseButton();
     }
+}
+
+ScripturePageViewController* AnnotationViewController2::pageViewController() const {
+    return mPageViewController;
+}
+
+void AnnotationViewController2::setPageViewController(ScripturePageViewController* page) {
+    mPageViewController = page;
 }
 
 void AnnotationViewController2::barButtonItemClicked() {
@@ -74,7 +82,7 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
     if (collection == nullptr) {
         return true;
     }
-    auto [result, freshLinks] = collection->handlePageLink(address, links.get());
+    auto [result, freshLinks] = collection->handlePageLink(address, mLinks.get());
     if (result.getHtml().empty()) {
         return true;
     }
@@ -95,10 +103,10 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
     if (nested == nullptr) {
         return true;
     }
-    nested->pageViewController = pageViewController;
-    nested->popoverPresentation = popoverPresentation;
-    nested->links = std::shared_ptr<ALSLinks>(std::move(freshLinks));
-    nested->annotationType = kind;
+    nested->setPageViewController(mPageViewController);
+    nested->setPopoverPresentation(mPopoverPresentation);
+    nested->setLinks(std::shared_ptr<ALSLinks>(std::move(freshLinks)));
+    nested->setAnnotationType(kind);
     nested->setHtml(result.getHtml());
     nested->setOpenExternal(mOpenExternal);
     navigator()->push(std::move(made), *this);
@@ -106,7 +114,7 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
 }
 
 void AnnotationViewController2::navigate(const ALSReference& reference) {
-    ScriptureView* view = pageViewController ? pageViewController->resolveScriptureView() : nullptr;
+    ScriptureView* view = mPageViewController ? mPageViewController->resolveScriptureView() : nullptr;
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);
@@ -118,7 +126,7 @@ void AnnotationViewController2::webViewDidFinishLoad() {
     if (mScalesPageToFit) {
         pageWebView()->view().runScript(kScaleToFitScript, nullptr);
     }
-    if (!popoverPresentation) {
+    if (!mPopoverPresentation) {
         return;
     }
     fitPopoverToContent(*this, *pageWebView());

@@ -31,12 +31,16 @@ public:
     ~AnnotationViewController2() override;
     Q_DISABLE_COPY_MOVE(AnnotationViewController2)
 
-    bool popoverPresentation = false;
+    bool popoverPresentation() const { return mPopoverPresentation; }
+    void setPopoverPresentation(bool popover) { mPopoverPresentation = popover; }
     // The page whose link opened the first popup; not kept alive.
-    QPointer<ScripturePageViewController> pageViewController;
+    ScripturePageViewController* pageViewController() const;
+    void setPageViewController(ScripturePageViewController* page);
     // The links of the popup's content, handed to the dispatcher with a link.
-    std::shared_ptr<ALSLinks> links;
-    std::string annotationType;
+    const std::shared_ptr<ALSLinks>& links() const { return mLinks; }
+    void setLinks(std::shared_ptr<ALSLinks> links) { mLinks = std::move(links); }
+    const std::string& annotationType() const { return mAnnotationType; }
+    void setAnnotationType(std::string type) { mAnnotationType = std::move(type); }
     // Opens web addresses outside the application; the desktop's browser
     // unless a test gives its own.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
@@ -58,6 +62,10 @@ protected:
 private:
     void navigate(const ALSReference& reference);
 
+    bool mPopoverPresentation = false;
+    QPointer<ScripturePageViewController> mPageViewController;
+    std::shared_ptr<ALSLinks> mLinks;
+    std::string mAnnotationType;
     bool mScalesPageToFit = false;
     OpenExternal mOpenExternal;
 };

@@ -56,7 +56,7 @@ void PopupPageViewController::willAppear() {
 
 bool PopupPageViewController::wantsDarkBorder() const {
     services::EditionServices* services = scripture().services();
-    return !compactMode() && services != nullptr && services->colors().isDarkTheme();
+    return !compactMode() && services != nullptr && services->colors().themes().isDarkTheme();
 }
 
 void PopupPageViewController::addCloseButton() {

@@ -38,17 +38,6 @@ using model::Constants;
 constexpr std::chrono::milliseconds kTapPointLifetime{500};
 constexpr const char* kRefsDisplayFeature = "scripture-refs-display";
 
-// The navigator that shows the screen, or the nearest screen around it: a
-// page stands in a pager, which the navigator does not know.
-screens::Navigator* navigatorAround(QWidget& widget) {
-    for (QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
-        if (auto* screen = dynamic_cast<screens::Screen*>(at); screen != nullptr && screen->navigator() != nullptr) {
-            return screen->navigator();
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void ScripturePageViewController::watchTaps(platform::PageWebView& pane) {
@@ -95,7 +84,7 @@ bool ScripturePageViewController::handleLink(platform::WebView& webView, const s
 
     mPopupType = result.getAnnotationType();
     if (mPopupType == Constants::linkIllustration) {
-        if (screens::Navigator* navigator = navigatorAround(*this)) {
+        if (screens::Navigator* navigator = screens::navigatorAround(*this)) {
             navigator->performSegue(Constants::imageAnnotationSegue, *this);
         }
         return false;
@@ -196,7 +185,7 @@ void ScripturePageViewController::showPendingPopup(std::string_view segueIdentif
     }
     mWebLinkOutstanding = false;
     mPointOutstanding = false;
-    if (screens::Navigator* navigator = navigatorAround(*this)) {
+    if (screens::Navigator* navigator = screens::navigatorAround(*this)) {
         navigator->performSegue(segueIdentifier, *this);
     }
 }
@@ -233,14 +222,14 @@ void ScripturePageViewController::prepare(screens::Segue& segue) {
     segue.anchor.view = anchorView != nullptr ? anchorView : this;
     segue.anchor.rect = QRect(mPoint.x(), mPoint.y(), 3, 3);
     segue.anchor.arrow = mPoint.y() > height() / 2 ? screens::PopoverArrow::Down : screens::PopoverArrow::Up;
-    popup->popoverPresentation = true;
-    popup->pageViewController = this;
-    popup->links = mPopupLinks;
+    popup->setPopoverPresentation(true);
+    popup->setPageViewController(this);
+    popup->setLinks(mPopupLinks);
     popup->setHtml(mAnnotationHtml);
-    popup->annotationType = mPopupType;
+    popup->setAnnotationType(mPopupType);
     // The current collection's, also for a link of the second pane.
     if (model::BookCollection* collection = currentBookCollection()) {
-        popup->bcId = collection->id();
+        popup->setBcId(collection->id());
     }
     if (mPorts.urlOpener != nullptr) {
         platform::UrlOpener* opener = mPorts.urlOpener;

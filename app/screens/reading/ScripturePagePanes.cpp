@@ -77,21 +77,10 @@ int truncated(double value) {
 }
 
 screens::DeviceTraits traitsAround(QWidget& widget) {
-    for (QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
-        if (auto* screen = dynamic_cast<screens::Screen*>(at); screen != nullptr && screen->navigator() != nullptr) {
-            return screen->navigator()->traits().current();
-        }
+    if (screens::Navigator* navigator = screens::navigatorAround(widget)) {
+        return navigator->traits().current();
     }
     return screens::DeviceTraits::forWindowSize(widget.window()->size());
-}
-
-screens::Navigator* navigatorAround(QWidget& widget) {
-    for (QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
-        if (auto* screen = dynamic_cast<screens::Screen*>(at); screen != nullptr && screen->navigator() != nullptr) {
-            return screen->navigator();
-        }
-    }
-    return nullptr;
 }
 
 PageViewController* pagerAround(QWidget& widget) {
@@ -267,7 +256,7 @@ void ScripturePageViewController::paneConfigButtonPressed() {
 }
 
 void ScripturePageViewController::showLayoutConfigPopover() {
-    screens::Navigator* navigator = navigatorAround(*this);
+    screens::Navigator* navigator = screens::navigatorAround(*this);
     if (navigator == nullptr) {
         return;
     }
@@ -579,14 +568,14 @@ QImage ScripturePageViewController::recolorBorderImage(const QImage& image) cons
     };
     const services::ThemeColors* colors =
         scripture().services() != nullptr ? &scripture().services()->colors() : nullptr;
-    if (colors != nullptr && colors->isDarkTheme()) {
+    if (colors != nullptr && colors->themes().isDarkTheme()) {
         const RGBA32 grey(197, 198, 199, 255);
         recolor(RGBA32::white, grey, 20);
         recolor(RGBA32::black, text.empty() ? RGBA32::white : RGBA32(text, 1.0F), 20);
         recolor(grey, background, 0);
     } else {
         recolor(RGBA32::white, background, 20);
-        if (colors != nullptr && colors->isSepiaTheme()) {
+        if (colors != nullptr && colors->themes().isSepiaTheme()) {
             recolor(RGBA32::black, text.empty() ? RGBA32::black : RGBA32(text, 1.0F), 20);
         }
     }

@@ -350,7 +350,7 @@ void ScripturePageViewController::shareSelection() {
         services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
     auto* dialog = new ShareAppDialog(QString::fromStdString(text), subject, mPorts.urlOpener, this);
     dialog->setObjectName(QStringLiteral("shareSelectionDialog"));
-    dialog->open();
+    dialog->openOver(*this);
 }
 
 void ScripturePageViewController::editNoteSelected() {

@@ -375,7 +375,7 @@ void ScriptureViewController::setupColorBar() {
     QToolBar& bar = *mBars.colorBar;
     const int side = ReadingBars::penImageSize;
     if (services != nullptr) {
-        const std::vector<const ALCStyle*> pens = services->colors().highlightPenStyles();
+        const std::vector<const ALCStyle*> pens = services->colors().themes().highlightPenStyles();
         for (std::size_t i = 0; i < pens.size(); ++i) {
             if (i > 0) {
                 bar.addAction(ReadingBars::makeFlexibleSpace(bar));

@@ -203,7 +203,7 @@ std::pair<QString, QString> ScriptureViewController::shareAppText() const {
 void ScriptureViewController::shareApp() {
     auto [text, subject] = shareAppText();
     auto* dialog = new ShareAppDialog(std::move(text), std::move(subject), mPorts.urlOpener, this);
-    dialog->open();
+    dialog->openOver(*this);
 }
 
 void ScriptureViewController::pushScene(std::string_view sceneId,

@@ -271,7 +271,7 @@ void ScriptureViewController::setColorTheme(const std::string& theme) {
     mBars.taskActionBar->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; } "
                                                       "QToolButton { color: %2; }")
                                            .arg(barTint.name(), iconTint.name()));
-    const bool dark = colors.isDarkTheme();
+    const bool dark = colors.themes().isDarkTheme();
     screens::setTextColor(*mBars.vwAudioButton, dark ? QColor(Qt::white) : QColor(Qt::black));
     screens::setTextColor(*mBars.btnMore, dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
 }

@@ -30,7 +30,7 @@ void ScriptureViewController::showSongList() {
 
     auto* list = new navigation::SongListViewController(context(), container);
     mSongbookList = list;
-    list->sbDelegate = this;
+    list->setSongBookDelegate(this);
     auto* layout = new QVBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(list);

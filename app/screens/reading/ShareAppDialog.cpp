@@ -1,6 +1,7 @@
 #include "app/screens/reading/ShareAppDialog.h"
 
 #include "app/platform/UrlOpener.h"
+#include "app/screens/framework/Navigator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,10 @@ ShareAppDialog::ShareAppDialog(QString text, QString subject, platform::UrlOpene
         }
         accept();
     });
+}
+
+void ShareAppDialog::openOver(screens::Screen& presenter) {
+    screens::presentOverlay(presenter, *this, kShareDialogOverlay, [this] { open(); });
 }
 
 QString ShareAppDialog::mailAddress(const QString& subject, const QString& body) {

@@ -28,7 +28,7 @@ void SearchInfo::reset(int64_t numberOfBooks) {
     mSearchResults.resize(static_cast<std::size_t>(std::max<int64_t>(numberOfBooks, 0)));
     mBooksAdded = 0;
     mResultCount = 0;
-    selectedIndexPath.reset();
+    mSelectedIndexPath.reset();
     mIndexSections.clear();
     mIndexCounts.clear();
 }

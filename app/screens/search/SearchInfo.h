@@ -58,8 +58,12 @@ public:
     // The result at the place, or nullptr when there is none there.
     const AISSearchResultIOS* result(const IndexPath& path) const;
 
-    std::optional<IndexPath> selectedIndexPath;
-    int64_t mBooksAdded = 0;
+    // The result the reader chose last, if any.
+    const std::optional<IndexPath>& selectedIndexPath() const { return mSelectedIndexPath; }
+    void setSelectedIndexPath(std::optional<IndexPath> path) { mSelectedIndexPath = path; }
+    // How many books have come into the index since the last reset.
+    int64_t booksAdded() const { return mBooksAdded; }
+    void countBookAdded() { ++mBooksAdded; }
 
     const std::string& searchString() const { return *mSearchString; }
     void setSearchString(std::string text) { mSearchString = std::move(text); }
@@ -73,6 +77,8 @@ private:
     std::optional<bool> mMatchWholeWord;
     std::optional<bool> mMatchAccents;
     int64_t mResultCount = 0;
+    std::optional<IndexPath> mSelectedIndexPath;
+    int64_t mBooksAdded = 0;
     std::vector<std::vector<AISSearchResultIOS>> mSearchResults;
     std::vector<int64_t> mIndexSections;
     std::map<int64_t, int64_t> mIndexCounts;

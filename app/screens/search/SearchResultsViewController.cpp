@@ -163,8 +163,8 @@ void SearchResultsViewController::willAppear() {
         runSearch();
         return;
     }
-    if (mSearchInfo.mBooksAdded > 0 && mSearchInfo.selectedIndexPath) {
-        const int row = listRowOf(*mSearchInfo.selectedIndexPath);
+    if (mSearchInfo.booksAdded() > 0 && mSearchInfo.selectedIndexPath()) {
+        const int row = listRowOf(*mSearchInfo.selectedIndexPath());
         if (row >= 0) {
             mSearchTableView->scrollTo(mModel->index(row, 0), QAbstractItemView::PositionAtCenter);
         }
@@ -204,7 +204,7 @@ void SearchResultsViewController::addHit(const AISSearchResultIOS& hit) {
     }
     if (name != mCurrentBookName) {
         mSearchInfo.addIndexEntry(position, 0);
-        ++mSearchInfo.mBooksAdded;
+        mSearchInfo.countBookAdded();
         mCurrentBookName = name;
         appendIndexRow(position);
         scheduleIndexUpdate();
@@ -248,7 +248,7 @@ void SearchResultsViewController::didSelectRow(const IndexPath& path) {
     mRunner.pause();
     mStopSearch = true;
     mSelectedIndex = path;
-    mSearchInfo.selectedIndexPath = path;
+    mSearchInfo.setSelectedIndexPath(path);
     if (isNoMatchesRow(path)) {
         return;
     }

@@ -167,13 +167,13 @@ void SearchSelectViewController::buildSpecialCharacters() {
     const QColor foreground = services != nullptr ? services->colors().searchButtonTextColor() : QColor();
     const QString style = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid gray; }")
                               .arg(background.name(QColor::HexArgb), foreground.name(QColor::HexArgb));
-    for (std::size_t section = 0; section < mLayout.specialCharacters.size(); ++section) {
-        const std::vector<std::string>& row = mLayout.specialCharacters[section];
+    for (std::size_t section = 0; section < mLayout.specialCharacters().size(); ++section) {
+        const std::vector<std::string>& row = mLayout.specialCharacters()[section];
         for (std::size_t item = 0; item < row.size(); ++item) {
             auto* cell = new SpecialCharacterCell(text(row[item]), mSpecialCharactersView);
             cell->setGeometry(mLayout.placedAttributes(static_cast<int>(item), static_cast<int>(section)));
             cell->setStyleSheet(style);
-            cell->textField = mSearchTextField;
+            cell->setTextField(mSearchTextField);
             mCells.push_back(cell);
         }
     }
@@ -229,7 +229,7 @@ void SearchSelectViewController::prepare(screens::Segue& segue) {
             return;
         }
         mSearchTextField->clearFocus();
-        if (mSearchInfo.mBooksAdded == 0) {
+        if (mSearchInfo.booksAdded() == 0) {
             mSearchInfo.setSearchString(mSearchTextField->text().toStdString());
             mSearchInfo.setMatchWholeWord(mMatchSwitch->isChecked());
             mSearchInfo.setMatchAccents(mMatchAccentsSwitch->isChecked());

@@ -10,11 +10,11 @@ SpecialCharacterCell::SpecialCharacterCell(const QString& character, QWidget* pa
 }
 
 void SpecialCharacterCell::selectCharacter() {
-    if (!textField) {
+    if (!mTextField) {
         return;
     }
     // insert() replaces a selected stretch and emits textEdited, as typing does.
-    textField->insert(text());
+    mTextField->insert(text());
 }
 
 } // namespace vellumry::search

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-
-class QLineEdit;
 
 namespace vellumry::search {
 
@@ -15,11 +14,15 @@ public:
     explicit SpecialCharacterCell(const QString& character, QWidget* parent = nullptr);
 
     // The text field a tap types into.
-    QPointer<QLineEdit> textField;
+    QLineEdit* textField() const { return mTextField; }
+    void setTextField(QLineEdit* field) { mTextField = field; }
 
     // Puts the title in place of the selection (or at the cursor) and tells
     // the field's listeners that its text changed.
     void selectCharacter();
+
+private:
+    QPointer<QLineEdit> mTextField;
 };
 
 } // namespace vellumry::search

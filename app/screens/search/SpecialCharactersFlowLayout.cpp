@@ -5,14 +5,14 @@
 namespace vellumry::search {
 
 QRect SpecialCharactersFlowLayout::placedAttributes(int item, int section) const {
-    return {static_cast<int>(item * cellWidth), static_cast<int>(section * cellHeight), static_cast<int>(cellWidth),
-            static_cast<int>(cellHeight)};
+    return {static_cast<int>(item * CellWidth), static_cast<int>(section * CellHeight), static_cast<int>(CellWidth),
+            static_cast<int>(CellHeight)};
 }
 
 std::vector<QRect> SpecialCharactersFlowLayout::layoutAttributesForElementsInRect(const QRect& /*rect*/) const {
     std::vector<QRect> frames;
-    for (std::size_t section = 0; section < specialCharacters.size(); ++section) {
-        for (std::size_t item = 0; item < specialCharacters[section].size(); ++item) {
+    for (std::size_t section = 0; section < mSpecialCharacters.size(); ++section) {
+        for (std::size_t item = 0; item < mSpecialCharacters[section].size(); ++item) {
             frames.push_back(placedAttributes(static_cast<int>(item), static_cast<int>(section)));
         }
     }
@@ -20,15 +20,15 @@ std::vector<QRect> SpecialCharactersFlowLayout::layoutAttributesForElementsInRec
 }
 
 QSize SpecialCharactersFlowLayout::collectionViewContentSize() const {
-    if (specialCharacters.empty()) {
+    if (mSpecialCharacters.empty()) {
         return {0, 0};
     }
     std::size_t widest = 0;
-    for (const std::vector<std::string>& row : specialCharacters) {
+    for (const std::vector<std::string>& row : mSpecialCharacters) {
         widest = std::max(widest, row.size());
     }
-    return {static_cast<int>(static_cast<double>(widest) * cellWidth),
-            static_cast<int>(static_cast<double>(specialCharacters.size()) * cellHeight)};
+    return {static_cast<int>(static_cast<double>(widest) * CellWidth),
+            static_cast<int>(static_cast<double>(mSpecialCharacters.size()) * CellHeight)};
 }
 
 } // namespace vellumry::search

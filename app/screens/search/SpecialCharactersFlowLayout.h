@@ -16,7 +16,7 @@ class SpecialCharactersFlowLayout {
 public:
     using Rows = std::vector<std::vector<std::string>>;
 
-    explicit SpecialCharactersFlowLayout(Rows rows) : specialCharacters(std::move(rows)) {}
+    explicit SpecialCharactersFlowLayout(Rows rows) : mSpecialCharacters(std::move(rows)) {}
 
     // The frame of key `item` of row `section`.
     QRect placedAttributes(int item, int section) const;
@@ -26,9 +26,13 @@ public:
     // The widest row by the number of rows; empty rows count in the height.
     QSize collectionViewContentSize() const;
 
-    Rows specialCharacters;
-    double cellWidth = 50.0;
-    double cellHeight = 50.0;
+    const Rows& specialCharacters() const { return mSpecialCharacters; }
+
+private:
+    static constexpr double CellWidth = 50.0;
+    static constexpr double CellHeight = 50.0;
+
+    Rows mSpecialCharacters;
 };
 
 } // namespace vellumry::search

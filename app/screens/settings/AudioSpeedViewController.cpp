@@ -37,7 +37,7 @@ AudioSpeedViewController::AudioSpeedViewController(services::AppContext& context
         return;
     }
     const services::ThemeColors& colors = services->colors();
-    applyPopoverBorder(*mAudioSpeedView, colors.isDarkTheme());
+    applyPopoverBorder(*mAudioSpeedView, colors.themes().isDarkTheme());
     setBackgroundColor(*this, colors.popupBackgroundColor());
     setBackgroundColor(*mAudioSettingLabel, colors.popupBackgroundColor());
     setTextColor(*mAudioSettingLabel, colors.searchEntryTextColor());

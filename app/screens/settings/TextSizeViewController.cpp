@@ -39,7 +39,7 @@ TextSizeViewController::TextSizeViewController(services::AppContext& context, QW
     if (services == nullptr || config() == nullptr) {
         return;
     }
-    applyPopoverBorder(*mTextSizeView, services->colors().isDarkTheme());
+    applyPopoverBorder(*mTextSizeView, services->colors().themes().isDarkTheme());
     addThemeButtons();
     setPreferredContentSize(popoverContentSize());
     setFixedSize(popoverContentSize());
@@ -53,7 +53,7 @@ TextSizeViewController::~TextSizeViewController() = default;
 
 void TextSizeViewController::addThemeButtons() {
     const services::ThemeColors& colors = scripture().services()->colors();
-    const std::vector<std::string> themes = colors.availableColorThemes();
+    const std::vector<std::string> themes = colors.themes().availableColorThemes();
     if (themes.size() < 2) {
         return;
     }

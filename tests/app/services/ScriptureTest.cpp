@@ -73,7 +73,8 @@ TEST_F(ScriptureTest, loadLibrary_restoresTheReadersThemeAndFontSize) {
 TEST_F(ScriptureTest, aStoredThemeTheEditionNoLongerHasGivesWayToItsFirstTheme) {
     prefs.setText("theme", "Midnight");
     ASSERT_TRUE(load().isOk());
-    EXPECT_EQ(config().getCurrentColorTheme(), scripture().services()->colors().availableColorThemes().front());
+    EXPECT_EQ(config().getCurrentColorTheme(),
+              scripture().services()->colors().themes().availableColorThemes().front());
 }
 
 TEST_F(ScriptureTest, anEditionThatCannotBeOpenedLeavesTheObjectUnloaded) {

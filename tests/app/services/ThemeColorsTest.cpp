@@ -118,18 +118,18 @@ TEST_F(ThemeColorsTest, themes_areReadForTheCurrentOrTheNamedTheme) {
     EXPECT_EQ(colors().replaceColorVars("ViewerTestColor"), QColor(0xFA, 0xFA, 0xFA));
     EXPECT_EQ(colors().replaceColorVars("#010203"), QColor(1, 2, 3));
     EXPECT_EQ(colors().popupBackgroundColor(), QColor(0xE6, 0xE6, 0xE6));
-    EXPECT_FALSE(colors().isDarkTheme());
+    EXPECT_FALSE(colors().themes().isDarkTheme());
     EXPECT_EQ(colors().themeGrayColor(), QColor(Qt::darkGray));
 
     config().setCurrentColorTheme("Dark");
-    EXPECT_TRUE(colors().isDarkTheme());
+    EXPECT_TRUE(colors().themes().isDarkTheme());
     EXPECT_EQ(colors().themeGrayColor(), QColor(Qt::lightGray));
     EXPECT_EQ(colors().popupBackgroundColor(), QColor(0x20, 0x20, 0x20));
 
     config().setCurrentColorTheme("dark");
-    EXPECT_FALSE(colors().isDarkTheme());
+    EXPECT_FALSE(colors().themes().isDarkTheme());
     config().setCurrentColorTheme("Sepia");
-    EXPECT_TRUE(colors().isSepiaTheme());
+    EXPECT_TRUE(colors().themes().isSepiaTheme());
 
     config().getColorDefs().remove(config().getColorDefs().getFromName("PopupBackgroundColor"));
     EXPECT_EQ(colors().popupBackgroundColor(), QColor(Qt::black));
@@ -141,15 +141,16 @@ TEST_F(ThemeColorsTest, highlightPenStyles_areTheNumberedPensInOrder) {
         config().getStyles().addStyle(name, "color: #000000");
     }
     std::vector<std::string> pens;
-    for (const ALCStyle* style : colors().highlightPenStyles()) {
+    for (const ALCStyle* style : colors().themes().highlightPenStyles()) {
         pens.push_back(style->getName());
     }
     EXPECT_EQ(pens, (std::vector<std::string>{"div.hlp1", "div.hlp2", "div.hlpx"}));
-    EXPECT_EQ(colors().styles(), (std::vector<std::string>{"div.hlp", "div.hlp1", "body", "div.hlp2", "div.hlpx"}));
+    EXPECT_EQ(colors().themes().styles(),
+              (std::vector<std::string>{"div.hlp", "div.hlp1", "body", "div.hlp2", "div.hlpx"}));
 }
 
 TEST_F(ThemeColorsTest, availableColorThemes_areTheEnabledOnesInOrder) {
-    const std::vector<std::string> themes = colors().availableColorThemes();
+    const std::vector<std::string> themes = colors().themes().availableColorThemes();
     ASSERT_FALSE(themes.empty());
     EXPECT_EQ(themes.front(), "Normal");
 }

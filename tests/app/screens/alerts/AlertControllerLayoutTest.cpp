@@ -29,9 +29,9 @@ TEST_F(AlertLayoutTest, twoAlertActionsStandSideBySide) {
     alert->addAction(ok);
     presentFully(*alert);
 
-    EXPECT_EQ(alert->constraints().containerViewWidth, 270);
-    EXPECT_EQ(alert->containerView().width(), 270);
-    EXPECT_EQ(alert->constraints().buttonViewHeight, 48);
+    EXPECT_EQ(alert->metrics().constraints().containerViewWidth, 270);
+    EXPECT_EQ(alert->parts().containerView().width(), 270);
+    EXPECT_EQ(alert->metrics().constraints().buttonViewHeight, 48);
     EXPECT_EQ(buttonOf(*cancel).geometry(), QRect(0, 0, 135, 48));
     EXPECT_EQ(buttonOf(*ok).geometry(), QRect(135, 0, 135, 48));
     EXPECT_FALSE(buttonOf(*cancel).hasLeadingSeparator());
@@ -42,7 +42,7 @@ TEST_F(AlertLayoutTest, twoAlertActionsStandSideBySide) {
     EXPECT_EQ(buttonOf(*ok).font().pixelSize(), 17);
     EXPECT_EQ(buttonOf(*ok).text(), QStringLiteral("OK"));
     // The box stands in the middle of the screen.
-    const QRect box(alert->containerView().mapTo(&host, QPoint(0, 0)), alert->containerView().size());
+    const QRect box(alert->parts().containerView().mapTo(&host, QPoint(0, 0)), alert->parts().containerView().size());
     EXPECT_EQ(box.left(), 320 - 1 - box.right());
 }
 
@@ -62,11 +62,11 @@ TEST_F(AlertLayoutTest, otherAlertActionCountsStackInTheOrderAdded) {
             alert->addAction(actions.back());
         }
         presentFully(*alert);
-        EXPECT_EQ(alert->constraints().buttonViewHeight, 48.0 * static_cast<double>(styles.size()));
-        EXPECT_EQ(alert->constraints().cancelButtonViewHeight, 0);
+        EXPECT_EQ(alert->metrics().constraints().buttonViewHeight, 48.0 * static_cast<double>(styles.size()));
+        EXPECT_EQ(alert->metrics().constraints().cancelButtonViewHeight, 0);
         for (std::size_t index = 0; index < actions.size(); ++index) {
             EXPECT_EQ(actions[index]->button()->geometry(), QRect(0, 48 * static_cast<int>(index), 270, 48));
-            EXPECT_EQ(actions[index]->button()->parentWidget(), &alert->buttonView().canvas());
+            EXPECT_EQ(actions[index]->button()->parentWidget(), &alert->parts().buttonView().canvas());
         }
     }
 }
@@ -82,15 +82,15 @@ TEST_F(AlertLayoutTest, anActionSheetKeepsItsCancelActionsApart) {
     }
     presentFully(*alert);
 
-    const AlertConstraints& c = alert->constraints();
+    const AlertConstraints& c = alert->metrics().constraints();
     EXPECT_EQ(c.containerViewWidth, 304);
     EXPECT_EQ(c.buttonViewHeight, 88);
     EXPECT_EQ(c.cancelButtonViewHeight, 88);
     EXPECT_EQ(c.buttonViewSpace, 8);
-    EXPECT_EQ(alert->marginInsets(), (MarginInsets{8, 8, 8, 8}));
-    EXPECT_EQ(first->button()->parentWidget(), &alert->buttonView().canvas());
+    EXPECT_EQ(alert->metrics().marginInsets(), (MarginInsets{8, 8, 8, 8}));
+    EXPECT_EQ(first->button()->parentWidget(), &alert->parts().buttonView().canvas());
     EXPECT_EQ(second->button()->geometry(), QRect(0, 44, 304, 44));
-    EXPECT_EQ(cancel->button()->parentWidget(), &alert->cancelButtonView().canvas());
+    EXPECT_EQ(cancel->button()->parentWidget(), &alert->parts().cancelButtonView().canvas());
     EXPECT_EQ(cancel->button()->geometry(), QRect(0, 0, 304, 44));
     EXPECT_EQ(close->button()->geometry(), QRect(0, 44, 304, 44));
     EXPECT_EQ(cancel->button()->font().pixelSize(), 21);
@@ -98,9 +98,9 @@ TEST_F(AlertLayoutTest, anActionSheetKeepsItsCancelActionsApart) {
     EXPECT_EQ(first->button()->font().pixelSize(), 21);
     // The cancel area stands 8 points under the others; the box 8 points
     // above the bottom of the screen, in the middle.
-    EXPECT_EQ(alert->cancelButtonView().y(),
-              alert->buttonView().mapTo(&alert->containerView(), QPoint(0, 0)).y() + 88 + 8);
-    const QRect box(alert->containerView().mapTo(&host, QPoint(0, 0)), alert->containerView().size());
+    EXPECT_EQ(alert->parts().cancelButtonView().y(),
+              alert->parts().buttonView().mapTo(&alert->parts().containerView(), QPoint(0, 0)).y() + 88 + 8);
+    const QRect box(alert->parts().containerView().mapTo(&host, QPoint(0, 0)), alert->parts().containerView().size());
     EXPECT_EQ(box.bottom() + 1, 568 - 8);
     EXPECT_EQ(box.left(), 8);
     EXPECT_EQ(c.coverViewHeight, 88 + 88 + 8 + 16);
@@ -142,12 +142,12 @@ TEST_F(AlertLayoutTest, contentTallerThanTheScreenShrinksAndScrollsWhileTheCance
         }
         alert->addAction(action("Cancel", Style::Cancel));
         presentFully(*alert);
-        EXPECT_EQ(alert->constraints().cancelButtonViewHeight, 44);
-        EXPECT_EQ(alert->constraints().mainViewHeight, c.mainHeight);
-        EXPECT_EQ(alert->constraints().buttonViewHeight, c.buttonHeight);
-        EXPECT_EQ(alert->mainView().verticalScrollBar()->maximum() > 0, c.contentScrolls);
+        EXPECT_EQ(alert->metrics().constraints().cancelButtonViewHeight, 44);
+        EXPECT_EQ(alert->metrics().constraints().mainViewHeight, c.mainHeight);
+        EXPECT_EQ(alert->metrics().constraints().buttonViewHeight, c.buttonHeight);
+        EXPECT_EQ(alert->parts().mainView().verticalScrollBar()->maximum() > 0, c.contentScrolls);
         const bool buttonsScroll = c.buttonHeight < 44.0 * c.buttons;
-        EXPECT_EQ(alert->buttonView().verticalScrollBar()->maximum() > 0, buttonsScroll);
+        EXPECT_EQ(alert->parts().buttonView().verticalScrollBar()->maximum() > 0, buttonsScroll);
     }
 }
 
@@ -155,21 +155,21 @@ TEST_F(AlertLayoutTest, theKeyboardTakesItsOverlapFromTheRoomUntilItHides) {
     auto alert = makeCustomAlert(AlertController::Style::Alert, 500);
     alert->addAction(action("OK", Style::Ok));
     presentFully(*alert);
-    EXPECT_EQ(alert->constraints().mainViewHeight, 500);
-    EXPECT_EQ(alert->displayTargetView()->width(), 270);
+    EXPECT_EQ(alert->metrics().constraints().mainViewHeight, 500);
+    EXPECT_EQ(alert->parts().displayTargetView()->width(), 270);
 
     alert->keyboardWillShow(QRectF(0, 268, 320, 300));
-    EXPECT_EQ(alert->constraints().backgroundViewBottomSpace, 300);
-    EXPECT_EQ(alert->constraints().mainViewHeight, 268 - 48);
-    EXPECT_GT(alert->mainView().verticalScrollBar()->maximum(), 0);
-    EXPECT_LE(alert->containerView().mapTo(&host, QPoint(0, alert->containerView().height())).y(), 268);
+    EXPECT_EQ(alert->metrics().constraints().backgroundViewBottomSpace, 300);
+    EXPECT_EQ(alert->metrics().constraints().mainViewHeight, 268 - 48);
+    EXPECT_GT(alert->parts().mainView().verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(alert->parts().containerView().mapTo(&host, QPoint(0, alert->parts().containerView().height())).y(), 268);
 
     alert->keyboardWillShow(std::nullopt);
-    EXPECT_EQ(alert->constraints().backgroundViewBottomSpace, 300);
+    EXPECT_EQ(alert->metrics().constraints().backgroundViewBottomSpace, 300);
 
     alert->keyboardDidHide();
-    EXPECT_EQ(alert->constraints().backgroundViewBottomSpace, 0);
-    EXPECT_EQ(alert->constraints().mainViewHeight, 500);
+    EXPECT_EQ(alert->metrics().constraints().backgroundViewBottomSpace, 0);
+    EXPECT_EQ(alert->metrics().constraints().mainViewHeight, 500);
 }
 
 TEST_F(AlertLayoutTest, theBuiltInContentDropsTheSpacesOfMissingParts) {
@@ -193,13 +193,13 @@ TEST_F(AlertLayoutTest, theBuiltInContentDropsTheSpacesOfMissingParts) {
             alert->addTextField();
         }
         presentFully(*alert);
-        const AlertContentView::Spaces& spaces = alert->contentView().spaces();
+        const AlertContentView::Spaces& spaces = alert->parts().contentView().spaces();
         EXPECT_EQ(spaces.verticalSpace, c.spaces.verticalSpace);
         EXPECT_EQ(spaces.titleSpace, c.spaces.titleSpace);
         EXPECT_EQ(spaces.messageSpace, c.spaces.messageSpace);
         EXPECT_EQ(spaces.textViewHeight, c.spaces.textViewHeight);
-        EXPECT_EQ(alert->constraints().mainViewHeight,
-                  alert->contentView().baseView().height() + 2 * spaces.verticalSpace);
+        EXPECT_EQ(alert->metrics().constraints().mainViewHeight,
+                  alert->parts().contentView().baseView().height() + 2 * spaces.verticalSpace);
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(AlertLayoutTest, textFieldsStackWithoutGapsAndTheFirstTakesTheFocus) {
     EXPECT_EQ(alert->textFields()[0]->font().pixelSize(), 14);
     EXPECT_EQ(alert->textFields()[0]->textMargins().left(), 4);
     EXPECT_EQ(host.focusWidget(), alert->textFields()[0]);
-    EXPECT_EQ(alert->contentView().titleLabel().text(), QStringLiteral("Sign in"));
+    EXPECT_EQ(alert->parts().contentView().titleLabel().text(), QStringLiteral("Sign in"));
 }
 
 TEST_F(AlertLayoutTest, textFieldsAreDroppedInActionSheetsAndWithACustomView) {
@@ -233,9 +233,9 @@ TEST_F(AlertLayoutTest, textFieldsAreDroppedInActionSheetsAndWithACustomView) {
         presentFully(*alert);
         EXPECT_TRUE(alert->textFields().empty());
     }
-    EXPECT_EQ(custom->displayTargetView()->height(), 80);
-    EXPECT_EQ(custom->constraints().mainViewHeight, 80);
-    EXPECT_FALSE(custom->contentView().isVisible());
+    EXPECT_EQ(custom->parts().displayTargetView()->height(), 80);
+    EXPECT_EQ(custom->metrics().constraints().mainViewHeight, 80);
+    EXPECT_FALSE(custom->parts().contentView().isVisible());
 }
 
 TEST_F(AlertLayoutTest, afterDismissalLayoutNoLongerChangesTheConstraints) {
@@ -245,29 +245,29 @@ TEST_F(AlertLayoutTest, afterDismissalLayoutNoLongerChangesTheConstraints) {
     loop.advance(AlertController::TransitionDuration);
     EXPECT_FALSE(alert->transition().hasTransitionCover);
     EXPECT_EQ(alert->transitionCoverView(), nullptr);
-    const double width = alert->constraints().containerViewWidth;
-    const double mainHeight = alert->constraints().mainViewHeight;
-    alert->setConfigContainerWidth([] { return std::optional(200.0); });
+    const double width = alert->metrics().constraints().containerViewWidth;
+    const double mainHeight = alert->metrics().constraints().mainViewHeight;
+    alert->metrics().setConfigContainerWidth([] { return std::optional(200.0); });
     host.resize(600, 400);
     alert->resize(600, 400);
-    EXPECT_EQ(alert->constraints().containerViewWidth, width);
-    EXPECT_EQ(alert->constraints().mainViewHeight, mainHeight);
+    EXPECT_EQ(alert->metrics().constraints().containerViewWidth, width);
+    EXPECT_EQ(alert->metrics().constraints().mainViewHeight, mainHeight);
 }
 
 TEST_F(AlertLayoutTest, hooksSetTheWidthAndCornersAndSeeTheContentOnce) {
     auto alert = makeAlert(AlertController::Style::Alert, QStringLiteral("Title"));
     int seen = 0;
-    alert->setConfigContainerWidth([] { return std::optional(300.0); });
-    alert->setConfigContainerCornerRadius([] { return std::optional(12.0); });
-    alert->setConfigContentView([&seen, &alert](QWidget* view) {
-        EXPECT_EQ(view, &alert->contentView());
+    alert->metrics().setConfigContainerWidth([] { return std::optional(300.0); });
+    alert->metrics().setConfigContainerCornerRadius([] { return std::optional(12.0); });
+    alert->metrics().setConfigContentView([&seen, &alert](QWidget* view) {
+        EXPECT_EQ(view, &alert->parts().contentView());
         ++seen;
     });
     presentFully(*alert);
     host.resize(330, 570);
     EXPECT_EQ(seen, 1);
-    EXPECT_EQ(alert->containerView().width(), 300);
-    EXPECT_EQ(alert->cornerRadius(), 12);
+    EXPECT_EQ(alert->parts().containerView().width(), 300);
+    EXPECT_EQ(alert->metrics().cornerRadius(), 12);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(AlertTapsTest, aTapBesideTheBoxDismissesOnlyAnActionSheet) {
     for (const Case& c : {Case{AlertController::Style::Alert, Phase::Presented},
                           Case{AlertController::Style::ActionSheet, Phase::Hidden}}) {
         presentPrompt(c.style);
-        QTest::mouseClick(&alert->backgroundView(), Qt::LeftButton, {}, QPoint(160, 20));
+        QTest::mouseClick(&alert->parts().backgroundView(), Qt::LeftButton, {}, QPoint(160, 20));
         loop.advance(AlertController::TransitionDuration);
         EXPECT_EQ(alert->phase(), c.after);
         EXPECT_TRUE(ran.empty());
@@ -125,7 +125,7 @@ TEST_F(AlertTapsTest, escapeDismissesAnActionSheetWithoutCancelAction) {
 
 TEST_F(AlertTapsTest, aTapOnTheBoxOutsideAnyButtonKeepsTheSheet) {
     presentPrompt(AlertController::Style::ActionSheet);
-    QTest::mouseClick(&alert->containerView(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&alert->parts().containerView(), Qt::LeftButton, {}, QPoint(5, 5));
     loop.advance(AlertController::TransitionDuration);
     EXPECT_EQ(alert->phase(), Phase::Presented);
 }

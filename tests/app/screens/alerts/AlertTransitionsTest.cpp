@@ -15,7 +15,7 @@ using Phase = AlertController::Phase;
 using AlertTransitionsTest = AlertFixture;
 
 int boxTop(const AlertController& alert, const QWidget& host) {
-    return alert.containerView().mapTo(&host, QPoint(0, 0)).y();
+    return alert.parts().containerView().mapTo(&host, QPoint(0, 0)).y();
 }
 
 TEST_F(AlertTransitionsTest, anAlertFadesInWhileItShrinksToItsSize) {
@@ -82,7 +82,7 @@ TEST_F(AlertTransitionsTest, anActionSheetSlidesUpFromBelowTheScreenAndBackDown)
     EXPECT_GT(boxTop(*alert, host), placed);
     loop.advance(milliseconds(125));
     EXPECT_EQ(alert->phase(), Phase::Hidden);
-    EXPECT_EQ(alert->constraints().backgroundViewTopSpace, 568);
+    EXPECT_EQ(alert->metrics().constraints().backgroundViewTopSpace, 568);
 }
 
 TEST_F(AlertTransitionsTest, aChangedCoverColourDimsTheScreen) {

@@ -70,7 +70,7 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     const QColor dimmed = commonestColour(screenPixels(*reading, besideTheBox));
     EXPECT_LT(dimmed.lightnessF(), before.lightnessF() * 0.8) << "the page behind the alert is dimmed";
 
-    auto* content = qobject_cast<downloads::DownloadAlertViewController*>(alert->displayTargetView());
+    auto* content = qobject_cast<downloads::DownloadAlertViewController*>(alert->parts().displayTargetView());
     ASSERT_NE(content, nullptr);
     for (const QLabel* label : {content->titleLabel(), content->messageLabel(), content->autoDownloadLabel()}) {
         ASSERT_FALSE(label->text().isEmpty());

@@ -326,6 +326,19 @@ TEST_F(NavigatorTest, overlays_areRecordedWhenShownAndWhenHiddenOrGone) {
     EXPECT_EQ(navigator.records().back(), (NavigationRecord{Kind::Overlay, "", "SlideMenu"}));
 }
 
+TEST_F(NavigatorTest, overlayOfAScreenInsideAnother_isRecordedByTheNavigatorAroundIt) {
+    // A page in a pager is not the navigator's own screen.
+    auto* page = new ToyScreen("page", log);
+    page->setParent(readingScreen);
+    ASSERT_EQ(page->navigator(), nullptr);
+    EXPECT_EQ(navigatorAround(*page), &navigator);
+    auto* dialog = new QWidget(page);
+    dialog->hide();
+    presentOverlay(*page, *dialog, "ShareDialog", [dialog] { dialog->show(); });
+    EXPECT_EQ(navigator.overlays(), (std::vector<QWidget*>{dialog}));
+    EXPECT_EQ(navigator.records(), (std::vector<NavigationRecord>{{Kind::Overlay, "", "ShareDialog"}}));
+}
+
 TEST(NavigatorOverlayTest, aScreenOnNoNavigatorsWindowOnlyShowsItsOverlay) {
     Log log;
     ToyScreen alone("alone", log);

@@ -26,7 +26,7 @@ protected:
     }
     BookCollectionViewCell& cellOf(BookCollectionViewController& books, int64_t section, int64_t book) {
         for (BookCollectionViewCell* cell : books.cells()) {
-            if (cell->section == section && cell->book == book) {
+            if (cell->section() == section && cell->book() == book) {
                 return *cell;
             }
         }

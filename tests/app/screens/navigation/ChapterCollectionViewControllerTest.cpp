@@ -24,7 +24,7 @@ protected:
     }
     static ChapterCollectionViewCell& chapterCell(ChapterCollectionViewController& chapters, int64_t chapter) {
         for (ChapterCollectionViewCell* cell : chapters.cells()) {
-            if (cell->chapter == chapter) {
+            if (cell->chapter() == chapter) {
                 return *cell;
             }
         }
@@ -33,7 +33,7 @@ protected:
     }
     static VerseCollectionViewCell& verseCell(VerseCollectionViewController& verses, int64_t verse) {
         for (VerseCollectionViewCell* cell : verses.cells()) {
-            if (cell->verse == verse) {
+            if (cell->verse() == verse) {
                 return *cell;
             }
         }
@@ -48,7 +48,7 @@ TEST_F(ChapterCollectionViewControllerTest, chapterThenVerse_returnsBothToTheRea
     EXPECT_EQ(chapters.navigationTitle(), QStringLiteral("CHAPTER"));
     // The arrow item first, then the 21 chapters.
     ASSERT_EQ(chapters.cells().size(), 22U);
-    EXPECT_EQ(chapters.cells().front()->chapter, -1);
+    EXPECT_EQ(chapters.cells().front()->chapter(), -1);
     EXPECT_TRUE(chapters.cells().front()->button().text().isEmpty());
     EXPECT_FALSE(chapters.cells().front()->button().icon().isNull());
     EXPECT_EQ(chapters.cells().at(1)->button().text(), QStringLiteral("1"));

@@ -48,7 +48,7 @@ TEST_F(VerseCollectionViewControllerTest, grid_runsFromTheFirstVerseNumberToTheL
         EXPECT_EQ(verses.firstVerseNum(), c.range.first);
         EXPECT_EQ(verses.numberOfVerses(), c.range.count);
         ASSERT_EQ(verses.cells().size(), static_cast<std::size_t>(c.range.count + 1));
-        EXPECT_EQ(verses.cells().front()->verse, -1);
+        EXPECT_EQ(verses.cells().front()->verse(), -1);
         if (c.range.count > 0) {
             EXPECT_EQ(verses.cells().at(1)->button().text(), QString::number(c.range.first));
             EXPECT_EQ(verses.cells().back()->button().text(), QString::number(c.range.last));

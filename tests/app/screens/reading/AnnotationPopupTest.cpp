@@ -57,11 +57,11 @@ protected:
     // popover over the screen behind, with the chapter's links.
     AnnotationViewController& openPopup(const std::string& type, const std::string& html = "<p>note</p>") {
         auto popup = std::make_unique<AnnotationViewController>(context, webViews);
-        popup->pageViewController = page.get();
-        popup->links = std::shared_ptr<ALSLinks>(&chapterLinks(), [](ALSLinks*) {});
+        popup->setPageViewController(page.get());
+        popup->setLinks(std::shared_ptr<ALSLinks>(&chapterLinks(), [](ALSLinks*) {}));
         popup->setHtml(html);
-        popup->bcId = collection->id();
-        popup->annotationType = type;
+        popup->setBcId(collection->id());
+        popup->setAnnotationType(type);
         popup->setOpenExternal([this](const std::string& address) { opened.push_back(address); });
         AnnotationViewController& made = *popup;
         // The screen behind stands where the main screen does.
@@ -97,10 +97,10 @@ TEST_F(AnnotationPopupTest, aTappedFootnoteOpensThePopupWithWhatThePageDispatche
     ASSERT_TRUE(navigator.performed(Constants::annotationSegue));
     auto* popup = dynamic_cast<AnnotationViewController*>(navigator.topScreen());
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->annotationType, "footnote");
-    EXPECT_EQ(popup->bcId, collection->id());
-    EXPECT_EQ(popup->pageViewController, shownPage);
-    EXPECT_NE(popup->links, nullptr);
+    EXPECT_EQ(popup->annotationType(), "footnote");
+    EXPECT_EQ(popup->bcId(), collection->id());
+    EXPECT_EQ(popup->pageViewController(), shownPage);
+    EXPECT_NE(popup->links(), nullptr);
     EXPECT_EQ(popup->html(), shownPage->annotationHtml());
     EXPECT_NE(popup->html().find("<"), std::string::npos);
     // It shows that page, against the edition's folder.
@@ -136,7 +136,7 @@ TEST_F(AnnotationPopupTest, aPadShowsAPopoverFittedToItsContentAndAPhoneAPopupWi
         popup.setHtml("<p>note</p>");
         fakes.loop.runPending();
 
-        EXPECT_EQ(popup.popoverPresentation, !c.closeButton);
+        EXPECT_EQ(popup.popoverPresentation(), !c.closeButton);
         auto* close = qobject_cast<QPushButton*>(popup.rightBarButton());
         EXPECT_EQ(close != nullptr, c.closeButton);
         if (close != nullptr) {
@@ -201,11 +201,11 @@ TEST_F(AnnotationPopupTest, linksInsideThePopupGoWhereTheirKindSays) {
             ASSERT_EQ(stack(popup).screens().size(), 2U);
             auto* nested = dynamic_cast<AnnotationViewController2*>(stack(popup).visibleScreen());
             ASSERT_NE(nested, nullptr);
-            EXPECT_EQ(nested->annotationType, outcome.substr(7));
+            EXPECT_EQ(nested->annotationType(), outcome.substr(7));
             EXPECT_FALSE(nested->html().empty());
-            EXPECT_NE(nested->links, nullptr);
-            EXPECT_EQ(nested->pageViewController, page.get());
-            EXPECT_EQ(nested->popoverPresentation, popup.popoverPresentation);
+            EXPECT_NE(nested->links(), nullptr);
+            EXPECT_EQ(nested->pageViewController(), page.get());
+            EXPECT_EQ(nested->popoverPresentation(), popup.popoverPresentation());
         } else {
             EXPECT_EQ(stack(popup).screens().size(), 1U) << "the popup stays as it was";
         }
@@ -241,8 +241,8 @@ TEST_F(AnnotationPopupTest, theEditLinkOfANoteGoesBackToThePageForTheNoteEditor)
 
 TEST_F(AnnotationPopupTest, withoutANavigationControllerANestedPopupIsLeftToTheView) {
     auto popup = std::make_unique<AnnotationViewController>(context, webViews);
-    popup->links = std::shared_ptr<ALSLinks>(&chapterLinks(), [](ALSLinks*) {});
-    popup->bcId = collection->id();
+    popup->setLinks(std::shared_ptr<ALSLinks>(&chapterLinks(), [](ALSLinks*) {}));
+    popup->setBcId(collection->id());
     AnnotationViewController& shown = *popup;
     navigator.presentModal(std::move(popup), *behind);
     EXPECT_TRUE(shown.shouldStartLoad("F-0"));

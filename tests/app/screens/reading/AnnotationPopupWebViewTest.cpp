@@ -41,7 +41,7 @@ TEST(AnnotationPopupInWebView, aPopoverTakesTheHeightOfItsContentUpToTheLimit) {
     };
     for (const Case& c : cases) {
         AnnotationViewController popup(context, pages);
-        popup.popoverPresentation = true;
+        popup.setPopoverPresentation(true);
         popup.resize(kPopupSceneSize);
         popup.setHtml(c.html);
         popup.loadViewIfNeeded();

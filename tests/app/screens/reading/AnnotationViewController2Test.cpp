@@ -30,11 +30,11 @@ protected:
     // in a navigation controller, as a popover or full screen.
     AnnotationViewController2& openPopup(bool popover, const std::string& html) {
         auto popup = std::make_unique<AnnotationViewController2>(context, webViews);
-        popup->popoverPresentation = popover;
-        popup->pageViewController = reading.get();
+        popup->setPopoverPresentation(popover);
+        popup->setPageViewController(reading.get());
         // The chapter's own links, as the first popup hands them on.
-        popup->links = std::shared_ptr<ALSLinks>(book("JHN").links(), [](ALSLinks*) {});
-        popup->annotationType = "footnote";
+        popup->setLinks(std::shared_ptr<ALSLinks>(book("JHN").links(), [](ALSLinks*) {}));
+        popup->setAnnotationType("footnote");
         popup->setHtml(html);
         popup->setOpenExternal([this](const std::string& address) { opened.push_back(address); });
         AnnotationViewController2& made = *popup;
@@ -62,11 +62,11 @@ TEST_F(AnnotationViewController2Test, linkInsideThePopupPushesAFurtherPopupOfIts
     ASSERT_EQ(stack(popup).screens().size(), 2U);
     auto* nested = dynamic_cast<AnnotationViewController2*>(stack(popup).visibleScreen());
     ASSERT_NE(nested, nullptr);
-    EXPECT_EQ(nested->annotationType, "footnote");
+    EXPECT_EQ(nested->annotationType(), "footnote");
     EXPECT_NE(nested->html().find("anew"), std::string::npos);
-    EXPECT_TRUE(nested->popoverPresentation);
-    EXPECT_EQ(nested->pageViewController, reading.get());
-    EXPECT_NE(nested->links, nullptr);
+    EXPECT_TRUE(nested->popoverPresentation());
+    EXPECT_EQ(nested->pageViewController(), reading.get());
+    EXPECT_NE(nested->links(), nullptr);
 
     // A link that means nothing to the dispatcher is left to the view.
     EXPECT_TRUE(popup.shouldStartLoad("vellumry://edition/nothing"));
@@ -78,7 +78,7 @@ TEST_F(AnnotationViewController2Test, popoverTakesTheHeightOfItsContentUpToTheLi
     for (const auto& [answer, height] : cases) {
         SCOPED_TRACE(answer);
         auto popup = std::make_unique<AnnotationViewController2>(context, webViews);
-        popup->popoverPresentation = true;
+        popup->setPopoverPresentation(true);
         popup->setHtml("<p>text</p>");
         popup->loadViewIfNeeded();
         const std::string reply = answer;
@@ -103,7 +103,7 @@ TEST_F(AnnotationViewController2Test, fullScreenPopupHasACloseButtonAndWebAddres
 
 TEST_F(AnnotationViewController2Test, illustrationPopupScalesItsPageToFit) {
     auto popup = std::make_unique<AnnotationViewController2>(context, webViews);
-    popup->annotationType = "illustration";
+    popup->setAnnotationType("illustration");
     popup->setHtml("<img src=\"x.jpg\">");
     popup->loadViewIfNeeded();
     EXPECT_TRUE(popup->scalesPageToFit());

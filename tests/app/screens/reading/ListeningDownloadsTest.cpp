@@ -103,7 +103,7 @@ TEST(ListeningDownloadsTest, theSwitchOnTheAcceptedPromptStoresAuto) {
     reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     auto* content = dynamic_cast<screens::downloads::DownloadAlertViewController*>(
-        reading.listening().downloads().shownAlert()->displayTargetView());
+        reading.listening().downloads().shownAlert()->parts().displayTargetView());
     content->autoDownloadSwitch()->setChecked(true);
     shown.tap(shown.text("Button_Yes"));
     EXPECT_EQ(shown.run.context.scripture().settings().setting("audio-auto-download")->currentValue(), "auto");

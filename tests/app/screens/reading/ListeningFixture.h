@@ -312,7 +312,7 @@ struct ShownRun {
     bool alertShown(bool prompt) {
         screens::alerts::AlertController* alert = reading->listening().downloads().shownAlert();
         return alert != nullptr && alert->phase() != screens::alerts::AlertController::Phase::Hidden &&
-               (dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->displayTargetView()) !=
+               (dynamic_cast<screens::downloads::DownloadAlertViewController*>(alert->parts().displayTargetView()) !=
                 nullptr) == prompt;
     }
 

@@ -252,10 +252,10 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     EXPECT_TRUE(navigator.performed(Constants::annotationSegue));
     AnnotationViewController* shown = popup();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->annotationType, "footnote");
+    EXPECT_EQ(shown->annotationType(), "footnote");
     EXPECT_EQ(shown->html(), page().annotationHtml());
-    EXPECT_NE(shown->links, nullptr);
-    EXPECT_EQ(shown->pageViewController, &page());
+    EXPECT_NE(shown->links(), nullptr);
+    EXPECT_EQ(shown->pageViewController(), &page());
     EXPECT_FALSE(page().webLinkOutstanding());
     EXPECT_FALSE(page().pointOutstanding());
 }
@@ -269,7 +269,7 @@ TEST_F(PageLinksTest, aTapPointWaitsHalfASecondForItsLink) {
     settle();
     EXPECT_TRUE(navigator.performed(Constants::annotationSegue));
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(popup()->annotationType, "crossRef");
+    EXPECT_EQ(popup()->annotationType(), "crossRef");
     navigator.dismiss(*navigator.topScreen());
     navigator.clearRecords();
 

@@ -94,7 +94,7 @@ TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
         popup = dynamic_cast<AnnotationViewController*>(navigator.topScreen());
         return popup != nullptr;
     }));
-    EXPECT_EQ(popup->annotationType, "footnote");
+    EXPECT_EQ(popup->annotationType(), "footnote");
 
     auto* popupView = popup->findChild<QWebEngineView*>();
     ASSERT_NE(popupView, nullptr);

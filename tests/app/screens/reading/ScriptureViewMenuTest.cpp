@@ -39,10 +39,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vellumry::reading {
 namespace {
@@ -268,6 +270,23 @@ TEST(ScriptureViewMenuTest, sharingOffersTheRecommendationAndTheStoreLink) {
     // Line feeds and the link's characters are encoded: the text adds no header.
     EXPECT_EQ(address.find('\n'), std::string::npos);
     EXPECT_NE(address.find("https%3A%2F%2Fapps.apple.com%2Fapp%2Fid123456%0A%0A"), std::string::npos);
+}
+
+TEST(ScriptureViewMenuTest, theShareDialogIsRecordedAsAnOverlayUntilItCloses) {
+    using Kind = screens::NavigationRecord::Kind;
+    MenuRun run;
+    run.navigator.clearRecords();
+    run.reading->slideMenuItemSelected(std::string(Constants::shareAppRequest));
+    auto* dialog = run.reading->findChild<ShareAppDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const screens::NavigationRecord shown{Kind::Overlay, "", std::string(kShareDialogOverlay)};
+    EXPECT_NE(std::ranges::find(run.navigator.records(), shown), run.navigator.records().end());
+    const std::vector<QWidget*> overlays = run.navigator.overlays();
+    EXPECT_NE(std::ranges::find(overlays, dialog), overlays.end());
+
+    dialog->reject();
+    const screens::NavigationRecord gone{Kind::Dismiss, "", std::string(kShareDialogOverlay)};
+    EXPECT_NE(std::ranges::find(run.navigator.records(), gone), run.navigator.records().end());
 }
 
 TEST(ScriptureViewMenuTest, theMailAddressCannotBeSteeredByTheText) {

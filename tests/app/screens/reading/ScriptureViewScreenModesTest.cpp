@@ -238,7 +238,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     const std::size_t before = view.scripts().size();
 
     screen.changeTheme("Dark");
-    ASSERT_TRUE(colors.isDarkTheme());
+    ASSERT_TRUE(colors.themes().isDarkTheme());
     EXPECT_EQ(bars.positionView->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
     EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
     EXPECT_EQ(bars.audioDividerLine->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));

@@ -96,7 +96,7 @@ TEST_F(SongListTest, aSongBookOpensOnItsSongsByNumberOverThePageArea) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(rows(*list), kByNumber);
     EXPECT_EQ(list->selectedSegment(), 0);
-    EXPECT_EQ(list->sbDelegate, &screen);
+    EXPECT_EQ(list->songBookDelegate(), &screen);
     EXPECT_EQ(list->segmentButton(0)->text(), QStringLiteral("BY NUMBER"));
     EXPECT_EQ(list->segmentButton(1)->text(), QStringLiteral("BY TITLE"));
     EXPECT_EQ(list->songListTable()->objectName(), QStringLiteral("songListTable"));
@@ -169,7 +169,7 @@ TEST_F(SongListTest, aRowPassesItsSongNumberOnlyToADelegate) {
     list.didSelectRow(7);
 
     RecordingSongDelegate delegate;
-    list.sbDelegate = &delegate;
+    list.setSongBookDelegate(&delegate);
     list.selectSegment(1);
     list.didSelectRow(0);
     list.didSelectRow(3);
@@ -189,30 +189,30 @@ TEST_F(SongListTest, rowsTakeTheSongStylesFontsAndSizes) {
     EXPECT_EQ(list.cellTitleFont(), "");
     const SongListTableViewCell* cell = list.cell(0);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->numberSize, 22);
-    EXPECT_EQ(cell->titleSize, 20);
+    EXPECT_EQ(cell->numberSize(), 22);
+    EXPECT_EQ(cell->titleSize(), 20);
 }
 
 TEST_F(SongListTest, aRowRedrawsWhenItsNumberIsWritten) {
     SongListTableViewCell cell(context.scripture());
-    EXPECT_EQ(cell.numberSize, 22);
-    EXPECT_EQ(cell.titleSize, 20);
+    EXPECT_EQ(cell.numberSize(), 22);
+    EXPECT_EQ(cell.titleSize(), 20);
     const QFont ownTitleFont = cell.songTitle().font();
 
-    cell.title = "Rock of Ages";
+    cell.setTitle("Rock of Ages");
     EXPECT_EQ(cell.songTitle().text(), QString()) << "the title shows once the number is written";
     cell.setNumber(0);
     EXPECT_EQ(cell.songNumber().text(), QStringLiteral("0"));
     EXPECT_EQ(cell.songTitle().text(), QStringLiteral("Rock of Ages"));
     EXPECT_EQ(cell.songNumber().accessibleName(), QStringLiteral("0"));
     // No font named: the row keeps its own, whatever the size.
-    cell.titleSize = 40;
+    cell.setTitleFont("", 40);
     cell.setNumber(0);
     EXPECT_EQ(cell.songTitle().font(), ownTitleFont);
 
     // The same number again redraws the row with what changed.
-    cell.title = "Amazing Grace";
-    cell.titleFont = "DejaVu Serif";
+    cell.setTitle("Amazing Grace");
+    cell.setTitleFont("DejaVu Serif", 40);
     cell.setNumber(0);
     EXPECT_EQ(cell.songTitle().text(), QStringLiteral("Amazing Grace"));
     EXPECT_EQ(cell.songTitle().font().pointSize(), 40);

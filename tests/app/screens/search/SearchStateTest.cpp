@@ -28,22 +28,23 @@ TEST(SearchInfo, startsAtRestAndResetsForASearchKeepingItsTextAndOptions) {
     info.reset(3);
     info.addIndexEntry(1, 0);
     info.add(hit("<b><u>light</u></b>"), 1);
-    info.selectedIndexPath = IndexPath{1, 0};
+    info.setSelectedIndexPath(IndexPath{1, 0});
     info.reset(3);
     EXPECT_EQ(info.searchResults().size(), 3U);
     EXPECT_EQ(info.resultCount(1), 0);
     EXPECT_EQ(info.indexEntryCount(), 0);
-    EXPECT_FALSE(info.selectedIndexPath);
+    EXPECT_FALSE(info.selectedIndexPath());
     EXPECT_EQ(info.searchString(), "light");
     EXPECT_FALSE(info.matchAccents());
     info.reset(0);
     EXPECT_TRUE(info.searchResults().empty());
 
-    info.mBooksAdded = 2;
+    info.countBookAdded();
+    info.countBookAdded();
     info.reset();
     EXPECT_EQ(info.searchString(), "");
     EXPECT_TRUE(info.matchAccents());
-    EXPECT_EQ(info.mBooksAdded, 0);
+    EXPECT_EQ(info.booksAdded(), 0);
 }
 
 TEST(SearchInfo, countsResultsPerBookAndMatchesInAll) {
