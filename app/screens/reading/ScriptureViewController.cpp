@@ -182,8 +182,6 @@ void ScriptureViewController::handlePageTap() {
     }
 }
 
-}
-
 void ScriptureViewController::applyFontSizeToCurrentPage() {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->applyFontSize();
