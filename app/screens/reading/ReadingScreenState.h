@@ -53,11 +53,9 @@ struct ReadingScreenState {
     bool fullscreen = false;
     bool pagingInProgress = false;
     bool swipeBetweenBooks = false;
-    bool slideMenuVisible = false;
     bool audioSliderDragging = false;
     bool isLoading = false;
     bool displayingContents = false;
-    bool displayingSongList = false;
     bool forceReload = false;
     bool fontSizeChanged = false;
     bool highlightVerse = false;

@@ -72,42 +72,42 @@ std::string highlightColor(services::Scripture& scripture) {
 
 void ScriptureViewController::connectAudioBars() {
     const std::pair<QToolButton*, void (ScriptureViewController::*)()> buttons[] = {
-        {mBars.btnPlay, &ScriptureViewController::btnPlayPressed},
-        {mBars.btnPause, &ScriptureViewController::btnPausePressed},
-        {mBars.btnPrev, &ScriptureViewController::btnPrevPressed},
-        {mBars.btnRewind, &ScriptureViewController::btnRewindPressed},
-        {mBars.btnForward, &ScriptureViewController::btnForwardPressed},
-        {mBars.btnNext, &ScriptureViewController::btnNextPressed},
-        {mBars.imageAudioPlay, &ScriptureViewController::imageAudioPlayPressed},
-        {mBars.imageAudioPause, &ScriptureViewController::imageAudioPausePressed},
+        {mBars.btnPlay(), &ScriptureViewController::btnPlayPressed},
+        {mBars.btnPause(), &ScriptureViewController::btnPausePressed},
+        {mBars.btnPrev(), &ScriptureViewController::btnPrevPressed},
+        {mBars.btnRewind(), &ScriptureViewController::btnRewindPressed},
+        {mBars.btnForward(), &ScriptureViewController::btnForwardPressed},
+        {mBars.btnNext(), &ScriptureViewController::btnNextPressed},
+        {mBars.imageAudioPlay(), &ScriptureViewController::imageAudioPlayPressed},
+        {mBars.imageAudioPause(), &ScriptureViewController::imageAudioPausePressed},
     };
     for (const auto& [button, pressed] : buttons) {
         connect(button, &QToolButton::clicked, this, pressed);
     }
-    connect(mBars.btnMore, &QToolButton::clicked, this, [this] {
+    connect(mBars.btnMore(), &QToolButton::clicked, this, [this] {
         btnMorePressed();
         // The more button also opens the speed popover.
         if (screens::Navigator* shown = navigator()) {
             shown->performSegue(Constants::audioSpeedStatusSegue, *this);
         }
     });
-    for (QSlider* slider : {mBars.positionSlider, mBars.imageAudioPositionSlider}) {
+    for (QSlider* slider : {mBars.positionSlider(), mBars.imageAudioPositionSlider()}) {
         prepareAudioSlider(*slider);
         connect(slider, &QSlider::sliderPressed, this, &ScriptureViewController::audioSliderTouchDown);
     }
-    connect(mBars.positionSlider, &QSlider::sliderReleased, this, &ScriptureViewController::audioSliderTouchUp);
-    connect(mBars.imageAudioPositionSlider, &QSlider::sliderReleased, this,
+    connect(mBars.positionSlider(), &QSlider::sliderReleased, this, &ScriptureViewController::audioSliderTouchUp);
+    connect(mBars.imageAudioPositionSlider(), &QSlider::sliderReleased, this,
             &ScriptureViewController::imageAudioSliderTouchUp);
     showPauseButtons(false);
-    mImageAudioShownOffset = mBars.imageAudioViewBottomConstraint;
+    mImageAudioShownOffset = mBars.imageAudioViewBottomConstraint();
     mState.player->setDelegate(this);
 }
 
 void ScriptureViewController::showPauseButtons(bool pause) {
-    for (QToolButton* button : {mBars.btnPause, mBars.imageAudioPause}) {
+    for (QToolButton* button : {mBars.btnPause(), mBars.imageAudioPause()}) {
         button->setVisible(pause);
     }
-    for (QToolButton* button : {mBars.btnPlay, mBars.imageAudioPlay}) {
+    for (QToolButton* button : {mBars.btnPlay(), mBars.imageAudioPlay()}) {
         button->setVisible(!pause);
     }
 }
@@ -163,9 +163,9 @@ void ScriptureViewController::prepareAudio() {
         return;
     }
     auto [sound, continuing] = book->backgroundAudioInfo();
-    if (mBars.positionView != nullptr) {
-        mBars.posPlayedText->setText(formatTime(0, 0));
-        mBars.posAudioLengthText->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
+    if (mBars.positionView() != nullptr) {
+        mBars.posPlayedText()->setText(formatTime(0, 0));
+        mBars.posAudioLengthText()->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
     }
     mState.downloadNeeded = prepareAudioSource(*audioInfo);
     mState.downloadMessage = audioInfo->downloadingMessage();
@@ -235,8 +235,8 @@ void ScriptureViewController::startAudio(bool play) {
     if (play) {
         updateAudioButtons(false);
         startImageMotion();
-        if (mBars.positionView != nullptr) {
-            mBars.posAudioLengthText->setText(timeText(mState.player->getDuration().totalSeconds));
+        if (mBars.positionView() != nullptr) {
+            mBars.posAudioLengthText()->setText(timeText(mState.player->getDuration().totalSeconds));
         }
         mState.player->play();
         mState.player->playBackground();
@@ -291,7 +291,7 @@ void ScriptureViewController::clearTimingHighlight(ScripturePageViewController* 
 void ScriptureViewController::turnAudioOn() {
     mState.audioOn = true;
     // The audio bar takes the action bar's place: the selection it acted on goes.
-    if (mBars.taskActionBar != nullptr) {
+    if (mBars.taskActionBar() != nullptr) {
         hideActionBar(true);
     }
     if (ScripturePageViewController* page = mState.currentPageView) {
@@ -323,20 +323,20 @@ void ScriptureViewController::btnMorePressed() {
 // --- Buttons and bars ---
 
 void ScriptureViewController::updateAudioButtons(bool showPlay) {
-    if (mBars.vwAudioButton == nullptr || shownBook() == nullptr) {
+    if (mBars.vwAudioButton() == nullptr || shownBook() == nullptr) {
         return;
     }
     showPauseButtons(!showPlay);
     const bool timings = shownBook()->hasTimings();
-    mBars.btnRewind->setVisible(timings);
-    mBars.btnForward->setVisible(timings);
+    mBars.btnRewind()->setVisible(timings);
+    mBars.btnForward()->setVisible(timings);
     const bool speedSetting = scripture().libraryLoaded() &&
                               scripture().settings().setting(kAudioSpeedSetting) != nullptr;
-    mBars.btnMore->setVisible(speedSetting && hasFeature("settings-audio-speed"));
+    mBars.btnMore()->setVisible(speedSetting && hasFeature("settings-audio-speed"));
     // A picture book lying on its side offers its own bar while its page
     // has audio; a slide away leaves the bar where it is.
     if (isPictureBookLandscape() && mState.currentChapterHasAudio && !mState.displayingContents) {
-        if (mBars.imageAudioView->isHidden()) {
+        if (mBars.imageAudioView()->isHidden()) {
             hideImageAudioView(false);
         }
     }
@@ -346,12 +346,12 @@ void ScriptureViewController::updateAudioButtons(bool showPlay) {
 }
 
 void ScriptureViewController::enableAudioButtons(bool enabled) {
-    if (mBars.vwAudioButton == nullptr) {
+    if (mBars.vwAudioButton() == nullptr) {
         return;
     }
     // Pause and more stay usable.
-    for (QToolButton* button :
-         {mBars.btnPrev, mBars.btnRewind, mBars.btnPlay, mBars.btnForward, mBars.btnNext, mBars.imageAudioPlay}) {
+    for (QToolButton* button : {mBars.btnPrev(), mBars.btnRewind(), mBars.btnPlay(), mBars.btnForward(),
+                                mBars.btnNext(), mBars.imageAudioPlay()}) {
         button->setEnabled(enabled);
     }
 }
@@ -517,12 +517,12 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
     }
     const std::int64_t playedSeconds = milliseconds / 1000;
     const std::int64_t minutes = milliseconds / 60000;
-    if (mBars.positionView != nullptr) {
-        mBars.posPlayedText->setText(
+    if (mBars.positionView() != nullptr) {
+        mBars.posPlayedText()->setText(
             formatTime(static_cast<int>(minutes), static_cast<int>(playedSeconds - minutes * 60)));
         if (!mState.audioSliderDragging) {
             const int duration = mState.player->getDuration().totalSeconds;
-            setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
+            setAudioSliderValue(*mBars.positionSlider(), sliderFraction(static_cast<double>(playedSeconds), duration));
             if (shownBook() != nullptr && shownBook()->isStoryBook()) {
                 updatePictureBookPosition(static_cast<int>(playedSeconds));
             }
@@ -689,7 +689,7 @@ void ScriptureViewController::audioSliderTouchUp() {
     mState.wasPlaying = isPlaying();
     pauseAudio();
     const int duration = mState.player->getDuration().totalSeconds;
-    const double value = mBars.positionSlider != nullptr ? audioSliderValue(*mBars.positionSlider) : 0.0;
+    const double value = mBars.positionSlider() != nullptr ? audioSliderValue(*mBars.positionSlider()) : 0.0;
     seekAudio(wholeSeconds(value * duration));
     mState.audioSliderDragging = false;
 }

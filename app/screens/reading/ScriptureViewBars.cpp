@@ -59,15 +59,6 @@ bool hasMultipleAudioFiles(const model::Book& book) {
     return audio != nullptr && audio->audioInfo().hasMultipleAudioFiles();
 }
 
-// A toolbar's button for the action, named by the action's tooltip and
-// reached with Tab (a toolbar's own buttons take no focus).
-void describeBarButton(QToolBar& bar, QAction& action) {
-    if (QWidget* button = bar.widgetForAction(&action); button != nullptr && !action.toolTip().isEmpty()) {
-        ReadingBars::describe(*button, action.toolTip());
-        button->setFocusPolicy(Qt::TabFocus);
-    }
-}
-
 void setVisibleItems(const std::vector<QToolButton*>& all, const std::vector<QToolButton*>& shown) {
     for (QToolButton* button : all) {
         button->setVisible(std::find(shown.begin(), shown.end(), button) != shown.end());
@@ -91,7 +82,7 @@ void ScriptureViewController::buildBars() {
     screenLayout->insertLayout(0, above);
     screenLayout->addLayout(below);
     mBars = ReadingBars::build(*this, *above, *below);
-    mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
+    mBars.setImageAudioViewBottomConstraint(mState.audioViewVisibleConstraintValue);
 
     const std::pair<QToolButton*, const char*> names[] = {
         {mHomeButton, "homeButton"},     {mMenuButton, "navDropDownButton"}, {mContentsTitle, "contentsTitle"},
@@ -104,8 +95,9 @@ void ScriptureViewController::buildBars() {
     const NavigationItems items = navigationItems(Constants::audioStateNoAudio);
     setVisibleItems({mHomeButton, mMenuButton, mContentsTitle, mBookButton, mChapterButton}, items.left);
     setVisibleItems({mAudioButton, mAudioOffButton}, items.right);
-    setupColorBar();
-    connectActionBar();
+    services::EditionServices* services = scripture().services();
+    mBars.addPens(services != nullptr ? &services->colors() : nullptr, mSelection);
+    mBars.connectActions(*this, [this] { actionPlayPressed(); }, mSelection);
 }
 
 // --- The navigation bar -----------------------------------------------------
@@ -115,7 +107,7 @@ ScriptureViewController::NavigationItems ScriptureViewController::navigationItem
     model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
     const bool hasContentsScreen = mContents != nullptr && mContents->hasContentsScreen();
     const bool home =
-        hasContentsScreen || (current != nullptr && current->isSongBook() && !mState.displayingSongList);
+        hasContentsScreen || (current != nullptr && current->isSongBook() && !mSongList.isShowing());
     const bool chapter =
         current != nullptr && showChapterButton(*current, hasFeature("show-chapter-number-on-app-bar"));
 
@@ -193,8 +185,8 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
     }
     mBookButton->setText(title + QLatin1Char(' ') + QString::fromUtf8(Constants::dropDownMark.data(),
                                                                        Constants::dropDownMark.size()));
-    if (mBars.imageTitleText != nullptr && shownBook() != nullptr) {
-        mBars.imageTitleText->setText(QString::fromStdString(shownBook()->nameRaw()));
+    if (mBars.imageTitleText() != nullptr && shownBook() != nullptr) {
+        mBars.imageTitleText()->setText(QString::fromStdString(shownBook()->nameRaw()));
     }
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {
@@ -208,8 +200,8 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
     QFont font(family);
     font.setPixelSize(services->fontManager().fontSize("ui.selector.book", 18, collection, nullptr));
     mBookButton->setFont(font);
-    if (mBars.imageTitleText != nullptr) {
-        mBars.imageTitleText->setFont(font);
+    if (mBars.imageTitleText() != nullptr) {
+        mBars.imageTitleText()->setFont(font);
     }
 }
 
@@ -228,8 +220,8 @@ bool ScriptureViewController::isPictureBookLandscape() const {
 void ScriptureViewController::hideAudioBar(bool hide) {
     const bool landscape = isPictureBookLandscape();
     if (hide) {
-        hideAudioButtons(true);
-        hidePositionView(true);
+        mBars.hideAudioButtons(true);
+        mBars.hidePositionView(true);
         if (!(landscape && shownBook()->currentChapterHasAudio())) {
             hideImageAudioView(true);
         }
@@ -237,180 +229,78 @@ void ScriptureViewController::hideAudioBar(bool hide) {
     }
     if (landscape) {
         // In landscape a picture book offers only its own audio bar.
-        hideAudioButtons(true);
-        hidePositionView(true);
+        mBars.hideAudioButtons(true);
+        mBars.hidePositionView(true);
         return;
     }
-    hideAudioButtons(false);
+    mBars.hideAudioButtons(false);
     const bool timedOrSplit =
         shownBook() != nullptr && (shownBook()->hasTimings() || hasMultipleAudioFiles(*shownBook()));
-    hidePositionView(timedOrSplit);
+    mBars.hidePositionView(timedOrSplit);
     hideImageAudioView(true);
 }
 
-void ScriptureViewController::hideAudioButtons(bool hide) {
-    mBars.audioDividerLine->setHidden(hide);
-    mBars.vwAudioButton->setHidden(hide);
-    mBars.btnViewHeightConstraint.setConstant(hide ? 0 : ReadingBars::audioButtonsHeight);
-    mBars.audioDividerHeightConstraint.setConstant(hide ? 0 : ReadingBars::audioDividerHeight);
-}
-
-void ScriptureViewController::hidePositionView(bool hide) {
-    mBars.positionView->setHidden(hide);
-    mBars.posViewHeightConstraint.setConstant(hide ? 0 : ReadingBars::positionViewHeight);
-}
-
 void ScriptureViewController::hideImageAudioView(bool hide) {
-    mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
+    mBars.hideImageAudioView(hide, mState.audioViewVisibleConstraintValue);
     mImageAudioShownOffset = mState.audioViewVisibleConstraintValue;
-    mBars.imageAudioViewHeight.setConstant(hide ? 0 : ReadingBars::imageAudioViewHeightShown);
-    mBars.imageAudioView->setHidden(hide);
-}
-
-void ScriptureViewController::hideImageTitleView(bool hide) {
-    mBars.imageTitleViewTopConstraint = 0;
-    mBars.imageTitleViewHeightConstraint.setConstant(hide ? 0 : ReadingBars::imageTitleViewHeightShown);
-    mBars.imageTitleView->setHidden(hide);
 }
 
 // --- The selection's bars -----------------------------------------------------
 
 void ScriptureViewController::setActionBarHidden(bool hidden) {
-    if (mBars.taskActionBar != nullptr) {
+    if (mBars.taskActionBar() != nullptr) {
         hideActionBar(hidden);
     }
 }
 
 void ScriptureViewController::setColorBarHidden(bool hidden) {
-    if (mBars.colorBar != nullptr) {
-        hideColorBar(hidden);
+    if (mBars.colorBar() != nullptr) {
+        mBars.hideColorBar(hidden);
     }
 }
 
 void ScriptureViewController::setAudioBarHidden(bool hidden) {
-    if (mBars.audioDividerLine != nullptr && shownBook() != nullptr) {
+    if (mBars.audioDividerLine() != nullptr && shownBook() != nullptr) {
         hideAudioBar(hidden);
     }
 }
 
-void ScriptureViewController::connectActionBar() {
-    connect(mBars.actionPlayButton, &QAction::triggered, this, &ScriptureViewController::actionPlayPressed);
-    const std::pair<QAction*, void (ReadingSelection::*)()> actions[] = {
-        {mBars.actionHighlightButton, &ReadingSelection::actionHighlightPressed},
-        {mBars.actionNoteButton, &ReadingSelection::actionNotePressed},
-        {mBars.actionBookmarkButton, &ReadingSelection::actionBookmarkPressed},
-        {mBars.actionCopyButton, &ReadingSelection::actionCopyPressed},
-        {mBars.actionShareButton, &ReadingSelection::actionSharePressed},
-    };
-    for (const auto& [action, pressed] : actions) {
-        connect(action, &QAction::triggered, &mSelection, pressed);
-    }
-}
-
 void ScriptureViewController::updateActionBar() {
-    if (mBars.taskActionBar == nullptr) {
+    if (mBars.taskActionBar() == nullptr) {
         return;
     }
     if (mState.displayingContents) {
         hideActionBar(true);
-        hideColorBar(true);
+        mBars.hideColorBar(true);
         return;
     }
-    std::vector<QAction*> items;
-    const auto append = [&items](QAction* button, QAction* space) {
-        items.push_back(button);
-        if (space != nullptr) {
-            items.push_back(space);
-        }
-    };
-    if (mState.currentChapterHasAudio && hasFeature("text-select-play-audio") && shownBook() != nullptr &&
-        shownBook()->hasTimings()) {
-        append(mBars.actionPlayButton, mBars.actionFlex[0]);
-    }
-    if (hasFeature("annotation-highlights")) {
-        append(mBars.actionHighlightButton, mBars.actionFlex[1]);
-    }
-    if (hasFeature("annotation-notes")) {
-        append(mBars.actionNoteButton, mBars.actionFlex[2]);
-    }
-    if (hasFeature("annotation-bookmarks")) {
-        append(mBars.actionBookmarkButton, mBars.actionFlex[3]);
-    }
-    if (hasFeature("text-select-copy")) {
-        append(mBars.actionCopyButton, mBars.actionFlex[4]);
-    }
-    if (hasFeature("text-select-share")) {
-        append(mBars.actionShareButton, nullptr);
-    }
+    ReadingBars::Actions actions;
+    actions.play = mState.currentChapterHasAudio && hasFeature("text-select-play-audio") && shownBook() != nullptr &&
+                   shownBook()->hasTimings();
+    actions.highlight = hasFeature("annotation-highlights");
+    actions.note = hasFeature("annotation-notes");
+    actions.bookmark = hasFeature("annotation-bookmarks");
+    actions.copy = hasFeature("text-select-copy");
+    actions.share = hasFeature("text-select-share");
+    // The interface's own words where it has them.
     if (services::EditionServices* services = scripture().services()) {
-        // The interface's own words where it has them.
-        mBars.actionNoteButton->setToolTip(
-            QString::fromStdString(services->texts().localizedString("Annotation_Note_Add")));
-        mBars.actionShareButton->setToolTip(
-            QString::fromStdString(services->texts().localizedString("Annotation_Menu_Share")));
+        actions.noteWords = QString::fromStdString(services->texts().localizedString("Annotation_Note_Add"));
+        actions.shareWords = QString::fromStdString(services->texts().localizedString("Annotation_Menu_Share"));
     }
-    mBars.taskActionBar->clear();
-    for (QAction* item : items) {
-        mBars.taskActionBar->addAction(item);
-        describeBarButton(*mBars.taskActionBar, *item);
-    }
+    mBars.showActions(actions);
     hideActionBar(!mSelection.hasSelection());
 }
 
 void ScriptureViewController::hideActionBar(bool hide) {
-    mBars.taskActionBar->setHidden(hide);
-    mBars.actionHeightConstraint.setConstant(hide ? 0 : ReadingBars::actionBarHeight);
+    mBars.hideActionBar(hide);
     if (hide) {
         // In full screen the audio bar stays away with the navigation bar.
         if (mState.audioOn && !mState.fullscreen) {
             hideAudioBar(false);
         }
     } else {
-        hideColorBar(true);
+        mBars.hideColorBar(true);
     }
-}
-
-void ScriptureViewController::setupColorBar() {
-    services::EditionServices* services = scripture().services();
-    QToolBar& bar = *mBars.colorBar;
-    const int side = ReadingBars::penImageSize;
-    if (services != nullptr) {
-        const std::vector<const ALCStyle*> pens = services->colors().highlightPenStyles();
-        for (std::size_t i = 0; i < pens.size(); ++i) {
-            if (i > 0) {
-                bar.addAction(ReadingBars::makeFlexibleSpace(bar));
-            }
-            const std::string value = services->colors().styleColorValue(pens[i]->getName(), "background-color");
-            const QColor color = services::colorFromHex(value, 1.0F);
-            auto* pen = new QAction(QIcon(QPixmap::fromImage(services::imageWithColor(color, side, side))),
-                                    QString(), &bar);
-            const QString identifier = QString::number(i + 1);
-            pen->setObjectName(identifier);
-            pen->setData(identifier);
-            bar.addAction(pen);
-            connect(pen, &QAction::triggered, &mSelection,
-                    [this, pen = identifier.toStdString()] { mSelection.colorButtonPressed(pen); });
-            pen->setToolTip(tr("Highlight colour %1").arg(identifier));
-            describeBarButton(bar, *pen);
-            if (QWidget* button = bar.widgetForAction(pen)) {
-                button->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-            }
-        }
-    }
-    bar.addAction(ReadingBars::makeFlexibleSpace(bar));
-    auto* clear = new QAction(QIcon(QPixmap::fromImage(services::imageWithColor(Qt::white, side, side))), QString(),
-                              &bar);
-    clear->setObjectName(QStringLiteral("clearHighlighting"));
-    clear->setToolTip(tr("Clear highlighting"));
-    connect(clear, &QAction::triggered, &mSelection, &ReadingSelection::clearHighlightingPressed);
-    bar.addAction(clear);
-    describeBarButton(bar, *clear);
-    hideColorBar(true);
-}
-
-void ScriptureViewController::hideColorBar(bool hide) {
-    mBars.colorBar->setHidden(hide);
-    mBars.colorBarHeightConstraint.setConstant(hide ? 0 : ReadingBars::colorBarHeight);
 }
 
 } // namespace vellumry::reading

@@ -6,6 +6,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/Animator.h"
 #include "app/platform/SettingsStore.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
@@ -44,17 +45,12 @@ ScriptureViewController::~ScriptureViewController() {
     if (mDefaultsObserver != 0) {
         mState.prefs->removeObserver(mDefaultsObserver);
     }
-    if (mSlideMenuAnimation != 0) {
-        mPorts.animator.stop(mSlideMenuAnimation);
-    }
     if (mImageBarAnimation != 0) {
         mPorts.animator.stop(mImageBarAnimation);
     }
     if (mState.player->delegate() == this) {
         mState.player->setDelegate(nullptr);
     }
-    // The menu may stand in the window rather than in this screen.
-    delete mSlideMenu.data();
     // The pages ask this screen for things until they go.
     delete mPager;
 }
@@ -89,7 +85,7 @@ void ScriptureViewController::viewDidLoad() {
     buildNavigationItems();
     buildBars();
     connectAudioBars();
-    buildSlideMenu();
+    mSlideMenuDriver.build(mContents);
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
     }
@@ -154,9 +150,9 @@ void ScriptureViewController::buildNavigationItems() {
     leftLayout->setContentsMargins(0, 0, 0, 0);
     // Made in the order they stand, which Tab follows.
     mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
-    ReadingBars::describe(*mHomeButton, tr("Home"));
+    screens::nameInWords(*mHomeButton, tr("Home"));
     mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
-    ReadingBars::describe(*mMenuButton, tr("Menu"));
+    screens::nameInWords(*mMenuButton, tr("Menu"));
     mMenuButton->setToolTip(tr("Menu (F9)"));
     mContentsTitle = makeBarButton(left, QString());
     mBookButton = makeBarButton(left, QString());
@@ -168,8 +164,8 @@ void ScriptureViewController::buildNavigationItems() {
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
-    connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
-    connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
+    connect(mMenuButton, &QToolButton::clicked, this, [this] { mSlideMenuDriver.showSlideMenu(); });
+    connect(mHomeButton, &QToolButton::clicked, this, [this] { mSlideMenuDriver.homeButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
@@ -180,13 +176,13 @@ void ScriptureViewController::buildNavigationItems() {
     rightLayout->setContentsMargins(0, 0, 0, 0);
     mPreviousButton = makeBarButton(right, QStringLiteral("\u2039"));
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
-    ReadingBars::describe(*mPreviousButton, tr("Previous chapter"));
-    ReadingBars::describe(*mNextButton, tr("Next chapter"));
+    screens::nameInWords(*mPreviousButton, tr("Previous chapter"));
+    screens::nameInWords(*mNextButton, tr("Next chapter"));
     // Glyphs that the usual fonts have.
     mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
     mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
-    ReadingBars::describe(*mAudioButton, tr("Listen"));
-    ReadingBars::describe(*mAudioOffButton, tr("Stop listening"));
+    screens::nameInWords(*mAudioButton, tr("Listen"));
+    screens::nameInWords(*mAudioOffButton, tr("Stop listening"));
     rightLayout->addWidget(mAudioButton);
     rightLayout->addWidget(mAudioOffButton);
     connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });

@@ -7,15 +7,14 @@
 #include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
-#include "app/screens/navigation/SlideMenuDelegate.h"
-#include "app/screens/navigation/SongBookIndexDelegate.h"
-#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/reading/AudioDownloadKind.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/SlideMenuDriver.h"
+#include "app/screens/reading/SongListOverlay.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 #include "app/services/PlayerDelegate.h"
 
@@ -82,10 +81,10 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public navigation::PickerReturnTarget,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
-                                      public navigation::SlideMenuDelegate,
-                                      public navigation::SongBookIndexDelegate,
                                       public services::PlayerDelegate,
-                                      public ReadingSelectionHost {
+                                      public ReadingSelectionHost,
+                                      private SlideMenuHost,
+                                      private SongListHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -178,7 +177,7 @@ public:
     double currentScrollFraction() const;
 
     // --- The bars around the page ---
-    const ReadingBars& bars() const { return mBars; }
+    ReadingBars& bars() { return mBars; }
     // The navigation bar's buttons for a state (Constants::audioState...),
     // left side and right side in the order they stand.
     struct NavigationItems {
@@ -193,12 +192,8 @@ public:
     QToolButton* audioOffButton() const { return mAudioOffButton; }
     // Each takes whether to hide.
     void hideAudioBar(bool hide);
-    void hideAudioButtons(bool hide);
-    void hidePositionView(bool hide);
     void hideImageAudioView(bool hide);
-    void hideImageTitleView(bool hide);
     void hideActionBar(bool hide);
-    void hideColorBar(bool hide);
     // The page's selection shows and hides the bars through these.
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
@@ -275,28 +270,9 @@ public:
     void listReturned() override;
 
     // --- The slide menu and its actions ---
-    // Where the share sheet sends mail; none leaves it only the copy.
-    navigation::SlideMenuViewController* slideMenu() const;
+    // The main menu, what its entries do and the home button.
+    SlideMenuDriver& slideMenuDriver() { return mSlideMenuDriver; }
     QToolButton* menuButton() const { return mMenuButton; }
-    // The menu button and F9: pauses the audio, slides the menu in.
-    void slideMenuButtonPressed() { showSlideMenu(); }
-    void showSlideMenu();
-    // navigation::SlideMenuDelegate
-    void closeSlideMenu() override;
-    void slideMenuItemSelected(const std::string& actionId) override;
-    bool hasSettingsToShow() override;
-    void homeButtonPressed();
-    bool currentBookIsSongBook() const;
-    void shareApp();
-    // The text shareApp offers and its subject.
-    std::pair<QString, QString> shareAppText() const;
-    void showSearch();
-    void showAnnotationList(std::string_view annotationType);
-    void showBookmarkList();
-    void showNoteList();
-    void showHighlightList();
-    void showHistory();
-    void showLayoutConfiguration();
 
     // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
     // ScriptureViewPictureBook.cpp) ---
@@ -379,7 +355,7 @@ public:
     void hideImageAudioViewIfPlaying();
     // The bottom offset the picture book's bar is placed at or sliding to,
     // and the one it stands at now.
-    double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint; }
+    double imageAudioBottomOffset() const { return mBars.imageAudioViewBottomConstraint(); }
     double imageAudioShownOffset() const { return mImageAudioShownOffset; }
     void setImageAudioShownOffset(double offset);
     // The action bar's play button: the chapter's audio from the first
@@ -391,11 +367,7 @@ public:
 
     // --- The song list and the interface direction ---
     // The song list over the page area, while a song book's index shows.
-    navigation::SongListViewController* songList() const { return mSongbookList; }
-    QWidget* songbookContainer() const { return mSongbookContainer; }
-    void hideSongList();
-    // navigation::SongBookIndexDelegate: shows the song with that number.
-    void songSelected(int number) override;
+    SongListOverlay& songListOverlay() { return mSongList; }
     // Applies the reader's "app-layout-direction"; a real change of direction
     // builds the window's main screen anew (later, on the main loop).
     void applyAppLayoutDirection();
@@ -453,14 +425,12 @@ private:
     void clearElementHighlight(const std::string& id, ScripturePageViewController* page);
     void clearTimingHighlight(ScripturePageViewController* page);
     void queueFirstTimingOfPage(int chapter);
-    void showSongList();
     // Pauses the chapter's audio and stops (and marks as needed) its download,
     // before the reader moves elsewhere.
     void stopChapterAudio();
     bool stepChapter(bool forward);
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
-    void closeSongList();
 
     Ports mPorts;
     ReadingScreenState mState;
@@ -475,23 +445,19 @@ private:
     std::unique_ptr<HorizontalSwipe> mPageTurns;
     std::uint64_t mDefaultsObserver = 0;
 
-    void buildSlideMenu();
+    // SlideMenuHost
+    void menuWillShow() override;
+    void leaveFullScreen() override;
+    void openContents() override;
+    void openSongList() override;
+    bool songListShows() const override;
     // Pushes the registered scene, or a screen that says it is missing.
     void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {});
-    void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
-
-    // The menu lives in the window while it shows; this screen deletes it.
-    QPointer<navigation::SlideMenuViewController> mSlideMenu;
-    // Where the keyboard focus was when the slide menu came.
-    QPointer<QWidget> mFocusBeforeSlideMenu;
-    std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
-    std::uint64_t mSlideMenuAnimation = 0;
+    SlideMenuDriver mSlideMenuDriver{*this, *this, mPorts.animator, mPorts.urlOpener};
     QToolButton* mMenuButton = nullptr;
 
     // The bars around the page and the navigation bar's own buttons.
     void buildBars();
-    void setupColorBar();
-    void connectActionBar();
     void setNeedsStatusBarAppearanceUpdate();
     // A rotation the desktop cannot make: logged and left undone.
     void forceOrientation(std::string_view orientation);
@@ -507,9 +473,9 @@ private:
     void pushNoteEditor(const std::function<void(annotations::NoteEditor&)>& setUp) override;
     ReadingSelection mSelection{*this};
 
-    // The song list and the view that holds it over the page area.
-    QPointer<QWidget> mSongbookContainer;
-    QPointer<navigation::SongListViewController> mSongbookList;
+    // SongListHost
+    void showSong(int number) override;
+    SongListOverlay mSongList{*this, context(), *this};
 
     // Listening.
     void connectAudioBars();

@@ -83,8 +83,8 @@ void ScriptureViewController::imageAudioPausePressed() {
     if (mImageBarAnimation != 0) {
         mPorts.animator.stop(mImageBarAnimation);
     }
-    mBars.imageTitleViewTopConstraint = 0.0;
-    mBars.imageAudioViewBottomConstraint = mState.audioViewVisibleConstraintValue;
+    mBars.setImageTitleViewTopConstraint(0.0);
+    mBars.setImageAudioViewBottomConstraint(mState.audioViewVisibleConstraintValue);
     setImageAudioShownOffset(mState.audioViewVisibleConstraintValue);
 }
 
@@ -93,7 +93,7 @@ void ScriptureViewController::imageAudioSliderTouchUp() {
     mState.wasPlaying = isPlaying();
     const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
     const double value =
-        mBars.imageAudioPositionSlider != nullptr ? audioSliderValue(*mBars.imageAudioPositionSlider) : 0.0;
+        mBars.imageAudioPositionSlider() != nullptr ? audioSliderValue(*mBars.imageAudioPositionSlider()) : 0.0;
     const auto seconds = static_cast<std::int64_t>(value * static_cast<double>(total));
     const int page = book != nullptr ? book->pageNumber(seconds) : mState.chapterNumber;
     mState.audioSliderDragging = false;
@@ -107,7 +107,7 @@ void ScriptureViewController::imageAudioSliderTouchUp() {
 
 void ScriptureViewController::updatePictureBookPosition(int seconds) {
     model::Book* book = shownBook();
-    if (book == nullptr || mBars.imageAudioView == nullptr) {
+    if (book == nullptr || mBars.imageAudioView() == nullptr) {
         return;
     }
     const std::int64_t total = book->totalAudioDuration().totalSeconds;
@@ -115,14 +115,15 @@ void ScriptureViewController::updatePictureBookPosition(int seconds) {
     if (!book->isSingleAudioFileStoryBook()) {
         position += book->audioPagePosition(mState.chapterNumber).totalSeconds;
     }
-    setAudioSliderValue(*mBars.imageAudioPositionSlider,
+    setAudioSliderValue(*mBars.imageAudioPositionSlider(),
                         sliderFraction(static_cast<double>(position), static_cast<double>(total)));
     const auto whole = static_cast<int>(position);
-    mBars.imageAudioProgressText->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
+    mBars.imageAudioProgressText()->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
 }
 
 QString ScriptureViewController::audioProgressText(const std::optional<QString>& played) const {
-    const QString shown = played ? *played : (mBars.posPlayedText != nullptr ? mBars.posPlayedText->text() : QString());
+    const QString shown =
+        played ? *played : (mBars.posPlayedText() != nullptr ? mBars.posPlayedText()->text() : QString());
     const model::Book::MinutesSeconds total =
         shownBook() != nullptr ? shownBook()->totalAudioDuration() : model::Book::MinutesSeconds{};
     return shown + QStringLiteral(" / ") +
@@ -132,8 +133,8 @@ QString ScriptureViewController::audioProgressText(const std::optional<QString>&
 // --- Sliding in and out ---
 
 void ScriptureViewController::revealImageAudioBar() {
-    if (mBars.imageAudioView == nullptr ||
-        mBars.imageAudioViewBottomConstraint == mState.audioViewVisibleConstraintValue) {
+    if (mBars.imageAudioView() == nullptr ||
+        mBars.imageAudioViewBottomConstraint() == mState.audioViewVisibleConstraintValue) {
         return;
     }
     slideImageAudioBar(mState.audioViewVisibleConstraintValue,
@@ -158,13 +159,13 @@ void ScriptureViewController::setImageAudioShownOffset(double offset) {
     mImageAudioShownOffset = offset;
     // In the layout under the page, the bar slides below its edge by giving
     // up height.
-    if (mBars.imageAudioView != nullptr && !mBars.imageAudioView->isHidden()) {
-        mBars.imageAudioViewHeight.setConstant(std::max(0.0, ReadingBars::imageAudioViewHeightShown + offset));
+    if (mBars.imageAudioView() != nullptr && !mBars.imageAudioView()->isHidden()) {
+        mBars.setImageAudioViewHeight(std::max(0.0, ReadingBars::imageAudioViewHeightShown + offset));
     }
 }
 
 void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optional<double> titleOffset) {
-    if (mBars.imageAudioView == nullptr) {
+    if (mBars.imageAudioView() == nullptr) {
         return;
     }
     if (mImageBarAnimation != 0) {
@@ -172,9 +173,9 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
     }
     // The bar's place changes now; the slide shows the way there.
     const double from = mImageAudioShownOffset;
-    mBars.imageAudioViewBottomConstraint = bottomOffset;
-    const double titleFrom = mBars.imageTitleViewTopConstraint;
-    const QPointer<QFrame> bar = mBars.imageAudioView;
+    mBars.setImageAudioViewBottomConstraint(bottomOffset);
+    const double titleFrom = mBars.imageTitleViewTopConstraint();
+    const QPointer<QFrame> bar = mBars.imageAudioView();
     // A stopped slide reports its end later: only the running one clears
     // the screen's note of it.
     const auto id = std::make_shared<platform::Animator::AnimationId>(0);
@@ -187,7 +188,7 @@ void ScriptureViewController::slideImageAudioBar(double bottomOffset, std::optio
             }
             setImageAudioShownOffset(from + (bottomOffset - from) * progress);
             if (titleOffset) {
-                mBars.imageTitleViewTopConstraint = titleFrom + (*titleOffset - titleFrom) * progress;
+                mBars.setImageTitleViewTopConstraint(titleFrom + (*titleOffset - titleFrom) * progress);
             }
         },
         [this, bar, id](bool /*finished*/) {

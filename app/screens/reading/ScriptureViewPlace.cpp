@@ -145,7 +145,7 @@ void ScriptureViewController::showBook() {
         setChapterNumber(first);
         queueFirstTimingOfPage(first);
         if (book->isSongBook()) {
-            showSongList();
+            openSongList();
         }
     }
     mState.setInitialChapter = true;
@@ -157,8 +157,8 @@ void ScriptureViewController::setChapterNumber(int chapterNumber) {
 }
 
 void ScriptureViewController::showChapter() {
-    if (mState.displayingSongList) {
-        closeSongList();
+    if (mSongList.isShowing()) {
+        mSongList.hide();
     }
     model::BookCollection* collection = scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
@@ -230,7 +230,7 @@ void ScriptureViewController::showPage(int pageIndex, const std::string& verse) 
             setViewControllers(*mPager, std::move(pages), PageViewController::Direction::Forward, true, true);
         }
     }
-    if (mState.displayingContents || mState.displayingSongList || shownBook() == nullptr) {
+    if (mState.displayingContents || mSongList.isShowing() || shownBook() == nullptr) {
         return;
     }
     context().history().addItem(*shownBook(), mState.chapterNumber, verse);
@@ -355,8 +355,8 @@ void ScriptureViewController::showContents() {
     if (mContents == nullptr) {
         return;
     }
-    if (mState.displayingSongList) {
-        closeSongList();
+    if (mSongList.isShowing()) {
+        mSongList.hide();
     }
     if (!mState.displayingContents) {
         mState.displayingContents = true;

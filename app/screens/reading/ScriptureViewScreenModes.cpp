@@ -10,6 +10,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
+#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/settings/AudioSpeedViewController.h"
@@ -139,11 +140,11 @@ void ScriptureViewController::toggleFullScreen() {
     if (mState.audioOn) {
         hideAudioBar(mState.fullscreen);
         if (isPictureBookLandscape() && shownBook()->currentChapterHasAudio()) {
-            hideImageTitleView(!mState.fullscreen);
-            mBars.imageTitleViewTopConstraint =
-                mState.fullscreen ? mBars.imageAudioViewBottomConstraint : kImageTitleHiddenTop;
+            mBars.hideImageTitleView(!mState.fullscreen);
+            mBars.setImageTitleViewTopConstraint(mState.fullscreen ? mBars.imageAudioViewBottomConstraint()
+                                                                   : kImageTitleHiddenTop);
         } else {
-            hideImageTitleView(true);
+            mBars.hideImageTitleView(true);
         }
     }
     setNeedsStatusBarAppearanceUpdate();
@@ -232,10 +233,10 @@ void ScriptureViewController::viewWillTransitionToSize(QSize /*size*/) {
             if (screens::NavigationController* navigation = self->navigationController()) {
                 navigation->setNavigationBarHidden(true);
             }
-            self->hideImageTitleView(false);
+            self->mBars.hideImageTitleView(false);
         } else {
             self->hideImageAudioView(true);
-            self->hideImageTitleView(true);
+            self->mBars.hideImageTitleView(true);
         }
         self->updateNavigationBar();
         self->updateActionBar();
@@ -253,27 +254,27 @@ void ScriptureViewController::setColorTheme(const std::string& theme) {
     config()->setCurrentColorTheme(theme);
     styleNavigationBar();
     services::EditionServices* services = scripture().services();
-    if (services == nullptr || mBars.taskActionBar == nullptr) {
+    if (services == nullptr || mBars.taskActionBar() == nullptr) {
         return;
     }
     const services::ThemeColors& colors = services->colors();
     screens::setBackgroundColor(*this, colors.viewerBackgroundColor());
-    screens::setBackgroundColor(*mBars.positionView, colors.audioBarBackgroundColor());
-    screens::setBackgroundColor(*mBars.vwAudioButton, colors.audioBarBackgroundColor());
+    screens::setBackgroundColor(*mBars.positionView(), colors.audioBarBackgroundColor());
+    screens::setBackgroundColor(*mBars.vwAudioButton(), colors.audioBarBackgroundColor());
     // The menu's table takes the page background, its rows the theme's
     // colours for it.
-    if (navigation::SlideMenuViewController* menu = slideMenu()) {
+    if (navigation::SlideMenuViewController* menu = mSlideMenuDriver.slideMenu()) {
         menu->reloadTable();
     }
-    screens::setBackgroundColor(*mBars.audioDividerLine, colors.borderColor("ui.pane1", scripture().currentBookCollection()));
+    screens::setBackgroundColor(*mBars.audioDividerLine(), colors.borderColor("ui.pane1", scripture().currentBookCollection()));
     const QColor barTint = colors.textSelectBarBackgroundColor();
     const QColor iconTint = colors.textSelectBarIconColor();
-    mBars.taskActionBar->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; } "
+    mBars.taskActionBar()->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; } "
                                                       "QToolButton { color: %2; }")
                                            .arg(barTint.name(), iconTint.name()));
     const bool dark = colors.isDarkTheme();
-    screens::setTextColor(*mBars.vwAudioButton, dark ? QColor(Qt::white) : QColor(Qt::black));
-    screens::setTextColor(*mBars.btnMore, dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
+    screens::setTextColor(*mBars.vwAudioButton(), dark ? QColor(Qt::white) : QColor(Qt::black));
+    screens::setTextColor(*mBars.btnMore(), dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
 }
 
 void ScriptureViewController::changeTheme(const std::string& theme) {
@@ -281,7 +282,7 @@ void ScriptureViewController::changeTheme(const std::string& theme) {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
     }
-    if (navigation::SongListViewController* songs = mSongbookList) {
+    if (navigation::SongListViewController* songs = mSongList.songList()) {
         songs->refreshStyles();
     }
 }

@@ -77,10 +77,10 @@ TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
 TEST_F(ReaderKeyboardTest, tabReachesTheAudioButtons) {
     const reading::ReadingBars& bars = reading->bars();
     reading->hideAudioBar(false);
-    ASSERT_TRUE(test::runUntil([&] { return bars.btnPrev->isVisible(); }));
+    ASSERT_TRUE(test::runUntil([&] { return bars.btnPrev()->isVisible(); }));
     std::vector<QWidget*> shown;
-    for (QToolButton* button :
-         {bars.btnPrev, bars.btnRewind, bars.btnPlay, bars.btnPause, bars.btnForward, bars.btnNext, bars.btnMore}) {
+    for (QToolButton* button : {bars.btnPrev(), bars.btnRewind(), bars.btnPlay(), bars.btnPause(), bars.btnForward(),
+                                bars.btnNext(), bars.btnMore()}) {
         if (button->isVisible()) {
             shown.push_back(button);
         }

@@ -54,7 +54,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     EXPECT_TRUE(shown.navigator.performed("downloadProgress"));
     if (reading.downloadPopover() != nullptr) {
         EXPECT_EQ(reading.downloadPopover()->progressTitle(), reading.state().downloadMessage);
-        EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
+        EXPECT_FALSE(reading.bars().btnPlay()->isEnabled());
     }
 
     std::vector<float> progress;
@@ -68,7 +68,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     shown.run.settle();
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(reading.downloadPopover(), nullptr);
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
     EXPECT_TRUE(reading.isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
@@ -87,7 +87,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     EXPECT_EQ(reading.queuedTiming(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.state().downloadNeeded);
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     shown.run.advance(1000ms);
     EXPECT_FALSE(shown.promptShown());
 
@@ -133,7 +133,7 @@ TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack
     reading.btnPlayPressed();
     ASSERT_NE(reading.shownAlert(), nullptr);
     EXPECT_EQ(reading.shownAlert()->title(), QString::fromStdString(shown.text("Audio_Download_Connect")));
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_TRUE(reading.state().downloadNeeded);
     EXPECT_FALSE(reading.state().downloadInProgress);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
@@ -151,7 +151,7 @@ TEST(ListeningDownloadsTest, aFailedDownloadShowsItsMessageAndLeavesTheButtonsUs
     EXPECT_EQ(reading.downloadPopover(), nullptr);
     ASSERT_NE(reading.shownAlert(), nullptr);
     EXPECT_TRUE(reading.shownAlert()->title()->contains(QStringLiteral("404")));
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_FALSE(reading.isPlaying());
 }
 
@@ -180,7 +180,7 @@ TEST(ListeningDownloadsTest, aDownloadAskedForOfTheEditionsOwnFileFetchesNothing
     EXPECT_FALSE(reading.state().downloadInProgress);
     EXPECT_EQ(reading.downloadPopover(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     reading.btnPlayPressed();
     EXPECT_TRUE(reading.isPlaying());
 }

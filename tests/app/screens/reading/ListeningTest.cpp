@@ -72,24 +72,24 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     ListeningRun run(edition);
     run.openAt("JHN", 1);
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     // The bar's switch: on while the audio is off.
     EXPECT_FALSE(run.screen.audioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
     QTest::mouseClick(run.screen.audioButton(), Qt::LeftButton);
-    EXPECT_FALSE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioButton()->isHidden());
     EXPECT_FALSE(run.screen.audioOffButton()->isHidden());
     // Phrases with timings: moves by phrase, no position row.
-    EXPECT_FALSE(run.screen.bars().btnForward->isHidden());
-    EXPECT_TRUE(run.screen.bars().positionView->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnForward()->isHidden());
+    EXPECT_TRUE(run.screen.bars().positionView()->isHidden());
     // The screen is never shown here: the bar is not laid out for a click
     // at a place.
-    run.screen.bars().btnPlay->click();
+    run.screen.bars().btnPlay()->click();
     run.settle();
     EXPECT_TRUE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
-    EXPECT_TRUE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause()->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay()->isHidden());
 
     Calls calls;
     for (int step = 0; step < 49; ++step) {
@@ -120,7 +120,7 @@ TEST(ListeningTest, playOnTheActionBarPlaysFromTheFirstSelectedVerse) {
     run.page().selectedTextAdded("4", true);
     run.settle();
     ASSERT_TRUE(run.page().hasSelection());
-    run.screen.bars().actionPlayButton->trigger();
+    run.screen.bars().actionPlayButton()->trigger();
     run.settle();
     EXPECT_TRUE(run.screen.isPlaying());
     EXPECT_TRUE(run.screen.state().audioOn);
@@ -173,7 +173,7 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
     run.advance(200ms);
     EXPECT_EQ(currentLabel(run), move.label);
     EXPECT_TRUE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause()->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +197,7 @@ TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
     run.settle();
     EXPECT_EQ(currentLabel(run), "4");
     EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 }
 
 TEST(ListeningTest, positionsFromBeforeASeekDoNotMoveTheHighlightBack) {
@@ -248,13 +248,13 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     run.screen.listReturned();
     EXPECT_FALSE(run.screen.isPlaying());
     EXPECT_EQ(run.pageCalls(), Calls{"clear 2"});
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 
     run.screen.btnPlayPressed();
     QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
 }
 
 TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
@@ -262,15 +262,15 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     ListeningRun run(edition);
     run.openAt("JHN", 3);
     run.screen.audioButtonPressed();
-    ASSERT_FALSE(run.screen.bars().vwAudioButton->isHidden());
+    ASSERT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(5));
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
     EXPECT_FALSE(run.screen.state().audioOn);
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioButton()->isHidden());
     EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(3));
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     EXPECT_FALSE(run.screen.audioButton()->isHidden());
 }
 
@@ -305,8 +305,8 @@ TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
     EXPECT_EQ(run.screen.chapterNumber(), edge.chapter);
     EXPECT_FALSE(run.screen.isPlaying());
     EXPECT_FALSE(run.screen.state().downloadNeeded);
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
-    EXPECT_TRUE(run.screen.bars().btnPlay->isEnabled());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay()->isEnabled());
 
     run.pageCalls();
     run.screen.btnPlayPressed();
@@ -372,7 +372,7 @@ TEST(ListeningTest, anOutputThatFailsPausesWithItsMessageOnceAndPlayGoesOnFromTh
     run.audioPlayer.interrupt("The sound device is gone");
     run.settle();
     EXPECT_FALSE(run.screen.isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
     screens::alerts::AlertController* message = run.screen.shownAlert();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->title(), QStringLiteral("The sound device is gone"));
@@ -417,9 +417,9 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
                  {60'000, "1:00"},    {83'000, "1:23"},  {3'600'000, "60:00"}};
     for (const auto& [milliseconds, played] : cases) {
         run.screen.playerTimeChanged(milliseconds);
-        EXPECT_EQ(run.screen.bars().posPlayedText->text(), QString::fromUtf8(played)) << milliseconds;
+        EXPECT_EQ(run.screen.bars().posPlayedText()->text(), QString::fromUtf8(played)) << milliseconds;
     }
-    EXPECT_EQ(run.screen.bars().posAudioLengthText->text(), QStringLiteral("0:10"));
+    EXPECT_EQ(run.screen.bars().posAudioLengthText()->text(), QStringLiteral("0:10"));
     EXPECT_EQ(run.screen.audioProgressText(QStringLiteral("0:05")).left(7), QStringLiteral("0:05 / "));
 }
 
@@ -436,11 +436,11 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         }
         run.advance(1'000ms);
         run.screen.audioSliderTouchDown();
-        bar.positionSlider->setValue(500);
+        bar.positionSlider()->setValue(500);
         // A report while the slider is held leaves it where the reader holds it.
         run.screen.playerTimeChanged(1'200);
-        EXPECT_EQ(bar.positionSlider->value(), 500);
-        EXPECT_EQ(bar.posPlayedText->text(), QStringLiteral("0:01"));
+        EXPECT_EQ(bar.positionSlider()->value(), 500);
+        EXPECT_EQ(bar.posPlayedText()->text(), QStringLiteral("0:01"));
         run.screen.audioSliderTouchUp();
         run.settle();
         EXPECT_FALSE(run.screen.state().audioSliderDragging);
@@ -450,7 +450,7 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         EXPECT_FALSE(run.screen.state().audioMoving);
     }
     run.screen.playerTimeChanged(7'000);
-    EXPECT_EQ(bar.positionSlider->value(), 700);
+    EXPECT_EQ(bar.positionSlider()->value(), 700);
 }
 
 TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) {
@@ -522,7 +522,7 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
         ASSERT_TRUE(reading->isPlaying());
         navigator.performSegue(segue, *reading);
         EXPECT_FALSE(reading->isPlaying());
-        EXPECT_FALSE(reading->bars().btnPlay->isHidden());
+        EXPECT_FALSE(reading->bars().btnPlay()->isHidden());
         navigator.dismiss(*navigator.topScreen());
         run.settle();
     }

@@ -71,7 +71,7 @@ TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioB
         screen.state().audioOn = audioOn;
         screen.showCurrentChapter();
         run.settle();
-        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+        EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
         QWidget* pane = screen.currentPage()->webViewWidget();
         ASSERT_NE(pane, nullptr);
 
@@ -79,13 +79,13 @@ TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioB
         EXPECT_TRUE(screen.state().fullscreen);
         EXPECT_TRUE(run.navigation->isNavigationBarHidden());
         EXPECT_TRUE(screen.prefersStatusBarHidden());
-        EXPECT_TRUE(screen.bars().vwAudioButton->isHidden());
+        EXPECT_TRUE(screen.bars().vwAudioButton()->isHidden());
 
         QTest::mouseDClick(pane, Qt::LeftButton);
         EXPECT_FALSE(screen.state().fullscreen);
         EXPECT_FALSE(run.navigation->isNavigationBarHidden());
         EXPECT_FALSE(screen.prefersStatusBarHidden());
-        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+        EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
     }
 }
 
@@ -233,19 +233,19 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     ScriptureViewController& screen = run.screen();
     const services::ThemeColors& colors = run.context.scripture().services()->colors();
     const ReadingBars& bars = screen.bars();
-    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+    EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
     platform::FakeWebView& view = pane1Of(screen);
     const std::size_t before = view.scripts().size();
 
     screen.changeTheme("Dark");
     ASSERT_TRUE(colors.isDarkTheme());
-    EXPECT_EQ(bars.positionView->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
-    EXPECT_EQ(bars.audioDividerLine->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));
+    EXPECT_EQ(bars.positionView()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.audioDividerLine()->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));
     EXPECT_EQ(screen.palette().color(QPalette::Window), colors.viewerBackgroundColor());
-    EXPECT_NE(bars.taskActionBar->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::white));
-    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
+    EXPECT_NE(bars.taskActionBar()->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
     EXPECT_EQ(run.navigation->navigationBar().appearance().barColor, colors.actionBarBackgroundColor());
     // The page takes the theme's background and its colour rules.
     const QColor background = colors.viewerBackgroundColor();
@@ -260,7 +260,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
               std::string::npos);
 
     screen.changeTheme("Normal");
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 // --- Popovers ---
