@@ -69,7 +69,6 @@ struct ReadingScreenState {
 
     std::string contentsScreen;
     std::string downloadMessage;
-    std::string currentOrientationLock;
     std::string mVerseNumber;
     std::string currentElementId;
 

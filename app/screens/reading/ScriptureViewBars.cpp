@@ -176,7 +176,7 @@ void ScriptureViewController::updateNavigationBar() {
     // beside it.
     mPreviousButton->setVisible(!mState.displayingContents);
     mNextButton->setVisible(!mState.displayingContents);
-    setNeedsStatusBarAppearanceUpdate();
+    mScreenModes.setNeedsStatusBarAppearanceUpdate();
 }
 
 void ScriptureViewController::setBookButtonTitle(const QString& title) {

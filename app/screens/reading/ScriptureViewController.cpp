@@ -113,7 +113,7 @@ void ScriptureViewController::viewDidLoad() {
         changeColorTheme(config()->getCurrentColorTheme());
     }
     chooseFirstPage(restoreBookAndChapter());
-    applyAppLayoutDirection();
+    mScreenModes.applyAppLayoutDirection();
 }
 
 void ScriptureViewController::chooseFirstPage(bool restored) {
@@ -211,7 +211,7 @@ bool ScriptureViewController::hasFeature(std::string_view name) const {
 
 void ScriptureViewController::handlePageTap() {
     if (!mState.displayingContents) {
-        toggleFullScreen();
+        mScreenModes.toggleFullScreen();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/screens/reading/AudioDownloadKind.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -84,7 +85,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public services::PlayerDelegate,
                                       public ReadingSelectionHost,
                                       private SlideMenuHost,
-                                      private SongListHost {
+                                      private SongListHost,
+                                      private ReadingScreenModesHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -110,7 +112,7 @@ public:
     ReadingSelection& selection() { return mSelection; }
     // The book shown and its twin in pane 2, looked up where they stand;
     // none before a book is shown or once it is gone.
-    model::Book* shownBook() const;
+    model::Book* shownBook() const override;
     model::Book* shownPane2Book() const;
     // The timing played or highlighted, and the one to play from next; none
     // when there is none or the shown book's timings no longer hold it.
@@ -172,7 +174,6 @@ public:
 
     // --- What the later bars and the audio build on ---
     void handlePageTap() override;
-    void toggleFullScreen();
     void resetScrollOffsets();
     double currentScrollFraction() const;
 
@@ -191,40 +192,22 @@ public:
     QToolButton* audioButton() const { return mAudioButton; }
     QToolButton* audioOffButton() const { return mAudioOffButton; }
     // Each takes whether to hide.
-    void hideAudioBar(bool hide);
-    void hideImageAudioView(bool hide);
+    void hideAudioBar(bool hide) override;
+    void hideImageAudioView(bool hide) override;
     void hideActionBar(bool hide);
     // The page's selection shows and hides the bars through these.
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
     void setAudioBarHidden(bool hidden) override;
     // A picture book shown with the window lying on its side.
-    bool isPictureBookLandscape() const;
+    bool isPictureBookLandscape() const override;
 
     // --- Full screen, orientation and theme ---
-    // The page's scroll position as a fraction of its height, 0 without a
-    // chapter page or an answer; the scripts answer later, so the fraction
-    // does too.
-    void getScrollFraction(std::function<void(double)> done);
-    void scrollToFraction(double fraction);
-    bool prefersStatusBarHidden() const;
-    // The orientations the current book allows.
-    enum class OrientationMask { All, Portrait, Landscape };
-    OrientationMask supportedInterfaceOrientations() const;
-    static bool shouldAutorotate() { return true; }
-    // Takes the book's orientation lock; a rotation it asks for is logged,
-    // as a desktop window cannot be turned.
-    void applyOrientationLock(const model::Book& book);
-    // The window changed shape: the page keeps its place and the picture
-    // book's bars follow the new orientation.
-    void viewWillTransitionToSize(QSize size);
+    // Full screen, the book's orientation lock, the page's scroll fraction,
+    // how popovers fit the window and the interface direction.
+    ReadingScreenModes& screenModes() { return mScreenModes; }
     void setColorTheme(const std::string& theme);
     void changeTheme(const std::string& theme);
-    // How a popover this screen presents fits the window: a desktop window
-    // shows every popover as a layer, so the style is only what the screen
-    // asks for; the presented screen learns whether it is compact.
-    enum class PresentationStyle { FullScreen, CurrentContext, None };
-    PresentationStyle adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits);
     void adaptPopover(screens::Screen& presented) override;
 
     // ScriptureView
@@ -368,14 +351,6 @@ public:
     // --- The song list and the interface direction ---
     // The song list over the page area, while a song book's index shows.
     SongListOverlay& songListOverlay() { return mSongList; }
-    // Applies the reader's "app-layout-direction"; a real change of direction
-    // builds the window's main screen anew (later, on the main loop).
-    void applyAppLayoutDirection();
-    void setInterfaceDirection(bool rightToLeft);
-    static bool isRightToLeft(const ALCWritingSystem* writingSystem);
-    // The whole interface lays out right to left (the application's
-    // direction, which setInterfaceDirection sets).
-    static bool interfaceIsRightToLeft();
 
 protected:
     void didAppear() override;
@@ -385,9 +360,6 @@ private:
     void viewDidLoad();
     void buildNavigationItems();
     void chooseFirstPage(bool restored);
-    // The first pane of the chapter page in place; nullptr without one, or
-    // while a contents screen shows.
-    platform::WebView* chapterPageView() const;
     // A first start: the edition's start reference when its book loads,
     // else the first chapter with text of the first book that loads.
     void showFirstPlace();
@@ -458,15 +430,14 @@ private:
 
     // The bars around the page and the navigation bar's own buttons.
     void buildBars();
-    void setNeedsStatusBarAppearanceUpdate();
-    // A rotation the desktop cannot make: logged and left undone.
-    void forceOrientation(std::string_view orientation);
     void resizeEvent(QResizeEvent* event) override;
     ReadingBars mBars;
     QToolButton* mHomeButton = nullptr;
     QToolButton* mAudioButton = nullptr;
     QToolButton* mAudioOffButton = nullptr;
-    std::optional<screens::DeviceOrientation> mLastOrientation;
+    // ReadingScreenModesHost
+    void updateBars() override;
+    ReadingScreenModes mScreenModes{*this, *this, mState, mBars, context()};
 
     // ReadingSelectionHost
     void showNavigationBar() override;

@@ -28,7 +28,7 @@ int ScriptureViewController::pageCount(const model::Book* book) const {
 
 bool ScriptureViewController::pagingDirectionsSwapped() const {
     model::BookCollection* collection = scripture().currentBookCollection();
-    return collection != nullptr && collection->isTextDirectionRTL() != interfaceIsRightToLeft();
+    return collection != nullptr && collection->isTextDirectionRTL() != ReadingScreenModes::interfaceIsRightToLeft();
 }
 
 std::unique_ptr<screens::Screen> ScriptureViewController::neighbourPage(bool before, screens::Screen& from) {

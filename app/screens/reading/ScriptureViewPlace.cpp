@@ -78,7 +78,7 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
     }
     if (makeCurrent) {
         mState.shownBook = ReadingScreenState::BookPlace{collection->id(), bookNumber};
-        applyOrientationLock(*book);
+        mScreenModes.applyOrientationLock(*book);
         collection->mCurrentBook = book;
         scripture().factory().updateCurrentBook(book->getBook(), forceReload);
     }

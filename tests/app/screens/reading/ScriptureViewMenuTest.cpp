@@ -158,7 +158,7 @@ TEST(ScriptureViewMenuTest, contentsAndTheEmptyIdStayOnTheReadingScreen) {
     MenuRun run;
     ASSERT_FALSE(run.reading->state().displayingContents);
     // Full screen ends with any choice.
-    run.reading->toggleFullScreen();
+    run.reading->screenModes().toggleFullScreen();
     run.reading->slideMenuDriver().showSlideMenu();
     run.navigator.clearRecords();
     run.reading->slideMenuDriver().slideMenuItemSelected("");
