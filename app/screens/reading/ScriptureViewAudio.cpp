@@ -292,7 +292,7 @@ void ScriptureViewController::turnAudioOn() {
     mState.audioOn = true;
     // The audio bar takes the action bar's place: the selection it acted on goes.
     if (mBars.taskActionBar() != nullptr) {
-        hideActionBar(true);
+        mBarsDriver.hideActionBar(true);
     }
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->clearSelection();
@@ -342,7 +342,7 @@ void ScriptureViewController::updateAudioButtons(bool showPlay) {
     }
     // Which bars show, and the navigation bar's audio switch, follow the
     // audio's state there.
-    updateNavigationBar();
+    mBarsDriver.updateNavigationBar();
 }
 
 void ScriptureViewController::enableAudioButtons(bool enabled) {

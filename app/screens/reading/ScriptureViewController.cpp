@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vellumry::reading {
 
 namespace {
@@ -149,23 +151,23 @@ void ScriptureViewController::buildNavigationItems() {
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     // Made in the order they stand, which Tab follows.
-    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
-    screens::nameInWords(*mHomeButton, tr("Home"));
-    mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
-    screens::nameInWords(*mMenuButton, tr("Menu"));
-    mMenuButton->setToolTip(tr("Menu (F9)"));
+    auto* home = makeBarButton(left, QStringLiteral("\u2302"));
+    screens::nameInWords(*home, tr("Home"));
+    auto* menu = makeBarButton(left, QStringLiteral("\u2630"));
+    screens::nameInWords(*menu, tr("Menu"));
+    menu->setToolTip(tr("Menu (F9)"));
     mContentsTitle = makeBarButton(left, QString());
     mBookButton = makeBarButton(left, QString());
     mChapterButton = makeBarButton(left, QString());
     mBookButton->setToolTip(tr("Choose a book"));
     mChapterButton->setToolTip(tr("Choose a chapter"));
-    leftLayout->addWidget(mHomeButton);
-    leftLayout->addWidget(mMenuButton);
+    leftLayout->addWidget(home);
+    leftLayout->addWidget(menu);
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
-    connect(mMenuButton, &QToolButton::clicked, this, [this] { mSlideMenuDriver.showSlideMenu(); });
-    connect(mHomeButton, &QToolButton::clicked, this, [this] { mSlideMenuDriver.homeButtonPressed(); });
+    connect(menu, &QToolButton::clicked, this, [this] { mSlideMenuDriver.showSlideMenu(); });
+    connect(home, &QToolButton::clicked, this, [this] { mSlideMenuDriver.homeButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { selectChapterPressed(); });
@@ -179,19 +181,30 @@ void ScriptureViewController::buildNavigationItems() {
     screens::nameInWords(*mPreviousButton, tr("Previous chapter"));
     screens::nameInWords(*mNextButton, tr("Next chapter"));
     // Glyphs that the usual fonts have.
-    mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
-    mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
-    screens::nameInWords(*mAudioButton, tr("Listen"));
-    screens::nameInWords(*mAudioOffButton, tr("Stop listening"));
-    rightLayout->addWidget(mAudioButton);
-    rightLayout->addWidget(mAudioOffButton);
-    connect(mAudioButton, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
-    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
+    auto* audio = makeBarButton(right, QStringLiteral("\u266B"));
+    auto* audioOff = makeBarButton(right, QStringLiteral("\u266B\u2715"));
+    screens::nameInWords(*audio, tr("Listen"));
+    screens::nameInWords(*audioOff, tr("Stop listening"));
+    rightLayout->addWidget(audio);
+    rightLayout->addWidget(audioOff);
+    connect(audio, &QToolButton::clicked, this, [this] { audioButtonPressed(); });
+    connect(audioOff, &QToolButton::clicked, this, [this] { audioButtonOffPressed(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
     connect(mPreviousButton, &QToolButton::clicked, this, [this] { turnToPreviousChapter(); });
     connect(mNextButton, &QToolButton::clicked, this, [this] { turnToNextChapter(); });
+
+    const std::pair<QToolButton*, const char*> names[] = {
+        {home, "homeButton"},         {menu, "navDropDownButton"},       {mContentsTitle, "contentsTitle"},
+        {mBookButton, "bookButton"},  {mChapterButton, "chapterButton"}, {audio, "audioButton"},
+        {audioOff, "audioOffButton"},
+    };
+    for (const auto& [button, name] : names) {
+        button->setObjectName(QString::fromLatin1(name));
+    }
+    mBarsDriver.setNavigationButtons(
+        {home, menu, mContentsTitle, mBookButton, mChapterButton, audio, audioOff, mPreviousButton, mNextButton});
 }
 
 void ScriptureViewController::didAppear() {

@@ -4,12 +4,12 @@
 #include "app/model/Constants.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/CommonViewController.h"
-#include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
 #include "app/screens/reading/AudioDownloadKind.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
@@ -32,7 +32,6 @@
 
 class ALCAudioFileInfo;
 class ALSTiming;
-class ALCWritingSystem;
 class QToolButton;
 
 namespace vellumry::platform {
@@ -40,10 +39,6 @@ class Animator;
 class WebView;
 class UrlOpener;
 } // namespace vellumry::platform
-
-namespace vellumry::navigation {
-class SlideMenuViewController;
-}
 
 namespace vellumry::services {
 class AudioInfo;
@@ -86,7 +81,8 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public ReadingSelectionHost,
                                       private SlideMenuHost,
                                       private SongListHost,
-                                      private ReadingScreenModesHost {
+                                      private ReadingScreenModesHost,
+                                      private ReadingBarsHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -179,28 +175,14 @@ public:
 
     // --- The bars around the page ---
     ReadingBars& bars() { return mBars; }
-    // The navigation bar's buttons for a state (Constants::audioState...),
-    // left side and right side in the order they stand.
-    struct NavigationItems {
-        std::vector<QToolButton*> left;
-        std::vector<QToolButton*> right;
-    };
-    NavigationItems navigationItems(std::string_view audioState) const;
-    // The buttons the navigation bar shows now, in their order.
-    NavigationItems shownNavigationItems() const;
-    QToolButton* homeButton() const { return mHomeButton; }
-    QToolButton* audioButton() const { return mAudioButton; }
-    QToolButton* audioOffButton() const { return mAudioOffButton; }
-    // Each takes whether to hide.
-    void hideAudioBar(bool hide) override;
+    // Which bars show when, and the navigation bar's buttons.
+    ReadingBarsDriver& barsDriver() { return mBarsDriver; }
+    // Takes whether to hide.
     void hideImageAudioView(bool hide) override;
-    void hideActionBar(bool hide);
     // The page's selection shows and hides the bars through these.
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
     void setAudioBarHidden(bool hidden) override;
-    // A picture book shown with the window lying on its side.
-    bool isPictureBookLandscape() const override;
 
     // --- Full screen, orientation and theme ---
     // Full screen, the book's orientation lock, the page's scroll fraction,
@@ -255,7 +237,6 @@ public:
     // --- The slide menu and its actions ---
     // The main menu, what its entries do and the home button.
     SlideMenuDriver& slideMenuDriver() { return mSlideMenuDriver; }
-    QToolButton* menuButton() const { return mMenuButton; }
 
     // --- Listening (ScriptureViewAudio.cpp, ScriptureViewDownloads.cpp,
     // ScriptureViewPictureBook.cpp) ---
@@ -348,7 +329,7 @@ public:
     void showSavedNoteEditor() override { mSelection.showSavedNoteEditor(); }
     void reloadCurrentPageHtml() override;
 
-    // --- The song list and the interface direction ---
+    // --- The song list ---
     // The song list over the page area, while a song book's index shows.
     SongListOverlay& songListOverlay() { return mSongList; }
 
@@ -372,12 +353,10 @@ private:
     // The pager's "before" side holds the next chapter when the text runs
     // the other way than the interface.
     bool pagingDirectionsSwapped() const;
-    bool hasFeature(std::string_view name) const;
+    bool hasFeature(std::string_view name) const override;
     void defaultsChanged();
 
     // Placeholders the bars and the audio fill in.
-    void updateNavigationBar();
-    void updateActionBar();
     void updateAudioButtons(bool showPlay);
     void turnAudioOn();
     void pauseAudio();
@@ -426,18 +405,20 @@ private:
     // Pushes the registered scene, or a screen that says it is missing.
     void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {});
     SlideMenuDriver mSlideMenuDriver{*this, *this, mPorts.animator, mPorts.urlOpener};
-    QToolButton* mMenuButton = nullptr;
 
     // The bars around the page and the navigation bar's own buttons.
     void buildBars();
     void resizeEvent(QResizeEvent* event) override;
     ReadingBars mBars;
-    QToolButton* mHomeButton = nullptr;
-    QToolButton* mAudioButton = nullptr;
-    QToolButton* mAudioOffButton = nullptr;
+    // ReadingBarsHost
+    services::Contents* contents() const override { return mContents; }
+    bool hasSelection() const override;
     // ReadingScreenModesHost
+    void hideAudioBar(bool hide) override;
+    bool isPictureBookLandscape() const override;
     void updateBars() override;
     ReadingScreenModes mScreenModes{*this, *this, mState, mBars, context()};
+    ReadingBarsDriver mBarsDriver{*this, *this, mState, mBars, mScreenModes};
 
     // ReadingSelectionHost
     void showNavigationBar() override;

@@ -17,7 +17,7 @@ void ScriptureViewController::updateNavigationItems() {
     if (mContentsTitle != nullptr && mContents != nullptr) {
         mContentsTitle->setText(QString::fromStdString(mContents->title()));
     }
-    updateNavigationBar();
+    mBarsDriver.updateNavigationBar();
 }
 
 } // namespace vellumry::reading

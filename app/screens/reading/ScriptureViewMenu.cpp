@@ -19,18 +19,6 @@ void ScriptureViewController::openContents() {
     showContents();
 }
 
-void ScriptureViewController::openSongList() {
-    if (mPager == nullptr) {
-        return;
-    }
-    mSongList.show(*mPager);
-    updateNavigationBar();
-}
-
-bool ScriptureViewController::songListShows() const {
-    return mSongList.isShowing();
-}
-
 void ScriptureViewController::pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp) {
     reading::pushScene(*this, sceneId, setUp);
 }

@@ -192,10 +192,10 @@ void ScriptureViewController::showCurrentChapter() {
         if (mContentsTitle != nullptr && mContents != nullptr) {
             mContentsTitle->setText(QString::fromStdString(mContents->title()));
         }
-        updateNavigationBar();
-        updateActionBar();
+        mBarsDriver.updateNavigationBar();
+        mBarsDriver.updateActionBar();
         showPage(0, "");
-        updateNavigationBar();
+        mBarsDriver.updateNavigationBar();
         return;
     }
     model::Book* book = shownBook();
@@ -211,8 +211,8 @@ void ScriptureViewController::showCurrentChapter() {
     setChapterButtonTitle(title);
     prepareAudio();
     updateAudioButtons(true);
-    updateNavigationBar();
-    updateActionBar();
+    mBarsDriver.updateNavigationBar();
+    mBarsDriver.updateActionBar();
     if (hasFeature("audio-turn-on-at-startup") && mState.currentChapterHasAudio) {
         turnAudioOn();
     }

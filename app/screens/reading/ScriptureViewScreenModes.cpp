@@ -77,8 +77,16 @@ void ScriptureViewController::applyLayoutDirection() {
 }
 
 void ScriptureViewController::updateBars() {
-    updateNavigationBar();
-    updateActionBar();
+    mBarsDriver.updateNavigationBar();
+    mBarsDriver.updateActionBar();
+}
+
+void ScriptureViewController::hideAudioBar(bool hide) {
+    mBarsDriver.hideAudioBar(hide);
+}
+
+bool ScriptureViewController::isPictureBookLandscape() const {
+    return mBarsDriver.isPictureBookLandscape();
 }
 
 } // namespace vellumry::reading

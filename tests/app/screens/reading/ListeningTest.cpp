@@ -74,12 +74,12 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     // The bar's switch: on while the audio is off.
-    EXPECT_FALSE(run.screen.audioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
-    QTest::mouseClick(run.screen.audioButton(), Qt::LeftButton);
+    EXPECT_FALSE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioOffButton()->isHidden());
+    QTest::mouseClick(run.screen.barsDriver().audioButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioButton()->isHidden());
-    EXPECT_FALSE(run.screen.audioOffButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_FALSE(run.screen.barsDriver().audioOffButton()->isHidden());
     // Phrases with timings: moves by phrase, no position row.
     EXPECT_FALSE(run.screen.bars().btnForward()->isHidden());
     EXPECT_TRUE(run.screen.bars().positionView()->isHidden());
@@ -251,7 +251,7 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 
     run.screen.btnPlayPressed();
-    QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
+    QTest::mouseClick(run.screen.barsDriver().audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_FALSE(run.screen.isPlaying());
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
@@ -267,11 +267,11 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioOffButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(3));
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
-    EXPECT_FALSE(run.screen.audioButton()->isHidden());
+    EXPECT_FALSE(run.screen.barsDriver().audioButton()->isHidden());
 }
 
 // --- Roads that once left the listening stuck ---

@@ -78,7 +78,7 @@ TEST(ScriptureViewBarsTest, navigationItemsFollowTheStateAndTheFeatures) {
         ReadingScreenRun& run = *runs[c.contentsScreen ? 1 : 0];
         run.setFeature("audio-allow-turn-on-off", c.allowAudioOnOff);
         run.setFeature("show-chapter-number-on-app-bar", c.chapterOnBar);
-        const ScriptureViewController::NavigationItems items = run.screen().navigationItems(c.state);
+        const ReadingBarsDriver::NavigationItems items = run.screen().barsDriver().navigationItems(c.state);
         EXPECT_EQ(names(items.left), c.left);
         EXPECT_EQ(names(items.right), c.right);
     }
@@ -93,26 +93,27 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
     ScriptureViewController& screen = run.screen();
     // The sample opens on its contents screen.
     ASSERT_TRUE(screen.state().displayingContents);
-    EXPECT_EQ(names(screen.shownNavigationItems().left), (Names{"navDropDownButton", "contentsTitle"}));
-    EXPECT_TRUE(screen.shownNavigationItems().right.empty());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().left), (Names{"navDropDownButton", "contentsTitle"}));
+    EXPECT_TRUE(screen.barsDriver().shownNavigationItems().right.empty());
 
     // John 3 has its recording; Genesis 1 has none.
     screen.contentsTitlePressed();
     screen.goToReference(ALSReference(std::string("GEN"), 1, "1"), false);
     run.settle();
     EXPECT_FALSE(screen.state().currentChapterHasAudio);
-    EXPECT_EQ(names(screen.shownNavigationItems().left), (Names{"homeButton", "bookButton", "chapterButton"}));
-    EXPECT_TRUE(screen.shownNavigationItems().right.empty());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().left),
+              (Names{"homeButton", "bookButton", "chapterButton"}));
+    EXPECT_TRUE(screen.barsDriver().shownNavigationItems().right.empty());
 
     screen.goToReference(ALSReference(std::string("JHN"), 3, "1"), false);
     run.settle();
     ASSERT_TRUE(screen.state().currentChapterHasAudio);
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioButton"});
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
     EXPECT_TRUE(screen.bars().vwAudioButton()->isHidden());
 
     screen.state().audioOn = true;
     screen.showCurrentChapter();
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioOffButton"});
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioOffButton"});
     const ReadingBars& bars = screen.bars();
     EXPECT_FALSE(bars.vwAudioButton()->isHidden());
     EXPECT_EQ(bars.height(ReadingBars::Bar::AudioButtons).constant(), 30);
@@ -126,7 +127,7 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
     // Audio on in full screen: the audio bar stays away.
     screen.state().fullscreen = true;
     screen.showCurrentChapter();
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioButton"});
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
     EXPECT_TRUE(bars.vwAudioButton()->isHidden());
 }
 
@@ -159,7 +160,7 @@ TEST(ScriptureViewBarsTest, eachBarShowsAtItsHeightAndHidesAtZero) {
          {{&bars.height(ReadingBars::Bar::ImageAudio), 30, bars.imageAudioView()}}},
         {"picture-book title", [&](bool hide) { screen.bars().hideImageTitleView(hide); },
          {{&bars.height(ReadingBars::Bar::ImageTitle), 30, bars.view(ReadingBars::Bar::ImageTitle)}}},
-        {"action bar", [&](bool hide) { screen.hideActionBar(hide); },
+        {"action bar", [&](bool hide) { screen.barsDriver().hideActionBar(hide); },
          {{&bars.height(ReadingBars::Bar::Action), 44, bars.taskActionBar()}}},
         {"colour bar", [&](bool hide) { screen.bars().hideColorBar(hide); },
          {{&bars.height(ReadingBars::Bar::Color), 44, bars.colorBar()}}},
@@ -187,11 +188,11 @@ TEST(ScriptureViewBarsTest, theActionBarTakesTheColourBarsPlaceAndGivesBackTheAu
     run.openAt("JHN", 3);
     ScriptureViewController& screen = run.screen();
     screen.bars().hideColorBar(false);
-    screen.hideActionBar(false);
+    screen.barsDriver().hideActionBar(false);
     EXPECT_TRUE(screen.bars().colorBar()->isHidden());
     screen.state().audioOn = true;
-    screen.hideAudioBar(true);
-    screen.hideActionBar(true);
+    screen.barsDriver().hideAudioBar(true);
+    screen.barsDriver().hideActionBar(true);
     EXPECT_FALSE(screen.bars().vwAudioButton()->isHidden());
 }
 

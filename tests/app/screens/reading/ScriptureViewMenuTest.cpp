@@ -182,7 +182,7 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     navigation::SlideMenuViewController& menu = run.menu();
     EXPECT_TRUE(menu.isHidden());
     run.navigator.clearRecords();
-    QTest::mouseClick(run.reading->menuButton(), Qt::LeftButton);
+    QTest::mouseClick(run.reading->barsDriver().menuButton(), Qt::LeftButton);
     const int width = run.window.width();
     using Kind = screens::NavigationRecord::Kind;
     EXPECT_EQ(run.navigator.overlays(), std::vector<QWidget*>{&menu});
