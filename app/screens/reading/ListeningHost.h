@@ -14,7 +14,8 @@ class Screen;
 
 namespace vellumry::reading {
 
-struct ReadingBars;
+class ReadingBars;
+class ReadingBarsDriver;
 struct ReadingScreenState;
 class ScripturePageViewController;
 
@@ -36,12 +37,11 @@ public:
     virtual bool nextChapter() = 0;
     virtual bool previousChapter() = 0;
     virtual void setChapterNumber(int chapterNumber) = 0;
-    // The bars around the audio's: each takes whether to hide.
-    virtual void hideActionBar(bool hide) = 0;
+    // The bars around the audio's, and the navigation bar that follows the
+    // audio's state.
+    virtual ReadingBarsDriver& barsDriver() = 0;
+    // Takes whether to hide.
     virtual void hideImageAudioView(bool hide) = 0;
-    virtual bool isPictureBookLandscape() const = 0;
-    // The navigation bar follows the audio's state.
-    virtual void updateNavigationBar() = 0;
     // Pushes the registered scene, set up by `setUp` before it shows.
     virtual void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp) = 0;
 

@@ -100,14 +100,14 @@ void PictureBookAudioBar::pausePressed() {
     if (mAnimation != 0) {
         mAnimator.stop(mAnimation);
     }
-    bars.imageTitleViewTopConstraint = 0.0;
-    bars.imageAudioViewBottomConstraint = state.audioViewVisibleConstraintValue;
+    bars.setImageTitleViewTopConstraint(0.0);
+    bars.setImageAudioViewBottomConstraint(state.audioViewVisibleConstraintValue);
     setShownOffset(state.audioViewVisibleConstraintValue);
 }
 
 void PictureBookAudioBar::sliderTouchUp() {
     const ReadingScreenState& state = mHost.readingState();
-    QSlider* slider = mHost.audioBars().imageAudioPositionSlider;
+    QSlider* slider = mHost.audioBars().imageAudioPositionSlider();
     model::Book* book = mHost.shownBook();
     mListening.timings().setWasPlaying(mListening.isPlaying());
     const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
@@ -126,7 +126,7 @@ void PictureBookAudioBar::sliderTouchUp() {
 void PictureBookAudioBar::updatePosition(int seconds) {
     ReadingBars& bars = mHost.audioBars();
     model::Book* book = mHost.shownBook();
-    if (book == nullptr || bars.imageAudioView == nullptr) {
+    if (book == nullptr || bars.imageAudioView() == nullptr) {
         return;
     }
     const std::int64_t total = book->totalAudioDuration().totalSeconds;
@@ -134,14 +134,14 @@ void PictureBookAudioBar::updatePosition(int seconds) {
     if (!book->isSingleAudioFileStoryBook()) {
         position += book->audioPagePosition(mHost.readingState().chapterNumber).totalSeconds;
     }
-    setAudioSliderValue(*bars.imageAudioPositionSlider,
+    setAudioSliderValue(*bars.imageAudioPositionSlider(),
                         sliderFraction(static_cast<double>(position), static_cast<double>(total)));
     const auto whole = static_cast<int>(position);
-    bars.imageAudioProgressText->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
+    bars.imageAudioProgressText()->setText(audioProgressText(formatTime(whole / 60, whole % 60)));
 }
 
 QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& played) const {
-    const QLabel* playedText = mHost.audioBars().posPlayedText;
+    const QLabel* playedText = mHost.audioBars().posPlayedText();
     const QString shown = played ? *played : (playedText != nullptr ? playedText->text() : QString());
     model::Book* book = mHost.shownBook();
     const model::Book::MinutesSeconds total =
@@ -152,14 +152,14 @@ QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& pla
 // --- Sliding in and out ---
 
 double PictureBookAudioBar::bottomOffset() const {
-    return mHost.audioBars().imageAudioViewBottomConstraint;
+    return mHost.audioBars().imageAudioViewBottomConstraint();
 }
 
 void PictureBookAudioBar::reveal() {
     const ReadingScreenState& state = mHost.readingState();
     const ReadingBars& bars = mHost.audioBars();
-    if (bars.imageAudioView == nullptr ||
-        bars.imageAudioViewBottomConstraint == state.audioViewVisibleConstraintValue) {
+    if (bars.imageAudioView() == nullptr ||
+        bars.imageAudioViewBottomConstraint() == state.audioViewVisibleConstraintValue) {
         return;
     }
     slide(state.audioViewVisibleConstraintValue, state.fullscreen ? std::optional<double>(0.0) : std::nullopt);
@@ -185,14 +185,14 @@ void PictureBookAudioBar::setShownOffset(double offset) {
     mShownOffset = offset;
     // In the layout under the page, the bar slides below its edge by giving
     // up height.
-    if (bars.imageAudioView != nullptr && !bars.imageAudioView->isHidden()) {
-        bars.imageAudioViewHeight.setConstant(std::max(0.0, ReadingBars::imageAudioViewHeightShown + offset));
+    if (bars.imageAudioView() != nullptr && !bars.imageAudioView()->isHidden()) {
+        bars.setImageAudioViewHeight(std::max(0.0, ReadingBars::imageAudioViewHeightShown + offset));
     }
 }
 
 void PictureBookAudioBar::slide(double bottomOffset, std::optional<double> titleOffset) {
     ReadingBars& bars = mHost.audioBars();
-    if (bars.imageAudioView == nullptr) {
+    if (bars.imageAudioView() == nullptr) {
         return;
     }
     if (mAnimation != 0) {
@@ -200,9 +200,9 @@ void PictureBookAudioBar::slide(double bottomOffset, std::optional<double> title
     }
     // The bar's place changes now; the slide shows the way there.
     const double from = mShownOffset;
-    bars.imageAudioViewBottomConstraint = bottomOffset;
-    const double titleFrom = bars.imageTitleViewTopConstraint;
-    const QPointer<QFrame> shownBar = bars.imageAudioView;
+    bars.setImageAudioViewBottomConstraint(bottomOffset);
+    const double titleFrom = bars.imageTitleViewTopConstraint();
+    const QPointer<QFrame> shownBar = bars.imageAudioView();
     // A stopped slide reports its end later: only the running one clears
     // the bar's note of it.
     const auto id = std::make_shared<platform::Animator::AnimationId>(0);
@@ -215,7 +215,7 @@ void PictureBookAudioBar::slide(double bottomOffset, std::optional<double> title
             }
             setShownOffset(from + (bottomOffset - from) * progress);
             if (titleOffset) {
-                mHost.audioBars().imageTitleViewTopConstraint = titleFrom + (*titleOffset - titleFrom) * progress;
+                mHost.audioBars().setImageTitleViewTopConstraint(titleFrom + (*titleOffset - titleFrom) * progress);
             }
         },
         [this, shownBar, id](bool /*finished*/) {

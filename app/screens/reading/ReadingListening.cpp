@@ -10,6 +10,7 @@
 #include "app/screens/reading/AudioTime.h"
 #include "app/screens/reading/ListeningHost.h"
 #include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/SettingDetailViewController.h"
@@ -51,10 +52,10 @@ QString timeText(int totalSeconds) {
 
 // One of play and pause shows, on both audio bars.
 void showPauseButtons(ReadingBars& bars, bool pause) {
-    for (QToolButton* button : {bars.btnPause, bars.imageAudioPause}) {
+    for (QToolButton* button : {bars.btnPause(), bars.imageAudioPause()}) {
         button->setVisible(pause);
     }
-    for (QToolButton* button : {bars.btnPlay, bars.imageAudioPlay}) {
+    for (QToolButton* button : {bars.btnPlay(), bars.imageAudioPlay()}) {
         button->setVisible(!pause);
     }
 }
@@ -85,38 +86,38 @@ ReadingListening::~ReadingListening() {
 void ReadingListening::connectAudioBars() {
     ReadingBars& bars = mHost.audioBars();
     const std::pair<QToolButton*, void (ReadingListening::*)()> buttons[] = {
-        {bars.btnPlay, &ReadingListening::playPressed},
-        {bars.btnPause, &ReadingListening::pausePressed},
+        {bars.btnPlay(), &ReadingListening::playPressed},
+        {bars.btnPause(), &ReadingListening::pausePressed},
     };
     for (const auto& [button, pressed] : buttons) {
         connect(button, &QToolButton::clicked, this, pressed);
     }
     const std::pair<QToolButton*, void (AudioTimings::*)()> moves[] = {
-        {bars.btnPrev, &AudioTimings::previousPressed},
-        {bars.btnRewind, &AudioTimings::rewindPressed},
-        {bars.btnForward, &AudioTimings::forwardPressed},
-        {bars.btnNext, &AudioTimings::nextPressed},
+        {bars.btnPrev(), &AudioTimings::previousPressed},
+        {bars.btnRewind(), &AudioTimings::rewindPressed},
+        {bars.btnForward(), &AudioTimings::forwardPressed},
+        {bars.btnNext(), &AudioTimings::nextPressed},
     };
     for (const auto& [button, pressed] : moves) {
         connect(button, &QToolButton::clicked, this, [this, pressed = pressed] { (mTimings.*pressed)(); });
     }
-    connect(bars.imageAudioPlay, &QToolButton::clicked, this, [this] { mPictureBook.playPressed(); });
-    connect(bars.imageAudioPause, &QToolButton::clicked, this, [this] { mPictureBook.pausePressed(); });
-    connect(bars.btnMore, &QToolButton::clicked, this, [this] {
+    connect(bars.imageAudioPlay(), &QToolButton::clicked, this, [this] { mPictureBook.playPressed(); });
+    connect(bars.imageAudioPause(), &QToolButton::clicked, this, [this] { mPictureBook.pausePressed(); });
+    connect(bars.btnMore(), &QToolButton::clicked, this, [this] {
         pausePressed();
         // The more button also opens the speed popover.
         if (screens::Navigator* shown = mPresenter.navigator()) {
             shown->performSegue(Constants::audioSpeedStatusSegue, mPresenter);
         }
     });
-    for (QSlider* slider : {bars.positionSlider, bars.imageAudioPositionSlider}) {
+    for (QSlider* slider : {bars.positionSlider(), bars.imageAudioPositionSlider()}) {
         prepareAudioSlider(*slider);
         connect(slider, &QSlider::sliderPressed, this, &ReadingListening::sliderTouchDown);
     }
-    connect(bars.positionSlider, &QSlider::sliderReleased, this, &ReadingListening::sliderTouchUp);
-    connect(bars.imageAudioPositionSlider, &QSlider::sliderReleased, this, [this] { mPictureBook.sliderTouchUp(); });
+    connect(bars.positionSlider(), &QSlider::sliderReleased, this, &ReadingListening::sliderTouchUp);
+    connect(bars.imageAudioPositionSlider(), &QSlider::sliderReleased, this, [this] { mPictureBook.sliderTouchUp(); });
     showPauseButtons(bars, false);
-    mPictureBook.placeAt(bars.imageAudioViewBottomConstraint);
+    mPictureBook.placeAt(bars.imageAudioViewBottomConstraint());
     mHost.readingState().player->setDelegate(this);
 }
 
@@ -142,9 +143,9 @@ void ReadingListening::prepareAudio() {
     }
     auto [sound, continuing] = book->backgroundAudioInfo();
     ReadingBars& bars = mHost.audioBars();
-    if (bars.positionView != nullptr) {
-        bars.posPlayedText->setText(formatTime(0, 0));
-        bars.posAudioLengthText->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
+    if (bars.positionView() != nullptr) {
+        bars.posPlayedText()->setText(formatTime(0, 0));
+        bars.posAudioLengthText()->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
     }
     mDownloads.setChapterAudioNeeded(prepareAudioFile(*audioInfo) == services::AudioPreparation::NeedsDownload);
     mDownloads.setMessage(audioInfo->downloadingMessage());
@@ -214,8 +215,8 @@ void ReadingListening::startAudio(bool play) {
         ReadingBars& bars = mHost.audioBars();
         updateAudioButtons(false);
         mPictureBook.startPictureMotion();
-        if (bars.positionView != nullptr) {
-            bars.posAudioLengthText->setText(timeText(player.getDuration().totalSeconds));
+        if (bars.positionView() != nullptr) {
+            bars.posAudioLengthText()->setText(timeText(player.getDuration().totalSeconds));
         }
         player.play();
         player.playBackground();
@@ -262,8 +263,8 @@ void ReadingListening::turnAudioOn() {
     ReadingScreenState& state = mHost.readingState();
     state.audioOn = true;
     // The audio bar takes the action bar's place: the selection it acted on goes.
-    if (mHost.audioBars().taskActionBar != nullptr) {
-        mHost.hideActionBar(true);
+    if (mHost.audioBars().taskActionBar() != nullptr) {
+        mHost.barsDriver().hideActionBar(true);
     }
     if (ScripturePageViewController* page = state.currentPageView) {
         page->clearSelection();
@@ -312,37 +313,37 @@ void ReadingListening::actionPlayPressed() {
 void ReadingListening::updateAudioButtons(bool showPlay) {
     ReadingBars& bars = mHost.audioBars();
     model::Book* book = mHost.shownBook();
-    if (bars.vwAudioButton == nullptr || book == nullptr) {
+    if (bars.vwAudioButton() == nullptr || book == nullptr) {
         return;
     }
     showPauseButtons(bars, !showPlay);
     const bool timings = book->hasTimings();
-    bars.btnRewind->setVisible(timings);
-    bars.btnForward->setVisible(timings);
+    bars.btnRewind()->setVisible(timings);
+    bars.btnForward()->setVisible(timings);
     services::Scripture& scripture = mContext.scripture();
     const bool speedSetting = scripture.libraryLoaded() && scripture.settings().setting(kAudioSpeedSetting) != nullptr;
-    bars.btnMore->setVisible(speedSetting && mHost.hasFeature("settings-audio-speed"));
+    bars.btnMore()->setVisible(speedSetting && mHost.hasFeature("settings-audio-speed"));
     // A picture book lying on its side offers its own bar while its page
     // has audio; a slide away leaves the bar where it is.
     const ReadingScreenState& state = mHost.readingState();
-    if (mHost.isPictureBookLandscape() && state.currentChapterHasAudio && !state.displayingContents) {
-        if (bars.imageAudioView->isHidden()) {
+    if (mHost.barsDriver().isPictureBookLandscape() && state.currentChapterHasAudio && !state.displayingContents) {
+        if (bars.imageAudioView()->isHidden()) {
             mHost.hideImageAudioView(false);
         }
     }
     // Which bars show, and the navigation bar's audio switch, follow the
     // audio's state there.
-    mHost.updateNavigationBar();
+    mHost.barsDriver().updateNavigationBar();
 }
 
 void ReadingListening::enableAudioButtons(bool enabled) {
     ReadingBars& bars = mHost.audioBars();
-    if (bars.vwAudioButton == nullptr) {
+    if (bars.vwAudioButton() == nullptr) {
         return;
     }
     // Pause and more stay usable.
     for (QToolButton* button :
-         {bars.btnPrev, bars.btnRewind, bars.btnPlay, bars.btnForward, bars.btnNext, bars.imageAudioPlay}) {
+         {bars.btnPrev(), bars.btnRewind(), bars.btnPlay(), bars.btnForward(), bars.btnNext(), bars.imageAudioPlay()}) {
         button->setEnabled(enabled);
     }
 }
@@ -357,12 +358,12 @@ void ReadingListening::playerTimeChanged(std::int64_t milliseconds) {
     ReadingBars& bars = mHost.audioBars();
     const std::int64_t playedSeconds = milliseconds / 1000;
     const std::int64_t minutes = milliseconds / 60000;
-    if (bars.positionView != nullptr) {
-        bars.posPlayedText->setText(
+    if (bars.positionView() != nullptr) {
+        bars.posPlayedText()->setText(
             formatTime(static_cast<int>(minutes), static_cast<int>(playedSeconds - minutes * 60)));
         if (!mSliderDragging) {
             const int duration = player.getDuration().totalSeconds;
-            setAudioSliderValue(*bars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
+            setAudioSliderValue(*bars.positionSlider(), sliderFraction(static_cast<double>(playedSeconds), duration));
             if (mHost.shownBook() != nullptr && mHost.shownBook()->isStoryBook()) {
                 mPictureBook.updatePosition(static_cast<int>(playedSeconds));
             }
@@ -468,7 +469,7 @@ void ReadingListening::sliderTouchUp() {
     mTimings.setWasPlaying(isPlaying());
     pauseAudio();
     const int duration = mHost.readingState().player->getDuration().totalSeconds;
-    QSlider* slider = mHost.audioBars().positionSlider;
+    QSlider* slider = mHost.audioBars().positionSlider();
     const double value = slider != nullptr ? audioSliderValue(*slider) : 0.0;
     mTimings.seekAudio(wholeSeconds(value * duration));
     mSliderDragging = false;

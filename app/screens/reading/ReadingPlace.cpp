@@ -143,9 +143,7 @@ void ReadingPlace::showContents() {
     if (mContents == nullptr) {
         return;
     }
-    if (mState.displayingSongList) {
-        mHost.closeSongList();
-    }
+    mHost.closeSongList();
     if (!mState.displayingContents) {
         mState.displayingContents = true;
         mState.contentsScreen =

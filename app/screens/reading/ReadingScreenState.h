@@ -43,10 +43,8 @@ struct ReadingScreenState {
     bool currentChapterHasAudio = false;
     bool audioOn = false;
     bool fullscreen = false;
-    bool slideMenuVisible = false;
     bool isLoading = false;
     bool displayingContents = false;
-    bool displayingSongList = false;
     bool forceReload = false;
     bool fontSizeChanged = false;
     bool highlightVerse = false;
@@ -57,7 +55,6 @@ struct ReadingScreenState {
     QPointF point;
 
     std::string contentsScreen;
-    std::string currentOrientationLock;
     std::string mVerseNumber;
     std::string currentElementId;
 

@@ -6,6 +6,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/Animator.h"
 #include "app/platform/SettingsStore.h"
+#include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
@@ -21,6 +22,8 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -44,11 +47,6 @@ ScriptureViewController::~ScriptureViewController() {
     if (mDefaultsObserver != 0) {
         mState.prefs->removeObserver(mDefaultsObserver);
     }
-    if (mSlideMenuAnimation != 0) {
-        mPorts.animator.stop(mSlideMenuAnimation);
-    }
-    // The menu may stand in the window rather than in this screen.
-    delete mSlideMenu.data();
     // The pages ask this screen for things until they go.
     delete mPager;
 }
@@ -80,7 +78,7 @@ void ScriptureViewController::viewDidLoad() {
     buildNavigationItems();
     buildBars();
     mListening.connectAudioBars();
-    buildSlideMenu();
+    mSlideMenuDriver.build(mPlace.contents());
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
     }
@@ -108,7 +106,7 @@ void ScriptureViewController::viewDidLoad() {
         changeColorTheme(config()->getCurrentColorTheme());
     }
     mPlace.showFirstPage();
-    applyAppLayoutDirection();
+    mScreenModes.applyAppLayoutDirection();
 }
 
 void ScriptureViewController::buildNavigationItems() {
@@ -116,23 +114,23 @@ void ScriptureViewController::buildNavigationItems() {
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     // Made in the order they stand, which Tab follows.
-    mHomeButton = makeBarButton(left, QStringLiteral("\u2302"));
-    ReadingBars::describe(*mHomeButton, tr("Home"));
-    mMenuButton = makeBarButton(left, QStringLiteral("\u2630"));
-    ReadingBars::describe(*mMenuButton, tr("Menu"));
-    mMenuButton->setToolTip(tr("Menu (F9)"));
+    auto* home = makeBarButton(left, QStringLiteral("\u2302"));
+    screens::nameInWords(*home, tr("Home"));
+    auto* menu = makeBarButton(left, QStringLiteral("\u2630"));
+    screens::nameInWords(*menu, tr("Menu"));
+    menu->setToolTip(tr("Menu (F9)"));
     mContentsTitle = makeBarButton(left, QString());
     mBookButton = makeBarButton(left, QString());
     mChapterButton = makeBarButton(left, QString());
     mBookButton->setToolTip(tr("Choose a book"));
     mChapterButton->setToolTip(tr("Choose a chapter"));
-    leftLayout->addWidget(mHomeButton);
-    leftLayout->addWidget(mMenuButton);
+    leftLayout->addWidget(home);
+    leftLayout->addWidget(menu);
     leftLayout->addWidget(mContentsTitle);
     leftLayout->addWidget(mBookButton);
     leftLayout->addWidget(mChapterButton);
-    connect(mMenuButton, &QToolButton::clicked, this, [this] { slideMenuButtonPressed(); });
-    connect(mHomeButton, &QToolButton::clicked, this, [this] { homeButtonPressed(); });
+    connect(menu, &QToolButton::clicked, this, [this] { mSlideMenuDriver.showSlideMenu(); });
+    connect(home, &QToolButton::clicked, this, [this] { mSlideMenuDriver.homeButtonPressed(); });
     connect(mContentsTitle, &QToolButton::clicked, this, [this] { mPlace.contentsTitlePressed(); });
     connect(mBookButton, &QToolButton::clicked, this, [this] { mPickers.selectBookPressed(); });
     connect(mChapterButton, &QToolButton::clicked, this, [this] { mPickers.selectChapterPressed(); });
@@ -143,22 +141,33 @@ void ScriptureViewController::buildNavigationItems() {
     rightLayout->setContentsMargins(0, 0, 0, 0);
     mPreviousButton = makeBarButton(right, QStringLiteral("\u2039"));
     mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
-    ReadingBars::describe(*mPreviousButton, tr("Previous chapter"));
-    ReadingBars::describe(*mNextButton, tr("Next chapter"));
+    screens::nameInWords(*mPreviousButton, tr("Previous chapter"));
+    screens::nameInWords(*mNextButton, tr("Next chapter"));
     // Glyphs that the usual fonts have.
-    mAudioButton = makeBarButton(right, QStringLiteral("\u266B"));
-    mAudioOffButton = makeBarButton(right, QStringLiteral("\u266B\u2715"));
-    ReadingBars::describe(*mAudioButton, tr("Listen"));
-    ReadingBars::describe(*mAudioOffButton, tr("Stop listening"));
-    rightLayout->addWidget(mAudioButton);
-    rightLayout->addWidget(mAudioOffButton);
-    connect(mAudioButton, &QToolButton::clicked, this, [this] { mListening.audioButtonPressed(); });
-    connect(mAudioOffButton, &QToolButton::clicked, this, [this] { mListening.audioButtonOffPressed(); });
+    auto* audio = makeBarButton(right, QStringLiteral("\u266B"));
+    auto* audioOff = makeBarButton(right, QStringLiteral("\u266B\u2715"));
+    screens::nameInWords(*audio, tr("Listen"));
+    screens::nameInWords(*audioOff, tr("Stop listening"));
+    rightLayout->addWidget(audio);
+    rightLayout->addWidget(audioOff);
+    connect(audio, &QToolButton::clicked, this, [this] { mListening.audioButtonPressed(); });
+    connect(audioOff, &QToolButton::clicked, this, [this] { mListening.audioButtonOffPressed(); });
     rightLayout->addWidget(mPreviousButton);
     rightLayout->addWidget(mNextButton);
     setRightBarButton(right);
     connect(mPreviousButton, &QToolButton::clicked, this, [this] { mPaging.turnToPreviousChapter(); });
     connect(mNextButton, &QToolButton::clicked, this, [this] { mPaging.turnToNextChapter(); });
+
+    const std::pair<QToolButton*, const char*> names[] = {
+        {home, "homeButton"},         {menu, "navDropDownButton"},       {mContentsTitle, "contentsTitle"},
+        {mBookButton, "bookButton"},  {mChapterButton, "chapterButton"}, {audio, "audioButton"},
+        {audioOff, "audioOffButton"},
+    };
+    for (const auto& [button, name] : names) {
+        button->setObjectName(QString::fromLatin1(name));
+    }
+    mBarsDriver.setNavigationButtons(
+        {home, menu, mContentsTitle, mBookButton, mChapterButton, audio, audioOff, mPreviousButton, mNextButton});
 }
 
 void ScriptureViewController::didAppear() {
@@ -178,7 +187,7 @@ bool ScriptureViewController::hasFeature(std::string_view name) const {
 
 void ScriptureViewController::handlePageTap() {
     if (!mState.displayingContents) {
-        toggleFullScreen();
+        mScreenModes.toggleFullScreen();
     }
 }
 

@@ -3,22 +3,22 @@
 #include "app/model/Constants.h"
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/CommonViewController.h"
-#include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
 #include "app/screens/navigation/PickerReturnTarget.h"
-#include "app/screens/navigation/SlideMenuDelegate.h"
-#include "app/screens/navigation/SongBookIndexDelegate.h"
-#include "app/screens/navigation/SongListViewController.h"
 #include "app/screens/reading/ListeningHost.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingPaging.h"
 #include "app/screens/reading/ReadingPickers.h"
 #include "app/screens/reading/ReadingPlace.h"
+#include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/SlideMenuDriver.h"
+#include "app/screens/reading/SongListOverlay.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
 #include <QPointer>
@@ -33,7 +33,6 @@
 #include <vector>
 
 class ALCAudioFileInfo;
-class ALCWritingSystem;
 class QToolButton;
 
 namespace vellumry::platform {
@@ -41,10 +40,6 @@ class Animator;
 class WebView;
 class UrlOpener;
 } // namespace vellumry::platform
-
-namespace vellumry::navigation {
-class SlideMenuViewController;
-}
 
 namespace vellumry::services {
 class Contents;
@@ -72,10 +67,12 @@ class ScriptureViewController final : public screens::CommonViewController,
                                       public settings::TextAppearanceTarget,
                                       public annotations::ListReturnTarget,
                                       public layouts::LayoutReturnTarget,
-                                      public navigation::SlideMenuDelegate,
-                                      public navigation::SongBookIndexDelegate,
                                       public ReadingSelectionHost,
-                                      public ListeningHost {
+                                      public ListeningHost,
+                                      private SlideMenuHost,
+                                      private SongListHost,
+                                      private ReadingScreenModesHost,
+                                      private ReadingBarsHost {
     Q_OBJECT
 public:
     // What the screen's pages are made with; both outlive the screen.
@@ -143,61 +140,23 @@ public:
 
     // --- What the later bars and the audio build on ---
     void handlePageTap() override;
-    void toggleFullScreen();
-
     // --- The bars around the page ---
-    const ReadingBars& bars() const { return mBars; }
-    // The navigation bar's buttons for a state (Constants::audioState...),
-    // left side and right side in the order they stand.
-    struct NavigationItems {
-        std::vector<QToolButton*> left;
-        std::vector<QToolButton*> right;
-    };
-    NavigationItems navigationItems(std::string_view audioState) const;
-    // The buttons the navigation bar shows now, in their order.
-    NavigationItems shownNavigationItems() const;
-    QToolButton* homeButton() const { return mHomeButton; }
-    QToolButton* audioButton() const { return mAudioButton; }
-    QToolButton* audioOffButton() const { return mAudioOffButton; }
-    // Each takes whether to hide.
-    void hideAudioBar(bool hide);
-    void hideAudioButtons(bool hide);
-    void hidePositionView(bool hide);
+    ReadingBars& bars() { return mBars; }
+    // Which bars show when, and the navigation bar's buttons.
+    ReadingBarsDriver& barsDriver() override { return mBarsDriver; }
+    // Takes whether to hide.
     void hideImageAudioView(bool hide) override;
-    void hideImageTitleView(bool hide);
-    void hideActionBar(bool hide) override;
-    void hideColorBar(bool hide);
     // The page's selection shows and hides the bars through these.
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
     void setAudioBarHidden(bool hidden) override;
-    // A picture book shown with the window lying on its side.
-    bool isPictureBookLandscape() const override;
 
     // --- Full screen, orientation and theme ---
-    // The page's scroll position as a fraction of its height, 0 without a
-    // chapter page or an answer; the scripts answer later, so the fraction
-    // does too.
-    void getScrollFraction(std::function<void(double)> done);
-    void scrollToFraction(double fraction);
-    bool prefersStatusBarHidden() const;
-    // The orientations the current book allows.
-    enum class OrientationMask { All, Portrait, Landscape };
-    OrientationMask supportedInterfaceOrientations() const;
-    static bool shouldAutorotate() { return true; }
-    // Takes the book's orientation lock; a rotation it asks for is logged,
-    // as a desktop window cannot be turned.
-    void applyOrientationLock(const model::Book& book);
-    // The window changed shape: the page keeps its place and the picture
-    // book's bars follow the new orientation.
-    void viewWillTransitionToSize(QSize size);
+    // Full screen, the book's orientation lock, the page's scroll fraction,
+    // how popovers fit the window and the interface direction.
+    ReadingScreenModes& screenModes() { return mScreenModes; }
     void setColorTheme(const std::string& theme);
     void changeTheme(const std::string& theme);
-    // How a popover this screen presents fits the window: a desktop window
-    // shows every popover as a layer, so the style is only what the screen
-    // asks for; the presented screen learns whether it is compact.
-    enum class PresentationStyle { FullScreen, CurrentContext, None };
-    PresentationStyle adaptivePresentationStyle(screens::Screen& presented, const screens::DeviceTraits& traits);
     void adaptPopover(screens::Screen& presented) override;
 
     // ScriptureView
@@ -226,28 +185,8 @@ public:
     void listReturned() override;
 
     // --- The slide menu and its actions ---
-    // Where the share sheet sends mail; none leaves it only the copy.
-    navigation::SlideMenuViewController* slideMenu() const;
-    QToolButton* menuButton() const { return mMenuButton; }
-    // The menu button and F9: pauses the audio, slides the menu in.
-    void slideMenuButtonPressed() { showSlideMenu(); }
-    void showSlideMenu();
-    // navigation::SlideMenuDelegate
-    void closeSlideMenu() override;
-    void slideMenuItemSelected(const std::string& actionId) override;
-    bool hasSettingsToShow() override;
-    void homeButtonPressed();
-    bool currentBookIsSongBook() const;
-    void shareApp();
-    // The text shareApp offers and its subject.
-    std::pair<QString, QString> shareAppText() const;
-    void showSearch();
-    void showAnnotationList(std::string_view annotationType);
-    void showBookmarkList();
-    void showNoteList();
-    void showHighlightList();
-    void showHistory();
-    void showLayoutConfiguration();
+    // The main menu, what its entries do and the home button.
+    SlideMenuDriver& slideMenuDriver() { return mSlideMenuDriver; }
 
     // --- Listening ---
     // The chapter audio, its bars, timings and downloads, and the picture
@@ -261,21 +200,9 @@ public:
     void showSavedNoteEditor() override { mSelection.showSavedNoteEditor(); }
     void reloadCurrentPageHtml() override;
 
-    // --- The song list and the interface direction ---
+    // --- The song list ---
     // The song list over the page area, while a song book's index shows.
-    navigation::SongListViewController* songList() const { return mSongbookList; }
-    QWidget* songbookContainer() const { return mSongbookContainer; }
-    void hideSongList();
-    // navigation::SongBookIndexDelegate: shows the song with that number.
-    void songSelected(int number) override;
-    // Applies the reader's "app-layout-direction"; a real change of direction
-    // builds the window's main screen anew (later, on the main loop).
-    void applyAppLayoutDirection();
-    void setInterfaceDirection(bool rightToLeft);
-    static bool isRightToLeft(const ALCWritingSystem* writingSystem);
-    // The whole interface lays out right to left (the application's
-    // direction, which setInterfaceDirection sets).
-    static bool interfaceIsRightToLeft();
+    SongListOverlay& songListOverlay() { return mSongList; }
 
 protected:
     void didAppear() override;
@@ -284,19 +211,11 @@ protected:
 private:
     void viewDidLoad();
     void buildNavigationItems();
-    // The first pane of the chapter page in place; nullptr without one, or
-    // while a contents screen shows.
-    platform::WebView* chapterPageView() const;
     void showBook();
     void showChapter();
     void setBookButtonTitle(const QString& title);
     bool hasFeature(std::string_view name) const override;
     void defaultsChanged();
-
-    // Placeholders the bars fill in.
-    void updateNavigationBar() override;
-    void updateActionBar();
-    void showSongList();
     void closeSongList() override;
 
     Ports mPorts;
@@ -319,41 +238,38 @@ private:
     ReadingPickers mPickers{{*this, *this, mListening, mState, scripture(), mPaging}};
     ReadingPlace mPlace{{*this, mListening, mState, context()}};
 
-    void buildSlideMenu();
+    // SlideMenuHost
+    void menuWillShow() override;
+    void leaveFullScreen() override;
+    void openContents() override;
+    void openSongList() override;
+    bool songListShows() const override;
     // Pushes the registered scene, or a screen that says it is missing.
     void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp = {}) override;
-    void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
-
-    // The menu lives in the window while it shows; this screen deletes it.
-    QPointer<navigation::SlideMenuViewController> mSlideMenu;
-    // Where the keyboard focus was when the slide menu came.
-    QPointer<QWidget> mFocusBeforeSlideMenu;
-    std::unique_ptr<HorizontalSwipe> mSlideMenuSwipe;
-    std::uint64_t mSlideMenuAnimation = 0;
-    QToolButton* mMenuButton = nullptr;
+    SlideMenuDriver mSlideMenuDriver{*this, *this, mPorts.animator, mPorts.urlOpener};
 
     // The bars around the page and the navigation bar's own buttons.
     void buildBars();
-    void setupColorBar();
-    void connectActionBar();
-    void setNeedsStatusBarAppearanceUpdate();
-    // A rotation the desktop cannot make: logged and left undone.
-    void forceOrientation(std::string_view orientation);
     void resizeEvent(QResizeEvent* event) override;
     ReadingBars mBars;
-    QToolButton* mHomeButton = nullptr;
-    QToolButton* mAudioButton = nullptr;
-    QToolButton* mAudioOffButton = nullptr;
-    std::optional<screens::DeviceOrientation> mLastOrientation;
+    // ReadingBarsHost
+    services::Contents* contents() const override { return mPlace.contents(); }
+    bool hasSelection() const override;
+    // ReadingScreenModesHost
+    void hideAudioBar(bool hide) override;
+    bool isPictureBookLandscape() const override;
+    void updateBars() override;
+    ReadingScreenModes mScreenModes{*this, *this, mState, mBars, context()};
+    ReadingBarsDriver mBarsDriver{*this, *this, mState, mBars, mScreenModes};
 
     // ReadingSelectionHost
     void showNavigationBar() override;
     void pushNoteEditor(const std::function<void(annotations::NoteEditor&)>& setUp) override;
     ReadingSelection mSelection{*this};
 
-    // The song list and the view that holds it over the page area.
-    QPointer<QWidget> mSongbookContainer;
-    QPointer<navigation::SongListViewController> mSongbookList;
+    // SongListHost
+    void showSong(int number) override;
+    SongListOverlay mSongList{*this, context(), *this};
 
 };
 

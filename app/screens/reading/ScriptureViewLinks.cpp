@@ -17,7 +17,7 @@ void ScriptureViewController::updateNavigationItems() {
     if (mContentsTitle != nullptr && mPlace.contents() != nullptr) {
         mContentsTitle->setText(QString::fromStdString(mPlace.contents()->title()));
     }
-    updateNavigationBar();
+    mBarsDriver.updateNavigationBar();
 }
 
 } // namespace vellumry::reading

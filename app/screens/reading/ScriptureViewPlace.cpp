@@ -66,7 +66,7 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
     }
     if (makeCurrent) {
         mState.shownBook = ReadingScreenState::BookPlace{collection->id(), bookNumber};
-        applyOrientationLock(*book);
+        mScreenModes.applyOrientationLock(*book);
         collection->mCurrentBook = book;
         scripture().factory().updateCurrentBook(book->getBook(), forceReload);
     }
@@ -132,7 +132,7 @@ void ScriptureViewController::showBook() {
         setChapterNumber(first);
         mListening.timings().queueFirstTimingOfPage(first);
         if (book->isSongBook()) {
-            showSongList();
+            openSongList();
         }
     }
     mState.setInitialChapter = true;
@@ -144,8 +144,8 @@ void ScriptureViewController::setChapterNumber(int chapterNumber) {
 }
 
 void ScriptureViewController::showChapter() {
-    if (mState.displayingSongList) {
-        closeSongList();
+    if (mSongList.isShowing()) {
+        mSongList.hide();
     }
     model::BookCollection* collection = scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
@@ -179,10 +179,10 @@ void ScriptureViewController::showCurrentChapter() {
         if (mContentsTitle != nullptr && mPlace.contents() != nullptr) {
             mContentsTitle->setText(QString::fromStdString(mPlace.contents()->title()));
         }
-        updateNavigationBar();
-        updateActionBar();
+        mBarsDriver.updateNavigationBar();
+        mBarsDriver.updateActionBar();
         showPage(0, "");
-        updateNavigationBar();
+        mBarsDriver.updateNavigationBar();
         return;
     }
     model::Book* book = shownBook();
@@ -198,8 +198,8 @@ void ScriptureViewController::showCurrentChapter() {
     setChapterButtonTitle(title);
     mListening.prepareAudio();
     mListening.updateAudioButtons(true);
-    updateNavigationBar();
-    updateActionBar();
+    mBarsDriver.updateNavigationBar();
+    mBarsDriver.updateActionBar();
     if (hasFeature("audio-turn-on-at-startup") && mState.currentChapterHasAudio) {
         mListening.turnAudioOn();
     }
@@ -217,7 +217,7 @@ void ScriptureViewController::showPage(int pageIndex, const std::string& verse) 
             setViewControllers(*mPager, std::move(pages), PageViewController::Direction::Forward, true, true);
         }
     }
-    if (mState.displayingContents || mState.displayingSongList || shownBook() == nullptr) {
+    if (mState.displayingContents || mSongList.isShowing() || shownBook() == nullptr) {
         return;
     }
     context().history().addItem(*shownBook(), mState.chapterNumber, verse);

@@ -37,7 +37,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
             settingsScreen->setScriptureView(this);
         }
     } else if (segue.identifier == model::Constants::audioSpeedStatusSegue) {
-        segue.anchor.view = mBars.btnMore;
+        segue.anchor.view = mBars.btnMore();
     } else if (segue.identifier == model::Constants::downloadProgressSegue) {
         if (auto* progress = dynamic_cast<screens::downloads::DownloadProgressViewController*>(&destination)) {
             mListening.downloads().showProgressIn(*progress);

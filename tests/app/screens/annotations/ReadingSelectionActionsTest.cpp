@@ -84,7 +84,7 @@ TEST_F(ReadingSelectionActionsTest, theHighlightButtonOnlySwapsTheBarsAndKeepsTh
 TEST_F(ReadingSelectionActionsTest, theNoteButtonShowsTheBarEvenInFullScreenAndOpensTheEditor) {
     openAt("JHN", 3);
     tap("16");
-    reading->toggleFullScreen();
+    reading->screenModes().toggleFullScreen();
     ASSERT_TRUE(reading->navigationController()->isNavigationBarHidden());
     reading->selection().actionNotePressed();
     settle();

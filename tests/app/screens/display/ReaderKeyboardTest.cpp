@@ -76,11 +76,11 @@ TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
 
 TEST_F(ReaderKeyboardTest, tabReachesTheAudioButtons) {
     const reading::ReadingBars& bars = reading->bars();
-    reading->hideAudioBar(false);
-    ASSERT_TRUE(test::runUntil([&] { return bars.btnPrev->isVisible(); }));
+    reading->barsDriver().hideAudioBar(false);
+    ASSERT_TRUE(test::runUntil([&] { return bars.btnPrev()->isVisible(); }));
     std::vector<QWidget*> shown;
-    for (QToolButton* button :
-         {bars.btnPrev, bars.btnRewind, bars.btnPlay, bars.btnPause, bars.btnForward, bars.btnNext, bars.btnMore}) {
+    for (QToolButton* button : {bars.btnPrev(), bars.btnRewind(), bars.btnPlay(), bars.btnPause(), bars.btnForward(),
+                                bars.btnNext(), bars.btnMore()}) {
         if (button->isVisible()) {
             shown.push_back(button);
         }
@@ -104,7 +104,7 @@ TEST_F(ReaderKeyboardTest, tabReachesTheNavigationBarsButtons) {
         EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
     }
     // From the menu button, Tab reaches each of them before coming round.
-    const std::vector<QWidget*> reached = tabWalk(*reading->menuButton(), 40);
+    const std::vector<QWidget*> reached = tabWalk(*reading->barsDriver().menuButton(), 40);
     std::string walk;
     for (QWidget* widget : reached) {
         walk += (widget != nullptr ? widget->objectName().toStdString() + "/" + widget->metaObject()->className()

@@ -28,10 +28,10 @@ ScreenTour::ScreenTour(Navigator& windowNavigator, reading::ScriptureViewControl
 
 void ScreenTour::visitEveryScreen() {
     check("the reading screen");
-    reading.showSlideMenu();
-    ASSERT_TRUE(test::runUntil([this] { return reading.slideMenu()->isVisible(); }));
+    reading.slideMenuDriver().showSlideMenu();
+    ASSERT_TRUE(test::runUntil([this] { return reading.slideMenuDriver().slideMenu()->isVisible(); }));
     check("the slide menu");
-    reading.closeSlideMenu();
+    reading.slideMenuDriver().closeSlideMenu();
     EXPECT_TRUE(visit("the book picker", [this] { reading.pickers().selectBookPressed(); }));
     EXPECT_TRUE(visit("the chapter picker", [this] { reading.pickers().selectChapterPressed(); }));
     visitFromTheMenu("the search", Constants::searchRequest, [this] { visitTheSearchsOwn(); });
@@ -67,7 +67,7 @@ bool ScreenTour::visit(const std::string& where, const std::function<void()>& op
 void ScreenTour::visitFromTheMenu(const std::string& where, std::string_view entry,
                                   const std::function<void()>& further) {
     visit(
-        where, [this, entry] { reading.slideMenuItemSelected(std::string(entry)); }, further);
+        where, [this, entry] { reading.slideMenuDriver().slideMenuItemSelected(std::string(entry)); }, further);
 }
 
 // Opens a screen from the one on top, checks it and comes back.
@@ -118,7 +118,7 @@ void ScreenTour::goBackToReading() {
 
 // The settings, and the detail screen of each setting that has one.
 void ScreenTour::visitTheSettings() {
-    reading.slideMenuItemSelected(std::string(Constants::settingsSegue));
+    reading.slideMenuDriver().slideMenuItemSelected(std::string(Constants::settingsSegue));
     settings::SettingsViewController* settingsScreen = nullptr;
     if (!test::runUntil([&] {
             settingsScreen = dynamic_cast<settings::SettingsViewController*>(navigator.topScreen());

@@ -94,7 +94,7 @@ TEST_P(ThemeContrastTest, theBookListReads) {
 }
 
 TEST_P(ThemeContrastTest, theLayoutRowsRead) {
-    reading->slideMenuItemSelected(std::string(Constants::layoutSegue));
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
     auto* layout = waitForScreen<layouts::LayoutConfigViewController>();
     ASSERT_NE(layout, nullptr);
     int measured = 0;
@@ -108,7 +108,7 @@ TEST_P(ThemeContrastTest, theLayoutRowsRead) {
 }
 
 TEST_P(ThemeContrastTest, theSettingsMarksRead) {
-    reading->slideMenuItemSelected(std::string(Constants::settingsSegue));
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::settingsSegue));
     auto* settingsScreen = waitForScreen<settings::SettingsViewController>();
     ASSERT_NE(settingsScreen, nullptr);
     int measured = 0;
@@ -122,7 +122,7 @@ TEST_P(ThemeContrastTest, theSettingsMarksRead) {
 }
 
 TEST_P(ThemeContrastTest, theSearchSwitchesAndTheFieldsFrameShow) {
-    reading->slideMenuItemSelected(std::string(Constants::searchRequest));
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::searchRequest));
     auto* entry = waitForScreen<search::SearchSelectViewController>();
     ASSERT_NE(entry, nullptr);
     // The frame as it stands without the focus.

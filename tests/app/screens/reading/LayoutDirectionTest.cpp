@@ -151,7 +151,7 @@ TEST(LayoutDirectionOfAScreenNotShown, textBeforeAnyBookIsLeftToRight) {
     platform::FakeWebViewFactory webViews{fakes.loop};
     ScriptureViewController screen(context, {webViews, animator});
     context.scripture().settings().setting("app-layout-direction")->setValue("text");
-    screen.applyAppLayoutDirection();
+    screen.screenModes().applyAppLayoutDirection();
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 

@@ -36,7 +36,7 @@ void expectPlayPlaysTheChapter(ShownRun& shown) {
     ScriptureViewController& reading = *shown.reading;
     const int chapter = reading.chapterNumber();
     EXPECT_FALSE(reading.listening().isPlayingClip());
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     shown.pageCalls();
     reading.listening().playPressed();
     shown.run.settle();
@@ -47,7 +47,7 @@ void expectPlayPlaysTheChapter(ShownRun& shown) {
     EXPECT_TRUE(contains(calls, "colour 1")) << ::testing::PrintToString(calls);
     EXPECT_TRUE(contains(calls, "colour 2")) << ::testing::PrintToString(calls);
     EXPECT_EQ(currentLabel(reading), "2");
-    EXPECT_EQ(reading.bars().posPlayedText->text(), QStringLiteral("0:02"));
+    EXPECT_EQ(reading.bars().posPlayedText()->text(), QStringLiteral("0:02"));
     shown.run.advance(8'200ms);
     EXPECT_EQ(reading.chapterNumber(), chapter + 1);
     EXPECT_TRUE(reading.listening().isPlaying());
@@ -139,7 +139,7 @@ TEST(ListeningClipsTest, aClipWhileTheChapterPlaysStopsItAndTheChapterIsReadyAga
     // The chapter stopped, its highlight gone; nothing of the clip plays.
     EXPECT_FALSE(reading.listening().isPlaying());
     EXPECT_EQ(shown.pageCalls(), Calls{"clear 3"});
-    EXPECT_FALSE(reading.bars().btnPlay->isHidden());
+    EXPECT_FALSE(reading.bars().btnPlay()->isHidden());
     expectPlayPlaysTheChapter(shown);
 }
 

@@ -55,7 +55,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     if (reading.listening().downloads().downloadPopover() != nullptr) {
         EXPECT_EQ(reading.listening().downloads().downloadPopover()->progressTitle(),
                   reading.listening().downloads().message());
-        EXPECT_FALSE(reading.bars().btnPlay->isEnabled());
+        EXPECT_FALSE(reading.bars().btnPlay()->isEnabled());
     }
 
     std::vector<float> progress;
@@ -69,7 +69,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     shown.run.settle();
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(shown.run.folders.supportFolder("Audio").value() / "d1_JHN-004.ogg"));
     EXPECT_TRUE(reading.listening().isPlaying());
     EXPECT_EQ(shown.run.audioPlayer.position(), 4'000);
@@ -88,7 +88,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     EXPECT_EQ(reading.listening().timings().queued(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
     EXPECT_TRUE(reading.listening().downloads().chapterAudioNeeded());
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     shown.run.advance(1000ms);
     EXPECT_FALSE(shown.promptShown());
 
@@ -135,7 +135,7 @@ TEST(ListeningDownloadsTest, withoutANetworkTheReaderIsToldAndTheButtonsComeBack
     ASSERT_NE(reading.listening().downloads().shownAlert(), nullptr);
     EXPECT_EQ(reading.listening().downloads().shownAlert()->title(),
               QString::fromStdString(shown.text("Audio_Download_Connect")));
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_TRUE(reading.listening().downloads().chapterAudioNeeded());
     EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_TRUE(shown.run.downloader.requests().empty());
@@ -153,7 +153,7 @@ TEST(ListeningDownloadsTest, aFailedDownloadShowsItsMessageAndLeavesTheButtonsUs
     EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
     ASSERT_NE(reading.listening().downloads().shownAlert(), nullptr);
     EXPECT_TRUE(reading.listening().downloads().shownAlert()->title()->contains(QStringLiteral("404")));
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     EXPECT_FALSE(reading.listening().isPlaying());
 }
 
@@ -182,7 +182,7 @@ TEST(ListeningDownloadsTest, aDownloadAskedForOfTheEditionsOwnFileFetchesNothing
     EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
     EXPECT_TRUE(shown.run.downloader.requests().empty());
-    EXPECT_TRUE(reading.bars().btnPlay->isEnabled());
+    EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     reading.listening().playPressed();
     EXPECT_TRUE(reading.listening().isPlaying());
 }

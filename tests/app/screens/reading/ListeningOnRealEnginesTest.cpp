@@ -144,7 +144,7 @@ TEST(ListeningOnRealEnginesTest, aSoundDeviceThatGoesAwayPausesWithOneMessageAnd
     ASSERT_TRUE(message->title().has_value());
     EXPECT_TRUE(message->title()->contains(QStringLiteral("sound device")));
     EXPECT_FALSE(run.screen.listening().isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
     const std::int64_t stoppedAt = run.chapterPlayer.position();
     // Paused, and told once.
     test::runUntil([] { return false; }, 1s);

@@ -45,10 +45,10 @@ TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
     ASSERT_NE(screen().shownBook(), nullptr);
     ASSERT_TRUE(screen().shownBook()->isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
-    EXPECT_EQ(bar().imageAudioViewHeight.constant(), ReadingBars::imageAudioViewHeightShown);
-    EXPECT_FALSE(bar().imageAudioView->isHidden());
+    EXPECT_EQ(bar().height(ReadingBars::Bar::ImageAudio).constant(), ReadingBars::imageAudioViewHeightShown);
+    EXPECT_FALSE(bar().imageAudioView()->isHidden());
     screen().listening().audioButtonPressed();
-    EXPECT_TRUE(bar().vwAudioButton->isHidden());
+    EXPECT_TRUE(bar().vwAudioButton()->isHidden());
 }
 
 TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
@@ -88,19 +88,19 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
     run->advance(1'000ms);
     screen().listening().sliderTouchDown();
     // Still on page 1: nothing changes, not even the playback.
-    bar().imageAudioPositionSlider->setValue(200);
+    bar().imageAudioPositionSlider()->setValue(200);
     screen().listening().pictureBook().sliderTouchUp();
     EXPECT_EQ(screen().chapterNumber(), 1);
     EXPECT_TRUE(screen().listening().isPlaying());
     // Page 2.
     screen().listening().sliderTouchDown();
-    bar().imageAudioPositionSlider->setValue(500);
+    bar().imageAudioPositionSlider()->setValue(500);
     screen().listening().pictureBook().sliderTouchUp();
     run->settle();
     EXPECT_FALSE(screen().listening().isSliderDragging());
     EXPECT_EQ(screen().chapterNumber(), 2);
     EXPECT_FALSE(screen().listening().isPlaying());
-    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
+    EXPECT_FALSE(bar().imageAudioPlay()->isHidden());
 }
 
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
@@ -108,8 +108,8 @@ TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     run->advance(5'000ms);
     const auto total = static_cast<double>(screen().shownBook()->totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
-    EXPECT_EQ(bar().imageAudioPositionSlider->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
-    EXPECT_TRUE(bar().imageAudioProgressText->text().startsWith(QStringLiteral("0:05 / ")));
+    EXPECT_EQ(bar().imageAudioPositionSlider()->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
+    EXPECT_TRUE(bar().imageAudioProgressText()->text().startsWith(QStringLiteral("0:05 / ")));
 }
 
 TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
@@ -163,7 +163,7 @@ TEST_F(PictureBookTest, theEndOfTheFileEndsTheBook) {
     screen().listening().pictureBook().playPressed();
     run->advance(11'000ms);
     EXPECT_FALSE(screen().listening().isPlaying());
-    EXPECT_FALSE(bar().imageAudioPlay->isHidden());
+    EXPECT_FALSE(bar().imageAudioPlay()->isHidden());
 }
 
 // The same book with still pictures on its pages, on a screen shown at a

@@ -73,24 +73,24 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
     ListeningRun run(edition);
     run.openAt("JHN", 1);
     ASSERT_TRUE(run.screen.state().currentChapterHasAudio);
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     // The bar's switch: on while the audio is off.
-    EXPECT_FALSE(run.screen.audioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
-    QTest::mouseClick(run.screen.audioButton(), Qt::LeftButton);
-    EXPECT_FALSE(run.screen.bars().vwAudioButton->isHidden());
-    EXPECT_TRUE(run.screen.audioButton()->isHidden());
-    EXPECT_FALSE(run.screen.audioOffButton()->isHidden());
+    EXPECT_FALSE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioOffButton()->isHidden());
+    QTest::mouseClick(run.screen.barsDriver().audioButton(), Qt::LeftButton);
+    EXPECT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_FALSE(run.screen.barsDriver().audioOffButton()->isHidden());
     // Phrases with timings: moves by phrase, no position row.
-    EXPECT_FALSE(run.screen.bars().btnForward->isHidden());
-    EXPECT_TRUE(run.screen.bars().positionView->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnForward()->isHidden());
+    EXPECT_TRUE(run.screen.bars().positionView()->isHidden());
     // The screen is never shown here: the bar is not laid out for a click
     // at a place.
-    run.screen.bars().btnPlay->click();
+    run.screen.bars().btnPlay()->click();
     run.settle();
     EXPECT_TRUE(run.screen.listening().isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
-    EXPECT_TRUE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause()->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay()->isHidden());
 
     Calls calls;
     for (int step = 0; step < 49; ++step) {
@@ -121,7 +121,7 @@ TEST(ListeningTest, playOnTheActionBarPlaysFromTheFirstSelectedVerse) {
     run.page().selectedTextAdded("4", true);
     run.settle();
     ASSERT_TRUE(run.page().hasSelection());
-    run.screen.bars().actionPlayButton->trigger();
+    run.screen.bars().actionPlayButton()->trigger();
     run.settle();
     EXPECT_TRUE(run.screen.listening().isPlaying());
     EXPECT_TRUE(run.screen.state().audioOn);
@@ -174,7 +174,7 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
     run.advance(200ms);
     EXPECT_EQ(currentLabel(run), move.label);
     EXPECT_TRUE(run.screen.listening().isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPause->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPause()->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +197,7 @@ TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
     run.settle();
     EXPECT_EQ(currentLabel(run), "4");
     EXPECT_FALSE(run.screen.listening().isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 }
 
 TEST(ListeningTest, positionsFromBeforeASeekDoNotMoveTheHighlightBack) {
@@ -248,13 +248,13 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     run.screen.listReturned();
     EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_EQ(run.pageCalls(), Calls{"clear 2"});
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 
     run.screen.listening().playPressed();
-    QTest::mouseClick(run.screen.audioOffButton(), Qt::LeftButton);
+    QTest::mouseClick(run.screen.barsDriver().audioOffButton(), Qt::LeftButton);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_FALSE(run.screen.listening().isPlaying());
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
 }
 
 TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
@@ -262,16 +262,16 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     ListeningRun run(edition);
     run.openAt("JHN", 3);
     run.screen.listening().audioButtonPressed();
-    ASSERT_FALSE(run.screen.bars().vwAudioButton->isHidden());
+    ASSERT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(5));
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
     EXPECT_FALSE(run.screen.state().audioOn);
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
-    EXPECT_TRUE(run.screen.audioButton()->isHidden());
-    EXPECT_TRUE(run.screen.audioOffButton()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.barsDriver().audioOffButton()->isHidden());
     ASSERT_TRUE(run.screen.goToChapter(3));
-    EXPECT_TRUE(run.screen.bars().vwAudioButton->isHidden());
-    EXPECT_FALSE(run.screen.audioButton()->isHidden());
+    EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
+    EXPECT_FALSE(run.screen.barsDriver().audioButton()->isHidden());
 }
 
 // --- Roads that once left the listening stuck ---
@@ -305,8 +305,8 @@ TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
     EXPECT_EQ(run.screen.chapterNumber(), edge.chapter);
     EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.listening().downloads().chapterAudioNeeded());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
-    EXPECT_TRUE(run.screen.bars().btnPlay->isEnabled());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPlay()->isEnabled());
 
     run.pageCalls();
     run.screen.listening().playPressed();
@@ -372,7 +372,7 @@ TEST(ListeningTest, anOutputThatFailsPausesWithItsMessageOnceAndPlayGoesOnFromTh
     run.audioPlayer.interrupt("The sound device is gone");
     run.settle();
     EXPECT_FALSE(run.screen.listening().isPlaying());
-    EXPECT_FALSE(run.screen.bars().btnPlay->isHidden());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
     screens::alerts::AlertController* message = run.screen.listening().downloads().shownAlert();
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->title(), QStringLiteral("The sound device is gone"));
@@ -417,9 +417,9 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
                  {60'000, "1:00"},    {83'000, "1:23"},  {3'600'000, "60:00"}};
     for (const auto& [milliseconds, played] : cases) {
         run.screen.listening().playerTimeChanged(milliseconds);
-        EXPECT_EQ(run.screen.bars().posPlayedText->text(), QString::fromUtf8(played)) << milliseconds;
+        EXPECT_EQ(run.screen.bars().posPlayedText()->text(), QString::fromUtf8(played)) << milliseconds;
     }
-    EXPECT_EQ(run.screen.bars().posAudioLengthText->text(), QStringLiteral("0:10"));
+    EXPECT_EQ(run.screen.bars().posAudioLengthText()->text(), QStringLiteral("0:10"));
     EXPECT_EQ(run.screen.listening().pictureBook().audioProgressText(QStringLiteral("0:05")).left(7),
               QStringLiteral("0:05 / "));
 }
@@ -437,11 +437,11 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         }
         run.advance(1'000ms);
         run.screen.listening().sliderTouchDown();
-        bar.positionSlider->setValue(500);
+        bar.positionSlider()->setValue(500);
         // A report while the slider is held leaves it where the reader holds it.
         run.screen.listening().playerTimeChanged(1'200);
-        EXPECT_EQ(bar.positionSlider->value(), 500);
-        EXPECT_EQ(bar.posPlayedText->text(), QStringLiteral("0:01"));
+        EXPECT_EQ(bar.positionSlider()->value(), 500);
+        EXPECT_EQ(bar.posPlayedText()->text(), QStringLiteral("0:01"));
         run.screen.listening().sliderTouchUp();
         run.settle();
         EXPECT_FALSE(run.screen.listening().isSliderDragging());
@@ -451,7 +451,7 @@ TEST(ListeningTest, theSliderSeeksAndPlaysOnOnlyWhenItWasPlaying) {
         EXPECT_FALSE(run.screen.listening().timings().isMoving());
     }
     run.screen.listening().playerTimeChanged(7'000);
-    EXPECT_EQ(bar.positionSlider->value(), 700);
+    EXPECT_EQ(bar.positionSlider()->value(), 700);
 }
 
 TEST(ListeningTest, theSpeedPopoversReturnOpensTheSpeedSettingHalfASecondLater) {
@@ -523,7 +523,7 @@ TEST(ListeningTest, theBookPickerAndTheSettingsStopTheAudioFirst) {
         ASSERT_TRUE(reading->listening().isPlaying());
         navigator.performSegue(segue, *reading);
         EXPECT_FALSE(reading->listening().isPlaying());
-        EXPECT_FALSE(reading->bars().btnPlay->isHidden());
+        EXPECT_FALSE(reading->bars().btnPlay()->isHidden());
         navigator.dismiss(*navigator.topScreen());
         run.settle();
     }

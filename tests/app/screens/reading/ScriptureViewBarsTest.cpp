@@ -78,7 +78,7 @@ TEST(ScriptureViewBarsTest, navigationItemsFollowTheStateAndTheFeatures) {
         ReadingScreenRun& run = *runs[c.contentsScreen ? 1 : 0];
         run.setFeature("audio-allow-turn-on-off", c.allowAudioOnOff);
         run.setFeature("show-chapter-number-on-app-bar", c.chapterOnBar);
-        const ScriptureViewController::NavigationItems items = run.screen().navigationItems(c.state);
+        const ReadingBarsDriver::NavigationItems items = run.screen().barsDriver().navigationItems(c.state);
         EXPECT_EQ(names(items.left), c.left);
         EXPECT_EQ(names(items.right), c.right);
     }
@@ -93,41 +93,42 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
     ScriptureViewController& screen = run.screen();
     // The sample opens on its contents screen.
     ASSERT_TRUE(screen.state().displayingContents);
-    EXPECT_EQ(names(screen.shownNavigationItems().left), (Names{"navDropDownButton", "contentsTitle"}));
-    EXPECT_TRUE(screen.shownNavigationItems().right.empty());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().left), (Names{"navDropDownButton", "contentsTitle"}));
+    EXPECT_TRUE(screen.barsDriver().shownNavigationItems().right.empty());
 
     // John 3 has its recording; Genesis 1 has none.
     screen.place().contentsTitlePressed();
     screen.goToReference(ALSReference(std::string("GEN"), 1, "1"), false);
     run.settle();
     EXPECT_FALSE(screen.state().currentChapterHasAudio);
-    EXPECT_EQ(names(screen.shownNavigationItems().left), (Names{"homeButton", "bookButton", "chapterButton"}));
-    EXPECT_TRUE(screen.shownNavigationItems().right.empty());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().left),
+              (Names{"homeButton", "bookButton", "chapterButton"}));
+    EXPECT_TRUE(screen.barsDriver().shownNavigationItems().right.empty());
 
     screen.goToReference(ALSReference(std::string("JHN"), 3, "1"), false);
     run.settle();
     ASSERT_TRUE(screen.state().currentChapterHasAudio);
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioButton"});
-    EXPECT_TRUE(screen.bars().vwAudioButton->isHidden());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
+    EXPECT_TRUE(screen.bars().vwAudioButton()->isHidden());
 
     screen.state().audioOn = true;
     screen.showCurrentChapter();
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioOffButton"});
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioOffButton"});
     const ReadingBars& bars = screen.bars();
-    EXPECT_FALSE(bars.vwAudioButton->isHidden());
-    EXPECT_EQ(bars.btnViewHeightConstraint.constant(), 30);
-    EXPECT_EQ(bars.audioDividerHeightConstraint.constant(), 1);
+    EXPECT_FALSE(bars.vwAudioButton()->isHidden());
+    EXPECT_EQ(bars.height(ReadingBars::Bar::AudioButtons).constant(), 30);
+    EXPECT_EQ(bars.height(ReadingBars::Bar::AudioDivider).constant(), 1);
     // The recording has timings: the rewind and forward buttons stand in
     // for the position row.
-    EXPECT_TRUE(bars.positionView->isHidden());
-    EXPECT_EQ(bars.posViewHeightConstraint.constant(), 0);
-    EXPECT_EQ(bars.vwAudioButton->height(), 30);
+    EXPECT_TRUE(bars.positionView()->isHidden());
+    EXPECT_EQ(bars.height(ReadingBars::Bar::Position).constant(), 0);
+    EXPECT_EQ(bars.vwAudioButton()->height(), 30);
 
     // Audio on in full screen: the audio bar stays away.
     screen.state().fullscreen = true;
     screen.showCurrentChapter();
-    EXPECT_EQ(names(screen.shownNavigationItems().right), Names{"audioButton"});
-    EXPECT_TRUE(bars.vwAudioButton->isHidden());
+    EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
+    EXPECT_TRUE(bars.vwAudioButton()->isHidden());
 }
 
 // --- The bars' heights ---
@@ -150,19 +151,19 @@ TEST(ScriptureViewBarsTest, eachBarShowsAtItsHeightAndHidesAtZero) {
     };
     const Part parts[] = {
         {"audio buttons",
-         [&](bool hide) { screen.hideAudioButtons(hide); },
-         {{&bars.btnViewHeightConstraint, 30, bars.vwAudioButton},
-          {&bars.audioDividerHeightConstraint, 1, bars.audioDividerLine}}},
-        {"position row", [&](bool hide) { screen.hidePositionView(hide); },
-         {{&bars.posViewHeightConstraint, 30, bars.positionView}}},
+         [&](bool hide) { screen.bars().hideAudioButtons(hide); },
+         {{&bars.height(ReadingBars::Bar::AudioButtons), 30, bars.vwAudioButton()},
+          {&bars.height(ReadingBars::Bar::AudioDivider), 1, bars.audioDividerLine()}}},
+        {"position row", [&](bool hide) { screen.bars().hidePositionView(hide); },
+         {{&bars.height(ReadingBars::Bar::Position), 30, bars.positionView()}}},
         {"picture-book audio bar", [&](bool hide) { screen.hideImageAudioView(hide); },
-         {{&bars.imageAudioViewHeight, 30, bars.imageAudioView}}},
-        {"picture-book title", [&](bool hide) { screen.hideImageTitleView(hide); },
-         {{&bars.imageTitleViewHeightConstraint, 30, bars.imageTitleView}}},
-        {"action bar", [&](bool hide) { screen.hideActionBar(hide); },
-         {{&bars.actionHeightConstraint, 44, bars.taskActionBar}}},
-        {"colour bar", [&](bool hide) { screen.hideColorBar(hide); },
-         {{&bars.colorBarHeightConstraint, 44, bars.colorBar}}},
+         {{&bars.height(ReadingBars::Bar::ImageAudio), 30, bars.imageAudioView()}}},
+        {"picture-book title", [&](bool hide) { screen.bars().hideImageTitleView(hide); },
+         {{&bars.height(ReadingBars::Bar::ImageTitle), 30, bars.view(ReadingBars::Bar::ImageTitle)}}},
+        {"action bar", [&](bool hide) { screen.barsDriver().hideActionBar(hide); },
+         {{&bars.height(ReadingBars::Bar::Action), 44, bars.taskActionBar()}}},
+        {"colour bar", [&](bool hide) { screen.bars().hideColorBar(hide); },
+         {{&bars.height(ReadingBars::Bar::Color), 44, bars.colorBar()}}},
     };
     for (const Part& part : parts) {
         SCOPED_TRACE(part.name);
@@ -175,8 +176,8 @@ TEST(ScriptureViewBarsTest, eachBarShowsAtItsHeightAndHidesAtZero) {
             }
         }
     }
-    EXPECT_EQ(bars.imageAudioViewBottomConstraint, screen.state().audioViewVisibleConstraintValue);
-    EXPECT_EQ(bars.imageTitleViewTopConstraint, 0);
+    EXPECT_EQ(bars.imageAudioViewBottomConstraint(), screen.state().audioViewVisibleConstraintValue);
+    EXPECT_EQ(bars.imageTitleViewTopConstraint(), 0);
 }
 
 // The action bar and the colour bar never show together; hiding the action
@@ -186,13 +187,13 @@ TEST(ScriptureViewBarsTest, theActionBarTakesTheColourBarsPlaceAndGivesBackTheAu
     ReadingScreenRun run(edition.assets);
     run.openAt("JHN", 3);
     ScriptureViewController& screen = run.screen();
-    screen.hideColorBar(false);
-    screen.hideActionBar(false);
-    EXPECT_TRUE(screen.bars().colorBar->isHidden());
+    screen.bars().hideColorBar(false);
+    screen.barsDriver().hideActionBar(false);
+    EXPECT_TRUE(screen.bars().colorBar()->isHidden());
     screen.state().audioOn = true;
-    screen.hideAudioBar(true);
-    screen.hideActionBar(true);
-    EXPECT_FALSE(screen.bars().vwAudioButton->isHidden());
+    screen.barsDriver().hideAudioBar(true);
+    screen.barsDriver().hideActionBar(true);
+    EXPECT_FALSE(screen.bars().vwAudioButton()->isHidden());
 }
 
 TEST(ScriptureViewBarsTest, theActionBarHoldsTheButtonsOfTheFeaturesOn) {
@@ -220,9 +221,9 @@ TEST(ScriptureViewBarsTest, theActionBarHoldsTheButtonsOfTheFeaturesOn) {
             run.setFeature(feature, std::find(c.on.begin(), c.on.end(), feature) != c.on.end());
         }
         screen.showCurrentChapter();
-        EXPECT_EQ(actionNames(*screen.bars().taskActionBar), c.items);
+        EXPECT_EQ(actionNames(*screen.bars().taskActionBar()), c.items);
         // Nothing is selected: the bar waits hidden.
-        EXPECT_TRUE(screen.bars().taskActionBar->isHidden());
+        EXPECT_TRUE(screen.bars().taskActionBar()->isHidden());
     }
 }
 
@@ -246,7 +247,7 @@ TEST(ScriptureViewBarsTest, theColourBarHoldsOneSwatchPerPenAndTheClearButton) {
             styles.removeStyle("div.hlp" + std::to_string(pen));
         }
         run.openAt("JHN", 3);
-        QToolBar& bar = *run.screen().bars().colorBar;
+        QToolBar& bar = *run.screen().bars().colorBar();
         EXPECT_EQ(actionNames(bar), c.items);
         // The pens between flexible spaces, a flexible space, the clear button.
         EXPECT_EQ(bar.actions().size(), c.pens > 0 ? 2 * c.pens + 1 : 2);

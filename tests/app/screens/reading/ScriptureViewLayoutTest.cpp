@@ -81,7 +81,7 @@ TEST(ScriptureViewLayoutTest, theMenusLayoutEntryOpensTheLayoutScreenAndOkShowsT
     const ScripturePageViewController* before = run.reading->currentPage();
     ASSERT_NE(before, nullptr);
 
-    run.reading->slideMenuItemSelected(std::string(Constants::layoutSegue));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
     run.settle();
     auto* config = dynamic_cast<layouts::LayoutConfigViewController*>(run.navigator.topScreen());
     ASSERT_NE(config, nullptr);
@@ -103,7 +103,7 @@ TEST(ScriptureViewLayoutTest, theMenusLayoutEntryOpensTheLayoutScreenAndOkShowsT
 
 TEST(ScriptureViewLayoutTest, backToOnePaneOfTheSecondCollectionShowsItAtTheSameChapter) {
     LayoutRun run;
-    run.reading->slideMenuItemSelected(std::string(Constants::layoutSegue));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
     run.settle();
     auto* config = dynamic_cast<layouts::LayoutConfigViewController*>(run.navigator.topScreen());
     ASSERT_NE(config, nullptr);

@@ -83,7 +83,7 @@ struct MenuRun {
         }
     }
 
-    navigation::SlideMenuViewController& menu() { return *reading->slideMenu(); }
+    navigation::SlideMenuViewController& menu() { return *reading->slideMenuDriver().slideMenu(); }
 
     test::TemporaryFolder folder;
     std::filesystem::path assets;
@@ -119,11 +119,11 @@ TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
     };
     for (const Case& test : cases) {
         MenuRun run(/*withListScenes=*/true);
-        run.reading->showSlideMenu();
+        run.reading->slideMenuDriver().showSlideMenu();
         run.navigator.clearRecords();
-        run.reading->slideMenuItemSelected(test.actionId);
+        run.reading->slideMenuDriver().slideMenuItemSelected(test.actionId);
         run.settle();
-        EXPECT_FALSE(run.reading->state().slideMenuVisible) << test.actionId;
+        EXPECT_FALSE(run.reading->slideMenuDriver().isVisible()) << test.actionId;
         screens::Screen* top = run.navigator.topScreen();
         ASSERT_NE(top, nullptr) << test.actionId;
         if (test.missing) {
@@ -143,14 +143,14 @@ TEST(ScriptureViewMenuTest, eachMenuActionShowsItsScreen) {
 
 TEST(ScriptureViewMenuTest, segueDestinationsAreHandedTheReadingScreen) {
     MenuRun run;
-    run.reading->slideMenuItemSelected(std::string(Constants::settingsSegue));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::settingsSegue));
     EXPECT_TRUE(run.navigator.performed(Constants::settingsSegue));
     auto* settingsScreen = dynamic_cast<settings::SettingsViewController*>(run.navigator.topScreen());
     ASSERT_NE(settingsScreen, nullptr);
     EXPECT_EQ(settingsScreen->scriptureView(), run.reading);
 
     MenuRun second;
-    second.reading->slideMenuItemSelected(std::string(Constants::textSize2Segue));
+    second.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::textSize2Segue));
     auto* textSize = dynamic_cast<settings::TextSizeViewController*>(second.navigator.topScreen());
     ASSERT_NE(textSize, nullptr);
     EXPECT_EQ(textSize->rootViewController(), second.reading);
@@ -160,22 +160,22 @@ TEST(ScriptureViewMenuTest, contentsAndTheEmptyIdStayOnTheReadingScreen) {
     MenuRun run;
     ASSERT_FALSE(run.reading->state().displayingContents);
     // Full screen ends with any choice.
-    run.reading->toggleFullScreen();
-    run.reading->showSlideMenu();
+    run.reading->screenModes().toggleFullScreen();
+    run.reading->slideMenuDriver().showSlideMenu();
     run.navigator.clearRecords();
-    run.reading->slideMenuItemSelected("");
+    run.reading->slideMenuDriver().slideMenuItemSelected("");
     EXPECT_TRUE(run.navigator.records().empty());
-    EXPECT_FALSE(run.reading->state().slideMenuVisible);
+    EXPECT_FALSE(run.reading->slideMenuDriver().isVisible());
     EXPECT_FALSE(run.reading->navigationController()->isNavigationBarHidden());
     EXPECT_EQ(run.navigator.topScreen(), run.reading);
 
-    run.reading->slideMenuItemSelected(std::string(Constants::displayContents));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::displayContents));
     EXPECT_TRUE(run.navigator.records().empty());
     EXPECT_TRUE(run.reading->state().displayingContents);
     // The home button does the same from a chapter.
     run.reading->place().contentsTitlePressed();
     ASSERT_FALSE(run.reading->state().displayingContents);
-    run.reading->homeButtonPressed();
+    run.reading->slideMenuDriver().homeButtonPressed();
     EXPECT_TRUE(run.reading->state().displayingContents);
 }
 
@@ -184,11 +184,11 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     navigation::SlideMenuViewController& menu = run.menu();
     EXPECT_TRUE(menu.isHidden());
     run.navigator.clearRecords();
-    QTest::mouseClick(run.reading->menuButton(), Qt::LeftButton);
+    QTest::mouseClick(run.reading->barsDriver().menuButton(), Qt::LeftButton);
     const int width = run.window.width();
     using Kind = screens::NavigationRecord::Kind;
     EXPECT_EQ(run.navigator.overlays(), std::vector<QWidget*>{&menu});
-    EXPECT_TRUE(run.reading->state().slideMenuVisible);
+    EXPECT_TRUE(run.reading->slideMenuDriver().isVisible());
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(menu.geometry(), QRect(-width, 0, width, run.window.height()));
     run.fakes.loop.advance(150ms);
@@ -201,7 +201,7 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
     // A tap beside the rows closes it: not shown from the start, removed
     // when the slide ends.
     QTest::mouseClick(menu.emptySpaceView(), Qt::LeftButton);
-    EXPECT_FALSE(run.reading->state().slideMenuVisible);
+    EXPECT_FALSE(run.reading->slideMenuDriver().isVisible());
     run.fakes.loop.advance(290ms);
     EXPECT_TRUE(menu.isVisible());
     EXPECT_LT(menu.x(), 0);
@@ -217,12 +217,12 @@ TEST(ScriptureViewMenuTest, theMenuSlidesInAndOutOnVirtualTime) {
 TEST(ScriptureViewMenuTest, rightToLeftTheMenuComesFromTheRight) {
     MenuRun run;
     const testing::InterfaceDirection rightToLeft(true);
-    run.reading->showSlideMenu();
+    run.reading->slideMenuDriver().showSlideMenu();
     const int width = run.window.width();
     EXPECT_EQ(run.menu().x(), width);
     run.fakes.loop.advance(310ms);
     EXPECT_EQ(run.menu().x(), 0);
-    run.reading->closeSlideMenu();
+    run.reading->slideMenuDriver().closeSlideMenu();
     run.fakes.loop.advance(310ms);
     EXPECT_EQ(run.menu().x(), width);
     EXPECT_TRUE(run.menu().isHidden());
@@ -234,7 +234,7 @@ TEST(ScriptureViewMenuTest, f9OpensTheMenuAndARowIsCarriedOut) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&run.window));
     run.reading->setFocus();
     QTest::keyClick(run.reading, Qt::Key_F9);
-    EXPECT_TRUE(run.reading->state().slideMenuVisible);
+    EXPECT_TRUE(run.reading->slideMenuDriver().isVisible());
     run.fakes.loop.advance(310ms);
 
     const navigation::SlideMenuSections& sections = run.menu().sections();
@@ -243,7 +243,7 @@ TEST(ScriptureViewMenuTest, f9OpensTheMenuAndARowIsCarriedOut) {
     ASSERT_NE(textSize, last.end());
     QTest::mouseClick(run.menu().cell(sections.numberOfSections() - 1, static_cast<int>(textSize - last.begin())),
                       Qt::LeftButton);
-    EXPECT_FALSE(run.reading->state().slideMenuVisible);
+    EXPECT_FALSE(run.reading->slideMenuDriver().isVisible());
     EXPECT_TRUE(run.navigator.performed(Constants::textSize2Segue));
     run.fakes.loop.advance(310ms);
     EXPECT_TRUE(run.menu().isHidden());
@@ -255,11 +255,11 @@ TEST(ScriptureViewMenuTest, sharingOffersTheRecommendationAndTheStoreLink) {
     features.setValue("share-apple-id", "123456");
     const std::string recommend =
         run.context.scripture().services()->texts().localizedString("Share_App_Link_Recommend");
-    const auto [text, subject] = run.reading->shareAppText();
+    const auto [text, subject] = run.reading->slideMenuDriver().shareAppText();
     EXPECT_EQ(text.toStdString(), recommend + "\n\nhttps://apps.apple.com/app/id123456\n\n");
     EXPECT_EQ(subject.toStdString(), run.context.scripture().loadedLibrary()->getAppName().value_or(""));
 
-    run.reading->slideMenuItemSelected(std::string(Constants::shareAppRequest));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::shareAppRequest));
     auto* dialog = run.reading->findChild<ShareAppDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->text(), text);
@@ -276,7 +276,7 @@ TEST(ScriptureViewMenuTest, theShareDialogIsRecordedAsAnOverlayUntilItCloses) {
     using Kind = screens::NavigationRecord::Kind;
     MenuRun run;
     run.navigator.clearRecords();
-    run.reading->slideMenuItemSelected(std::string(Constants::shareAppRequest));
+    run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::shareAppRequest));
     auto* dialog = run.reading->findChild<ShareAppDialog*>();
     ASSERT_NE(dialog, nullptr);
     const screens::NavigationRecord shown{Kind::Overlay, "", std::string(kShareDialogOverlay)};

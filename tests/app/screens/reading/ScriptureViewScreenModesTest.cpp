@@ -71,21 +71,21 @@ TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioB
         screen.state().audioOn = audioOn;
         screen.showCurrentChapter();
         run.settle();
-        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+        EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
         QWidget* pane = screen.currentPage()->webViewWidget();
         ASSERT_NE(pane, nullptr);
 
         QTest::mouseDClick(pane, Qt::LeftButton);
         EXPECT_TRUE(screen.state().fullscreen);
         EXPECT_TRUE(run.navigation->isNavigationBarHidden());
-        EXPECT_TRUE(screen.prefersStatusBarHidden());
-        EXPECT_TRUE(screen.bars().vwAudioButton->isHidden());
+        EXPECT_TRUE(screen.screenModes().prefersStatusBarHidden());
+        EXPECT_TRUE(screen.bars().vwAudioButton()->isHidden());
 
         QTest::mouseDClick(pane, Qt::LeftButton);
         EXPECT_FALSE(screen.state().fullscreen);
         EXPECT_FALSE(run.navigation->isNavigationBarHidden());
-        EXPECT_FALSE(screen.prefersStatusBarHidden());
-        EXPECT_EQ(screen.bars().vwAudioButton->isHidden(), !audioOn);
+        EXPECT_FALSE(screen.screenModes().prefersStatusBarHidden());
+        EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(ScriptureViewScreenModesTest, fullScreenFollowsTheNavigationBarsOwnState) {
     ReadingScreenRun run(edition.assets);
     run.openAt("JHN", 3);
     run.navigation->setNavigationBarHidden(true);
-    run.screen().toggleFullScreen();
+    run.screen().screenModes().toggleFullScreen();
     EXPECT_FALSE(run.screen().state().fullscreen);
     EXPECT_FALSE(run.navigation->isNavigationBarHidden());
 }
@@ -109,9 +109,9 @@ TEST(ScriptureViewScreenModesTest, aBooksOrientationLockForcesOnlyTheRotationsIt
         std::optional<std::string> lock;
         bool portrait;
         std::optional<std::string> forced;
-        ScriptureViewController::OrientationMask allowed;
+        ReadingScreenModes::OrientationMask allowed;
     };
-    using Mask = ScriptureViewController::OrientationMask;
+    using Mask = ReadingScreenModes::OrientationMask;
     const Case cases[] = {
         {"landscape to none, upright", "landscape", std::nullopt, true, "portrait", Mask::All},
         {"landscape to none, sideways", "landscape", std::nullopt, false, std::nullopt, Mask::All},
@@ -132,7 +132,7 @@ TEST(ScriptureViewScreenModesTest, aBooksOrientationLockForcesOnlyTheRotationsIt
         screens::DeviceTraits traits;
         traits.orientation = c.portrait ? screens::DeviceOrientation::Portrait : screens::DeviceOrientation::Landscape;
         run.navigator.traits().setOverride(traits);
-        screen.state().currentOrientationLock = c.previous;
+        screen.screenModes().setOrientationLock(c.previous);
         ALSBook core;
         if (c.lock) {
             core.getFeatures().setValue("lock-orientation", *c.lock);
@@ -140,15 +140,15 @@ TEST(ScriptureViewScreenModesTest, aBooksOrientationLockForcesOnlyTheRotationsIt
         const model::Book book("C01", run.context.scripture(), &core, std::nullopt, std::nullopt, std::nullopt,
                                std::nullopt);
         log::Capture capture;
-        screen.applyOrientationLock(book);
+        screen.screenModes().applyOrientationLock(book);
         const std::vector<std::string> lines = capture.lines();
         if (c.forced) {
             EXPECT_EQ(lines, std::vector<std::string>{"Orientation not forced on the desktop: " + *c.forced});
         } else {
             EXPECT_TRUE(lines.empty()) << lines.front();
         }
-        EXPECT_EQ(screen.state().currentOrientationLock, c.lock.value_or(""));
-        EXPECT_EQ(screen.supportedInterfaceOrientations(), c.allowed);
+        EXPECT_EQ(screen.screenModes().orientationLock(), c.lock.value_or(""));
+        EXPECT_EQ(screen.screenModes().supportedInterfaceOrientations(), c.allowed);
     }
 }
 
@@ -171,7 +171,7 @@ TEST(ScriptureViewScreenModesTest, theScrollFractionIsThePositionOverTheHeight) 
         SCOPED_TRACE(std::string(c.height) + " " + c.y);
         answerScrolls(pane1Of(run.screen()), c.height, c.y);
         std::optional<double> fraction;
-        run.screen().getScrollFraction([&fraction](double answer) { fraction = answer; });
+        run.screen().screenModes().getScrollFraction([&fraction](double answer) { fraction = answer; });
         run.settle();
         ASSERT_TRUE(fraction);
         EXPECT_DOUBLE_EQ(*fraction, c.fraction);
@@ -184,11 +184,11 @@ TEST(ScriptureViewScreenModesTest, scrollingToAFractionKeepsTheSidewaysPositionA
     run.openAt("JHN", 3);
     platform::FakeWebView& view = pane1Of(run.screen());
     answerScrolls(view, "3000", "0", "12");
-    run.screen().scrollToFraction(0.5);
+    run.screen().screenModes().scrollToFraction(0.5);
     run.settle();
     EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(12.0, 1500.0)"});
     answerScrolls(view, "not a number", "0");
-    run.screen().scrollToFraction(0.5);
+    run.screen().screenModes().scrollToFraction(0.5);
     run.settle();
     EXPECT_EQ(scrollsTo(view).size(), 1U);
 }
@@ -233,19 +233,19 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     ScriptureViewController& screen = run.screen();
     const services::ThemeColors& colors = run.context.scripture().services()->colors();
     const ReadingBars& bars = screen.bars();
-    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+    EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
     platform::FakeWebView& view = pane1Of(screen);
     const std::size_t before = view.scripts().size();
 
     screen.changeTheme("Dark");
     ASSERT_TRUE(colors.themes().isDarkTheme());
-    EXPECT_EQ(bars.positionView->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
-    EXPECT_EQ(bars.audioDividerLine->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));
+    EXPECT_EQ(bars.positionView()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_EQ(bars.audioDividerLine()->palette().color(QPalette::Window), colors.borderColor("ui.pane1"));
     EXPECT_EQ(screen.palette().color(QPalette::Window), colors.viewerBackgroundColor());
-    EXPECT_NE(bars.taskActionBar->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::white));
-    EXPECT_EQ(bars.btnMore->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
+    EXPECT_NE(bars.taskActionBar()->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
     EXPECT_EQ(run.navigation->navigationBar().appearance().barColor, colors.actionBarBackgroundColor());
     // The page takes the theme's background and its colour rules.
     const QColor background = colors.viewerBackgroundColor();
@@ -260,7 +260,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
               std::string::npos);
 
     screen.changeTheme("Normal");
-    EXPECT_EQ(bars.vwAudioButton->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 
 // --- Popovers ---
@@ -268,7 +268,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
 // A popover learns whether the window is compact; the text-size popover
 // stays a popover on a phone-like window, another screen takes the context.
 TEST(ScriptureViewScreenModesTest, aPopoverIsToldWhetherTheWindowIsCompact) {
-    using Style = ScriptureViewController::PresentationStyle;
+    using Style = ReadingScreenModes::PresentationStyle;
     EditionCopy edition;
     ReadingScreenRun run(edition.assets);
     run.openAt("JHN", 3);
@@ -290,7 +290,7 @@ TEST(ScriptureViewScreenModesTest, aPopoverIsToldWhetherTheWindowIsCompact) {
         {&other, pad, Style::CurrentContext, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(run.screen().adaptivePresentationStyle(*c.presented, c.traits), c.style);
+        EXPECT_EQ(run.screen().screenModes().adaptivePresentationStyle(*c.presented, c.traits), c.style);
         EXPECT_EQ(c.presented->compactMode(), c.compact);
     }
 }

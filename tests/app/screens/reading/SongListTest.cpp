@@ -91,32 +91,32 @@ protected:
 
 TEST_F(SongListTest, aSongBookOpensOnItsSongsByNumberOverThePageArea) {
     open();
-    ASSERT_TRUE(screen.state().displayingSongList);
-    SongListViewController* list = screen.songList();
+    ASSERT_TRUE(screen.songListOverlay().isShowing());
+    SongListViewController* list = screen.songListOverlay().songList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(rows(*list), kByNumber);
     EXPECT_EQ(list->selectedSegment(), 0);
-    EXPECT_EQ(list->songBookDelegate(), &screen);
+    EXPECT_EQ(list->songBookDelegate(), &screen.songListOverlay());
     EXPECT_EQ(list->segmentButton(0)->text(), QStringLiteral("BY NUMBER"));
     EXPECT_EQ(list->segmentButton(1)->text(), QStringLiteral("BY TITLE"));
     EXPECT_EQ(list->songListTable()->objectName(), QStringLiteral("songListTable"));
 
     // It stands in the page area's place, the pages hidden.
     EXPECT_TRUE(screen.pager()->isHidden());
-    ASSERT_NE(screen.songbookContainer(), nullptr);
-    const QRect pageArea = screen.songbookContainer()->geometry();
+    ASSERT_NE(screen.songListOverlay().songbookContainer(), nullptr);
+    const QRect pageArea = screen.songListOverlay().songbookContainer()->geometry();
     EXPECT_EQ(pageArea.width(), 800);
     EXPECT_GT(pageArea.height(), 500);
     screen.resize(700, 500);
     settle();
-    EXPECT_EQ(screen.songbookContainer()->width(), 700) << "it follows the page area";
-    EXPECT_EQ(screen.songbookContainer()->height(), pageArea.height() - 100);
-    EXPECT_TRUE(screen.songbookContainer()->isVisible());
+    EXPECT_EQ(screen.songListOverlay().songbookContainer()->width(), 700) << "it follows the page area";
+    EXPECT_EQ(screen.songListOverlay().songbookContainer()->height(), pageArea.height() - 100);
+    EXPECT_TRUE(screen.songListOverlay().songbookContainer()->isVisible());
 }
 
 TEST_F(SongListTest, theSelectorSwitchesBetweenTheBooksTwoOrders) {
     open();
-    SongListViewController& list = *screen.songList();
+    SongListViewController& list = *screen.songListOverlay().songList();
     QTest::mouseClick(list.segmentButton(1), Qt::LeftButton);
     EXPECT_EQ(list.selectedSegment(), 1);
     EXPECT_EQ(rows(list), kByTitle);
@@ -126,25 +126,25 @@ TEST_F(SongListTest, theSelectorSwitchesBetweenTheBooksTwoOrders) {
 
 TEST_F(SongListTest, pickingASongShowsItAndTheListGoes) {
     open();
-    SongListViewController& list = *screen.songList();
+    SongListViewController& list = *screen.songListOverlay().songList();
     QTest::mouseClick(list.segmentButton(1), Qt::LeftButton);
     // The first row by title is song 2: its number goes, not its position.
     clickRow(list, 0);
     settle();
     EXPECT_EQ(screen.chapterNumber(), 2);
-    EXPECT_FALSE(screen.state().displayingSongList);
-    EXPECT_EQ(screen.songList(), nullptr);
-    EXPECT_EQ(screen.songbookContainer(), nullptr);
+    EXPECT_FALSE(screen.songListOverlay().isShowing());
+    EXPECT_EQ(screen.songListOverlay().songList(), nullptr);
+    EXPECT_EQ(screen.songListOverlay().songbookContainer(), nullptr);
     EXPECT_FALSE(screen.pager()->isHidden());
     EXPECT_TRUE(screen.findChildren<SongListViewController*>().isEmpty()) << "no list is left behind";
     ASSERT_NE(screen.currentPage(), nullptr);
     EXPECT_EQ(screen.currentPage()->chapterNumber(), 2);
 
     // The home button brings the list back, in number order.
-    screen.homeButtonPressed();
-    ASSERT_NE(screen.songList(), nullptr);
-    EXPECT_TRUE(screen.state().displayingSongList);
-    EXPECT_EQ(rows(*screen.songList()), kByNumber);
+    screen.slideMenuDriver().homeButtonPressed();
+    ASSERT_NE(screen.songListOverlay().songList(), nullptr);
+    EXPECT_TRUE(screen.songListOverlay().isShowing());
+    EXPECT_EQ(rows(*screen.songListOverlay().songList()), kByNumber);
 }
 
 TEST_F(SongListTest, aNewColourThemeRestylesTheListShown) {
@@ -153,7 +153,7 @@ TEST_F(SongListTest, aNewColourThemeRestylesTheListShown) {
     const QColor before = background();
     screen.changeColorTheme("Dark");
     ASSERT_NE(background(), before) << "the edition's dark theme has its own background";
-    SongListViewController& list = *screen.songList();
+    SongListViewController& list = *screen.songListOverlay().songList();
     EXPECT_EQ(list.palette().color(QPalette::Window), background());
     ASSERT_NE(list.cell(0), nullptr);
     EXPECT_EQ(list.cell(0)->palette().color(QPalette::Window), background()) << "the rows are drawn anew";

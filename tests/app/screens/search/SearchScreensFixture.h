@@ -78,7 +78,7 @@ protected:
     // The entry screen as the slide menu opens it.
     SearchSelectViewController* openSearch() {
         openAt("GEN", 1);
-        reading->slideMenuItemSelected(std::string(model::Constants::searchRequest));
+        reading->slideMenuDriver().slideMenuItemSelected(std::string(model::Constants::searchRequest));
         settle();
         return dynamic_cast<SearchSelectViewController*>(navigator.topScreen());
     }

@@ -120,7 +120,7 @@ TEST_F(SearchSelectTest, aChosenRangeNamesTheButtonAndStaysForTheRun) {
 TEST_F(SearchSelectTest, specialCharacterKeysSitOnTheGridAndTypeOverTheSelection) {
     openAt("GEN", 1);
     context.scripture().loadedLibrary()->getConfig().setInputButtons(R"(a|\u0301 e|U+00E9 c\nd e f g h|)");
-    reading->slideMenuItemSelected(std::string(Constants::searchRequest));
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::searchRequest));
     settle();
     auto* entry = dynamic_cast<SearchSelectViewController*>(navigator.topScreen());
     ASSERT_NE(entry, nullptr);

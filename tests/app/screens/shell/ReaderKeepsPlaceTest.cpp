@@ -152,7 +152,7 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
          }},
         {"text size and theme, closed by a click outside",
          [](ReaderKeepsPlaceTest& run) {
-             run.reading->slideMenuItemSelected(std::string(Constants::textSize2Segue));
+             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::textSize2Segue));
              run.clickOutside();
          }},
         {"audio speed, closed by Escape",
@@ -182,17 +182,17 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
          }},
         {"search, left by Back",
          [](ReaderKeepsPlaceTest& run) {
-             run.reading->slideMenuItemSelected(std::string(Constants::searchRequest));
+             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::searchRequest));
              run.back();
          }},
         {"the history, left by Back",
          [](ReaderKeepsPlaceTest& run) {
-             run.reading->slideMenuItemSelected(std::string(Constants::historySegue));
+             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::historySegue));
              run.back();
          }},
         {"the layout screen, closed by Cancel",
          [](ReaderKeepsPlaceTest& run) {
-             run.reading->slideMenuItemSelected(std::string(Constants::layoutSegue));
+             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
              auto* layout = run.waitFor<layouts::LayoutConfigViewController>();
              ASSERT_NE(layout, nullptr);
              QTest::mouseClick(layout->cancelButton(), Qt::LeftButton);
@@ -204,9 +204,9 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
              QWidget* focus = QApplication::focusWidget();
              ASSERT_NE(focus, nullptr);
              QTest::keyClick(focus, Qt::Key_F9);
-             ASSERT_TRUE(run.reading->state().slideMenuVisible);
-             QTest::keyClick(run.reading->slideMenu(), Qt::Key_Escape);
-             EXPECT_FALSE(run.reading->state().slideMenuVisible);
+             ASSERT_TRUE(run.reading->slideMenuDriver().isVisible());
+             QTest::keyClick(run.reading->slideMenuDriver().slideMenu(), Qt::Key_Escape);
+             EXPECT_FALSE(run.reading->slideMenuDriver().isVisible());
          }},
     };
     for (const Step& step : steps) {
@@ -239,7 +239,7 @@ TEST(ReaderKeepsPlaceWindowTest, theLayoutScreenFromTheMenuLeavesTheSameReadingS
     ASSERT_NE(reading, nullptr);
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        reading->slideMenuItemSelected(std::string(Constants::layoutSegue));
+        reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
         auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(rig.window.currentScreen());
         ASSERT_NE(layout, nullptr);
         EXPECT_FALSE(layout->cancelButton()->isHidden()) << "on the layout screen's own bar";
