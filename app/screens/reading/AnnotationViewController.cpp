@@ -102,7 +102,7 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
         }
     } else if (kind == Constants::linkAudioClip) {
         if (pageViewController) {
-            pageViewController->playAudioClip(result.getHtml());
+            pageViewController->links().playAudioClip(result.getHtml());
         }
         return false;
     } else if (kind == Constants::linkEdit && annotationType == Constants::linkNoteAnnotation) {

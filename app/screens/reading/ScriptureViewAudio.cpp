@@ -295,7 +295,7 @@ void ScriptureViewController::turnAudioOn() {
         hideActionBar(true);
     }
     if (ScripturePageViewController* page = mState.currentPageView) {
-        page->clearSelection();
+        page->selection().clearSelection();
     }
     updateAudioButtons(true);
 }
@@ -576,12 +576,12 @@ void ScriptureViewController::highlightTiming(const ALSTiming& timing) {
     ScripturePageViewController* page = mState.currentPageView;
     if (page != nullptr && phraseHighlightOn(scripture())) {
         clearTimingHighlight(page);
-        page->highlightElement(timing.getLabel(), highlightColor(scripture()));
+        page->loading().highlightElement(timing.getLabel(), highlightColor(scripture()));
     }
     if (page != nullptr) {
         // The scroll measures the section headings again first when they moved.
-        page->scrollToVerse(timing.getLabel(), true);
-        page->showSubtitle(timing);
+        page->loading().scrollToVerse(timing.getLabel(), true);
+        page->illustration().showSubtitle(timing);
     }
     mState.currentTiming = timingNumber(&timing);
 }
@@ -597,8 +597,8 @@ void ScriptureViewController::highlightAudioFileElement() {
         return;
     }
     clearElementHighlight(mState.currentElementId, page);
-    page->highlightElement(id, highlightColor(scripture()));
-    page->scrollToVerse(id, true);
+    page->loading().highlightElement(id, highlightColor(scripture()));
+    page->loading().scrollToVerse(id, true);
     mState.currentElementId = id;
 }
 

@@ -227,7 +227,7 @@ void ScriptureViewController::resetScrollOffsets() {
 
 double ScriptureViewController::currentScrollFraction() const {
     // As far down its first pane as the page in place last reported.
-    return mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
+    return mState.currentPageView ? mState.currentPageView->scrolling().scrollFraction() : 0.0;
 }
 
 void ScriptureViewController::stopChapterAudio() {
@@ -239,7 +239,7 @@ void ScriptureViewController::stopChapterAudio() {
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
     if (ScripturePageViewController* page = mState.currentPageView) {
-        page->applyFontSize();
+        page->textStyle().applyFontSize();
     }
 }
 

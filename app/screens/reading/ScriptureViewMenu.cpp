@@ -254,7 +254,7 @@ void ScriptureViewController::showLayoutConfiguration() {
     // The layout configuration belongs to a page: the page in place shows
     // it; with none there is nothing to configure.
     if (ScripturePageViewController* page = mState.currentPageView) {
-        page->showLayoutConfigPopover();
+        page->panes().showLayoutConfigPopover();
     }
 }
 

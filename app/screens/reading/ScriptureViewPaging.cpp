@@ -127,13 +127,13 @@ ScriptureViewController::makePageViewController(int pageIndex, const std::string
     page->setScriptureView(this);
     if (mState.displayingContents) {
         page->setPlace({.pageIndex = pageIndex, .bookNumber = -1, .chapterNumber = 0});
-        page->setVerseOnLoad("", mState.highlightVerse);
+        page->loading().setVerseOnLoad("", mState.highlightVerse);
         page->setHtml(mState.contentsScreen);
         page->loadViewIfNeeded();
         return page;
     }
     // A verse highlight applies to one page only.
-    page->setVerseOnLoad(verse, mState.highlightVerse);
+    page->loading().setVerseOnLoad(verse, mState.highlightVerse);
     mState.highlightVerse = false;
     const int chapter = book->hasIntroduction() ? pageIndex : pageIndex + 1;
     page->setPlace({.pageIndex = pageIndex, .bookNumber = bookNumber, .chapterNumber = chapter});
@@ -189,7 +189,7 @@ void ScriptureViewController::pageTransitionWillStart(screens::Screen& pending) 
         page->setColorTheme(config()->getCurrentColorTheme());
     }
     if (mState.fontSizeChanged) {
-        page->updateFontSize();
+        page->textStyle().updateFontSize();
     }
 }
 
@@ -218,7 +218,7 @@ void ScriptureViewController::pageTransitionFinished(bool completed) {
             }
             goToChapter(*page->chapterNumber());
             // The books' positions were measured on the page left.
-            page->markPositionsStale();
+            page->scrolling().markPositionsStale();
         }
     }
     mState.pagingInProgress = false;

@@ -35,14 +35,14 @@ constexpr double kTitleHiddenOffset = -40.0;
 
 void ScriptureViewController::startImageMotion() {
     if (ScripturePageViewController* page = mState.currentPageView) {
-        page->startImageMotion();
+        page->illustration().startImageMotion();
     }
 }
 
 void ScriptureViewController::pauseImageMotion() {
     ScripturePageViewController* page = mState.currentPageView;
-    if (page != nullptr && page->imageMotion() != nullptr) {
-        page->imageMotion()->pause();
+    if (page != nullptr && page->illustration().imageMotion() != nullptr) {
+        page->illustration().imageMotion()->pause();
     }
 }
 

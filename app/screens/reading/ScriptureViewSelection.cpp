@@ -21,8 +21,8 @@ void ScriptureViewController::actionPlayPressed() {
     // Taken before the audio comes on, which clears the selection.
     const ALSTiming* timing = nullptr;
     if (book->hasTimings() && !mState.downloadInProgress) {
-        if (ScripturePageViewController* page = currentPage(); page != nullptr && page->hasSelection()) {
-            timing = book->timing(page->selectedTextItems().begin()->getId());
+        if (ScripturePageViewController* page = currentPage(); page != nullptr && page->selection().hasSelection()) {
+            timing = book->timing(page->selection().selectedTextItems().begin()->getId());
         }
     }
     turnAudioOn();
@@ -55,10 +55,10 @@ void ScriptureViewController::reloadCurrentPageHtml() {
     }
     auto [html, html2] = pageHtml(*shownBook(), *page->chapterNumber(), shownPane2Book(), false);
     // The page shown again keeps the reader's place.
-    const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
+    const ScripturePageViewController::PaneOffsets offsets = page->scrolling().paneOffsets();
     page->setPane2Html(std::move(html2));
     page->setHtml(std::move(html));
-    page->scrollOnLoadTo(offsets);
+    page->scrolling().scrollOnLoadTo(offsets);
 }
 
 } // namespace vellumry::reading
