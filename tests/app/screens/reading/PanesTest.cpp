@@ -441,6 +441,24 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
     page->setParent(nullptr);
 }
 
+TEST_F(DividerTest, aPageHiddenInTheMiddleOfADragEndsItWithTheShareAsItWas) {
+    loadEdition("two");
+    context.scripture().services()->readerPreferences().saveLowerPanePercent(0.5, false);
+    auto page = openJohnThree();
+    press(*page->panes().paneDividerButton(), page->panes().paneDividerButton()->rect().center());
+    ASSERT_TRUE(page->divider().dividerMoveInProgress());
+    moveTo(*page, QPoint(400, 900));
+    EXPECT_NE(share(), 0.5);
+
+    page->hide();
+    EXPECT_FALSE(page->divider().dividerMoveInProgress());
+    EXPECT_DOUBLE_EQ(share(), 0.5);
+    EXPECT_FALSE(stored());
+    // A release after the end changes nothing.
+    release(*page, QPoint(400, 950));
+    EXPECT_DOUBLE_EQ(share(), 0.5);
+}
+
 // --- The configuration buttons ---
 
 // Where the widget stands in the page's own coordinates.
