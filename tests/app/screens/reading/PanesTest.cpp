@@ -627,7 +627,7 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     ASSERT_TRUE(page.border().showsBorder());
     // Upright, with the set's totals upright too: 800 / 400 across and
     // 1000 / 1000 down.
-    const ScripturePageViewController::BorderSizes& sizes = page.border().borderSizes();
+    const PageBorder::BorderSizes& sizes = page.border().borderSizes();
     EXPECT_EQ(sizes.topLeftWidth, 80);
     EXPECT_EQ(sizes.topLeftHeight, 60);
     EXPECT_EQ(sizes.topImageHeight, 60);
