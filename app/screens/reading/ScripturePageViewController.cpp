@@ -45,8 +45,8 @@ void setBackground(QWidget& widget, const QColor& color) {
 
 ScripturePageViewController::ScripturePageViewController(services::AppContext& context, Ports ports, Scene scene,
                                                          QWidget* parent)
-    : screens::CommonViewController(context, parent), mPorts(ports), mScene(scene),
-      mDivider(std::make_unique<PageDivider>(*this)), mBorder(std::make_unique<PageBorder>(*this)),
+    : screens::CommonViewController(context, parent), mScene(scene), mDivider(std::make_unique<PageDivider>(*this)),
+      mBorder(std::make_unique<PageBorder>(*this)),
       mIllustration(std::make_unique<PageIllustration>(*this, ports.animator)),
       mLoading(std::make_unique<PageLoading>(*this, ports.animator)),
       mScrolling(std::make_unique<PageScrolling>(*this)), mTextStyle(std::make_unique<PageTextStyle>(*this, context)),

@@ -136,7 +136,6 @@ protected:
 private:
     void viewDidLoad();
 
-    Ports mPorts;
     Scene mScene;
     Place mPlace;
     bool mIsEmpty = false;
