@@ -110,7 +110,7 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
         }
     } else if (kind == Constants::linkAudioClip) {
         if (mPageViewController) {
-            mPageViewController->playAudioClip(result.getHtml());
+            mPageViewController->links().playAudioClip(result.getHtml());
         }
         return false;
     } else if (kind == Constants::linkEdit && mAnnotationType == Constants::linkNoteAnnotation) {

@@ -299,12 +299,12 @@ void AudioTimings::highlightTiming(const ALSTiming& timing) {
     ScripturePageViewController* page = mHost.readingState().currentPageView;
     if (page != nullptr && phraseHighlightOn(scripture)) {
         clearTimingHighlight(page);
-        page->highlightElement(timing.getLabel(), highlightColor(scripture));
+        page->loading().highlightElement(timing.getLabel(), highlightColor(scripture));
     }
     if (page != nullptr) {
         // The scroll measures the section headings again first when they moved.
-        page->scrollToVerse(timing.getLabel(), true);
-        page->showSubtitle(timing);
+        page->loading().scrollToVerse(timing.getLabel(), true);
+        page->illustration().showSubtitle(timing);
     }
     mCurrent = numberOf(&timing);
 }
@@ -322,8 +322,8 @@ void AudioTimings::highlightAudioFileElement() {
         return;
     }
     clearElementHighlight(state.currentElementId, page);
-    page->highlightElement(id, highlightColor(scripture));
-    page->scrollToVerse(id, true);
+    page->loading().highlightElement(id, highlightColor(scripture));
+    page->loading().scrollToVerse(id, true);
     state.currentElementId = id;
 }
 

@@ -49,14 +49,14 @@ PictureBookAudioBar::~PictureBookAudioBar() {
 
 void PictureBookAudioBar::startPictureMotion() {
     if (ScripturePageViewController* page = mHost.readingState().currentPageView) {
-        page->startImageMotion();
+        page->illustration().startImageMotion();
     }
 }
 
 void PictureBookAudioBar::pausePictureMotion() {
     ScripturePageViewController* page = mHost.readingState().currentPageView;
-    if (page != nullptr && page->imageMotion() != nullptr) {
-        page->imageMotion()->pause();
+    if (page != nullptr && page->illustration().imageMotion() != nullptr) {
+        page->illustration().imageMotion()->pause();
     }
 }
 

@@ -267,7 +267,7 @@ void ReadingListening::turnAudioOn() {
         mHost.barsDriver().hideActionBar(true);
     }
     if (ScripturePageViewController* page = state.currentPageView) {
-        page->clearSelection();
+        page->selection().clearSelection();
     }
     updateAudioButtons(true);
 }
@@ -296,8 +296,8 @@ void ReadingListening::actionPlayPressed() {
     // Taken before the audio comes on, which clears the selection.
     const ALSTiming* timing = nullptr;
     if (book->hasTimings() && !mDownloads.inProgress()) {
-        if (ScripturePageViewController* page = mHost.currentPage(); page != nullptr && page->hasSelection()) {
-            timing = book->timing(page->selectedTextItems().begin()->getId());
+        if (ScripturePageViewController* page = mHost.currentPage(); page != nullptr && page->selection().hasSelection()) {
+            timing = book->timing(page->selection().selectedTextItems().begin()->getId());
         }
     }
     turnAudioOn();

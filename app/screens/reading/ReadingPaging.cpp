@@ -138,13 +138,13 @@ ReadingPaging::makePageViewController(int pageIndex, const std::string& verse, i
     page->setScriptureView(&mPageOwner);
     if (mState.displayingContents) {
         page->setPlace({.pageIndex = pageIndex, .bookNumber = -1, .chapterNumber = 0});
-        page->setVerseOnLoad("", mState.highlightVerse);
+        page->loading().setVerseOnLoad("", mState.highlightVerse);
         page->setHtml(mState.contentsScreen);
         page->loadViewIfNeeded();
         return page;
     }
     // A verse highlight applies to one page only.
-    page->setVerseOnLoad(verse, mState.highlightVerse);
+    page->loading().setVerseOnLoad(verse, mState.highlightVerse);
     mState.highlightVerse = false;
     const int chapter = book->hasIntroduction() ? pageIndex : pageIndex + 1;
     page->setPlace({.pageIndex = pageIndex, .bookNumber = bookNumber, .chapterNumber = chapter});
@@ -200,7 +200,7 @@ void ReadingPaging::pageTransitionWillStart(screens::Screen& pending) {
         page->setColorTheme(mConfig->getCurrentColorTheme());
     }
     if (mState.fontSizeChanged) {
-        page->updateFontSize();
+        page->textStyle().updateFontSize();
     }
 }
 
@@ -229,7 +229,7 @@ void ReadingPaging::pageTransitionFinished(bool completed) {
             }
             mHost.goToChapter(*page->chapterNumber());
             // The books' positions were measured on the page left.
-            page->markPositionsStale();
+            page->scrolling().markPositionsStale();
         }
     }
     mPagingInProgress = false;
@@ -268,7 +268,7 @@ bool ReadingPaging::stepChapter(bool forward) {
     // tells how far down its first pane it was last.
     double& left = forward ? mScrollOffsetPrevious : mScrollOffsetNext;
     double& reached = forward ? mScrollOffsetNext : mScrollOffsetPrevious;
-    left = mState.currentPageView ? mState.currentPageView->scrollFraction() : 0.0;
+    left = mState.currentPageView ? mState.currentPageView->scrolling().scrollFraction() : 0.0;
     mHost.setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
     mState.scrollOffsetLoad = reached;
     reached = 0;

@@ -24,35 +24,35 @@ void ReadingSelection::actionNotePressed() {
 void ReadingSelection::actionBookmarkPressed() {
     mHost.setActionBarHidden(true);
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->toggleBookmark();
+        page->selection().toggleBookmark();
     }
 }
 
 void ReadingSelection::actionCopyPressed() {
     mHost.setActionBarHidden(true);
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->copySelection();
+        page->selection().copySelection();
     }
 }
 
 void ReadingSelection::actionSharePressed() {
     mHost.setActionBarHidden(true);
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->shareSelection();
+        page->selection().shareSelection();
     }
 }
 
 void ReadingSelection::colorButtonPressed(const std::string& pen) {
     mHost.setColorBarHidden(true);
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->highlightSelection(pen);
+        page->selection().highlightSelection(pen);
     }
 }
 
 void ReadingSelection::clearHighlightingPressed() {
     mHost.setColorBarHidden(true);
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->clearHighlighting();
+        page->selection().clearHighlighting();
     }
 }
 
@@ -63,7 +63,7 @@ void ReadingSelection::showNewNoteEditor() {
     // the reader types.
     std::optional<ALSSelectedTextItems> items;
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        items = page->selectedTextItems();
+        items = page->selection().selectedTextItems();
     }
     mHost.pushNoteEditor(
         [this, &items](annotations::NoteEditor& editor) { editor.editNewNote(std::move(items), this); });
@@ -71,16 +71,17 @@ void ReadingSelection::showNewNoteEditor() {
 
 void ReadingSelection::showSavedNoteEditor() {
     ScripturePageViewController* page = mHost.currentPage();
-    if (page == nullptr || page->savedNoteAnnotation() == nullptr) {
+    if (page == nullptr || page->links().savedNoteAnnotation() == nullptr) {
         return;
     }
-    mHost.pushNoteEditor(
-        [this, note = page->savedNoteAnnotation()](annotations::NoteEditor& editor) { editor.editNote(note, this); });
+    mHost.pushNoteEditor([this, note = page->links().savedNoteAnnotation()](annotations::NoteEditor& editor) {
+        editor.editNote(note, this);
+    });
 }
 
 bool ReadingSelection::hasSelection() const {
     const ScripturePageViewController* page = mHost.currentPage();
-    return page != nullptr && page->hasSelection();
+    return page != nullptr && page->selection().hasSelection();
 }
 
 void ReadingSelection::noteAdded(const std::string& text, const ALSSelectedTextItems& items) {
@@ -88,8 +89,8 @@ void ReadingSelection::noteAdded(const std::string& text, const ALSSelectedTextI
     if (page == nullptr) {
         return;
     }
-    page->setSelectedTextItems(items);
-    page->addNote(text);
+    page->selection().setSelectedTextItems(items);
+    page->selection().addNote(text);
     mHost.reloadCurrentPageHtml();
 }
 

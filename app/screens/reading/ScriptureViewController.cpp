@@ -193,7 +193,7 @@ void ScriptureViewController::handlePageTap() {
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
     if (ScripturePageViewController* page = mState.currentPageView) {
-        page->applyFontSize();
+        page->textStyle().applyFontSize();
     }
 }
 

@@ -18,13 +18,13 @@ void ScriptureViewController::rebuildCurrentChapter() {
     // The page built again opens where the reader was.
     const ScripturePageViewController* left = currentPage();
     const ScripturePageViewController::PaneOffsets offsets =
-        left != nullptr ? left->paneOffsets() : ScripturePageViewController::PaneOffsets{};
+        left != nullptr ? left->scrolling().paneOffsets() : ScripturePageViewController::PaneOffsets{};
     mState.forceReload = true;
     mState.setInitialChapter = false;
     setBookNumber(book);
     setChapterNumber(chapter);
     if (ScripturePageViewController* rebuilt = currentPage(); rebuilt != nullptr && rebuilt != left) {
-        rebuilt->scrollOnLoadTo(offsets);
+        rebuilt->scrolling().scrollOnLoadTo(offsets);
     }
 }
 

@@ -33,10 +33,10 @@ void ScriptureViewController::reloadCurrentPageHtml() {
     }
     auto [html, html2] = mPaging.pageHtml(*shownBook(), *page->chapterNumber(), shownPane2Book(), false);
     // The page shown again keeps the reader's place.
-    const ScripturePageViewController::PaneOffsets offsets = page->paneOffsets();
+    const ScripturePageViewController::PaneOffsets offsets = page->scrolling().paneOffsets();
     page->setPane2Html(std::move(html2));
     page->setHtml(std::move(html));
-    page->scrollOnLoadTo(offsets);
+    page->scrolling().scrollOnLoadTo(offsets);
 }
 
 } // namespace vellumry::reading

@@ -252,7 +252,7 @@ void SlideMenuDriver::showLayoutConfiguration() {
     // The layout configuration belongs to a page: the page in place shows
     // it; with none there is nothing to configure.
     if (ScripturePageViewController* page = mHost.currentPage()) {
-        page->showLayoutConfigPopover();
+        page->panes().showLayoutConfigPopover();
     }
 }
 

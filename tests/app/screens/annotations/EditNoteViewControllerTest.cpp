@@ -106,7 +106,7 @@ TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
     EXPECT_EQ(shown->navigationTitle().toStdString(),
               context.scripture().services()->texts().localizedString("Annotation_Note_Edit"));
     // The page dropping its selection leaves the editor's verses alone.
-    page().clearSelection();
+    page().selection().clearSelection();
     ASSERT_TRUE(shown->selectedTextItems().has_value());
     ASSERT_EQ(shown->selectedTextItems()->size(), 2U);
     EXPECT_EQ(shown->selectedTextItems()->begin()->getId(), "16");
@@ -131,7 +131,7 @@ TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
     EXPECT_GT(pane1().loadCount(), loadsBefore);
     EXPECT_NE(pane1().html().find("href=\"N-"), std::string::npos);
     EXPECT_EQ(reading->chapterNumber(), 3);
-    EXPECT_FALSE(page().hasSelection());
+    EXPECT_FALSE(page().selection().hasSelection());
 }
 
 TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackStoresNothing) {
@@ -163,8 +163,8 @@ TEST_F(EditNoteTest, noteOpenedFromItsLinkOnThePageShowsItsTextWithoutTheKeyboar
     ASSERT_NE(pane1().html().find("href=\"N-0\""), std::string::npos);
     pane1().tapLink("N-0");
     settle();
-    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
-    page().editNoteSelected();
+    ASSERT_NE(page().links().savedNoteAnnotation(), nullptr);
+    page().links().editNoteSelected();
     fakes.loop.advance(std::chrono::milliseconds(100));
     settle();
     EditNoteViewController* shown = editor();
@@ -179,7 +179,7 @@ TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecon
     writeNoteFile();
     openAt("JHN", 3);
     pane1().tapLink("N-0");
-    page().recordTapPoint(QPoint(100, 100), *page().webView());
+    page().links().recordTapPoint(QPoint(100, 100), *page().webView());
     settle();
     screens::Screen* popup = navigator.topScreen();
     ASSERT_NE(popup, nullptr);
@@ -215,8 +215,8 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     // The page shown now leads to the note as it is now.
     pane1().tapLink("N-0");
     settle();
-    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
-    EXPECT_EQ(page().savedNoteAnnotation()->getText(), kTypedNote);
+    ASSERT_NE(page().links().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().links().savedNoteAnnotation()->getText(), kTypedNote);
 }
 
 // The page shown again for a new note (the same page reloaded) and for a
@@ -341,8 +341,8 @@ TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownA
     settle();
     pane1().tapLink("N-0");
     settle();
-    ASSERT_NE(page().savedNoteAnnotation(), nullptr);
-    EXPECT_EQ(page().savedNoteAnnotation()->getText(), "changed from the list");
+    ASSERT_NE(page().links().savedNoteAnnotation(), nullptr);
+    EXPECT_EQ(page().links().savedNoteAnnotation()->getText(), "changed from the list");
 }
 
 TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackKeepsItAsItWas) {

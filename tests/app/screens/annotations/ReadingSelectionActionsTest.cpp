@@ -64,7 +64,7 @@ TEST_F(ReadingSelectionActionsTest, eachButtonHandsTheSelectionToThePage) {
         fakes.loop.advance(std::chrono::milliseconds(100));
         settle();
         EXPECT_TRUE(sent(c.script));
-        EXPECT_FALSE(page().hasSelection());
+        EXPECT_FALSE(page().selection().hasSelection());
         EXPECT_EQ(fs::exists(johnThreeFile()), c.stored);
         EXPECT_EQ(!QApplication::clipboard()->text().isEmpty(), std::string(c.name) == "copy");
         EXPECT_EQ(page().findChild<reading::ShareAppDialog*>() != nullptr, std::string(c.name) == "share");
@@ -77,7 +77,7 @@ TEST_F(ReadingSelectionActionsTest, theHighlightButtonOnlySwapsTheBarsAndKeepsTh
     const std::size_t scripts = pane1().scripts().size();
     reading->selection().actionHighlightPressed();
     settle();
-    EXPECT_TRUE(page().hasSelection());
+    EXPECT_TRUE(page().selection().hasSelection());
     EXPECT_EQ(pane1().scripts().size(), scripts);
 }
 

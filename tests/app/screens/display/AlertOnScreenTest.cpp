@@ -56,7 +56,7 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
     // The reader's last click was on the page.
-    page->webViewWidget()->setFocus(Qt::MouseFocusReason);
+    page->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
     const QRect besideTheBox(10, reading->height() / 2, 40, 40);
     settleDrawing();
     const QColor before = commonestColour(screenPixels(*reading, besideTheBox));

@@ -106,8 +106,8 @@ protected:
 
     // Selects a verse section as a tap on it does.
     void select(const std::string& section) {
-        page()->selectedTextAdded(section, true);
-        ASSERT_TRUE(test::runUntil([this] { return page()->hasSelection(); }));
+        page()->selection().selectedTextAdded(section, true);
+        ASSERT_TRUE(test::runUntil([this] { return page()->selection().hasSelection(); }));
     }
 
     // Bookmarks the first verse as the action bar's button does.
@@ -159,7 +159,7 @@ TEST_P(PageImagesLoad, theLaunchIconOfAReferencesPopup) {
     // A reference link as the writer makes one, at the page's top.
     test::runScript(chapterPage(), "document.body.insertAdjacentHTML('afterbegin', '<a id=\"reference\" href=\"R-" +
                                        std::to_string(reference) + "\">John 3:16</a>')");
-    ASSERT_TRUE(test::clickElement(*page()->webViewWidget(), chapterPage(), "#reference"));
+    ASSERT_TRUE(test::clickElement(*page()->panes().webViewWidget(), chapterPage(), "#reference"));
     reading::AnnotationViewController* popup = nullptr;
     ASSERT_TRUE(test::runUntil([&] {
         popup = dynamic_cast<reading::AnnotationViewController*>(rig->window.navigator().topScreen());

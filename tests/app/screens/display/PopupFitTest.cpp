@@ -40,7 +40,7 @@ TEST_P(PopupFitTest, theFootnotePopupShowsItsWholeNote) {
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
 
-    ASSERT_TRUE(test::clickElement(*page->webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
+    ASSERT_TRUE(test::clickElement(*page->panes().webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
     reading::AnnotationViewController* popup = nullptr;
     ASSERT_TRUE(test::runUntil([&] {
         popup = dynamic_cast<reading::AnnotationViewController*>(rig.window.navigator().topScreen());

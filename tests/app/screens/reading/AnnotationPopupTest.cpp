@@ -92,7 +92,7 @@ TEST_F(AnnotationPopupTest, aTappedFootnoteOpensThePopupWithWhatThePageDispatche
     auto& pane = dynamic_cast<platform::FakeWebView&>(*shownPage->webView());
 
     pane.tapLink("F-0");
-    QTest::mouseClick(shownPage->webViewWidget(), Qt::LeftButton, {}, QPoint(40, 700));
+    QTest::mouseClick(shownPage->panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 700));
     fakes.loop.runPending();
     ASSERT_TRUE(navigator.performed(Constants::annotationSegue));
     auto* popup = dynamic_cast<AnnotationViewController*>(navigator.topScreen());
@@ -101,7 +101,7 @@ TEST_F(AnnotationPopupTest, aTappedFootnoteOpensThePopupWithWhatThePageDispatche
     EXPECT_EQ(popup->bcId(), collection->id());
     EXPECT_EQ(popup->pageViewController(), shownPage);
     EXPECT_NE(popup->links(), nullptr);
-    EXPECT_EQ(popup->html(), shownPage->annotationHtml());
+    EXPECT_EQ(popup->html(), shownPage->links().annotationHtml());
     EXPECT_NE(popup->html().find("<"), std::string::npos);
     // It shows that page, against the edition's folder.
     ASSERT_NE(popup->annotationWebView(), nullptr);

@@ -62,7 +62,7 @@ protected:
         john->setCurrentChapter(1);
         mPage->loadViewIfNeeded();
         mPage->show();
-        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->engine() != nullptr; }));
+        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->loading().engine() != nullptr; }));
         return *mPage;
     }
 

@@ -179,8 +179,8 @@ TEST_F(ImageAnnotationTest, theChapterPageHandsItTheIllustrationPage) {
     page->loadViewIfNeeded();
     fakes.loop.runPending();
     // The page keeps the popup page of the link dispatched last.
-    page->handleLink(lastView(), "F-0");
-    ASSERT_FALSE(page->annotationHtml().empty());
+    page->links().handleLink(lastView(), "F-0");
+    ASSERT_FALSE(page->links().annotationHtml().empty());
     auto made = std::make_unique<screens::NavigationController>(
         std::make_unique<ImageAnnotationViewController>(context, webViews));
     screens::Segue segue{
@@ -188,7 +188,7 @@ TEST_F(ImageAnnotationTest, theChapterPageHandsItTheIllustrationPage) {
     page->prepare(segue);
     auto* shown = dynamic_cast<ImageAnnotationViewController*>(made->visibleScreen());
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->html(), page->annotationHtml());
+    EXPECT_EQ(shown->html(), page->links().annotationHtml());
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
     run->advance(4'100ms);
     ASSERT_EQ(screen().listening().pictureBook().bottomOffset(), -40.0);
     // A tap on the picture.
-    QTest::mouseClick(screen().currentPage()->topScrollView(), Qt::LeftButton);
+    QTest::mouseClick(screen().currentPage()->illustration().topScrollView(), Qt::LeftButton);
     EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
     EXPECT_EQ(screen().listening().pictureBook().shownOffset(), -40.0);
     run->advance(1'100ms);
@@ -193,10 +193,10 @@ protected:
 
     // The still picture fills its area, which the picture's height asks for.
     static void expectPictureShown(ScripturePageViewController& page) {
-        ASSERT_NE(page.topImageView(), nullptr);
-        EXPECT_GT(page.topScrollView()->height(), 0);
-        EXPECT_EQ(page.topImageView()->geometry(), page.topScrollView()->rect());
-        EXPECT_TRUE(page.topImageView()->isVisible());
+        ASSERT_NE(page.illustration().topImageView(), nullptr);
+        EXPECT_GT(page.illustration().topScrollView()->height(), 0);
+        EXPECT_EQ(page.illustration().topImageView()->geometry(), page.illustration().topScrollView()->rect());
+        EXPECT_TRUE(page.illustration().topImageView()->isVisible());
     }
 
     ListeningEdition edition;
@@ -222,7 +222,7 @@ TEST_F(PictureBookPicturesTest, aPictureTallerThanThePageLeavesTheWindowItsSize)
     EXPECT_EQ(screen.size(), QSize(900, 600));
     EXPECT_LT(screen.minimumSizeHint().height(), 600);
     // The picture takes the whole page, no more.
-    EXPECT_EQ(page.topScrollView()->height(), page.height());
+    EXPECT_EQ(page.illustration().topScrollView()->height(), page.height());
     expectPictureShown(page);
 }
 
@@ -230,10 +230,10 @@ TEST_F(PictureBookPicturesTest, aDoubleClickOnThePictureTogglesFullScreenAsOnThe
     writePicture(1, QSize(400, 300));
     ScriptureViewController& screen = open(QSize(600, 900));
     ASSERT_FALSE(screen.state().fullscreen);
-    QTest::mouseDClick(screen.currentPage()->topScrollView(), Qt::LeftButton);
+    QTest::mouseDClick(screen.currentPage()->illustration().topScrollView(), Qt::LeftButton);
     run->settle();
     EXPECT_TRUE(screen.state().fullscreen);
-    QTest::mouseDClick(screen.currentPage()->topScrollView(), Qt::LeftButton);
+    QTest::mouseDClick(screen.currentPage()->illustration().topScrollView(), Qt::LeftButton);
     run->settle();
     EXPECT_FALSE(screen.state().fullscreen);
 }

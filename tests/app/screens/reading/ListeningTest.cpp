@@ -117,17 +117,17 @@ TEST(ListeningTest, playOnTheActionBarPlaysFromTheFirstSelectedVerse) {
     ListeningEdition edition;
     ListeningRun run(edition);
     run.openAt("JHN", 1);
-    run.page().selectedTextAdded("3", true);
-    run.page().selectedTextAdded("4", true);
+    run.page().selection().selectedTextAdded("3", true);
+    run.page().selection().selectedTextAdded("4", true);
     run.settle();
-    ASSERT_TRUE(run.page().hasSelection());
+    ASSERT_TRUE(run.page().selection().hasSelection());
     run.screen.bars().actionPlayButton()->trigger();
     run.settle();
     EXPECT_TRUE(run.screen.listening().isPlaying());
     EXPECT_TRUE(run.screen.state().audioOn);
     EXPECT_EQ(currentLabel(run), "3");
     // The audio coming on takes the selection away.
-    EXPECT_FALSE(run.page().hasSelection());
+    EXPECT_FALSE(run.page().selection().hasSelection());
 }
 
 TEST(ListeningTest, theEndOfEachChapterGoesOnWithTheNext) {

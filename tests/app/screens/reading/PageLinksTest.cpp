@@ -157,11 +157,11 @@ TEST_F(PageLinksTest, onTheContentsOnlyItsItemsAndWebAddressesAreHandled) {
     // nothing; the contents stay.
     for (const char* address : {"I-9", "F-0", "Q-1"}) {
         SCOPED_TRACE(address);
-        EXPECT_TRUE(page().handleLink(pane1(), address));
+        EXPECT_TRUE(page().links().handleLink(pane1(), address));
         EXPECT_TRUE(reading->state().displayingContents);
         EXPECT_EQ(page().html(), contentsPage);
     }
-    EXPECT_FALSE(page().handleLink(pane1(), "https://example.org/help"));
+    EXPECT_FALSE(page().links().handleLink(pane1(), "https://example.org/help"));
     EXPECT_EQ(urlOpener.opened, std::vector<std::string>{"https://example.org/help"});
     EXPECT_TRUE(reading->state().displayingContents);
 }
@@ -201,19 +201,19 @@ TEST_F(PageLinksTest, eachKindOfLinkOnAChapterDoesItsOwnThing) {
         view.calls.clear();
         urlOpener.opened.clear();
         // A popup link waits for its tap point; each case starts afresh.
-        QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(10, 10));
         navigator.clearRecords();
         while (navigator.presentationCount() > screens::testing::ProgramWindow::kMainScreenAlone) {
             navigator.dismiss(*navigator.topScreen());
         }
         fakes.loop.advance(600ms);
-        ASSERT_FALSE(page().webLinkOutstanding());
+        ASSERT_FALSE(page().links().webLinkOutstanding());
 
-        EXPECT_EQ(page().handleLink(pane1(), c.address), c.leftToTheView);
-        EXPECT_EQ(page().webLinkOutstanding(), *c.popupKind != '\0');
+        EXPECT_EQ(page().links().handleLink(pane1(), c.address), c.leftToTheView);
+        EXPECT_EQ(page().links().webLinkOutstanding(), *c.popupKind != '\0');
         if (*c.popupKind != '\0') {
-            EXPECT_EQ(page().popupType(), c.popupKind);
-            EXPECT_FALSE(page().annotationHtml().empty());
+            EXPECT_EQ(page().links().popupType(), c.popupKind);
+            EXPECT_FALSE(page().links().annotationHtml().empty());
         }
         EXPECT_EQ(joined(view.calls), c.calls);
         EXPECT_EQ(joined(urlOpener.opened), c.opened);
@@ -242,28 +242,28 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     openAt("JHN", 1);
     pane1().tapLink("F-0");
     settle();
-    EXPECT_TRUE(page().webLinkOutstanding());
+    EXPECT_TRUE(page().links().webLinkOutstanding());
     EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone)
         << "the link waits for its tap point";
 
     // The tap point may come much later: the link still waits.
     fakes.loop.advance(5s);
-    QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_TRUE(navigator.performed(Constants::annotationSegue));
     AnnotationViewController* shown = popup();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->annotationType(), "footnote");
-    EXPECT_EQ(shown->html(), page().annotationHtml());
+    EXPECT_EQ(shown->html(), page().links().annotationHtml());
     EXPECT_NE(shown->links(), nullptr);
     EXPECT_EQ(shown->pageViewController(), &page());
-    EXPECT_FALSE(page().webLinkOutstanding());
-    EXPECT_FALSE(page().pointOutstanding());
+    EXPECT_FALSE(page().links().webLinkOutstanding());
+    EXPECT_FALSE(page().links().pointOutstanding());
 }
 
 TEST_F(PageLinksTest, aTapPointWaitsHalfASecondForItsLink) {
     openAt("JHN", 1);
-    QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
-    EXPECT_TRUE(page().pointOutstanding());
+    QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_TRUE(page().links().pointOutstanding());
     fakes.loop.advance(400ms);
     pane1().tapLink("X-0");
     settle();
@@ -273,13 +273,13 @@ TEST_F(PageLinksTest, aTapPointWaitsHalfASecondForItsLink) {
     navigator.dismiss(*navigator.topScreen());
     navigator.clearRecords();
 
-    QTest::mouseClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     fakes.loop.advance(600ms);
-    EXPECT_FALSE(page().pointOutstanding());
+    EXPECT_FALSE(page().links().pointOutstanding());
     pane1().tapLink("F-0");
     settle();
     EXPECT_FALSE(navigator.performed(Constants::annotationSegue)) << "the point had expired";
-    EXPECT_TRUE(page().webLinkOutstanding());
+    EXPECT_TRUE(page().links().webLinkOutstanding());
 }
 
 TEST_F(PageLinksTest, thePopupPointsAtTheTapFromAboveOrBelow) {
@@ -293,21 +293,21 @@ TEST_F(PageLinksTest, thePopupPointsAtTheTapFromAboveOrBelow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         auto made = std::make_unique<screens::NavigationController>(std::make_unique<AnnotationViewController>(context, webViews));
-        page().recordTapPoint(QPoint(20, c.y), pane1());
+        page().links().recordTapPoint(QPoint(20, c.y), pane1());
         screens::Segue segue{std::string(Constants::annotationSegue), screens::SegueKind::Popover, &page(), made.get(), {}};
         page().prepare(segue);
         EXPECT_EQ(segue.anchor.arrow, c.arrow);
         EXPECT_EQ(segue.anchor.rect, QRect(20, c.y, 3, 3));
-        EXPECT_EQ(segue.anchor.view, page().webViewWidget());
+        EXPECT_EQ(segue.anchor.view, page().panes().webViewWidget());
     }
 }
 
 TEST_F(PageLinksTest, aDoubleClickIsThePageTap) {
     openAt("JHN", 1);
     ASSERT_FALSE(reading->state().fullscreen);
-    QTest::mouseDClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseDClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_TRUE(reading->state().fullscreen);
-    QTest::mouseDClick(page().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseDClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_FALSE(reading->state().fullscreen);
 }
 

@@ -57,7 +57,7 @@ TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ScripturePageViewController* contents = screen.currentPage();
     ASSERT_NE(contents, nullptr);
     ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded(); }));
-    ASSERT_TRUE(clickElement(*contents->webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
+    ASSERT_TRUE(clickElement(*contents->panes().webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
     ASSERT_TRUE(runUntil([&screen] { return !screen.state().displayingContents; }));
     ASSERT_NE(screen.shownBook(), nullptr);
     EXPECT_EQ(screen.shownBook()->bookId(), "JHN");
@@ -88,7 +88,7 @@ TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
     const std::string note = chapter->getLinks().getFootnoteText(0);
     ASSERT_FALSE(note.empty()) << "John 3 has a footnote";
 
-    ASSERT_TRUE(clickElement(*page->webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
+    ASSERT_TRUE(clickElement(*page->panes().webViewWidget(), *page->webView(), "a[href=\"F-0\"]"));
     AnnotationViewController* popup = nullptr;
     ASSERT_TRUE(runUntil([&] {
         popup = dynamic_cast<AnnotationViewController*>(navigator.topScreen());

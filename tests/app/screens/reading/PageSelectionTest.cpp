@@ -160,7 +160,7 @@ protected:
     }
     std::vector<std::string> selected() const {
         std::vector<std::string> ids;
-        for (const ALSSelectedTextItem& item : page->selectedTextItems()) {
+        for (const ALSSelectedTextItem& item : page->selection().selectedTextItems()) {
             ids.push_back(item.getId());
         }
         return ids;
@@ -206,8 +206,8 @@ TEST_F(PageSelectionTest, tapsMarkTheVersesKeepThemInVerseOrderAndDriveTheBars) 
                                                       "modifyClassOfElements('3', 'selected', true);"}));
     EXPECT_EQ(readingScreen.bars,
               (std::vector<std::string>{"audio hidden", "action shown", "audio hidden", "action shown"}));
-    EXPECT_TRUE(page->hasSelection());
-    EXPECT_TRUE(page->pane1Selections());
+    EXPECT_TRUE(page->selection().hasSelection());
+    EXPECT_TRUE(page->selection().pane1Selections());
 
     readingScreen.bars.clear();
     markScripts();
@@ -235,7 +235,7 @@ TEST_F(PageSelectionTest, lastVerseTappedOutHidesTheActionBarAndBringsTheAudioBa
         tap("16");
         readingScreen.bars.clear();
         tapOut("16");
-        EXPECT_FALSE(page->hasSelection());
+        EXPECT_FALSE(page->selection().hasSelection());
         std::vector<std::string> expected{"action hidden"};
         if (c.audioBarBack) {
             expected.push_back("audio shown");
@@ -264,7 +264,7 @@ TEST_F(PageSelectionTest, withoutALimitNothingIsSelectable) {
         setFeature("annotation-max-select", limit);
         open();
         tap("16");
-        EXPECT_FALSE(page->hasSelection());
+        EXPECT_FALSE(page->selection().hasSelection());
         EXPECT_TRUE(readingScreen.bars.empty());
     }
 }
@@ -305,12 +305,12 @@ TEST_F(PageSelectionTest, twoVersesInPenThreeAreDeselectedClearedAndHighlightedI
     tap("17");
     tap("16");
     markScripts();
-    page->highlightSelection("3");
+    page->selection().highlightSelection("3");
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');",
                                                       "removeHighlightingFromElements('16');",
                                                       "removeHighlightingFromElements('17');",
                                                       "highlightElements('16', 3);", "highlightElements('17', 3);"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_TRUE(fs::exists(chapterFile()));
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 3", "highlight 17 pen 3"}));
 }
@@ -318,29 +318,29 @@ TEST_F(PageSelectionTest, twoVersesInPenThreeAreDeselectedClearedAndHighlightedI
 TEST_F(PageSelectionTest, aNewPenReplacesTheOldOneAndClearingDeletesTheChapterFile) {
     open();
     tap("16");
-    page->highlightSelection("1");
+    page->selection().highlightSelection("1");
     tap("16");
-    page->highlightSelection("2");
+    page->selection().highlightSelection("2");
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 2"}));
 
     tap("16");
     markScripts();
-    page->clearHighlighting();
+    page->selection().clearHighlighting();
     EXPECT_EQ(newScripts(),
               (std::vector<std::string>{"deselectElements('16');", "removeHighlightingFromElements('16');"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_FALSE(fs::exists(chapterFile())) << "the chapter has no annotations left";
 }
 
 TEST_F(PageSelectionTest, aPenThatIsNoNumberOnlyDeselects) {
     open();
     tap("16");
-    page->highlightSelection("1");
+    page->selection().highlightSelection("1");
     tap("16");
     markScripts();
-    page->highlightSelection("red");
+    page->selection().highlightSelection("red");
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"highlight 16 pen 1"}));
 }
 
@@ -352,11 +352,11 @@ TEST_F(PageSelectionTest, bookmarkMarkComesAfterATenthOfASecondAndASecondToggleR
     tap("18");
     tap("17");
     markScripts();
-    page->toggleBookmark();
+    page->selection().toggleBookmark();
     // Only the first verse gets the bookmark; all three are deselected.
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');",
                                                       "deselectElements('18');"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"bookmark 16"}));
     run.fakes.loop.advance(99ms);
     EXPECT_EQ(newScripts().size(), 3U);
@@ -365,7 +365,7 @@ TEST_F(PageSelectionTest, bookmarkMarkComesAfterATenthOfASecondAndASecondToggleR
 
     tap("16");
     markScripts();
-    page->toggleBookmark();
+    page->selection().toggleBookmark();
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
     EXPECT_FALSE(fs::exists(chapterFile()));
     run.fakes.loop.advance(99ms);
@@ -394,7 +394,7 @@ TEST_F(PageSelectionTest, twoBookmarksRemovedLeaveNoMarkAndTheNextIsNumberedAfre
     const auto toggle = [this](const std::string& id) {
         tap(id);
         markScripts();
-        page->toggleBookmark();
+        page->selection().toggleBookmark();
         run.fakes.loop.advance(100ms);
     };
     toggle("16");
@@ -419,7 +419,7 @@ TEST_F(PageSelectionTest, twoBookmarksRemovedLeaveNoMarkAndTheNextIsNumberedAfre
 TEST_F(PageSelectionTest, bookmarkWithNothingSelectedDoesNothing) {
     open();
     markScripts();
-    page->toggleBookmark();
+    page->selection().toggleBookmark();
     run.fakes.loop.advance(200ms);
     EXPECT_TRUE(newScripts().empty());
     EXPECT_FALSE(fs::exists(chapterFile()));
@@ -428,7 +428,7 @@ TEST_F(PageSelectionTest, bookmarkWithNothingSelectedDoesNothing) {
 TEST_F(PageSelectionTest, bookmarkMarkDueAfterThePageReloadedOrWentIsNotSent) {
     open();
     tap("16");
-    page->toggleBookmark();
+    page->selection().toggleBookmark();
     // The page shows its text anew before the mark is due: it has the mark already.
     page->setHtml(run.context.scripture().pageText(run.collection().id(), &run.book("JHN"), 3, true));
     run.fakes.loop.runPending();
@@ -437,7 +437,7 @@ TEST_F(PageSelectionTest, bookmarkMarkDueAfterThePageReloadedOrWentIsNotSent) {
     EXPECT_TRUE(newScripts().empty());
 
     tap("17");
-    page->toggleBookmark();
+    page->selection().toggleBookmark();
     page.reset();
     run.fakes.loop.advance(100ms); // would crash on a page gone
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"bookmark 16", "bookmark 17"}));
@@ -450,23 +450,23 @@ TEST_F(PageSelectionTest, aNoteGoesOnTheFirstVerseAsTypedAndIsStored) {
     tap("17");
     tap("16");
     const std::string text = "He said \"<b>born again</b>\" & 'anew' in C:\\new\nsecond line";
-    page->addNote(text);
-    EXPECT_FALSE(page->hasSelection());
+    page->selection().addNote(text);
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_EQ(storedAnnotations(), (std::vector<std::string>{"note 16: " + text}));
 }
 
 TEST_F(PageSelectionTest, copyPutsTheTextWithItsReferenceAndTheCollectionsMessageOnTheClipboard) {
     open();
     tap("16");
-    const std::string plain = page->selectedTextWithReference();
+    const std::string plain = page->selection().selectedTextWithReference();
     EXPECT_NE(plain.find("16"), std::string::npos) << plain;
     EXPECT_NE(plain.find('\n'), std::string::npos) << "text, line break, reference: " << plain;
     run.collection().alsBookCollection()->getMetadata().addOrModifyItem(ALCMetadata::COPY_SHARE_MESSAGE,
                                                                         "Shared from Vellumry");
     markScripts();
-    page->copySelection();
+    page->selection().copySelection();
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), plain + "\nShared from Vellumry");
 }
 
@@ -474,9 +474,9 @@ TEST_F(PageSelectionTest, shareOffersTheTextToCopyOrMailUnderTheEditionsSubject)
     open();
     run.context.scripture().services()->features().setFeatureValue("annotation-share-subject", "A verse for you");
     tap("16");
-    const std::string text = page->selectedTextWithReference();
-    page->shareSelection();
-    EXPECT_FALSE(page->hasSelection());
+    const std::string text = page->selection().selectedTextWithReference();
+    page->selection().shareSelection();
+    EXPECT_FALSE(page->selection().hasSelection());
     auto* dialog = page->findChild<ShareAppDialog*>(QStringLiteral("shareSelectionDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->text().toStdString(), text);
@@ -496,17 +496,17 @@ TEST_F(PageSelectionTest, leavingThePageRemovesTheMarksEmptiesTheListAndHidesThe
     tap("17");
     readingScreen.bars.clear();
     markScripts();
-    page->viewDidDisappear(true);
+    page->pageDidDisappear(true);
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"deselectElements('16');", "deselectElements('17');"}));
-    EXPECT_FALSE(page->hasSelection());
+    EXPECT_FALSE(page->selection().hasSelection());
     EXPECT_EQ(readingScreen.bars, (std::vector<std::string>{"colour hidden"}));
-    EXPECT_FALSE(page->viewAppeared());
+    EXPECT_FALSE(page->illustration().viewAppeared());
 }
 
 TEST_F(PageSelectionTest, editingANoteFromItsPopupOpensTheEditorATenthOfASecondLater) {
     open();
     EXPECT_TRUE(page->canPerformUnwind("editNoteSelected:"));
-    page->editNoteSelected();
+    page->links().editNoteSelected();
     run.fakes.loop.advance(99ms);
     EXPECT_EQ(readingScreen.savedNoteEditors, 0);
     run.fakes.loop.advance(1ms);

@@ -52,7 +52,7 @@ public:
         john->setCurrentChapter(3);
         mPage->loadViewIfNeeded();
         mPage->show();
-        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->engine() != nullptr; }));
+        EXPECT_TRUE(runUntil([this] { return mPage->webViewLoaded() && mPage->loading().engine() != nullptr; }));
         return *mPage;
     }
 
@@ -82,11 +82,11 @@ TEST(PageSelectionInWebView, highlightMadeOnJohnThreeIsOnThePageAfterARestart) {
         ScripturePageViewController& page = first.openJohnThree();
         // A click on the verse, as the reader's.
         first.run("document.getElementById('16').click()");
-        ASSERT_TRUE(runUntil([&page] { return page.hasSelection(); }));
-        EXPECT_EQ(page.selectedTextItems().begin()->getId(), "16");
+        ASSERT_TRUE(runUntil([&page] { return page.selection().hasSelection(); }));
+        EXPECT_EQ(page.selection().selectedTextItems().begin()->getId(), "16");
         EXPECT_TRUE(runUntil([&] { return first.classOf("16").find("selected") != std::string::npos; }));
 
-        page.highlightSelection("3");
+        page.selection().highlightSelection("3");
         EXPECT_TRUE(runUntil([&] { return first.classOf("16").find("hlp3") != std::string::npos; }));
         EXPECT_EQ(first.classOf("16").find("selected"), std::string::npos);
         EXPECT_TRUE(fs::exists(annotations / "a-C01-JHN-003.xml"));

@@ -108,7 +108,7 @@ protected:
     }
 
     platform::FakeWebView& pane(ScripturePageViewController& page, bool pane1) {
-        return static_cast<platform::FakeWebView&>(pane1 ? *page.webView() : *page.pane2WebView());
+        return static_cast<platform::FakeWebView&>(pane1 ? *page.webView() : *page.panes().pane2WebView());
     }
 
     void report(ScripturePageViewController& page, bool pane1, Kind kind, double offset = 0,
@@ -157,15 +157,15 @@ TEST_F(PanesTest, theTwoPaneLayoutShowsJohnThreeOfBothCollections) {
     EXPECT_EQ(first->id(), "C01");
     EXPECT_EQ(second->id(), "C02");
     auto page = openJohnThree();
-    ASSERT_NE(page->pane2WebView(), nullptr);
+    ASSERT_NE(page->panes().pane2WebView(), nullptr);
     EXPECT_NE(pane(*page, true).html().find("loved the world, that he gave"), std::string::npos) << "WEB";
     EXPECT_NE(pane(*page, false).html().find("loved the world that He gave His"), std::string::npos) << "BSB";
-    EXPECT_TRUE(page->panesLinked());
+    EXPECT_TRUE(page->scrolling().panesLinked());
     // An upright page: pane 2 below pane 1, with half the height.
-    EXPECT_FALSE(page->panesSideBySide());
-    EXPECT_EQ(page->pane2Size(), 500);
-    EXPECT_EQ(page->pane2WebViewWidget()->height(), 500);
-    EXPECT_TRUE(page->paneDividerButton()->isVisible());
+    EXPECT_FALSE(page->panes().panesSideBySide());
+    EXPECT_EQ(page->panes().pane2Size(), 500);
+    EXPECT_EQ(page->panes().pane2WebViewWidget()->height(), 500);
+    EXPECT_TRUE(page->panes().paneDividerButton()->isVisible());
 }
 
 struct FollowCase {
@@ -208,7 +208,7 @@ TEST_F(PanesTest, theFollowerShowsTheSameVerseWithTheSameShareOfTheGapAboveIt) {
         } else {
             EXPECT_EQ(targets.size(), before);
         }
-        EXPECT_FALSE(page->pane1Scrolling());
+        EXPECT_FALSE(page->scrolling().pane1Scrolling());
         EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "the leader is not moved";
     }
 }
@@ -222,7 +222,7 @@ TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsEnd) {
     report(*page, false, Kind::DidScroll, 290);
     // Pane 1's offset means nothing on pane 2's page.
     report(*page, true, Kind::DidScroll, 1000);
-    EXPECT_EQ(page->panesp()->getFirstVisiblElementId(), std::optional<std::string>("2"));
+    EXPECT_EQ(page->scrolling().panesp()->getFirstVisiblElementId(), std::optional<std::string>("2"));
     report(*page, false, Kind::DidEndDragging, 290, true);
     EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "still moving";
     report(*page, false, Kind::DidEndDecelerating, 290);
@@ -238,8 +238,8 @@ TEST_F(PanesTest, aVerseScrollOfPane1BringsPane2AlongWhenItComesToRest) {
     auto page = openJohnThree();
     answerPositions(pane(*page, true), {{"15", 2000}, {"16", 2200}});
     answerPositions(pane(*page, false), {{"15", 2500}, {"16", 2800}});
-    page->scrollToVerse("16", true);
-    EXPECT_TRUE(page->pane1Scrolling());
+    page->loading().scrollToVerse("16", true);
+    EXPECT_TRUE(page->scrolling().pane1Scrolling());
     report(*page, true, Kind::DidScroll, 2200);
     report(*page, true, Kind::DidEndScrollingAnimation, 2200);
     // Verse 16 at pane 2's top, as at pane 1's.
@@ -252,19 +252,19 @@ TEST_P(UnlinkedLayoutTest, onePaneOnlyKeepsItsPositionsCurrentAndHasNoDivider) {
     loadEdition(GetParam());
     auto page = openJohnThree();
     answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
-    EXPECT_FALSE(page->panesLinked());
-    EXPECT_EQ(page->pane2WebView(), nullptr);
+    EXPECT_FALSE(page->scrolling().panesLinked());
+    EXPECT_EQ(page->panes().pane2WebView(), nullptr);
     EXPECT_TRUE(first->mCurrentBook->needToUpdateVersePositions());
     drag(*page, true, 290);
     EXPECT_FALSE(first->mCurrentBook->needToUpdateVersePositions()) << "measured again on the scroll";
-    EXPECT_FALSE(page->pane1Scrolling());
-    EXPECT_FALSE(page->panesp());
+    EXPECT_FALSE(page->scrolling().pane1Scrolling());
+    EXPECT_FALSE(page->scrolling().panesp());
 
-    EXPECT_EQ(page->pane2Size(), 0);
-    EXPECT_FALSE(page->paneDividerButton()->isVisible());
-    EXPECT_FALSE(page->touchesBegan(QPoint(400, 500)));
-    EXPECT_FALSE(page->dividerMoveInProgress());
-    EXPECT_FALSE(page->pane2ConfigButton()->isVisible());
+    EXPECT_EQ(page->panes().pane2Size(), 0);
+    EXPECT_FALSE(page->panes().paneDividerButton()->isVisible());
+    EXPECT_FALSE(page->divider().touchesBegan(QPoint(400, 500)));
+    EXPECT_FALSE(page->divider().dividerMoveInProgress());
+    EXPECT_FALSE(page->panes().pane2ConfigButton()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherLayouts, UnlinkedLayoutTest, ::testing::Values("single", "verse-by-verse"));
@@ -277,7 +277,7 @@ TEST_F(PanesTest, twoPanesTheEditionDoesNotLinkScrollApart) {
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
     drag(*page, true, 290);
     EXPECT_TRUE(scrollTargets(pane(*page, false)).empty());
-    EXPECT_FALSE(page->panesp());
+    EXPECT_FALSE(page->scrolling().panesp());
 }
 
 TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
@@ -291,7 +291,7 @@ TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
     readingScreen.state.currentPageView = other.get();
     drag(*page, true, 290);
     EXPECT_TRUE(scrollTargets(pane(*page, false)).empty());
-    EXPECT_FALSE(page->pane1Scrolling());
+    EXPECT_FALSE(page->scrolling().pane1Scrolling());
 
     // Shown again, but pane 1 is loading another chapter: what it reports
     // is of the page it leaves.
@@ -307,16 +307,16 @@ TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
 TEST_F(PanesTest, realignPane2UsesTheLastRecordAndTheScrollFractionFollowsPane1) {
     loadEdition("two");
     auto page = openJohnThree();
-    page->realignPane2();
+    page->scrolling().realignPane2();
     EXPECT_TRUE(scrollTargets(pane(*page, false)).empty()) << "no record yet";
-    EXPECT_EQ(page->scrollFraction(), 0.0);
+    EXPECT_EQ(page->scrolling().scrollFraction(), 0.0);
     answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
     drag(*page, true, 290);
-    page->markPositionsStale();
-    page->realignPane2();
+    page->scrolling().markPositionsStale();
+    page->scrolling().realignPane2();
     EXPECT_EQ(scrollTargets(pane(*page, false)), (std::vector<int>{367, 367}));
-    EXPECT_DOUBLE_EQ(page->scrollFraction(), 290.0 / 4000.0);
+    EXPECT_DOUBLE_EQ(page->scrolling().scrollFraction(), 290.0 / 4000.0);
 }
 
 TEST_F(PanesTest, aResizedPageMeasuresItsPanesAgainAndRealignsPane2) {
@@ -354,7 +354,7 @@ protected:
         QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFrom(&page, at));
     }
     static QPoint handleCentre(ScripturePageViewController& page) {
-        QLabel* handle = page.paneDividerButton();
+        QLabel* handle = page.panes().paneDividerButton();
         return handle->mapTo(&page, handle->rect().center());
     }
     std::optional<double> stored() const {
@@ -386,17 +386,17 @@ TEST_F(DividerTest, draggingTheHandleSetsTheShareAndStoresItWhenTheButtonIsRelea
         auto page = openJohnThree(c.pageSize);
         const QPoint end(static_cast<int>(c.end.x() * c.pageSize.width()),
                          static_cast<int>(c.end.y() * c.pageSize.height()));
-        press(*page->paneDividerButton(), page->paneDividerButton()->rect().center());
-        ASSERT_TRUE(page->dividerMoveInProgress());
+        press(*page->panes().paneDividerButton(), page->panes().paneDividerButton()->rect().center());
+        ASSERT_TRUE(page->divider().dividerMoveInProgress());
         moveTo(*page, end);
         EXPECT_DOUBLE_EQ(share(), c.share) << "at once, in memory";
         EXPECT_FALSE(stored()) << "nothing stored while dragging";
         release(*page, end);
-        EXPECT_FALSE(page->dividerMoveInProgress());
+        EXPECT_FALSE(page->divider().dividerMoveInProgress());
         ASSERT_TRUE(stored());
         EXPECT_DOUBLE_EQ(*stored(), c.share);
-        const int between = page->panesSideBySide() ? c.pageSize.width() : c.pageSize.height();
-        EXPECT_EQ(page->pane2Size(), static_cast<int>(between * c.share));
+        const int between = page->panes().panesSideBySide() ? c.pageSize.width() : c.pageSize.height();
+        EXPECT_EQ(page->panes().pane2Size(), static_cast<int>(between * c.share));
     }
 }
 
@@ -419,25 +419,44 @@ TEST_F(DividerTest, onlyAPressOnTheHandleInTheTwoPaneLayoutStartsADragAndPagingS
     page->show();
     QApplication::processEvents();
 
-    const QRect handle(page->paneDividerButton()->mapTo(page.get(), QPoint(0, 0)), page->paneDividerButton()->size());
-    EXPECT_FALSE(page->touchesBegan(handle.topLeft() - QPoint(1, 0))) << "just outside";
+    const QRect handle(page->panes().paneDividerButton()->mapTo(page.get(), QPoint(0, 0)),
+                       page->panes().paneDividerButton()->size());
+    EXPECT_FALSE(page->divider().touchesBegan(handle.topLeft() - QPoint(1, 0))) << "just outside";
     EXPECT_EQ(pager.dataSource(), &source);
     // The frame's far edges belong to it too.
-    ASSERT_TRUE(page->touchesBegan(handle.topLeft() + QPoint(handle.width(), handle.height())));
+    ASSERT_TRUE(page->divider().touchesBegan(handle.topLeft() + QPoint(handle.width(), handle.height())));
     EXPECT_EQ(pager.dataSource(), nullptr) << "no paging by swipe while dragging";
-    page->touchesEnded(QPoint(400, 750));
+    page->divider().touchesEnded(QPoint(400, 750));
     EXPECT_EQ(pager.dataSource(), &source);
 
     // A cancelled drag gives paging back and leaves the share as it was.
     const double before = share();
-    ASSERT_TRUE(page->touchesBegan(handleCentre(*page)));
-    page->touchesMoved(QPoint(400, 900));
+    ASSERT_TRUE(page->divider().touchesBegan(handleCentre(*page)));
+    page->divider().touchesMoved(QPoint(400, 900));
     EXPECT_NE(share(), before);
     QTest::keyClick(page.get(), Qt::Key_Escape);
-    EXPECT_FALSE(page->dividerMoveInProgress());
+    EXPECT_FALSE(page->divider().dividerMoveInProgress());
     EXPECT_EQ(pager.dataSource(), &source);
     EXPECT_DOUBLE_EQ(share(), before);
     page->setParent(nullptr);
+}
+
+TEST_F(DividerTest, aPageHiddenInTheMiddleOfADragEndsItWithTheShareAsItWas) {
+    loadEdition("two");
+    context.scripture().services()->readerPreferences().saveLowerPanePercent(0.5, false);
+    auto page = openJohnThree();
+    press(*page->panes().paneDividerButton(), page->panes().paneDividerButton()->rect().center());
+    ASSERT_TRUE(page->divider().dividerMoveInProgress());
+    moveTo(*page, QPoint(400, 900));
+    EXPECT_NE(share(), 0.5);
+
+    page->hide();
+    EXPECT_FALSE(page->divider().dividerMoveInProgress());
+    EXPECT_DOUBLE_EQ(share(), 0.5);
+    EXPECT_FALSE(stored());
+    // A release after the end changes nothing.
+    release(*page, QPoint(400, 950));
+    EXPECT_DOUBLE_EQ(share(), 0.5);
 }
 
 // --- The configuration buttons ---
@@ -473,8 +492,8 @@ TEST_F(PanesTest, eachPanesButtonSitsAboveItsTextAtTheTrailingEndAtEveryWidth) {
         ASSERT_NE(page, nullptr);
         for (const bool pane1 : {true, false}) {
             SCOPED_TRACE(pane1 ? "pane 1" : "pane 2");
-            QPushButton* button = pane1 ? page->pane1ConfigButton() : page->pane2ConfigButton();
-            QWidget* pane = pane1 ? page->webViewWidget() : page->pane2WebViewWidget();
+            QPushButton* button = pane1 ? page->panes().pane1ConfigButton() : page->panes().pane2ConfigButton();
+            QWidget* pane = pane1 ? page->panes().webViewWidget() : page->panes().pane2WebViewWidget();
             ASSERT_NE(pane, nullptr);
             ASSERT_TRUE(button->isVisible());
             const QRect text = rectInPage(*pane, *page);
@@ -509,15 +528,15 @@ TEST_F(PanesTest, theReadingScreenNamesBothPanesAndTheirButtonsOpenTheLayoutConf
 
     ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->pane2WebView(), nullptr);
+    ASSERT_NE(page->panes().pane2WebView(), nullptr);
     EXPECT_NE(pane(*page, true).html().find("loved the world, that he gave"), std::string::npos);
     EXPECT_NE(pane(*page, false).html().find("loved the world that He gave His"), std::string::npos);
-    EXPECT_TRUE(page->panesSideBySide()) << "a wide window";
-    EXPECT_EQ(page->pane1ConfigButton()->text(), QStringLiteral("WEB"));
-    EXPECT_EQ(page->pane2ConfigButton()->text(), QStringLiteral("BSB"));
-    ASSERT_TRUE(page->pane2ConfigButton()->isVisible());
+    EXPECT_TRUE(page->panes().panesSideBySide()) << "a wide window";
+    EXPECT_EQ(page->panes().pane1ConfigButton()->text(), QStringLiteral("WEB"));
+    EXPECT_EQ(page->panes().pane2ConfigButton()->text(), QStringLiteral("BSB"));
+    ASSERT_TRUE(page->panes().pane2ConfigButton()->isVisible());
 
-    QTest::mouseClick(page->pane2ConfigButton(), Qt::LeftButton);
+    QTest::mouseClick(page->panes().pane2ConfigButton(), Qt::LeftButton);
     ASSERT_FALSE(navigator.records().empty());
     EXPECT_EQ(navigator.records().back().kind, screens::NavigationRecord::Kind::Popover);
     EXPECT_EQ(navigator.records().back().sceneId, model::Constants::layoutConfigControllerId);
@@ -545,7 +564,7 @@ TEST_F(PanesTest, borderImagesTakeTheThemeColoursAndKeepTheirTransparentPixels) 
     for (const ThemeCase c : {ThemeCase{"Normal", true}, ThemeCase{"Sepia", true}, ThemeCase{"Dark", true}}) {
         SCOPED_TRACE(c.theme);
         config.setCurrentColorTheme(c.theme);
-        const QImage recoloured = page->recolorBorderImage(image);
+        const QImage recoloured = page->border().recolorBorderImage(image);
         const QColor viewerBackground(QString::fromStdString(config.getViewerBackgroundColor()));
         EXPECT_EQ(recoloured.pixelColor(0, 0).name(), viewerBackground.name());
         EXPECT_EQ(recoloured.pixelColor(2, 0).alpha(), 0) << "transparent stays transparent";
@@ -605,10 +624,10 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     fakes.loop.runPending();
     QApplication::processEvents();
 
-    ASSERT_TRUE(page.showsBorder());
+    ASSERT_TRUE(page.border().showsBorder());
     // Upright, with the set's totals upright too: 800 / 400 across and
     // 1000 / 1000 down.
-    const ScripturePageViewController::BorderSizes& sizes = page.borderSizes();
+    const PageBorder::BorderSizes& sizes = page.border().borderSizes();
     EXPECT_EQ(sizes.topLeftWidth, 80);
     EXPECT_EQ(sizes.topLeftHeight, 60);
     EXPECT_EQ(sizes.topImageHeight, 60);
@@ -616,20 +635,20 @@ TEST(PaneBorderTest, theBorderIsScaledToThePageAndThePanesShareTheSpaceInside) {
     EXPECT_EQ(sizes.rightImageWidth, 60);
     EXPECT_EQ(sizes.bottomImageHeight, 50);
     EXPECT_EQ(sizes.bottomRightImageWidth, 80);
-    EXPECT_EQ(page.borderImageView("TL")->size(), QSize(80, 60));
-    EXPECT_EQ(page.borderImageView("TP")->height(), 60);
-    EXPECT_EQ(page.borderImageView("L")->width(), 80);
+    EXPECT_EQ(page.border().borderImageView("TL")->size(), QSize(80, 60));
+    EXPECT_EQ(page.border().borderImageView("TP")->height(), 60);
+    EXPECT_EQ(page.border().borderImageView("L")->width(), 80);
     // Pane 2 has half of the height between the top and bottom borders.
-    EXPECT_EQ(page.pane2Size(), (1000 - 60 - 50) / 2);
+    EXPECT_EQ(page.panes().pane2Size(), (1000 - 60 - 50) / 2);
     // White in the images became the page's background.
     const QColor background(QString::fromStdString(context.scripture().config().getViewerBackgroundColor()));
-    const QImage shown = page.borderImageView("TP")->pixmap().toImage();
+    const QImage shown = page.border().borderImageView("TP")->pixmap().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0).name(), background.name());
 
     // Hidden (as on a contents screen): the pieces shrink to nothing.
-    page.hideBorderImages();
-    EXPECT_EQ(page.borderImageView("TL")->size(), QSize(0, 0));
-    EXPECT_EQ(page.borderImageView("L")->width(), 0);
+    page.border().hideBorderImages();
+    EXPECT_EQ(page.border().borderImageView("TL")->size(), QSize(0, 0));
+    EXPECT_EQ(page.border().borderImageView("L")->width(), 0);
 }
 
 } // namespace

@@ -77,8 +77,8 @@ protected:
         page->loadViewIfNeeded();
         page->show();
         EXPECT_TRUE(runUntil([&page] {
-            return page->webViewLoaded() && page->pane2Engine() != nullptr && page->webViewAlpha() >= 1.0 &&
-                   page->pane2WebViewAlpha() >= 1.0;
+            return page->webViewLoaded() && page->loading().pane2Engine() != nullptr &&
+                   page->panes().webViewAlpha() >= 1.0 && page->panes().pane2WebViewAlpha() >= 1.0;
         }));
         return page;
     }
@@ -95,29 +95,29 @@ protected:
 
 TEST_F(PanesInWebView, scrollingPane1ToVerse16BringsPane2ToVerse16) {
     auto page = openJohnThree(QSize(800, 1000));
-    ASSERT_FALSE(page->panesSideBySide());
-    EXPECT_EQ(firstVerseInView(*page->pane2WebView()).substr(0, 2), "1 ");
+    ASSERT_FALSE(page->panes().panesSideBySide());
+    EXPECT_EQ(firstVerseInView(*page->panes().pane2WebView()).substr(0, 2), "1 ");
 
-    page->scrollToVerse("16", true);
+    page->loading().scrollToVerse("16", true);
     // Pane 1 moves and comes to rest; pane 2 follows with an animation of
     // its own.
     ASSERT_TRUE(runUntil([&page] { return firstVerseInView(*page->webView()).rfind("16 ", 0) == 0; }))
         << firstVerseInView(*page->webView());
-    ASSERT_TRUE(runUntil([&page] { return firstVerseInView(*page->pane2WebView()).rfind("16 ", 0) == 0; }))
-        << firstVerseInView(*page->pane2WebView());
-    EXPECT_FALSE(page->pane1Scrolling());
-    ASSERT_TRUE(page->panesp());
-    EXPECT_EQ(page->panesp()->getFirstVisiblElementId(), std::optional<std::string>("16"));
-    EXPECT_GT(page->scrollFraction(), 0.3) << "verse 16 is well down the chapter";
+    ASSERT_TRUE(runUntil([&page] { return firstVerseInView(*page->panes().pane2WebView()).rfind("16 ", 0) == 0; }))
+        << firstVerseInView(*page->panes().pane2WebView());
+    EXPECT_FALSE(page->scrolling().pane1Scrolling());
+    ASSERT_TRUE(page->scrolling().panesp());
+    EXPECT_EQ(page->scrolling().panesp()->getFirstVisiblElementId(), std::optional<std::string>("16"));
+    EXPECT_GT(page->scrolling().scrollFraction(), 0.3) << "verse 16 is well down the chapter";
 }
 
 TEST_F(PanesInWebView, aPictureOfTheTwoPanesShowsBothTextsSideBySide) {
     auto page = openJohnThree(QSize(1000, 700));
-    ASSERT_TRUE(page->panesSideBySide());
-    EXPECT_EQ(page->pane2Size(), 500);
+    ASSERT_TRUE(page->panes().panesSideBySide());
+    EXPECT_EQ(page->panes().pane2Size(), 500);
     // Both texts have drawn their first verses.
     ASSERT_FALSE(firstVerseInView(*page->webView()).empty());
-    ASSERT_FALSE(firstVerseInView(*page->pane2WebView()).empty());
+    ASSERT_FALSE(firstVerseInView(*page->panes().pane2WebView()).empty());
     runUntil([] { return false; }, std::chrono::milliseconds(500));
 
     const QImage shot = page->grab().toImage();
@@ -138,7 +138,7 @@ TEST_F(PanesInWebView, aPictureOfTheTwoPanesShowsBothTextsSideBySide) {
         }
         return ink;
     };
-    const int divider = page->paneDividerLineView()->mapTo(page.get(), QPoint(0, 0)).x();
+    const int divider = page->panes().paneDividerLineView()->mapTo(page.get(), QPoint(0, 0)).x();
     EXPECT_NEAR(divider, 1000 - 500 - 2, 2);
     EXPECT_GT(inkIn(0, divider - 4), 500) << "pane 1 shows its text";
     EXPECT_GT(inkIn(divider + 6, shot.width()), 500) << "pane 2 shows its text";

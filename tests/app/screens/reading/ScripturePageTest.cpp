@@ -80,25 +80,25 @@ TEST_F(ScripturePageTest, nothingLoadsBeforeTheViewAndTheViewLoadsThePageOnce) {
     page->loadViewIfNeeded();
     // One pane in the single-pane layout: pane 2 has no view.
     ASSERT_EQ(webViews.views().size(), 1U);
-    EXPECT_EQ(page->pane2WebView(), nullptr);
+    EXPECT_EQ(page->panes().pane2WebView(), nullptr);
     platform::FakeWebView& pane1 = lastView();
     EXPECT_NE(pane1.html().find("For God so loved"), std::string::npos);
     EXPECT_EQ(pane1.baseFolder(), context.scripture().assetsFolder());
     EXPECT_EQ(pane1.loadCount(), 1);
     // Single-pane layout: pane 2 gets nothing, even with a page of its own.
     page->setPane2Html("<html>pane two only</html>");
-    page->loadHtml();
+    page->loading().loadHtml();
     EXPECT_EQ(webViews.views().size(), 1U);
     EXPECT_EQ(pane1.html().find("pane two only"), std::string::npos);
 }
 
 TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedVerse) {
     auto page = makePage("JHN", 3);
-    page->setVerseOnLoad("16", true);
+    page->loading().setVerseOnLoad("16", true);
     page->loadViewIfNeeded();
     platform::FakeWebView& pane1 = lastView();
     pane1.setScriptHandler(answerAsALongPage(pane1));
-    EXPECT_EQ(page->webViewAlpha(), 0.0) << "invisible until loaded";
+    EXPECT_EQ(page->panes().webViewAlpha(), 0.0) << "invisible until loaded";
     fakes.loop.runPending();
 
     EXPECT_EQ(kinds(pane1), (std::vector<std::string>{"selection off", "callout off", "colours", "headings", "locate", "colour",
@@ -106,22 +106,22 @@ TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedV
     EXPECT_NE(pane1.scripts().at(5).find("'16'"), std::string::npos);
     EXPECT_NE(pane1.scripts().back().find("top: 900"), std::string::npos) << pane1.scripts().back();
     // The bridge is the page's new engine, for the first pane's collection.
-    ASSERT_NE(page->engine(), nullptr);
-    EXPECT_EQ(pane1.scriptingEngine(), page->engine());
-    EXPECT_EQ(page->engine()->bcId, collection->id());
-    EXPECT_EQ(page->engine()->pane1, true);
-    EXPECT_EQ(page->engine()->delegate, page.get());
+    ASSERT_NE(page->loading().engine(), nullptr);
+    EXPECT_EQ(pane1.scriptingEngine(), page->loading().engine());
+    EXPECT_EQ(page->loading().engine()->bcId, collection->id());
+    EXPECT_EQ(page->loading().engine()->pane1, true);
+    EXPECT_EQ(page->loading().engine()->delegate, &page->selection());
     EXPECT_EQ(readingScreen.timings, std::vector<std::string>{"16"});
-    EXPECT_TRUE(page->verseNumber().empty());
+    EXPECT_TRUE(page->loading().verseNumber().empty());
     EXPECT_TRUE(page->webViewLoaded());
-    EXPECT_TRUE(page->pane1Scrolling());
+    EXPECT_TRUE(page->scrolling().pane1Scrolling());
     EXPECT_TRUE(pane1.backgroundColor().has_value()) << "the theme's background from the first frame";
 
     fakes.loop.advance(milliseconds(150));
-    EXPECT_GT(page->webViewAlpha(), 0.0);
-    EXPECT_LT(page->webViewAlpha(), 1.0);
+    EXPECT_GT(page->panes().webViewAlpha(), 0.0);
+    EXPECT_LT(page->panes().webViewAlpha(), 1.0);
     fakes.loop.advance(milliseconds(200));
-    EXPECT_EQ(page->webViewAlpha(), 1.0);
+    EXPECT_EQ(page->panes().webViewAlpha(), 1.0);
 }
 
 TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
@@ -131,7 +131,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off", "colours"}));
     EXPECT_TRUE(page->webViewLoaded());
     EXPECT_TRUE(readingScreen.timings.empty());
-    EXPECT_TRUE(page->sectionHeadingsStale());
+    EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
     EXPECT_TRUE(book("JHN").needToUpdateVersePositions());
 }
 
@@ -144,7 +144,7 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     second->mCurrentBook = second->flattenedBook(second->bookIndex("JHN"));
     auto page = makePage("JHN", 3);
     page->setPane2Html("<html><body><div id=\"16\">pane two</div></body></html>");
-    page->setVerseOnLoad("16", false);
+    page->loading().setVerseOnLoad("16", false);
     page->loadViewIfNeeded();
     platform::FakeWebView& pane1 = lastView(1);
     platform::FakeWebView& pane2 = lastView(0);
@@ -166,11 +166,11 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     EXPECT_EQ(std::vector<std::string>(pane2Scripts.end() - 7, pane2Scripts.end()),
               (std::vector<std::string>{"selection off", "callout off", "colours", "headings", "locate", "height", "scroll"}));
     EXPECT_NE(pane2.scripts().back().find("'instant'"), std::string::npos);
-    ASSERT_NE(page->pane2Engine(), nullptr);
-    EXPECT_EQ(page->pane2Engine()->pane1, false);
-    EXPECT_EQ(page->pane2Engine()->bcId, "C02");
+    ASSERT_NE(page->loading().pane2Engine(), nullptr);
+    EXPECT_EQ(page->loading().pane2Engine()->pane1, false);
+    EXPECT_EQ(page->loading().pane2Engine()->bcId, "C02");
     EXPECT_EQ(readingScreen.timings, std::vector<std::string>{"16"});
-    EXPECT_TRUE(page->pane2VerseNumber().empty());
+    EXPECT_TRUE(page->loading().pane2VerseNumber().empty());
     EXPECT_TRUE(pane2.backgroundColor().has_value());
 }
 
@@ -184,14 +184,14 @@ TEST_F(ScripturePageTest, requestsBeforeTheLoadAreCarriedOutAtItsEnd) {
     const Case cases[] = {
         {"second scroll wins",
          [](ScripturePageViewController& page) {
-             page.scrollToVerse("3", true);
-             page.scrollToVerse("5", true);
+             page.loading().scrollToVerse("3", true);
+             page.loading().scrollToVerse("5", true);
          },
          {"selection off", "callout off", "colours", "headings", "locate", "height", "scroll"},
          "'5'"},
         // Coloured with the highlight colour at the end, and not faded.
         {"highlight before the load",
-         [](ScripturePageViewController& page) { page.highlightElement("7", "#123456"); },
+         [](ScripturePageViewController& page) { page.loading().highlightElement("7", "#123456"); },
          {"selection off", "callout off", "colours", "headings", "locate", "colour", "height", "scroll"},
          "'7'"},
     };
@@ -216,8 +216,8 @@ TEST_F(ScripturePageTest, afterTheLoadRequestsActAtOnce) {
     fakes.loop.runPending();
     const std::size_t before = pane1.scripts().size();
 
-    page->highlightElement("9", "#abcdef");
-    page->scrollToVerse("9", true);
+    page->loading().highlightElement("9", "#abcdef");
+    page->loading().scrollToVerse("9", true);
     fakes.loop.runPending();
     const std::vector<std::string> all = kinds(pane1);
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
@@ -293,8 +293,8 @@ TEST_F(ScripturePageTest, plainPageShowsNothing) {
     fakes.loop.runPending();
     EXPECT_TRUE(webViews.views().empty());
     EXPECT_EQ(page.webView(), nullptr);
-    page.scrollToVerse("3", false);
-    EXPECT_EQ(page.verseNumber(), "3");
+    page.loading().scrollToVerse("3", false);
+    EXPECT_EQ(page.loading().verseNumber(), "3");
 }
 
 TEST_F(ScripturePageTest, illustrationAreaHeightFollowsTheImageTheViewAndTheCap) {
@@ -321,8 +321,8 @@ TEST_F(ScripturePageTest, illustrationAreaHeightFollowsTheImageTheViewAndTheCap)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.viewWidth) + "x" + std::to_string(c.viewHeight));
         page->resize(c.viewWidth, c.viewHeight);
-        EXPECT_DOUBLE_EQ(page->topImageHeight(c.image), c.height);
-        EXPECT_EQ(page->webViewWidget()->isVisible(), c.textShown);
+        EXPECT_DOUBLE_EQ(page->illustration().topImageHeight(c.image), c.height);
+        EXPECT_EQ(page->panes().webViewWidget()->isVisible(), c.textShown);
     }
 }
 
@@ -331,23 +331,24 @@ TEST_F(ScripturePageTest, subtitleShowsOnlyInLandscapeAtMostFourFifthsOfTheAreaW
     page->loadViewIfNeeded();
     page->resize(1000, 600);
     page->show();
-    page->topScrollView()->setFixedSize(500, 300);
+    page->illustration().topScrollView()->setFixedSize(500, 300);
     ALSTiming timing;
     timing.setText(std::string("Short"));
-    page->showSubtitle(timing);
-    EXPECT_TRUE(page->subTitleTextView()->isVisible());
-    EXPECT_LT(page->subTitleWidthConstraint(), 250);
+    page->illustration().showSubtitle(timing);
+    EXPECT_TRUE(page->illustration().subTitleTextView()->isVisible());
+    EXPECT_LT(page->illustration().subTitleWidthConstraint(), 250);
     timing.setText(std::string(400, 'w').replace(50, 1, " ").replace(150, 1, " ").replace(250, 1, " "));
-    page->showSubtitle(timing);
-    EXPECT_EQ(page->subTitleWidthConstraint(), 400);
-    EXPECT_GT(page->subTitleHeightConstraint(), page->subTitleTextView()->fontMetrics().height());
+    page->illustration().showSubtitle(timing);
+    EXPECT_EQ(page->illustration().subTitleWidthConstraint(), 400);
+    EXPECT_GT(page->illustration().subTitleHeightConstraint(),
+              page->illustration().subTitleTextView()->fontMetrics().height());
 
-    page->showSubtitle(ALSTiming());
-    EXPECT_FALSE(page->subTitleTextView()->isVisible()) << "no text";
+    page->illustration().showSubtitle(ALSTiming());
+    EXPECT_FALSE(page->illustration().subTitleTextView()->isVisible()) << "no text";
     page->resize(600, 1000);
     timing.setText(std::string("Short"));
-    page->showSubtitle(timing);
-    EXPECT_FALSE(page->subTitleTextView()->isVisible()) << "portrait";
+    page->illustration().showSubtitle(timing);
+    EXPECT_FALSE(page->illustration().subTitleTextView()->isVisible()) << "portrait";
 }
 
 } // namespace

@@ -70,17 +70,17 @@ TEST_F(ScripturePageTextSizeTest, aPinchScalesTheSizeItBeganWithWithinTheLimits)
         SCOPED_TRACE(std::to_string(c.from) + " x " + std::to_string(c.scale));
         config().setFontSize(c.from);
         readingScreen.state.fontSizeChanged = false;
-        page->handlePinch(Qt::GestureStarted, 1.0);
+        page->textStyle().handlePinch(Qt::GestureStarted, 1.0);
         // The reports along the way do not add up: each starts from the size
         // the pinch began with.
-        page->handlePinch(Qt::GestureUpdated, (c.scale + 1.0) / 2.0);
-        page->handlePinch(Qt::GestureUpdated, c.scale);
-        page->handlePinch(Qt::GestureFinished, c.scale);
+        page->textStyle().handlePinch(Qt::GestureUpdated, (c.scale + 1.0) / 2.0);
+        page->textStyle().handlePinch(Qt::GestureUpdated, c.scale);
+        page->textStyle().handlePinch(Qt::GestureFinished, c.scale);
         EXPECT_EQ(config().getFontSize(), c.size);
         EXPECT_EQ(storedSize(), c.size);
         EXPECT_EQ(pane1.scripts().back(), fontSizeScript(c.size));
         EXPECT_TRUE(readingScreen.state.fontSizeChanged);
-        EXPECT_TRUE(page->sectionHeadingsStale());
+        EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
     }
 }
 
@@ -89,8 +89,8 @@ TEST_F(ScripturePageTextSizeTest, withoutThePinchFeatureThePinchChangesNothing) 
     config().setFontSize(20);
     auto page = loadedPage();
     const std::size_t scripts = lastView().scripts().size();
-    page->handlePinch(Qt::GestureStarted, 1.0);
-    page->handlePinch(Qt::GestureUpdated, 2.0);
+    page->textStyle().handlePinch(Qt::GestureStarted, 1.0);
+    page->textStyle().handlePinch(Qt::GestureUpdated, 2.0);
     EXPECT_EQ(config().getFontSize(), 20);
     EXPECT_FALSE(storedSize());
     EXPECT_EQ(lastView().scripts().size(), scripts);
@@ -101,7 +101,7 @@ TEST_F(ScripturePageTextSizeTest, theWheelTheKeysAndTheTouchpadPinchAsThePinchDo
     config().setFontSize(20);
     auto page = loadedPage();
     page->show();
-    QWidget* pane = page->webViewWidget();
+    QWidget* pane = page->panes().webViewWidget();
     ASSERT_NE(pane, nullptr);
     const auto wheel = [pane](int delta, Qt::KeyboardModifiers modifiers) {
         QWheelEvent event(QPointF(10, 10), pane->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
@@ -147,8 +147,8 @@ TEST_F(ScripturePageTextSizeTest, aPinchOnPaneTwoResizesBothPanes) {
     page->setPane2Html("<html><body>pane two</body></html>");
     page->loadViewIfNeeded();
     fakes.loop.runPending();
-    page->handlePinch2(Qt::GestureStarted, 1.0);
-    page->handlePinch2(Qt::GestureUpdated, 2.0);
+    page->textStyle().handlePinch2(Qt::GestureStarted, 1.0);
+    page->textStyle().handlePinch2(Qt::GestureUpdated, 2.0);
     for (std::size_t pane : {0U, 1U}) {
         EXPECT_EQ(lastView(pane).scripts().back(), fontSizeScript(30));
     }
@@ -158,12 +158,12 @@ TEST_F(ScripturePageTextSizeTest, aSizeAskedBeforeTheLoadIsAppliedAtEveryLoadsEn
     config().setFontSize(24);
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();
-    page->updateFontSize();
-    EXPECT_TRUE(page->resizeHtml());
+    page->textStyle().updateFontSize();
+    EXPECT_TRUE(page->textStyle().resizeHtml());
     EXPECT_TRUE(scriptsContaining(lastView(), "changeFontSize").empty());
     fakes.loop.runPending();
     EXPECT_EQ(scriptsContaining(lastView(), "changeFontSize"), std::vector<std::string>{fontSizeScript(24)});
-    page->updateFontSize();
+    page->textStyle().updateFontSize();
     EXPECT_EQ(scriptsContaining(lastView(), "changeFontSize").size(), 2U);
 }
 
@@ -251,8 +251,8 @@ TEST(ScripturePageTextSizeScreenTest, afterAPinchThePageTurnedToTakesTheNewSize)
     ScriptureViewController& screen = run.screen();
     ALSConfig& config = run.context.scripture().loadedLibrary()->getConfig();
     config.setFontSize(20);
-    screen.currentPage()->handlePinch(Qt::GestureStarted, 1.0);
-    screen.currentPage()->handlePinch(Qt::GestureUpdated, 2.0);
+    screen.currentPage()->textStyle().handlePinch(Qt::GestureStarted, 1.0);
+    screen.currentPage()->textStyle().handlePinch(Qt::GestureUpdated, 2.0);
     ASSERT_TRUE(screen.state().fontSizeChanged);
     ASSERT_TRUE(screen.paging().turnToNextChapter());
     run.settle();

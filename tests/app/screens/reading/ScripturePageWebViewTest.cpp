@@ -74,16 +74,18 @@ TEST_F(ScripturePageInWebView, johnThreeLoadsStyledWithSelectionOffAndFadesIn) {
     EXPECT_EQ(run(*page, "getComputedStyle(document.body).marginTop"), "16px") << "the edition's style sheet";
     EXPECT_EQ(run(*page, "document.fonts.status"), "loaded");
     EXPECT_EQ(run(*page, "getComputedStyle(document.documentElement).userSelect"), "none");
-    EXPECT_TRUE(runUntil([&page] { return page->webViewAlpha() == 1.0; }));
+    EXPECT_TRUE(runUntil([&page] { return page->panes().webViewAlpha() == 1.0; }));
     EXPECT_EQ(run(*page, "window.scrollY"), "0") << "no verse asked for";
     // The bridge reports to the page's engine: the bottom of an element.
     run(*page, "returnElementBottom(4321)");
-    EXPECT_TRUE(runUntil([&page] { return page->engine() != nullptr && page->engine()->lastElementBottom() == 4321; }));
+    EXPECT_TRUE(runUntil([&page] {
+        return page->loading().engine() != nullptr && page->loading().engine()->lastElementBottom() == 4321;
+    }));
 }
 
 TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndColoured) {
     auto page = makePage(johnThree());
-    page->setVerseOnLoad("16", true);
+    page->loading().setVerseOnLoad("16", true);
     ASSERT_TRUE(loaded(*page));
     EXPECT_TRUE(runUntil([&] { return run(*page, "window.scrollY") != "0"; }));
     EXPECT_EQ(run(*page, "(function () { var r = document.getElementById('16').getBoundingClientRect();"
@@ -91,7 +93,7 @@ TEST_F(ScripturePageInWebView, verseAskedForWithHighlightIsScrolledIntoViewAndCo
               "true");
     EXPECT_NE(run(*page, "document.getElementById('16').style.backgroundColor"), "");
     EXPECT_EQ(readingScreen.timing, "16");
-    EXPECT_TRUE(page->verseNumber().empty());
+    EXPECT_TRUE(page->loading().verseNumber().empty());
 }
 
 TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {

@@ -451,7 +451,7 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     EXPECT_EQ(reading->chapterNumber(), 8);
     ASSERT_NE(reading->currentPage(), nullptr);
     EXPECT_EQ(reading->currentPage()->chapterNumber(), 8);
-    EXPECT_EQ(reading->currentPage()->verseNumber(), "38");
+    EXPECT_EQ(reading->currentPage()->loading().verseNumber(), "38");
     EXPECT_EQ(fakes.prefs.integer(Constants::bookNumberKey), collection.bookIndex("ROM"));
 }
 
@@ -468,8 +468,8 @@ TEST(ScriptureViewControllerTest, goingToAReferenceHighlightsItsVerseOnTheNewPag
     ScripturePageViewController* page = run.screen.currentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->chapterNumber(), 3);
-    EXPECT_EQ(page->verseNumber(), "16");
-    EXPECT_TRUE(page->highlight());
+    EXPECT_EQ(page->loading().verseNumber(), "16");
+    EXPECT_TRUE(page->loading().highlight());
     // The highlight is for that page only.
     EXPECT_FALSE(run.screen.state().highlightVerse);
     EXPECT_TRUE(run.screen.state().mVerseNumber.empty());

@@ -72,7 +72,7 @@ TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioB
         screen.showCurrentChapter();
         run.settle();
         EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
-        QWidget* pane = screen.currentPage()->webViewWidget();
+        QWidget* pane = screen.currentPage()->panes().webViewWidget();
         ASSERT_NE(pane, nullptr);
 
         QTest::mouseDClick(pane, Qt::LeftButton);

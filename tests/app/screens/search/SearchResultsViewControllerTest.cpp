@@ -130,8 +130,8 @@ TEST_F(SearchResultsTest, aTappedResultPausesTheSearchAndShowsItsVerseHighlighte
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(1, 0)).center());
     // The reading screen was sent to the verse, to be coloured, before the return.
     ASSERT_NE(reading->currentPage(), nullptr);
-    EXPECT_EQ(reading->currentPage()->verseNumber(), "16");
-    EXPECT_TRUE(reading->currentPage()->highlight());
+    EXPECT_EQ(reading->currentPage()->loading().verseNumber(), "16");
+    EXPECT_TRUE(reading->currentPage()->loading().highlight());
     settle();
     EXPECT_EQ(runner->pauses, 1);
     EXPECT_TRUE(navigator.performed(Constants::selectSearchResultSegue));

@@ -86,19 +86,19 @@ public:
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->chapterNumber(), 3);
         if (GetParam() == Panes::Two) {
-            ASSERT_NE(page->pane2WebView(), nullptr);
-            ASSERT_TRUE(runUntil([this] { return scrollY(*page->pane2WebView()) >= 0; }));
+            ASSERT_NE(page->panes().pane2WebView(), nullptr);
+            ASSERT_TRUE(runUntil([this] { return scrollY(*page->panes().pane2WebView()) >= 0; }));
         }
-        page->scrollToVerse("36", false);
+        page->loading().scrollToVerse("36", false);
         ASSERT_TRUE(runUntil([this] { return scrollY(*page->webView()) > 0; }));
         atVerse36 = scrollY(*page->webView());
         if (GetParam() == Panes::Two) {
             // Linked, pane 2 follows pane 1 to its verse.
-            ASSERT_TRUE(runUntil([this] { return scrollY(*page->pane2WebView()) > 0; }));
-            pane2AtStart = scrollY(*page->pane2WebView());
+            ASSERT_TRUE(runUntil([this] { return scrollY(*page->panes().pane2WebView()) > 0; }));
+            pane2AtStart = scrollY(*page->panes().pane2WebView());
         }
         // The reader's last click was on the page.
-        page->webViewWidget()->setFocus(Qt::MouseFocusReason);
+        page->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
     }
 
     screens::Navigator& navigator() { return rig.window.navigator(); }
@@ -140,13 +140,15 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
     const Step steps[] = {
         {"the footnote popup, closed by Escape",
          [](ReaderKeepsPlaceTest& run) {
-             ASSERT_TRUE(test::clickElement(*run.page->webViewWidget(), *run.page->webView(), "a[href=\"F-2\"]"));
+             ASSERT_TRUE(
+                 test::clickElement(*run.page->panes().webViewWidget(), *run.page->webView(), "a[href=\"F-2\"]"));
              ASSERT_NE(run.waitFor<reading::AnnotationViewController>(), nullptr);
              run.pressEscape();
          }},
         {"the footnote popup, closed by a click outside",
          [](ReaderKeepsPlaceTest& run) {
-             ASSERT_TRUE(test::clickElement(*run.page->webViewWidget(), *run.page->webView(), "a[href=\"F-2\"]"));
+             ASSERT_TRUE(
+                 test::clickElement(*run.page->panes().webViewWidget(), *run.page->webView(), "a[href=\"F-2\"]"));
              ASSERT_NE(run.waitFor<reading::AnnotationViewController>(), nullptr);
              run.clickOutside();
          }},
@@ -216,7 +218,7 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
         EXPECT_EQ(reading->currentPage(), page) << "the same page";
         EXPECT_NEAR(scrollY(*page->webView()), atVerse36, 1.0);
         if (GetParam() == Panes::Two) {
-            EXPECT_NEAR(scrollY(*page->pane2WebView()), pane2AtStart, 1.0);
+            EXPECT_NEAR(scrollY(*page->panes().pane2WebView()), pane2AtStart, 1.0);
         }
         EXPECT_NE(screens::focusInside(*reading), nullptr) << "the focus is back in the reading screen";
     }

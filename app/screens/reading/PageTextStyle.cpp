@@ -1,13 +1,14 @@
-// The chapter page's colours and text size, changed in the loaded page by
-// script without loading it again: colour rules added on top of the page's
-// style sheet for the current theme, the body's font size, and the pinch
-// (and its desktop stand-ins) that changes the size.
+#include "app/screens/reading/PageTextStyle.h"
 
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/PageLoading.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageScrolling.h"
+#include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/PinchZoomFilter.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -40,16 +41,21 @@ std::string changeColorsScript(const std::string& rules) {
 
 } // namespace
 
-void ScripturePageViewController::applyColorTheme() {
-    ALSConfig* configuration = config();
-    services::EditionServices* services = scripture().services();
-    if (configuration == nullptr || services == nullptr || !mWebView) {
+PageTextStyle::PageTextStyle(ScripturePageViewController& page, services::AppContext& context)
+    : mPage(page), mContext(context) {}
+
+void PageTextStyle::applyColorTheme() {
+    ALSConfig* configuration = mPage.config();
+    services::Scripture& scripture = mPage.scripture();
+    services::EditionServices* services = scripture.services();
+    platform::WebView* pane1 = mPage.panes().webView();
+    if (configuration == nullptr || services == nullptr || pane1 == nullptr) {
         return;
     }
-    const services::Setting* redLettersSetting = scripture().settings().setting("red-letters");
+    const services::Setting* redLettersSetting = scripture.settings().setting("red-letters");
     const bool redLetters = redLettersSetting == nullptr || redLettersSetting->boolValue();
     const services::ThemeColors& colors = services->colors();
-    model::BookCollection* collection = currentBookCollection();
+    model::BookCollection* collection = paneCollection(scripture, true);
 
     std::string rules;
     for (const ALCStyle& style : configuration->getStyles()) {
@@ -67,65 +73,69 @@ void ScripturePageViewController::applyColorTheme() {
     }
     const std::string pane2Rules = rules;
     // A pane still loading gets the rules when its load ends.
-    if (mPaneShowing[0]) {
-        mWebView->view().runScript(
-            changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())), nullptr);
+    const PageLoading& loading = mPage.loading();
+    if (loading.paneShowing(true)) {
+        pane1->runScript(changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())),
+                         nullptr);
     }
-    if (scripture().isTwoPaneLayout() && mPane2WebView && mPaneShowing[1]) {
-        const std::string background = colors.backgroundColorValue("ui.pane2", pane2BookCollection());
-        mPane2WebView->view().runScript(changeColorsScript(pane2Rules + bodyBackgroundRules(background)), nullptr);
+    platform::WebView* pane2 = mPage.panes().pane2WebView();
+    if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
+        const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
+        pane2->runScript(changeColorsScript(pane2Rules + bodyBackgroundRules(background)), nullptr);
     }
 }
 
-void ScripturePageViewController::applyFontSize() {
-    if (config() == nullptr || !mWebView) {
+void PageTextStyle::applyFontSize() {
+    ALSConfig* configuration = mPage.config();
+    platform::WebView* pane1 = mPage.panes().webView();
+    if (configuration == nullptr || pane1 == nullptr) {
         return;
     }
     const std::string script = "(function changeFontSize() { var el = "
                                "document.getElementsByTagName('body')[0].style.fontSize = '" +
-                               std::to_string(config()->getFontSize()) + "px'; })()";
-    mWebView->view().runScript(script, nullptr);
-    if (scripture().isTwoPaneLayout() && mPane2WebView) {
-        mPane2WebView->view().runScript(script, nullptr);
+                               std::to_string(configuration->getFontSize()) + "px'; })()";
+    pane1->runScript(script, nullptr);
+    if (platform::WebView* pane2 = mPage.panes().pane2WebView(); mPage.scripture().isTwoPaneLayout() && pane2) {
+        pane2->runScript(script, nullptr);
     }
-    mSectionHeadingsStale = true;
-    markVersePositionsStale();
+    mPage.scrolling().markPositionsStale();
 }
 
-void ScripturePageViewController::updateFontSize() {
-    if (mWebViewLoaded) {
+void PageTextStyle::updateFontSize() {
+    if (mPage.loading().webViewLoaded()) {
         applyFontSize();
     } else {
         mResizeHtml = true;
     }
 }
 
-void ScripturePageViewController::handlePinch(Qt::GestureState state, double scale) {
-    services::EditionServices* services = scripture().services();
-    if (config() == nullptr || services == nullptr || !services->features().hasFeature("pinch-zoom")) {
+void PageTextStyle::handlePinch(Qt::GestureState state, double scale) {
+    ALSConfig* configuration = mPage.config();
+    services::EditionServices* services = mPage.scripture().services();
+    if (configuration == nullptr || services == nullptr || !services->features().hasFeature("pinch-zoom")) {
         return;
     }
     if (state == Qt::GestureStarted) {
-        mPinchBeginFontSize = config()->getFontSize();
+        mPinchBeginFontSize = configuration->getFontSize();
     }
     // Every report starts from the size the pinch began with, so they do
     // not add up: twice the distance is half as large again.
     const auto size = static_cast<int32_t>(std::trunc(mPinchBeginFontSize * (scale * 0.5 + 0.5)));
     // The configuration keeps the size within the edition's limits; the
     // stored choice is the size shown.
-    config()->setFontSize(size);
-    context().settings().setInteger(model::Constants::fontSizeKey, config()->getFontSize());
+    configuration->setFontSize(size);
+    mContext.settings().setInteger(model::Constants::fontSizeKey, configuration->getFontSize());
     applyFontSize();
-    if (ScriptureView* view = resolveScriptureView()) {
+    if (ScriptureView* view = mPage.resolveScriptureView()) {
         view->readingState().fontSizeChanged = true;
     }
 }
 
-void ScripturePageViewController::handlePinch2(Qt::GestureState state, double scale) {
+void PageTextStyle::handlePinch2(Qt::GestureState state, double scale) {
     handlePinch(state, scale);
 }
 
-void ScripturePageViewController::watchPinch(platform::PageWebView& pane, bool pane1) {
+void PageTextStyle::watchPinch(platform::PageWebView& pane, bool pane1) {
     const PinchZoomFilter::Pinch pinch = [this, pane1](Qt::GestureState state, double scale) {
         if (pane1) {
             handlePinch(state, scale);
@@ -139,9 +149,13 @@ void ScripturePageViewController::watchPinch(platform::PageWebView& pane, bool p
     }
     // Ctrl and + or - is one step of the wheel.
     const auto shortcut = [this](QKeySequence keys, bool larger) {
-        auto* action = new QShortcut(keys, this, this, [this, larger] {
-            PinchZoomFilter::step([this](Qt::GestureState state, double scale) { handlePinch(state, scale); }, larger);
-        }, Qt::WidgetWithChildrenShortcut);
+        auto* action = new QShortcut(
+            keys, &mPage, &mPage,
+            [this, larger] {
+                PinchZoomFilter::step([this](Qt::GestureState state, double scale) { handlePinch(state, scale); },
+                                      larger);
+            },
+            Qt::WidgetWithChildrenShortcut);
         action->setAutoRepeat(true);
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), true);

@@ -1,7 +1,7 @@
 // The chapter page's links and taps: where a tapped link goes, the pairing
 // of a popup link with the tap point that anchors its popup, and the
 // preparation of the popups.
-#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/PageLinks.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
@@ -15,8 +15,13 @@
 #include "app/screens/framework/Segue.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/ImageAnnotationViewController.h"
+#include "app/screens/reading/PageIllustration.h"
+#include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageTapFilter.h"
+#include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScreenAround.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
@@ -37,33 +42,40 @@ using model::Constants;
 // How long a tap point waits for the link it belongs to.
 constexpr std::chrono::milliseconds kTapPointLifetime{500};
 constexpr const char* kRefsDisplayFeature = "scripture-refs-display";
+// The note editor opens once the note popup has gone.
+constexpr std::chrono::milliseconds kNoteEditorDelay{100};
 
 } // namespace
 
-void ScripturePageViewController::watchTaps(platform::PageWebView& pane) {
+PageLinks::PageLinks(ScripturePageViewController& page, services::AppContext& context, platform::UrlOpener* urlOpener)
+    : mPage(page), mContext(context), mUrlOpener(urlOpener) {}
+
+void PageLinks::watch(platform::PageWebView& pane) {
     platform::WebView* view = &pane.view();
+    view->setNavigationHandler([this, view](const std::string& address) { handleLink(*view, address); });
     new PageTapFilter(
         *pane.widget(), [this, view](QPoint tapPoint) { recordTapPoint(tapPoint, *view); },
         [this] { handlePageTap(); });
 }
 
-bool ScripturePageViewController::handleLink(platform::WebView& webView, const std::string& address) {
+bool PageLinks::handleLink(platform::WebView& webView, const std::string& address) {
     // Every navigation the web view hands over is one the page asked for;
     // loads of the page itself never come here.
-    if (isWebLink(address)) {
-        if (mPorts.urlOpener != nullptr) {
-            mPorts.urlOpener->openUrl(address);
+    if (screens::CommonViewController::isWebLink(address)) {
+        if (mUrlOpener != nullptr) {
+            mUrlOpener->openUrl(address);
         }
         return false;
     }
-    ScriptureView* view = resolveScriptureView();
+    ScriptureView* view = mPage.resolveScriptureView();
     if (view != nullptr && view->readingState().displayingContents) {
         return handleContentsLink(address);
     }
 
-    model::BookCollection* collection = currentBookCollection();
-    if (scripture().isTwoPaneLayout() && mPane2WebView && &mPane2WebView->view() == &webView) {
-        collection = pane2BookCollection();
+    services::Scripture& scripture = mPage.scripture();
+    model::BookCollection* collection = paneCollection(scripture, true);
+    if (scripture.isTwoPaneLayout() && mPage.panes().pane2WebView() == &webView) {
+        collection = paneCollection(scripture, false);
     }
     if (collection == nullptr) {
         return true;
@@ -76,16 +88,16 @@ bool ScripturePageViewController::handleLink(platform::WebView& webView, const s
     auto [result, links] = collection->handlePageLink(address, chapter != nullptr ? &chapter->getLinks() : nullptr);
     mAnnotationHtml = result.getHtml();
     mPopupLinks = std::shared_ptr<ALSLinks>(std::move(links));
-    const std::string segue(mWebView && &mWebView->view() == &webView ? Constants::annotationSegue
-                                                                        : Constants::annotationPane2Segue);
+    const std::string segue(mPage.panes().webView() == &webView ? Constants::annotationSegue
+                                                                : Constants::annotationPane2Segue);
     if (mAnnotationHtml.empty()) {
         return true;
     }
 
     mPopupType = result.getAnnotationType();
     if (mPopupType == Constants::linkIllustration) {
-        if (screens::Navigator* navigator = screens::navigatorAround(*this)) {
-            navigator->performSegue(Constants::imageAnnotationSegue, *this);
+        if (screens::Navigator* navigator = screens::navigatorAround(mPage)) {
+            navigator->performSegue(Constants::imageAnnotationSegue, mPage);
         }
         return false;
     }
@@ -96,9 +108,8 @@ bool ScripturePageViewController::handleLink(platform::WebView& webView, const s
         return true;
     }
     if (mPopupType == Constants::linkReference) {
-        services::EditionServices* services = scripture().services();
-        const bool toViewer =
-            services != nullptr && services->features().featureValue(kRefsDisplayFeature) == "viewer";
+        services::EditionServices* services = scripture.services();
+        const bool toViewer = services != nullptr && services->features().featureValue(kRefsDisplayFeature) == "viewer";
         if (toViewer) {
             if (view != nullptr && result.getReference()) {
                 // The reading screen may replace this page: nothing of it is
@@ -124,15 +135,16 @@ bool ScripturePageViewController::handleLink(platform::WebView& webView, const s
     return false;
 }
 
-bool ScripturePageViewController::handleContentsLink(const std::string& address) {
-    services::Contents& contents = context().contents();
-    const AISPopupHandlerResult result = scripture().contentsLinkUrl(address, contents.getContentsScreen());
+bool PageLinks::handleContentsLink(const std::string& address) {
+    services::Contents& contents = mContext.contents();
+    services::Scripture& scripture = mPage.scripture();
+    const AISPopupHandlerResult result = scripture.contentsLinkUrl(address, contents.getContentsScreen());
     const std::string& kind = result.getAnnotationType();
     if (kind == Constants::linkReference) {
-        ScriptureView* view = resolveScriptureView();
+        ScriptureView* view = mPage.resolveScriptureView();
         if (result.hasLayoutMode()) {
-            scripture().createDisplayWriter();
-            if (services::EditionServices* services = scripture().services()) {
+            scripture.createDisplayWriter();
+            if (services::EditionServices* services = scripture.services()) {
                 services->bookCollections().restoreCurrentBookCollections(result.getLayoutMode()->getText());
             }
         }
@@ -145,8 +157,8 @@ bool ScripturePageViewController::handleContentsLink(const std::string& address)
     if (kind == Constants::linkScreen) {
         std::string html = contents.showScreen(result.getHtml());
         if (!html.empty()) {
-            setHtml(std::move(html));
-            if (ScriptureView* view = resolveScriptureView()) {
+            mPage.setHtml(std::move(html));
+            if (ScriptureView* view = mPage.resolveScriptureView()) {
                 view->updateNavigationItems();
             }
         }
@@ -155,15 +167,15 @@ bool ScripturePageViewController::handleContentsLink(const std::string& address)
     return true;
 }
 
-void ScripturePageViewController::handlePageTap() {
-    if (ScriptureView* view = resolveScriptureView()) {
+void PageLinks::handlePageTap() {
+    if (ScriptureView* view = mPage.resolveScriptureView()) {
         view->handlePageTap();
     }
-    layoutTopImage();
+    mPage.illustration().layoutTopImage();
 }
 
-void ScripturePageViewController::recordTapPoint(QPoint tapPoint, platform::WebView& webView) {
-    const std::optional<bool> pane1 = isPane1(webView);
+void PageLinks::recordTapPoint(QPoint tapPoint, platform::WebView& webView) {
+    const std::optional<bool> pane1 = mPage.panes().isPane1(webView);
     if (!pane1) {
         return;
     }
@@ -171,7 +183,7 @@ void ScripturePageViewController::recordTapPoint(QPoint tapPoint, platform::WebV
     mPointOutstanding = true;
     // A newer tap does not put this deadline off: it clears that tap's
     // point too, as the recognisers' timers do.
-    context().mainLoop().postDelayed(kTapPointLifetime, [this, alive = std::weak_ptr<int>(mAlive)] {
+    mContext.mainLoop().postDelayed(kTapPointLifetime, [this, alive = std::weak_ptr<int>(mAlive)] {
         if (!alive.expired()) {
             mPointOutstanding = false;
         }
@@ -179,27 +191,27 @@ void ScripturePageViewController::recordTapPoint(QPoint tapPoint, platform::WebV
     showPendingPopup(*pane1 ? Constants::annotationSegue : Constants::annotationPane2Segue);
 }
 
-void ScripturePageViewController::showPendingPopup(std::string_view segueIdentifier) {
+void PageLinks::showPendingPopup(std::string_view segueIdentifier) {
     if (!mWebLinkOutstanding || !mPointOutstanding) {
         return;
     }
     mWebLinkOutstanding = false;
     mPointOutstanding = false;
-    if (screens::Navigator* navigator = screens::navigatorAround(*this)) {
-        navigator->performSegue(segueIdentifier, *this);
+    if (screens::Navigator* navigator = screens::navigatorAround(mPage)) {
+        navigator->performSegue(segueIdentifier, mPage);
     }
 }
 
-void ScripturePageViewController::playAudioClip(const std::string& filename) {
-    ALSAppLibrary* library = scripture().loadedLibrary();
+void PageLinks::playAudioClip(const std::string& filename) {
+    ALSAppLibrary* library = mPage.scripture().loadedLibrary();
     ALCAudioFileInfo* clip = library != nullptr ? library->getAudioClipForFilename(filename) : nullptr;
-    ScriptureView* view = resolveScriptureView();
+    ScriptureView* view = mPage.resolveScriptureView();
     if (clip != nullptr && view != nullptr) {
         view->playAudioClip(*clip);
     }
 }
 
-void ScripturePageViewController::prepare(screens::Segue& segue) {
+void PageLinks::prepare(screens::Segue& segue) {
     screens::Screen* shown = segue.destination;
     if (auto* navigation = dynamic_cast<screens::NavigationController*>(shown)) {
         shown = navigation->visibleScreen();
@@ -218,23 +230,34 @@ void ScripturePageViewController::prepare(screens::Segue& segue) {
     if (popup == nullptr) {
         return;
     }
-    QWidget* anchorView = pane1 ? webViewWidget() : pane2WebViewWidget();
-    segue.anchor.view = anchorView != nullptr ? anchorView : this;
+    QWidget* anchorView = pane1 ? mPage.panes().webViewWidget() : mPage.panes().pane2WebViewWidget();
+    segue.anchor.view = anchorView != nullptr ? anchorView : &mPage;
     segue.anchor.rect = QRect(mPoint.x(), mPoint.y(), 3, 3);
-    segue.anchor.arrow = mPoint.y() > height() / 2 ? screens::PopoverArrow::Down : screens::PopoverArrow::Up;
+    segue.anchor.arrow = mPoint.y() > mPage.height() / 2 ? screens::PopoverArrow::Down : screens::PopoverArrow::Up;
     popup->setPopoverPresentation(true);
-    popup->setPageViewController(this);
+    popup->setPageViewController(&mPage);
     popup->setLinks(mPopupLinks);
     popup->setHtml(mAnnotationHtml);
     popup->setAnnotationType(mPopupType);
     // The current collection's, also for a link of the second pane.
-    if (model::BookCollection* collection = currentBookCollection()) {
+    if (model::BookCollection* collection = paneCollection(mPage.scripture(), true)) {
         popup->setBcId(collection->id());
     }
-    if (mPorts.urlOpener != nullptr) {
-        platform::UrlOpener* opener = mPorts.urlOpener;
+    if (mUrlOpener != nullptr) {
+        platform::UrlOpener* opener = mUrlOpener;
         popup->setOpenExternal([opener](const std::string& address) { opener->openUrl(address); });
     }
+}
+
+void PageLinks::editNoteSelected() {
+    mContext.mainLoop().postDelayed(kNoteEditorDelay, [this, alive = std::weak_ptr<int>(mAlive)] {
+        if (alive.expired()) {
+            return;
+        }
+        if (ScriptureView* view = mPage.resolveScriptureView()) {
+            view->showSavedNoteEditor();
+        }
+    });
 }
 
 } // namespace vellumry::reading

@@ -1,15 +1,15 @@
 // The chapter page's text selection: verses tapped in and out of it, and
 // what the reader does with them from the reading screen's bars (highlight,
 // clear, bookmark, note, copy, share), stored in the selection's chapter.
-// Also the note popup's way back to the note editor.
-#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/PageSelection.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MainLoop.h"
-#include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/Segue.h"
+#include "app/screens/reading/PageLoading.h"
+#include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
@@ -38,7 +38,6 @@ namespace {
 // Marks are drawn and removed once the page has taken the deselection.
 constexpr std::chrono::milliseconds kPageChangeDelay{100};
 constexpr std::string_view kMaxSelectFeature = "annotation-max-select";
-constexpr std::string_view kEditNoteSelected = "editNoteSelected:";
 
 // "name('id'" : the start of a call of a page function on an element; the id
 // goes in as a literal, so no id can change what the script does.
@@ -51,33 +50,33 @@ std::string callOnElement(std::string_view function, std::string_view id) {
 
 } // namespace
 
-services::ScriptingEngine* ScripturePageViewController::engineOf(bool pane1) const {
-    return pane1 ? mEngine.get() : mPane2Engine.get();
+PageSelection::PageSelection(ScripturePageViewController& page, services::AppContext& context,
+                             platform::UrlOpener* urlOpener)
+    : mPage(page), mContext(context), mUrlOpener(urlOpener) {}
+
+services::ScriptingEngine* PageSelection::selectionEngine() const {
+    return mPage.loading().engineOf(mPane1Selections);
 }
 
-services::ScriptingEngine* ScripturePageViewController::selectionEngine() const {
-    return engineOf(mPane1Selections);
-}
-
-void ScripturePageViewController::markSelected(const std::string& id, bool pane1, bool selected) {
-    if (services::ScriptingEngine* engine = engineOf(pane1)) {
+void PageSelection::markSelected(const std::string& id, bool pane1, bool selected) {
+    if (services::ScriptingEngine* engine = mPage.loading().engineOf(pane1)) {
         engine->runScript(callOnElement("modifyClassOfElements", id) +
                           (selected ? ", 'selected', true);" : ", 'selected', false);"));
     }
 }
 
-model::BookCollection* ScripturePageViewController::selectionCollection() const {
-    return mPane1Selections ? currentBookCollection() : pane2BookCollection();
+model::BookCollection* PageSelection::selectionCollection() const {
+    return paneCollection(mPage.scripture(), mPane1Selections);
 }
 
-void ScripturePageViewController::selectedTextAdded(const std::string& id, bool pane1) {
+void PageSelection::selectedTextAdded(const std::string& id, bool pane1) {
     // The report may come while the page runs a script; the work waits for
     // the main loop.
-    context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
+    mContext.mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
         if (alive.expired()) {
             return;
         }
-        ScriptureView* view = resolveScriptureView();
+        ScriptureView* view = mPage.resolveScriptureView();
         if (view == nullptr) {
             return;
         }
@@ -86,7 +85,7 @@ void ScripturePageViewController::selectedTextAdded(const std::string& id, bool 
             return;
         }
         // A missing or unreadable limit selects nothing.
-        services::EditionServices* services = scripture().services();
+        services::EditionServices* services = mPage.scripture().services();
         const std::optional<int32_t> limit =
             services != nullptr ? numbers::parseInt32(services->features().featureValue(kMaxSelectFeature))
                                 : std::nullopt;
@@ -97,12 +96,12 @@ void ScripturePageViewController::selectedTextAdded(const std::string& id, bool 
         markSelected(id, pane1, true);
         mSelectedTextItems.add(id);
         view->setAudioBarHidden(true);
-        showActionBar();
+        setActionBarHidden(false);
     });
 }
 
-void ScripturePageViewController::selectedTextRemoved(const std::string& id, bool pane1) {
-    ScriptureView* view = resolveScriptureView();
+void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
+    ScriptureView* view = mPage.resolveScriptureView();
     if (view == nullptr) {
         return;
     }
@@ -112,17 +111,17 @@ void ScripturePageViewController::selectedTextRemoved(const std::string& id, boo
     }
     // Out of the list at once, before any addition still waiting.
     mSelectedTextItems.remove(id);
-    context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
+    mContext.mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
         if (alive.expired()) {
             return;
         }
         markSelected(id, pane1, false);
         if (mSelectedTextItems.isEmpty()) {
-            hideActionBar();
+            setActionBarHidden(true);
             // In full screen the audio bar stays away with the navigation
             // bar: a double click's first click selects a verse and its
             // second deselects it on its way to full screen.
-            ScriptureView* shown = resolveScriptureView();
+            ScriptureView* shown = mPage.resolveScriptureView();
             if (shown != nullptr && shown->readingState().audioOn && !shown->readingState().fullscreen) {
                 shown->setAudioBarHidden(false);
             }
@@ -130,18 +129,18 @@ void ScripturePageViewController::selectedTextRemoved(const std::string& id, boo
     });
 }
 
-void ScripturePageViewController::switchSelectionPane(bool pane1) {
+void PageSelection::switchSelectionPane(bool pane1) {
     // A selection never spans both panes: one begun in the other pane drops
     // the first, marks and all.
     if (mPane1Selections == pane1) {
         return;
     }
-    deselect(engineOf(!pane1));
+    deselect(mPage.loading().engineOf(!pane1));
     mSelectedTextItems = ALSSelectedTextItems();
     mPane1Selections = pane1;
 }
 
-void ScripturePageViewController::deselect(services::ScriptingEngine* engine) {
+void PageSelection::deselect(services::ScriptingEngine* engine) {
     if (engine == nullptr) {
         return;
     }
@@ -150,74 +149,64 @@ void ScripturePageViewController::deselect(services::ScriptingEngine* engine) {
     }
 }
 
-void ScripturePageViewController::deselectAndClear(services::ScriptingEngine* engine) {
+void PageSelection::deselectAndClear(services::ScriptingEngine* engine) {
     deselect(engine);
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
-void ScripturePageViewController::clearSelection() {
+void PageSelection::clearSelection() {
     deselectAndClear(selectionEngine());
 }
 
-void ScripturePageViewController::showActionBar() {
-    if (ScriptureView* view = resolveScriptureView()) {
-        view->setActionBarHidden(false);
+void PageSelection::setActionBarHidden(bool hidden) {
+    if (ScriptureView* view = mPage.resolveScriptureView()) {
+        view->setActionBarHidden(hidden);
     }
 }
 
-void ScripturePageViewController::hideActionBar() {
-    if (ScriptureView* view = resolveScriptureView()) {
-        view->setActionBarHidden(true);
-    }
-}
-
-void ScripturePageViewController::clearSelectionOnDisappear() {
-    mViewAppeared = false;
+void PageSelection::clearOnDisappear() {
     deselectAndClear(selectionEngine());
-    if (mScriptureView != nullptr) {
-        mScriptureView->setColorBarHidden(true);
-    }
 }
 
-void ScripturePageViewController::saveChapterAnnotations(model::BookCollection* collection) {
+void PageSelection::saveChapterAnnotations(model::BookCollection* collection) {
     if (collection == nullptr) {
         return;
     }
-    if (const Result saved = context().annotationManager().saveAnnotationsForChapter(*collection); !saved.isOk()) {
+    if (const Result saved = mContext.annotationManager().saveAnnotationsForChapter(*collection); !saved.isOk()) {
         log::write("Annotations not saved: " + saved.describe());
     }
 }
 
-void ScripturePageViewController::runScriptShortlyAfter(bool pane1, std::string script) {
-    context().mainLoop().postDelayed(kPageChangeDelay, [this, alive = std::weak_ptr<int>(mAlive),
-                                                        generation = mEngineGeneration, pane1,
-                                                        script = std::move(script)]() mutable {
+void PageSelection::runScriptShortlyAfter(bool pane1, std::string script) {
+    mContext.mainLoop().postDelayed(kPageChangeDelay, [this, alive = std::weak_ptr<int>(mAlive),
+                                                       generation = mPage.loading().engineGeneration(), pane1,
+                                                       script = std::move(script)]() mutable {
         // A page loaded meanwhile already shows the change.
-        if (alive.expired() || generation != mEngineGeneration) {
+        if (alive.expired() || generation != mPage.loading().engineGeneration()) {
             return;
         }
-        if (services::ScriptingEngine* engine = engineOf(pane1)) {
+        if (services::ScriptingEngine* engine = mPage.loading().engineOf(pane1)) {
             engine->runScript(std::move(script));
         }
     });
 }
 
-void ScripturePageViewController::reloadShortlyAfter() {
-    auto reload = [this, alive = std::weak_ptr<int>(mAlive), generation = mEngineGeneration] {
+void PageSelection::reloadShortlyAfter() {
+    auto reload = [this, alive = std::weak_ptr<int>(mAlive), generation = mPage.loading().engineGeneration()] {
         // A page loaded meanwhile already shows the change.
-        if (alive.expired() || generation != mEngineGeneration) {
+        if (alive.expired() || generation != mPage.loading().engineGeneration()) {
             return;
         }
         // A page the reader has paged away from is built afresh when shown.
-        ScriptureView* view = resolveScriptureView();
-        if (view != nullptr && view->readingState().currentPageView == this) {
+        ScriptureView* view = mPage.resolveScriptureView();
+        if (view != nullptr && view->readingState().currentPageView == &mPage) {
             view->reloadCurrentPageHtml();
         }
     };
-    context().mainLoop().postDelayed(kPageChangeDelay, std::move(reload));
+    mContext.mainLoop().postDelayed(kPageChangeDelay, std::move(reload));
 }
 
-void ScripturePageViewController::highlightSelection(const std::string& color) {
+void PageSelection::highlightSelection(const std::string& color) {
     services::ScriptingEngine* engine = selectionEngine();
     model::BookCollection* collection = selectionCollection();
     deselect(engine);
@@ -243,7 +232,7 @@ void ScripturePageViewController::highlightSelection(const std::string& color) {
     saveChapterAnnotations(collection);
 }
 
-void ScripturePageViewController::removeHighlighting(model::BookCollection* collection) {
+void PageSelection::removeHighlighting(model::BookCollection* collection) {
     if (collection != nullptr && collection->mCurrentBook != nullptr) {
         collection->mCurrentBook->removeHighlight(mSelectedTextItems);
     }
@@ -254,7 +243,7 @@ void ScripturePageViewController::removeHighlighting(model::BookCollection* coll
     }
 }
 
-void ScripturePageViewController::clearHighlighting() {
+void PageSelection::clearHighlighting() {
     model::BookCollection* collection = selectionCollection();
     deselect(selectionEngine());
     removeHighlighting(collection);
@@ -262,7 +251,7 @@ void ScripturePageViewController::clearHighlighting() {
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
-void ScripturePageViewController::toggleBookmark() {
+void PageSelection::toggleBookmark() {
     if (mSelectedTextItems.isEmpty()) {
         return;
     }
@@ -300,7 +289,7 @@ void ScripturePageViewController::toggleBookmark() {
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
-void ScripturePageViewController::addNote(const std::string& text) {
+void PageSelection::addNote(const std::string& text) {
     model::BookCollection* collection = selectionCollection();
     deselect(selectionEngine());
     if (!mSelectedTextItems.isEmpty() && collection != nullptr && collection->mCurrentBook != nullptr) {
@@ -311,7 +300,7 @@ void ScripturePageViewController::addNote(const std::string& text) {
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
-std::string ScripturePageViewController::selectedTextWithReference() {
+std::string PageSelection::selectedTextWithReference() {
     model::BookCollection* collection = selectionCollection();
     ALSChapter* chapter = collection != nullptr ? collection->currentChapter() : nullptr;
     if (chapter == nullptr) {
@@ -320,7 +309,7 @@ std::string ScripturePageViewController::selectedTextWithReference() {
     ALSBookCollection* core = collection->alsBookCollection();
     ALSBook* book = collection->mCurrentBook != nullptr ? collection->mCurrentBook->getBook() : nullptr;
     std::string text =
-        scripture().displayWriter().getSelectedTextAndReference(core, book, *chapter, mSelectedTextItems);
+        mPage.scripture().displayWriter().getSelectedTextAndReference(core, book, *chapter, mSelectedTextItems);
     const std::optional<std::string> message =
         core != nullptr ? core->getMetadata().getItemContent(ALCMetadata::COPY_SHARE_MESSAGE) : std::nullopt;
     if (message) {
@@ -329,7 +318,7 @@ std::string ScripturePageViewController::selectedTextWithReference() {
     return text;
 }
 
-void ScripturePageViewController::copySelection() {
+void PageSelection::copySelection() {
     deselect(selectionEngine());
     // Without a chapter there is nothing to copy: the clipboard keeps what it had.
     if (const std::string text = selectedTextWithReference(); !text.empty()) {
@@ -338,46 +327,19 @@ void ScripturePageViewController::copySelection() {
     mSelectedTextItems = ALSSelectedTextItems();
 }
 
-void ScripturePageViewController::shareSelection() {
+void PageSelection::shareSelection() {
     deselect(selectionEngine());
     const std::string text = selectedTextWithReference();
     mSelectedTextItems = ALSSelectedTextItems();
     if (text.empty()) {
         return;
     }
-    services::EditionServices* services = scripture().services();
+    services::EditionServices* services = mPage.scripture().services();
     const QString subject =
         services != nullptr ? QString::fromStdString(services->features().annotationShareFeatures().second) : QString();
-    auto* dialog = new ShareAppDialog(QString::fromStdString(text), subject, mPorts.urlOpener, this);
+    auto* dialog = new ShareAppDialog(QString::fromStdString(text), subject, mUrlOpener, &mPage);
     dialog->setObjectName(QStringLiteral("shareSelectionDialog"));
-    dialog->openOver(*this);
-}
-
-void ScripturePageViewController::editNoteSelected() {
-    context().mainLoop().postDelayed(kPageChangeDelay, [this, alive = std::weak_ptr<int>(mAlive)] {
-        if (alive.expired()) {
-            return;
-        }
-        if (ScriptureView* view = resolveScriptureView()) {
-            view->showSavedNoteEditor();
-        }
-    });
-}
-
-bool ScripturePageViewController::canPerformUnwind(std::string_view action) const {
-    return action == kEditNoteSelected;
-}
-
-void ScripturePageViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
-    if (action != kEditNoteSelected) {
-        return;
-    }
-    // The page stands in a pager, where the unwind cannot reach: the popup
-    // it presented goes here.
-    if (segue.source != nullptr && segue.source->navigator() != nullptr) {
-        segue.source->navigator()->dismiss(*this);
-    }
-    editNoteSelected();
+    dialog->openOver(mPage);
 }
 
 } // namespace vellumry::reading

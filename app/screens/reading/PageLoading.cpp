@@ -1,0 +1,225 @@
+#include "app/screens/reading/PageLoading.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/Animator.h"
+#include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageScrolling.h"
+#include "app/screens/reading/PageSelection.h"
+#include "app/screens/reading/PageTextStyle.h"
+#include "app/screens/reading/PaneCollections.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+
+#include <QPointer>
+
+#include <chrono>
+#include <utility>
+
+namespace vellumry::reading {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFadeInDuration{300};
+
+} // namespace
+
+PageLoading::PageLoading(ScripturePageViewController& page, platform::Animator& animator)
+    : mPage(page), mAnimator(animator) {}
+
+PageLoading::~PageLoading() {
+    // The bridges go before the views they work on.
+    mEngine.reset();
+    mPane2Engine.reset();
+}
+
+void PageLoading::setVerseOnLoad(const std::string& verse, bool highlight) {
+    mVerseNumber = verse;
+    mPane2VerseNumber = verse;
+    mHighlight = highlight;
+}
+
+void PageLoading::loadHtml() {
+    platform::PageWebView* pane1View = mPage.panes().pane(true);
+    if (pane1View == nullptr) {
+        return; // the view has not loaded yet; it loads the page when it does
+    }
+    services::Scripture& scripture = mPage.scripture();
+    const std::filesystem::path base = scripture.assetsFolder();
+    platform::WebView& pane1 = pane1View->view();
+    mPaneShowing[0] = false;
+    pane1.loadHtml(mPage.html().value_or(std::string()), base, [this, &pane1](bool loaded) {
+        // A load that failed, or that another replaced, leaves the pane as it is.
+        if (loaded) {
+            pageDidFinishLoad(pane1);
+        } else {
+            emit mPage.paneLoadFailed(true);
+        }
+    });
+    if (platform::PageWebView* pane2View = mPage.panes().pane(false); scripture.isTwoPaneLayout() && pane2View) {
+        platform::WebView& pane2 = pane2View->view();
+        mPaneShowing[1] = false;
+        pane2.loadHtml(mPage.html2(), base, [this, &pane2](bool loaded) {
+            if (loaded) {
+                pageDidFinishLoad(pane2);
+            } else {
+                emit mPage.paneLoadFailed(false);
+            }
+        });
+    }
+}
+
+void PageLoading::fadeIn(bool pane1) {
+    const QPointer<ScripturePageViewController> page(&mPage);
+    mAnimator.animate(
+        kFadeInDuration, platform::Easing::EaseInOut,
+        [page, pane1](double progress) {
+            // Animations outlive pages; a page gone is left alone.
+            if (!page) {
+                return;
+            }
+            page->panes().setOpacity(pane1, progress);
+        },
+        nullptr);
+}
+
+void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
+    const std::optional<bool> pane = mPage.panes().isPane1(webView);
+    if (!pane) {
+        return;
+    }
+    const bool pane1 = *pane;
+    services::Scripture& scripture = mPage.scripture();
+    PageScrolling& scrolling = mPage.scrolling();
+    mPaneShowing[pane1 ? 0 : 1] = true;
+    fadeIn(pane1);
+    applyTextSelectionSetting(webView);
+    attachScriptingEngine(webView, pane1);
+    mPage.textStyle().applyColorTheme();
+    model::BookCollection* collection = paneCollection(scripture, pane1);
+    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+        // A measurement of the page this one replaced will never finish.
+        collection->mCurrentBook->pageDidLoad();
+    }
+    // With resizeHtml the text size is applied to the page first (at every
+    // later load too); either way every position on it is measured again.
+    if (mPage.textStyle().resizeHtml()) {
+        mPage.textStyle().applyFontSize();
+    } else {
+        scrolling.markPositionsStale();
+    }
+
+    scrolling.scrollBackOnLoad(pane1);
+    if (pane1) {
+        if (!mVerseNumber.empty()) {
+            scrolling.refreshStaleSectionHeadings();
+            scrolling.leadWithPane1();
+            if (collection != nullptr) {
+                scrollPaneToElement(true, collection->id(), mVerseNumber, false);
+            }
+            ScriptureView* view = mPage.resolveScriptureView();
+            model::Book* book = currentBookOf(paneCollection(scripture, true));
+            if (view != nullptr && book != nullptr) {
+                view->setCurrentTiming(mVerseNumber, *book);
+            }
+            if (mHighlight) {
+                const std::string color =
+                    scripture.services() != nullptr ? scripture.services()->colors().highlightColorValue() : "";
+                scripture.colorElement(mVerseNumber, webView, color);
+                if (mFadeHighlightOnLoad) {
+                    scripture.fadeElement(mVerseNumber, webView);
+                }
+            }
+            mVerseNumber.clear();
+        }
+        mWebViewLoaded = true;
+    } else if (!mPane2VerseNumber.empty()) {
+        scrolling.refreshStaleSectionHeadings();
+        if (collection != nullptr) {
+            scrollPaneToElement(false, collection->id(), mPane2VerseNumber, false);
+        }
+        mPane2VerseNumber.clear();
+    }
+    emit mPage.paneLoaded(pane1);
+    if (pane1) {
+        for (std::function<void()>& work : std::exchange(mWhenLoaded, {})) {
+            work();
+        }
+    }
+}
+
+void PageLoading::whenLoaded(std::function<void()> work) {
+    if (mWebViewLoaded) {
+        work();
+        return;
+    }
+    mWhenLoaded.push_back(std::move(work));
+}
+
+void PageLoading::applyTextSelectionSetting(platform::WebView& webView) {
+    services::EditionServices* services = mPage.scripture().services();
+    if (services != nullptr && services->features().hasFeature("text-select-long-click")) {
+        return;
+    }
+    webView.runScript("document.documentElement.style.webkitUserSelect='none';", nullptr);
+    webView.runScript("document.documentElement.style.webkitTouchCallout='none';", nullptr);
+}
+
+void PageLoading::attachScriptingEngine(platform::WebView& webView, bool pane1) {
+    std::unique_ptr<services::ScriptingEngine>& slot = pane1 ? mEngine : mPane2Engine;
+    // The engine of the previous load lets go of the view before the new
+    // one takes it.
+    slot.reset();
+    ++mEngineGeneration;
+    slot = std::make_unique<services::ScriptingEngine>(mPage.scripture());
+    slot->attachWebView(webView);
+    if (model::BookCollection* collection = paneCollection(mPage.scripture(), pane1)) {
+        slot->bcId = collection->id();
+    }
+    slot->pane1 = pane1;
+    slot->delegate = &mPage.selection();
+}
+
+void PageLoading::highlightElement(const std::string& id, const std::string& color) {
+    if (mWebViewLoaded) {
+        mPage.scripture().colorElement(id, *mPage.panes().webView(), color);
+        return;
+    }
+    mHighlight = true;
+    mFadeHighlightOnLoad = false;
+    mVerseNumber = id;
+}
+
+void PageLoading::scrollToVerse(const std::string& id, bool animated) {
+    if (!mWebViewLoaded) {
+        mVerseNumber = id;
+        return;
+    }
+    mPage.scrolling().refreshStaleSectionHeadings();
+    mPage.scrolling().leadWithPane1();
+    if (model::BookCollection* collection = paneCollection(mPage.scripture(), true)) {
+        scrollPaneToElement(true, collection->id(), id, animated);
+    }
+}
+
+void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId,
+                                      bool animated) {
+    platform::PageWebView* pane = mPage.panes().pane(pane1);
+    if (pane == nullptr) {
+        return;
+    }
+    // The engine is replaced at every load; the one attached when the page
+    // answers is the one its report went to.
+    mPage.scripture().scrollToElement(collectionId, elementId, pane->view(), animated,
+                                      [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
+                                          const services::ScriptingEngine* engine =
+                                              alive.expired() ? nullptr : engineOf(pane1);
+                                          return engine != nullptr ? engine->lastElementBottom() : 0;
+                                      });
+}
+
+} // namespace vellumry::reading

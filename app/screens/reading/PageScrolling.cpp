@@ -1,0 +1,282 @@
+#include "app/screens/reading/PageScrolling.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/PageLoading.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PaneCollections.h"
+#include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
+#include "app/services/EditionServices.h"
+#include "app/services/LayoutSettings.h"
+#include "app/services/Scripture.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace vellumry::reading {
+
+namespace {
+
+// Truncated toward zero; an offset out of the integer range (the engine
+// reports none) is held at its end, and one that is not a number is 0.
+int32_t offsetAsInteger(double offsetY) {
+    if (std::isnan(offsetY)) {
+        return 0;
+    }
+    constexpr double low = std::numeric_limits<int32_t>::min();
+    constexpr double high = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::trunc(std::clamp(offsetY, low, high)));
+}
+
+} // namespace
+
+PageScrolling::PageScrolling(ScripturePageViewController& page) : mPage(page) {}
+
+void PageScrolling::watch(platform::PageWebView& pane) {
+    platform::WebView* view = &pane.view();
+    pane.setScrollHandler([this, view](const platform::PaneScrollEvent& event) { paneScrolled(*view, event); });
+}
+
+void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event) {
+    const std::optional<bool> pane = mPage.panes().isPane1(scrollView);
+    // A pane still loading reports the page it is leaving, and a page the
+    // reading screen no longer shows moves no pane of the page shown.
+    if (!pane || !mPage.loading().paneShowing(*pane) || !isShownPage()) {
+        return;
+    }
+    using Kind = platform::PaneScrollEvent::Kind;
+    if (*pane && event.kind == Kind::DidScroll) {
+        mPane1OffsetY = event.offsetY;
+        mPane1ContentHeight = event.contentHeight;
+    }
+    (*pane ? mPane1OffsetY : mPane2OffsetY) = event.offsetY;
+    switch (event.kind) {
+    case Kind::DidScroll:
+        scrollViewDidScroll(scrollView, event.offsetY);
+        break;
+    case Kind::WillBeginDragging:
+        scrollViewWillBeginDragging(scrollView);
+        break;
+    case Kind::DidEndDragging:
+        scrollViewDidEndDragging(scrollView, event.willDecelerate);
+        break;
+    case Kind::DidEndDecelerating:
+        scrollViewDidEndDecelerating(scrollView);
+        break;
+    case Kind::DidEndScrollingAnimation:
+        scrollViewDidEndScrollingAnimation(scrollView);
+        break;
+    }
+}
+
+bool PageScrolling::isShownPage() {
+    ScriptureView* view = mPage.resolveScriptureView();
+    if (view == nullptr) {
+        return true;
+    }
+    const QPointer<ScripturePageViewController>& shown = view->readingState().currentPageView;
+    return shown.isNull() || shown.data() == &mPage;
+}
+
+bool PageScrolling::panesLinked() const {
+    services::EditionServices* services = mPage.scripture().services();
+    return mPage.scripture().isTwoPaneLayout() && services != nullptr && services->layoutSettings().twoPaneLinkPanes;
+}
+
+double PageScrolling::scrollFraction() const {
+    return mPane1ContentHeight > 0 ? mPane1OffsetY / mPane1ContentHeight : 0.0;
+}
+
+void PageScrolling::scrollOnLoadTo(PaneOffsets offsets) {
+    mOffsetOnLoad[0] = offsets.pane1;
+    mOffsetOnLoad[1] = offsets.pane2;
+    for (const bool pane1 : {true, false}) {
+        if (mPage.loading().paneShowing(pane1)) {
+            scrollBackOnLoad(pane1);
+        }
+    }
+}
+
+void PageScrolling::scrollBackOnLoad(bool pane1) {
+    std::optional<double>& offset = mOffsetOnLoad[pane1 ? 0 : 1];
+    const std::optional<double> wanted = std::exchange(offset, std::nullopt);
+    const std::string& verse = pane1 ? mPage.loading().verseNumber() : mPage.loading().pane2VerseNumber();
+    platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
+    if (!wanted || *wanted <= 0 || !verse.empty() || view == nullptr) {
+        return;
+    }
+    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(*wanted)) + ")", nullptr);
+}
+
+void PageScrolling::scrollViewDidScroll(platform::WebView& scrollView, double offsetY) {
+    updateStaleVersePositions();
+    if (!panesLinked()) {
+        return;
+    }
+    if (mSectionHeadingsStale) {
+        updatePaneSectionHeadingPositions();
+    }
+    // Only the moving pane's offsets make a record, each against its own
+    // page's positions: the follower's animated scroll changes nothing.
+    const bool pane1 = mPage.panes().isPane1(scrollView) == true;
+    if (!(pane1 ? mPane1Scrolling : mPane2Scrolling)) {
+        return;
+    }
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    mPanesp = book != nullptr ? book->updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
+}
+
+void PageScrolling::scrollViewWillBeginDragging(platform::WebView& scrollView) {
+    if (!panesLinked()) {
+        return;
+    }
+    (mPage.panes().isPane1(scrollView) == true ? mPane1Scrolling : mPane2Scrolling) = true;
+}
+
+void PageScrolling::scrollViewDidEndDragging(platform::WebView& scrollView, bool willDecelerate) {
+    // A drag that goes on moving comes to rest at the end of its deceleration.
+    if (!willDecelerate) {
+        paneCameToRest(scrollView);
+    }
+}
+
+void PageScrolling::scrollViewDidEndDecelerating(platform::WebView& scrollView) {
+    paneCameToRest(scrollView);
+}
+
+void PageScrolling::scrollViewDidEndScrollingAnimation(platform::WebView& scrollView) {
+    paneCameToRest(scrollView);
+}
+
+void PageScrolling::paneCameToRest(platform::WebView& scrollView) {
+    if (!panesLinked()) {
+        return;
+    }
+    const bool pane1 = mPage.panes().isPane1(scrollView) == true;
+    if (pane1 && mPane1Scrolling) {
+        mPane1Scrolling = false;
+        followLeadingPane(true);
+    } else if (mPane2Scrolling) {
+        mPane2Scrolling = false;
+        followLeadingPane(false);
+    }
+}
+
+void PageScrolling::followLeadingPane(bool pane1Leads) {
+    if (!panesLinked()) {
+        return;
+    }
+    model::Book* leader = currentBookOf(paneCollection(mPage.scripture(), pane1Leads));
+    if (leader != nullptr && leader->updatingVersePositions()) {
+        // The leading page is still measuring its verses: the other pane
+        // follows once it has, so a slow measurement loses no move.
+        leader->whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1Leads] {
+            if (!alive.expired()) {
+                followLeadingPane(pane1Leads);
+            }
+        });
+        return;
+    }
+    refreshRestingPosition(leader, pane1Leads ? mPane1OffsetY : mPane2OffsetY);
+    model::Book* follower = currentBookOf(paneCollection(mPage.scripture(), !pane1Leads));
+    platform::PageWebView* followerView = mPage.panes().pane(!pane1Leads);
+    if (follower != nullptr && followerView != nullptr) {
+        follower->scrollToPosition(followerView->view(), followerView->widget()->height(),
+                                   mPanesp ? &*mPanesp : nullptr);
+    }
+}
+
+void PageScrolling::refreshRestingPosition(model::Book* leader, double offsetY) {
+    // The page measures its verses asynchronously: positions that came in
+    // after the last scroll event still place the pane at rest.
+    if (leader == nullptr) {
+        return;
+    }
+    if (std::optional<ALSScrollPosition> record = leader->updateScrollPosition(offsetAsInteger(offsetY))) {
+        mPanesp = std::move(record);
+    }
+}
+
+void PageScrolling::updatePaneSectionHeadingPositions() {
+    PageLoading& loading = mPage.loading();
+    PagePanes& panes = mPage.panes();
+    if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr && panes.pane2WebView() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false))) {
+            book->updateSectionHeadingPositions(*panes.pane2WebView());
+        }
+    }
+    if (loading.engine() != nullptr && panes.webView() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true))) {
+            book->updateSectionHeadingPositions(*panes.webView());
+        }
+    }
+}
+
+void PageScrolling::updateStaleVersePositions() {
+    PageLoading& loading = mPage.loading();
+    PagePanes& panes = mPage.panes();
+    if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr && panes.pane2WebView() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false));
+            book != nullptr && book->needToUpdateVersePositions()) {
+            book->collectVersePositions(*panes.pane2WebView());
+        }
+    }
+    if (loading.engine() != nullptr && panes.webView() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
+            book != nullptr && book->needToUpdateVersePositions()) {
+            book->collectVersePositions(*panes.webView());
+        }
+    }
+}
+
+void PageScrolling::markVersePositionsStale() {
+    PageLoading& loading = mPage.loading();
+    if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false));
+            book != nullptr && !book->updatingVersePositions()) {
+            book->setNeedToUpdateVersePositions(true);
+        }
+    }
+    if (loading.engine() != nullptr) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
+            book != nullptr && !book->updatingVersePositions()) {
+            book->setNeedToUpdateVersePositions(true);
+        }
+    }
+}
+
+void PageScrolling::markPositionsStale() {
+    mSectionHeadingsStale = true;
+    markVersePositionsStale();
+}
+
+void PageScrolling::refreshStaleSectionHeadings() {
+    if (mSectionHeadingsStale) {
+        updatePaneSectionHeadingPositions();
+        mSectionHeadingsStale = false;
+    }
+}
+
+void PageScrolling::realignPane2() {
+    if (!panesLinked() || !mPanesp) {
+        return;
+    }
+    updatePaneSectionHeadingPositions();
+    updateStaleVersePositions();
+    platform::PageWebView* pane2 = mPage.panes().pane(false);
+    if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false)); book != nullptr && pane2) {
+        book->scrollToPosition(pane2->view(), pane2->widget()->height(), &*mPanesp);
+    }
+}
+
+} // namespace vellumry::reading

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "scripture/library/ALSScrollPosition.h"
+
+#include <memory>
+#include <optional>
+
+namespace vellumry::model {
+class Book;
+} // namespace vellumry::model
+
+namespace vellumry::platform {
+class PageWebView;
+class WebView;
+struct PaneScrollEvent;
+} // namespace vellumry::platform
+
+namespace vellumry::reading {
+
+class ScripturePageViewController;
+
+// The panes' scroll offsets as they last reported them.
+struct PaneOffsets {
+    double pane1 = 0;
+    double pane2 = 0;
+};
+
+// The chapter page's scrolling: the upkeep of the verse and section-heading
+// positions of both panes, and, with linked panes, the other pane following
+// the one the reader (or a verse scroll of pane 1) moved, once it is at rest.
+class PageScrolling final {
+public:
+    // The page outlives its scrolling.
+    explicit PageScrolling(ScripturePageViewController& page);
+
+    // Takes the pane's scroll reports.
+    void watch(platform::PageWebView& pane);
+    // The position record last made from the moving pane.
+    const std::optional<ALSScrollPosition>& panesp() const { return mPanesp; }
+    // The two-pane layout with the panes linked.
+    bool panesLinked() const;
+    // The pane the reader is scrolling (not one following the other).
+    bool pane1Scrolling() const { return mPane1Scrolling; }
+    // Pane 1 moves by script: the other pane follows once it rests.
+    void leadWithPane1() { mPane1Scrolling = true; }
+    // What a pane's scroll view tells its delegate.
+    void scrollViewDidScroll(platform::WebView& scrollView, double offsetY);
+    void scrollViewWillBeginDragging(platform::WebView& scrollView);
+    void scrollViewDidEndDragging(platform::WebView& scrollView, bool willDecelerate);
+    void scrollViewDidEndDecelerating(platform::WebView& scrollView);
+    void scrollViewDidEndScrollingAnimation(platform::WebView& scrollView);
+    // Position upkeep of both panes.
+    void updatePaneSectionHeadingPositions();
+    void updateStaleVersePositions();
+    void markVersePositionsStale();
+    void markPositionsStale();
+    // The section headings' positions are to be measured again before the
+    // panes' next scroll.
+    bool sectionHeadingsStale() const { return mSectionHeadingsStale; }
+    // Measures them now when they are stale.
+    void refreshStaleSectionHeadings();
+    // Moves pane 2 to the last record again (after a change of size).
+    void realignPane2();
+    // Pane 1's scroll offset as a share of its scroll height, as it last
+    // reported them; 0 before it has.
+    double scrollFraction() const;
+    PaneOffsets paneOffsets() const { return {mPane1OffsetY, mPane2OffsetY}; }
+    // Scrolls each pane back to its offset once its page has loaded (at once
+    // when it has), unless a verse is to be scrolled to: a chapter shown
+    // again for a changed annotation keeps the reader's place.
+    void scrollOnLoadTo(PaneOffsets offsets);
+    // The pane's kept offset, once its page has loaded.
+    void scrollBackOnLoad(bool pane1);
+
+private:
+    void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
+    void paneCameToRest(platform::WebView& scrollView);
+    // Moves the other pane to the verse the leading pane rests at.
+    void followLeadingPane(bool pane1Leads);
+    void refreshRestingPosition(model::Book* leader, double offsetY);
+    // The reading screen shows this page (or none says which it shows).
+    bool isShownPage();
+
+    ScripturePageViewController& mPage;
+    std::optional<ALSScrollPosition> mPanesp;
+    bool mPane1Scrolling = false;
+    bool mPane2Scrolling = false;
+    // The panes' last scroll offsets, and pane 1's scroll height.
+    double mPane1OffsetY = 0;
+    double mPane2OffsetY = 0;
+    double mPane1ContentHeight = 0;
+    bool mSectionHeadingsStale = false;
+    // Where each pane goes back to once its page has loaded.
+    std::optional<double> mOffsetOnLoad[2];
+    // Delayed work checks it, so a page gone meanwhile is left alone.
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
+};
+
+} // namespace vellumry::reading
