@@ -79,7 +79,7 @@ bool ScripturePageViewController::handleLink(platform::WebView& webView, const s
     if (collection == nullptr) {
         return true;
     }
-    model::Book* book = collection->mCurrentBook;
+    model::Book* book = collection->currentBook();
     if (!collection->hasCurrentChapter() && (book == nullptr || !book->hasIntroduction())) {
         return true;
     }

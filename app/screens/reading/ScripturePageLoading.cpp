@@ -83,9 +83,9 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
     attachScriptingEngine(webView, pane1);
     applyColorTheme();
     model::BookCollection* collection = pane1 ? currentBookCollection() : pane2BookCollection();
-    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+    if (collection != nullptr && collection->currentBook() != nullptr) {
         // A measurement of the page this one replaced will never finish.
-        collection->mCurrentBook->pageDidLoad();
+        collection->currentBook()->positions().pageDidLoad();
     }
     // With resizeHtml the text size is applied to the page first (at every
     // later load too); either way every position on it is measured again.
@@ -114,9 +114,9 @@ void ScripturePageViewController::pageDidFinishLoad(platform::WebView& webView) 
             if (mHighlight) {
                 const std::string color =
                     scripture().services() != nullptr ? scripture().services()->colors().highlightColorValue() : "";
-                scripture().colorElement(mVerseNumber, webView, color);
+                scripture().elements().colorElement(mVerseNumber, webView, color);
                 if (mFadeHighlightOnLoad) {
-                    scripture().fadeElement(mVerseNumber, webView);
+                    scripture().elements().fadeElement(mVerseNumber, webView);
                 }
             }
             mVerseNumber.clear();
@@ -175,7 +175,7 @@ void ScripturePageViewController::attachScriptingEngine(platform::WebView& webVi
 
 void ScripturePageViewController::highlightElement(const std::string& id, const std::string& color) {
     if (mWebViewLoaded) {
-        scripture().colorElement(id, mWebView->view(), color);
+        scripture().elements().colorElement(id, mWebView->view(), color);
         return;
     }
     mHighlight = true;
@@ -206,7 +206,7 @@ void ScripturePageViewController::scrollPaneToElement(bool pane1, const std::str
     }
     // The engine is replaced at every load; the one attached when the page
     // answers is the one its report went to.
-    scripture().scrollToElement(collectionId, elementId, pane->view(), animated,
+    scripture().elements().scrollToElement(collectionId, elementId, pane->view(), animated,
                                 [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
                                     const services::ScriptingEngine* engine =
                                         alive.expired() ? nullptr : engineOf(pane1);

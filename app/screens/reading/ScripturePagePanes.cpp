@@ -494,7 +494,7 @@ void ScripturePageViewController::moveDivider(QPoint point, bool save) {
 
 bool ScripturePageViewController::showsBorder() {
     model::Book* book = currentBook();
-    if (book == nullptr || !mChapterNumber || !book->hasBorder(*mChapterNumber)) {
+    if (book == nullptr || !mChapterNumber || !book->media().hasBorder(*mChapterNumber)) {
         return false;
     }
     const services::Setting* setting = scripture().settings().setting("show-border");
@@ -550,7 +550,7 @@ std::pair<double, double> ScripturePageViewController::placeBorderImage(std::str
                                                                        QLabel& view) {
     // An edition without the image for this place leaves the piece empty,
     // 0 wide and 0 high.
-    const std::optional<QImage> image = scripture().borderImage(key, portrait);
+    const std::optional<QImage> image = scripture().extras().borderImage(key, portrait);
     if (!image) {
         view.clear();
         return {0.0, 0.0};

@@ -26,7 +26,7 @@ namespace vellumry::reading {
 namespace {
 
 model::Book* currentBookOf(model::BookCollection* collection) {
-    return collection != nullptr ? collection->mCurrentBook : nullptr;
+    return collection != nullptr ? collection->currentBook() : nullptr;
 }
 
 // Truncated toward zero; an offset out of the integer range (the engine
@@ -138,7 +138,7 @@ void ScripturePageViewController::scrollViewDidScroll(platform::WebView& scrollV
         return;
     }
     model::Book* book = currentBookOf(collection);
-    mPanesp = book != nullptr ? book->updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
+    mPanesp = book != nullptr ? book->positions().updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
 }
 
 void ScripturePageViewController::scrollViewWillBeginDragging(platform::WebView& scrollView) {
@@ -182,11 +182,11 @@ void ScripturePageViewController::followLeadingPane(bool pane1Leads) {
         return;
     }
     model::Book* leader = currentBookOf(pane1Leads ? currentBookCollection() : pane2BookCollection());
-    if (leader != nullptr && leader->updatingVersePositions()) {
+    if (leader != nullptr && leader->positions().updatingVersePositions()) {
         // The leading page is still measuring its verses: the other pane
         // follows once it has, so a slow measurement loses no move.
         QPointer<ScripturePageViewController> self(this);
-        leader->whenVersePositionsMeasured([self, pane1Leads] {
+        leader->positions().whenVersePositionsMeasured([self, pane1Leads] {
             if (self) {
                 self->followLeadingPane(pane1Leads);
             }
@@ -197,7 +197,7 @@ void ScripturePageViewController::followLeadingPane(bool pane1Leads) {
     model::Book* follower = currentBookOf(pane1Leads ? pane2BookCollection() : currentBookCollection());
     platform::PageWebView* followerView = pane1Leads ? mPane2WebView.get() : mWebView.get();
     if (follower != nullptr && followerView != nullptr) {
-        follower->scrollToPosition(followerView->view(), followerView->widget()->height(),
+        follower->positions().scrollToPosition(followerView->view(), followerView->widget()->height(),
                                    mPanesp ? &*mPanesp : nullptr);
     }
 }
@@ -208,7 +208,7 @@ void ScripturePageViewController::refreshRestingPosition(model::Book* leader, do
     if (leader == nullptr) {
         return;
     }
-    if (std::optional<ALSScrollPosition> record = leader->updateScrollPosition(offsetAsInteger(offsetY))) {
+    if (std::optional<ALSScrollPosition> record = leader->positions().updateScrollPosition(offsetAsInteger(offsetY))) {
         mPanesp = std::move(record);
     }
 }
@@ -216,38 +216,38 @@ void ScripturePageViewController::refreshRestingPosition(model::Book* leader, do
 void ScripturePageViewController::updatePaneSectionHeadingPositions() {
     if (scripture().isTwoPaneLayout() && mPane2Engine && mPane2WebView) {
         if (model::Book* book = currentBookOf(pane2BookCollection())) {
-            book->updateSectionHeadingPositions(mPane2WebView->view());
+            book->positions().updateSectionHeadingPositions(mPane2WebView->view());
         }
     }
     if (mEngine && mWebView) {
         if (model::Book* book = currentBookOf(currentBookCollection())) {
-            book->updateSectionHeadingPositions(mWebView->view());
+            book->positions().updateSectionHeadingPositions(mWebView->view());
         }
     }
 }
 
 void ScripturePageViewController::updateStaleVersePositions() {
     if (scripture().isTwoPaneLayout() && mPane2Engine && mPane2WebView) {
-        if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && book->needToUpdateVersePositions()) {
-            book->collectVersePositions(mPane2WebView->view());
+        if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && book->positions().needToUpdateVersePositions()) {
+            book->positions().collectVersePositions(mPane2WebView->view());
         }
     }
     if (mEngine && mWebView) {
-        if (model::Book* book = currentBookOf(currentBookCollection()); book != nullptr && book->needToUpdateVersePositions()) {
-            book->collectVersePositions(mWebView->view());
+        if (model::Book* book = currentBookOf(currentBookCollection()); book != nullptr && book->positions().needToUpdateVersePositions()) {
+            book->positions().collectVersePositions(mWebView->view());
         }
     }
 }
 
 void ScripturePageViewController::markVersePositionsStale() {
     if (scripture().isTwoPaneLayout() && mPane2Engine) {
-        if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && !book->updatingVersePositions()) {
-            book->setNeedToUpdateVersePositions(true);
+        if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && !book->positions().updatingVersePositions()) {
+            book->positions().setNeedToUpdateVersePositions(true);
         }
     }
     if (mEngine) {
-        if (model::Book* book = currentBookOf(currentBookCollection()); book != nullptr && !book->updatingVersePositions()) {
-            book->setNeedToUpdateVersePositions(true);
+        if (model::Book* book = currentBookOf(currentBookCollection()); book != nullptr && !book->positions().updatingVersePositions()) {
+            book->positions().setNeedToUpdateVersePositions(true);
         }
     }
 }
@@ -264,7 +264,7 @@ void ScripturePageViewController::realignPane2() {
     updatePaneSectionHeadingPositions();
     updateStaleVersePositions();
     if (model::Book* book = currentBookOf(pane2BookCollection()); book != nullptr && mPane2WebView) {
-        book->scrollToPosition(mPane2WebView->view(), mPane2WebView->widget()->height(), &*mPanesp);
+        book->positions().scrollToPosition(mPane2WebView->view(), mPane2WebView->widget()->height(), &*mPanesp);
     }
 }
 

@@ -108,7 +108,7 @@ model::BookCollection* ScripturePageViewController::pane2BookCollection() const 
 
 model::Book* ScripturePageViewController::currentBook() const {
     model::BookCollection* collection = currentBookCollection();
-    return collection != nullptr ? collection->mCurrentBook : nullptr;
+    return collection != nullptr ? collection->currentBook() : nullptr;
 }
 
 std::optional<bool> ScripturePageViewController::isPane1(const platform::WebView& view) const {
@@ -240,7 +240,7 @@ void ScripturePageViewController::viewDidLoad() {
 }
 
 std::optional<QImage> ScripturePageViewController::illustrationImage(model::Book& book, int chapter) const {
-    const auto [plain, prefixed] = book.imageFilename(chapter);
+    const auto [plain, prefixed] = book.media().imageFilename(chapter);
     const std::filesystem::path folder = std::filesystem::path(scripture().assetsFolder()) / "illustrations";
     for (const std::string& name : {prefixed, plain}) {
         if (name.empty()) {
@@ -259,12 +259,12 @@ std::optional<QImage> ScripturePageViewController::illustrationImage(model::Book
 
 void ScripturePageViewController::setUpIllustration() {
     model::Book* book = currentBook();
-    if (book == nullptr || !mChapterNumber || !book->hasImage(*mChapterNumber)) {
+    if (book == nullptr || !mChapterNumber || !book->media().hasImage(*mChapterNumber)) {
         return;
     }
     const int chapter = *mChapterNumber;
     const std::optional<QImage> image = illustrationImage(*book, chapter);
-    ALCImageMotion* motion = book->hasImageMotion(chapter) ? book->imageMotion(chapter) : nullptr;
+    ALCImageMotion* motion = book->media().hasImageMotion(chapter) ? book->media().imageMotion(chapter) : nullptr;
     if (motion == nullptr) {
         // A file under neither name leaves an empty view and an area 0 high.
         mTopImageView = new QLabel(mTopScrollView);
@@ -311,7 +311,7 @@ void ScripturePageViewController::setColorTheme(const std::string& themeName) {
         setBackground(*mPaneDividerLineView, colors.borderColor("ui.pane1", bc1));
     }
     // The border takes the new theme's colours; its sizes stay as they are.
-    if (model::Book* book = currentBook(); book != nullptr && mChapterNumber && book->hasBorder(*mChapterNumber)) {
+    if (model::Book* book = currentBook(); book != nullptr && mChapterNumber && book->media().hasBorder(*mChapterNumber)) {
         layoutBorderImages();
     }
     applyColorTheme();
@@ -374,7 +374,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
     } else if (!mChapterNumber || book == nullptr) {
         mTopScrollView->setWantedHeight(0);
         return;
-    } else if (layoutBorder(); !book->hasImage(*mChapterNumber)) {
+    } else if (layoutBorder(); !book->media().hasImage(*mChapterNumber)) {
         arrangePanesBySizeClass();
         layoutPanes();
     } else if (!mImageMotion) {
@@ -416,13 +416,13 @@ double ScripturePageViewController::topImageHeight(QSizeF imageSize) {
         return h;
     }
     model::Book* book = currentBook();
-    const double percent = book != nullptr ? book->featureInteger() : 45;
+    const double percent = book != nullptr ? book->media().featureInteger() : 45;
     return std::min(h, percent * H / 100.0);
 }
 
 void ScripturePageViewController::layoutTopImage() {
     model::Book* book = currentBook();
-    if (book == nullptr || !mChapterNumber || !book->hasImage(*mChapterNumber) || mImageMotion ||
+    if (book == nullptr || !mChapterNumber || !book->media().hasImage(*mChapterNumber) || mImageMotion ||
         mTopImageView == nullptr) {
         return;
     }

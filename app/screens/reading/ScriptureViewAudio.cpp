@@ -113,13 +113,13 @@ void ScriptureViewController::showPauseButtons(bool pause) {
 }
 
 services::AudioInfo* ScriptureViewController::currentAudioInfo() const {
-    return shownBook() != nullptr ? audioInfoOf(shownBook()->currentAudioInfo()) : nullptr;
+    return shownBook() != nullptr ? audioInfoOf(shownBook()->media().currentAudioInfo()) : nullptr;
 }
 
 namespace {
 
 ALSTimings* timingsOf(const model::Book* book) {
-    model::ChapterAudio* audio = book != nullptr ? book->currentAudioInfo() : nullptr;
+    model::ChapterAudio* audio = book != nullptr ? book->media().currentAudioInfo() : nullptr;
     return audio != nullptr ? audio->timings() : nullptr;
 }
 
@@ -154,7 +154,7 @@ void ScriptureViewController::prepareAudio() {
     mState.playingAudioClip = false;
     mState.downloadNeeded = false;
     model::Book* book = shownBook();
-    mState.currentChapterHasAudio = book != nullptr && book->hasAudio();
+    mState.currentChapterHasAudio = book != nullptr && book->media().hasAudio();
     if (!mState.currentChapterHasAudio) {
         return;
     }
@@ -162,7 +162,7 @@ void ScriptureViewController::prepareAudio() {
     if (audioInfo == nullptr) {
         return;
     }
-    auto [sound, continuing] = book->backgroundAudioInfo();
+    auto [sound, continuing] = book->media().backgroundAudioInfo();
     if (mBars.positionView != nullptr) {
         mBars.posPlayedText->setText(formatTime(0, 0));
         mBars.posAudioLengthText->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
@@ -278,7 +278,7 @@ void ScriptureViewController::turnAudioOff() {
 void ScriptureViewController::clearElementHighlight(const std::string& id, ScripturePageViewController* page) {
     // A page that has not loaded yet has no highlight to clear.
     if (!id.empty() && page != nullptr && page->webViewLoaded() && page->webView() != nullptr) {
-        scripture().clearElementColor(id, *page->webView());
+        scripture().elements().clearElementColor(id, *page->webView());
     }
 }
 
@@ -327,7 +327,7 @@ void ScriptureViewController::updateAudioButtons(bool showPlay) {
         return;
     }
     showPauseButtons(!showPlay);
-    const bool timings = shownBook()->hasTimings();
+    const bool timings = shownBook()->media().hasTimings();
     mBars.btnRewind->setVisible(timings);
     mBars.btnForward->setVisible(timings);
     const bool speedSetting = scripture().libraryLoaded() &&
@@ -368,7 +368,7 @@ void ScriptureViewController::findNextTiming(int move) {
         return;
     }
     AISAudioFileManagerIOS& manager = scripture().audioManager();
-    if (book->isSingleAudioFileStoryBook()) {
+    if (book->media().isSingleAudioFileStoryBook()) {
         const int page = mState.chapterNumber;
         const ALSTiming* timing =
             manager.getNextTimingInStorybook(move, timingAt(mState.currentTiming), *coreBook, chapter,
@@ -473,10 +473,10 @@ void ScriptureViewController::playerSeekFinished(bool finished) {
 
 void ScriptureViewController::playFromLabel(const std::string& label) {
     model::Book* book = shownBook();
-    if (book == nullptr || !book->hasTimings() || !mState.audioOn || mState.downloadInProgress) {
+    if (book == nullptr || !book->media().hasTimings() || !mState.audioOn || mState.downloadInProgress) {
         return;
     }
-    if (const ALSTiming* timing = book->timing(label)) {
+    if (const ALSTiming* timing = book->media().timing(label)) {
         mState.wasPlaying = isPlaying();
         pauseAudio();
         playFromTiming(*timing);
@@ -484,10 +484,10 @@ void ScriptureViewController::playFromLabel(const std::string& label) {
 }
 
 void ScriptureViewController::queueTiming(const std::string& label, model::Book& book) {
-    if (!book.hasTimings()) {
+    if (!book.media().hasTimings()) {
         return;
     }
-    if (const ALSTiming* timing = book.timing(label)) {
+    if (const ALSTiming* timing = book.media().timing(label)) {
         mState.currentTiming = timingNumber(timing);
         mState.queuedTiming = timingNumber(timing);
     }
@@ -500,7 +500,7 @@ void ScriptureViewController::setCurrentTiming(const std::string& label, model::
 void ScriptureViewController::queueFirstTimingOfPage(int chapter) {
     model::Book* book = shownBook();
     services::AudioInfo* info = currentAudioInfo();
-    if (book == nullptr || info == nullptr || !info->hasTimings() || !book->isStoryBook()) {
+    if (book == nullptr || info == nullptr || !info->hasTimings() || !book->media().isStoryBook()) {
         return;
     }
     ALSChapter* page = book->chapter(chapter);
@@ -523,7 +523,7 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
         if (!mState.audioSliderDragging) {
             const int duration = mState.player->getDuration().totalSeconds;
             setAudioSliderValue(*mBars.positionSlider, sliderFraction(static_cast<double>(playedSeconds), duration));
-            if (shownBook() != nullptr && shownBook()->isStoryBook()) {
+            if (shownBook() != nullptr && shownBook()->media().isStoryBook()) {
                 updatePictureBookPosition(static_cast<int>(playedSeconds));
             }
         }
@@ -532,7 +532,7 @@ void ScriptureViewController::playerTimeChanged(std::int64_t milliseconds) {
     if (book == nullptr) {
         return;
     }
-    const ALSTiming* timing = book->currentTiming(static_cast<int32_t>(milliseconds),
+    const ALSTiming* timing = book->media().currentTiming(static_cast<int32_t>(milliseconds),
                                                   static_cast<int32_t>(mState.player->getDurationMs()));
     if (mState.audioOn) {
         timingChanged(timing);
@@ -556,7 +556,7 @@ void ScriptureViewController::timingChanged(const ALSTiming* timing) {
         return;
     }
     model::Book* book = shownBook();
-    if (book != nullptr && book->isStoryBook() && current != nullptr &&
+    if (book != nullptr && book->media().isStoryBook() && current != nullptr &&
         current->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
         const int page = timing->getStoryBookPageNumber();
         // Positions never turn the book back.
@@ -610,7 +610,7 @@ void ScriptureViewController::playerDidFinishPlaying(const std::string& /*file*/
         endAudioClip();
         return;
     }
-    if (book != nullptr && book->isSingleAudioFileStoryBook()) {
+    if (book != nullptr && book->media().isSingleAudioFileStoryBook()) {
         mState.player->backgroundPlayerFade();
         updateAudioButtons(true);
         return;

@@ -55,7 +55,7 @@ bool showChapterButton(model::Book& book, bool featureOn) {
 
 // Whether the book's current audio comes in several files.
 bool hasMultipleAudioFiles(const model::Book& book) {
-    auto* audio = dynamic_cast<services::ChapterAudioAdapter*>(book.currentAudioInfo());
+    auto* audio = dynamic_cast<services::ChapterAudioAdapter*>(book.media().currentAudioInfo());
     return audio != nullptr && audio->audioInfo().hasMultipleAudioFiles();
 }
 
@@ -112,10 +112,10 @@ void ScriptureViewController::buildBars() {
 
 ScriptureViewController::NavigationItems ScriptureViewController::navigationItems(std::string_view audioState) const {
     model::BookCollection* collection = scripture().currentBookCollection();
-    model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
+    model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     const bool hasContentsScreen = mContents != nullptr && mContents->hasContentsScreen();
     const bool home =
-        hasContentsScreen || (current != nullptr && current->isSongBook() && !mState.displayingSongList);
+        hasContentsScreen || (current != nullptr && current->media().isSongBook() && !mState.displayingSongList);
     const bool chapter =
         current != nullptr && showChapterButton(*current, hasFeature("show-chapter-number-on-app-bar"));
 
@@ -194,7 +194,7 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
     mBookButton->setText(title + QLatin1Char(' ') + QString::fromUtf8(Constants::dropDownMark.data(),
                                                                        Constants::dropDownMark.size()));
     if (mBars.imageTitleText != nullptr && shownBook() != nullptr) {
-        mBars.imageTitleText->setText(QString::fromStdString(shownBook()->nameRaw()));
+        mBars.imageTitleText->setText(QString::fromStdString(shownBook()->labels().nameRaw()));
     }
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {
@@ -216,7 +216,7 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
 // --- The audio bars -------------------------------------------------------------
 
 bool ScriptureViewController::isPictureBookLandscape() const {
-    if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
+    if (shownBook() == nullptr || !shownBook()->media().isStoryBook()) {
         return false;
     }
     const screens::DeviceTraits traits = navigator() != nullptr
@@ -230,7 +230,7 @@ void ScriptureViewController::hideAudioBar(bool hide) {
     if (hide) {
         hideAudioButtons(true);
         hidePositionView(true);
-        if (!(landscape && shownBook()->currentChapterHasAudio())) {
+        if (!(landscape && shownBook()->media().currentChapterHasAudio())) {
             hideImageAudioView(true);
         }
         return;
@@ -243,7 +243,7 @@ void ScriptureViewController::hideAudioBar(bool hide) {
     }
     hideAudioButtons(false);
     const bool timedOrSplit =
-        shownBook() != nullptr && (shownBook()->hasTimings() || hasMultipleAudioFiles(*shownBook()));
+        shownBook() != nullptr && (shownBook()->media().hasTimings() || hasMultipleAudioFiles(*shownBook()));
     hidePositionView(timedOrSplit);
     hideImageAudioView(true);
 }
@@ -324,7 +324,7 @@ void ScriptureViewController::updateActionBar() {
         }
     };
     if (mState.currentChapterHasAudio && hasFeature("text-select-play-audio") && shownBook() != nullptr &&
-        shownBook()->hasTimings()) {
+        shownBook()->media().hasTimings()) {
         append(mBars.actionPlayButton, mBars.actionFlex[0]);
     }
     if (hasFeature("annotation-highlights")) {

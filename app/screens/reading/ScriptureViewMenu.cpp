@@ -182,7 +182,7 @@ void ScriptureViewController::homeButtonPressed() {
 
 bool ScriptureViewController::currentBookIsSongBook() const {
     model::BookCollection* collection = scripture().currentBookCollection();
-    return collection != nullptr && collection->mCurrentBook != nullptr && collection->mCurrentBook->isSongBook();
+    return collection != nullptr && collection->currentBook() != nullptr && collection->currentBook()->media().isSongBook();
 }
 
 std::pair<QString, QString> ScriptureViewController::shareAppText() const {

@@ -51,7 +51,7 @@ double ScriptureViewController::storyBookPageDuration(int32_t chapter) {
     if (info == nullptr) {
         return kDefaultPageSeconds;
     }
-    if (shownBook() != nullptr && shownBook()->isSingleAudioFileStoryBook()) {
+    if (shownBook() != nullptr && shownBook()->media().isSingleAudioFileStoryBook()) {
         if (!info->hasTimings()) {
             return kDefaultPageSeconds;
         }
@@ -66,7 +66,7 @@ double ScriptureViewController::storyBookPageDuration(int32_t chapter) {
 void ScriptureViewController::imageAudioPlayPressed() {
     mState.audioOn = true;
     mState.wasPlaying = true;
-    if (shownBook() != nullptr && shownBook()->hasAudio()) {
+    if (shownBook() != nullptr && shownBook()->media().hasAudio()) {
         startAudio(true);
     }
     context().mainLoop().postDelayed(kHideAfterPlay, [alive = std::weak_ptr(mAlive)] {
@@ -91,11 +91,11 @@ void ScriptureViewController::imageAudioPausePressed() {
 void ScriptureViewController::imageAudioSliderTouchUp() {
     model::Book* book = shownBook();
     mState.wasPlaying = isPlaying();
-    const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
+    const std::int64_t total = book != nullptr ? book->media().totalAudioDuration().totalSeconds : 0;
     const double value =
         mBars.imageAudioPositionSlider != nullptr ? audioSliderValue(*mBars.imageAudioPositionSlider) : 0.0;
     const auto seconds = static_cast<std::int64_t>(value * static_cast<double>(total));
-    const int page = book != nullptr ? book->pageNumber(seconds) : mState.chapterNumber;
+    const int page = book != nullptr ? book->media().pageNumber(seconds) : mState.chapterNumber;
     mState.audioSliderDragging = false;
     if (page == mState.chapterNumber || book == nullptr || !book->isValidChapter(page)) {
         return;
@@ -110,10 +110,10 @@ void ScriptureViewController::updatePictureBookPosition(int seconds) {
     if (book == nullptr || mBars.imageAudioView == nullptr) {
         return;
     }
-    const std::int64_t total = book->totalAudioDuration().totalSeconds;
+    const std::int64_t total = book->media().totalAudioDuration().totalSeconds;
     std::int64_t position = seconds;
-    if (!book->isSingleAudioFileStoryBook()) {
-        position += book->audioPagePosition(mState.chapterNumber).totalSeconds;
+    if (!book->media().isSingleAudioFileStoryBook()) {
+        position += book->media().audioPagePosition(mState.chapterNumber).totalSeconds;
     }
     setAudioSliderValue(*mBars.imageAudioPositionSlider,
                         sliderFraction(static_cast<double>(position), static_cast<double>(total)));
@@ -123,8 +123,8 @@ void ScriptureViewController::updatePictureBookPosition(int seconds) {
 
 QString ScriptureViewController::audioProgressText(const std::optional<QString>& played) const {
     const QString shown = played ? *played : (mBars.posPlayedText != nullptr ? mBars.posPlayedText->text() : QString());
-    const model::Book::MinutesSeconds total =
-        shownBook() != nullptr ? shownBook()->totalAudioDuration() : model::Book::MinutesSeconds{};
+    const model::BookMedia::MinutesSeconds total =
+        shownBook() != nullptr ? shownBook()->media().totalAudioDuration() : model::BookMedia::MinutesSeconds{};
     return shown + QStringLiteral(" / ") +
            formatTime(static_cast<int>(total.minutes), static_cast<int>(total.seconds));
 }

@@ -58,7 +58,7 @@ void ScriptureViewController::prepare(screens::Segue& segue) {
         segue.anchor.view = mChapterButton;
         if (auto* chapters = dynamic_cast<navigation::ChapterCollectionViewController*>(&destination)) {
             model::BookCollection* collection = scripture().currentBookCollection();
-            chapters->setCurrentBook(collection != nullptr ? collection->mCurrentBook : nullptr);
+            chapters->setCurrentBook(collection != nullptr ? collection->currentBook() : nullptr);
         }
     } else if (segue.identifier == model::Constants::textSizeSegue ||
                segue.identifier == model::Constants::textSize2Segue) {

@@ -138,7 +138,7 @@ void ScriptureViewController::toggleFullScreen() {
     }
     if (mState.audioOn) {
         hideAudioBar(mState.fullscreen);
-        if (isPictureBookLandscape() && shownBook()->currentChapterHasAudio()) {
+        if (isPictureBookLandscape() && shownBook()->media().currentChapterHasAudio()) {
             hideImageTitleView(!mState.fullscreen);
             mBars.imageTitleViewTopConstraint =
                 mState.fullscreen ? mBars.imageAudioViewBottomConstraint : kImageTitleHiddenTop;
@@ -225,7 +225,7 @@ void ScriptureViewController::viewWillTransitionToSize(QSize /*size*/) {
         }
         ReadingScreenState& state = self->mState;
         state.scrollOffsetLoad = fraction;
-        if (self->isPictureBookLandscape() && self->shownBook()->currentChapterHasAudio()) {
+        if (self->isPictureBookLandscape() && self->shownBook()->media().currentChapterHasAudio()) {
             state.audioOn = true;
             self->hideImageAudioView(false);
             state.fullscreen = true;

@@ -20,9 +20,9 @@ void ScriptureViewController::actionPlayPressed() {
     }
     // Taken before the audio comes on, which clears the selection.
     const ALSTiming* timing = nullptr;
-    if (book->hasTimings() && !mState.downloadInProgress) {
+    if (book->media().hasTimings() && !mState.downloadInProgress) {
         if (ScripturePageViewController* page = currentPage(); page != nullptr && page->hasSelection()) {
-            timing = book->timing(page->selectedTextItems().begin()->getId());
+            timing = book->media().timing(page->selectedTextItems().begin()->getId());
         }
     }
     turnAudioOn();

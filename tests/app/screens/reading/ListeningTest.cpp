@@ -62,7 +62,7 @@ TEST(ListeningTest, keptTimingsAreTheOnesTheBookHoldsAfterItsAudioIsPreparedAgai
     run.screen.prepareAudio();
     run.settle();
     ASSERT_NE(run.screen.queuedTiming(), nullptr);
-    EXPECT_EQ(run.screen.queuedTiming(), run.screen.shownBook()->timing("3"));
+    EXPECT_EQ(run.screen.queuedTiming(), run.screen.shownBook()->media().timing("3"));
     EXPECT_EQ(run.screen.queuedTiming()->getLabel(), "3");
     EXPECT_EQ(run.screen.currentTiming(), run.screen.queuedTiming());
 }
