@@ -175,7 +175,7 @@ void BM_ChapterIntoTheShownView(benchmark::State& state) {
     }
     ScripturePageViewController* shown = reading.page(reading.screen.pager()->currentPage());
     vellumry::model::BookCollection* collection = reading.context.scripture().currentBookCollection();
-    vellumry::model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
+    vellumry::model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
     if (shown == nullptr || book == nullptr) {
         state.SkipWithError("no page shown");
         return;

@@ -1,49 +1,18 @@
 #include "app/model/Book.h"
 
 #include "app/model/BookCollection.h"
-#include "app/model/ChapterAudio.h"
 #include "app/model/ScriptureFactory.h"
 #include "app/model/ScriptureServices.h"
-#include "common/config/color/ALCColorDefs.h"
-#include "common/config/style/ALCStyle.h"
-#include "common/utils/ALCStringUtils.h"
-#include "common/utils/TextHelpers.h"
-#include "common/utils/Utf8.h"
-#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
-
-#include <limits>
 
 namespace vellumry::model {
 
 namespace {
 
-constexpr Book::Colour kOpaque = 0xFF000000u;
-
-// The leading hex digits as one number, saturating as the C library's
-// unsigned conversion does; 0 without digits.
-uint64_t leadingHexValue(std::string_view text) {
-    uint64_t value = 0;
-    for (char c : text) {
-        const int digit = vellumry::text::hexDigitValue(c);
-        if (digit < 0) {
-            break;
-        }
-        if (value > (std::numeric_limits<uint64_t>::max() >> 4)) {
-            return std::numeric_limits<uint64_t>::max();
-        }
-        value = (value << 4) | static_cast<uint64_t>(digit);
-    }
-    return value;
-}
-
-// An opaque colour from 0xRRGGBB; higher bits are dropped.
-Book::Colour colourFromRgb(uint64_t rgb) { return kOpaque | static_cast<uint32_t>(rgb & 0xFFFFFFu); }
-
-std::string withoutHash(std::string_view value) {
-    return std::string(value.starts_with('#') ? value.substr(1) : value);
+std::vector<ALSChapter*> chapterArray(const std::vector<ALSChapter*>* chapters) {
+    return chapters != nullptr ? *chapters : std::vector<ALSChapter*>();
 }
 
 } // namespace
@@ -57,93 +26,19 @@ Book::Book(std::string bookCollectionId, ScriptureServices& scripture, ALSBook* 
     }
 }
 
-Book::~Book() = default;
-
-// --- Identity, names and colours ---
+// --- Identity ---
 
 std::optional<std::string> Book::osisBookCode() const {
     return mBook != nullptr ? mBook->getOsisBookCode() : std::nullopt;
 }
 
-BookCollection* Book::bookCollection() const { return mScripture.bookCollection(mBookCollectionId); }
-
-bool Book::isStoryBook() const { return ALSBook::isStoryBook(mBook); }
-
-std::string Book::bookId() const { return mBook != nullptr ? mBook->getBookId() : std::string(); }
-
-std::string Book::bookGroupString() const {
-    if (mBook == nullptr) {
-        return {};
-    }
-    const std::string id = ALSBook::getBookGroupStringId(mBook->getGroup());
-    return ALCStringUtils::isNotBlank(id) ? mScripture.getString(id) : std::string();
+BookCollection* Book::bookCollection() const {
+    return mScripture.bookCollection(mBookCollectionId);
 }
 
-const ALSStylesInfo* Book::stylesInfo() const {
-    if (mBook != nullptr && !mBook->getStylesInfo().isUseDefaults()) {
-        return &mBook->getStylesInfo();
-    }
-    BookCollection* collection = bookCollection();
-    return collection != nullptr ? collection->stylesInfo() : nullptr;
+std::string Book::bookId() const {
+    return mBook != nullptr ? mBook->getBookId() : std::string();
 }
-
-Book::Colour Book::buttonColor() const {
-    const std::string_view styleName = mScripture.isBookSelectList() ? "ui.button.book-list" : "ui.button.book-grid";
-    ALSConfig& config = mScripture.config();
-    BookCollection* collection = bookCollection();
-    const ALSStylesInfo* collectionStyles = collection != nullptr ? collection->stylesInfo() : nullptr;
-    const ALCStyle style = config.getMergedStyle(styleName, collectionStyles, mBook ? &mBook->getStylesInfo() : nullptr);
-    std::string value = config.getStylePropertyColorValue(&style, "background-color");
-    if (mBook != nullptr && ALCStringUtils::isNotBlank(mBook->getSubGroup())) {
-        const std::string subGroupColour =
-            config.getBookColorDefs().getColorStringFromName(mBook->getSubGroup(), config.getCurrentColorTheme());
-        if (ALCStringUtils::isNotBlank(subGroupColour)) {
-            value = subGroupColour;
-        }
-    }
-    const std::string hex = value.starts_with('#') ? value.substr(1) : std::string("e8e8e8");
-    return colourFromRgb(leadingHexValue(hex));
-}
-
-Book::Colour Book::textColor() const {
-    ALSConfig& config = mScripture.config();
-    BookCollection* collection = bookCollection();
-    const ALSStylesInfo* collectionStyles = collection != nullptr ? collection->stylesInfo() : nullptr;
-    const ALCStyle style =
-        config.getMergedStyle("ui.button.book-grid", collectionStyles, mBook ? &mBook->getStylesInfo() : nullptr);
-    const std::string value = config.getStylePropertyColorValue(&style, "color");
-    if (!ALCStringUtils::isNotBlank(value)) {
-        return kOpaque;
-    }
-    return colourFromRgb(leadingHexValue(withoutHash(value)));
-}
-
-std::string Book::name() const {
-    if (mBook == nullptr) {
-        return {};
-    }
-    if (mScripture.isBookSelectList() || mBook->getAbbrevName().empty()) {
-        return mBook->getName();
-    }
-    return mBook->getAbbrevName();
-}
-
-std::string Book::abbreviation() const {
-    if (mBook == nullptr) {
-        return {};
-    }
-    if (!mBook->getAbbrevName().empty()) {
-        return mBook->getAbbrevName();
-    }
-    const std::string& bookName = mBook->getName();
-    return bookName.substr(0, utf8::offsetOfCodePoint(bookName, 3));
-}
-
-std::string Book::nameRaw() const { return mBook != nullptr ? mBook->getName() : std::string(); }
-
-std::string Book::abbrevNameRaw() const { return mBook != nullptr ? mBook->getAbbrevName() : std::string(); }
-
-std::string Book::group() const { return mBook != nullptr ? mBook->getGroup() : std::string(); }
 
 bool Book::isSameBook(const ALSBook* book) const {
     if (book == nullptr || mBook == nullptr) {
@@ -154,9 +49,13 @@ bool Book::isSameBook(const ALSBook* book) const {
 
 // --- Chapters and pages ---
 
-bool Book::hasIntroduction() const { return mBook != nullptr && mBook->hasIntroduction(); }
+bool Book::hasIntroduction() const {
+    return mBook != nullptr && mBook->hasIntroduction();
+}
 
-ALSChapter* Book::introductionChapter() const { return hasIntroduction() ? mBook->getChapter(0) : nullptr; }
+ALSChapter* Book::introductionChapter() const {
+    return hasIntroduction() ? mBook->getChapter(0) : nullptr;
+}
 
 std::pair<bool, std::optional<std::string>> Book::introductionHtml() {
     if (!hasIntroduction()) {
@@ -182,11 +81,9 @@ std::vector<ALSChapter*> Book::chapters() const {
     return all;
 }
 
-std::vector<ALSChapter*> Book::chapterArray(const std::vector<ALSChapter*>* chapters) {
-    return chapters != nullptr ? *chapters : std::vector<ALSChapter*>();
+int32_t Book::chapterCount() const {
+    return mBook != nullptr ? mBook->getChapterCount() : -1;
 }
-
-int32_t Book::chapterCount() const { return mBook != nullptr ? mBook->getChapterCount() : -1; }
 
 std::pair<bool, std::optional<std::string>> Book::chapterHtml(int32_t number) {
     if (mBook == nullptr || number < 1 || number > lastChapterNumber()) {
@@ -213,7 +110,9 @@ ALSChapter* Book::chapter(int32_t number) {
     return mBook->getChapter(number);
 }
 
-ALSChapter* Book::previousChapter() { return previousChapter(mLastChapterRequested); }
+ALSChapter* Book::previousChapter() {
+    return previousChapter(mLastChapterRequested);
+}
 
 ALSChapter* Book::previousChapter(int32_t before) {
     return isValidChapter(before - 1) ? chapter(before - 1) : nullptr;
@@ -230,7 +129,9 @@ void Book::setCurrentChapter(int32_t number) {
     mCurrentChapterNumber = made != nullptr ? made->getChapterNumber() : 0;
 }
 
-int32_t Book::lastChapterNumber() const { return mBook != nullptr ? mBook->getLastChapterNumber() : 0; }
+int32_t Book::lastChapterNumber() const {
+    return mBook != nullptr ? mBook->getLastChapterNumber() : 0;
+}
 
 ALSChapter* Book::currentChapterWithoutIntroduction() const {
     return mBook != nullptr && mCurrentChapterNumber > 0 ? mBook->getChapter(mCurrentChapterNumber) : nullptr;
@@ -252,30 +153,6 @@ bool Book::hasNextChapter() const {
 
 bool Book::hasPreviousChapter() const {
     return isValidChapter(mLastChapterRequested - 1);
-}
-
-bool Book::showChapterNumber() const {
-    if (mBook == nullptr) {
-        return false;
-    }
-    const std::size_t count = chapters().size() + (hasIntroduction() ? 1u : 0u);
-    if (!mScripture.hasFeature("show-chapter-number-on-app-bar")) {
-        return false;
-    }
-    if (count == 1 && mBook->isGlossary()) {
-        return false;
-    }
-    ALSChapter* current = currentCoreChapter();
-    if (current == nullptr) {
-        return false;
-    }
-    return count == 1 ? current->hasNumber() : true;
-}
-
-std::string Book::appBarTitle() const {
-    const std::string number = mLastChapterRequested == 0 ? mScripture.getString("Chapter_Introduction_Title")
-                                                           : std::to_string(mLastChapterRequested);
-    return nameRaw() + " " + number;
 }
 
 ALSLinks* Book::links() const {

@@ -1,5 +1,7 @@
 // The reader's highlights, bookmarks and notes in the current chapter. Saving
 // them is the caller's next step.
+#include "app/model/BookAnnotations.h"
+
 #include "app/model/Book.h"
 
 #include "app/model/Constants.h"
@@ -16,8 +18,8 @@
 
 namespace vellumry::model {
 
-void Book::addHighlight(ALSSelectedTextItems& items, std::string_view color) {
-    ALSChapter* chapter = currentCoreChapter();
+void BookAnnotations::addHighlight(ALSSelectedTextItems& items, std::string_view color) {
+    ALSChapter* chapter = mBook.currentCoreChapter();
     const std::optional<int32_t> pen = numbers::parseInt32(color);
     if (chapter == nullptr || !pen) {
         return;
@@ -27,19 +29,19 @@ void Book::addHighlight(ALSSelectedTextItems& items, std::string_view color) {
     chapter->addHighlighting(items, *pen, ALCDateUtils::getCurrentDateToNearestSecond());
 }
 
-void Book::removeHighlight(const ALSSelectedTextItems& items) {
-    if (ALSChapter* chapter = currentCoreChapter()) {
+void BookAnnotations::removeHighlight(const ALSSelectedTextItems& items) {
+    if (ALSChapter* chapter = mBook.currentCoreChapter()) {
         chapter->removeHighlighting(items);
     }
 }
 
-std::optional<ALSAnnotations> Book::bookmarks(std::string_view id) const {
-    ALSChapter* chapter = currentCoreChapter();
+std::optional<ALSAnnotations> BookAnnotations::bookmarks(std::string_view id) const {
+    ALSChapter* chapter = mBook.currentCoreChapter();
     return chapter != nullptr ? chapter->getAnnotations().getBookmarks(id) : std::nullopt;
 }
 
-int32_t Book::addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items) {
-    ALSChapter* chapter = currentCoreChapter();
+int32_t BookAnnotations::addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items) {
+    ALSChapter* chapter = mBook.currentCoreChapter();
     if (chapter == nullptr) {
         return -1;
     }
@@ -59,8 +61,8 @@ int32_t Book::addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items
     return chapter->getLinks().addAnnotation(std::move(bookmark));
 }
 
-void Book::removeAnnotation(std::string_view id) {
-    ALSChapter* chapter = currentCoreChapter();
+void BookAnnotations::removeAnnotation(std::string_view id) {
+    ALSChapter* chapter = mBook.currentCoreChapter();
     const std::optional<ALSAnnotationType> type = AISAnnotationsManagerIOS::getType(Constants::annotationTypeBookmark);
     if (chapter == nullptr || !type) {
         return;
@@ -69,12 +71,12 @@ void Book::removeAnnotation(std::string_view id) {
     chapter->getAnnotations().remove(*type, id);
 }
 
-void Book::addNote(ALSSelectedTextItem& item, std::string_view text) {
-    ALSChapter* chapter = currentCoreChapter();
+void BookAnnotations::addNote(ALSSelectedTextItem& item, std::string_view text) {
+    ALSChapter* chapter = mBook.currentCoreChapter();
     if (chapter == nullptr) {
         return;
     }
-    ALSReference reference(mBookCollectionId, bookId(), chapter->getChapterNumberAsString(), item.getId());
+    ALSReference reference(mBook.bookCollectionId(), mBook.bookId(), chapter->getChapterNumberAsString(), item.getId());
     chapter->addNote(std::move(reference), item, text, ALCDateUtils::getCurrentDateToNearestSecond());
 }
 

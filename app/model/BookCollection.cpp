@@ -2,20 +2,17 @@
 
 #include "app/model/Book.h"
 #include "app/model/LinkDispatcher.h"
-#include "app/model/ScriptureFactory.h"
 #include "app/model/ScriptureServices.h"
-#include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
-#include "scripture/library/ALSFactoryCommon.h"
 #include "scripture/library/ALSReference.h"
 
 namespace vellumry::model {
 
 BookCollection::BookCollection(std::string id, ScriptureServices& scripture)
-    : mScripture(scripture), mId(std::move(id)) {}
+    : mScripture(scripture), mId(std::move(id)), mLoading(*this, scripture) {}
 
 BookCollection::~BookCollection() = default;
 
@@ -27,7 +24,7 @@ void BookCollection::setUp(ALSDisplayWriter& displayWriter) {
         mPopupHandler->initBookPopup();
     }
     buildBookGroups();
-    parseGlossary(displayWriter);
+    mLoading.parseGlossary(displayWriter);
 }
 
 void BookCollection::setUp() {
@@ -72,14 +69,14 @@ void BookCollection::buildBookGroups() {
             }
             groupTitle = title;
             if (coreBook->getGroup() == "OT") {
-                OTName = title;
+                mOldTestamentName = title;
             } else if (coreBook->getGroup() == "NT") {
-                NTName = title;
+                mNewTestamentName = title;
             }
         }
         auto wrapped = std::make_unique<Book>(mId, mScripture, coreBook, i, groupNumber, indexInGroup, groupTitle);
         if (!startBookId.empty() && coreBook->getBookId() == startBookId) {
-            firstBookIndex = i;
+            mFirstBookIndex = i;
         }
         ++indexInGroup;
         current.push_back(std::move(wrapped));
@@ -178,87 +175,27 @@ int32_t BookCollection::bookIndex(std::string_view id) const {
     return collection != nullptr ? collection->getBookIndex(id) : -1;
 }
 
-ALSBook* BookCollection::glossaryBook() const {
-    ALSBookCollection* collection = alsBookCollection();
-    return collection != nullptr ? collection->getGlossaryBook() : nullptr;
-}
-
-// --- Loading ---
-
-void BookCollection::loadAnnotations(ALSBook& coreBook) {
-    AISAnnotationsManagerIOS* manager = mScripture.annotationsManager();
-    ALSBookCollection* collection = alsBookCollection();
-    if (manager == nullptr || collection == nullptr || !coreBook.hasChapter()) {
-        return;
-    }
-    for (ALSChapter& chapter : coreBook.getChapters()) {
-        manager->loadAnnotationsForChapter(*collection, coreBook, chapter);
-    }
-}
-
-bool BookCollection::loadBook(ALSBook* coreBook) {
-    if (coreBook == nullptr) {
-        return false;
-    }
-    const bool loaded = mScripture.scriptureFactory().loadBook(alsBookCollection(), coreBook);
-    if (loaded) {
-        loadAnnotations(*coreBook);
-    }
-    return loaded;
-}
-
-bool BookCollection::loadBook(Book* wrapped) { return wrapped != nullptr && loadBook(wrapped->getBook()); }
-
-bool BookCollection::loadBookAndAllChapters(ALSBook* coreBook) {
-    if (coreBook == nullptr) {
-        return false;
-    }
-    const bool loaded = mScripture.scriptureFactory().loadBookAndAllChapters(alsBookCollection(), coreBook);
-    if (loaded) {
-        loadAnnotations(*coreBook);
-    }
-    return loaded;
-}
-
-void BookCollection::ensureBookLoaded(Book& wrapped) {
-    ALSBook* coreBook = wrapped.getBook();
-    if (coreBook == nullptr) {
-        return;
-    }
-    if (coreBook->isLoaded()) {
-        loadAnnotations(*coreBook);
-    } else {
-        loadBook(coreBook);
-    }
-}
-
-void BookCollection::parseGlossary(ALSDisplayWriter& displayWriter) {
-    if (mGlossaryParsed) {
-        return;
-    }
-    mGlossaryParsed = true;
-    ALSBook* glossary = glossaryBook();
-    if (glossary != nullptr) {
-        loadBookAndAllChapters(glossary);
-        ALSFactoryCommon::parseGlossary(alsBookCollection(), glossary, &displayWriter);
-    }
-}
-
 // --- Answers from the core collection ---
 
 ALSBookCollection* BookCollection::alsBookCollection() const {
     return mScripture.library().getBookCollectionFromId(mId);
 }
 
-bool BookCollection::hasCurrentChapter() const { return mScripture.library().hasCurrentChapter(); }
+bool BookCollection::hasCurrentChapter() const {
+    return mScripture.library().hasCurrentChapter();
+}
 
 ALSChapter* BookCollection::currentChapter() const {
     return mCurrentBook != nullptr ? mCurrentBook->currentCoreChapter() : nullptr;
 }
 
-std::string BookCollection::introductionTitle() const { return mScripture.getString("Chapter_Introduction_Title"); }
+std::string BookCollection::introductionTitle() const {
+    return mScripture.getString("Chapter_Introduction_Title");
+}
 
-std::string BookCollection::introductionSymbol() const { return mScripture.getString("Chapter_Introduction_Symbol"); }
+std::string BookCollection::introductionSymbol() const {
+    return mScripture.getString("Chapter_Introduction_Symbol");
+}
 
 bool BookCollection::isTextDirectionRTL() const {
     ALSBookCollection* collection = alsBookCollection();
@@ -288,7 +225,7 @@ const ALSStylesInfo* BookCollection::stylesInfo() const {
 // --- Links ---
 
 std::pair<AISPopupHandlerResult, std::unique_ptr<ALSLinks>> BookCollection::handlePageLink(std::string_view address,
-                                                                                          ALSLinks* pageLinks) {
+                                                                                           ALSLinks* pageLinks) {
     auto popupLinks = std::make_unique<ALSLinks>();
     if (!mPopupHandler) {
         return {AISPopupHandlerResult(), std::move(popupLinks)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/BookLoading.h"
 #include "app/model/ShownBookCollection.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -7,9 +8,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ALSAudioInfo;
@@ -27,11 +28,11 @@ class LinkDispatcher;
 class ScriptureServices;
 
 // The application's wrapper of one core book collection: its books arranged
-// in groups (such as the Old and the New Testament), its link dispatcher,
-// the loading of its books with their annotations, the one parse of its
-// glossary, and simple answers about the core collection. The core
-// collection is looked up by id every time, never held. It is also what the
-// services see of a shown collection. Main thread only.
+// in groups (such as the Old and the New Testament), the book its pane
+// shows, its link dispatcher and simple answers about the core collection;
+// its loading reads its books and parses its glossary. The core collection
+// is looked up by id every time, never held. It is also what the services
+// see of a shown collection. Main thread only.
 class BookCollection final : public services::ShownBookCollection {
 public:
     using BookGroups = std::vector<std::vector<std::unique_ptr<Book>>>;
@@ -39,14 +40,6 @@ public:
     // `scripture` outlives the collection.
     BookCollection(std::string id, ScriptureServices& scripture);
     ~BookCollection() override;
-    BookCollection(const BookCollection&) = delete;
-    BookCollection& operator=(const BookCollection&) = delete;
-
-    std::string OTName = "Old Testament";
-    std::string NTName = "New Testament";
-    int32_t firstBookIndex = 0;
-    bool currentBookFound = true;
-    Book* mCurrentBook = nullptr;
 
     const std::string& id() const override { return mId; }
     // The core book of the current book; nullptr without one.
@@ -59,9 +52,22 @@ public:
     // The same with the model object's display writer.
     void setUp() override;
     void replaceDisplayWriter(ALSDisplayWriter& displayWriter);
-    LinkDispatcher* linkDispatcher() const { return mPopupHandler.get(); }
+    BookLoading& loading() { return mLoading; }
+
+    // --- The current book ---
+    // The book the collection's pane shows; none before one is chosen.
+    Book* currentBook() const { return mCurrentBook; }
+    void setCurrentBook(Book* book) { mCurrentBook = book; }
+    // Whether the collection had the book another pane asked it to show.
+    bool currentBookFound() const { return mCurrentBookFound; }
+    void setCurrentBookFound(bool found) { mCurrentBookFound = found; }
 
     // --- Book groups and books ---
+    // The titles the groups of the Old and the New Testament were given.
+    const std::string& oldTestamentName() const { return mOldTestamentName; }
+    const std::string& newTestamentName() const { return mNewTestamentName; }
+    // The index of the edition's start book; 0 without one.
+    int32_t firstBookIndex() const { return mFirstBookIndex; }
     void buildBookGroups();
     const BookGroups& bookArray();
     void clearBookArray();
@@ -78,14 +84,6 @@ public:
     // Nullptr for a position outside the book list.
     ALSBook* book(int32_t index) const;
     int32_t bookIndex(std::string_view id) const;
-    ALSBook* glossaryBook() const;
-
-    // --- Loading ---
-    bool loadBook(ALSBook* book);
-    bool loadBook(Book* book);
-    bool loadBookAndAllChapters(ALSBook* book);
-    void ensureBookLoaded(Book& book);
-    void parseGlossary(ALSDisplayWriter& displayWriter);
 
     // --- Answers from the core collection ---
     ALSBookCollection* alsBookCollection() const override;
@@ -105,20 +103,23 @@ public:
     // the popup page written: the caller passes those as `pageLinks` when an
     // address inside the popup is tapped.
     std::pair<AISPopupHandlerResult, std::unique_ptr<ALSLinks>> handlePageLink(std::string_view address,
-                                                                              ALSLinks* pageLinks);
+                                                                               ALSLinks* pageLinks);
     // An item of the contents screen shown now (none when none is shown).
     AISPopupHandlerResult contentsLinkUrl(std::string_view address, const ALSContentsScreen* contentsScreen);
     // The text shown while that chapter audio downloads.
     std::string downloadingMessage(const ALSAudioInfo& audioInfo) const override;
 
 private:
-    void loadAnnotations(ALSBook& book);
-
     std::unique_ptr<BookGroups> mBookArray;
     ScriptureServices& mScripture;
     std::string mId;
     std::unique_ptr<LinkDispatcher> mPopupHandler;
-    bool mGlossaryParsed = false;
+    BookLoading mLoading;
+    std::string mOldTestamentName = "Old Testament";
+    std::string mNewTestamentName = "New Testament";
+    int32_t mFirstBookIndex = 0;
+    bool mCurrentBookFound = true;
+    Book* mCurrentBook = nullptr;
 };
 
 } // namespace vellumry::model

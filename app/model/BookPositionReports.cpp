@@ -24,20 +24,20 @@ std::optional<int32_t> readReportedPosition(std::string_view text) {
 void BookPositionReports::addVersePositionYTopYBottom(const std::string& id, const std::string& top,
                                                       const std::string&) {
     if (Book* book = mCurrentBook ? mCurrentBook() : nullptr) {
-        book->addVersePosition(id, top);
+        book->positions().addVersePosition(id, top);
     }
 }
 
 void BookPositionReports::addSectionHeadingPositionYTopYBottom(const std::string& id, const std::string& top,
                                                                const std::string&) {
     if (Book* book = mCurrentBook ? mCurrentBook() : nullptr) {
-        book->addSectionHeadingPosition(id, top);
+        book->positions().addSectionHeadingPosition(id, top);
     }
 }
 
 void BookPositionReports::finishedUpdatingVersePositions() {
     if (Book* book = mCurrentBook ? mCurrentBook() : nullptr) {
-        book->finishedUpdatingVersePositions();
+        book->positions().finishedUpdatingVersePositions();
     }
 }
 

@@ -31,7 +31,7 @@ Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookC
     if (annotationStore == nullptr) {
         return {};
     }
-    model::Book* current = bookCollection.mCurrentBook;
+    model::Book* current = bookCollection.currentBook();
     const ALSBook* coreBook = book != nullptr ? book->getBook() : current != nullptr ? current->getBook() : nullptr;
     if (chapter == nullptr && current != nullptr) {
         chapter = current->currentCoreChapter();
@@ -89,7 +89,7 @@ std::optional<AnnotationManager::Place> AnnotationManager::findChapter(const ALS
         why = "its book is not in book collection " + collection->id();
         return std::nullopt;
     }
-    collection->ensureBookLoaded(*book);
+    collection->loading().ensureBookLoaded(*book);
     ALSChapter* chapter = book->chapter(reference.getChapterNumber());
     if (chapter == nullptr) {
         why = "its chapter is not in book " + book->bookId();
@@ -134,7 +134,7 @@ Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation*
     const Result saved = saveChapter(*place);
     // The chapter's annotations are read again, so that what it shows is what
     // its file holds.
-    place->collection->ensureBookLoaded(*place->book);
+    place->collection->loading().ensureBookLoaded(*place->book);
     return saved;
 }
 

@@ -11,7 +11,7 @@ namespace vellumry::services {
 ScriptingEngine::ScriptingEngine(Scripture& scripture)
     : mScripture(scripture), mPositions([this]() -> model::Book* {
           model::BookCollection* collection = bcId ? mScripture.bookCollection(*bcId) : nullptr;
-          return collection != nullptr ? collection->mCurrentBook : nullptr;
+          return collection != nullptr ? collection->currentBook() : nullptr;
       }) {}
 
 ScriptingEngine::~ScriptingEngine() {

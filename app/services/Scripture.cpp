@@ -161,7 +161,7 @@ void Scripture::loadFirstBook() {
     // was set up; what is left is the first book and, for a splash screen,
     // its first pages.
     ALSBook* book = ALSFactoryCommon::getBookToShowFirst(library(), "");
-    if (book == nullptr || !collection->loadBook(book)) {
+    if (book == nullptr || !collection->loading().loadBook(book)) {
         return;
     }
     if (hasFeature("splash-screen-ios")) {
@@ -222,12 +222,12 @@ model::Book* Scripture::currentBook(const model::Book& matching, std::string_vie
     }
     const int32_t index = collection->bookIndex(matching.bookId());
     model::Book* found = index >= 0 ? collection->flattenedBook(index) : nullptr;
-    collection->currentBookFound = found != nullptr;
+    collection->setCurrentBookFound(found != nullptr);
     if (found == nullptr) {
         return nullptr;
     }
-    collection->mCurrentBook = found;
-    collection->ensureBookLoaded(*found);
+    collection->setCurrentBook(found);
+    collection->loading().ensureBookLoaded(*found);
     return found;
 }
 

@@ -4,19 +4,18 @@
 #include "app/model/Constants.h"
 #include "app/model/ScriptureServices.h"
 #include "app/services/BookCollectionPanes.h"
+#include "app/services/EditionExtras.h"
 #include "app/services/EditionServices.h"
+#include "app/services/ElementScripts.h"
 #include "app/services/Settings.h"
 #include "common/utils/Result.h"
 #include "platform/common/AICFileManagerIOS.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "platform/scripture/AISScriptureFactoryIOS.h"
 
-#include <QImage>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,9 +61,8 @@ public:
     // None is owned; all outlive the object. No file is read here; a
     // relative assets folder is taken from the current folder now. Without
     // an annotations folder no annotation is read or kept.
-    Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
-              const platform::Reachability& reachability, std::filesystem::path assetsFolder,
-              std::filesystem::path annotationsFolder = {});
+    Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts, const platform::Reachability& reachability,
+              std::filesystem::path assetsFolder, std::filesystem::path annotationsFolder = {});
     ~Scripture() override;
 
     Scripture(const Scripture&) = delete;
@@ -155,57 +153,20 @@ public:
     // without that setting the platform is left alone.
     void applyKeepScreenOn(platform::IdleInhibitor& idleInhibitor) const;
 
-    // --- Chapter pages and the scripts sent into them ---
-    // Script answers come later, on the main loop; the view must outlive
-    // the operation.
-    using OffsetDone = std::function<void(int32_t offset)>;
-    using HeightDone = std::function<void(std::optional<int32_t> height)>;
-    using ValueDone = std::function<void(const std::string& value)>;
-    // The bottom of the element the page reported while locating it (see
-    // ScriptingEngine::lastElementBottom), asked once the element is located.
-    using ReportedBottom = std::function<int32_t()>;
-
+    // --- Chapter pages ---
+    // The scripts that find, measure, scroll to and colour a page's elements.
+    ElementScripts& elements() { return mElements; }
     // The page of the book's chapter (0: its introduction) in the collection
     // of that id, loading the book first and, with `makeCurrent`, making it
     // the collection's and the library's current book; "" when there is no
     // such collection, book or page.
     std::string pageText(std::string_view bookCollectionId, model::Book* book, int32_t chapter, bool makeCurrent);
-    // Scrolls to the element unless it is in view or missing; a section
-    // heading above it comes along when both fit in the view. Nothing
-    // happens for an unknown collection or a view height that is no number.
-    void scrollToElement(std::string_view bookCollectionId, std::string_view elementId, platform::WebView& webView,
-                         bool animated, ReportedBottom reportedBottom);
-    // The usable height of the view; none when the page answers no finite
-    // number in integer range.
-    void windowHeight(platform::WebView& webView, HeightDone done);
-    // The element's top when its bottom is out of view; 0 when it is in view
-    // or missing. The page reports the bottom to its bridge meanwhile.
-    void locateElement(std::string_view elementId, platform::WebView& webView, OffsetDone done);
-    // Sets the background of every part of the element to the CSS colour.
-    void colorElement(std::string_view elementId, platform::WebView& webView, std::string_view color,
-                      ValueDone done = nullptr);
-    // Gives every part of the element the page's own background again.
-    void clearElementColor(std::string_view elementId, platform::WebView& webView, ValueDone done = nullptr);
-    // Fades every part of the element from the highlight colour to the
-    // viewer background over three seconds, then clears its colour. When
-    // either colour is not a six-digit hex code the colour is cleared at once.
-    void fadeElement(std::string_view elementId, platform::WebView& webView, ValueDone done = nullptr);
     // What an address tapped on the contents screen shown (none: no screen)
     // asks for, answered by the current collection.
     AISPopupHandlerResult contentsLinkUrl(std::string_view address, const ALSContentsScreen* contentsScreen);
 
     // --- Border images, the about page and the search keyboard ---
-    // The edition's border image for the position code ("TL", "TP", "TR",
-    // "L", "R", "BL", "BT", "BR") and orientation, read once and kept for
-    // the run; none when the edition has none there or it cannot be read
-    // (then nothing is kept and the next call tries again).
-    std::optional<QImage> borderImage(std::string_view positionCode, bool portrait);
-    // The about box as a complete page; "" before the library is loaded.
-    std::string aboutHtml();
-    // The labels of the search keyboard's extra keys, row by row, with
-    // character codes ("\u0301", "U+00E9") turned into characters. A key
-    // without a label of its own shows its value.
-    std::vector<std::vector<std::string>> inputButtonRows();
+    EditionExtras& extras() { return mExtras; }
 
 private:
     // Opens the edition, wires the core objects to its library and applies
@@ -229,8 +190,8 @@ private:
     std::unique_ptr<AISAnnotationsManagerIOS> mAnnotationsManager;
     std::unique_ptr<AISDisplayWriterIOS> mWriter;
     std::unique_ptr<EditionServices> mServices;
-    // Keyed by "P" (portrait) or "L" (landscape) and the position code.
-    std::map<std::string, QImage, std::less<>> mBorderImages;
+    ElementScripts mElements{*this};
+    EditionExtras mExtras{*this, mAssetsFolder};
     // What the settings write to; kept with them for the run.
     std::unique_ptr<SettingTargets> mSettingTargets;
     std::unique_ptr<Settings> mSettings = std::make_unique<Settings>();

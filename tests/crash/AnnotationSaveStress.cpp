@@ -47,8 +47,8 @@ struct Run {
         }
         vellumry::model::Book* book = collection->flattenedBook(collection->bookIndex("JHN"));
         if (book != nullptr) {
-            collection->mCurrentBook = book;
-            collection->ensureBookLoaded(*book);
+            collection->setCurrentBook(book);
+            collection->loading().ensureBookLoaded(*book);
         }
         return book;
     }
@@ -71,7 +71,7 @@ int run(const fs::path& data, long first) {
         const int chapter = static_cast<int>(note % chapters) + 1;
         john->setCurrentChapter(chapter);
         ALSSelectedTextItem verse(std::to_string(note % 9 + 1));
-        john->addNote(verse, std::string(kNotePrefix) + std::to_string(note));
+        john->annotations().addNote(verse, std::string(kNotePrefix) + std::to_string(note));
         const bool annotationsSaved =
             app.context.annotationManager().saveAnnotationsForChapter(*john->bookCollection()).isUsable();
         app.context.history().addItem(*john, chapter, "");

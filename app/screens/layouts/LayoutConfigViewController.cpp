@@ -202,8 +202,8 @@ void LayoutConfigViewController::applyLayout() {
 
     std::string bookId;
     if (const model::BookCollection* shown = scripture().currentBookCollection();
-        shown != nullptr && shown->mCurrentBook != nullptr) {
-        bookId = shown->mCurrentBook->bookId();
+        shown != nullptr && shown->currentBook() != nullptr) {
+        bookId = shown->currentBook()->bookId();
     }
 
     // Panes after the first join only when they name a collection.

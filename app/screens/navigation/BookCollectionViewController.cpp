@@ -30,7 +30,7 @@ constexpr std::string_view kGridStyle = "ui.button.book-grid";
 constexpr int kBookFontSize = 15;
 constexpr int kHeadingFontSize = 17;
 
-QColor fromArgb(model::Book::Colour colour) {
+QColor fromArgb(model::BookLabels::Colour colour) {
     return QColor::fromRgba(colour);
 }
 
@@ -127,11 +127,12 @@ BookCollectionViewCell* BookCollectionViewController::makeCell(model::Book& book
     auto* cell = new BookCollectionViewCell;
     cell->setPlace(static_cast<int64_t>(section), static_cast<int64_t>(item));
     QPushButton& button = cell->button();
-    button.setText(QString::fromStdString(book.name()));
+    button.setText(QString::fromStdString(book.labels().name()));
     const std::string_view style = mList ? kListStyle : kGridStyle;
     const std::string_view align = mList ? (mRightToLeft ? "right" : "left") : "center";
-    const std::optional<QColor> background = mList ? std::nullopt : std::optional(fromArgb(book.buttonColor()));
-    setButtonColors(button, background, fromArgb(book.textColor()), align);
+    const std::optional<QColor> background =
+        mList ? std::nullopt : std::optional(fromArgb(book.labels().buttonColor()));
+    setButtonColors(button, background, fromArgb(book.labels().textColor()), align);
     const std::string family = services.fontManager().bookButtonFontName(mCollection);
     if (!family.empty()) {
         const int size = services.fontManager().fontSize(style, kBookFontSize, mCollection);
@@ -154,7 +155,7 @@ BookSectionCollectionReusableView* BookCollectionViewController::makeHeading(con
     auto* heading = new BookSectionCollectionReusableView;
     heading->setFixedHeight(kHeadingHeight);
     QLabel& label = heading->label();
-    label.setText(QString::fromStdString(firstBook.bookGroupString()));
+    label.setText(QString::fromStdString(firstBook.labels().bookGroupString()));
     screens::setTextColor(label, services.colors().bookGroupTitleTextColor());
     if (mRightToLeft) {
         label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -50,7 +50,7 @@ void ChapterCollectionViewController::viewDidLoad() {
         // An index outside the groups leaves the picker without a book.
         mCurrentBook = mCollection->flattenedBook(static_cast<int32_t>(mBookIndex));
         if (mCurrentBook != nullptr) {
-            mCollection->ensureBookLoaded(*mCurrentBook);
+            mCollection->loading().ensureBookLoaded(*mCurrentBook);
         }
     }
     mChapters = mCurrentBook != nullptr ? mCurrentBook->chapters() : std::vector<ALSChapter*>();
@@ -132,7 +132,7 @@ bool ChapterCollectionViewController::isVerseSelectorEnabled() const {
     services::EditionServices* services = scripture().services();
     return config() != nullptr && config()->isQvt() && services != nullptr &&
            services->features().hasFeature("show-verse-selector") && mCurrentBook != nullptr &&
-           mCurrentBook->hasVerseNumbers();
+           mCurrentBook->media().hasVerseNumbers();
 }
 
 bool ChapterCollectionViewController::shouldShowVerseSelector() {

@@ -79,7 +79,7 @@ void SongListViewController::viewDidLoad() {
     layout->addWidget(mSongListTable, 1);
 
     model::Book* book = currentBook();
-    mSongList = book != nullptr ? book->songItemsByNumber() : std::nullopt;
+    mSongList = book != nullptr ? book->media().songItemsByNumber() : std::nullopt;
     loadCellFonts();
     applyStyles();
     reloadData();
@@ -87,7 +87,7 @@ void SongListViewController::viewDidLoad() {
 
 model::Book* SongListViewController::currentBook() const {
     model::BookCollection* collection = scripture().currentBookCollection();
-    return collection != nullptr ? collection->mCurrentBook : nullptr;
+    return collection != nullptr ? collection->currentBook() : nullptr;
 }
 
 int SongListViewController::selectedSegment() const {
@@ -117,7 +117,7 @@ void SongListViewController::songListValueChanged() {
     if (book == nullptr) {
         mSongList.reset();
     } else {
-        mSongList = segment == kByNumber ? book->songItemsByNumber() : book->songItemsByTitle();
+        mSongList = segment == kByNumber ? book->media().songItemsByNumber() : book->media().songItemsByTitle();
     }
     reloadData();
 }

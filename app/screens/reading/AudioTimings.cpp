@@ -47,7 +47,7 @@ std::string highlightColor(services::Scripture& scripture) {
 }
 
 ALSTimings* timingsOf(const model::Book* book) {
-    model::ChapterAudio* audio = book != nullptr ? book->currentAudioInfo() : nullptr;
+    model::ChapterAudio* audio = book != nullptr ? book->media().currentAudioInfo() : nullptr;
     return audio != nullptr ? audio->timings() : nullptr;
 }
 
@@ -82,10 +82,10 @@ void AudioTimings::queue(const ALSTiming* timing) {
 }
 
 void AudioTimings::queueTiming(const std::string& label, model::Book& book) {
-    if (!book.hasTimings()) {
+    if (!book.media().hasTimings()) {
         return;
     }
-    if (const ALSTiming* timing = book.timing(label)) {
+    if (const ALSTiming* timing = book.media().timing(label)) {
         queue(timing);
     }
 }
@@ -93,7 +93,7 @@ void AudioTimings::queueTiming(const std::string& label, model::Book& book) {
 void AudioTimings::queueFirstTimingOfPage(int chapter) {
     model::Book* book = mHost.shownBook();
     services::AudioInfo* info = currentAudioInfo(book);
-    if (book == nullptr || info == nullptr || !info->hasTimings() || !book->isStoryBook()) {
+    if (book == nullptr || info == nullptr || !info->hasTimings() || !book->media().isStoryBook()) {
         return;
     }
     ALSChapter* page = book->chapter(chapter);
@@ -143,7 +143,7 @@ void AudioTimings::findNextTiming(int move) {
         return;
     }
     AISAudioFileManagerIOS& manager = scripture.audioManager();
-    if (book->isSingleAudioFileStoryBook()) {
+    if (book->media().isSingleAudioFileStoryBook()) {
         const int page = state.chapterNumber;
         const ALSTiming* timing = manager.getNextTimingInStorybook(
             move, current(), *coreBook, chapter, book->isValidChapter(page + 1) ? book->chapter(page + 1) : nullptr,
@@ -248,11 +248,11 @@ void AudioTimings::seekFinished(bool finished) {
 
 void AudioTimings::playFromLabel(const std::string& label) {
     model::Book* book = mHost.shownBook();
-    if (book == nullptr || !book->hasTimings() || !mHost.readingState().audioOn ||
+    if (book == nullptr || !book->media().hasTimings() || !mHost.readingState().audioOn ||
         mListening.downloads().inProgress()) {
         return;
     }
-    if (const ALSTiming* timing = book->timing(label)) {
+    if (const ALSTiming* timing = book->media().timing(label)) {
         mWasPlaying = mListening.isPlaying();
         mListening.pauseAudio();
         playFromTiming(*timing);
@@ -278,7 +278,7 @@ void AudioTimings::timingChanged(const ALSTiming* timing) {
         return;
     }
     model::Book* book = mHost.shownBook();
-    if (book != nullptr && book->isStoryBook() && shown != nullptr &&
+    if (book != nullptr && book->media().isStoryBook() && shown != nullptr &&
         shown->getStoryBookPageNumber() != timing->getStoryBookPageNumber()) {
         const int page = timing->getStoryBookPageNumber();
         // Positions never turn the book back.
@@ -330,7 +330,7 @@ void AudioTimings::highlightAudioFileElement() {
 void AudioTimings::clearElementHighlight(const std::string& id, ScripturePageViewController* page) {
     // A page that has not loaded yet has no highlight to clear.
     if (!id.empty() && page != nullptr && page->webViewLoaded() && page->webView() != nullptr) {
-        mContext.scripture().clearElementColor(id, *page->webView());
+        mContext.scripture().elements().clearElementColor(id, *page->webView());
     }
 }
 

@@ -75,7 +75,7 @@ QLabel* PageBorder::borderImageView(std::string_view key) const {
 bool PageBorder::showsBorder() {
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
     const std::optional<int>& chapter = mPage.chapterNumber();
-    if (book == nullptr || !chapter || !book->hasBorder(*chapter)) {
+    if (book == nullptr || !chapter || !book->media().hasBorder(*chapter)) {
         return false;
     }
     const services::Setting* setting = mPage.scripture().settings().setting("show-border");
@@ -130,7 +130,7 @@ void PageBorder::layoutBorderImages() {
 std::pair<double, double> PageBorder::placeBorderImage(std::string_view key, bool portrait, QLabel& view) {
     // An edition without the image for this place leaves the piece empty,
     // 0 wide and 0 high.
-    const std::optional<QImage> image = mPage.scripture().borderImage(key, portrait);
+    const std::optional<QImage> image = mPage.scripture().extras().borderImage(key, portrait);
     if (!image) {
         view.clear();
         return {0.0, 0.0};

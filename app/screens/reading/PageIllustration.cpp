@@ -60,11 +60,11 @@ IllustrationArea* PageIllustration::build() {
 
 bool PageIllustration::chapterHasImage() const {
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
-    return book != nullptr && mPage.chapterNumber() && book->hasImage(*mPage.chapterNumber());
+    return book != nullptr && mPage.chapterNumber() && book->media().hasImage(*mPage.chapterNumber());
 }
 
 std::optional<QImage> PageIllustration::illustrationImage(model::Book& book, int chapter) const {
-    const auto [plain, prefixed] = book.imageFilename(chapter);
+    const auto [plain, prefixed] = book.media().imageFilename(chapter);
     const std::filesystem::path folder = std::filesystem::path(mPage.scripture().assetsFolder()) / "illustrations";
     for (const std::string& name : {prefixed, plain}) {
         if (name.empty()) {
@@ -88,7 +88,7 @@ void PageIllustration::setUp() {
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
     const int chapter = *mPage.chapterNumber();
     const std::optional<QImage> image = illustrationImage(*book, chapter);
-    ALCImageMotion* motion = book->hasImageMotion(chapter) ? book->imageMotion(chapter) : nullptr;
+    ALCImageMotion* motion = book->media().hasImageMotion(chapter) ? book->media().imageMotion(chapter) : nullptr;
     if (motion == nullptr) {
         // A file under neither name leaves an empty view and an area 0 high.
         mTopImageView = new QLabel(mTopScrollView);
@@ -198,7 +198,7 @@ double PageIllustration::topImageHeight(QSizeF imageSize) {
         return h;
     }
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
-    const double percent = book != nullptr ? book->featureInteger() : 45;
+    const double percent = book != nullptr ? book->media().featureInteger() : 45;
     return std::min(h, percent * H / 100.0);
 }
 

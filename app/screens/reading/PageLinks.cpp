@@ -80,7 +80,7 @@ bool PageLinks::handleLink(platform::WebView& webView, const std::string& addres
     if (collection == nullptr) {
         return true;
     }
-    model::Book* book = collection->mCurrentBook;
+    model::Book* book = collection->currentBook();
     if (!collection->hasCurrentChapter() && (book == nullptr || !book->hasIntroduction())) {
         return true;
     }

@@ -101,9 +101,9 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     attachScriptingEngine(webView, pane1);
     mPage.textStyle().applyColorTheme();
     model::BookCollection* collection = paneCollection(scripture, pane1);
-    if (collection != nullptr && collection->mCurrentBook != nullptr) {
+    if (collection != nullptr && collection->currentBook() != nullptr) {
         // A measurement of the page this one replaced will never finish.
-        collection->mCurrentBook->pageDidLoad();
+        collection->currentBook()->positions().pageDidLoad();
     }
     // With resizeHtml the text size is applied to the page first (at every
     // later load too); either way every position on it is measured again.
@@ -129,9 +129,9 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
             if (mHighlight) {
                 const std::string color =
                     scripture.services() != nullptr ? scripture.services()->colors().highlightColorValue() : "";
-                scripture.colorElement(mVerseNumber, webView, color);
+                scripture.elements().colorElement(mVerseNumber, webView, color);
                 if (mFadeHighlightOnLoad) {
-                    scripture.fadeElement(mVerseNumber, webView);
+                    scripture.elements().fadeElement(mVerseNumber, webView);
                 }
             }
             mVerseNumber.clear();
@@ -186,7 +186,7 @@ void PageLoading::attachScriptingEngine(platform::WebView& webView, bool pane1) 
 
 void PageLoading::highlightElement(const std::string& id, const std::string& color) {
     if (mWebViewLoaded) {
-        mPage.scripture().colorElement(id, *mPage.panes().webView(), color);
+        mPage.scripture().elements().colorElement(id, *mPage.panes().webView(), color);
         return;
     }
     mHighlight = true;
@@ -214,7 +214,7 @@ void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionI
     }
     // The engine is replaced at every load; the one attached when the page
     // answers is the one its report went to.
-    mPage.scripture().scrollToElement(collectionId, elementId, pane->view(), animated,
+    mPage.scripture().elements().scrollToElement(collectionId, elementId, pane->view(), animated,
                                       [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
                                           const services::ScriptingEngine* engine =
                                               alive.expired() ? nullptr : engineOf(pane1);

@@ -133,7 +133,7 @@ void PageScrolling::scrollViewDidScroll(platform::WebView& scrollView, double of
         return;
     }
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
-    mPanesp = book != nullptr ? book->updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
+    mPanesp = book != nullptr ? book->positions().updateScrollPosition(offsetAsInteger(offsetY)) : std::nullopt;
 }
 
 void PageScrolling::scrollViewWillBeginDragging(platform::WebView& scrollView) {
@@ -177,10 +177,10 @@ void PageScrolling::followLeadingPane(bool pane1Leads) {
         return;
     }
     model::Book* leader = currentBookOf(paneCollection(mPage.scripture(), pane1Leads));
-    if (leader != nullptr && leader->updatingVersePositions()) {
+    if (leader != nullptr && leader->positions().updatingVersePositions()) {
         // The leading page is still measuring its verses: the other pane
         // follows once it has, so a slow measurement loses no move.
-        leader->whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1Leads] {
+        leader->positions().whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1Leads] {
             if (!alive.expired()) {
                 followLeadingPane(pane1Leads);
             }
@@ -191,7 +191,7 @@ void PageScrolling::followLeadingPane(bool pane1Leads) {
     model::Book* follower = currentBookOf(paneCollection(mPage.scripture(), !pane1Leads));
     platform::PageWebView* followerView = mPage.panes().pane(!pane1Leads);
     if (follower != nullptr && followerView != nullptr) {
-        follower->scrollToPosition(followerView->view(), followerView->widget()->height(),
+        follower->positions().scrollToPosition(followerView->view(), followerView->widget()->height(),
                                    mPanesp ? &*mPanesp : nullptr);
     }
 }
@@ -202,7 +202,7 @@ void PageScrolling::refreshRestingPosition(model::Book* leader, double offsetY) 
     if (leader == nullptr) {
         return;
     }
-    if (std::optional<ALSScrollPosition> record = leader->updateScrollPosition(offsetAsInteger(offsetY))) {
+    if (std::optional<ALSScrollPosition> record = leader->positions().updateScrollPosition(offsetAsInteger(offsetY))) {
         mPanesp = std::move(record);
     }
 }
@@ -212,12 +212,12 @@ void PageScrolling::updatePaneSectionHeadingPositions() {
     PagePanes& panes = mPage.panes();
     if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr && panes.pane2WebView() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false))) {
-            book->updateSectionHeadingPositions(*panes.pane2WebView());
+            book->positions().updateSectionHeadingPositions(*panes.pane2WebView());
         }
     }
     if (loading.engine() != nullptr && panes.webView() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true))) {
-            book->updateSectionHeadingPositions(*panes.webView());
+            book->positions().updateSectionHeadingPositions(*panes.webView());
         }
     }
 }
@@ -227,14 +227,14 @@ void PageScrolling::updateStaleVersePositions() {
     PagePanes& panes = mPage.panes();
     if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr && panes.pane2WebView() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false));
-            book != nullptr && book->needToUpdateVersePositions()) {
-            book->collectVersePositions(*panes.pane2WebView());
+            book != nullptr && book->positions().needToUpdateVersePositions()) {
+            book->positions().collectVersePositions(*panes.pane2WebView());
         }
     }
     if (loading.engine() != nullptr && panes.webView() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
-            book != nullptr && book->needToUpdateVersePositions()) {
-            book->collectVersePositions(*panes.webView());
+            book != nullptr && book->positions().needToUpdateVersePositions()) {
+            book->positions().collectVersePositions(*panes.webView());
         }
     }
 }
@@ -243,14 +243,14 @@ void PageScrolling::markVersePositionsStale() {
     PageLoading& loading = mPage.loading();
     if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false));
-            book != nullptr && !book->updatingVersePositions()) {
-            book->setNeedToUpdateVersePositions(true);
+            book != nullptr && !book->positions().updatingVersePositions()) {
+            book->positions().setNeedToUpdateVersePositions(true);
         }
     }
     if (loading.engine() != nullptr) {
         if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
-            book != nullptr && !book->updatingVersePositions()) {
-            book->setNeedToUpdateVersePositions(true);
+            book != nullptr && !book->positions().updatingVersePositions()) {
+            book->positions().setNeedToUpdateVersePositions(true);
         }
     }
 }
@@ -275,7 +275,7 @@ void PageScrolling::realignPane2() {
     updateStaleVersePositions();
     platform::PageWebView* pane2 = mPage.panes().pane(false);
     if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false)); book != nullptr && pane2) {
-        book->scrollToPosition(pane2->view(), pane2->widget()->height(), &*mPanesp);
+        book->positions().scrollToPosition(pane2->view(), pane2->widget()->height(), &*mPanesp);
     }
 }
 

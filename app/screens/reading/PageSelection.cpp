@@ -220,8 +220,8 @@ void PageSelection::highlightSelection(const std::string& color) {
     }
     // A new pen replaces the old one.
     removeHighlighting(collection);
-    if (collection != nullptr && collection->mCurrentBook != nullptr) {
-        collection->mCurrentBook->addHighlight(mSelectedTextItems, color);
+    if (collection != nullptr && collection->currentBook() != nullptr) {
+        collection->currentBook()->annotations().addHighlight(mSelectedTextItems, color);
     }
     if (engine != nullptr) {
         for (const ALSSelectedTextItem& item : mSelectedTextItems) {
@@ -233,8 +233,8 @@ void PageSelection::highlightSelection(const std::string& color) {
 }
 
 void PageSelection::removeHighlighting(model::BookCollection* collection) {
-    if (collection != nullptr && collection->mCurrentBook != nullptr) {
-        collection->mCurrentBook->removeHighlight(mSelectedTextItems);
+    if (collection != nullptr && collection->currentBook() != nullptr) {
+        collection->currentBook()->annotations().removeHighlight(mSelectedTextItems);
     }
     if (services::ScriptingEngine* engine = selectionEngine()) {
         for (const ALSSelectedTextItem& item : mSelectedTextItems) {
@@ -260,16 +260,16 @@ void PageSelection::toggleBookmark() {
     // The bookmark is the first verse's alone.
     ALSSelectedTextItem item = *mSelectedTextItems.begin();
     const std::string id = item.getId();
-    model::Book* book = collection != nullptr ? collection->mCurrentBook : nullptr;
+    model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
     if (book == nullptr) {
         mSelectedTextItems = ALSSelectedTextItems();
         return;
     }
     // The chapter and its file change at once; only the page's mark waits
     // until the page has taken the deselection.
-    const std::optional<ALSAnnotations> bookmarks = book->bookmarks(id);
+    const std::optional<ALSAnnotations> bookmarks = book->annotations().bookmarks(id);
     if (!bookmarks || bookmarks->isEmpty()) {
-        const int32_t index = book->addBookmark(item, mSelectedTextItems);
+        const int32_t index = book->annotations().addBookmark(item, mSelectedTextItems);
         if (index >= 0) {
             runScriptShortlyAfter(mPane1Selections,
                                   callOnElement("addBookmark", id) + ", " + std::to_string(index) + ")");
@@ -279,7 +279,7 @@ void PageSelection::toggleBookmark() {
         // in the chapter's list, which this removal shifts: a mark removed by
         // its new number would miss (or take another's). The page is shown
         // again from the chapter's text, renumbered.
-        book->removeAnnotation(id);
+        book->annotations().removeAnnotation(id);
         reloadShortlyAfter();
     }
     if (ALSChapter* chapter = collection->currentChapter()) {
@@ -292,9 +292,9 @@ void PageSelection::toggleBookmark() {
 void PageSelection::addNote(const std::string& text) {
     model::BookCollection* collection = selectionCollection();
     deselect(selectionEngine());
-    if (!mSelectedTextItems.isEmpty() && collection != nullptr && collection->mCurrentBook != nullptr) {
+    if (!mSelectedTextItems.isEmpty() && collection != nullptr && collection->currentBook() != nullptr) {
         ALSSelectedTextItem item = *mSelectedTextItems.begin();
-        collection->mCurrentBook->addNote(item, text);
+        collection->currentBook()->annotations().addNote(item, text);
     }
     saveChapterAnnotations(collection);
     mSelectedTextItems = ALSSelectedTextItems();
@@ -307,7 +307,7 @@ std::string PageSelection::selectedTextWithReference() {
         return {};
     }
     ALSBookCollection* core = collection->alsBookCollection();
-    ALSBook* book = collection->mCurrentBook != nullptr ? collection->mCurrentBook->getBook() : nullptr;
+    ALSBook* book = collection->currentBook() != nullptr ? collection->currentBook()->getBook() : nullptr;
     std::string text =
         mPage.scripture().displayWriter().getSelectedTextAndReference(core, book, *chapter, mSelectedTextItems);
     const std::optional<std::string> message =

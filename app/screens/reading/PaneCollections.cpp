@@ -18,7 +18,7 @@ model::BookCollection* paneCollection(services::Scripture& scripture, bool pane1
 }
 
 model::Book* currentBookOf(const model::BookCollection* collection) {
-    return collection != nullptr ? collection->mCurrentBook : nullptr;
+    return collection != nullptr ? collection->currentBook() : nullptr;
 }
 
 } // namespace vellumry::reading

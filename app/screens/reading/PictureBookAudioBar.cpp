@@ -66,7 +66,7 @@ double PictureBookAudioBar::pageDuration(int32_t chapter) const {
     if (info == nullptr) {
         return kDefaultPageSeconds;
     }
-    if (book != nullptr && book->isSingleAudioFileStoryBook()) {
+    if (book != nullptr && book->media().isSingleAudioFileStoryBook()) {
         if (!info->hasTimings()) {
             return kDefaultPageSeconds;
         }
@@ -81,7 +81,7 @@ double PictureBookAudioBar::pageDuration(int32_t chapter) const {
 void PictureBookAudioBar::playPressed() {
     mHost.readingState().audioOn = true;
     mListening.timings().setWasPlaying(true);
-    if (mHost.shownBook() != nullptr && mHost.shownBook()->hasAudio()) {
+    if (mHost.shownBook() != nullptr && mHost.shownBook()->media().hasAudio()) {
         mListening.startAudio(true);
     }
     mContext.mainLoop().postDelayed(kHideAfterPlay, [alive = std::weak_ptr(mAlive)] {
@@ -110,10 +110,10 @@ void PictureBookAudioBar::sliderTouchUp() {
     QSlider* slider = mHost.audioBars().imageAudioPositionSlider();
     model::Book* book = mHost.shownBook();
     mListening.timings().setWasPlaying(mListening.isPlaying());
-    const std::int64_t total = book != nullptr ? book->totalAudioDuration().totalSeconds : 0;
+    const std::int64_t total = book != nullptr ? book->media().totalAudioDuration().totalSeconds : 0;
     const double value = slider != nullptr ? audioSliderValue(*slider) : 0.0;
     const auto seconds = static_cast<std::int64_t>(value * static_cast<double>(total));
-    const int page = book != nullptr ? book->pageNumber(seconds) : state.chapterNumber;
+    const int page = book != nullptr ? book->media().pageNumber(seconds) : state.chapterNumber;
     mListening.setSliderDragging(false);
     if (page == state.chapterNumber || book == nullptr || !book->isValidChapter(page)) {
         return;
@@ -129,10 +129,10 @@ void PictureBookAudioBar::updatePosition(int seconds) {
     if (book == nullptr || bars.imageAudioView() == nullptr) {
         return;
     }
-    const std::int64_t total = book->totalAudioDuration().totalSeconds;
+    const std::int64_t total = book->media().totalAudioDuration().totalSeconds;
     std::int64_t position = seconds;
-    if (!book->isSingleAudioFileStoryBook()) {
-        position += book->audioPagePosition(mHost.readingState().chapterNumber).totalSeconds;
+    if (!book->media().isSingleAudioFileStoryBook()) {
+        position += book->media().audioPagePosition(mHost.readingState().chapterNumber).totalSeconds;
     }
     setAudioSliderValue(*bars.imageAudioPositionSlider(),
                         sliderFraction(static_cast<double>(position), static_cast<double>(total)));
@@ -144,8 +144,8 @@ QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& pla
     const QLabel* playedText = mHost.audioBars().posPlayedText();
     const QString shown = played ? *played : (playedText != nullptr ? playedText->text() : QString());
     model::Book* book = mHost.shownBook();
-    const model::Book::MinutesSeconds total =
-        book != nullptr ? book->totalAudioDuration() : model::Book::MinutesSeconds{};
+    const model::BookMedia::MinutesSeconds total =
+        book != nullptr ? book->media().totalAudioDuration() : model::BookMedia::MinutesSeconds{};
     return shown + QStringLiteral(" / ") + formatTime(static_cast<int>(total.minutes), static_cast<int>(total.seconds));
 }
 

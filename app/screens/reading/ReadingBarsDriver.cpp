@@ -48,7 +48,7 @@ bool showChapterButton(model::Book& book, bool featureOn) {
 
 // Whether the book's current audio comes in several files.
 bool hasMultipleAudioFiles(const model::Book& book) {
-    auto* audio = dynamic_cast<services::ChapterAudioAdapter*>(book.currentAudioInfo());
+    auto* audio = dynamic_cast<services::ChapterAudioAdapter*>(book.media().currentAudioInfo());
     return audio != nullptr && audio->audioInfo().hasMultipleAudioFiles();
 }
 
@@ -80,9 +80,9 @@ void ReadingBarsDriver::showItems(const NavigationItems& items) {
 ReadingBarsDriver::NavigationItems ReadingBarsDriver::navigationItems(std::string_view audioState) const {
     services::Contents* contents = mHost.contents();
     model::BookCollection* collection = mScreen.scripture().currentBookCollection();
-    model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
+    model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     const bool hasContentsScreen = contents != nullptr && contents->hasContentsScreen();
-    const bool home = hasContentsScreen || (current != nullptr && current->isSongBook() && !mHost.songListShows());
+    const bool home = hasContentsScreen || (current != nullptr && current->media().isSongBook() && !mHost.songListShows());
     const bool chapter =
         current != nullptr && showChapterButton(*current, mHost.hasFeature("show-chapter-number-on-app-bar"));
 
@@ -152,7 +152,7 @@ void ReadingBarsDriver::updateNavigationBar() {
 }
 
 bool ReadingBarsDriver::isPictureBookLandscape() const {
-    if (mHost.shownBook() == nullptr || !mHost.shownBook()->isStoryBook()) {
+    if (mHost.shownBook() == nullptr || !mHost.shownBook()->media().isStoryBook()) {
         return false;
     }
     return !mModes.currentTraits().isPortrait();
@@ -163,7 +163,7 @@ void ReadingBarsDriver::hideAudioBar(bool hide) {
     if (hide) {
         mBars.hideAudioButtons(true);
         mBars.hidePositionView(true);
-        if (!(landscape && mHost.shownBook()->currentChapterHasAudio())) {
+        if (!(landscape && mHost.shownBook()->media().currentChapterHasAudio())) {
             mHost.hideImageAudioView(true);
         }
         return;
@@ -176,7 +176,7 @@ void ReadingBarsDriver::hideAudioBar(bool hide) {
     }
     mBars.hideAudioButtons(false);
     const bool timedOrSplit =
-        mHost.shownBook() != nullptr && (mHost.shownBook()->hasTimings() || hasMultipleAudioFiles(*mHost.shownBook()));
+        mHost.shownBook() != nullptr && (mHost.shownBook()->media().hasTimings() || hasMultipleAudioFiles(*mHost.shownBook()));
     mBars.hidePositionView(timedOrSplit);
     mHost.hideImageAudioView(true);
 }
@@ -192,7 +192,7 @@ void ReadingBarsDriver::updateActionBar() {
     }
     ReadingBars::Actions actions;
     actions.play = mState.currentChapterHasAudio && mHost.hasFeature("text-select-play-audio") &&
-                   mHost.shownBook() != nullptr && mHost.shownBook()->hasTimings();
+                   mHost.shownBook() != nullptr && mHost.shownBook()->media().hasTimings();
     actions.highlight = mHost.hasFeature("annotation-highlights");
     actions.note = mHost.hasFeature("annotation-notes");
     actions.bookmark = mHost.hasFeature("annotation-bookmarks");

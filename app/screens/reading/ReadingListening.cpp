@@ -68,7 +68,7 @@ services::AudioInfo* audioInfoOf(model::ChapterAudio* audio) {
 }
 
 services::AudioInfo* currentAudioInfo(const model::Book* book) {
-    return book != nullptr ? audioInfoOf(book->currentAudioInfo()) : nullptr;
+    return book != nullptr ? audioInfoOf(book->media().currentAudioInfo()) : nullptr;
 }
 
 ReadingListening::ReadingListening(ListeningHost& host, screens::Screen& presenter, services::AppContext& context,
@@ -133,7 +133,7 @@ void ReadingListening::prepareAudio() {
     mPlayingClip = false;
     mDownloads.setChapterAudioNeeded(false);
     model::Book* book = mHost.shownBook();
-    state.currentChapterHasAudio = book != nullptr && book->hasAudio();
+    state.currentChapterHasAudio = book != nullptr && book->media().hasAudio();
     if (!state.currentChapterHasAudio) {
         return;
     }
@@ -141,7 +141,7 @@ void ReadingListening::prepareAudio() {
     if (audioInfo == nullptr) {
         return;
     }
-    auto [sound, continuing] = book->backgroundAudioInfo();
+    auto [sound, continuing] = book->media().backgroundAudioInfo();
     ReadingBars& bars = mHost.audioBars();
     if (bars.positionView() != nullptr) {
         bars.posPlayedText()->setText(formatTime(0, 0));
@@ -295,9 +295,9 @@ void ReadingListening::actionPlayPressed() {
     }
     // Taken before the audio comes on, which clears the selection.
     const ALSTiming* timing = nullptr;
-    if (book->hasTimings() && !mDownloads.inProgress()) {
+    if (book->media().hasTimings() && !mDownloads.inProgress()) {
         if (ScripturePageViewController* page = mHost.currentPage(); page != nullptr && page->selection().hasSelection()) {
-            timing = book->timing(page->selection().selectedTextItems().begin()->getId());
+            timing = book->media().timing(page->selection().selectedTextItems().begin()->getId());
         }
     }
     turnAudioOn();
@@ -317,7 +317,7 @@ void ReadingListening::updateAudioButtons(bool showPlay) {
         return;
     }
     showPauseButtons(bars, !showPlay);
-    const bool timings = book->hasTimings();
+    const bool timings = book->media().hasTimings();
     bars.btnRewind()->setVisible(timings);
     bars.btnForward()->setVisible(timings);
     services::Scripture& scripture = mContext.scripture();
@@ -364,7 +364,7 @@ void ReadingListening::playerTimeChanged(std::int64_t milliseconds) {
         if (!mSliderDragging) {
             const int duration = player.getDuration().totalSeconds;
             setAudioSliderValue(*bars.positionSlider(), sliderFraction(static_cast<double>(playedSeconds), duration));
-            if (mHost.shownBook() != nullptr && mHost.shownBook()->isStoryBook()) {
+            if (mHost.shownBook() != nullptr && mHost.shownBook()->media().isStoryBook()) {
                 mPictureBook.updatePosition(static_cast<int>(playedSeconds));
             }
         }
@@ -374,7 +374,7 @@ void ReadingListening::playerTimeChanged(std::int64_t milliseconds) {
         return;
     }
     const ALSTiming* timing =
-        book->currentTiming(static_cast<int32_t>(milliseconds), static_cast<int32_t>(player.getDurationMs()));
+        book->media().currentTiming(static_cast<int32_t>(milliseconds), static_cast<int32_t>(player.getDurationMs()));
     if (mHost.readingState().audioOn) {
         mTimings.timingChanged(timing);
     }
@@ -390,7 +390,7 @@ void ReadingListening::playerDidFinishPlaying(const std::string& /*file*/) {
         endAudioClip();
         return;
     }
-    if (book != nullptr && book->isSingleAudioFileStoryBook()) {
+    if (book != nullptr && book->media().isSingleAudioFileStoryBook()) {
         mHost.readingState().player->backgroundPlayerFade();
         updateAudioButtons(true);
         return;

@@ -59,7 +59,7 @@ bool ReadingPickers::prepare(screens::Segue& segue) {
         screens::Screen& destination = screens::visibleControllerOrSelf(*segue.destination);
         if (auto* chapters = dynamic_cast<navigation::ChapterCollectionViewController*>(&destination)) {
             model::BookCollection* collection = mScripture.currentBookCollection();
-            chapters->setCurrentBook(collection != nullptr ? collection->mCurrentBook : nullptr);
+            chapters->setCurrentBook(collection != nullptr ? collection->currentBook() : nullptr);
         }
         return true;
     }

@@ -95,7 +95,7 @@ void ReadingPlace::showFirstPlace() {
     const std::optional<int> bookNumber = firstBookWithText();
     if (collection == nullptr || !bookNumber) {
         if (collection != nullptr) {
-            mHost.setBookNumber(collection->firstBookIndex);
+            mHost.setBookNumber(collection->firstBookIndex());
         }
         return;
     }
@@ -122,7 +122,7 @@ std::optional<int> ReadingPlace::firstBookWithText() {
     }
     // The start book first, then every book in order: a book that does not
     // load (a damaged file) or holds no text is passed over.
-    std::vector<int> candidates{collection->firstBookIndex};
+    std::vector<int> candidates{collection->firstBookIndex()};
     for (int number = 0; number < collection->bookCount(); ++number) {
         candidates.push_back(number);
     }
@@ -131,7 +131,7 @@ std::optional<int> ReadingPlace::firstBookWithText() {
         if (book == nullptr) {
             continue;
         }
-        collection->ensureBookLoaded(*book);
+        collection->loading().ensureBookLoaded(*book);
         if (firstChapterWithText(*book) || book->hasIntroduction()) {
             return number;
         }

@@ -162,7 +162,7 @@ void ReadingScreenModes::toggleFullScreen() {
     }
     if (mState.audioOn) {
         mHost.hideAudioBar(mState.fullscreen);
-        if (mHost.isPictureBookLandscape() && mHost.shownBook()->currentChapterHasAudio()) {
+        if (mHost.isPictureBookLandscape() && mHost.shownBook()->media().currentChapterHasAudio()) {
             mBars.hideImageTitleView(!mState.fullscreen);
             mBars.setImageTitleViewTopConstraint(mState.fullscreen ? mBars.imageAudioViewBottomConstraint()
                                                                    : kImageTitleHiddenTop);
@@ -244,7 +244,7 @@ void ReadingScreenModes::viewWillTransitionToSize(QSize /*size*/) {
             return;
         }
         mState.scrollOffsetLoad = fraction;
-        if (mHost.isPictureBookLandscape() && mHost.shownBook()->currentChapterHasAudio()) {
+        if (mHost.isPictureBookLandscape() && mHost.shownBook()->media().currentChapterHasAudio()) {
             mState.audioOn = true;
             mHost.hideImageAudioView(false);
             mState.fullscreen = true;

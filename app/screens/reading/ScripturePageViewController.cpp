@@ -148,7 +148,7 @@ void ScripturePageViewController::setColorTheme(const std::string& themeName) {
     mPanes->applyColorTheme(background);
     // The border takes the new theme's colours; its sizes stay as they are.
     if (model::Book* book = currentBookOf(paneCollection(scripture(), true));
-        book != nullptr && mPlace.chapterNumber && book->hasBorder(*mPlace.chapterNumber)) {
+        book != nullptr && mPlace.chapterNumber && book->media().hasBorder(*mPlace.chapterNumber)) {
         mBorder->layoutBorderImages();
     }
     mTextStyle->applyColorTheme();
@@ -210,7 +210,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
     } else if (!mPlace.chapterNumber || book == nullptr) {
         mIllustration->setAreaHeight(0);
         return;
-    } else if (mBorder->layoutBorder(); !book->hasImage(*mPlace.chapterNumber)) {
+    } else if (mBorder->layoutBorder(); !book->media().hasImage(*mPlace.chapterNumber)) {
         mPanes->arrangePanesBySizeClass();
         mPanes->layoutPanes();
     } else {

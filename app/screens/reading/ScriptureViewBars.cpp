@@ -55,7 +55,7 @@ void ScriptureViewController::setBookButtonTitle(const QString& title) {
         title + QLatin1Char(' ') +
         QString::fromUtf8(model::Constants::dropDownMark.data(), model::Constants::dropDownMark.size()));
     if (mBars.imageTitleText() != nullptr && shownBook() != nullptr) {
-        mBars.imageTitleText()->setText(QString::fromStdString(shownBook()->nameRaw()));
+        mBars.imageTitleText()->setText(QString::fromStdString(shownBook()->labels().nameRaw()));
     }
     services::EditionServices* services = scripture().services();
     if (services == nullptr) {

@@ -67,13 +67,13 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
     if (makeCurrent) {
         mState.shownBook = ReadingScreenState::BookPlace{collection->id(), bookNumber};
         mScreenModes.applyOrientationLock(*book);
-        collection->mCurrentBook = book;
+        collection->setCurrentBook(book);
         scripture().factory().updateCurrentBook(book->getBook(), forceReload);
     }
     if (forceReload) {
-        collection->loadBook(book);
+        collection->loading().loadBook(book);
     } else {
-        collection->ensureBookLoaded(*book);
+        collection->loading().ensureBookLoaded(*book);
     }
     model::Book* twin = nullptr;
     if (services::EditionServices* services = scripture().services()) {
@@ -103,16 +103,16 @@ void ScriptureViewController::setBookNumber(int bookNumber) {
 void ScriptureViewController::showBook() {
     auto [book, twin] = updateCurrentBook(mState.bookNumber, true, mState.forceReload);
     model::BookCollection* collection = scripture().currentBookCollection();
-    collection->currentBookFound = true;
+    collection->setCurrentBookFound(true);
     mState.pane2Book = placeOf(twin);
     mState.forceReload = false;
 
-    std::string title = book->nameRaw();
+    std::string title = book->labels().nameRaw();
     const screens::DeviceTraits traits = navigator() != nullptr
                                              ? navigator()->traits().current()
                                              : screens::DeviceTraits::forWindowSize(window()->size());
     if (!traits.isPad() && traits.isPortrait() && characterCount(title) > services::Scripture::smallScreenNumber()) {
-        title = book->abbreviation();
+        title = book->labels().abbreviation();
     }
     setBookButtonTitle(QString::fromStdString(title));
     mPaging.resetScrollOffsets();
@@ -131,7 +131,7 @@ void ScriptureViewController::showBook() {
         }
         setChapterNumber(first);
         mListening.timings().queueFirstTimingOfPage(first);
-        if (book->isSongBook()) {
+        if (book->media().isSongBook()) {
             openSongList();
         }
     }
@@ -148,7 +148,7 @@ void ScriptureViewController::showChapter() {
         mSongList.hide();
     }
     model::BookCollection* collection = scripture().currentBookCollection();
-    model::Book* current = collection != nullptr ? collection->mCurrentBook : nullptr;
+    model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     if (current == nullptr) {
         return;
     }
@@ -156,16 +156,16 @@ void ScriptureViewController::showChapter() {
     current->setCurrentChapter(chapter);
     current->loadChapterIfNotAlready(chapter);
     mState.currentElementId.clear();
-    current->audioInfo();
-    if (shownBook() == nullptr || !shownBook()->isStoryBook()) {
+    current->media().audioInfo();
+    if (shownBook() == nullptr || !shownBook()->media().isStoryBook()) {
         mListening.timings().clearCurrent();
     }
     if (services::EditionServices* services = scripture().services()) {
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
             model::BookCollection* other = id != collection->id() ? scripture().bookCollection(id) : nullptr;
-            if (other != nullptr && other->currentBookFound && other->mCurrentBook != nullptr) {
-                other->mCurrentBook->setCurrentChapter(chapter);
-                other->mCurrentBook->loadChapterIfNotAlready(chapter);
+            if (other != nullptr && other->currentBookFound() && other->currentBook() != nullptr) {
+                other->currentBook()->setCurrentChapter(chapter);
+                other->currentBook()->loadChapterIfNotAlready(chapter);
             }
         }
     }
@@ -287,8 +287,8 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
     if (!goToChapter(chapter)) {
         return;
     }
-    if (shownBook() != nullptr && shownBook()->hasTimings()) {
-        if (const ALSTiming* timing = shownBook()->timing(std::to_string(reference.getFromVerse()))) {
+    if (shownBook() != nullptr && shownBook()->media().hasTimings()) {
+        if (const ALSTiming* timing = shownBook()->media().timing(std::to_string(reference.getFromVerse()))) {
             mListening.timings().queue(timing);
         }
     }

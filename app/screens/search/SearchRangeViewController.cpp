@@ -24,9 +24,10 @@ SearchRangeViewController::SearchRangeViewController(services::AppContext& conte
 
     services::EditionServices* services = scripture().services();
     model::BookCollection* collection = scripture().currentBookCollection();
-    mTableData = {services != nullptr ? services->texts().searchWholeBibleText() : services::InterfaceTexts::wholeBibleText(),
-                  collection != nullptr ? collection->OTName : std::string("Old Testament"),
-                  collection != nullptr ? collection->NTName : std::string("New Testament")};
+    mTableData = {services != nullptr ? services->texts().searchWholeBibleText()
+                                      : services::InterfaceTexts::wholeBibleText(),
+                  collection != nullptr ? collection->oldTestamentName() : std::string("Old Testament"),
+                  collection != nullptr ? collection->newTestamentName() : std::string("New Testament")};
     mSearchGroups = {"", "OT", "NT"};
 
     const QColor popup = services != nullptr ? services->colors().popupBackgroundColor() : QColor(Qt::white);

@@ -129,7 +129,7 @@ void SearchResultsViewController::loadView() {
         mNumberOfBooks = collection->bookCount();
         for (int32_t position = 0; position < mNumberOfBooks; ++position) {
             model::Book* book = collection->flattenedBook(position);
-            mTitles.push_back(book != nullptr ? book->abbreviation() : std::string());
+            mTitles.push_back(book != nullptr ? book->labels().abbreviation() : std::string());
         }
     }
     if (services != nullptr) {
@@ -197,7 +197,7 @@ void SearchResultsViewController::addHit(const AISSearchResultIOS& hit) {
         // Outside the searched collection: nowhere to file it.
         return;
     }
-    const std::string name = book->nameRaw();
+    const std::string name = book->labels().nameRaw();
     const int64_t position = collection->bookIndex(book->bookId());
     if (position < 0 || position >= mNumberOfBooks) {
         return;

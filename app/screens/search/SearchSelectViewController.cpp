@@ -161,7 +161,7 @@ void SearchSelectViewController::loadView() {
 }
 
 void SearchSelectViewController::buildSpecialCharacters() {
-    mLayout = SpecialCharactersFlowLayout(scripture().inputButtonRows());
+    mLayout = SpecialCharactersFlowLayout(scripture().extras().inputButtonRows());
     services::EditionServices* services = scripture().services();
     const QColor background = services != nullptr ? services->colors().searchButtonBackgroundColor() : QColor();
     const QColor foreground = services != nullptr ? services->colors().searchButtonTextColor() : QColor();

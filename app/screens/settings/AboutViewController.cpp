@@ -67,7 +67,7 @@ AboutViewController::AboutViewController(services::AppContext& context, platform
     if (const std::optional<QFont> font = menuFont(scripture(), kBarFontSize)) {
         mCloseButton->setFont(*font);
     }
-    mWebView->view().loadHtml(scripture().aboutHtml(), scripture().assetsFolder(),
+    mWebView->view().loadHtml(scripture().extras().aboutHtml(), scripture().assetsFolder(),
                               [this](bool ok) { mPageLoaded = ok; });
 }
 

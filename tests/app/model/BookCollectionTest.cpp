@@ -75,9 +75,9 @@ TEST(BookGroups, RunsOfCoreGroupsWithTitles) {
         BookCollection& collection = *scripture.collections.front();
         EXPECT_EQ(layout(collection), c.expected);
         const bool titledNt = c.titles && !c.groups.empty() && std::string(c.groups.back()) == "NT";
-        EXPECT_EQ(collection.NTName, titledNt ? nt : "New Testament");
+        EXPECT_EQ(collection.newTestamentName(), titledNt ? nt : "New Testament");
         const bool titledOt = c.titles && !c.groups.empty() && std::string(c.groups.front()) == "OT";
-        EXPECT_EQ(collection.OTName, titledOt ? ot : "Old Testament");
+        EXPECT_EQ(collection.oldTestamentName(), titledOt ? ot : "Old Testament");
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(MemoryCollection, StartBookGivesTheFirstIndex) {
         SCOPED_TRACE(c.reference);
         library.getConfig().getFeatures().setValue("start-at-reference", c.reference);
         scripture.collections.clear();
-        EXPECT_EQ(setUp().firstBookIndex, c.expected);
+        EXPECT_EQ(setUp().firstBookIndex(), c.expected);
     }
 }
 
@@ -119,13 +119,13 @@ TEST_F(MemoryCollection, SetUpMakesADispatcherAndParsesTheGlossaryOnce) {
     EXPECT_EQ(scripture.dispatchers.back()->initCount, 1);
     EXPECT_EQ(scripture.factory.bookLoads, 1) << "the glossary book is loaded for its parse";
 
-    collection.mCurrentBook = collection.wrappedBookAtIndex(1);
+    collection.setCurrentBook(collection.wrappedBookAtIndex(1));
     collection.setUp(scripture.displayWriter());
     EXPECT_EQ(scripture.dispatchers.size(), 2u) << "a second set-up makes a new dispatcher";
     EXPECT_EQ(scripture.factory.bookLoads, 1) << "and does not parse the glossary again";
-    ASSERT_NE(collection.mCurrentBook, nullptr);
-    EXPECT_EQ(collection.mCurrentBook, collection.wrappedBookAtIndex(1)) << "the new wrapper of the current book";
-    EXPECT_EQ(collection.mCurrentBook->bookId(), "RUT");
+    ASSERT_NE(collection.currentBook(), nullptr);
+    EXPECT_EQ(collection.currentBook(), collection.wrappedBookAtIndex(1)) << "the new wrapper of the current book";
+    EXPECT_EQ(collection.currentBook()->bookId(), "RUT");
 
     collection.replaceDisplayWriter(scripture.displayWriter());
     EXPECT_EQ(scripture.dispatchers.back()->writer, &scripture.displayWriter());
@@ -175,11 +175,11 @@ TEST_F(MemoryCollection, FindsItsOwnBookWrappers) {
 TEST_F(MemoryCollection, LoadsReportTheFactorysAnswer) {
     BookCollection& collection = setUp();
     const int loadsBefore = scripture.factory.bookLoads;
-    EXPECT_FALSE(collection.loadBook(static_cast<Book*>(nullptr)));
+    EXPECT_FALSE(collection.loading().loadBook(static_cast<Book*>(nullptr)));
     EXPECT_EQ(scripture.factory.bookLoads, loadsBefore);
-    EXPECT_TRUE(collection.loadBook(collection.wrappedBookAtIndex(0)));
+    EXPECT_TRUE(collection.loading().loadBook(collection.wrappedBookAtIndex(0)));
     scripture.factory.failLoads = true;
-    EXPECT_FALSE(collection.loadBook(core.getBook("RUT")));
+    EXPECT_FALSE(collection.loading().loadBook(core.getBook("RUT")));
 }
 
 } // namespace

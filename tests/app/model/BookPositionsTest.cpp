@@ -26,18 +26,18 @@ protected:
     void measure(std::initializer_list<Report> reports) {
         view.setScriptHandler([this, reports](const std::string&) {
             for (const Report& report : reports) {
-                book.addVersePosition(report.id, report.top);
+                book.positions().addVersePosition(report.id, report.top);
             }
-            book.finishedUpdatingVersePositions();
+            book.positions().finishedUpdatingVersePositions();
             return WebView::ScriptResult{};
         });
-        book.collectVersePositions(view);
+        book.positions().collectVersePositions(view);
         loop.runPending();
     }
 
     std::vector<std::pair<std::string, int32_t>> entries() const {
         std::vector<std::pair<std::string, int32_t>> found;
-        for (const ALSElementPosition& entry : *book.versePositions()) {
+        for (const ALSElementPosition& entry : *book.positions().versePositions()) {
             found.emplace_back(entry.getId(), entry.getPos());
         }
         return found;
@@ -63,7 +63,7 @@ TEST_F(PagePositions, ReportsAreReadAsRoundedNumbersAndPhrasesCountAsTheirVerse)
              {"3", "-20.4"}});
     const std::vector<std::pair<std::string, int32_t>> expected = {{"1", 101}, {"s1", 140}, {"2", 300}, {"3", -20}};
     EXPECT_EQ(entries(), expected);
-    EXPECT_FALSE(book.updatingVersePositions());
+    EXPECT_FALSE(book.positions().updatingVersePositions());
 }
 
 TEST_F(PagePositions, ScrollRecordsFromOffsets) {
@@ -85,7 +85,7 @@ TEST_F(PagePositions, ScrollRecordsFromOffsets) {
     measure({{"1", "100"}, {"2", "300"}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
-        const std::optional<ALSScrollPosition> record = book.updateScrollPosition(c.offset);
+        const std::optional<ALSScrollPosition> record = book.positions().updateScrollPosition(c.offset);
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->isAtTop(), c.atTop);
         EXPECT_EQ(record->getFirstVisiblElementId(), c.first);
@@ -95,10 +95,10 @@ TEST_F(PagePositions, ScrollRecordsFromOffsets) {
 }
 
 TEST_F(PagePositions, NoRecordBeforeOrDuringAMeasurement) {
-    EXPECT_FALSE(book.updateScrollPosition(0).has_value());
-    book.collectVersePositions(view); // the page never reports its end
-    EXPECT_FALSE(book.updateScrollPosition(0).has_value());
-    EXPECT_FALSE(book.updateScrollPosition(250).has_value());
+    EXPECT_FALSE(book.positions().updateScrollPosition(0).has_value());
+    book.positions().collectVersePositions(view); // the page never reports its end
+    EXPECT_FALSE(book.positions().updateScrollPosition(0).has_value());
+    EXPECT_FALSE(book.positions().updateScrollPosition(250).has_value());
 }
 
 TEST_F(PagePositions, RecordsScrollBackToTheirPlace) {
@@ -129,15 +129,15 @@ TEST_F(PagePositions, RecordsScrollBackToTheirPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scripture.scrolls.clear();
-        book.scrollToPosition(view, 200, &c.position);
+        book.positions().scrollToPosition(view, 200, &c.position);
         EXPECT_EQ(scripture.scrolls, c.offset ? std::vector<int32_t>{*c.offset} : std::vector<int32_t>{});
     }
 
     const ALSScrollPosition low = record("1", std::nullopt, 0);
     scripture.scrolls.clear();
-    book.scrollToPosition(view, 2000, &low);
+    book.positions().scrollToPosition(view, 2000, &low);
     EXPECT_TRUE(scripture.scrolls.empty()) << "100 - 200 would be above the document";
-    book.scrollToPosition(view, 200, nullptr);
+    book.positions().scrollToPosition(view, 200, nullptr);
     EXPECT_TRUE(scripture.scrolls.empty());
 }
 
@@ -149,36 +149,36 @@ TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
     position.setPrevShowingPercent(25);
     // The page answers later, as the real bridge does.
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
-    book.scrollToPosition(view, 200, &position);
+    book.positions().scrollToPosition(view, 200, &position);
     EXPECT_TRUE(scripture.scrolls.empty());
     ASSERT_EQ(view.scripts().size(), 1u);
     loop.runPending();
-    book.addVersePosition("1", "100");
-    book.addVersePosition("2", "300");
-    book.finishedUpdatingVersePositions();
+    book.positions().addVersePosition("1", "100");
+    book.positions().addVersePosition("2", "300");
+    book.positions().finishedUpdatingVersePositions();
     EXPECT_EQ(scripture.scrolls, std::vector<int32_t>{250});
 }
 
 TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
-    book.collectVersePositions(view);
-    book.collectVersePositions(view);
+    book.positions().collectVersePositions(view);
+    book.positions().collectVersePositions(view);
     loop.runPending();
     EXPECT_EQ(view.scripts().size(), 1u);
     EXPECT_NE(view.scripts().front().find("getVersePositions"), std::string::npos);
 
-    book.pageDidLoad(); // the end report of the old page never came
-    book.collectVersePositions(view);
+    book.positions().pageDidLoad(); // the end report of the old page never came
+    book.positions().collectVersePositions(view);
     EXPECT_EQ(view.scripts().size(), 2u);
 
     // A script that fails reports no end either.
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
-    book.pageDidLoad();
-    book.collectVersePositions(view);
-    EXPECT_TRUE(book.updatingVersePositions());
+    book.positions().pageDidLoad();
+    book.positions().collectVersePositions(view);
+    EXPECT_TRUE(book.positions().updatingVersePositions());
     loop.runPending();
-    EXPECT_FALSE(book.updatingVersePositions());
-    book.collectVersePositions(view);
+    EXPECT_FALSE(book.positions().updatingVersePositions());
+    book.positions().collectVersePositions(view);
     EXPECT_EQ(view.scripts().size(), 4u);
 }
 
@@ -189,21 +189,21 @@ TEST(PagePositionsLifetime, AnAnswerForABookThatIsGoneIsDropped) {
     platform::FakeWebView view(loop);
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
     auto book = std::make_unique<Book>("C01", scripture, nullptr, 0, 0, 0, "");
-    book->collectVersePositions(view);
+    book->positions().collectVersePositions(view);
     book.reset();
     loop.runPending(); // must not reach the book
     EXPECT_EQ(loop.pendingCount(), 0u);
 }
 
 TEST_F(PagePositions, SectionHeadingsReplaceTheListOnEachMeasurement) {
-    book.updateSectionHeadingPositions(view);
-    book.addSectionHeadingPosition("s1", "40.4");
-    book.addSectionHeadingPosition("s2", "not a number");
-    ASSERT_TRUE(book.sectionHeadingsPositions().has_value());
-    EXPECT_EQ(book.sectionHeadingsPositions()->size(), 1u);
-    EXPECT_EQ(book.sectionHeadingsPositions()->getPositionOfElement("S1"), 40);
-    book.updateSectionHeadingPositions(view);
-    EXPECT_TRUE(book.sectionHeadingsPositions()->isEmpty());
+    book.positions().updateSectionHeadingPositions(view);
+    book.positions().addSectionHeadingPosition("s1", "40.4");
+    book.positions().addSectionHeadingPosition("s2", "not a number");
+    ASSERT_TRUE(book.positions().sectionHeadingsPositions().has_value());
+    EXPECT_EQ(book.positions().sectionHeadingsPositions()->size(), 1u);
+    EXPECT_EQ(book.positions().sectionHeadingsPositions()->getPositionOfElement("S1"), 40);
+    book.positions().updateSectionHeadingPositions(view);
+    EXPECT_TRUE(book.positions().sectionHeadingsPositions()->isEmpty());
     EXPECT_NE(view.scripts().back().find("getSectionHeadingPositions"), std::string::npos);
 }
 

@@ -94,13 +94,13 @@ TEST_F(MemoryBooks, PreviousAndNextDependOnTheIntroduction) {
 TEST_F(MemoryBooks, IntroductionPageMakesItCurrentForTheTitle) {
     Book& book = wrapped("GEN");
     book.setCurrentChapter(2);
-    EXPECT_EQ(book.appBarTitle(), "Genesis 2");
+    EXPECT_EQ(book.labels().appBarTitle(), "Genesis 2");
     const auto [flag, page] = book.introductionHtml();
     EXPECT_TRUE(flag);
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->find("About the book."), std::string::npos);
     EXPECT_EQ(book.lastChapterRequested(), 0);
-    EXPECT_EQ(book.appBarTitle(), "Genesis " + library.getString("Chapter_Introduction_Title"));
+    EXPECT_EQ(book.labels().appBarTitle(), "Genesis " + library.getString("Chapter_Introduction_Title"));
     EXPECT_EQ(book.previousChapter(), nullptr);
 
     const auto [noFlag, noPage] = wrapped("RUT").introductionHtml();
@@ -131,15 +131,15 @@ TEST_F(MemoryBooks, NamesForThePickers) {
         SCOPED_TRACE(c.name);
         ruth.setName(c.name);
         ruth.setAbbrevName(c.abbreviation);
-        EXPECT_EQ(wrapped("RUT").abbreviation(), c.expectedAbbreviation);
+        EXPECT_EQ(wrapped("RUT").labels().abbreviation(), c.expectedAbbreviation);
     }
 
     ruth.setName("Ruth");
     ruth.setAbbrevName("");
-    EXPECT_EQ(wrapped("RUT").name(), "Ruth") << "a grid without an abbreviation shows the name";
-    EXPECT_EQ(wrapped("GEN").name(), "Gen");
+    EXPECT_EQ(wrapped("RUT").labels().name(), "Ruth") << "a grid without an abbreviation shows the name";
+    EXPECT_EQ(wrapped("GEN").labels().name(), "Gen");
     library.getConfig().getFeatures().setValue("book-select", "list");
-    EXPECT_EQ(wrapped("GEN").name(), "Genesis");
+    EXPECT_EQ(wrapped("GEN").labels().name(), "Genesis");
 }
 
 TEST_F(MemoryBooks, ButtonColoursFromStylesAndSubGroups) {
@@ -147,7 +147,7 @@ TEST_F(MemoryBooks, ButtonColoursFromStylesAndSubGroups) {
     struct Case {
         const char* background;
         const char* subGroupColour; // "" for none
-        Book::Colour expected;
+        BookLabels::Colour expected;
     };
     const Case cases[] = {
         {"#ff0000", "", 0xFFFF0000u},
@@ -166,13 +166,13 @@ TEST_F(MemoryBooks, ButtonColoursFromStylesAndSubGroups) {
         } else {
             genesis.setSubGroup("");
         }
-        EXPECT_EQ(wrapped("GEN").buttonColor(), c.expected);
+        EXPECT_EQ(wrapped("GEN").labels().buttonColor(), c.expected);
     }
 
     style.addOrModifyDeclaration("color", "");
-    EXPECT_EQ(wrapped("GEN").textColor(), 0xFF000000u) << "no colour is black";
+    EXPECT_EQ(wrapped("GEN").labels().textColor(), 0xFF000000u) << "no colour is black";
     style.addOrModifyDeclaration("color", "#0000ff");
-    EXPECT_EQ(wrapped("GEN").textColor(), 0xFF0000FFu);
+    EXPECT_EQ(wrapped("GEN").labels().textColor(), 0xFF0000FFu);
 }
 
 TEST_F(MemoryBooks, SameBookComparesIds) {
@@ -192,40 +192,40 @@ TEST_F(MemoryBooks, SameBookComparesIds) {
 TEST_F(MemoryBooks, ChapterNumberOnTheBarNeedsTheFeature) {
     Book& book = wrapped("RUT");
     book.setCurrentChapter(1);
-    EXPECT_FALSE(book.showChapterNumber());
+    EXPECT_FALSE(book.labels().showChapterNumber());
     library.getConfig().getFeatures().setValue("show-chapter-number-on-app-bar", "true");
-    EXPECT_TRUE(book.showChapterNumber());
+    EXPECT_TRUE(book.labels().showChapterNumber());
     book.setCurrentChapter(0);
-    EXPECT_FALSE(book.showChapterNumber()) << "no current chapter";
+    EXPECT_FALSE(book.labels().showChapterNumber()) << "no current chapter";
 }
 
 TEST_F(MemoryBooks, HighlightsBookmarksAndNotesChangeTheCurrentChapter) {
     Book& book = wrapped("RUT");
     ALSSelectedTextItems items;
     items.add("1");
-    book.addHighlight(items, "2"); // no current chapter yet: nothing happens
+    book.annotations().addHighlight(items, "2"); // no current chapter yet: nothing happens
     book.setCurrentChapter(1);
     ALSChapter& chapter = *ruth.getChapter(1);
     EXPECT_FALSE(chapter.hasAnnotations());
 
-    book.addHighlight(items, "2");
-    book.addHighlight(items, "2");
-    book.addHighlight(items, "pen"); // not a number: nothing added
+    book.annotations().addHighlight(items, "2");
+    book.annotations().addHighlight(items, "2");
+    book.annotations().addHighlight(items, "pen"); // not a number: nothing added
     const auto highlights = chapter.getAnnotations().getAnnotations(ALSAnnotationType::HIGHLIGHT);
     ASSERT_TRUE(highlights.has_value());
     ASSERT_EQ(highlights->size(), 2u) << "a second highlight does not replace the first";
 
     ALSSelectedTextItem item("1");
-    const int32_t index = book.addBookmark(item, items);
+    const int32_t index = book.annotations().addBookmark(item, items);
     EXPECT_EQ(index, 0);
-    EXPECT_TRUE(book.bookmarks("1").has_value());
-    book.removeAnnotation("");
-    EXPECT_TRUE(book.bookmarks("1").has_value()) << "a blank id removes nothing";
-    book.removeAnnotation("1");
-    EXPECT_FALSE(book.bookmarks("1").has_value());
+    EXPECT_TRUE(book.annotations().bookmarks("1").has_value());
+    book.annotations().removeAnnotation("");
+    EXPECT_TRUE(book.annotations().bookmarks("1").has_value()) << "a blank id removes nothing";
+    book.annotations().removeAnnotation("1");
+    EXPECT_FALSE(book.annotations().bookmarks("1").has_value());
     EXPECT_FALSE(chapter.getLinks().getAnnotations().getBookmarks("1").has_value());
 
-    book.removeHighlight(items);
+    book.annotations().removeHighlight(items);
     EXPECT_FALSE(chapter.getAnnotations().getAnnotations(ALSAnnotationType::HIGHLIGHT).has_value());
 }
 
@@ -233,7 +233,7 @@ TEST_F(MemoryBooks, NoteOnTheIntroductionRefersToChapterZero) {
     Book& book = wrapped("GEN");
     book.setCurrentChapter(0);
     ALSSelectedTextItem item("ip1");
-    book.addNote(item, "Read this first");
+    book.annotations().addNote(item, "Read this first");
     const auto notes = genesis.getChapter(0)->getAnnotations().getAnnotations(ALSAnnotationType::NOTE);
     ASSERT_TRUE(notes.has_value());
     ASSERT_EQ(notes->size(), 1u);
@@ -253,22 +253,23 @@ TEST_F(MemoryBooks, PictureBookAnswers) {
         if (c.feature != nullptr) {
             genesis.getFeatures().setValue("story-image-max-height", c.feature);
         }
-        EXPECT_EQ(wrapped("GEN").featureInteger(), c.expected);
+        EXPECT_EQ(wrapped("GEN").media().featureInteger(), c.expected);
     }
-    EXPECT_FALSE(wrapped("RUT").hasImage(0)) << "no introduction";
-    EXPECT_EQ(wrapped("RUT").imageFilename(1), (std::pair<std::string, std::string>{}));
+    EXPECT_FALSE(wrapped("RUT").media().hasImage(0)) << "no introduction";
+    EXPECT_EQ(wrapped("RUT").media().imageFilename(1), (std::pair<std::string, std::string>{}));
     ruth.getChapter(2)->setImageFilename("pic.jpg");
-    EXPECT_TRUE(wrapped("RUT").hasImage(2));
-    EXPECT_EQ(wrapped("RUT").imageFilename(2), (std::pair<std::string, std::string>{"pic.jpg", "C01-RUT-pic.jpg"}));
+    EXPECT_TRUE(wrapped("RUT").media().hasImage(2));
+    EXPECT_EQ(wrapped("RUT").media().imageFilename(2),
+              (std::pair<std::string, std::string>{"pic.jpg", "C01-RUT-pic.jpg"}));
 }
 
 TEST_F(MemoryBooks, AudioQuestionsNeedTheAudioInfo) {
     Book& book = wrapped("RUT");
     book.setCurrentChapter(1);
-    EXPECT_EQ(book.currentTiming(1000, 5000), nullptr) << "before any audio info";
-    EXPECT_EQ(book.timing("1"), nullptr);
-    EXPECT_FALSE(book.hasAudio());
-    const Book::MinutesSeconds none = book.audioPagePosition(1);
+    EXPECT_EQ(book.media().currentTiming(1000, 5000), nullptr) << "before any audio info";
+    EXPECT_EQ(book.media().timing("1"), nullptr);
+    EXPECT_FALSE(book.media().hasAudio());
+    const BookMedia::MinutesSeconds none = book.media().audioPagePosition(1);
     EXPECT_EQ(none.totalSeconds, 0);
 }
 
@@ -296,7 +297,7 @@ TEST_F(MemoryBooks, BackgroundSoundCarriesOnFromEarlierChapters) {
         }
         Book& book = wrapped("RUT");
         book.setCurrentChapter(3);
-        auto [audio, earlier] = book.backgroundAudioInfo();
+        auto [audio, earlier] = book.media().backgroundAudioInfo();
         EXPECT_EQ(audio != nullptr, c.found);
         EXPECT_EQ(earlier, c.fromChapter != 3);
         if (audio) {
@@ -318,11 +319,11 @@ TEST(SampleEdition, OpensJohnOneThroughTheModel) {
     ASSERT_NE(collection, nullptr);
     const int32_t index = collection->bookIndex("JHN");
     ASSERT_GE(index, 0);
-    EXPECT_EQ(collection->firstBookIndex, index) << "the edition starts at John";
+    EXPECT_EQ(collection->firstBookIndex(), index) << "the edition starts at John";
     Book* john = collection->flattenedBook(index);
     ASSERT_NE(john, nullptr);
-    collection->mCurrentBook = john;
-    collection->ensureBookLoaded(*john);
+    collection->setCurrentBook(john);
+    collection->loading().ensureBookLoaded(*john);
 
     ASSERT_NE(john->chapter(1), nullptr);
     const auto [flag, page] = john->chapterHtml(1);
@@ -330,7 +331,7 @@ TEST(SampleEdition, OpensJohnOneThroughTheModel) {
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->find("In the beginning was the Word"), std::string::npos);
     john->setCurrentChapter(1);
-    EXPECT_EQ(john->appBarTitle(), "John 1");
+    EXPECT_EQ(john->labels().appBarTitle(), "John 1");
     EXPECT_EQ(john->chapters().size(), 21u);
     EXPECT_EQ(collection->name(), "World English Bible");
 }
@@ -340,7 +341,7 @@ TEST(SampleEdition, HighlightReachesTheFileAndThePageAfterAReload) {
     scripture.loadBookCollections();
     BookCollection& collection = *scripture.bookCollection("C01");
     Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
-    collection.ensureBookLoaded(john);
+    collection.loading().ensureBookLoaded(john);
     john.chapter(3);
     john.setCurrentChapter(3);
     const std::string plainVerse = R"(<div id="16" class="txs seltxt">)";
@@ -349,7 +350,7 @@ TEST(SampleEdition, HighlightReachesTheFileAndThePageAfterAReload) {
 
     ALSSelectedTextItems items;
     items.add("16");
-    john.addHighlight(items, "2");
+    john.annotations().addHighlight(items, "2");
     ALSChapter& chapter = *john.currentCoreChapter();
     ASSERT_TRUE(scripture.annotationsManager()->saveAnnotationsForChapter(*collection.alsBookCollection(),
                                                                          *john.getBook(), chapter));
@@ -357,7 +358,7 @@ TEST(SampleEdition, HighlightReachesTheFileAndThePageAfterAReload) {
 
     // Read the book again from its file: the highlight comes from the annotation file.
     john.getBook()->clearForReload();
-    collection.ensureBookLoaded(john);
+    collection.loading().ensureBookLoaded(john);
     john.chapter(3);
     const auto [flag, page] = john.chapterHtml(3);
     ASSERT_TRUE(flag);
@@ -369,14 +370,14 @@ TEST(SampleEdition, CurrentChapterIsTheNewChapterAfterTheBookIsLoadedAgain) {
     scripture.loadBookCollections();
     BookCollection& collection = *scripture.bookCollection("C01");
     Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
-    ASSERT_TRUE(collection.loadBook(&john));
+    ASSERT_TRUE(collection.loading().loadBook(&john));
     john.chapter(3);
     john.setCurrentChapter(3);
     ASSERT_NE(john.currentCoreChapter(), nullptr);
 
     // Loading the book again destroys the chapters the book and the library
     // made current; both must answer the new chapter 3.
-    ASSERT_TRUE(collection.loadBook(&john));
+    ASSERT_TRUE(collection.loading().loadBook(&john));
     john.chapter(3);
     ALSChapter* current = john.currentCoreChapter();
     ASSERT_NE(current, nullptr);

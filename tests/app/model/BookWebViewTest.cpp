@@ -28,8 +28,8 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     scripture.loadBookCollections();
     BookCollection& collection = *scripture.bookCollection("C01");
     Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
-    collection.mCurrentBook = &john;
-    collection.ensureBookLoaded(john);
+    collection.setCurrentBook(&john);
+    collection.loading().ensureBookLoaded(john);
     ALSChapter* chapter = john.chapter(3);
     ASSERT_NE(chapter, nullptr);
     const auto [flag, page] = john.chapterHtml(3);
@@ -41,15 +41,15 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     platform::QtWebView view(loop, profile);
     view.widget()->resize(800, 600);
     view.widget()->show();
-    BookPositionReports reports([&collection] { return collection.mCurrentBook; });
+    BookPositionReports reports([&collection] { return collection.currentBook(); });
     view.setScriptingEngine(&reports);
     ASSERT_TRUE(vellumry::test::loadPage(view, *page, VELLUMRY_SAMPLE_ASSETS));
-    john.pageDidLoad();
+    john.positions().pageDidLoad();
 
-    john.collectVersePositions(view);
-    ASSERT_TRUE(runUntil([&john] { return !john.updatingVersePositions(); }));
-    ASSERT_TRUE(john.versePositions().has_value());
-    const ALSElementPositions& positions = *john.versePositions();
+    john.positions().collectVersePositions(view);
+    ASSERT_TRUE(runUntil([&john] { return !john.positions().updatingVersePositions(); }));
+    ASSERT_TRUE(john.positions().versePositions().has_value());
+    const ALSElementPositions& positions = *john.positions().versePositions();
     int32_t previous = -1;
     for (const std::string& verse : chapter->getVerseNumbers()) {
         SCOPED_TRACE(verse);
@@ -64,12 +64,12 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     const int32_t verse21 = positions.getPositionOfElement("21");
     ASSERT_GT(verse21, verse20 + 4);
     const int32_t offset = verse20 + (verse21 - verse20) / 2;
-    const std::optional<ALSScrollPosition> record = john.updateScrollPosition(offset);
+    const std::optional<ALSScrollPosition> record = john.positions().updateScrollPosition(offset);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->getFirstVisiblElementId(), "21");
     EXPECT_EQ(record->getPrevElementId(), "20");
 
-    john.scrollToPosition(view, 600, &*record);
+    john.positions().scrollToPosition(view, 600, &*record);
     ASSERT_EQ(scripture.scrolls.size(), 1u);
     // The percentage is whole, so the place may move by one hundredth of a verse.
     EXPECT_LE(std::abs(scripture.scrolls.front() - offset), (verse21 - verse20) / 100 + 1);

@@ -99,7 +99,7 @@ protected:
     // The chapter of the book in the current collection, its book loaded.
     ALSChapter& chapter(const char* book, int number) {
         model::Book& wrapped = run->book(book);
-        run->collection().ensureBookLoaded(wrapped);
+        run->collection().loading().ensureBookLoaded(wrapped);
         ALSChapter* found = wrapped.chapter(number);
         EXPECT_NE(found, nullptr);
         return *found;
@@ -161,7 +161,7 @@ TEST_F(AnnotationManagerTest, eachKindOfMark_isSavedListedChangedAndRemoved) {
              ALSSelectedTextItem item("5");
              ALSSelectedTextItems items;
              items.add("5");
-             book.addBookmark(item, items);
+             book.annotations().addBookmark(item, items);
          },
          false},
         {"highlight",
@@ -169,13 +169,13 @@ TEST_F(AnnotationManagerTest, eachKindOfMark_isSavedListedChangedAndRemoved) {
              ALSSelectedTextItems items;
              items.add("5");
              items.add("6");
-             book.addHighlight(items, "3");
+             book.annotations().addHighlight(items, "3");
          },
          false},
         {"note",
          [](model::Book& book) {
              ALSSelectedTextItem item("5");
-             book.addNote(item, "My note");
+             book.annotations().addNote(item, "My note");
          },
          true},
     };
@@ -184,8 +184,8 @@ TEST_F(AnnotationManagerTest, eachKindOfMark_isSavedListedChangedAndRemoved) {
         SCOPED_TRACE(testCase.type);
         const device::Override clock({.now = noonPlus(milliseconds(0))});
         model::Book& romans = run->book("ROM");
-        run->collection().mCurrentBook = &romans;
-        run->collection().ensureBookLoaded(romans);
+        run->collection().setCurrentBook(&romans);
+        run->collection().loading().ensureBookLoaded(romans);
         romans.setCurrentChapter(2);
         testCase.add(romans);
         ASSERT_TRUE(manager().saveAnnotationsForChapter(run->collection()));
@@ -318,7 +318,7 @@ TEST_F(AnnotationManagerTest, removingAMarkThatIsNoLongerInItsFile_reportsFailur
 }
 
 TEST_F(AnnotationManagerTest, savingWithoutAChapter_writesNothingAndSaysSo) {
-    run->collection().mCurrentBook = nullptr;
+    run->collection().setCurrentBook(nullptr);
     const Result saved = manager().saveAnnotationsForChapter(run->collection());
     EXPECT_FALSE(saved);
     EXPECT_EQ(test::readFile(file("a-C01-JHN-003.xml")), kJohn3);

@@ -91,19 +91,19 @@ protected:
     // Bookmarks the verse of the chapter of the run's book and saves.
     static Result bookmark(SampleRun& run, const char* book, int chapter, const char* verse) {
         model::Book& wrapped = run.book(book);
-        run.collection().mCurrentBook = &wrapped;
-        run.collection().ensureBookLoaded(wrapped);
+        run.collection().setCurrentBook(&wrapped);
+        run.collection().loading().ensureBookLoaded(wrapped);
         wrapped.setCurrentChapter(chapter);
         ALSSelectedTextItem item(verse);
         ALSSelectedTextItems items;
         items.add(verse);
-        wrapped.addBookmark(item, items);
+        wrapped.annotations().addBookmark(item, items);
         return run.context.annotationManager().saveAnnotationsForChapter(run.collection());
     }
 
     static std::size_t bookmarksIn(SampleRun& run, const char* book, int chapter) {
         model::Book& wrapped = run.book(book);
-        run.collection().ensureBookLoaded(wrapped);
+        run.collection().loading().ensureBookLoaded(wrapped);
         return wrapped.chapter(chapter)->getAnnotations().size();
     }
 

@@ -67,21 +67,21 @@ TEST_F(ScriptureExtrasTest, borderImage_isReadOncePerOrientationAndPosition) {
     writeImage(assets / "border/br-p.png", 7, 7);
     Scripture& scripture = open(assets);
 
-    const std::optional<QImage> portrait = scripture.borderImage("TL", true);
+    const std::optional<QImage> portrait = scripture.extras().borderImage("TL", true);
     ASSERT_TRUE(portrait);
     EXPECT_EQ(portrait->size(), QSize(10, 20));
     std::filesystem::remove(assets / "border/tl-p.png");
-    const std::optional<QImage> again = scripture.borderImage("TL", true);
+    const std::optional<QImage> again = scripture.extras().borderImage("TL", true);
     ASSERT_TRUE(again) << "kept from the first read";
     EXPECT_EQ(again->size(), QSize(10, 20));
 
-    const std::optional<QImage> landscape = scripture.borderImage("TL", false);
+    const std::optional<QImage> landscape = scripture.extras().borderImage("TL", false);
     ASSERT_TRUE(landscape) << "another key, another file";
     EXPECT_EQ(landscape->size(), QSize(30, 5));
-    const std::optional<QImage> bottomRight = scripture.borderImage("BR", true);
+    const std::optional<QImage> bottomRight = scripture.extras().borderImage("BR", true);
     ASSERT_TRUE(bottomRight);
     EXPECT_EQ(bottomRight->size(), QSize(7, 7));
-    EXPECT_FALSE(scripture.borderImage("BR", false)) << "no landscape image there";
+    EXPECT_FALSE(scripture.extras().borderImage("BR", false)) << "no landscape image there";
 }
 
 TEST_F(ScriptureExtrasTest, borderImage_thatCannotBeReadIsNotKept) {
@@ -96,27 +96,27 @@ TEST_F(ScriptureExtrasTest, borderImage_thatCannotBeReadIsNotKept) {
     writeImage(temporary.path() / "outside.png", 4, 4);
     Scripture& scripture = open(assets);
 
-    EXPECT_FALSE(scripture.borderImage("TP", true)) << "missing file";
+    EXPECT_FALSE(scripture.extras().borderImage("TP", true)) << "missing file";
     writeImage(assets / "later.png", 3, 3);
-    const std::optional<QImage> later = scripture.borderImage("TP", true);
+    const std::optional<QImage> later = scripture.extras().borderImage("TP", true);
     ASSERT_TRUE(later) << "the failure was not kept";
     EXPECT_EQ(later->size(), QSize(3, 3));
-    EXPECT_FALSE(scripture.borderImage("L", true)) << "undecodable data";
-    EXPECT_FALSE(scripture.borderImage("R", true)) << "a name leading out of the assets folder";
+    EXPECT_FALSE(scripture.extras().borderImage("L", true)) << "undecodable data";
+    EXPECT_FALSE(scripture.extras().borderImage("R", true)) << "a name leading out of the assets folder";
 }
 
 TEST_F(ScriptureExtrasTest, borderImage_editionWithoutBordersHasNone) {
     Scripture& scripture = open(VELLUMRY_SAMPLE_ASSETS);
     for (const char* code : kPositionCodes) {
         SCOPED_TRACE(code);
-        EXPECT_FALSE(scripture.borderImage(code, true));
-        EXPECT_FALSE(scripture.borderImage(code, false));
+        EXPECT_FALSE(scripture.extras().borderImage(code, true));
+        EXPECT_FALSE(scripture.extras().borderImage(code, false));
     }
 }
 
 TEST_F(ScriptureExtrasTest, aboutHtml_isAPageWithTheEditionsAboutText) {
     Scripture& scripture = open(VELLUMRY_SAMPLE_ASSETS);
-    const std::string page = scripture.aboutHtml();
+    const std::string page = scripture.extras().aboutHtml();
     EXPECT_NE(page.find("<html"), std::string::npos);
     EXPECT_NE(page.find("World English Bible, version 1.0"), std::string::npos) << "its variables replaced";
     EXPECT_NE(page.find("public domain translation"), std::string::npos);
@@ -126,10 +126,10 @@ TEST_F(ScriptureExtrasTest, inputButtonRows_areTheLabelsRowByRowWithCharacterCod
     Scripture& scripture = open(VELLUMRY_SAMPLE_ASSETS);
     ALSConfig& config = scripture.loadedLibrary()->getConfig();
     config.setInputButtons(R"(a|\u0301 e|U+00E9 c\nd e|)");
-    EXPECT_EQ(scripture.inputButtonRows(),
+    EXPECT_EQ(scripture.extras().inputButtonRows(),
               (std::vector<std::vector<std::string>>{{"\xCC\x81", "\xC3\xA9", "c"}, {"d", "e"}}));
     config.setInputButtons("");
-    EXPECT_TRUE(scripture.inputButtonRows().empty());
+    EXPECT_TRUE(scripture.extras().inputButtonRows().empty());
 }
 
 } // namespace

@@ -41,8 +41,8 @@ protected:
     model::Book& john(model::BookCollection& collection) {
         model::Book* book = collection.flattenedBook(collection.bookIndex("JHN"));
         EXPECT_NE(book, nullptr);
-        collection.mCurrentBook = book;
-        collection.ensureBookLoaded(*book);
+        collection.setCurrentBook(book);
+        collection.loading().ensureBookLoaded(*book);
         return *book;
     }
 
@@ -81,7 +81,7 @@ TEST_F(ScriptureModelTest, opensJohnOneOfTheSampleEdition) {
     model::BookCollection& collection = loadedCollection();
     EXPECT_EQ(collection.id(), "C01");
     EXPECT_EQ(collection.name(), "World English Bible");
-    EXPECT_EQ(collection.firstBookIndex, collection.bookIndex("JHN")) << "the edition starts at John";
+    EXPECT_EQ(collection.firstBookIndex(), collection.bookIndex("JHN")) << "the edition starts at John";
     ASSERT_NE(scripture().bookCollection("C02"), nullptr) << "every collection is wrapped";
 
     model::Book& book = john(collection);
@@ -92,10 +92,10 @@ TEST_F(ScriptureModelTest, opensJohnOneOfTheSampleEdition) {
     ASSERT_TRUE(page.has_value());
     EXPECT_NE(page->find("In the beginning was the Word"), std::string::npos);
     book.setCurrentChapter(1);
-    EXPECT_EQ(book.appBarTitle(), "John 1");
+    EXPECT_EQ(book.labels().appBarTitle(), "John 1");
     // The configuration's default book-button colours: the sample sets none.
-    EXPECT_EQ(book.buttonColor(), 0xFFDDDDEDU);
-    EXPECT_EQ(book.textColor(), 0xFF000000U);
+    EXPECT_EQ(book.labels().buttonColor(), 0xFFDDDDEDU);
+    EXPECT_EQ(book.labels().textColor(), 0xFF000000U);
 }
 
 TEST_F(ScriptureModelTest, bookGroupsAreTheTestamentsUnlessTitlesAreTurnedOff) {
@@ -110,10 +110,10 @@ TEST_F(ScriptureModelTest, bookGroupsAreTheTestamentsUnlessTitlesAreTurnedOff) {
         }
     }
     EXPECT_EQ(ids, (std::vector<std::vector<std::string>>{{"GEN", "PSA"}, {"JHN", "ROM", "REV", "GLO"}}));
-    EXPECT_EQ(collection.OTName, "Old Testament");
-    EXPECT_EQ(collection.NTName, "New Testament");
-    EXPECT_EQ(groups[0][0]->bookGroupString(), "Old Testament");
-    EXPECT_EQ(groups[1][2]->bookGroupString(), "New Testament");
+    EXPECT_EQ(collection.oldTestamentName(), "Old Testament");
+    EXPECT_EQ(collection.newTestamentName(), "New Testament");
+    EXPECT_EQ(groups[0][0]->labels().bookGroupString(), "Old Testament");
+    EXPECT_EQ(groups[1][2]->labels().bookGroupString(), "New Testament");
 
     scripture().library().getConfig().getFeatures().setBooleanValue("book-group-titles", false);
     collection.buildBookGroups();
@@ -131,7 +131,7 @@ TEST_F(ScriptureModelTest, aHighlightReachesTheAnnotationFileAndThePageAfterARel
 
     ALSSelectedTextItems items;
     items.add("16");
-    book.addHighlight(items, "2");
+    book.annotations().addHighlight(items, "2");
     AISAnnotationsManagerIOS* annotations = scripture().annotationsManager();
     ASSERT_NE(annotations, nullptr);
     ASSERT_TRUE(annotations->saveAnnotationsForChapter(*collection.alsBookCollection(), *book.getBook(),
@@ -143,8 +143,8 @@ TEST_F(ScriptureModelTest, aHighlightReachesTheAnnotationFileAndThePageAfterARel
     ASSERT_TRUE(again.scripture().loadLibrary().isOk());
     model::BookCollection& reloaded = *again.scripture().currentBookCollection();
     model::Book& reloadedJohn = *reloaded.flattenedBook(reloaded.bookIndex("JHN"));
-    reloaded.mCurrentBook = &reloadedJohn;
-    reloaded.ensureBookLoaded(reloadedJohn);
+    reloaded.setCurrentBook(&reloadedJohn);
+    reloaded.loading().ensureBookLoaded(reloadedJohn);
     reloadedJohn.chapter(3);
     const auto [flag, page] = reloadedJohn.chapterHtml(3);
     ASSERT_TRUE(flag);
@@ -172,10 +172,10 @@ TEST_F(ScriptureModelTest, chapterAudioComesWithItsFileAndTimings) {
     model::BookCollection& collection = loadedCollection();
     model::Book& book = john(collection);
     book.setCurrentChapter(1);
-    EXPECT_EQ(book.audioInfo(), nullptr) << "John 1 has no audio";
+    EXPECT_EQ(book.media().audioInfo(), nullptr) << "John 1 has no audio";
 
     book.setCurrentChapter(3);
-    model::ChapterAudio* audio = book.audioInfo();
+    model::ChapterAudio* audio = book.media().audioInfo();
     ASSERT_NE(audio, nullptr);
     EXPECT_TRUE(audio->hasFilename());
     ASSERT_TRUE(audio->hasTimings()) << "the timing file is read on first use";

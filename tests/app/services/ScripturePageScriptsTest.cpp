@@ -69,12 +69,12 @@ TEST_F(ScripturePageScriptsTest, pageText_givesTheChapterAndMakesItsBookCurrent)
     model::Book& romans = book("ROM");
     const std::string page = scripture().pageText("C01", &romans, 8, true);
     EXPECT_NE(page.find("no condemnation"), std::string::npos);
-    EXPECT_EQ(collection->mCurrentBook, &romans);
+    EXPECT_EQ(collection->currentBook(), &romans);
     EXPECT_EQ(scripture().loadedLibrary()->getCurrentBook(), romans.getBook());
 
     model::Book& genesis = book("GEN");
     EXPECT_NE(scripture().pageText("C01", &genesis, 1, false).find("In the beginning"), std::string::npos);
-    EXPECT_EQ(collection->mCurrentBook, &romans) << "not made current";
+    EXPECT_EQ(collection->currentBook(), &romans) << "not made current";
     EXPECT_EQ(scripture().loadedLibrary()->getCurrentBook(), romans.getBook());
 }
 
@@ -115,10 +115,10 @@ TEST(ScripturePageText, chapterZeroIsTheIntroductionWhenTheBookHasOne) {
 
 TEST_F(ScripturePageScriptsTest, scrollToElement_followsThePagesAnswers) {
     model::Book& john = book("JHN");
-    collection->mCurrentBook = &john;
-    john.updateSectionHeadingPositions(view);
-    john.addSectionHeadingPosition("s1", "300");
-    john.addSectionHeadingPosition("s2", "1700");
+    collection->setCurrentBook(&john);
+    john.positions().updateSectionHeadingPositions(view);
+    john.positions().addSectionHeadingPosition("s1", "300");
+    john.positions().addSectionHeadingPosition("s2", "1700");
     struct Case {
         const char* name;
         const char* collectionId;
@@ -150,8 +150,8 @@ TEST_F(ScripturePageScriptsTest, scrollToElement_followsThePagesAnswers) {
             }
             return platform::WebView::ScriptResult{true, script == height ? c.height : "", ""};
         });
-        scripture().scrollToElement(c.collectionId, "16", view, c.animated,
-                                    [&reportedBottom] { return reportedBottom; });
+        scripture().elements().scrollToElement(c.collectionId, "16", view, c.animated,
+                                               [&reportedBottom] { return reportedBottom; });
         loop.runPending();
         loop.runPending();
         EXPECT_EQ(view.scripts(), c.scripts);
@@ -164,8 +164,8 @@ TEST_F(ScripturePageScriptsTest, locateAndWindowHeight_answerThroughTheirCallbac
     });
     std::optional<int32_t> offset;
     std::optional<std::optional<int32_t>> height;
-    scripture().locateElement("3", view, [&offset](int32_t value) { offset = value; });
-    scripture().windowHeight(view, [&height](std::optional<int32_t> value) { height = value; });
+    scripture().elements().locateElement("3", view, [&offset](int32_t value) { offset = value; });
+    scripture().elements().windowHeight(view, [&height](std::optional<int32_t> value) { height = value; });
     EXPECT_FALSE(offset || height) << "answers come on the loop";
     loop.runPending();
     EXPECT_EQ(offset, 1234);
@@ -179,12 +179,12 @@ TEST_F(ScripturePageScriptsTest, colourClearAndFade_sendTheirScriptsWithTheTheme
     std::vector<std::string> answers;
     const auto keep = [&answers](const std::string& value) { answers.push_back(value); };
 
-    scripture().colorElement("3", view, "#FFFF00", keep);
-    scripture().clearElementColor("3", view, keep);
-    scripture().fadeElement("3", view, keep);
+    scripture().elements().colorElement("3", view, "#FFFF00", keep);
+    scripture().elements().clearElementColor("3", view, keep);
+    scripture().elements().fadeElement("3", view, keep);
     // The fade needs hex codes: an empty highlight colour clears at once.
     setStyle("highlighting", "font-size: 12");
-    scripture().fadeElement("3", view);
+    scripture().elements().fadeElement("3", view);
     loop.runPending();
 
     EXPECT_EQ(view.scripts(), (std::vector<std::string>{

@@ -112,11 +112,12 @@ TEST_F(ScriptureInWebView, verseInSeveralPartsIsColouredClearedAndFadedInEveryPa
     };
 
     std::optional<std::string> coloured;
-    scripture().colorElement(verse, view, "#FFFF00", [&coloured](const std::string& value) { coloured = value; });
+    scripture().elements().colorElement(verse, view, "#FFFF00",
+                                        [&coloured](const std::string& value) { coloured = value; });
     ASSERT_TRUE(runUntil([&coloured] { return coloured.has_value(); }));
     EXPECT_EQ(partColours(verse), allParts("rgb(255, 255, 0)"));
 
-    scripture().clearElementColor(verse, view);
+    scripture().elements().clearElementColor(verse, view);
     EXPECT_EQ(partColours(verse), allParts(""));
 
     // The fade moves every part away from no colour, then ends with no
@@ -124,7 +125,7 @@ TEST_F(ScriptureInWebView, verseInSeveralPartsIsColouredClearedAndFadedInEveryPa
     ALSConfig& config = scripture().loadedLibrary()->getConfig();
     config.getStyles().removeStyle("highlighting");
     config.getStyles().addStyle("highlighting", "background-color: #FFFF00");
-    scripture().fadeElement(verse, view);
+    scripture().elements().fadeElement(verse, view);
     EXPECT_TRUE(runUntil([&] {
         const std::string colours = partColours(verse);
         return colours.starts_with("rgb(") && colours.find("||") == std::string::npos && !colours.ends_with('|');
@@ -139,14 +140,14 @@ TEST_F(ScriptureInWebView, scrollToElement_bringsAVerseBelowTheViewToTheTop) {
             "window.innerHeight)");
     ASSERT_GT(std::stoi(expected), 600) << "verse 20 starts below the view";
 
-    scripture().scrollToElement("C01", "20", view, false, [this] { return reports.lastBottom; });
+    scripture().elements().scrollToElement("C01", "20", view, false, [this] { return reports.lastBottom; });
     EXPECT_TRUE(runUntil([this, &expected] { return run("window.pageYOffset") == expected; }));
     EXPECT_GT(reports.reports, 0);
     EXPECT_GT(reports.lastBottom, std::stoi(expected)) << "the verse's bottom as the page reported it";
 
     // Now in view: locating it answers 0 and scrolling leaves the page.
     std::optional<int32_t> offset;
-    scripture().locateElement("20", view, [&offset](int32_t value) { offset = value; });
+    scripture().elements().locateElement("20", view, [&offset](int32_t value) { offset = value; });
     ASSERT_TRUE(runUntil([&offset] { return offset.has_value(); }));
     EXPECT_EQ(offset, 0);
 }

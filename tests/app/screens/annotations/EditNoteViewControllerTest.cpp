@@ -82,7 +82,7 @@ protected:
         EXPECT_TRUE(later.scripture().loadLibrary().isOk());
         model::BookCollection& collection = *later.scripture().currentBookCollection();
         model::Book& john = *collection.flattenedBook(collection.bookIndex("JHN"));
-        collection.ensureBookLoaded(john);
+        collection.loading().ensureBookLoaded(john);
         std::vector<std::string> notes;
         for (const std::shared_ptr<ALSAnnotation>& note : john.chapter(3)->getAnnotations().items()) {
             notes.push_back(note->getSectionId().value_or("?") + ": " + note->getText().value_or(""));

@@ -97,7 +97,7 @@ TEST_F(LayoutConfigViewControllerTest, theTabShownLastIsTheOneApplied) {
 TEST_F(LayoutConfigViewControllerTest, okStoresTheTwoPanesAndReloadsTheReadingScreenInPlace) {
     start();
     model::BookCollection* web = scripture().currentBookCollection();
-    web->mCurrentBook = web->flattenedBook(web->bookIndex("JHN"));
+    web->setCurrentBook(web->flattenedBook(web->bookIndex("JHN")));
     reading().book = web->bookIndex("JHN");
     reading().chapter = 3;
     LayoutConfigViewController& config = openConfiguration();
@@ -122,7 +122,7 @@ TEST_F(LayoutConfigViewControllerTest, aBookTheNewFirstCollectionLacksGoesToItsF
     addThirdCollection();
     start();
     model::BookCollection* web = scripture().currentBookCollection();
-    web->mCurrentBook = web->flattenedBook(web->bookIndex("ROM"));
+    web->setCurrentBook(web->flattenedBook(web->bookIndex("ROM")));
     reading().chapter = 8;
     LayoutConfigViewController& config = openConfiguration();
     selectTab(config, config.singlePaneIndex());

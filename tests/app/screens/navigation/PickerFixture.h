@@ -85,7 +85,7 @@ protected:
     model::Book& readBook(std::string_view id) {
         model::Book* book = collection().flattenedBook(flattenedIndex(id));
         EXPECT_NE(book, nullptr) << id;
-        collection().ensureBookLoaded(*book);
+        collection().loading().ensureBookLoaded(*book);
         reading().currentBook = book;
         return *book;
     }

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
     ASSERT_NE(screen().shownBook(), nullptr);
-    ASSERT_TRUE(screen().shownBook()->isSingleAudioFileStoryBook());
+    ASSERT_TRUE(screen().shownBook()->media().isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
     EXPECT_EQ(bar().height(ReadingBars::Bar::ImageAudio).constant(), ReadingBars::imageAudioViewHeightShown);
     EXPECT_FALSE(bar().imageAudioView()->isHidden());
@@ -106,7 +106,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     screen().listening().pictureBook().playPressed();
     run->advance(5'000ms);
-    const auto total = static_cast<double>(screen().shownBook()->totalAudioDuration().totalSeconds);
+    const auto total = static_cast<double>(screen().shownBook()->media().totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
     EXPECT_EQ(bar().imageAudioPositionSlider()->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
     EXPECT_TRUE(bar().imageAudioProgressText()->text().startsWith(QStringLiteral("0:05 / ")));

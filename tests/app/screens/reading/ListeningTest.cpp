@@ -63,7 +63,7 @@ TEST(ListeningTest, keptTimingsAreTheOnesTheBookHoldsAfterItsAudioIsPreparedAgai
     run.screen.listening().prepareAudio();
     run.settle();
     ASSERT_NE(run.screen.listening().timings().queued(), nullptr);
-    EXPECT_EQ(run.screen.listening().timings().queued(), run.screen.shownBook()->timing("3"));
+    EXPECT_EQ(run.screen.listening().timings().queued(), run.screen.shownBook()->media().timing("3"));
     EXPECT_EQ(run.screen.listening().timings().queued()->getLabel(), "3");
     EXPECT_EQ(run.screen.listening().timings().current(), run.screen.listening().timings().queued());
 }

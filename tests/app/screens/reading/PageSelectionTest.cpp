@@ -113,7 +113,7 @@ struct AppRun {
     // The annotations the chapter holds once its book is read.
     std::vector<std::string> annotationsOf(const std::string& bookId, int chapter) {
         model::Book& found = book(bookId);
-        collection().ensureBookLoaded(found);
+        collection().loading().ensureBookLoaded(found);
         ALSChapter* read = found.chapter(chapter);
         return read != nullptr ? describe(read->getAnnotations()) : std::vector<std::string>{"no chapter"};
     }

@@ -83,7 +83,7 @@ protected:
         page->setHtml(scripture.pageText(first->id(), john(*first), 3, true));
         if (second != nullptr) {
             model::Book* twin = john(*second);
-            second->mCurrentBook = twin;
+            second->setCurrentBook(twin);
             page->setPane2Html(scripture.pageText(second->id(), twin, 3, false));
         }
         page->loadViewIfNeeded();
@@ -254,9 +254,9 @@ TEST_P(UnlinkedLayoutTest, onePaneOnlyKeepsItsPositionsCurrentAndHasNoDivider) {
     answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
     EXPECT_FALSE(page->scrolling().panesLinked());
     EXPECT_EQ(page->panes().pane2WebView(), nullptr);
-    EXPECT_TRUE(first->mCurrentBook->needToUpdateVersePositions());
+    EXPECT_TRUE(first->currentBook()->positions().needToUpdateVersePositions());
     drag(*page, true, 290);
-    EXPECT_FALSE(first->mCurrentBook->needToUpdateVersePositions()) << "measured again on the scroll";
+    EXPECT_FALSE(first->currentBook()->positions().needToUpdateVersePositions()) << "measured again on the scroll";
     EXPECT_FALSE(page->scrolling().pane1Scrolling());
     EXPECT_FALSE(page->scrolling().panesp());
 

@@ -65,7 +65,7 @@ protected:
         model::BookCollection& second = *scripture.bookCollection(shown->id());
         model::Book* john = first.flattenedBook(first.bookIndex("JHN"));
         model::Book* twin = second.flattenedBook(second.bookIndex("JHN"));
-        second.mCurrentBook = twin;
+        second.setCurrentBook(twin);
 
         auto page =
             std::make_unique<ScripturePageViewController>(context, ScripturePageViewController::Ports{pages, animator});

@@ -21,7 +21,7 @@ public:
 class ScriptingEngineTest : public ReadingFixture {
 protected:
     ScriptingEngineTest() {
-        collection->mCurrentBook = &book("JHN");
+        collection->setCurrentBook(&book("JHN"));
         engine.attachWebView(view);
         engine.bcId = collection->id();
         engine.pane1 = false;
@@ -43,8 +43,8 @@ protected:
 
 TEST_F(ScriptingEngineTest, reportsAreReadAsNumbersWithFractionsAndUnreadableOnesAreIgnored) {
     model::Book& john = book("JHN");
-    john.collectVersePositions(view);
-    john.updateSectionHeadingPositions(view);
+    john.positions().collectVersePositions(view);
+    john.positions().updateSectionHeadingPositions(view);
     struct Report {
         const char* id;
         const char* top;
@@ -58,9 +58,9 @@ TEST_F(ScriptingEngineTest, reportsAreReadAsNumbersWithFractionsAndUnreadableOne
     view.scriptingEngine()->finishedUpdatingVersePositions();
     const std::vector<std::pair<std::string, int32_t>> expectedVerses = {
         {"3", 121}, {"4", -5}, {"12", 300}, {"x", 50}, {"x", 60}};
-    EXPECT_EQ(entries(john.versePositions()), expectedVerses);
-    EXPECT_EQ(entries(john.sectionHeadingsPositions()).size(), 7U) << "every readable heading, as reported";
-    EXPECT_FALSE(john.updatingVersePositions());
+    EXPECT_EQ(entries(john.positions().versePositions()), expectedVerses);
+    EXPECT_EQ(entries(john.positions().sectionHeadingsPositions()).size(), 7U) << "every readable heading, as reported";
+    EXPECT_FALSE(john.positions().updatingVersePositions());
 }
 
 TEST_F(ScriptingEngineTest, elementBottomKeepsTheLastReadableNumber) {

@@ -132,7 +132,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     EXPECT_TRUE(page->webViewLoaded());
     EXPECT_TRUE(readingScreen.timings.empty());
     EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
-    EXPECT_TRUE(book("JHN").needToUpdateVersePositions());
+    EXPECT_TRUE(book("JHN").positions().needToUpdateVersePositions());
 }
 
 TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
@@ -141,7 +141,7 @@ TEST_F(ScripturePageTest, twoPaneLayoutLoadsBothPanesAndPaneTwoOnlyScrolls) {
     ASSERT_TRUE(context.scripture().isTwoPaneLayout());
     model::BookCollection* second = context.scripture().bookCollection("C02");
     ASSERT_NE(second, nullptr);
-    second->mCurrentBook = second->flattenedBook(second->bookIndex("JHN"));
+    second->setCurrentBook(second->flattenedBook(second->bookIndex("JHN")));
     auto page = makePage("JHN", 3);
     page->setPane2Html("<html><body><div id=\"16\">pane two</div></body></html>");
     page->loading().setVerseOnLoad("16", false);

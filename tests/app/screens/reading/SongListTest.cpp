@@ -162,7 +162,7 @@ TEST_F(SongListTest, aNewColourThemeRestylesTheListShown) {
 TEST_F(SongListTest, aRowPassesItsSongNumberOnlyToADelegate) {
     // The book of the list is the current one, as the reading screen has it.
     model::BookCollection& collection = *context.scripture().currentBookCollection();
-    collection.mCurrentBook = collection.flattenedBook(0);
+    collection.setCurrentBook(collection.flattenedBook(0));
     SongListViewController list(context);
     list.loadViewIfNeeded();
     list.didSelectRow(0);
@@ -179,7 +179,7 @@ TEST_F(SongListTest, aRowPassesItsSongNumberOnlyToADelegate) {
 
 TEST_F(SongListTest, rowsTakeTheSongStylesFontsAndSizes) {
     model::BookCollection& collection = *context.scripture().currentBookCollection();
-    collection.mCurrentBook = collection.flattenedBook(0);
+    collection.setCurrentBook(collection.flattenedBook(0));
     SongListViewController list(context);
     list.loadViewIfNeeded();
     // The edition's song styles give no size: numbers 22 points, titles 20.

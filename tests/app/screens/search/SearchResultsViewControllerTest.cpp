@@ -77,8 +77,11 @@ TEST_F(SearchResultsTest, hitsOfTwoBooks_fillTwoSectionsInBookOrderAndTheIndexIn
                                                         QStringLiteral("John 3:17"), QStringLiteral("Romans"),
                                                         QStringLiteral("Romans 1:1")}));
     EXPECT_EQ(indexRows(*results).size(), 2U);
-    EXPECT_EQ(results->indexTitle(0), context.scripture().currentBookCollection()->flattenedBook(
-                                          static_cast<int32_t>(romans))->abbreviation());
+    EXPECT_EQ(results->indexTitle(0), context.scripture()
+                                          .currentBookCollection()
+                                          ->flattenedBook(static_cast<int32_t>(romans))
+                                          ->labels()
+                                          .abbreviation());
     EXPECT_EQ(results->statusText(), QStringLiteral("Found: 1,234"));
     EXPECT_FALSE(results->activityIndicator()->isVisible()) << "stopped at the end";
     EXPECT_EQ(runner->pauses, 0);

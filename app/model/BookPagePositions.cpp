@@ -1,9 +1,8 @@
 // The positions of a chapter page's verses and section headings, and the
 // scroll position records made from them.
-#include "app/model/Book.h"
+#include "app/model/BookPagePositions.h"
 
 #include "app/model/BookPositionReports.h"
-
 #include "app/model/ScriptureServices.h"
 #include "app/platform/WebView.h"
 #include "common/utils/Numbers.h"
@@ -31,7 +30,9 @@ constexpr const char* kVerseScript =
     "= rect.bottom + window.pageYOffset;       addVersePosition(id, yTop, yBottom);     }  }}"
     "finishedUpdatingVersePositions(); })()";
 
-bool startsWithDigit(std::string_view id) { return !id.empty() && id.front() >= '0' && id.front() <= '9'; }
+bool startsWithDigit(std::string_view id) {
+    return !id.empty() && id.front() >= '0' && id.front() <= '9';
+}
 
 std::string_view leadingDigits(std::string_view id) {
     std::size_t end = 0;
@@ -41,28 +42,32 @@ std::string_view leadingDigits(std::string_view id) {
     return id.substr(0, end);
 }
 
-bool isVerseId(const std::optional<std::string>& id) { return id && startsWithDigit(std::string_view(*id)); }
+bool isVerseId(const std::optional<std::string>& id) {
+    return id && startsWithDigit(std::string_view(*id));
+}
 
 } // namespace
 
-void Book::updateSectionHeadingPositions(platform::WebView& webView) {
+BookPagePositions::BookPagePositions(ScriptureServices& scripture) : mScripture(scripture) {}
+
+void BookPagePositions::updateSectionHeadingPositions(platform::WebView& webView) {
     mSectionHeadingsPositions.emplace();
     webView.runScript(kSectionHeadingScript, [](const platform::WebView::ScriptResult&) {});
 }
 
-void Book::collectVersePositions(platform::WebView& webView) {
+void BookPagePositions::collectVersePositions(platform::WebView& webView) {
     if (mUpdatingVersePositions) {
         return;
     }
     runVerseScript(webView);
 }
 
-void Book::runVerseScript(platform::WebView& webView) {
+void BookPagePositions::runVerseScript(platform::WebView& webView) {
     mUpdatingVersePositions = true;
     mVersePositions.emplace();
     const uint64_t measurement = ++mVerseMeasurement;
-    // A script that fails never reports its end; without this the book would
-    // never measure again.
+    // A script that fails never reports its end; without this the page would
+    // never be measured again.
     std::weak_ptr<int> alive = mLifetime;
     webView.runScript(kVerseScript, [this, alive, measurement](const platform::WebView::ScriptResult& result) {
         if (alive.expired()) {
@@ -75,7 +80,7 @@ void Book::runVerseScript(platform::WebView& webView) {
     });
 }
 
-void Book::addSectionHeadingPosition(std::string_view id, std::string_view top) {
+void BookPagePositions::addSectionHeadingPosition(std::string_view id, std::string_view top) {
     const std::optional<int32_t> position = readReportedPosition(top);
     if (!position || !mSectionHeadingsPositions) {
         return;
@@ -83,7 +88,7 @@ void Book::addSectionHeadingPosition(std::string_view id, std::string_view top) 
     mSectionHeadingsPositions->add(std::string(id), *position);
 }
 
-void Book::addVersePosition(std::string_view id, std::string_view top) {
+void BookPagePositions::addVersePosition(std::string_view id, std::string_view top) {
     const std::optional<int32_t> position = readReportedPosition(top);
     if (!position || !mVersePositions || id.find('+') != std::string_view::npos) {
         return;
@@ -99,7 +104,7 @@ void Book::addVersePosition(std::string_view id, std::string_view top) {
     }
 }
 
-void Book::finishedUpdatingVersePositions() {
+void BookPagePositions::finishedUpdatingVersePositions() {
     mUpdatingVersePositions = false;
     mNeedToUpdateVersePositions = false;
     if (mPendingScroll) {
@@ -112,13 +117,13 @@ void Book::finishedUpdatingVersePositions() {
     }
 }
 
-void Book::pageDidLoad() {
+void BookPagePositions::pageDidLoad() {
     mUpdatingVersePositions = false;
     mPendingScroll.reset();
     mOnVersesMeasured = nullptr;
 }
 
-std::optional<ALSScrollPosition> Book::updateScrollPosition(int32_t offset) const {
+std::optional<ALSScrollPosition> BookPagePositions::updateScrollPosition(int32_t offset) const {
     if (mUpdatingVersePositions || !mVersePositions) {
         return std::nullopt;
     }
@@ -146,7 +151,8 @@ std::optional<ALSScrollPosition> Book::updateScrollPosition(int32_t offset) cons
     return record;
 }
 
-void Book::scrollToPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition* position) {
+void BookPagePositions::scrollToPosition(platform::WebView& webView, int32_t viewHeight,
+                                         const ALSScrollPosition* position) {
     if (position == nullptr) {
         return;
     }
@@ -164,7 +170,8 @@ void Book::scrollToPosition(platform::WebView& webView, int32_t viewHeight, cons
     scrollToMeasuredPosition(webView, viewHeight, *position);
 }
 
-void Book::scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position) {
+void BookPagePositions::scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight,
+                                                 const ALSScrollPosition& position) {
     if (!mVersePositions) {
         mScripture.scrollTo(0, webView, true);
         return;

@@ -1,9 +1,10 @@
-// The model object's border images, about page and search keyboard rows.
+#include "app/services/EditionExtras.h"
+
 #include "app/services/Scripture.h"
 
-#include "common/utils/ContainedName.h"
 #include "common/config/ALCInputButtonRows.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -12,7 +13,7 @@
 
 namespace vellumry::services {
 
-std::optional<QImage> Scripture::borderImage(std::string_view positionCode, bool portrait) {
+std::optional<QImage> EditionExtras::borderImage(std::string_view positionCode, bool portrait) {
     std::string key = portrait ? "P" : "L";
     key += positionCode;
     if (const auto cached = mBorderImages.find(key); cached != mBorderImages.end()) {
@@ -21,7 +22,7 @@ std::optional<QImage> Scripture::borderImage(std::string_view positionCode, bool
     // The file name comes from the edition: it must name a file inside the
     // assets folder (an empty name would name the folder itself).
     const std::optional<std::filesystem::path> path =
-        resolvedContainedPath(mAssetsFolder, mFactory.getBorderImageFilename(positionCode, portrait));
+        resolvedContainedPath(mAssetsFolder, mScripture.factory().getBorderImageFilename(positionCode, portrait));
     if (!path) {
         return std::nullopt;
     }
@@ -33,19 +34,19 @@ std::optional<QImage> Scripture::borderImage(std::string_view positionCode, bool
     return image;
 }
 
-std::string Scripture::aboutHtml() {
-    if (!mEdition) {
+std::string EditionExtras::aboutHtml() {
+    if (mScripture.loadedLibrary() == nullptr) {
         return {};
     }
-    return displayWriter().getHtmlForAboutBox(library().getAboutText());
+    return mScripture.displayWriter().getHtmlForAboutBox(mScripture.library().getAboutText());
 }
 
-std::vector<std::vector<std::string>> Scripture::inputButtonRows() {
+std::vector<std::vector<std::string>> EditionExtras::inputButtonRows() {
     std::vector<std::vector<std::string>> rows;
-    if (!mEdition) {
+    if (mScripture.loadedLibrary() == nullptr) {
         return rows;
     }
-    for (const ALCInputButtonRow& row : config().getInputButtonLines()) {
+    for (const ALCInputButtonRow& row : mScripture.config().getInputButtonLines()) {
         std::vector<std::string>& labels = rows.emplace_back();
         for (const ALCInputButton& button : row.getButtons()) {
             // "a|" leaves a key without a label; it shows what it types.

@@ -1,0 +1,38 @@
+#pragma once
+
+class ALSBook;
+class ALSDisplayWriter;
+
+namespace vellumry::model {
+
+class Book;
+class BookCollection;
+class ScriptureServices;
+
+// Reads a collection's books with the reader's annotations of their
+// chapters, and parses the collection's glossary once. Main thread only.
+class BookLoading {
+public:
+    // `collection` owns the loading; `scripture` outlives both.
+    BookLoading(const BookCollection& collection, ScriptureServices& scripture)
+        : mCollection(collection), mScripture(scripture) {}
+    BookLoading(const BookLoading&) = delete;
+    BookLoading& operator=(const BookLoading&) = delete;
+
+    bool loadBook(ALSBook* book);
+    bool loadBook(Book* book);
+    bool loadBookAndAllChapters(ALSBook* book);
+    // Reads the book unless it is read; its annotations are read either way.
+    void ensureBookLoaded(Book& book);
+    // Only the first call parses.
+    void parseGlossary(ALSDisplayWriter& displayWriter);
+
+private:
+    void loadAnnotations(ALSBook& book);
+
+    const BookCollection& mCollection;
+    ScriptureServices& mScripture;
+    bool mGlossaryParsed = false;
+};
+
+} // namespace vellumry::model

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "scripture/library/ALSElementPositions.h"
+#include "scripture/library/ALSScrollPosition.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace vellumry::platform {
+class WebView;
+}
+
+namespace vellumry::model {
+
+class ScriptureServices;
+
+// The measured positions of the verses and section headings of the page a
+// book shows, and the scroll position records made from them. The page
+// measures itself through scripts and reports back through its bridge.
+// Main thread only.
+class BookPagePositions {
+public:
+    // `scripture` outlives the positions.
+    explicit BookPagePositions(ScriptureServices& scripture);
+    BookPagePositions(const BookPagePositions&) = delete;
+    BookPagePositions& operator=(const BookPagePositions&) = delete;
+
+    // --- A measurement runs, or the measured ones are stale ---
+    bool updatingVersePositions() const { return mUpdatingVersePositions; }
+    bool needToUpdateVersePositions() const { return mNeedToUpdateVersePositions; }
+    void setNeedToUpdateVersePositions(bool need) { mNeedToUpdateVersePositions = need; }
+    // Runs `measured` once, when the verse measurement under way ends; a
+    // later request replaces it, and a page loaded again drops it.
+    void whenVersePositionsMeasured(std::function<void()> measured) { mOnVersesMeasured = std::move(measured); }
+
+    const std::optional<ALSElementPositions>& sectionHeadingsPositions() const { return mSectionHeadingsPositions; }
+    const std::optional<ALSElementPositions>& versePositions() const { return mVersePositions; }
+    void updateSectionHeadingPositions(platform::WebView& webView);
+    void collectVersePositions(platform::WebView& webView);
+    // What the page reports through its bridge; tops are decimal numbers
+    // (fractions are rounded) and a top that cannot be read adds nothing.
+    void addSectionHeadingPosition(std::string_view id, std::string_view top);
+    void addVersePosition(std::string_view id, std::string_view top);
+    void finishedUpdatingVersePositions();
+    // A new page is in the view: a measurement of the old one that never
+    // finished no longer blocks the next.
+    void pageDidLoad();
+    std::optional<ALSScrollPosition> updateScrollPosition(int32_t offset) const;
+    // Scrolls the view to the place the record describes. When the verses
+    // must be measured first, the scroll follows the end of the measurement;
+    // the view must then stay alive until it ends or the next page loads.
+    void scrollToPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition* position);
+
+private:
+    void runVerseScript(platform::WebView& webView);
+    void scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position);
+
+    ScriptureServices& mScripture;
+    bool mUpdatingVersePositions = false;
+    bool mNeedToUpdateVersePositions = false;
+    std::optional<ALSElementPositions> mSectionHeadingsPositions;
+    std::optional<ALSElementPositions> mVersePositions;
+
+    // A scroll waiting for the verse measurement to end.
+    struct PendingScroll {
+        platform::WebView* webView;
+        int32_t viewHeight;
+        ALSScrollPosition position;
+    };
+    std::optional<PendingScroll> mPendingScroll;
+    std::function<void()> mOnVersesMeasured;
+    // Counts the verse measurements started, so that a script's late error
+    // report cannot end a newer measurement.
+    uint64_t mVerseMeasurement = 0;
+    // Script answers come later on the main loop; they reach the positions
+    // only while they live (a collection drops its books when it rebuilds
+    // them).
+    std::shared_ptr<int> mLifetime = std::make_shared<int>(0);
+};
+
+} // namespace vellumry::model

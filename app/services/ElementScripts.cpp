@@ -1,0 +1,99 @@
+// The scripts sent into a chapter page to find, measure, scroll to and
+// colour its elements.
+#include "app/services/ElementScripts.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/platform/WebView.h"
+#include "app/services/PageScripts.h"
+#include "app/services/Scripture.h"
+#include "common/utils/ALCColorUtils.h"
+#include "scripture/config/ALSConfig.h"
+
+#include <utility>
+
+namespace vellumry::services {
+namespace {
+
+platform::WebView::ScriptDone passValue(ElementScripts::ValueDone done) {
+    return [done = std::move(done)](const platform::WebView::ScriptResult& result) {
+        if (done) {
+            done(result.value);
+        }
+    };
+}
+
+} // namespace
+
+void ElementScripts::scrollToElement(std::string_view bookCollectionId, std::string_view elementId,
+                                     platform::WebView& webView, bool animated, ReportedBottom reportedBottom) {
+    if (mScripture.bookCollection(bookCollectionId) == nullptr) {
+        return;
+    }
+    locateElement(
+        elementId, webView,
+        [this, collectionId = std::string(bookCollectionId), &webView, animated,
+         reportedBottom = std::move(reportedBottom)](int32_t top) mutable {
+            if (top <= 0) {
+                return; // in view or missing
+            }
+            windowHeight(webView, [this, collectionId, &webView, animated, top,
+                                   reportedBottom = std::move(reportedBottom)](std::optional<int32_t> height) {
+                if (!height) {
+                    return;
+                }
+                // The page reported the element's bottom while it was
+                // located; the height's answer comes after that report.
+                const model::BookCollection* collection = mScripture.bookCollection(collectionId);
+                const model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
+                const ALSElementPositions* headings = book != nullptr && book->positions().sectionHeadingsPositions()
+                                                          ? &*book->positions().sectionHeadingsPositions()
+                                                          : nullptr;
+                const int32_t bottom = reportedBottom ? reportedBottom() : 0;
+                mScripture.scrollTo(scrollTarget(top, bottom, *height, headings), webView, animated);
+            });
+        });
+}
+
+void ElementScripts::windowHeight(platform::WebView& webView, HeightDone done) {
+    webView.runScript(windowHeightScript(), [done = std::move(done)](const platform::WebView::ScriptResult& result) {
+        if (done) {
+            done(readWindowHeight(result.value));
+        }
+    });
+}
+
+void ElementScripts::locateElement(std::string_view elementId, platform::WebView& webView, OffsetDone done) {
+    webView.runScript(locateElementScript(elementId),
+                      [done = std::move(done)](const platform::WebView::ScriptResult& result) {
+                          if (done) {
+                              done(readLocatedOffset(result.value));
+                          }
+                      });
+}
+
+void ElementScripts::colorElement(std::string_view elementId, platform::WebView& webView, std::string_view color,
+                                  ValueDone done) {
+    webView.runScript(colorElementScript(elementId, color), passValue(std::move(done)));
+}
+
+void ElementScripts::clearElementColor(std::string_view elementId, platform::WebView& webView, ValueDone done) {
+    colorElement(elementId, webView, "", std::move(done));
+}
+
+void ElementScripts::fadeElement(std::string_view elementId, platform::WebView& webView, ValueDone done) {
+    std::string start;
+    std::string end;
+    if (EditionServices* services = mScripture.services()) {
+        start = ALCColorUtils::hexColorToRgbArray(services->colors().highlightColorValue());
+        end = ALCColorUtils::hexColorToRgbArray(mScripture.config().getViewerBackgroundColor());
+    }
+    if (start.empty() || end.empty()) {
+        // No fade can be drawn between colours that are not hex codes.
+        clearElementColor(elementId, webView, std::move(done));
+        return;
+    }
+    webView.runScript(fadeElementScript(elementId, start, end), passValue(std::move(done)));
+}
+
+} // namespace vellumry::services
