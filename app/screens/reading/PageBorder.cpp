@@ -32,14 +32,8 @@ struct BorderPlace {
     int row;
     int column;
 };
-constexpr std::array<BorderPlace, 8> kBorderPlaces{{{"BT", 2, 1},
-                                                    {"BL", 2, 0},
-                                                    {"BR", 2, 2},
-                                                    {"L", 1, 0},
-                                                    {"R", 1, 2},
-                                                    {"TP", 0, 1},
-                                                    {"TL", 0, 0},
-                                                    {"TR", 0, 2}}};
+constexpr std::array<BorderPlace, 8> kBorderPlaces{
+    {{"BT", 2, 1}, {"BL", 2, 0}, {"BR", 2, 2}, {"L", 1, 0}, {"R", 1, 2}, {"TP", 0, 1}, {"TL", 0, 0}, {"TR", 0, 2}}};
 
 } // namespace
 

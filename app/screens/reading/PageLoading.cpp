@@ -215,11 +215,11 @@ void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionI
     // The engine is replaced at every load; the one attached when the page
     // answers is the one its report went to.
     mPage.scripture().elements().scrollToElement(collectionId, elementId, pane->view(), animated,
-                                      [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
-                                          const services::ScriptingEngine* engine =
-                                              alive.expired() ? nullptr : engineOf(pane1);
-                                          return engine != nullptr ? engine->lastElementBottom() : 0;
-                                      });
+                                                 [alive = std::weak_ptr<int>(mAlive), this, pane1]() -> int32_t {
+                                                     const services::ScriptingEngine* engine =
+                                                         alive.expired() ? nullptr : engineOf(pane1);
+                                                     return engine != nullptr ? engine->lastElementBottom() : 0;
+                                                 });
 }
 
 } // namespace vellumry::reading

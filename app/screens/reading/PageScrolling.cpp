@@ -192,7 +192,7 @@ void PageScrolling::followLeadingPane(bool pane1Leads) {
     platform::PageWebView* followerView = mPage.panes().pane(!pane1Leads);
     if (follower != nullptr && followerView != nullptr) {
         follower->positions().scrollToPosition(followerView->view(), followerView->widget()->height(),
-                                   mPanesp ? &*mPanesp : nullptr);
+                                               mPanesp ? &*mPanesp : nullptr);
     }
 }
 

@@ -82,7 +82,8 @@ ReadingBarsDriver::NavigationItems ReadingBarsDriver::navigationItems(std::strin
     model::BookCollection* collection = mScreen.scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     const bool hasContentsScreen = contents != nullptr && contents->hasContentsScreen();
-    const bool home = hasContentsScreen || (current != nullptr && current->media().isSongBook() && !mHost.songListShows());
+    const bool home =
+        hasContentsScreen || (current != nullptr && current->media().isSongBook() && !mHost.songListShows());
     const bool chapter =
         current != nullptr && showChapterButton(*current, mHost.hasFeature("show-chapter-number-on-app-bar"));
 
@@ -175,8 +176,8 @@ void ReadingBarsDriver::hideAudioBar(bool hide) {
         return;
     }
     mBars.hideAudioButtons(false);
-    const bool timedOrSplit =
-        mHost.shownBook() != nullptr && (mHost.shownBook()->media().hasTimings() || hasMultipleAudioFiles(*mHost.shownBook()));
+    const bool timedOrSplit = mHost.shownBook() != nullptr &&
+                              (mHost.shownBook()->media().hasTimings() || hasMultipleAudioFiles(*mHost.shownBook()));
     mBars.hidePositionView(timedOrSplit);
     mHost.hideImageAudioView(true);
 }

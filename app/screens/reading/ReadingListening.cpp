@@ -296,7 +296,8 @@ void ReadingListening::actionPlayPressed() {
     // Taken before the audio comes on, which clears the selection.
     const ALSTiming* timing = nullptr;
     if (book->media().hasTimings() && !mDownloads.inProgress()) {
-        if (ScripturePageViewController* page = mHost.currentPage(); page != nullptr && page->selection().hasSelection()) {
+        if (ScripturePageViewController* page = mHost.currentPage();
+            page != nullptr && page->selection().hasSelection()) {
             timing = book->media().timing(page->selection().selectedTextItems().begin()->getId());
         }
     }

@@ -40,8 +40,7 @@ int ReadingPaging::pageCount(const model::Book* book) const {
 
 bool ReadingPaging::pagingDirectionsSwapped() const {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
-    return collection != nullptr &&
-           collection->isTextDirectionRTL() != ReadingScreenModes::interfaceIsRightToLeft();
+    return collection != nullptr && collection->isTextDirectionRTL() != ReadingScreenModes::interfaceIsRightToLeft();
 }
 
 std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, screens::Screen& from) {

@@ -270,7 +270,6 @@ private:
     // SongListHost
     void showSong(int number) override;
     SongListOverlay mSongList{*this, context(), *this};
-
 };
 
 } // namespace vellumry::reading

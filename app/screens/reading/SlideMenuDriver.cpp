@@ -197,7 +197,8 @@ void SlideMenuDriver::homeButtonPressed() {
 
 bool SlideMenuDriver::currentBookIsSongBook() const {
     model::BookCollection* collection = mScreen.scripture().currentBookCollection();
-    return collection != nullptr && collection->currentBook() != nullptr && collection->currentBook()->media().isSongBook();
+    return collection != nullptr && collection->currentBook() != nullptr &&
+           collection->currentBook()->media().isSongBook();
 }
 
 std::pair<QString, QString> SlideMenuDriver::shareAppText() const {
