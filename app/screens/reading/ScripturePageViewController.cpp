@@ -4,6 +4,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/platform/MainLoop.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/IllustrationArea.h"
