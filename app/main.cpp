@@ -19,6 +19,7 @@
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
 #include "app/services/AppContext.h"
+#include "app/services/ReaderDataSaves.h"
 
 #include <QApplication>
 #include <QTimer>

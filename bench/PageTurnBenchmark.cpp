@@ -16,6 +16,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,13 +1,6 @@
 #pragma once
 
 #include "app/platform/IdleInhibitor.h"
-#include "app/services/AnnotationManager.h"
-#include "app/services/Contents.h"
-#include "app/services/DownloadManager.h"
-#include "app/services/History.h"
-#include "app/services/Player.h"
-#include "app/services/ReaderDataSaves.h"
-#include "app/services/Scripture.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +20,14 @@ class WebViewFactory;
 } // namespace vellumry::platform
 
 namespace vellumry::services {
+
+class AnnotationManager;
+class Contents;
+class DownloadManager;
+class History;
+class Player;
+class ReaderDataSaves;
+class Scripture;
 
 // The application's shared objects for one run: the platform's facilities
 // (main loop, settings store, fonts, audio players, downloads, folders,
@@ -62,6 +63,7 @@ public:
     // is read-only, no model writes the reader's data.
     explicit AppContext(const Platform& platform, std::filesystem::path annotationsFolder = {});
 
+    ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
@@ -74,9 +76,9 @@ public:
     platform::WebViewFactory& webViews() { return mPlatform.webViews; }
     platform::Animator& animator() { return mPlatform.animator; }
     platform::UrlOpener& urlOpener() { return mPlatform.urlOpener; }
-    Scripture& scripture() { return mScripture; }
-    Player& player() { return mPlayer; }
-    DownloadManager& downloadManager() { return mDownloadManager; }
+    Scripture& scripture() { return *mScripture; }
+    Player& player() { return *mPlayer; }
+    DownloadManager& downloadManager() { return *mDownloadManager; }
     // The reading history, made on first use over the support folder
     // "History" (created then; without it the history is not kept).
     History& history();
@@ -90,7 +92,7 @@ public:
     // made on first use.
     AnnotationManager& annotationManager();
     // Whether the reader's data may be written, and what could not be saved.
-    ReaderDataSaves& readerDataSaves() { return mSaves; }
+    ReaderDataSaves& readerDataSaves() { return *mSaves; }
 
     // What keeps the screen on; until one is given, requests are dropped.
     platform::IdleInhibitor& idleInhibitor() { return *mIdleInhibitor; }
@@ -102,10 +104,12 @@ private:
     double readerAudioSpeed();
 
     Platform mPlatform;
-    ReaderDataSaves mSaves;
-    Scripture mScripture;
-    Player mPlayer;
-    DownloadManager mDownloadManager;
+    // Held by pointer so that the many screens that include this header need
+    // not include the services' headers; never null.
+    std::unique_ptr<ReaderDataSaves> mSaves;
+    std::unique_ptr<Scripture> mScripture;
+    std::unique_ptr<Player> mPlayer;
+    std::unique_ptr<DownloadManager> mDownloadManager;
     std::unique_ptr<History> mHistory;
     std::unique_ptr<Contents> mContents;
     bool mContentsMenuEnabled = true;

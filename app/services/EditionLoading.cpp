@@ -1,6 +1,7 @@
 #include "app/services/EditionLoading.h"
 
 #include "app/services/AppContext.h"
+#include "app/services/History.h"
 #include "app/services/PreferredLanguages.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Result.h"

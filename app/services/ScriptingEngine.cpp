@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/platform/WebView.h"
 #include "app/services/Scripture.h"
 
 #include <utility>

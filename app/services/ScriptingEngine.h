@@ -2,11 +2,14 @@
 
 #include "app/model/BookPositionReports.h"
 #include "app/platform/ScriptingEngineExports.h"
-#include "app/platform/WebView.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+namespace vellumry::platform {
+class WebView;
+} // namespace vellumry::platform
 
 namespace vellumry::services {
 

@@ -3,7 +3,6 @@
 #include "app/platform/Downloader.h"
 #include "app/platform/TransferWatch.h"
 
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 
@@ -15,6 +14,7 @@
 
 class QFile;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace vellumry::platform {
 
@@ -38,7 +38,7 @@ public:
     void start(const std::string& address, const std::filesystem::path& destination, Events events,
                std::optional<std::int64_t> maxBytes) override;
     void cancel() override;
-    bool isRunning() const override { return mReply != nullptr || mCommitPending; }
+    bool isRunning() const override { return !mReply.isNull() || mCommitPending; }
 
 private:
     void writeAvailable();

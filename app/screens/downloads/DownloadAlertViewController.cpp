@@ -1,6 +1,7 @@
 #include "app/screens/downloads/DownloadAlertViewController.h"
 
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

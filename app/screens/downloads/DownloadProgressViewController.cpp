@@ -1,6 +1,7 @@
 #include "app/screens/downloads/DownloadProgressViewController.h"
 
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include <QFont>
 #include <QFontDatabase>

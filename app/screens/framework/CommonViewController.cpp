@@ -3,6 +3,7 @@
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/library/ALSAppLibrary.h"
 
 #include <QString>

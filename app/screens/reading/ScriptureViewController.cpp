@@ -12,6 +12,7 @@
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Contents.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"

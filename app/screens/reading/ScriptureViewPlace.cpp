@@ -14,6 +14,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
 #include "app/services/EditionServices.h"
+#include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 #include "scripture/library/ALSReference.h"

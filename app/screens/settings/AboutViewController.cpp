@@ -7,6 +7,7 @@
 #include "app/screens/settings/SettingsLook.h"
 #include "app/screens/settings/ThreeFingerTap.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
 #include <QKeySequence>

@@ -8,6 +8,7 @@
 #include "app/screens/settings/SettingTableViewCell.h"
 #include "app/screens/settings/SettingsLook.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include <QLabel>
 #include <QListWidget>

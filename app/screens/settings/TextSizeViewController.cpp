@@ -6,6 +6,7 @@
 #include "app/screens/settings/ReadingScreenLinks.h"
 #include "app/screens/settings/SettingsLook.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 
 #include <QFrame>

@@ -5,6 +5,8 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
+#include "app/services/ReaderDataSaves.h"
+#include "app/services/Scripture.h"
 
 #include <memory>
 

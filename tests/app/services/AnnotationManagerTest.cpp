@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"

@@ -1,6 +1,8 @@
 #include "FakePlatform.h"
 
 #include "app/services/AudioInfo.h"
+#include "app/services/Player.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCAudioFileInfo.h"
 #include "common/config/ALCAudioSource.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"

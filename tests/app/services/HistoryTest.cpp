@@ -1,6 +1,7 @@
 #include "app/services/History.h"
 
 #include "app/model/Book.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"

@@ -2,6 +2,10 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/services/AnnotationManager.h"
+#include "app/services/DownloadManager.h"
+#include "app/services/History.h"
+#include "app/services/Scripture.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"

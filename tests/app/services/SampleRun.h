@@ -3,6 +3,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include "FakePlatform.h"
 

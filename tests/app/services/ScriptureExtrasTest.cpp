@@ -6,6 +6,7 @@
 #include "app/platform/Reachability.h"
 #include "FakePlatform.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "support/TestData.h"

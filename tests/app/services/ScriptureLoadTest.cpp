@@ -4,6 +4,7 @@
 #include "app/platform/Reachability.h"
 #include "FakePlatform.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSFactoryCommon.h"

@@ -2,6 +2,7 @@
 #include "app/model/BookCollection.h"
 #include "app/services/AppContext.h"
 #include "app/services/ChapterAudioAdapter.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCAudioFileInfo.h"
 #include "common/config/ALCAudioSource.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"

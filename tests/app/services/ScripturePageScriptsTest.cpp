@@ -10,6 +10,7 @@
 #include "FakePlatform.h"
 #include "app/services/AppContext.h"
 #include "app/services/PageScripts.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Expected.h"
 #include "common/config/style/ALCStyles.h"
 #include "common/utils/Gzip.h"

@@ -1,4 +1,5 @@
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "scripture/config/ALSConfig.h"

@@ -12,6 +12,7 @@
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

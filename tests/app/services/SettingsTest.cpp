@@ -4,6 +4,7 @@
 #include "SampleSettings.h"
 #include "app/platform/fakes/FakeIdleInhibitor.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCTranslationMappings.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"

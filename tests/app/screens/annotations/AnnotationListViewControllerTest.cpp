@@ -6,6 +6,7 @@
 #include "app/services/AnnotationManager.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
+#include "app/services/Scripture.h"
 #include "scripture/annotations/ALSAnnotation.h"
 
 #include <QClipboard>

@@ -24,6 +24,7 @@
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "support/TestData.h"
 
 #include <QCoreApplication>

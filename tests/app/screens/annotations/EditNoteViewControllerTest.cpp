@@ -9,6 +9,7 @@
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/services/Scripture.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSChapter.h"

@@ -5,6 +5,7 @@
 #include "app/screens/framework/NavigationBar.h"
 #include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
+#include "app/services/Scripture.h"
 
 #include <QTest>
 #include <QToolButton>

@@ -15,6 +15,8 @@
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/History.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Device.h"
 #include "scripture/library/ALSReference.h"
 #include "support/TestData.h"

@@ -15,6 +15,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/ReaderPreferences.h"
+#include "app/services/Scripture.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"

@@ -11,6 +11,7 @@
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 

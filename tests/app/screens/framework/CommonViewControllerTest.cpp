@@ -8,6 +8,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "FakePlatform.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

@@ -3,6 +3,7 @@
 #include "app/screens/layouts/SinglePaneLayoutViewController.h"
 #include "app/screens/layouts/TwoPaneLayoutViewController.h"
 #include "app/screens/layouts/VerseByVerseLayoutViewController.h"
+#include "app/services/Scripture.h"
 #include "scripture/writer/ALSLayoutMode.h"
 
 #include <QPushButton>

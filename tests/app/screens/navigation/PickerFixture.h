@@ -10,6 +10,7 @@
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/navigation/PickerCells.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

@@ -3,6 +3,7 @@
 #include "app/screens/navigation/VerseCollectionViewController.h"
 
 #include "app/screens/navigation/PickerGrid.h"
+#include "app/services/Scripture.h"
 
 #include <gtest/gtest.h>
 

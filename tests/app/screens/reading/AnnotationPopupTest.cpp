@@ -10,6 +10,7 @@
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/AnnotationViewController2.h"
 #include "app/screens/reading/ReadingScenes.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

@@ -8,6 +8,7 @@
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/PopupPage.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 
 #include <gtest/gtest.h>
 

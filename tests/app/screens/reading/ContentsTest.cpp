@@ -1,6 +1,7 @@
 // The contents menu's navigation over the sample edition's contents.
 #include "ReadingFixture.h"
 #include "app/services/Contents.h"
+#include "app/services/Scripture.h"
 #include "scripture/contents/ALSContents.h"
 #include "scripture/contents/ALSContentsScreen.h"
 #include "scripture/contents/ALSContentsScreens.h"

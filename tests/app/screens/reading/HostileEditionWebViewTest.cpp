@@ -19,6 +19,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/AboutViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"
 

@@ -6,6 +6,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/reading/ImageAnnotationViewController.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 

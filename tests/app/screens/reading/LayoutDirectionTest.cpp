@@ -14,6 +14,7 @@
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "app/services/Setting.h"
 #include "app/services/Settings.h"
 #include "scripture/library/ALSReference.h"

@@ -14,6 +14,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
+#include "app/services/Scripture.h"
 #include "app/services/Settings.h"
 #include "scripture/audio/ALSTiming.h"
 #include "scripture/library/ALSReference.h"

@@ -14,6 +14,7 @@
 #include "app/screens/settings/SettingDetailViewController.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/services/Player.h"
+#include "app/services/Scripture.h"
 #include "app/services/Settings.h"
 #include "common/config/settings/ALCUserPreferenceSetting.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"

@@ -16,6 +16,7 @@
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

@@ -18,6 +18,7 @@
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/Scripture.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"

@@ -16,6 +16,7 @@
 #include "app/services/AudioInfo.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Player.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCAudioFileInfo.h"
 #include "common/config/ALCAudioSource.h"
 #include "common/config/ALCFeatures.h"

@@ -12,6 +12,7 @@
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

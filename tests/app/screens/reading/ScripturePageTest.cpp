@@ -3,6 +3,7 @@
 // load, loads replaced by others, and pages that go early.
 #include "ReadingFixture.h"
 #include "app/services/ScriptingEngine.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/audio/ALSTiming.h"
 #include "scripture/config/ALSConfig.h"

@@ -4,6 +4,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
 #include "app/services/Setting.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

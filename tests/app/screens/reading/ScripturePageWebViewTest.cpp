@@ -16,6 +16,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

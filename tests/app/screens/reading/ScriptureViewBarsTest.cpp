@@ -1,6 +1,7 @@
 #include "ReadingScreenRun.h"
 #include "app/model/Book.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/services/Scripture.h"
 #include "common/config/style/ALCStyles.h"
 #include "scripture/library/ALSReference.h"
 

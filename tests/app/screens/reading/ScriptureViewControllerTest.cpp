@@ -19,6 +19,8 @@
 #include "app/screens/navigation/VerseCollectionViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/History.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "common/utils/Device.h"
 #include "scripture/config/ALSConfig.h"

@@ -5,6 +5,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/TextSizeViewController.h"
 #include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/search/SearchInfo.h"
+#include "app/services/Scripture.h"
 
 #include <QCheckBox>
 #include <QLabel>

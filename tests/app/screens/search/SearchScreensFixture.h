@@ -17,6 +17,7 @@
 #include "app/screens/search/SearchScenes.h"
 #include "app/screens/search/SearchSelectViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "support/TestData.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "app/screens/search/SearchRangeViewController.h"
 #include "app/screens/search/SpecialCharacterCell.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 

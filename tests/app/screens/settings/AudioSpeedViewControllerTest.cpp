@@ -1,6 +1,7 @@
 #include "SettingsScreensFixture.h"
 #include "app/screens/settings/AudioSpeedViewController.h"
 #include "app/screens/settings/SettingDetailViewController.h"
+#include "app/services/Scripture.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 
 #include <QFrame>

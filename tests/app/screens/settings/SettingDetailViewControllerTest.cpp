@@ -1,6 +1,7 @@
 #include "SettingsScreensFixture.h"
 #include "app/screens/settings/SettingDetailViewController.h"
 #include "app/screens/settings/SettingTableViewCell.h"
+#include "app/services/Scripture.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "support/TestData.h"

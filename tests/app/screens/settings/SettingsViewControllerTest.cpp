@@ -5,6 +5,7 @@
 #include "app/screens/settings/SettingDetailViewController.h"
 #include "app/screens/settings/SettingTableViewCell.h"
 #include "app/screens/settings/SettingsViewController.h"
+#include "app/services/Scripture.h"
 #include "scripture/library/ALSBookCollection.h"
 
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "SettingsScreensFixture.h"
 #include "app/screens/settings/TextSizeViewController.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/color/ALCColorTheme.h"
 #include "common/config/color/ALCColorThemes.h"

@@ -6,6 +6,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
 #include "app/services/AppContext.h"
+#include "app/services/ReaderDataSaves.h"
 #include "common/utils/Log.h"
 
 #include <QAbstractButton>

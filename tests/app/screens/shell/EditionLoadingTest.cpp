@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"

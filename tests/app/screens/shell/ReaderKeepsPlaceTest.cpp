@@ -23,6 +23,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
 #include "reading/WebViewClicks.h"
 #include "scripture/config/ALSConfig.h"
