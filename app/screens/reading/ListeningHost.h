@@ -26,7 +26,7 @@ public:
     // place, the player, whether audio is on and the chapter has any.
     virtual ReadingScreenState& readingState() = 0;
     // The audio bars' widgets, which the screen builds.
-    virtual ReadingBars& audioBars() = 0;
+    virtual ReadingBars& bars() = 0;
     // The book shown, looked up where it stands; none before one is shown.
     virtual model::Book* shownBook() const = 0;
     // The page in place, which the highlight follows; none between pages.

@@ -39,6 +39,17 @@ namespace {
 constexpr std::chrono::milliseconds kPageChangeDelay{100};
 constexpr std::string_view kMaxSelectFeature = "annotation-max-select";
 
+// The reading screen around the page, while its audio is not playing: a
+// selection changes only then. None otherwise.
+ScriptureView* viewWhileSilent(ScripturePageViewController& page) {
+    ScriptureView* view = page.resolveScriptureView();
+    if (view == nullptr) {
+        return nullptr;
+    }
+    const ReadingScreenState& state = view->readingState();
+    return state.player != nullptr && state.player->isPlaying() ? nullptr : view;
+}
+
 // "name('id'" : the start of a call of a page function on an element; the id
 // goes in as a literal, so no id can change what the script does.
 std::string callOnElement(std::string_view function, std::string_view id) {
@@ -76,12 +87,8 @@ void PageSelection::selectedTextAdded(const std::string& id, bool pane1) {
         if (alive.expired()) {
             return;
         }
-        ScriptureView* view = mPage.resolveScriptureView();
+        ScriptureView* view = viewWhileSilent(mPage);
         if (view == nullptr) {
-            return;
-        }
-        const ReadingScreenState& state = view->readingState();
-        if (state.player != nullptr && state.player->isPlaying()) {
             return;
         }
         // A missing or unreadable limit selects nothing.
@@ -101,12 +108,7 @@ void PageSelection::selectedTextAdded(const std::string& id, bool pane1) {
 }
 
 void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
-    ScriptureView* view = mPage.resolveScriptureView();
-    if (view == nullptr) {
-        return;
-    }
-    const ReadingScreenState& state = view->readingState();
-    if (state.player != nullptr && state.player->isPlaying()) {
+    if (viewWhileSilent(mPage) == nullptr) {
         return;
     }
     // Out of the list at once, before any addition still waiting.

@@ -93,7 +93,7 @@ void PictureBookAudioBar::playPressed() {
 
 void PictureBookAudioBar::pausePressed() {
     const ReadingScreenState& state = mHost.readingState();
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     mListening.updateAudioButtons(true);
     mListening.pauseAudio();
     state.player->pauseBackground();
@@ -107,7 +107,7 @@ void PictureBookAudioBar::pausePressed() {
 
 void PictureBookAudioBar::sliderTouchUp() {
     const ReadingScreenState& state = mHost.readingState();
-    QSlider* slider = mHost.audioBars().imageAudioPositionSlider();
+    QSlider* slider = mHost.bars().imageAudioPositionSlider();
     model::Book* book = mHost.shownBook();
     mListening.timings().setWasPlaying(mListening.isPlaying());
     const std::int64_t total = book != nullptr ? book->media().totalAudioDuration().totalSeconds : 0;
@@ -124,7 +124,7 @@ void PictureBookAudioBar::sliderTouchUp() {
 }
 
 void PictureBookAudioBar::updatePosition(int seconds) {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     model::Book* book = mHost.shownBook();
     if (book == nullptr || bars.imageAudioView() == nullptr) {
         return;
@@ -141,7 +141,7 @@ void PictureBookAudioBar::updatePosition(int seconds) {
 }
 
 QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& played) const {
-    const QLabel* playedText = mHost.audioBars().posPlayedText();
+    const QLabel* playedText = mHost.bars().posPlayedText();
     const QString shown = played ? *played : (playedText != nullptr ? playedText->text() : QString());
     model::Book* book = mHost.shownBook();
     const model::BookMedia::MinutesSeconds total =
@@ -152,12 +152,12 @@ QString PictureBookAudioBar::audioProgressText(const std::optional<QString>& pla
 // --- Sliding in and out ---
 
 double PictureBookAudioBar::bottomOffset() const {
-    return mHost.audioBars().imageAudioViewBottomConstraint();
+    return mHost.bars().imageAudioViewBottomConstraint();
 }
 
 void PictureBookAudioBar::reveal() {
     const ReadingScreenState& state = mHost.readingState();
-    const ReadingBars& bars = mHost.audioBars();
+    const ReadingBars& bars = mHost.bars();
     if (bars.imageAudioView() == nullptr ||
         bars.imageAudioViewBottomConstraint() == state.audioViewVisibleConstraintValue) {
         return;
@@ -181,7 +181,7 @@ void PictureBookAudioBar::hideIfPlaying() {
 }
 
 void PictureBookAudioBar::setShownOffset(double offset) {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     mShownOffset = offset;
     // In the layout under the page, the bar slides below its edge by giving
     // up height.
@@ -191,7 +191,7 @@ void PictureBookAudioBar::setShownOffset(double offset) {
 }
 
 void PictureBookAudioBar::slide(double bottomOffset, std::optional<double> titleOffset) {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     if (bars.imageAudioView() == nullptr) {
         return;
     }
@@ -215,7 +215,7 @@ void PictureBookAudioBar::slide(double bottomOffset, std::optional<double> title
             }
             setShownOffset(from + (bottomOffset - from) * progress);
             if (titleOffset) {
-                mHost.audioBars().setImageTitleViewTopConstraint(titleFrom + (*titleOffset - titleFrom) * progress);
+                mHost.bars().setImageTitleViewTopConstraint(titleFrom + (*titleOffset - titleFrom) * progress);
             }
         },
         [this, shownBar, id](bool /*finished*/) {

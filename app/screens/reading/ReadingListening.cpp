@@ -84,7 +84,7 @@ ReadingListening::~ReadingListening() {
 }
 
 void ReadingListening::connectAudioBars() {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     const std::pair<QToolButton*, void (ReadingListening::*)()> buttons[] = {
         {bars.btnPlay(), &ReadingListening::playPressed},
         {bars.btnPause(), &ReadingListening::pausePressed},
@@ -142,7 +142,7 @@ void ReadingListening::prepareAudio() {
         return;
     }
     auto [sound, continuing] = book->media().backgroundAudioInfo();
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     if (bars.positionView() != nullptr) {
         bars.posPlayedText()->setText(formatTime(0, 0));
         bars.posAudioLengthText()->setText(timeText(wholeSeconds(audioInfo->totalDuration())));
@@ -212,7 +212,7 @@ void ReadingListening::startAudio(bool play) {
     }
     if (play) {
         services::Player& player = *mHost.readingState().player;
-        ReadingBars& bars = mHost.audioBars();
+        ReadingBars& bars = mHost.bars();
         updateAudioButtons(false);
         mPictureBook.startPictureMotion();
         if (bars.positionView() != nullptr) {
@@ -263,7 +263,7 @@ void ReadingListening::turnAudioOn() {
     ReadingScreenState& state = mHost.readingState();
     state.audioOn = true;
     // The audio bar takes the action bar's place: the selection it acted on goes.
-    if (mHost.audioBars().taskActionBar() != nullptr) {
+    if (mHost.bars().taskActionBar() != nullptr) {
         mHost.barsDriver().hideActionBar(true);
     }
     if (ScripturePageViewController* page = state.currentPageView) {
@@ -312,7 +312,7 @@ void ReadingListening::actionPlayPressed() {
 // --- Buttons and bars ---
 
 void ReadingListening::updateAudioButtons(bool showPlay) {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     model::Book* book = mHost.shownBook();
     if (bars.vwAudioButton() == nullptr || book == nullptr) {
         return;
@@ -338,7 +338,7 @@ void ReadingListening::updateAudioButtons(bool showPlay) {
 }
 
 void ReadingListening::enableAudioButtons(bool enabled) {
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     if (bars.vwAudioButton() == nullptr) {
         return;
     }
@@ -356,7 +356,7 @@ void ReadingListening::playerTimeChanged(std::int64_t milliseconds) {
         return;
     }
     services::Player& player = *mHost.readingState().player;
-    ReadingBars& bars = mHost.audioBars();
+    ReadingBars& bars = mHost.bars();
     const std::int64_t playedSeconds = milliseconds / 1000;
     const std::int64_t minutes = milliseconds / 60000;
     if (bars.positionView() != nullptr) {
@@ -470,7 +470,7 @@ void ReadingListening::sliderTouchUp() {
     mTimings.setWasPlaying(isPlaying());
     pauseAudio();
     const int duration = mHost.readingState().player->getDuration().totalSeconds;
-    QSlider* slider = mHost.audioBars().positionSlider();
+    QSlider* slider = mHost.bars().positionSlider();
     const double value = slider != nullptr ? audioSliderValue(*slider) : 0.0;
     mTimings.seekAudio(wholeSeconds(value * duration));
     mSliderDragging = false;

@@ -17,6 +17,7 @@
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingScreenState.h"
+#include "app/screens/reading/ScreenAround.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/AudioSpeedViewController.h"
 #include "app/screens/settings/TextSizeViewController.h"
@@ -99,8 +100,7 @@ ReadingScreenModes::ReadingScreenModes(screens::CommonViewController& screen, Re
     : mScreen(screen), mHost(host), mState(state), mBars(bars), mContext(context) {}
 
 screens::DeviceTraits ReadingScreenModes::currentTraits() const {
-    return mScreen.navigator() != nullptr ? mScreen.navigator()->traits().current()
-                                          : screens::DeviceTraits::forWindowSize(mScreen.window()->size());
+    return traitsAround(mScreen);
 }
 
 // --- The scroll position ----------------------------------------------------------

@@ -141,7 +141,7 @@ public:
     // --- What the later bars and the audio build on ---
     void handlePageTap() override;
     // --- The bars around the page ---
-    ReadingBars& bars() { return mBars; }
+    ReadingBars& bars() override { return mBars; }
     // Which bars show when, and the navigation bar's buttons.
     ReadingBarsDriver& barsDriver() override { return mBarsDriver; }
     // Takes whether to hide.
@@ -230,7 +230,6 @@ private:
     std::unique_ptr<HorizontalSwipe> mPageTurns;
     std::uint64_t mDefaultsObserver = 0;
     // Listening.
-    ReadingBars& audioBars() override { return mBars; }
     ReadingListening mListening{*this, *this, context(), mPorts.animator};
     ReadingPaging mPaging{{*this, mListening, *this, mState, context(),
                            ScripturePageViewController::Ports{mPorts.webViews, mPorts.animator, mPorts.urlOpener},

@@ -9,6 +9,7 @@
 #include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/ReadingPlace.h"
+#include "app/screens/reading/ScreenAround.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -109,9 +110,7 @@ void ScriptureViewController::showBook() {
     mState.forceReload = false;
 
     std::string title = book->labels().nameRaw();
-    const screens::DeviceTraits traits = navigator() != nullptr
-                                             ? navigator()->traits().current()
-                                             : screens::DeviceTraits::forWindowSize(window()->size());
+    const screens::DeviceTraits traits = traitsAround(*this);
     if (!traits.isPad() && traits.isPortrait() && characterCount(title) > services::Scripture::smallScreenNumber()) {
         title = book->labels().abbreviation();
     }

@@ -11,6 +11,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
+#include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ScenePush.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
@@ -20,7 +21,6 @@
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 
-#include <QGuiApplication>
 #include <QShortcut>
 
 #include <chrono>
@@ -121,7 +121,7 @@ void SlideMenuDriver::showSlideMenu() {
         mSlideMenu->setParent(host);
     }
     const int width = host->width();
-    const int offScreen = QGuiApplication::isRightToLeft() ? width : -width;
+    const int offScreen = ReadingScreenModes::interfaceIsRightToLeft() ? width : -width;
     const int from = mSlideMenu->isVisible() ? mSlideMenu->x() : offScreen;
     mSlideMenu->setGeometry(from, 0, width, host->height());
     // The page's focus comes back when the menu goes.
@@ -143,7 +143,7 @@ void SlideMenuDriver::closeSlideMenu() {
         return;
     }
     const int width = mSlideMenu->parentWidget() != nullptr ? mSlideMenu->parentWidget()->width() : mSlideMenu->width();
-    moveSlideMenu(mSlideMenu->x(), QGuiApplication::isRightToLeft() ? width : -width, true);
+    moveSlideMenu(mSlideMenu->x(), ReadingScreenModes::interfaceIsRightToLeft() ? width : -width, true);
     screens::giveFocusBack(mFocusBeforeSlideMenu, &mScreen);
 }
 
