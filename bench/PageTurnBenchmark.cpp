@@ -62,7 +62,7 @@ struct Reading {
             screen.show();
             screen.loadViewIfNeeded();
         } else {
-            screen.goToChapter(1);
+            screen.place().goToChapter(1);
         }
         ScripturePageViewController* shown = screen.currentPage();
         return shown != nullptr &&
@@ -72,8 +72,8 @@ struct Reading {
     // A page of that chapter of the shown book, as the screen makes them.
     std::unique_ptr<ScripturePageViewController> makePage(int chapter) {
         vellumry::reading::ReadingScreenState& shown = screen.state();
-        return screen.paging().makePageViewController(chapter - 1, "", shown.bookNumber, screen.shownBook(),
-                                                      screen.shownPane2Book(), true);
+        return screen.paging().makePageViewController(chapter - 1, "", shown.bookNumber, screen.place().shownBook(),
+                                                      screen.place().shownPane2Book(), true);
     }
 
     ScripturePageViewController* page(vellumry::screens::Screen* shown) {
@@ -84,8 +84,7 @@ struct Reading {
     vellumry::platform::MemorySettingsStore prefs{loop};
     vellumry::platform::FakeFontRegistry fonts;
     vellumry::platform::FakeReachability reachability;
-    vellumry::services::testing::FakePlatformAround platform{loop, prefs, fonts, reachability,
-                                                              VELLUMRY_SAMPLE_ASSETS};
+    vellumry::services::testing::FakePlatformAround platform{loop, prefs, fonts, reachability, VELLUMRY_SAMPLE_ASSETS};
     vellumry::services::AppContext context{platform.platform()};
     bool loaded = context.scripture().loadLibrary().isOk();
     vellumry::platform::QtAnimator animator;
@@ -144,7 +143,7 @@ void BM_TurnToChapterNotMadeAhead(benchmark::State& state) {
         vellumry::reading::PageViewController::Pages pages;
         pages.push_back(std::move(page));
         reading.screen.pager()->setViewControllers(std::move(pages),
-                                                  vellumry::reading::PageViewController::Direction::Forward, false);
+                                                   vellumry::reading::PageViewController::Direction::Forward, false);
         if (!runUntil([shown] { return shown->webViewLoaded(); })) {
             state.SkipWithError("the chapter did not load");
             break;

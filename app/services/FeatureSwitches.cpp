@@ -1,5 +1,8 @@
 #include "app/services/FeatureSwitches.h"
 
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+
 #include "common/config/ALCFeatures.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
@@ -54,6 +57,11 @@ bool FeatureSwitches::searchWholeWordsShow() const {
 
 std::pair<std::string, std::string> FeatureSwitches::annotationShareFeatures() const {
     return {featureValue("annotation-share-email"), featureValue("annotation-share-subject")};
+}
+
+bool editionHasFeature(Scripture& scripture, std::string_view name) {
+    EditionServices* services = scripture.services();
+    return services != nullptr && services->features().hasFeature(name);
 }
 
 } // namespace vellumry::services

@@ -38,4 +38,10 @@ private:
     ALSConfig& mConfig;
 };
 
+class Scripture;
+
+// Whether the loaded edition switches that feature on; false while no
+// edition is loaded.
+bool editionHasFeature(Scripture& scripture, std::string_view name);
+
 } // namespace vellumry::services

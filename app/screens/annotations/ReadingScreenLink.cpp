@@ -12,7 +12,7 @@ void ReadingScreenLink::findBelow(const screens::Screen& list) {
         return;
     }
     for (screens::Screen* below : navigation->screens() | std::views::reverse) {
-        if (below != &list && dynamic_cast<ListReturnTarget*>(below) != nullptr) {
+        if (below != &list && screens::requestsOf<ListReturnTarget>(below) != nullptr) {
             mScreen = below;
             return;
         }

@@ -16,7 +16,7 @@ public:
     // Looks down the list's navigation stack when nothing was set.
     void findBelow(const screens::Screen& list);
     // nullptr once the reading screen is gone.
-    ListReturnTarget* target() const { return dynamic_cast<ListReturnTarget*>(mScreen.data()); }
+    ListReturnTarget* target() const { return screens::requestsOf<ListReturnTarget>(mScreen.data()); }
 
 private:
     QPointer<screens::Screen> mScreen;

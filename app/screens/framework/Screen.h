@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/screens/framework/ScreenRequests.h"
+
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -64,6 +66,9 @@ public:
     // Called on the presenter before a popover it presents shows, so that
     // it can fit the presented screen to the window (its compact mode).
     virtual void adaptPopover(Screen& /*presented*/) {}
+    // The part that answers requests other screens make of this one; none
+    // when the screen answers them itself.
+    virtual ScreenRequests* requests() { return nullptr; }
 
     // --- Appearance, called by the navigator and navigation controllers ---
     bool isOnDisplay() const { return mOnDisplay; }
@@ -102,5 +107,18 @@ private:
     bool mOnDisplay = false;
     bool mMovingFromParent = false;
 };
+
+// The screen's answer to requests of kind T: the screen itself when it
+// implements T, else its requests part when that does; none otherwise.
+template <class T>
+T* requestsOf(Screen* screen) {
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    if (auto* own = dynamic_cast<T*>(screen)) {
+        return own;
+    }
+    return dynamic_cast<T*>(screen->requests());
+}
 
 } // namespace vellumry::screens

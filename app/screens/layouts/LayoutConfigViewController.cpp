@@ -245,14 +245,14 @@ void LayoutConfigViewController::reloadScriptureView(const std::string& bookId) 
         // Pushed by scene id alone: the reading screen is the one below.
         if (const screens::NavigationController* navigation = navigationController()) {
             for (screens::Screen* below : navigation->screens() | std::views::reverse) {
-                if (below != this && dynamic_cast<LayoutReturnTarget*>(below) != nullptr) {
+                if (below != this && screens::requestsOf<LayoutReturnTarget>(below) != nullptr) {
                     mScriptureView = below;
                     break;
                 }
             }
         }
     }
-    auto* reading = dynamic_cast<LayoutReturnTarget*>(mScriptureView.data());
+    auto* reading = screens::requestsOf<LayoutReturnTarget>(mScriptureView.data());
     model::BookCollection* first = scripture().currentBookCollection();
     if (reading == nullptr || first == nullptr) {
         return;

@@ -10,6 +10,7 @@
 #include "app/screens/navigation/PickerCells.h"
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/navigation/PickerLook.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
@@ -101,8 +102,8 @@ void BookCollectionViewController::willAppear() {
 
 void BookCollectionViewController::fillSections() {
     services::EditionServices& services = *scripture().services();
-    const QSize itemSize = mList ? QSize(0, QPushButton().sizeHint().height())
-                                 : QSize(gridButtonWidth(), kGridItemHeight);
+    const QSize itemSize =
+        mList ? QSize(0, QPushButton().sizeHint().height()) : QSize(gridButtonWidth(), kGridItemHeight);
     const bool headings = services.features().hasBookGroupTitles();
     for (std::size_t section = 0; section < mBooks.size(); ++section) {
         const std::vector<model::Book*>& group = mBooks[section];
@@ -178,8 +179,7 @@ void BookCollectionViewController::selectBook(const BookCollectionViewCell& cell
         index += static_cast<int64_t>(mBooks[static_cast<std::size_t>(section)].size());
     }
     mBookIndex = index;
-    services::EditionServices* services = scripture().services();
-    if (services != nullptr && services->features().hasFeature("show-chapter-selector-after-book")) {
+    if (services::editionHasFeature(scripture(), "show-chapter-selector-after-book")) {
         showChapterSelector(mBookIndex);
         return;
     }

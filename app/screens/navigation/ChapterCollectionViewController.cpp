@@ -12,6 +12,7 @@
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/navigation/PickerLook.h"
 #include "app/screens/navigation/VerseCollectionViewController.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSChapter.h"
@@ -129,9 +130,8 @@ void ChapterCollectionViewController::updatePreferredContentSize() {
 }
 
 bool ChapterCollectionViewController::isVerseSelectorEnabled() const {
-    services::EditionServices* services = scripture().services();
-    return config() != nullptr && config()->isQvt() && services != nullptr &&
-           services->features().hasFeature("show-verse-selector") && mCurrentBook != nullptr &&
+    return config() != nullptr && config()->isQvt() &&
+           services::editionHasFeature(scripture(), "show-verse-selector") && mCurrentBook != nullptr &&
            mCurrentBook->media().hasVerseNumbers();
 }
 
@@ -201,8 +201,9 @@ void ChapterCollectionViewController::performUnwind(std::string_view action, con
 void ChapterCollectionViewController::unwindToScripture(bool introduction) {
     using screens::UnwindSegueIds;
     const std::string_view segue =
-        introduction ? (mFromBookSelector ? UnwindSegueIds::unwindBookAndIntroduction : UnwindSegueIds::unwindIntroduction)
-                     : (mFromBookSelector ? UnwindSegueIds::unwindBookAndChapter : UnwindSegueIds::unwindChapter);
+        introduction
+            ? (mFromBookSelector ? UnwindSegueIds::unwindBookAndIntroduction : UnwindSegueIds::unwindIntroduction)
+            : (mFromBookSelector ? UnwindSegueIds::unwindBookAndChapter : UnwindSegueIds::unwindChapter);
     if (screens::Navigator* shown = navigator()) {
         shown->performSegue(segue, *this);
     }

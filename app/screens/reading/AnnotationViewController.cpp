@@ -121,7 +121,7 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
 }
 
 void AnnotationViewController::jump(const ALSReference& reference) {
-    ScriptureView* view = mPageViewController ? mPageViewController->resolveScriptureView() : nullptr;
+    ScriptureView* view = mPageViewController ? mPageViewController->scriptureView() : nullptr;
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);

@@ -114,7 +114,7 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
 }
 
 void AnnotationViewController2::navigate(const ALSReference& reference) {
-    ScriptureView* view = mPageViewController ? mPageViewController->resolveScriptureView() : nullptr;
+    ScriptureView* view = mPageViewController ? mPageViewController->scriptureView() : nullptr;
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);

@@ -31,7 +31,6 @@ public:
     virtual model::Book* shownBook() const = 0;
     // The page in place, which the highlight follows; none between pages.
     virtual ScripturePageViewController* currentPage() const = 0;
-    virtual bool hasFeature(std::string_view name) const = 0;
     // The moves the audio makes across chapters and picture-book pages.
     virtual bool goToChapter(int32_t chapter) = 0;
     virtual bool nextChapter() = 0;

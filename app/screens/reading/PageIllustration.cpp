@@ -107,7 +107,7 @@ void PageIllustration::setUp() {
     if (!image) {
         return;
     }
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     const double duration = view != nullptr ? view->storyBookPageDuration(chapter) : 5.0;
     mMotionImageSize = QSizeF(image->size());
     mImageMotion = std::make_unique<KenBurnsTransition>(*mTopScrollView, *image, *motion, duration, mAnimator);
@@ -130,7 +130,7 @@ void PageIllustration::stopImageMotion() {
 }
 
 void PageIllustration::singleTapImage() {
-    if (ScriptureView* view = mPage.resolveScriptureView()) {
+    if (ScriptureView* view = mPage.scriptureView()) {
         view->revealImageAudioBar();
     }
 }
@@ -139,7 +139,7 @@ void PageIllustration::pageAppeared(bool animated) {
     if (mViewAppeared || !mImageMotion) {
         return;
     }
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     ReadingScreenState* state = view != nullptr ? &view->readingState() : nullptr;
     const std::optional<int>& chapter = mPage.chapterNumber();
     const bool arrived = animated || (state != nullptr && state->isLoading) ||

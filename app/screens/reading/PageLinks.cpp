@@ -67,7 +67,7 @@ bool PageLinks::handleLink(platform::WebView& webView, const std::string& addres
         }
         return false;
     }
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     if (view != nullptr && view->readingState().displayingContents) {
         return handleContentsLink(address);
     }
@@ -141,7 +141,7 @@ bool PageLinks::handleContentsLink(const std::string& address) {
     const AISPopupHandlerResult result = scripture.contentsLinkUrl(address, contents.getContentsScreen());
     const std::string& kind = result.getAnnotationType();
     if (kind == Constants::linkReference) {
-        ScriptureView* view = mPage.resolveScriptureView();
+        ScriptureView* view = mPage.scriptureView();
         if (result.hasLayoutMode()) {
             scripture.createDisplayWriter();
             if (services::EditionServices* services = scripture.services()) {
@@ -158,7 +158,7 @@ bool PageLinks::handleContentsLink(const std::string& address) {
         std::string html = contents.showScreen(result.getHtml());
         if (!html.empty()) {
             mPage.setHtml(std::move(html));
-            if (ScriptureView* view = mPage.resolveScriptureView()) {
+            if (ScriptureView* view = mPage.scriptureView()) {
                 view->updateNavigationItems();
             }
         }
@@ -168,7 +168,7 @@ bool PageLinks::handleContentsLink(const std::string& address) {
 }
 
 void PageLinks::handlePageTap() {
-    if (ScriptureView* view = mPage.resolveScriptureView()) {
+    if (ScriptureView* view = mPage.scriptureView()) {
         view->handlePageTap();
     }
     mPage.illustration().layoutTopImage();
@@ -205,7 +205,7 @@ void PageLinks::showPendingPopup(std::string_view segueIdentifier) {
 void PageLinks::playAudioClip(const std::string& filename) {
     ALSAppLibrary* library = mPage.scripture().loadedLibrary();
     ALCAudioFileInfo* clip = library != nullptr ? library->getAudioClipForFilename(filename) : nullptr;
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     if (clip != nullptr && view != nullptr) {
         view->playAudioClip(*clip);
     }
@@ -254,7 +254,7 @@ void PageLinks::editNoteSelected() {
         if (alive.expired()) {
             return;
         }
-        if (ScriptureView* view = mPage.resolveScriptureView()) {
+        if (ScriptureView* view = mPage.scriptureView()) {
             view->showSavedNoteEditor();
         }
     });

@@ -13,6 +13,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Scripture.h"
 
 #include <QPointer>
@@ -121,7 +122,7 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
             if (collection != nullptr) {
                 scrollPaneToElement(true, collection->id(), mVerseNumber, false);
             }
-            ScriptureView* view = mPage.resolveScriptureView();
+            ScriptureView* view = mPage.scriptureView();
             model::Book* book = currentBookOf(paneCollection(scripture, true));
             if (view != nullptr && book != nullptr) {
                 view->setCurrentTiming(mVerseNumber, *book);
@@ -161,8 +162,7 @@ void PageLoading::whenLoaded(std::function<void()> work) {
 }
 
 void PageLoading::applyTextSelectionSetting(platform::WebView& webView) {
-    services::EditionServices* services = mPage.scripture().services();
-    if (services != nullptr && services->features().hasFeature("text-select-long-click")) {
+    if (services::editionHasFeature(mPage.scripture(), "text-select-long-click")) {
         return;
     }
     webView.runScript("document.documentElement.style.webkitUserSelect='none';", nullptr);

@@ -243,7 +243,7 @@ void PagePanes::configurePaneButtons() {
     services::EditionServices* services = mPage.scripture().services();
     model::BookCollection* bc1 = paneCollection(mPage.scripture(), true);
     const bool show1 = bc1 != nullptr && bc1->showsLayoutConfigButton();
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     const bool contents = view != nullptr && view->readingState().displayingContents;
     const std::size_t collections = services != nullptr ? services->bookCollections().bookCollections().size() : 0;
     if (collections < 2 || !show1 || contents || services == nullptr) {
@@ -292,7 +292,8 @@ void PagePanes::showLayoutConfigPopover() {
     }
     // The reading screen shows the new layout once it is chosen.
     if (auto* layout = dynamic_cast<layouts::LayoutEditor*>(screen.get())) {
-        layout->setScriptureView(dynamic_cast<screens::Screen*>(mPage.resolveScriptureView()));
+        ScriptureView* view = mPage.scriptureView();
+        layout->setScriptureView(view != nullptr ? view->readingScreen() : nullptr);
     }
     // Always below the first pane's button, whichever control asked; in a
     // navigation controller, whose bar carries Cancel and OK.

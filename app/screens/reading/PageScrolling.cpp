@@ -80,7 +80,7 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
 }
 
 bool PageScrolling::isShownPage() {
-    ScriptureView* view = mPage.resolveScriptureView();
+    ScriptureView* view = mPage.scriptureView();
     if (view == nullptr) {
         return true;
     }

@@ -42,7 +42,7 @@ constexpr std::string_view kMaxSelectFeature = "annotation-max-select";
 // The reading screen around the page, while its audio is not playing: a
 // selection changes only then. None otherwise.
 ScriptureView* viewWhileSilent(ScripturePageViewController& page) {
-    ScriptureView* view = page.resolveScriptureView();
+    ScriptureView* view = page.scriptureView();
     if (view == nullptr) {
         return nullptr;
     }
@@ -123,7 +123,7 @@ void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
             // In full screen the audio bar stays away with the navigation
             // bar: a double click's first click selects a verse and its
             // second deselects it on its way to full screen.
-            ScriptureView* shown = mPage.resolveScriptureView();
+            ScriptureView* shown = mPage.scriptureView();
             if (shown != nullptr && shown->readingState().audioOn && !shown->readingState().fullscreen) {
                 shown->setAudioBarHidden(false);
             }
@@ -161,7 +161,7 @@ void PageSelection::clearSelection() {
 }
 
 void PageSelection::setActionBarHidden(bool hidden) {
-    if (ScriptureView* view = mPage.resolveScriptureView()) {
+    if (ScriptureView* view = mPage.scriptureView()) {
         view->setActionBarHidden(hidden);
     }
 }
@@ -200,7 +200,7 @@ void PageSelection::reloadShortlyAfter() {
             return;
         }
         // A page the reader has paged away from is built afresh when shown.
-        ScriptureView* view = mPage.resolveScriptureView();
+        ScriptureView* view = mPage.scriptureView();
         if (view != nullptr && view->readingState().currentPageView == &mPage) {
             view->reloadCurrentPageHtml();
         }

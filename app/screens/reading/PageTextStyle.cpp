@@ -126,7 +126,7 @@ void PageTextStyle::handlePinch(Qt::GestureState state, double scale) {
     configuration->setFontSize(size);
     mContext.settings().setInteger(model::Constants::fontSizeKey, configuration->getFontSize());
     applyFontSize();
-    if (ScriptureView* view = mPage.resolveScriptureView()) {
+    if (ScriptureView* view = mPage.scriptureView()) {
         view->readingState().fontSizeChanged = true;
     }
 }

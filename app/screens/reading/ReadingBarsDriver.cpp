@@ -85,7 +85,8 @@ ReadingBarsDriver::NavigationItems ReadingBarsDriver::navigationItems(std::strin
     const bool home =
         hasContentsScreen || (current != nullptr && current->media().isSongBook() && !mHost.songListShows());
     const bool chapter =
-        current != nullptr && showChapterButton(*current, mHost.hasFeature("show-chapter-number-on-app-bar"));
+        current != nullptr &&
+        showChapterButton(*current, services::editionHasFeature(mScreen.scripture(), "show-chapter-number-on-app-bar"));
 
     NavigationItems items;
     if (audioState == Constants::audioStateContents) {
@@ -101,7 +102,8 @@ ReadingBarsDriver::NavigationItems ReadingBarsDriver::navigationItems(std::strin
     if (chapter) {
         items.left.push_back(mButtons.chapter);
     }
-    if (audioState != Constants::audioStateNoAudio && mHost.hasFeature("audio-allow-turn-on-off")) {
+    if (audioState != Constants::audioStateNoAudio &&
+        services::editionHasFeature(mScreen.scripture(), "audio-allow-turn-on-off")) {
         items.right.push_back(audioOn ? mButtons.audioOff : mButtons.audio);
     }
     return items;
@@ -192,13 +194,14 @@ void ReadingBarsDriver::updateActionBar() {
         return;
     }
     ReadingBars::Actions actions;
-    actions.play = mState.currentChapterHasAudio && mHost.hasFeature("text-select-play-audio") &&
+    actions.play = mState.currentChapterHasAudio &&
+                   services::editionHasFeature(mScreen.scripture(), "text-select-play-audio") &&
                    mHost.shownBook() != nullptr && mHost.shownBook()->media().hasTimings();
-    actions.highlight = mHost.hasFeature("annotation-highlights");
-    actions.note = mHost.hasFeature("annotation-notes");
-    actions.bookmark = mHost.hasFeature("annotation-bookmarks");
-    actions.copy = mHost.hasFeature("text-select-copy");
-    actions.share = mHost.hasFeature("text-select-share");
+    actions.highlight = services::editionHasFeature(mScreen.scripture(), "annotation-highlights");
+    actions.note = services::editionHasFeature(mScreen.scripture(), "annotation-notes");
+    actions.bookmark = services::editionHasFeature(mScreen.scripture(), "annotation-bookmarks");
+    actions.copy = services::editionHasFeature(mScreen.scripture(), "text-select-copy");
+    actions.share = services::editionHasFeature(mScreen.scripture(), "text-select-share");
     // The interface's own words where it has them.
     if (services::EditionServices* services = mScreen.scripture().services()) {
         actions.noteWords = QString::fromStdString(services->texts().localizedString("Annotation_Note_Add"));

@@ -28,8 +28,6 @@ class ReadingBarsHost {
 public:
     // The book shown; none before the first.
     virtual model::Book* shownBook() const = 0;
-    // Whether the edition has that feature on.
-    virtual bool hasFeature(std::string_view name) const = 0;
     // The edition's contents screens; none without a loaded library.
     virtual services::Contents* contents() const = 0;
     // Whether the page in place has verses selected.
@@ -81,6 +79,9 @@ public:
     QToolButton* menuButton() const { return mButtons.menu; }
     QToolButton* audioButton() const { return mButtons.audio; }
     QToolButton* audioOffButton() const { return mButtons.audioOff; }
+    QToolButton* contentsTitleButton() const { return mButtons.contentsTitle; }
+    QToolButton* bookButton() const { return mButtons.book; }
+    QToolButton* chapterButton() const { return mButtons.chapter; }
 
     // The navigation bar and the audio bar follow the screen's state.
     void updateNavigationBar();

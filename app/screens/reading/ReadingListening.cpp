@@ -18,6 +18,7 @@
 #include "app/services/AudioInfo.h"
 #include "app/services/ChapterAudioAdapter.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "app/services/Setting.h"
@@ -323,7 +324,8 @@ void ReadingListening::updateAudioButtons(bool showPlay) {
     bars.btnForward()->setVisible(timings);
     services::Scripture& scripture = mContext.scripture();
     const bool speedSetting = scripture.libraryLoaded() && scripture.settings().setting(kAudioSpeedSetting) != nullptr;
-    bars.btnMore()->setVisible(speedSetting && mHost.hasFeature("settings-audio-speed"));
+    bars.btnMore()->setVisible(speedSetting &&
+                               services::editionHasFeature(mContext.scripture(), "settings-audio-speed"));
     // A picture book lying on its side offers its own bar while its page
     // has audio; a slide away leaves the bar where it is.
     const ReadingScreenState& state = mHost.readingState();

@@ -4,10 +4,12 @@
 #include "app/model/BookCollection.h"
 #include "app/screens/reading/AudioTimings.h"
 #include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
@@ -18,14 +20,14 @@
 namespace vellumry::reading {
 
 ReadingPaging::ReadingPaging(Parts parts)
-    : mHost(parts.host), mAudio(parts.audio), mPageOwner(parts.pageOwner), mState(parts.state), mContext(parts.context),
-      mPorts(parts.ports), mConfig(parts.config) {}
+    : mPlace(parts.place), mAudio(parts.audio), mPageOwner(parts.pageOwner), mState(parts.state),
+      mContext(parts.context), mPorts(parts.ports), mConfig(parts.config) {}
 
 void ReadingPaging::attach(PageViewController& pager) {
     mPager = &pager;
     pager.setDataSource(this);
     pager.setDelegate(this);
-    mSwipeBetweenBooks = mHost.hasFeature("book-swipe-between-books");
+    mSwipeBetweenBooks = services::editionHasFeature(mContext.scripture(), "book-swipe-between-books");
 }
 
 int ReadingPaging::pageCount(const model::Book* book) const {
@@ -55,11 +57,11 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
     // A page of the book beside the shown one (met while passing empty
     // chapters) has its neighbours in its own book.
     int bookNumber = mState.bookNumber;
-    model::Book* book = mHost.shownBook();
-    model::Book* twin = mHost.shownPane2Book();
+    model::Book* book = mPlace.shownBook();
+    model::Book* twin = mPlace.shownPane2Book();
     bool sameBook = true;
     if (!mState.displayingContents && page->bookNumber() && *page->bookNumber() != mState.bookNumber) {
-        std::tie(book, twin) = mHost.updateCurrentBook(*page->bookNumber(), false, false);
+        std::tie(book, twin) = mPlace.updateCurrentBook(*page->bookNumber(), false, false);
         if (book == nullptr) {
             return nullptr;
         }
@@ -73,7 +75,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
         if (!mSwipeBetweenBooks || mState.displayingContents || bookNumber <= 0) {
             return nullptr;
         }
-        auto [previousBook, previousTwin] = mHost.updateCurrentBook(bookNumber - 1, false, false);
+        auto [previousBook, previousTwin] = mPlace.updateCurrentBook(bookNumber - 1, false, false);
         if (previousBook == nullptr) {
             return nullptr;
         }
@@ -89,7 +91,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
         bookNumber + 1 >= collection->bookCount()) {
         return nullptr;
     }
-    auto [nextBook, nextTwin] = mHost.updateCurrentBook(bookNumber + 1, false, false);
+    auto [nextBook, nextTwin] = mPlace.updateCurrentBook(bookNumber + 1, false, false);
     if (nextBook == nullptr) {
         return nullptr;
     }
@@ -98,7 +100,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
 
 std::unique_ptr<screens::Screen> ReadingPaging::neighbourPageSkippingEmpty(bool before, screens::Screen& from) {
     std::unique_ptr<screens::Screen> found = neighbourPage(before, from);
-    if (!found || !mHost.hasFeature("hide-empty-chapters")) {
+    if (!found || !services::editionHasFeature(mContext.scripture(), "hide-empty-chapters")) {
         return found;
     }
     // A neighbour made in another book names that book; the next step looks
@@ -224,9 +226,9 @@ void ReadingPaging::pageTransitionFinished(bool completed) {
         if (page->bookNumber() && page->chapterNumber()) {
             if (*page->bookNumber() != mState.bookNumber) {
                 mState.setInitialChapter = false;
-                mHost.setBookNumber(*page->bookNumber());
+                mPlace.setBookNumber(*page->bookNumber());
             }
-            mHost.goToChapter(*page->chapterNumber());
+            mPlace.goToChapter(*page->chapterNumber());
             // The books' positions were measured on the page left.
             page->scrolling().markPositionsStale();
         }
@@ -257,7 +259,7 @@ void ReadingPaging::resetScrollOffsets() {
 bool ReadingPaging::stepChapter(bool forward) {
     // At the book's edge the chapter stays, and so does its audio: the
     // caller has paused it where it needs to.
-    model::Book* book = mHost.shownBook();
+    model::Book* book = mPlace.shownBook();
     if (book == nullptr || !(forward ? book->hasNextChapter() : book->hasPreviousChapter())) {
         return false;
     }
@@ -268,7 +270,7 @@ bool ReadingPaging::stepChapter(bool forward) {
     double& left = forward ? mScrollOffsetPrevious : mScrollOffsetNext;
     double& reached = forward ? mScrollOffsetNext : mScrollOffsetPrevious;
     left = mState.currentPageView ? mState.currentPageView->scrolling().scrollFraction() : 0.0;
-    mHost.setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
+    mPlace.setChapterNumber(mState.chapterNumber + (forward ? 1 : -1));
     mState.scrollOffsetLoad = reached;
     reached = 0;
     return true;

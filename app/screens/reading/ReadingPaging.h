@@ -24,28 +24,9 @@ class AppContext;
 namespace vellumry::reading {
 
 class ReadingListening;
+class ReadingPlace;
 class ScriptureView;
 struct ReadingScreenState;
-
-// What the paging asks of the reading screen around it: the place it pages
-// through.
-class ReadingPagingHost {
-public:
-    // The book shown and its twin in pane 2; none before a book is shown.
-    virtual model::Book* shownBook() const = 0;
-    virtual model::Book* shownPane2Book() const = 0;
-    // The book at that position and its pane-2 twin; makeCurrent makes the
-    // first the shown book.
-    virtual std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent,
-                                                                    bool forceReload) = 0;
-    virtual void setBookNumber(int bookNumber) = 0;
-    virtual void setChapterNumber(int chapterNumber) = 0;
-    virtual bool goToChapter(int32_t chapter) = 0;
-    virtual bool hasFeature(std::string_view name) const = 0;
-
-protected:
-    ~ReadingPagingHost() = default;
-};
 
 // The reading screen's pages: how a book's pages are numbered, which page
 // lies before and after the one shown (also across books and past empty
@@ -55,7 +36,8 @@ class ReadingPaging final : public PageViewControllerDataSource, public PageView
 public:
     // What the paging works with; all but the ports outlive the paging.
     struct Parts {
-        ReadingPagingHost& host;
+        // The place it pages through.
+        ReadingPlace& place;
         // The chapter audio that a turn or a step leaves behind.
         ReadingListening& audio;
         // The view the pages made report to.
@@ -115,7 +97,7 @@ private:
     bool pagingDirectionsSwapped() const;
     bool stepChapter(bool forward);
 
-    ReadingPagingHost& mHost;
+    ReadingPlace& mPlace;
     ReadingListening& mAudio;
     ScriptureView& mPageOwner;
     ReadingScreenState& mState;

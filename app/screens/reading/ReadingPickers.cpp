@@ -8,9 +8,12 @@
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/ChapterCollectionViewController.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingPaging.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenState.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Scripture.h"
 
 #include <QToolButton>
@@ -25,8 +28,8 @@ constexpr std::string_view kSelectChapterSegue = "selectChapter";
 } // namespace
 
 ReadingPickers::ReadingPickers(Parts parts)
-    : mHost(parts.host), mScreen(parts.screen), mAudio(parts.audio), mState(parts.state), mScripture(parts.scripture),
-      mPaging(parts.paging) {}
+    : mPlace(parts.place), mBarsDriver(parts.barsDriver), mScreen(parts.screen), mAudio(parts.audio),
+      mState(parts.state), mScripture(parts.scripture), mPaging(parts.paging) {}
 
 void ReadingPickers::selectBookPressed() {
     if (screens::Navigator* shown = mScreen.navigator()) {
@@ -43,7 +46,7 @@ void ReadingPickers::selectChapterPressed() {
 
 bool ReadingPickers::shouldPerformSegue(std::string_view identifier) const {
     if (identifier == kSelectChapterSegue) {
-        return mHost.hasFeature("show-chapter-selector");
+        return services::editionHasFeature(mScripture, "show-chapter-selector");
     }
     return true;
 }
@@ -51,11 +54,11 @@ bool ReadingPickers::shouldPerformSegue(std::string_view identifier) const {
 bool ReadingPickers::prepare(screens::Segue& segue) {
     if (segue.identifier == kSelectBookSegue) {
         mAudio.stopAudioIfChapterHasAudio();
-        segue.anchor.view = mHost.bookButton();
+        segue.anchor.view = mBarsDriver.bookButton();
         return true;
     }
     if (segue.identifier == kSelectChapterSegue) {
-        segue.anchor.view = mHost.chapterButton();
+        segue.anchor.view = mBarsDriver.chapterButton();
         screens::Screen& destination = screens::visibleControllerOrSelf(*segue.destination);
         if (auto* chapters = dynamic_cast<navigation::ChapterCollectionViewController*>(&destination)) {
             model::BookCollection* collection = mScripture.currentBookCollection();
@@ -76,12 +79,12 @@ void ReadingPickers::goToPickedChapter(const navigation::ChapterCollectionViewCo
     }
     const auto chapter = source.selectedChapter() != 0 ? static_cast<int32_t>(source.selectedChapter())
                                                        : static_cast<int32_t>(mState.chapterNumber);
-    mHost.goToChapter(chapter);
+    mPlace.goToChapter(chapter);
 }
 
 void ReadingPickers::selectBook(const navigation::BookCollectionViewController& source) {
     mPaging.resetScrollOffsets();
-    mHost.setBookNumber(static_cast<int>(source.bookIndex()));
+    mPlace.setBookNumber(static_cast<int>(source.bookIndex()));
 }
 
 void ReadingPickers::selectChapter(const navigation::ChapterCollectionViewController& source) {
@@ -90,22 +93,22 @@ void ReadingPickers::selectChapter(const navigation::ChapterCollectionViewContro
 }
 
 void ReadingPickers::selectIntroduction() {
-    mHost.setChapterNumber(0);
+    mPlace.setChapterNumber(0);
 }
 
 void ReadingPickers::selectBookAndChapter(const navigation::ChapterCollectionViewController& source) {
     mAudio.stopChapterAudio();
     mPaging.resetScrollOffsets();
     mState.setInitialChapter = false;
-    mHost.setBookNumber(static_cast<int>(source.bookIndex()));
+    mPlace.setBookNumber(static_cast<int>(source.bookIndex()));
     goToPickedChapter(source);
 }
 
 void ReadingPickers::selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) {
     mAudio.stopChapterAudio();
     mPaging.resetScrollOffsets();
-    mHost.setBookNumber(static_cast<int>(source.bookIndex()));
-    mHost.setChapterNumber(0);
+    mPlace.setBookNumber(static_cast<int>(source.bookIndex()));
+    mPlace.setChapterNumber(0);
 }
 
 } // namespace vellumry::reading

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-class QToolButton;
-
 namespace vellumry::screens {
 class Screen;
 struct Segue;
@@ -18,24 +16,11 @@ class Scripture;
 
 namespace vellumry::reading {
 
+class ReadingBarsDriver;
 class ReadingListening;
 class ReadingPaging;
+class ReadingPlace;
 struct ReadingScreenState;
-
-// What the book and chapter pickers ask of the reading screen around them:
-// the buttons they are anchored at and the place their picks move.
-class ReadingPickersHost {
-public:
-    virtual QToolButton* bookButton() const = 0;
-    virtual QToolButton* chapterButton() const = 0;
-    virtual void setBookNumber(int bookNumber) = 0;
-    virtual void setChapterNumber(int chapterNumber) = 0;
-    virtual bool goToChapter(int32_t chapter) = 0;
-    virtual bool hasFeature(std::string_view name) const = 0;
-
-protected:
-    ~ReadingPickersHost() = default;
-};
 
 // The reading screen's book and chapter pickers: the bar buttons open them,
 // their segues are prepared here, and the place picked in them is shown.
@@ -43,7 +28,10 @@ class ReadingPickers final : public navigation::PickerReturnTarget {
 public:
     // What the pickers work with; all of it outlives them.
     struct Parts {
-        ReadingPickersHost& host;
+        // The place the picks move.
+        ReadingPlace& place;
+        // The bar's book and chapter buttons, where the pickers are anchored.
+        ReadingBarsDriver& barsDriver;
         // The pickers' segue source.
         screens::Screen& screen;
         // The chapter audio that a pick leaves behind.
@@ -80,7 +68,8 @@ private:
     // The picked verse (when one was) and chapter (the shown one for 0).
     void goToPickedChapter(const navigation::ChapterCollectionViewController& source);
 
-    ReadingPickersHost& mHost;
+    ReadingPlace& mPlace;
+    ReadingBarsDriver& mBarsDriver;
     screens::Screen& mScreen;
     ReadingListening& mAudio;
     ReadingScreenState& mState;

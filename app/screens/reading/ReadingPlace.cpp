@@ -5,7 +5,10 @@
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
@@ -28,7 +31,8 @@ std::optional<int32_t> firstChapterWithText(model::Book& book) {
 }
 
 ReadingPlace::ReadingPlace(Parts parts)
-    : mHost(parts.host), mAudio(parts.audio), mState(parts.state), mContext(parts.context) {}
+    : mScreen(parts.screen), mAudio(parts.audio), mState(parts.state), mContext(parts.context), mPaging(parts.paging),
+      mBars(parts.bars), mBarsDriver(parts.barsDriver), mModes(parts.modes), mSongList(parts.songList) {}
 
 void ReadingPlace::findContents() {
     // Start-up opens the edition before it makes the screen.
@@ -51,13 +55,13 @@ bool ReadingPlace::restoreBookAndChapter() {
     }
     // A place the edition no longer has (the edition changed since) is not
     // restored: the reader starts at the first book instead of a blank page.
-    model::Book* book = mHost.updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
+    model::Book* book = updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
     if (book == nullptr || !book->isValidChapter(static_cast<int32_t>(*chapterNumber))) {
         return false;
     }
     mState.setInitialChapter = false;
-    mHost.setBookNumber(static_cast<int>(*bookNumber));
-    mHost.setChapterNumber(static_cast<int>(*chapterNumber));
+    setBookNumber(static_cast<int>(*bookNumber));
+    setChapterNumber(static_cast<int>(*chapterNumber));
     mAudio.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
     return true;
 }
@@ -68,12 +72,12 @@ void ReadingPlace::chooseFirstPage(bool restored) {
         return;
     }
     if (mContents->launchContentsAlways()) {
-        if (mHost.shownBook() == nullptr) {
+        if (shownBook() == nullptr) {
             showFirstPlace();
         }
         mState.displayingContents = true;
         mState.contentsScreen = mContents->showFirstScreen();
-        mHost.showCurrentChapter();
+        showCurrentChapter();
         return;
     }
     if (restored) {
@@ -83,10 +87,10 @@ void ReadingPlace::chooseFirstPage(bool restored) {
         mState.displayingContents = true;
         mState.contentsScreen = mContents->showFirstScreen();
     }
-    if (mHost.shownBook() == nullptr) {
+    if (shownBook() == nullptr) {
         showFirstPlace();
     } else {
-        mHost.showCurrentChapter();
+        showCurrentChapter();
     }
 }
 
@@ -95,7 +99,7 @@ void ReadingPlace::showFirstPlace() {
     const std::optional<int> bookNumber = firstBookWithText();
     if (collection == nullptr || !bookNumber) {
         if (collection != nullptr) {
-            mHost.setBookNumber(collection->firstBookIndex());
+            setBookNumber(collection->firstBookIndex());
         }
         return;
     }
@@ -107,12 +111,12 @@ void ReadingPlace::showFirstPlace() {
     if (configuration != nullptr && book->bookId() == configuration->getStartBookId() && startChapter > 0 &&
         book->isValidChapter(startChapter)) {
         mState.setInitialChapter = false;
-        mHost.setBookNumber(*bookNumber);
-        mHost.setChapterNumber(startChapter);
+        setBookNumber(*bookNumber);
+        setChapterNumber(startChapter);
         mAudio.timings().queueFirstTimingOfPage(startChapter);
         return;
     }
-    mHost.setBookNumber(*bookNumber);
+    setBookNumber(*bookNumber);
 }
 
 std::optional<int> ReadingPlace::firstBookWithText() {
@@ -143,18 +147,20 @@ void ReadingPlace::showContents() {
     if (mContents == nullptr) {
         return;
     }
-    mHost.closeSongList();
+    if (mSongList.isShowing()) {
+        mSongList.hide();
+    }
     if (!mState.displayingContents) {
         mState.displayingContents = true;
         mState.contentsScreen =
             mContents->hasPreviousScreens() ? mContents->showCurrentScreen() : mContents->showFirstScreen();
-        mHost.showCurrentChapter();
+        showCurrentChapter();
         return;
     }
     std::string previous = mContents->showPreviousScreen();
     if (!previous.empty()) {
         mState.contentsScreen = std::move(previous);
-        mHost.showCurrentChapter();
+        showCurrentChapter();
     }
 }
 
@@ -163,12 +169,12 @@ void ReadingPlace::contentsTitlePressed() {
     mState.forceReload = true;
     const int chapter = mState.chapterNumber;
     mState.setInitialChapter = false;
-    mHost.setBookNumber(mState.bookNumber);
-    mHost.goToChapter(chapter);
+    setBookNumber(mState.bookNumber);
+    goToChapter(chapter);
 }
 
 std::string ReadingPlace::chapterButtonTitle(int index) const {
-    model::Book* book = mHost.shownBook();
+    model::Book* book = shownBook();
     if (book == nullptr || index >= book->lastChapterNumber()) {
         return "";
     }
@@ -182,6 +188,32 @@ std::string ReadingPlace::chapterButtonTitle(int index) const {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
     const std::string number = chapter->getChapterNumberAsString();
     return collection != nullptr ? collection->convertNumerals(number) : number;
+}
+
+void ReadingPlace::openSongList() {
+    if (mState.pageViewController == nullptr) {
+        return;
+    }
+    mSongList.show(*mState.pageViewController);
+    mBarsDriver.updateNavigationBar();
+}
+
+bool ReadingPlace::songListShows() const {
+    return mSongList.isShowing();
+}
+
+void ReadingPlace::showSong(int number) {
+    // Showing the chapter closes the list first.
+    setChapterNumber(number);
+}
+
+void ReadingPlace::listReturned() {
+    // The picked place plays nothing of the chapter left behind.
+    mAudio.stopAudio();
+}
+
+void ReadingPlace::applyLayoutDirection() {
+    mModes.applyAppLayoutDirection();
 }
 
 } // namespace vellumry::reading

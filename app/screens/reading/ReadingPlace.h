@@ -1,9 +1,19 @@
 #pragma once
 
+#include "app/screens/annotations/ListReturnTarget.h"
+#include "app/screens/framework/ScreenRequests.h"
+#include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/reading/SongListOverlay.h"
+#include "app/screens/settings/ReadingScreenLinks.h"
+
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+
+class QWidget;
 
 namespace vellumry::model {
 class Book;
@@ -16,48 +26,83 @@ class Contents;
 
 namespace vellumry::reading {
 
+class ReadingBars;
+class ReadingBarsDriver;
 class ReadingListening;
+class ReadingPaging;
+class ReadingScreenModes;
 struct ReadingScreenState;
 
 // The number of the book's first chapter with text; none when it has none
 // (or is not loaded).
 std::optional<int32_t> firstChapterWithText(model::Book& book);
 
-// What the place asks of the reading screen that shows it.
-class ReadingPlaceHost {
-public:
-    virtual model::Book* shownBook() const = 0;
-    // The book at that position and its pane-2 twin; makeCurrent makes the
-    // first the shown book.
-    virtual std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent,
-                                                                    bool forceReload) = 0;
-    virtual void setBookNumber(int bookNumber) = 0;
-    virtual void setChapterNumber(int chapterNumber) = 0;
-    virtual bool goToChapter(int32_t chapter) = 0;
-    virtual void showCurrentChapter() = 0;
-    // The song list over the page goes before another page shows.
-    virtual void closeSongList() = 0;
-
-protected:
-    ~ReadingPlaceHost() = default;
-};
-
-// Where the reading screen opens and the edition's contents screens: the
-// place kept from the last run, else the start reference or the first
-// chapter with text; the contents screens and the way back from them to the
-// book and chapter behind them; the chapter button's title.
-class ReadingPlace {
+// The reading screen's place: which book and chapter are shown and their
+// titles in the bar, the moves to a chapter or a reference, the place kept
+// in the stored choices and the reading history; where the screen opens
+// (the place kept from the last run, else the start reference or the first
+// chapter with text); the edition's contents screens and the way back from
+// them; a song book's list of songs. The screens that send the reader
+// somewhere and return (settings, layouts, history and annotation lists)
+// ask it for the place.
+class ReadingPlace final : public screens::ScreenRequests,
+                           public settings::SettingsReturnTarget,
+                           public layouts::LayoutReturnTarget,
+                           public annotations::ListReturnTarget,
+                           public SongListHost {
 public:
     // What the place works with; all of it outlives the place.
     struct Parts {
-        ReadingPlaceHost& host;
+        // The screen the place shows in: its window's shape decides how
+        // long a book's title in the bar may be.
+        QWidget& screen;
         // Queues the first timing of the chapter a place opens at.
         ReadingListening& audio;
         ReadingScreenState& state;
         services::AppContext& context;
+        // Makes the pages and forgets the scroll positions of a place left.
+        ReadingPaging& paging;
+        // The navigation bar's buttons and the picture book's title.
+        ReadingBars& bars;
+        ReadingBarsDriver& barsDriver;
+        // A book's orientation lock and the interface direction.
+        ReadingScreenModes& modes;
+        SongListOverlay& songList;
     };
     explicit ReadingPlace(Parts parts);
 
+    // --- The book and chapter shown ---
+    // The book shown and its twin in pane 2, looked up where they stand;
+    // none before a book is shown or once it is gone.
+    model::Book* shownBook() const;
+    model::Book* shownPane2Book() const;
+    // The book at that position and, in the two-pane layout, the same book
+    // in the second pane's collection; makeCurrent makes the first the
+    // shown book. A position outside the books gives none.
+    std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent, bool forceReload);
+    int bookNumber() const override;
+    // Shows the book at that position of the current collection's books (in
+    // the order of its groups); a position outside them changes nothing.
+    void setBookNumber(int bookNumber) override;
+    int chapterNumber() const override;
+    // Shows that chapter (0: the introduction) of the current book, also
+    // when it is the one shown.
+    void setChapterNumber(int chapterNumber) override;
+    void setForceReload(bool forceReload) override;
+    void setInitialChapter(bool setInitialChapter) override;
+    // Puts the current chapter's page (or the contents screen) in place.
+    void showCurrentChapter();
+    // Shows that chapter of the current book; false, changing nothing, when
+    // the book has no such chapter.
+    bool goToChapter(int32_t chapter);
+    void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    void rebuildCurrentChapter() override;
+    // The page went on to another contents screen: the bar names it.
+    void updateNavigationItems();
+    // The title of the chapter at that page of the current book (chapter - 1).
+    std::string chapterButtonTitle(int index) const;
+
+    // --- Where the screen opens, and the contents screens ---
     // The edition's contents screens, looked up when the screen builds;
     // none without a loaded edition.
     void findContents();
@@ -69,10 +114,22 @@ public:
     // The contents title in the bar: back from the contents to the book
     // and chapter behind it.
     void contentsTitlePressed();
-    // The title of the chapter at that page of the current book (chapter - 1).
-    std::string chapterButtonTitle(int index) const;
+
+    // --- A song book's list of songs, over the page area ---
+    void openSongList();
+    bool songListShows() const;
+
+    // The returns from the settings and the lists.
+    void applyLayoutDirection() override;
+    void listReturned() override;
 
 private:
+    void showBook();
+    void showChapter();
+    void showPage(int pageIndex, const std::string& verse);
+    void setBookButtonTitle(const QString& title);
+    void setChapterButtonTitle(const std::string& title);
+    void showSong(int number) override;
     // The place kept from the last run, when the edition still has it.
     bool restoreBookAndChapter();
     void chooseFirstPage(bool restored);
@@ -83,10 +140,15 @@ private:
     // text, else the first such book; none when no book loads.
     std::optional<int> firstBookWithText();
 
-    ReadingPlaceHost& mHost;
+    QWidget& mScreen;
     ReadingListening& mAudio;
     ReadingScreenState& mState;
     services::AppContext& mContext;
+    ReadingPaging& mPaging;
+    ReadingBars& mBars;
+    ReadingBarsDriver& mBarsDriver;
+    ReadingScreenModes& mModes;
+    SongListOverlay& mSongList;
     services::Contents* mContents = nullptr;
 };
 

@@ -77,17 +77,6 @@ bool ScripturePageViewController::webViewLoaded() const {
     return mLoading->webViewLoaded();
 }
 
-ScriptureView* ScripturePageViewController::resolveScriptureView() {
-    if (mScriptureView == nullptr) {
-        // The pager shows the page inside its stack, and the reading screen
-        // holds the pager.
-        for (QWidget* up = parentWidget(); up != nullptr && mScriptureView == nullptr; up = up->parentWidget()) {
-            mScriptureView = dynamic_cast<ScriptureView*>(up);
-        }
-    }
-    return mScriptureView;
-}
-
 void ScripturePageViewController::loadViewIfNeeded() {
     if (!mViewLoaded) {
         mViewLoaded = true;
@@ -96,7 +85,6 @@ void ScripturePageViewController::loadViewIfNeeded() {
 }
 
 void ScripturePageViewController::viewDidLoad() {
-    resolveScriptureView();
     if (mScene == Scene::Plain) {
         return;
     }
@@ -129,7 +117,7 @@ void ScripturePageViewController::viewDidLoad() {
         setColorTheme(config()->getCurrentColorTheme());
     }
     mPanes->layoutPanes();
-    ScriptureView* view = resolveScriptureView();
+    ScriptureView* view = scriptureView();
     if (view == nullptr || !view->readingState().displayingContents) {
         mIllustration->setUp();
     }
@@ -202,7 +190,7 @@ void ScripturePageViewController::viewDidLayoutSubviews() {
         return;
     }
     double h = 0;
-    ScriptureView* view = resolveScriptureView();
+    ScriptureView* view = scriptureView();
     model::Book* book = currentBookOf(paneCollection(scripture(), true));
     if (view != nullptr && view->readingState().displayingContents) {
         mPanes->collapsePane2();

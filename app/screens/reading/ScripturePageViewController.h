@@ -93,9 +93,9 @@ public:
     // Pane 1's view (none on a plain page), and whether its page has loaded.
     platform::WebView* webView() const;
     bool webViewLoaded() const;
-    // The reading screen, found once through the pager the page stands in.
-    ScriptureView* resolveScriptureView();
-    // For a page that stands in no pager (tests, a page shown alone).
+    // What the page asks of the reading screen that made it; none for a
+    // page shown alone.
+    ScriptureView* scriptureView() const { return mScriptureView; }
     void setScriptureView(ScriptureView* view) { mScriptureView = view; }
     void setColorTheme(const std::string& themeName);
     // The layout pass: the border, the panes and the illustration's height.

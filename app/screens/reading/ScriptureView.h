@@ -10,12 +10,16 @@ namespace vellumry::model {
 class Book;
 }
 
+namespace vellumry::screens {
+class Screen;
+}
+
 namespace vellumry::reading {
 
 struct ReadingScreenState;
 
-// What a chapter page asks of the reading screen that shows it. A page
-// finds it around the pager it stands in.
+// What a chapter page asks of the reading screen that shows it, handed to
+// the page by the screen's paging.
 class ScriptureView {
 public:
     virtual ~ScriptureView() = default;
@@ -59,6 +63,9 @@ public:
     virtual void showSavedNoteEditor() {}
     // The page in place again, from fresh text, without moving the reader.
     virtual void reloadCurrentPageHtml() {}
+    // The reading screen itself, which screens opened from the page (the
+    // layout choice) return to; none outside one.
+    virtual screens::Screen* readingScreen() { return nullptr; }
 };
 
 } // namespace vellumry::reading

@@ -1,19 +1,10 @@
 #include "app/screens/reading/ScriptureViewController.h"
 
-
-#include "app/model/Book.h"
-#include "app/model/BookCollection.h"
-#include "app/model/Constants.h"
-#include "app/platform/Animator.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/common/ButtonNames.h"
-#include "app/screens/framework/NavigationController.h"
-#include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
-#include "app/services/Contents.h"
-#include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/config/ALSConfig.h"
@@ -23,8 +14,6 @@
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace vellumry::reading {
 
@@ -83,7 +72,7 @@ void ScriptureViewController::viewDidLoad() {
     if (services::EditionServices* services = scripture().services()) {
         services->readerPreferences().loadLowerPanePercent();
     }
-    mDefaultsObserver = mState.prefs->addObserver([this](const std::string&) { defaultsChanged(); });
+    mDefaultsObserver = mState.prefs->addObserver([](const std::string&) { log::write("defaultsChanged() called"); });
 
     // Keys, buttons and a sideways swipe turn the pages.
     const auto shortcut = [this](QKeySequence keys, auto turn) {
@@ -120,30 +109,30 @@ void ScriptureViewController::buildNavigationItems() {
     auto* menu = makeBarButton(left, QStringLiteral("\u2630"));
     screens::nameInWords(*menu, tr("Menu"));
     menu->setToolTip(tr("Menu (F9)"));
-    mContentsTitle = makeBarButton(left, QString());
-    mBookButton = makeBarButton(left, QString());
-    mChapterButton = makeBarButton(left, QString());
-    mBookButton->setToolTip(tr("Choose a book"));
-    mChapterButton->setToolTip(tr("Choose a chapter"));
+    auto* contentsTitle = makeBarButton(left, QString());
+    auto* book = makeBarButton(left, QString());
+    auto* chapter = makeBarButton(left, QString());
+    book->setToolTip(tr("Choose a book"));
+    chapter->setToolTip(tr("Choose a chapter"));
     leftLayout->addWidget(home);
     leftLayout->addWidget(menu);
-    leftLayout->addWidget(mContentsTitle);
-    leftLayout->addWidget(mBookButton);
-    leftLayout->addWidget(mChapterButton);
+    leftLayout->addWidget(contentsTitle);
+    leftLayout->addWidget(book);
+    leftLayout->addWidget(chapter);
     connect(menu, &QToolButton::clicked, this, [this] { mSlideMenuDriver.showSlideMenu(); });
     connect(home, &QToolButton::clicked, this, [this] { mSlideMenuDriver.homeButtonPressed(); });
-    connect(mContentsTitle, &QToolButton::clicked, this, [this] { mPlace.contentsTitlePressed(); });
-    connect(mBookButton, &QToolButton::clicked, this, [this] { mPickers.selectBookPressed(); });
-    connect(mChapterButton, &QToolButton::clicked, this, [this] { mPickers.selectChapterPressed(); });
+    connect(contentsTitle, &QToolButton::clicked, this, [this] { mPlace.contentsTitlePressed(); });
+    connect(book, &QToolButton::clicked, this, [this] { mPickers.selectBookPressed(); });
+    connect(chapter, &QToolButton::clicked, this, [this] { mPickers.selectChapterPressed(); });
     setLeftBarButton(left);
 
     auto* right = new QWidget(this);
     auto* rightLayout = new QHBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    mPreviousButton = makeBarButton(right, QStringLiteral("\u2039"));
-    mNextButton = makeBarButton(right, QStringLiteral("\u203A"));
-    screens::nameInWords(*mPreviousButton, tr("Previous chapter"));
-    screens::nameInWords(*mNextButton, tr("Next chapter"));
+    auto* previous = makeBarButton(right, QStringLiteral("\u2039"));
+    auto* next = makeBarButton(right, QStringLiteral("\u203A"));
+    screens::nameInWords(*previous, tr("Previous chapter"));
+    screens::nameInWords(*next, tr("Next chapter"));
     // Glyphs that the usual fonts have.
     auto* audio = makeBarButton(right, QStringLiteral("\u266B"));
     auto* audioOff = makeBarButton(right, QStringLiteral("\u266B\u2715"));
@@ -153,22 +142,20 @@ void ScriptureViewController::buildNavigationItems() {
     rightLayout->addWidget(audioOff);
     connect(audio, &QToolButton::clicked, this, [this] { mListening.audioButtonPressed(); });
     connect(audioOff, &QToolButton::clicked, this, [this] { mListening.audioButtonOffPressed(); });
-    rightLayout->addWidget(mPreviousButton);
-    rightLayout->addWidget(mNextButton);
+    rightLayout->addWidget(previous);
+    rightLayout->addWidget(next);
     setRightBarButton(right);
-    connect(mPreviousButton, &QToolButton::clicked, this, [this] { mPaging.turnToPreviousChapter(); });
-    connect(mNextButton, &QToolButton::clicked, this, [this] { mPaging.turnToNextChapter(); });
+    connect(previous, &QToolButton::clicked, this, [this] { mPaging.turnToPreviousChapter(); });
+    connect(next, &QToolButton::clicked, this, [this] { mPaging.turnToNextChapter(); });
 
     const std::pair<QToolButton*, const char*> names[] = {
-        {home, "homeButton"},         {menu, "navDropDownButton"},       {mContentsTitle, "contentsTitle"},
-        {mBookButton, "bookButton"},  {mChapterButton, "chapterButton"}, {audio, "audioButton"},
-        {audioOff, "audioOffButton"},
+        {home, "homeButton"},       {menu, "navDropDownButton"}, {contentsTitle, "contentsTitle"}, {book, "bookButton"},
+        {chapter, "chapterButton"}, {audio, "audioButton"},      {audioOff, "audioOffButton"},
     };
     for (const auto& [button, name] : names) {
         button->setObjectName(QString::fromLatin1(name));
     }
-    mBarsDriver.setNavigationButtons(
-        {home, menu, mContentsTitle, mBookButton, mChapterButton, audio, audioOff, mPreviousButton, mNextButton});
+    mBarsDriver.setNavigationButtons({home, menu, contentsTitle, book, chapter, audio, audioOff, previous, next});
 }
 
 void ScriptureViewController::didAppear() {
@@ -177,29 +164,15 @@ void ScriptureViewController::didAppear() {
     }
 }
 
-void ScriptureViewController::defaultsChanged() {
-    log::write("defaultsChanged() called");
-}
-
-bool ScriptureViewController::hasFeature(std::string_view name) const {
-    services::EditionServices* services = scripture().services();
-    return services != nullptr && services->features().hasFeature(name);
-}
-
-void ScriptureViewController::handlePageTap() {
-    if (!mState.displayingContents) {
-        mScreenModes.toggleFullScreen();
-    }
+void ScriptureViewController::leaveFullScreen() {
+    mRequests.showNavigationBar();
+    mState.fullscreen = false;
 }
 
 void ScriptureViewController::applyFontSizeToCurrentPage() {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->textStyle().applyFontSize();
     }
-}
-
-void ScriptureViewController::changeColorTheme(const std::string& theme) {
-    changeTheme(theme);
 }
 
 } // namespace vellumry::reading

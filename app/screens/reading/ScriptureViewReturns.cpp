@@ -53,7 +53,7 @@ bool ScriptureViewController::canPerformUnwind(std::string_view action) const {
 void ScriptureViewController::performUnwind(std::string_view action, const screens::Segue& segue) {
     if (action == kAudioSpeedReturn) {
         mListening.audioSpeedReturn();
-    } else if (!annotations::deliverListReturn(*this, action)) {
+    } else if (!annotations::deliverListReturn(mPlace, action)) {
         mPickers.deliverReturn(action, segue);
     }
 }

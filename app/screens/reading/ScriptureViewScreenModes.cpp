@@ -51,7 +51,7 @@ void ScriptureViewController::setColorTheme(const std::string& theme) {
     screens::setTextColor(*mBars.btnMore(), dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
 }
 
-void ScriptureViewController::changeTheme(const std::string& theme) {
+void ScriptureViewController::changeColorTheme(const std::string& theme) {
     setColorTheme(theme);
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setColorTheme(theme);
@@ -70,23 +70,6 @@ void ScriptureViewController::resizeEvent(QResizeEvent* event) {
 
 void ScriptureViewController::adaptPopover(screens::Screen& presented) {
     ReadingScreenModes::adaptivePresentationStyle(presented, mScreenModes.currentTraits());
-}
-
-void ScriptureViewController::applyLayoutDirection() {
-    mScreenModes.applyAppLayoutDirection();
-}
-
-void ScriptureViewController::updateBars() {
-    mBarsDriver.updateNavigationBar();
-    mBarsDriver.updateActionBar();
-}
-
-void ScriptureViewController::hideAudioBar(bool hide) {
-    mBarsDriver.hideAudioBar(hide);
-}
-
-bool ScriptureViewController::isPictureBookLandscape() const {
-    return mBarsDriver.isPictureBookLandscape();
 }
 
 } // namespace vellumry::reading

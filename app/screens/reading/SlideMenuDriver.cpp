@@ -11,11 +11,14 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
 #include "app/screens/reading/HorizontalSwipe.h"
+#include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenModes.h"
 #include "app/screens/reading/ScenePush.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/Scripture.h"
 #include "app/services/Settings.h"
 #include "scripture/config/ALSConfig.h"
@@ -39,9 +42,9 @@ constexpr std::string_view kAppStoreLink = "https://apps.apple.com/app/id";
 
 } // namespace
 
-SlideMenuDriver::SlideMenuDriver(screens::CommonViewController& screen, SlideMenuHost& host,
-                                 platform::Animator& animator, platform::UrlOpener* urlOpener)
-    : mScreen(screen), mHost(host), mAnimator(animator), mUrlOpener(urlOpener) {}
+SlideMenuDriver::SlideMenuDriver(screens::CommonViewController& screen, SlideMenuHost& host, ReadingPlace& place,
+                                 ReadingListening& audio, platform::Animator& animator, platform::UrlOpener* urlOpener)
+    : mScreen(screen), mHost(host), mPlace(place), mAudio(audio), mAnimator(animator), mUrlOpener(urlOpener) {}
 
 SlideMenuDriver::~SlideMenuDriver() {
     if (mSlideMenuAnimation != 0) {
@@ -72,7 +75,7 @@ void SlideMenuDriver::build(services::Contents* contents) {
     auto* find = new QShortcut(
         QKeySequence(Qt::CTRL | Qt::Key_F), &mScreen, this,
         [this] {
-            if (hasFeature("search")) {
+            if (services::editionHasFeature(mScreen.scripture(), "search")) {
                 slideMenuItemSelected(std::string(Constants::searchRequest));
             }
         },
@@ -82,11 +85,6 @@ void SlideMenuDriver::build(services::Contents* contents) {
 
 navigation::SlideMenuViewController* SlideMenuDriver::slideMenu() const {
     return mSlideMenu.data();
-}
-
-bool SlideMenuDriver::hasFeature(std::string_view name) const {
-    services::EditionServices* services = mScreen.scripture().services();
-    return services != nullptr && services->features().hasFeature(name);
 }
 
 void SlideMenuDriver::moveSlideMenu(int fromX, int toX, bool removeWhenDone) {
@@ -111,7 +109,7 @@ void SlideMenuDriver::moveSlideMenu(int fromX, int toX, bool removeWhenDone) {
 }
 
 void SlideMenuDriver::showSlideMenu() {
-    mHost.menuWillShow();
+    mAudio.pauseAudio();
     if (!mSlideMenu) {
         return;
     }
@@ -158,7 +156,7 @@ void SlideMenuDriver::slideMenuItemSelected(const std::string& actionId) {
     } else if (actionId == Constants::layoutSegue) {
         showLayoutConfiguration();
     } else if (actionId == Constants::displayContents) {
-        mHost.openContents();
+        mPlace.showContents();
     } else if (actionId == Constants::bookmarkListSegue) {
         showBookmarkList();
     } else if (actionId == Constants::noteListSegue) {
@@ -188,10 +186,10 @@ bool SlideMenuDriver::hasSettingsToShow() {
 }
 
 void SlideMenuDriver::homeButtonPressed() {
-    if (currentBookIsSongBook() && !mHost.songListShows()) {
-        mHost.openSongList();
+    if (currentBookIsSongBook() && !mPlace.songListShows()) {
+        mPlace.openSongList();
     } else {
-        mHost.openContents();
+        mPlace.showContents();
     }
 }
 

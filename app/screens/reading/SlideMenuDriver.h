@@ -34,21 +34,17 @@ class SlideMenuViewController;
 namespace vellumry::reading {
 
 class HorizontalSwipe;
+class ReadingListening;
+class ReadingPlace;
 class ScripturePageViewController;
 
 // What the slide menu asks of the reading screen around it.
 class SlideMenuHost {
 public:
-    // The menu comes over the page: the audio pauses.
-    virtual void menuWillShow() = 0;
     // A chosen entry takes the reader out of full screen.
     virtual void leaveFullScreen() = 0;
     // The page in place; none between pages.
     virtual ScripturePageViewController* currentPage() const = 0;
-    // The home button's places: the contents screens, a song book's index.
-    virtual void openContents() = 0;
-    virtual void openSongList() = 0;
-    virtual bool songListShows() const = 0;
 
 protected:
     ~SlideMenuHost() = default;
@@ -60,9 +56,11 @@ protected:
 class SlideMenuDriver final : public QObject, public navigation::SlideMenuDelegate {
     Q_OBJECT
 public:
-    // The screen, the host and the animator outlive the driver.
-    SlideMenuDriver(screens::CommonViewController& screen, SlideMenuHost& host, platform::Animator& animator,
-                    platform::UrlOpener* urlOpener);
+    // All but the address opener outlive the driver. The menu pauses the
+    // audio as it comes; the home button goes to the place's contents
+    // screens or a song book's list.
+    SlideMenuDriver(screens::CommonViewController& screen, SlideMenuHost& host, ReadingPlace& place,
+                    ReadingListening& audio, platform::Animator& animator, platform::UrlOpener* urlOpener);
     ~SlideMenuDriver() override;
     Q_DISABLE_COPY_MOVE(SlideMenuDriver)
 
@@ -96,11 +94,12 @@ public:
     void showLayoutConfiguration();
 
 private:
-    bool hasFeature(std::string_view name) const;
     void moveSlideMenu(int fromX, int toX, bool removeWhenDone);
 
     screens::CommonViewController& mScreen;
     SlideMenuHost& mHost;
+    ReadingPlace& mPlace;
+    ReadingListening& mAudio;
     platform::Animator& mAnimator;
     platform::UrlOpener* mUrlOpener;
     QPointer<navigation::SlideMenuViewController> mSlideMenu;

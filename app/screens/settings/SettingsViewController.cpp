@@ -198,7 +198,7 @@ void SettingsViewController::willDisappear() {
 void SettingsViewController::refreshAfterLeaving() {
     scripture().applyKeepScreenOn(context().idleInhibitor());
     scripture().createDisplayWriter();
-    auto* reading = dynamic_cast<SettingsReturnTarget*>(mScriptureView.data());
+    auto* reading = screens::requestsOf<SettingsReturnTarget>(mScriptureView.data());
     if (reading == nullptr) {
         return;
     }

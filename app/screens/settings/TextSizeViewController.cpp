@@ -91,7 +91,7 @@ void TextSizeViewController::changeTextSize(double sliderValue) {
         const QSignalBlocker quiet(mSlider);
         mSlider->setValue(config()->getFontSize());
     }
-    if (auto* reading = dynamic_cast<TextAppearanceTarget*>(mRootViewController.data())) {
+    if (auto* reading = screens::requestsOf<TextAppearanceTarget>(mRootViewController.data())) {
         reading->applyFontSizeToCurrentPage();
         reading->setFontSizeChanged(true);
     }
@@ -100,7 +100,7 @@ void TextSizeViewController::changeTextSize(double sliderValue) {
 void TextSizeViewController::selectTheme(const QPushButton& button) {
     const std::string theme = button.text().toStdString();
     context().settings().setText(model::Constants::themeKey, theme);
-    if (auto* reading = dynamic_cast<TextAppearanceTarget*>(mRootViewController.data())) {
+    if (auto* reading = screens::requestsOf<TextAppearanceTarget>(mRootViewController.data())) {
         reading->changeColorTheme(theme);
     }
     if (screens::Navigator* shown = navigator()) {

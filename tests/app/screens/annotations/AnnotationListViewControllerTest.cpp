@@ -93,9 +93,7 @@ protected:
     void write(const std::string& name, const std::string& text) {
         std::ofstream(annotations() / name, std::ios::binary) << text;
     }
-    std::string text(const std::string& id) {
-        return context.scripture().services()->texts().localizedString(id);
-    }
+    std::string text(const std::string& id) { return context.scripture().services()->texts().localizedString(id); }
 };
 
 TEST_F(AnnotationListTest, listsTheNotesNewestFirstUnderTheirTitle) {
@@ -165,7 +163,7 @@ TEST_F(AnnotationListTest, anEntryOfTheShownCollectionMovesTheReadingScreenAndKe
     tap(*list, "I-0");
     EXPECT_EQ(navigator.topScreen(), reading);
     EXPECT_EQ(shownBook(), "ROM");
-    EXPECT_EQ(reading->chapterNumber(), 8);
+    EXPECT_EQ(reading->place().chapterNumber(), 8);
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
     EXPECT_TRUE(navigator.performed(Constants::referenceReturnSegue));
 }
@@ -178,7 +176,7 @@ TEST_F(AnnotationListTest, anEntryOfAnotherCollectionSwitchesToOnePaneWithIt) {
     EXPECT_EQ(firstPaneId(), "C02");
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "single");
     EXPECT_EQ(shownBook(), "JHN");
-    EXPECT_EQ(reading->chapterNumber(), 1);
+    EXPECT_EQ(reading->place().chapterNumber(), 1);
 }
 
 TEST_F(AnnotationListTest, aWebLinkOpensOutsideAndLeavesTheListAlone) {
@@ -275,9 +273,10 @@ TEST_F(AnnotationListTest, sharingOpensTheShareSheetOverTheTextAndWritesTheListF
 }
 
 TEST_F(AnnotationListTest, mailingEncodesEveryPartAndSaysWhenTheDesktopCannotMail) {
-    services::testing::insertIntoConfig(assets, "  </features>",
-                                        "    <feature name=\"annotation-share-email\" value=\"a@b.org?cc=x@y.org\"/>\n"
-                                        "    <feature name=\"annotation-share-subject\" value=\"My notes &amp; more\"/>\n");
+    services::testing::insertIntoConfig(
+        assets, "  </features>",
+        "    <feature name=\"annotation-share-email\" value=\"a@b.org?cc=x@y.org\"/>\n"
+        "    <feature name=\"annotation-share-subject\" value=\"My notes &amp; more\"/>\n");
     AnnotationListViewController* list = openList("note");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->emailButton()->isVisibleTo(list->sortButton()->parentWidget()));
@@ -297,7 +296,7 @@ TEST_F(AnnotationListTest, goingBackRebuildsTheReadingScreensPageButGoingToAnEnt
     EXPECT_EQ(navigator.topScreen(), reading);
     EXPECT_GT(webViews.views().size(), views) << "a new page for the same chapter";
     EXPECT_EQ(shownBook(), "GEN");
-    EXPECT_EQ(reading->chapterNumber(), 1);
+    EXPECT_EQ(reading->place().chapterNumber(), 1);
 }
 
 } // namespace

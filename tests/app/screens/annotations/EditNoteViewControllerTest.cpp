@@ -131,7 +131,7 @@ TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
     // The page in place shows the new note's mark, on the same chapter.
     EXPECT_GT(pane1().loadCount(), loadsBefore);
     EXPECT_NE(pane1().html().find("href=\"N-"), std::string::npos);
-    EXPECT_EQ(reading->chapterNumber(), 3);
+    EXPECT_EQ(reading->place().chapterNumber(), 3);
     EXPECT_FALSE(page().selection().hasSelection());
 }
 
@@ -201,7 +201,7 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     openAt("JHN", 3);
     pane1().tapLink("N-0");
     settle();
-    reading->showSavedNoteEditor();
+    reading->pageRequests().showSavedNoteEditor();
     settle();
     EditNoteViewController* shown = editor();
     ASSERT_NE(shown, nullptr);
@@ -211,7 +211,7 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     settle();
     EXPECT_EQ(navigator.topScreen(), reading);
     EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
-    EXPECT_EQ(reading->chapterNumber(), 3);
+    EXPECT_EQ(reading->place().chapterNumber(), 3);
     EXPECT_EQ(shownBook(), "JHN");
     // The page shown now leads to the note as it is now.
     pane1().tapLink("N-0");
@@ -247,7 +247,7 @@ TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
     reading::ScripturePageViewController* before = &page();
     pane1().tapLink("N-0");
     settle();
-    reading->showSavedNoteEditor();
+    reading->pageRequests().showSavedNoteEditor();
     settle();
     ASSERT_NE(editor(), nullptr);
     type(*editor(), " and changed");
@@ -319,7 +319,7 @@ TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownA
     navigator.pop(*shown);
     navigator.pop(*list);
     settle();
-    reading->goToReference(ALSReference("JHN", 4, "1"), false);
+    reading->place().goToReference(ALSReference("JHN", 4, "1"), false);
     settle();
 
     list = nullptr;
@@ -338,7 +338,7 @@ TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownA
     navigator.pop(*list);
     settle();
 
-    reading->goToReference(ALSReference("JHN", 3, "1"), false);
+    reading->place().goToReference(ALSReference("JHN", 3, "1"), false);
     settle();
     pane1().tapLink("N-0");
     settle();

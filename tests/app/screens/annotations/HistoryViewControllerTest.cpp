@@ -1,7 +1,7 @@
+#include "app/screens/annotations/HistoryViewController.h"
 #include "ListScreensFixture.h"
 #include "app/model/Book.h"
 #include "app/platform/fakes/FakeWebView.h"
-#include "app/screens/annotations/HistoryViewController.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
@@ -65,7 +65,7 @@ TEST_F(HistoryViewControllerTest, aTappedItemOfTheShownCollectionMovesTheReading
     settle();
     EXPECT_EQ(navigator.topScreen(), reading);
     EXPECT_EQ(shownBook(), "ROM");
-    EXPECT_EQ(reading->chapterNumber(), 8);
+    EXPECT_EQ(reading->place().chapterNumber(), 8);
     EXPECT_EQ(firstPaneId(), "C01");
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
     EXPECT_TRUE(navigator.performed(Constants::historyReferenceReturnSegue));
@@ -81,7 +81,7 @@ TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionSwitchesToOnePan
     EXPECT_EQ(firstPaneId(), "C02");
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "single");
     EXPECT_EQ(shownBook(), "GEN");
-    EXPECT_EQ(reading->chapterNumber(), 1);
+    EXPECT_EQ(reading->place().chapterNumber(), 1);
 }
 
 // An item of a collection the edition no longer has keeps the layout and the
@@ -100,7 +100,7 @@ TEST_F(HistoryViewControllerTest, aTappedItemOfACollectionGoneKeepsTheLayoutAndG
     EXPECT_EQ(firstPaneId(), "C01");
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
     EXPECT_EQ(shownBook(), "ROM");
-    EXPECT_EQ(reading->chapterNumber(), 8);
+    EXPECT_EQ(reading->place().chapterNumber(), 8);
 }
 
 // Addresses the page never makes are refused: nothing moves, the screen stays.

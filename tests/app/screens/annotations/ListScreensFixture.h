@@ -93,7 +93,9 @@ protected:
         clock.reset();
     }
 
-    std::string shownBook() const { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
+    std::string shownBook() const {
+        return reading->place().shownBook() != nullptr ? reading->place().shownBook()->bookId() : "";
+    }
     std::string firstPaneId() {
         return context.scripture().services()->bookCollections().currentBookCollectionIds().front();
     }

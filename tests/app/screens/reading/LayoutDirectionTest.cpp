@@ -110,7 +110,7 @@ TEST_F(LayoutDirectionTest, aRealChangeOfDirectionRebuildsTheMainScreenOnce) {
         navigator.clearRecords();
         setting().setValue(c.stored);
         // As the settings screen does when it closes.
-        before->applyLayoutDirection();
+        before->place().applyLayoutDirection();
         settle();
         EXPECT_EQ(QApplication::layoutDirection(), c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(made - madeBefore, c.rebuilt ? 1 : 0);
@@ -126,15 +126,15 @@ TEST_F(LayoutDirectionTest, aRealChangeOfDirectionRebuildsTheMainScreenOnce) {
 
 TEST_F(LayoutDirectionTest, theRebuiltScreenKeepsTheReadersPlace) {
     ScriptureViewController* before = reading();
-    before->goToReference(ALSReference("ROM", 8, "1"), false);
+    before->place().goToReference(ALSReference("ROM", 8, "1"), false);
     settle();
-    const int book = before->bookNumber();
+    const int book = before->place().bookNumber();
     setting().setValue("rtl");
-    before->applyLayoutDirection();
+    before->place().applyLayoutDirection();
     settle();
     ASSERT_NE(reading(), before);
-    EXPECT_EQ(reading()->bookNumber(), book);
-    EXPECT_EQ(reading()->chapterNumber(), 8);
+    EXPECT_EQ(reading()->place().bookNumber(), book);
+    EXPECT_EQ(reading()->place().chapterNumber(), 8);
     EXPECT_EQ(reading()->layoutDirection(), Qt::RightToLeft);
 }
 

@@ -34,7 +34,7 @@ std::string currentLabel(ScriptureViewController& reading) {
 // played time follow it, and its end goes on with the next chapter.
 void expectPlayPlaysTheChapter(ShownRun& shown) {
     ScriptureViewController& reading = *shown.reading;
-    const int chapter = reading.chapterNumber();
+    const int chapter = reading.place().chapterNumber();
     EXPECT_FALSE(reading.listening().isPlayingClip());
     EXPECT_TRUE(reading.bars().btnPlay()->isEnabled());
     shown.pageCalls();
@@ -49,7 +49,7 @@ void expectPlayPlaysTheChapter(ShownRun& shown) {
     EXPECT_EQ(currentLabel(reading), "2");
     EXPECT_EQ(reading.bars().posPlayedText()->text(), QStringLiteral("0:02"));
     shown.run.advance(8'200ms);
-    EXPECT_EQ(reading.chapterNumber(), chapter + 1);
+    EXPECT_EQ(reading.place().chapterNumber(), chapter + 1);
     EXPECT_TRUE(reading.listening().isPlaying());
 }
 
@@ -111,7 +111,7 @@ TEST_P(ClipRoadTest, afterTheClipPlayPlaysTheChapter) {
         shown.run.advance(9'500ms);
     }
     EXPECT_EQ(shown.messageShown(), road.message);
-    EXPECT_EQ(reading.chapterNumber(), 1);
+    EXPECT_EQ(reading.place().chapterNumber(), 1);
     expectPlayPlaysTheChapter(shown);
 }
 
@@ -152,7 +152,7 @@ TEST(ListeningClipsTest, leavingTheChapterDuringAClipEndsIt) {
     ASSERT_TRUE(reading.listening().isPlayingClip());
     ASSERT_TRUE(reading.paging().turnToNextChapter());
     shown.run.settle();
-    EXPECT_EQ(reading.chapterNumber(), 2);
+    EXPECT_EQ(reading.place().chapterNumber(), 2);
     expectPlayPlaysTheChapter(shown);
 }
 

@@ -46,7 +46,7 @@ TEST(ListeningDownloadsTest, yesToThePromptDownloadsFromTheServerAndPlaysFromThe
     ASSERT_TRUE(reading.listening().downloads().chapterAudioNeeded());
 
     // Play from verse 3 of John 4.
-    reading.listening().timings().queueTiming("3", *reading.shownBook());
+    reading.listening().timings().queueTiming("3", *reading.place().shownBook());
     reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     // The transfer runs on the machine's own time: it may be over by the
@@ -82,7 +82,7 @@ TEST(ListeningDownloadsTest, noDropsTheQueuedTimingAndTheNextPlayAsksAgain) {
     ListeningEdition edition;
     ShownRun shown(edition);
     ScriptureViewController& reading = *shown.reading;
-    reading.listening().timings().queueTiming("3", *reading.shownBook());
+    reading.listening().timings().queueTiming("3", *reading.place().shownBook());
     reading.listening().playPressed();
     ASSERT_TRUE(shown.promptShown());
     shown.tap(shown.text("Button_No"));
@@ -171,7 +171,7 @@ TEST(ListeningDownloadsTest, leavingTheChapterCancelsTheDownloadAndMarksItNeeded
     EXPECT_FALSE(reading.listening().downloads().inProgress());
     EXPECT_FALSE(shown.run.downloader.isRunning());
     EXPECT_EQ(reading.listening().downloads().downloadPopover(), nullptr);
-    EXPECT_EQ(reading.chapterNumber(), 3);
+    EXPECT_EQ(reading.place().chapterNumber(), 3);
 }
 
 TEST(ListeningDownloadsTest, aDownloadAskedForOfTheEditionsOwnFileFetchesNothingAndLeavesPlayUsable) {

@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
-    ASSERT_NE(screen().shownBook(), nullptr);
-    ASSERT_TRUE(screen().shownBook()->media().isSingleAudioFileStoryBook());
+    ASSERT_NE(screen().place().shownBook(), nullptr);
+    ASSERT_TRUE(screen().place().shownBook()->media().isSingleAudioFileStoryBook());
     ASSERT_TRUE(screen().state().currentChapterHasAudio);
     EXPECT_EQ(bar().height(ReadingBars::Bar::ImageAudio).constant(), ReadingBars::imageAudioViewHeightShown);
     EXPECT_FALSE(bar().imageAudioView()->isHidden());
@@ -54,10 +54,10 @@ TEST_F(PictureBookTest, theBookHasItsOwnBarAndNoChapterAudioBar) {
 TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
     screen().listening().pictureBook().playPressed();
     run->advance(2'800ms);
-    EXPECT_EQ(screen().chapterNumber(), 1);
+    EXPECT_EQ(screen().place().chapterNumber(), 1);
     EXPECT_EQ(currentLabel(*run), "1b");
     run->advance(400ms);
-    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_EQ(screen().place().chapterNumber(), 2);
     EXPECT_EQ(screen().currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(screen().listening().isPlaying());
     EXPECT_EQ(currentLabel(*run), "2a");
@@ -67,18 +67,18 @@ TEST_F(PictureBookTest, theAudioTurnsThePagesForwardOnly) {
     screen().listening().playerTimeChanged(3'500);
     EXPECT_FALSE(screen().listening().timings().isMoving());
     screen().listening().playerTimeChanged(1'500);
-    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_EQ(screen().place().chapterNumber(), 2);
     EXPECT_EQ(currentLabel(*run), "2a");
 }
 
 TEST_F(PictureBookTest, forwardFromThePagesLastPhraseTurnsToTheNextPage) {
     screen().listening().pictureBook().playPressed();
     run->advance(4'400ms);
-    ASSERT_EQ(screen().chapterNumber(), 2);
+    ASSERT_EQ(screen().place().chapterNumber(), 2);
     ASSERT_EQ(currentLabel(*run), "2b");
     screen().listening().timings().forwardPressed();
     run->settle();
-    EXPECT_EQ(screen().chapterNumber(), 3);
+    EXPECT_EQ(screen().place().chapterNumber(), 3);
     EXPECT_EQ(run->audioPlayer.position(), 6'000);
     EXPECT_TRUE(screen().listening().isPlaying());
 }
@@ -90,7 +90,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
     // Still on page 1: nothing changes, not even the playback.
     bar().imageAudioPositionSlider()->setValue(200);
     screen().listening().pictureBook().sliderTouchUp();
-    EXPECT_EQ(screen().chapterNumber(), 1);
+    EXPECT_EQ(screen().place().chapterNumber(), 1);
     EXPECT_TRUE(screen().listening().isPlaying());
     // Page 2.
     screen().listening().sliderTouchDown();
@@ -98,7 +98,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
     screen().listening().pictureBook().sliderTouchUp();
     run->settle();
     EXPECT_FALSE(screen().listening().isSliderDragging());
-    EXPECT_EQ(screen().chapterNumber(), 2);
+    EXPECT_EQ(screen().place().chapterNumber(), 2);
     EXPECT_FALSE(screen().listening().isPlaying());
     EXPECT_FALSE(bar().imageAudioPlay()->isHidden());
 }
@@ -106,7 +106,7 @@ TEST_F(PictureBookTest, theSliderTurnsToThePageOfItsPositionAndStaysPaused) {
 TEST_F(PictureBookTest, theProgressMeasuresTheWholeBook) {
     screen().listening().pictureBook().playPressed();
     run->advance(5'000ms);
-    const auto total = static_cast<double>(screen().shownBook()->media().totalAudioDuration().totalSeconds);
+    const auto total = static_cast<double>(screen().place().shownBook()->media().totalAudioDuration().totalSeconds);
     ASSERT_GT(total, 0.0);
     EXPECT_EQ(bar().imageAudioPositionSlider()->value(), static_cast<int>(std::lround(5.0 / total * 1000)));
     EXPECT_TRUE(bar().imageAudioProgressText()->text().startsWith(QStringLiteral("0:05 / ")));
@@ -118,7 +118,7 @@ TEST_F(PictureBookTest, eachPageLastsAsLongAsItsPhrases) {
         double seconds;
     } cases[] = {{1, 3.0}, {2, 3.0}, {3, 4.0}, {9, 5.0}};
     for (const auto& [page, seconds] : cases) {
-        EXPECT_DOUBLE_EQ(screen().storyBookPageDuration(page), seconds) << page;
+        EXPECT_DOUBLE_EQ(screen().pageRequests().storyBookPageDuration(page), seconds) << page;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(PictureBookTest, aTapOnThePictureSlidesTheBarInAndOutAgainWhilePlaying) {
     run->advance(1'100ms);
     EXPECT_EQ(screen().listening().pictureBook().shownOffset(), 0.0);
     // A tap while the bar shows schedules nothing more.
-    screen().revealImageAudioBar();
+    screen().pageRequests().revealImageAudioBar();
     run->advance(2'000ms);
     EXPECT_EQ(screen().listening().pictureBook().bottomOffset(), 0.0);
     run->advance(2'000ms);

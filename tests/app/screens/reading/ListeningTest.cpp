@@ -57,14 +57,14 @@ TEST(ListeningTest, keptTimingsAreTheOnesTheBookHoldsAfterItsAudioIsPreparedAgai
     ListeningRun run(edition);
     run.openAt("JHN", 1);
     EXPECT_EQ(run.screen.listening().timings().current(), nullptr) << "nothing has played yet";
-    run.screen.listening().timings().queueTiming("3", *run.screen.shownBook());
+    run.screen.listening().timings().queueTiming("3", *run.screen.place().shownBook());
     ASSERT_NE(run.screen.listening().timings().queued(), nullptr);
     // Preparing the chapter's audio again reads its timings anew; what the
     // screen keeps is looked up there, not held from before.
     run.screen.listening().prepareAudio();
     run.settle();
     ASSERT_NE(run.screen.listening().timings().queued(), nullptr);
-    EXPECT_EQ(run.screen.listening().timings().queued(), run.screen.shownBook()->media().timing("3"));
+    EXPECT_EQ(run.screen.listening().timings().queued(), run.screen.place().shownBook()->media().timing("3"));
     EXPECT_EQ(run.screen.listening().timings().queued()->getLabel(), "3");
     EXPECT_EQ(run.screen.listening().timings().current(), run.screen.listening().timings().queued());
 }
@@ -105,7 +105,7 @@ TEST(ListeningTest, theHighlightFollowsThePhrasesAndTheNextChapterPlaysOn) {
 
     // The end of John 1 goes on with John 2, which plays from its start.
     run.advance(1000ms);
-    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 2);
     EXPECT_EQ(run.screen.currentPage()->chapterNumber(), 2);
     EXPECT_TRUE(run.screen.listening().isPlaying());
     run.advance(2400ms);
@@ -139,12 +139,12 @@ TEST(ListeningTest, theEndOfEachChapterGoesOnWithTheNext) {
     run.screen.listening().playPressed();
     run.advance(10'200ms);
     // John 3's recording lasts ten seconds on the fakes too.
-    EXPECT_EQ(run.screen.chapterNumber(), 3);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 3);
     EXPECT_TRUE(run.screen.listening().isPlaying());
     run.advance(10'200ms);
     // John 4's file is not on the device: nothing plays before the reader
     // says yes to its download.
-    EXPECT_EQ(run.screen.chapterNumber(), 4);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 4);
     EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_NE(run.screen.listening().downloads().shownAlert(), nullptr);
 }
@@ -170,7 +170,7 @@ TEST_P(MoveTest, aMoveSeeksToItsTimingAndPlaysOn) {
     run.advance(move.at);
     (run.screen.listening().timings().*move.press)();
     run.settle();
-    EXPECT_EQ(run.screen.chapterNumber(), move.chapter);
+    EXPECT_EQ(run.screen.place().chapterNumber(), move.chapter);
     EXPECT_EQ(run.audioPlayer.position(), move.position);
     run.advance(200ms);
     EXPECT_EQ(currentLabel(run), move.label);
@@ -246,7 +246,7 @@ TEST(ListeningTest, stoppingClearsTheHighlightAndTurningOffHidesTheBar) {
     run.advance(2'100ms);
     run.pageCalls();
     // The return from the history, the annotation lists or the search.
-    run.screen.listReturned();
+    run.screen.place().listReturned();
     EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_EQ(run.pageCalls(), Calls{"clear 2"});
     EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
@@ -264,13 +264,13 @@ TEST(ListeningTest, aChapterWithoutAudioTurnsTheAudioOff) {
     run.openAt("JHN", 3);
     run.screen.listening().audioButtonPressed();
     ASSERT_FALSE(run.screen.bars().vwAudioButton()->isHidden());
-    ASSERT_TRUE(run.screen.goToChapter(5));
+    ASSERT_TRUE(run.screen.place().goToChapter(5));
     EXPECT_FALSE(run.screen.state().currentChapterHasAudio);
     EXPECT_FALSE(run.screen.state().audioOn);
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     EXPECT_TRUE(run.screen.barsDriver().audioButton()->isHidden());
     EXPECT_TRUE(run.screen.barsDriver().audioOffButton()->isHidden());
-    ASSERT_TRUE(run.screen.goToChapter(3));
+    ASSERT_TRUE(run.screen.place().goToChapter(3));
     EXPECT_TRUE(run.screen.bars().vwAudioButton()->isHidden());
     EXPECT_FALSE(run.screen.barsDriver().audioButton()->isHidden());
 }
@@ -303,7 +303,7 @@ TEST_P(BookEdgeTest, thereIsNoChapterToGoToAndPlayGoesOnWithoutAPrompt) {
         (run.screen.listening().timings().*edge.press)();
         run.settle();
     }
-    EXPECT_EQ(run.screen.chapterNumber(), edge.chapter);
+    EXPECT_EQ(run.screen.place().chapterNumber(), edge.chapter);
     EXPECT_FALSE(run.screen.listening().isPlaying());
     EXPECT_FALSE(run.screen.listening().downloads().chapterAudioNeeded());
     EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
@@ -351,7 +351,7 @@ TEST(ListeningTest, aPageTurnedAwayFromWhilePlayingKeepsNoHighlight) {
 
     ASSERT_TRUE(run.screen.paging().turnToNextChapter());
     run.settle();
-    ASSERT_EQ(run.screen.chapterNumber(), 2);
+    ASSERT_EQ(run.screen.place().chapterNumber(), 2);
     EXPECT_FALSE(run.screen.listening().isPlaying());
     // The page stays beside the shown one, to be turned back to.
     ASSERT_EQ(run.screen.pager()->pageBefore(), john1);
@@ -414,8 +414,8 @@ TEST(ListeningTest, thePlayedTextFollowsEveryPositionReport) {
     const struct {
         std::int64_t milliseconds;
         const char* played;
-    } cases[] = {{0, "0:00"},         {5'000, "0:05"},   {59'999, "0:59"},
-                 {60'000, "1:00"},    {83'000, "1:23"},  {3'600'000, "60:00"}};
+    } cases[] = {{0, "0:00"},      {5'000, "0:05"},  {59'999, "0:59"},
+                 {60'000, "1:00"}, {83'000, "1:23"}, {3'600'000, "60:00"}};
     for (const auto& [milliseconds, played] : cases) {
         run.screen.listening().playerTimeChanged(milliseconds);
         EXPECT_EQ(run.screen.bars().posPlayedText()->text(), QString::fromUtf8(played)) << milliseconds;

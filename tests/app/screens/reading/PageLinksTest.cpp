@@ -65,14 +65,16 @@ protected:
     }
 
     void openAt(const std::string& book, int chapter) {
-        reading->goToReference(ALSReference(book, chapter, "1"), false);
+        reading->place().goToReference(ALSReference(book, chapter, "1"), false);
         settle();
     }
 
     ScripturePageViewController& page() { return *reading->currentPage(); }
     platform::FakeWebView& pane1() { return dynamic_cast<platform::FakeWebView&>(*page().webView()); }
     ALCFeatures& editionFeatures() { return context.scripture().loadedLibrary()->getConfig().getFeatures(); }
-    std::string shownBook() { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
+    std::string shownBook() {
+        return reading->place().shownBook() != nullptr ? reading->place().shownBook()->bookId() : "";
+    }
     bool performed(std::string_view segue) { return navigator.performed(segue); }
     AnnotationViewController* popup() { return dynamic_cast<AnnotationViewController*>(navigator.topScreen()); }
 
@@ -145,9 +147,9 @@ TEST_F(PageLinksTest, aContentsLinkTakesTheReaderToItsReference) {
         settle();
         EXPECT_FALSE(reading->state().displayingContents);
         EXPECT_EQ(shownBook(), c.book);
-        EXPECT_EQ(reading->chapterNumber(), c.chapter);
+        EXPECT_EQ(reading->place().chapterNumber(), c.chapter);
         EXPECT_EQ(page().chapterNumber(), c.chapter);
-        EXPECT_FALSE(reading->contentsTitleButton()->isVisible());
+        EXPECT_FALSE(reading->barsDriver().contentsTitleButton()->isVisible());
     }
 }
 
@@ -233,7 +235,7 @@ TEST_F(PageLinksTest, aReferenceGoesToTheViewerWhenTheEditionSaysSo) {
     pane1().tapLink("R-" + std::to_string(reference));
     settle();
     EXPECT_EQ(shownBook(), "ROM");
-    EXPECT_EQ(reading->chapterNumber(), 8);
+    EXPECT_EQ(reading->place().chapterNumber(), 8);
     EXPECT_EQ(navigator.presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
 }
 
@@ -290,12 +292,15 @@ TEST_F(PageLinksTest, thePopupPointsAtTheTapFromAboveOrBelow) {
         int y;
         screens::PopoverArrow arrow;
     };
-    const Case cases[] = {{half + 1, screens::PopoverArrow::Down}, {half, screens::PopoverArrow::Up}, {5, screens::PopoverArrow::Up}};
+    const Case cases[] = {
+        {half + 1, screens::PopoverArrow::Down}, {half, screens::PopoverArrow::Up}, {5, screens::PopoverArrow::Up}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        auto made = std::make_unique<screens::NavigationController>(std::make_unique<AnnotationViewController>(context, webViews));
+        auto made = std::make_unique<screens::NavigationController>(
+            std::make_unique<AnnotationViewController>(context, webViews));
         page().links().recordTapPoint(QPoint(20, c.y), pane1());
-        screens::Segue segue{std::string(Constants::annotationSegue), screens::SegueKind::Popover, &page(), made.get(), {}};
+        screens::Segue segue{
+            std::string(Constants::annotationSegue), screens::SegueKind::Popover, &page(), made.get(), {}};
         page().prepare(segue);
         EXPECT_EQ(segue.anchor.arrow, c.arrow);
         EXPECT_EQ(segue.anchor.rect, QRect(20, c.y, 3, 3));

@@ -60,9 +60,9 @@ TEST_F(PageLinksInWebView, clickOnAContentsLinkMovesTheReadingScreen) {
     ASSERT_TRUE(runUntil([contents] { return contents->webViewLoaded(); }));
     ASSERT_TRUE(clickElement(*contents->panes().webViewWidget(), *contents->webView(), "a[href$=\"I-2\"]"));
     ASSERT_TRUE(runUntil([&screen] { return !screen.state().displayingContents; }));
-    ASSERT_NE(screen.shownBook(), nullptr);
-    EXPECT_EQ(screen.shownBook()->bookId(), "JHN");
-    EXPECT_EQ(screen.chapterNumber(), 3);
+    ASSERT_NE(screen.place().shownBook(), nullptr);
+    EXPECT_EQ(screen.place().shownBook()->bookId(), "JHN");
+    EXPECT_EQ(screen.place().chapterNumber(), 3);
     ASSERT_NE(screen.currentPage(), nullptr);
     EXPECT_EQ(screen.currentPage()->chapterNumber(), 3);
 }
@@ -78,7 +78,7 @@ TEST_F(PageLinksInWebView, clickOnAFootnoteCallerOpensItsPopupWithTheNote) {
     program.presentMain(std::unique_ptr<screens::Screen>(screen));
     window.show();
 
-    screen->goToReference(ALSReference("JHN", 3, "1"), false);
+    screen->place().goToReference(ALSReference("JHN", 3, "1"), false);
     ScripturePageViewController* page = nullptr;
     ASSERT_TRUE(runUntil([&] {
         page = screen->currentPage();

@@ -58,9 +58,17 @@ TEST(ScriptureViewBarsTest, navigationItemsFollowTheStateAndTheFeatures) {
         {false, Constants::audioStateContents, true, true, {"navDropDownButton", "contentsTitle"}, {}},
         {true, Constants::audioStateNoAudio, true, true, {"homeButton", "bookButton", "chapterButton"}, {}},
         {false, Constants::audioStateNoAudio, true, false, {"navDropDownButton", "bookButton"}, {}},
-        {false, Constants::audioStateOn, true, true, {"navDropDownButton", "bookButton", "chapterButton"},
+        {false,
+         Constants::audioStateOn,
+         true,
+         true,
+         {"navDropDownButton", "bookButton", "chapterButton"},
          {"audioOffButton"}},
-        {false, Constants::audioStateOff, true, true, {"navDropDownButton", "bookButton", "chapterButton"},
+        {false,
+         Constants::audioStateOff,
+         true,
+         true,
+         {"navDropDownButton", "bookButton", "chapterButton"},
          {"audioButton"}},
         {true, Constants::audioStateOn, false, false, {"homeButton", "bookButton"}, {}},
         {true, Constants::audioStateOff, false, true, {"homeButton", "bookButton", "chapterButton"}, {}},
@@ -99,21 +107,21 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
 
     // John 3 has its recording; Genesis 1 has none.
     screen.place().contentsTitlePressed();
-    screen.goToReference(ALSReference(std::string("GEN"), 1, "1"), false);
+    screen.place().goToReference(ALSReference(std::string("GEN"), 1, "1"), false);
     run.settle();
     EXPECT_FALSE(screen.state().currentChapterHasAudio);
     EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().left),
               (Names{"homeButton", "bookButton", "chapterButton"}));
     EXPECT_TRUE(screen.barsDriver().shownNavigationItems().right.empty());
 
-    screen.goToReference(ALSReference(std::string("JHN"), 3, "1"), false);
+    screen.place().goToReference(ALSReference(std::string("JHN"), 3, "1"), false);
     run.settle();
     ASSERT_TRUE(screen.state().currentChapterHasAudio);
     EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
     EXPECT_TRUE(screen.bars().vwAudioButton()->isHidden());
 
     screen.state().audioOn = true;
-    screen.showCurrentChapter();
+    screen.place().showCurrentChapter();
     EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioOffButton"});
     const ReadingBars& bars = screen.bars();
     EXPECT_FALSE(bars.vwAudioButton()->isHidden());
@@ -127,7 +135,7 @@ TEST(ScriptureViewBarsTest, theBarShowsTheItemsOfTheScreensState) {
 
     // Audio on in full screen: the audio bar stays away.
     screen.state().fullscreen = true;
-    screen.showCurrentChapter();
+    screen.place().showCurrentChapter();
     EXPECT_EQ(names(screen.barsDriver().shownNavigationItems().right), Names{"audioButton"});
     EXPECT_TRUE(bars.vwAudioButton()->isHidden());
 }
@@ -159,7 +167,7 @@ TEST(ScriptureViewBarsTest, eachBarShowsAtItsHeightAndHidesAtZero) {
          [&](bool hide) { screen.bars().hidePositionView(hide); },
          {{&bars.height(ReadingBars::Bar::Position), 30, bars.positionView()}}},
         {"picture-book audio bar",
-         [&](bool hide) { screen.hideImageAudioView(hide); },
+         [&](bool hide) { screen.pageRequests().hideImageAudioView(hide); },
          {{&bars.height(ReadingBars::Bar::ImageAudio), 30, bars.imageAudioView()}}},
         {"picture-book title",
          [&](bool hide) { screen.bars().hideImageTitleView(hide); },
@@ -208,7 +216,7 @@ TEST(ScriptureViewBarsTest, theActionBarHoldsTheButtonsOfTheFeaturesOn) {
         Names items;
     };
     const std::vector<std::string> all = {"text-select-play-audio", "annotation-highlights", "annotation-notes",
-                                          "annotation-bookmarks",  "text-select-copy",      "text-select-share"};
+                                          "annotation-bookmarks",   "text-select-copy",      "text-select-share"};
     const Case cases[] = {
         {all,
          {"actionPlayButton", "flex", "actionHighlightButton", "flex", "actionNoteButton", "flex",
@@ -226,7 +234,7 @@ TEST(ScriptureViewBarsTest, theActionBarHoldsTheButtonsOfTheFeaturesOn) {
         for (const std::string& feature : all) {
             run.setFeature(feature, std::find(c.on.begin(), c.on.end(), feature) != c.on.end());
         }
-        screen.showCurrentChapter();
+        screen.place().showCurrentChapter();
         EXPECT_EQ(actionNames(*screen.bars().taskActionBar()), c.items);
         // Nothing is selected: the bar waits hidden.
         EXPECT_TRUE(screen.bars().taskActionBar()->isHidden());
@@ -275,7 +283,7 @@ TEST(ScriptureViewBarsTest, theBookButtonCarriesTheDropDownMark) {
     EditionCopy edition;
     ReadingScreenRun run(edition.assets);
     run.openAt("JHN", 3);
-    EXPECT_EQ(run.screen().bookButtonTitle(), QStringLiteral("John \u25BE"));
+    EXPECT_EQ(run.screen().barsDriver().bookButton()->text(), QStringLiteral("John \u25BE"));
 }
 
 } // namespace

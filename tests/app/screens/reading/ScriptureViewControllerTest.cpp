@@ -32,9 +32,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QTest>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -53,9 +53,8 @@ namespace {
 using Constants = model::Constants;
 
 void feature(const std::filesystem::path& assets, const std::string& name, bool on) {
-    services::testing::insertIntoConfig(assets, "  </features>",
-                                        "    <feature name=\"" + name + "\" value=\"" + (on ? "true" : "false") +
-                                            "\"/>\n");
+    services::testing::insertIntoConfig(
+        assets, "  </features>", "    <feature name=\"" + name + "\" value=\"" + (on ? "true" : "false") + "\"/>\n");
 }
 
 // A copy of the sample edition, changed as a test asks, and the stored
@@ -112,7 +111,9 @@ struct AppRun {
 
     model::BookCollection& collection() { return *context.scripture().currentBookCollection(); }
     int bookNumberOf(const std::string& id) { return collection().bookIndex(id); }
-    std::string shownBook() { return screen.shownBook() != nullptr ? screen.shownBook()->bookId() : ""; }
+    std::string shownBook() {
+        return screen.place().shownBook() != nullptr ? screen.place().shownBook()->bookId() : "";
+    }
 
     ScripturePageViewController* page(screens::Screen* screenShown) {
         return dynamic_cast<ScripturePageViewController*>(screenShown);
@@ -135,7 +136,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     run.open();
     EXPECT_TRUE(run.screen.state().displayingContents);
     EXPECT_EQ(run.shownBook(), "JHN");
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
     EXPECT_EQ(run.fakes.prefs.integer(Constants::bookNumberKey), run.bookNumberOf("JHN"));
     EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
     ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
@@ -146,7 +147,7 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     EXPECT_FALSE(run.screen.paging().turnToNextChapter());
     EXPECT_FALSE(run.screen.paging().turnToPreviousChapter());
 
-    QToolButton* title = run.screen.contentsTitleButton();
+    QToolButton* title = run.screen.barsDriver().contentsTitleButton();
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->isHidden());
     QTest::mouseClick(title, Qt::LeftButton);
@@ -156,8 +157,8 @@ TEST(ScriptureViewControllerTest, firstLaunchShowsTheContentsWithTheStartBookBeh
     shown = run.page(run.screen.pager()->currentPage());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->chapterNumber(), 1);
-    EXPECT_EQ(run.screen.bookButtonTitle(), QStringLiteral("John \u25BE"));
-    EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+    EXPECT_EQ(run.screen.barsDriver().bookButton()->text(), QStringLiteral("John \u25BE"));
+    EXPECT_EQ(run.screen.barsDriver().chapterButton()->text(), QStringLiteral("1 \u25BE"));
 }
 
 // A first start without a contents menu opens on text: at the edition's start
@@ -205,7 +206,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         run.open();
         EXPECT_FALSE(run.screen.state().displayingContents);
         EXPECT_EQ(run.shownBook(), c.book);
-        EXPECT_EQ(run.screen.chapterNumber(), c.chapter);
+        EXPECT_EQ(run.screen.place().chapterNumber(), c.chapter);
         ScripturePageViewController* shown = run.page(run.screen.pager()->currentPage());
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->chapterNumber(), c.chapter);
@@ -213,7 +214,7 @@ TEST(ScriptureViewControllerTest, aFirstStartOpensOnText) {
         EXPECT_NE(shown->html()->find(c.text), std::string::npos);
         // The next chapter is there to turn to.
         EXPECT_TRUE(run.screen.paging().turnToNextChapter());
-        EXPECT_EQ(run.screen.chapterNumber(), c.chapter + 1);
+        EXPECT_EQ(run.screen.place().chapterNumber(), c.chapter + 1);
     }
 }
 
@@ -235,14 +236,14 @@ TEST(ScriptureViewControllerTest, thePlaceAndTheHistoryAreRestoredInAFreshRun) {
     ASSERT_TRUE(first->screen.paging().turnToNextChapter());
     clock = readFor();
     ASSERT_TRUE(first->screen.paging().turnToNextChapter());
-    EXPECT_EQ(first->screen.chapterNumber(), 3);
+    EXPECT_EQ(first->screen.place().chapterNumber(), 3);
 
     AppRun second(edition.assets, &first->fakes.prefs, edition.data);
     first.reset();
     second.context.history().loadHistory();
     second.open();
     EXPECT_EQ(second.shownBook(), "JHN");
-    EXPECT_EQ(second.screen.chapterNumber(), 3);
+    EXPECT_EQ(second.screen.place().chapterNumber(), 3);
     EXPECT_EQ(second.page(second.screen.pager()->currentPage())->chapterNumber(), 3);
     // John 1, 2 and 3 from the first run; the restored John 3 repeats the
     // latest item and is not added again.
@@ -283,20 +284,21 @@ TEST_P(DamagedPlaceTest, fallsBackToTheStartBook) {
     }
     run.open();
     EXPECT_EQ(run.shownBook(), "JHN");
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
     // Nothing restored: the first launch's contents screen.
     EXPECT_TRUE(run.screen.state().displayingContents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, DamagedPlaceTest,
-    ::testing::Values(StoredPlace{"bookPastTheLast", std::int64_t{-100}, std::int64_t{1}},
-                      StoredPlace{"negativeBook", std::int64_t{-1}, std::int64_t{1}},
-                      StoredPlace{"bookAsText", std::string("0"), std::int64_t{1}},
-                      StoredPlace{"noChapter", std::int64_t{0}, std::nullopt},
-                      StoredPlace{"chapterTheBookLacks", std::int64_t{0}, std::int64_t{999}},
-                      StoredPlace{"chapterAsNumber", std::int64_t{0}, 2.0}),
-    [](const ::testing::TestParamInfo<StoredPlace>& place) { return std::string(place.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, DamagedPlaceTest,
+                         ::testing::Values(StoredPlace{"bookPastTheLast", std::int64_t{-100}, std::int64_t{1}},
+                                           StoredPlace{"negativeBook", std::int64_t{-1}, std::int64_t{1}},
+                                           StoredPlace{"bookAsText", std::string("0"), std::int64_t{1}},
+                                           StoredPlace{"noChapter", std::int64_t{0}, std::nullopt},
+                                           StoredPlace{"chapterTheBookLacks", std::int64_t{0}, std::int64_t{999}},
+                                           StoredPlace{"chapterAsNumber", std::int64_t{0}, 2.0}),
+                         [](const ::testing::TestParamInfo<StoredPlace>& place) {
+                             return std::string(place.param.name);
+                         });
 
 // --- Paging ---
 
@@ -368,14 +370,14 @@ TEST(ScriptureViewControllerTest, turningPastTheLastChapterReachesTheNextBookAnd
     ASSERT_TRUE(run.screen.paging().swipesBetweenBooks());
     ASSERT_TRUE(run.screen.paging().turnToNextChapter());
     EXPECT_EQ(run.shownBook(), "ROM");
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
     EXPECT_EQ(run.fakes.prefs.integer(Constants::bookNumberKey), run.bookNumberOf("ROM"));
     EXPECT_EQ(run.fakes.prefs.integer(Constants::chapterNumberKey), 1);
-    EXPECT_EQ(run.screen.chapterButtonText(), QStringLiteral("1 \u25BE"));
+    EXPECT_EQ(run.screen.barsDriver().chapterButton()->text(), QStringLiteral("1 \u25BE"));
     // And back again.
     ASSERT_TRUE(run.screen.paging().turnToPreviousChapter());
     EXPECT_EQ(run.shownBook(), "JHN");
-    EXPECT_EQ(run.screen.chapterNumber(), 21);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 21);
 }
 
 TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
@@ -389,15 +391,15 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&run.screen));
     run.screen.setFocus();
     QTest::keyClick(&run.screen, Qt::Key_PageDown);
-    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 2);
     QTest::keyClick(&run.screen, Qt::Key_Right);
-    EXPECT_EQ(run.screen.chapterNumber(), 3);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 3);
     QTest::keyClick(&run.screen, Qt::Key_Left);
     QTest::keyClick(&run.screen, Qt::Key_PageUp);
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
     // At the first chapter there is nothing before.
     QTest::keyClick(&run.screen, Qt::Key_PageUp);
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
 
     auto* right = run.screen.rightBarButton();
     ASSERT_NE(right, nullptr);
@@ -405,9 +407,9 @@ TEST(ScriptureViewControllerTest, keysAndButtonsTurnThePages) {
     const QList<QToolButton*> buttons = right->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 4);
     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
-    EXPECT_EQ(run.screen.chapterNumber(), 2);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 2);
     QTest::mouseClick(buttons.at(0), Qt::LeftButton);
-    EXPECT_EQ(run.screen.chapterNumber(), 1);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 1);
 }
 
 // --- The pickers ---
@@ -420,8 +422,7 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     model::BookCollection& collection = *context.scripture().currentBookCollection();
     fakes.prefs.setInteger(Constants::bookNumberKey, collection.bookIndex("JHN"));
     fakes.prefs.setInteger(Constants::chapterNumberKey, 1);
-    context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-chapter-selector-after-book",
-                                                                            "true");
+    context.scripture().loadedLibrary()->getConfig().getFeatures().setValue("show-chapter-selector-after-book", "true");
     platform::FakeAnimator animator{fakes.loop};
     platform::FakeWebViewFactory webViews{fakes.loop};
     screens::testing::ProgramWindow program;
@@ -435,7 +436,7 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     window.show();
     QCoreApplication::processEvents();
 
-    QTest::mouseClick(reading->bookButton(), Qt::LeftButton);
+    QTest::mouseClick(reading->barsDriver().bookButton(), Qt::LeftButton);
     auto* books = dynamic_cast<navigation::BookCollectionViewController*>(navigator.topScreen());
     ASSERT_NE(books, nullptr);
     // Genesis, Psalms, John, Romans.
@@ -448,9 +449,9 @@ TEST(ScriptureViewControllerTest, aBookChapterAndVersePickedFromTheBookButtonAre
     QTest::mouseClick(&verses->cells().at(38)->button(), Qt::LeftButton);
 
     EXPECT_EQ(navigator.topScreen(), reading);
-    ASSERT_NE(reading->shownBook(), nullptr);
-    EXPECT_EQ(reading->shownBook()->bookId(), "ROM");
-    EXPECT_EQ(reading->chapterNumber(), 8);
+    ASSERT_NE(reading->place().shownBook(), nullptr);
+    EXPECT_EQ(reading->place().shownBook()->bookId(), "ROM");
+    EXPECT_EQ(reading->place().chapterNumber(), 8);
     ASSERT_NE(reading->currentPage(), nullptr);
     EXPECT_EQ(reading->currentPage()->chapterNumber(), 8);
     EXPECT_EQ(reading->currentPage()->loading().verseNumber(), "38");
@@ -464,9 +465,9 @@ TEST(ScriptureViewControllerTest, goingToAReferenceHighlightsItsVerseOnTheNewPag
     AppRun run(edition.assets);
     run.openAt("GEN", 1);
 
-    run.screen.goToReference(ALSReference(std::string("JHN"), 3, "16"), true);
+    run.screen.place().goToReference(ALSReference(std::string("JHN"), 3, "16"), true);
     EXPECT_EQ(run.shownBook(), "JHN");
-    EXPECT_EQ(run.screen.chapterNumber(), 3);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 3);
     ScripturePageViewController* page = run.screen.currentPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->chapterNumber(), 3);
@@ -483,20 +484,20 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
     run.openAt("JHN", 5);
     ScripturePageViewController* shown = run.screen.currentPage();
 
-    EXPECT_FALSE(run.screen.goToChapter(22));
-    EXPECT_FALSE(run.screen.goToChapter(-1));
-    run.screen.setBookNumber(run.collection().bookCount() + 3);
-    run.screen.setBookNumber(-1);
-    run.screen.goToReference(ALSReference(std::string("XYZ"), 1, "1"), true);
+    EXPECT_FALSE(run.screen.place().goToChapter(22));
+    EXPECT_FALSE(run.screen.place().goToChapter(-1));
+    run.screen.place().setBookNumber(run.collection().bookCount() + 3);
+    run.screen.place().setBookNumber(-1);
+    run.screen.place().goToReference(ALSReference(std::string("XYZ"), 1, "1"), true);
     EXPECT_EQ(run.shownBook(), "JHN");
-    EXPECT_EQ(run.screen.chapterNumber(), 5);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 5);
     EXPECT_EQ(run.screen.currentPage(), shown);
 
     // A page index outside the book makes a page that shows nothing.
     ReadingScreenState& state = run.screen.state();
     for (const int index : {-1, 21, 500}) {
         std::unique_ptr<ScripturePageViewController> page = run.screen.paging().makePageViewController(
-            index, "", state.bookNumber, run.screen.shownBook(), nullptr, true);
+            index, "", state.bookNumber, run.screen.place().shownBook(), nullptr, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;
@@ -509,10 +510,10 @@ TEST(ScriptureViewControllerTest, nextAndPreviousChapterStopAtTheBooksEnds) {
     run.openAt("JHN", 1);
     EXPECT_FALSE(run.screen.paging().previousChapter());
     EXPECT_TRUE(run.screen.paging().nextChapter());
-    EXPECT_EQ(run.screen.chapterNumber(), 2);
-    run.screen.goToChapter(21);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 2);
+    run.screen.place().goToChapter(21);
     EXPECT_FALSE(run.screen.paging().nextChapter());
-    EXPECT_EQ(run.screen.chapterNumber(), 21);
+    EXPECT_EQ(run.screen.place().chapterNumber(), 21);
 }
 
 } // namespace

@@ -76,8 +76,8 @@ struct LayoutRun {
 TEST(ScriptureViewLayoutTest, theMenusLayoutEntryOpensTheLayoutScreenAndOkShowsTwoPanesInPlace) {
     LayoutRun run;
     const int john = run.context.scripture().currentBookCollection()->bookIndex("JHN");
-    ASSERT_EQ(run.reading->bookNumber(), john);
-    ASSERT_EQ(run.reading->chapterNumber(), 3);
+    ASSERT_EQ(run.reading->place().bookNumber(), john);
+    ASSERT_EQ(run.reading->place().chapterNumber(), 3);
     const ScripturePageViewController* before = run.reading->currentPage();
     ASSERT_NE(before, nullptr);
 
@@ -93,11 +93,11 @@ TEST(ScriptureViewLayoutTest, theMenusLayoutEntryOpensTheLayoutScreenAndOkShowsT
     EXPECT_EQ(run.fakes.prefs.text(Constants::lastLayoutKey), std::string(Constants::layoutTwo));
     EXPECT_EQ(run.fakes.prefs.text("splitID1"), std::string("C01"));
     EXPECT_EQ(run.fakes.prefs.text("splitID2"), std::string("C02"));
-    EXPECT_EQ(run.reading->bookNumber(), john);
-    EXPECT_EQ(run.reading->chapterNumber(), 3);
+    EXPECT_EQ(run.reading->place().bookNumber(), john);
+    EXPECT_EQ(run.reading->place().chapterNumber(), 3);
     EXPECT_NE(run.reading->currentPage(), before);
-    ASSERT_NE(run.reading->shownPane2Book(), nullptr);
-    EXPECT_EQ(run.reading->shownPane2Book()->bookId(), "JHN");
+    ASSERT_NE(run.reading->place().shownPane2Book(), nullptr);
+    EXPECT_EQ(run.reading->place().shownPane2Book()->bookId(), "JHN");
     EXPECT_TRUE(run.context.scripture().isTwoPaneLayout());
 }
 
@@ -117,9 +117,9 @@ TEST(ScriptureViewLayoutTest, backToOnePaneOfTheSecondCollectionShowsItAtTheSame
     model::BookCollection* shown = run.context.scripture().currentBookCollection();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->id(), "C02");
-    EXPECT_EQ(run.reading->bookNumber(), shown->bookIndex("JHN"));
-    EXPECT_EQ(run.reading->chapterNumber(), 3);
-    EXPECT_EQ(run.reading->shownPane2Book(), nullptr);
+    EXPECT_EQ(run.reading->place().bookNumber(), shown->bookIndex("JHN"));
+    EXPECT_EQ(run.reading->place().chapterNumber(), 3);
+    EXPECT_EQ(run.reading->place().shownPane2Book(), nullptr);
     EXPECT_EQ(run.fakes.prefs.text("book-collection"), std::string("C02"));
 }
 

@@ -70,7 +70,7 @@ TEST(ScriptureViewScreenModesTest, aDoubleClickHidesTheNavigationStatusAndAudioB
         ScriptureViewController& screen = run.screen();
         ASSERT_TRUE(screen.state().currentChapterHasAudio);
         screen.state().audioOn = audioOn;
-        screen.showCurrentChapter();
+        screen.place().showCurrentChapter();
         run.settle();
         EXPECT_EQ(screen.bars().vwAudioButton()->isHidden(), !audioOn);
         QWidget* pane = screen.currentPage()->panes().webViewWidget();
@@ -162,8 +162,8 @@ TEST(ScriptureViewScreenModesTest, theScrollFractionIsThePositionOverTheHeight) 
         double fraction;
     };
     const Case cases[] = {
-        {"2000", "1000", 0.5}, {"2000.5", "0", 0.0}, {"", "100", 0.0}, {"2000", "", 0.0}, {"tall", "5", 0.0},
-        {"0", "5", 0.0},       {"1000", "250.75", 0.25},
+        {"2000", "1000", 0.5}, {"2000.5", "0", 0.0}, {"", "100", 0.0},         {"2000", "", 0.0},
+        {"tall", "5", 0.0},    {"0", "5", 0.0},      {"1000", "250.75", 0.25},
     };
     EditionCopy edition;
     ReadingScreenRun run(edition.assets);
@@ -238,7 +238,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     platform::FakeWebView& view = pane1Of(screen);
     const std::size_t before = view.scripts().size();
 
-    screen.changeTheme("Dark");
+    screen.changeColorTheme("Dark");
     ASSERT_TRUE(colors.themes().isDarkTheme());
     EXPECT_EQ(bars.positionView()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
     EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
@@ -260,7 +260,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
                             run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor() + "');"),
               std::string::npos);
 
-    screen.changeTheme("Normal");
+    screen.changeColorTheme("Normal");
     EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
 }
 

@@ -131,7 +131,7 @@ TEST_F(SongListTest, pickingASongShowsItAndTheListGoes) {
     // The first row by title is song 2: its number goes, not its position.
     clickRow(list, 0);
     settle();
-    EXPECT_EQ(screen.chapterNumber(), 2);
+    EXPECT_EQ(screen.place().chapterNumber(), 2);
     EXPECT_FALSE(screen.songListOverlay().isShowing());
     EXPECT_EQ(screen.songListOverlay().songList(), nullptr);
     EXPECT_EQ(screen.songListOverlay().songbookContainer(), nullptr);

@@ -74,9 +74,9 @@ TEST_F(SearchResultsTest, hitsOfTwoBooks_fillTwoSectionsInBookOrderAndTheIndexIn
     EXPECT_EQ(results->titleForHeaderInSection(john), "John");
     EXPECT_EQ(results->titleForHeaderInSection(bookPosition("GEN")), "");
     EXPECT_EQ(results->heightForHeaderInSection(bookPosition("GEN")), 0);
-    EXPECT_EQ(listRows(*results), (std::vector<QString>{QStringLiteral("John"), QStringLiteral("John 3:16"),
-                                                        QStringLiteral("John 3:17"), QStringLiteral("Romans"),
-                                                        QStringLiteral("Romans 1:1")}));
+    EXPECT_EQ(listRows(*results),
+              (std::vector<QString>{QStringLiteral("John"), QStringLiteral("John 3:16"), QStringLiteral("John 3:17"),
+                                    QStringLiteral("Romans"), QStringLiteral("Romans 1:1")}));
     EXPECT_EQ(indexRows(*results).size(), 2U);
     EXPECT_EQ(results->indexTitle(0), context.scripture()
                                           .currentBookCollection()
@@ -141,7 +141,7 @@ TEST_F(SearchResultsTest, aTappedResultPausesTheSearchAndShowsItsVerseHighlighte
     EXPECT_TRUE(navigator.performed(Constants::selectSearchResultSegue));
     EXPECT_EQ(navigator.topScreen(), reading);
     EXPECT_EQ(shownBook(), "JHN");
-    EXPECT_EQ(reading->chapterNumber(), 3);
+    EXPECT_EQ(reading->place().chapterNumber(), 3);
     EXPECT_EQ(runner->stops, 1) << "the screen left behind takes nothing more";
 }
 

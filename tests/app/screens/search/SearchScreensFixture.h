@@ -104,7 +104,9 @@ protected:
         }
     }
 
-    std::string shownBook() const { return reading->shownBook() != nullptr ? reading->shownBook()->bookId() : ""; }
+    std::string shownBook() const {
+        return reading->place().shownBook() != nullptr ? reading->place().shownBook()->bookId() : "";
+    }
     int64_t bookPosition(const std::string& book) {
         return context.scripture().currentBookCollection()->bookIndex(book);
     }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QToolButton>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -52,7 +54,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_TRUE(
         vellumry::test::runUntil([&] { return reading->pager()->currentPage() == page && page->webViewLoaded(); }));
     EXPECT_EQ(page->chapterNumber(), 1);
-    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
+    EXPECT_EQ(reading->barsDriver().bookButton()->text(), QStringLiteral("John \u25BE"));
     vellumry::reading::ScripturePageViewController* next = nullptr;
     EXPECT_TRUE(vellumry::test::runUntil([&] {
         next = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->pageAfter());
@@ -62,7 +64,7 @@ TEST(AppWindowTest, StartsOnTheSampleEditionsFirstChapter) {
     EXPECT_EQ(next->chapterNumber(), 2);
     ASSERT_TRUE(reading->paging().turnToNextChapter());
     EXPECT_EQ(reading->pager()->currentPage(), next);
-    EXPECT_EQ(reading->chapterNumber(), 2);
+    EXPECT_EQ(reading->place().chapterNumber(), 2);
 }
 
 // The test launch argument "TestDefaults" switches the contents menu off for
@@ -79,7 +81,7 @@ TEST(AppWindowTest, withTheContentsMenuOffAFirstStartOpensOnTheStartChapter) {
     auto* page = dynamic_cast<vellumry::reading::ScripturePageViewController*>(reading->pager()->currentPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->chapterNumber(), 1);
-    EXPECT_EQ(reading->bookButtonTitle(), QStringLiteral("John \u25BE"));
+    EXPECT_EQ(reading->barsDriver().bookButton()->text(), QStringLiteral("John \u25BE"));
 }
 
 struct BrokenEdition {

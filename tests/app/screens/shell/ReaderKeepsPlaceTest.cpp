@@ -250,7 +250,7 @@ TEST(ReaderKeepsPlaceWindowTest, theLayoutScreenFromTheMenuLeavesTheSameReadingS
         QTest::mouseClick(ok ? layout->okButton() : layout->cancelButton(), Qt::LeftButton);
         EXPECT_EQ(rig.window.currentScreen(), reading);
         EXPECT_EQ(rig.window.navigator().presentationCount(), 1U) << "the main screen stays presented";
-        EXPECT_EQ(reading->chapterNumber(), 3);
+        EXPECT_EQ(reading->place().chapterNumber(), 3);
     }
     // The page built for the layout chosen shows the same chapter.
     ScripturePageViewController* page = reading->currentPage();
@@ -276,7 +276,7 @@ TEST(ReaderKeepsPlaceWindowTest, aFirstStartOnABareEditionShowsGenesis1) {
     EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_NE(runScript(*page->webView(), "document.body.innerText").value.find("In the beginning"), std::string::npos);
     EXPECT_TRUE(reading->paging().turnToNextChapter());
-    EXPECT_EQ(reading->chapterNumber(), 2);
+    EXPECT_EQ(reading->place().chapterNumber(), 2);
 }
 
 } // namespace

@@ -1,26 +1,36 @@
-// The reading screen's place: which book and chapter are shown, their
-// titles, the moves to a chapter or a reference, and the place kept in the
-// stored choices and the reading history.
+// The book and chapter shown, their titles in the bar, the moves to a
+// chapter or a reference, and the place kept in the stored choices and the
+// reading history.
+
+#include "app/screens/reading/ReadingPlace.h"
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/framework/DeviceTraits.h"
-#include "app/screens/framework/Navigator.h"
-#include "app/screens/reading/ReadingPlace.h"
+#include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ReadingBarsDriver.h"
+#include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingPaging.h"
+#include "app/screens/reading/ReadingScreenModes.h"
+#include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScreenAround.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FeatureSwitches.h"
 #include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 #include "scripture/library/ALSReference.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QLabel>
 #include <QToolButton>
 
 #include <optional>
@@ -51,26 +61,42 @@ model::Book* bookAt(services::Scripture& scripture, const std::optional<ReadingS
 
 } // namespace
 
-model::Book* ScriptureViewController::shownBook() const {
-    return bookAt(scripture(), mState.shownBook);
+model::Book* ReadingPlace::shownBook() const {
+    return bookAt(mContext.scripture(), mState.shownBook);
 }
 
-model::Book* ScriptureViewController::shownPane2Book() const {
-    return bookAt(scripture(), mState.pane2Book);
+model::Book* ReadingPlace::shownPane2Book() const {
+    return bookAt(mContext.scripture(), mState.pane2Book);
 }
 
-std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook(int bookNumber, bool makeCurrent,
-                                                                                 bool forceReload) {
-    model::BookCollection* collection = scripture().currentBookCollection();
+int ReadingPlace::bookNumber() const {
+    return mState.bookNumber;
+}
+
+int ReadingPlace::chapterNumber() const {
+    return mState.chapterNumber;
+}
+
+void ReadingPlace::setForceReload(bool forceReload) {
+    mState.forceReload = forceReload;
+}
+
+void ReadingPlace::setInitialChapter(bool setInitialChapter) {
+    mState.setInitialChapter = setInitialChapter;
+}
+
+std::pair<model::Book*, model::Book*> ReadingPlace::updateCurrentBook(int bookNumber, bool makeCurrent,
+                                                                      bool forceReload) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* book = collection != nullptr ? collection->flattenedBook(bookNumber) : nullptr;
     if (book == nullptr) {
         return {nullptr, nullptr};
     }
     if (makeCurrent) {
         mState.shownBook = ReadingScreenState::BookPlace{collection->id(), bookNumber};
-        mScreenModes.applyOrientationLock(*book);
+        mModes.applyOrientationLock(*book);
         collection->setCurrentBook(book);
-        scripture().factory().updateCurrentBook(book->getBook(), forceReload);
+        mContext.scripture().factory().updateCurrentBook(book->getBook(), forceReload);
     }
     if (forceReload) {
         collection->loading().loadBook(book);
@@ -78,14 +104,14 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
         collection->loading().ensureBookLoaded(*book);
     }
     model::Book* twin = nullptr;
-    if (services::EditionServices* services = scripture().services()) {
+    if (services::EditionServices* services = mContext.scripture().services()) {
         const std::string& pane2 = services->layoutSettings().lastTwoPane2;
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
             if (id == collection->id()) {
                 continue;
             }
-            model::Book* same = scripture().currentBook(*book, id);
-            if (same != nullptr && scripture().isTwoPaneLayout() && id == pane2) {
+            model::Book* same = mContext.scripture().currentBook(*book, id);
+            if (same != nullptr && mContext.scripture().isTwoPaneLayout() && id == pane2) {
                 twin = same;
             }
         }
@@ -93,8 +119,8 @@ std::pair<model::Book*, model::Book*> ScriptureViewController::updateCurrentBook
     return {book, twin};
 }
 
-void ScriptureViewController::setBookNumber(int bookNumber) {
-    model::BookCollection* collection = scripture().currentBookCollection();
+void ReadingPlace::setBookNumber(int bookNumber) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     if (collection == nullptr || collection->flattenedBook(bookNumber) == nullptr) {
         return;
     }
@@ -102,21 +128,21 @@ void ScriptureViewController::setBookNumber(int bookNumber) {
     showBook();
 }
 
-void ScriptureViewController::showBook() {
+void ReadingPlace::showBook() {
     auto [book, twin] = updateCurrentBook(mState.bookNumber, true, mState.forceReload);
-    model::BookCollection* collection = scripture().currentBookCollection();
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     collection->setCurrentBookFound(true);
     mState.pane2Book = placeOf(twin);
     mState.forceReload = false;
 
     std::string title = book->labels().nameRaw();
-    const screens::DeviceTraits traits = traitsAround(*this);
+    const screens::DeviceTraits traits = traitsAround(mScreen);
     if (!traits.isPad() && traits.isPortrait() && characterCount(title) > services::Scripture::smallScreenNumber()) {
         title = book->labels().abbreviation();
     }
     setBookButtonTitle(QString::fromStdString(title));
     mPaging.resetScrollOffsets();
-    mListening.timings().clear();
+    mAudio.timings().clear();
     mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
 
     if (mState.setInitialChapter) {
@@ -130,7 +156,7 @@ void ScriptureViewController::showBook() {
             return;
         }
         setChapterNumber(first);
-        mListening.timings().queueFirstTimingOfPage(first);
+        mAudio.timings().queueFirstTimingOfPage(first);
         if (book->media().isSongBook()) {
             openSongList();
         }
@@ -138,16 +164,16 @@ void ScriptureViewController::showBook() {
     mState.setInitialChapter = true;
 }
 
-void ScriptureViewController::setChapterNumber(int chapterNumber) {
+void ReadingPlace::setChapterNumber(int chapterNumber) {
     mState.chapterNumber = chapterNumber;
     showChapter();
 }
 
-void ScriptureViewController::showChapter() {
+void ReadingPlace::showChapter() {
     if (mSongList.isShowing()) {
         mSongList.hide();
     }
-    model::BookCollection* collection = scripture().currentBookCollection();
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     if (current == nullptr) {
         return;
@@ -158,11 +184,11 @@ void ScriptureViewController::showChapter() {
     mState.currentElementId.clear();
     current->media().audioInfo();
     if (shownBook() == nullptr || !shownBook()->media().isStoryBook()) {
-        mListening.timings().clearCurrent();
+        mAudio.timings().clearCurrent();
     }
-    if (services::EditionServices* services = scripture().services()) {
+    if (services::EditionServices* services = mContext.scripture().services()) {
         for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
-            model::BookCollection* other = id != collection->id() ? scripture().bookCollection(id) : nullptr;
+            model::BookCollection* other = id != collection->id() ? mContext.scripture().bookCollection(id) : nullptr;
             if (other != nullptr && other->currentBookFound() && other->currentBook() != nullptr) {
                 other->currentBook()->setCurrentChapter(chapter);
                 other->currentBook()->loadChapterIfNotAlready(chapter);
@@ -174,10 +200,10 @@ void ScriptureViewController::showChapter() {
     mState.prefs->setInteger(model::Constants::chapterNumberKey, chapter);
 }
 
-void ScriptureViewController::showCurrentChapter() {
+void ReadingPlace::showCurrentChapter() {
     if (mState.displayingContents) {
-        if (mContentsTitle != nullptr && mPlace.contents() != nullptr) {
-            mContentsTitle->setText(QString::fromStdString(mPlace.contents()->title()));
+        if (mBarsDriver.contentsTitleButton() != nullptr && mContents != nullptr) {
+            mBarsDriver.contentsTitleButton()->setText(QString::fromStdString(mContents->title()));
         }
         mBarsDriver.updateNavigationBar();
         mBarsDriver.updateActionBar();
@@ -192,41 +218,43 @@ void ScriptureViewController::showCurrentChapter() {
     const int chapter = mState.chapterNumber;
     showPage(book->hasIntroduction() ? chapter : chapter - 1, mState.mVerseNumber);
     mState.mVerseNumber.clear();
-    model::BookCollection* collection = scripture().currentBookCollection();
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     const std::string title = chapter == 0 ? (collection != nullptr ? collection->introductionSymbol() : "")
-                                           : mPlace.chapterButtonTitle(chapter - 1);
+                                           : chapterButtonTitle(chapter - 1);
     setChapterButtonTitle(title);
-    mListening.prepareAudio();
-    mListening.updateAudioButtons(true);
+    mAudio.prepareAudio();
+    mAudio.updateAudioButtons(true);
     mBarsDriver.updateNavigationBar();
     mBarsDriver.updateActionBar();
-    if (hasFeature("audio-turn-on-at-startup") && mState.currentChapterHasAudio) {
-        mListening.turnAudioOn();
+    if (services::editionHasFeature(mContext.scripture(), "audio-turn-on-at-startup") &&
+        mState.currentChapterHasAudio) {
+        mAudio.turnAudioOn();
     }
 }
 
-void ScriptureViewController::showPage(int pageIndex, const std::string& verse) {
+void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
     if (!mPaging.pagingInProgress()) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
             mPaging.makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
         mState.currentPageView = page.get();
-        if (mPager != nullptr) {
+        if (mState.pageViewController != nullptr) {
             PageViewController::Pages pages;
             pages.push_back(std::move(page));
-            setViewControllers(*mPager, std::move(pages), PageViewController::Direction::Forward, true, true);
+            setViewControllers(*mState.pageViewController, std::move(pages), PageViewController::Direction::Forward,
+                               true, true);
         }
     }
     if (mState.displayingContents || mSongList.isShowing() || shownBook() == nullptr) {
         return;
     }
-    context().history().addItem(*shownBook(), mState.chapterNumber, verse);
+    mContext.history().addItem(*shownBook(), mState.chapterNumber, verse);
 }
 
-void ScriptureViewController::setChapterButtonTitle(const std::string& title) {
+void ReadingPlace::setChapterButtonTitle(const std::string& title) {
     std::string text = title;
-    if (hasFeature("show-chapter-selector")) {
-        model::BookCollection* collection = scripture().currentBookCollection();
+    if (services::editionHasFeature(mContext.scripture(), "show-chapter-selector")) {
+        model::BookCollection* collection = mContext.scripture().currentBookCollection();
         const std::string mark(model::Constants::dropDownMark);
         if (collection != nullptr && collection->isTextDirectionRTL()) {
             text = mark + " " + title;
@@ -234,42 +262,35 @@ void ScriptureViewController::setChapterButtonTitle(const std::string& title) {
             text = title + " " + mark;
         }
     }
-    if (mChapterButton != nullptr) {
-        mChapterButton->setText(QString::fromStdString(text));
+    if (QToolButton* chapterButton = mBarsDriver.chapterButton()) {
+        chapterButton->setText(QString::fromStdString(text));
         // Said as words: a number and a triangle alone say nothing.
-        mChapterButton->setAccessibleName(tr("Chapter %1").arg(QString::fromStdString(title)));
-        if (services::EditionServices* services = scripture().services()) {
-            model::BookCollection* collection = scripture().currentBookCollection();
+        chapterButton->setAccessibleName(
+            QCoreApplication::translate("ReadingPlace", "Chapter %1").arg(QString::fromStdString(title)));
+        if (services::EditionServices* services = mContext.scripture().services()) {
+            model::BookCollection* collection = mContext.scripture().currentBookCollection();
             const QString family = QString::fromStdString(services->fontManager().chapterSelectorFontName(collection));
             if (!family.isEmpty()) {
                 QFont font(family);
                 font.setPixelSize(services->fontManager().fontSize("ui.selector.chapter", 17, collection));
-                mChapterButton->setFont(font);
+                chapterButton->setFont(font);
             }
         }
     }
 }
 
-QString ScriptureViewController::bookButtonTitle() const {
-    return mBookButton != nullptr ? mBookButton->text() : QString();
-}
-
-QString ScriptureViewController::chapterButtonText() const {
-    return mChapterButton != nullptr ? mChapterButton->text() : QString();
-}
-
-bool ScriptureViewController::goToChapter(int32_t chapter) {
+bool ReadingPlace::goToChapter(int32_t chapter) {
     if (shownBook() == nullptr || !shownBook()->isValidChapter(chapter)) {
         return false;
     }
     mPaging.resetScrollOffsets();
     setChapterNumber(chapter);
-    mListening.timings().queueFirstTimingOfPage(chapter);
+    mAudio.timings().queueFirstTimingOfPage(chapter);
     return true;
 }
 
-void ScriptureViewController::goToReference(const ALSReference& reference, bool highlightVerse) {
-    model::BookCollection* collection = scripture().currentBookCollection();
+void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVerse) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
     if (book == nullptr || !book->index()) {
         return;
@@ -289,8 +310,64 @@ void ScriptureViewController::goToReference(const ALSReference& reference, bool 
     }
     if (shownBook() != nullptr && shownBook()->media().hasTimings()) {
         if (const ALSTiming* timing = shownBook()->media().timing(std::to_string(reference.getFromVerse()))) {
-            mListening.timings().queue(timing);
+            mAudio.timings().queue(timing);
         }
+    }
+}
+
+void ReadingPlace::setBookButtonTitle(const QString& title) {
+    QToolButton* bookButton = mBarsDriver.bookButton();
+    if (bookButton == nullptr) {
+        return;
+    }
+    bookButton->setText(
+        title + QLatin1Char(' ') +
+        QString::fromUtf8(model::Constants::dropDownMark.data(), model::Constants::dropDownMark.size()));
+    if (mBars.imageTitleText() != nullptr && shownBook() != nullptr) {
+        mBars.imageTitleText()->setText(QString::fromStdString(shownBook()->labels().nameRaw()));
+    }
+    services::EditionServices* services = mContext.scripture().services();
+    if (services == nullptr) {
+        return;
+    }
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    const QString family = QString::fromStdString(services->fontManager().selectorBookFontName(collection));
+    if (family.isEmpty()) {
+        return;
+    }
+    QFont font(family);
+    font.setPixelSize(services->fontManager().fontSize("ui.selector.book", 18, collection, nullptr));
+    bookButton->setFont(font);
+    if (mBars.imageTitleText() != nullptr) {
+        mBars.imageTitleText()->setFont(font);
+    }
+}
+
+void ReadingPlace::updateNavigationItems() {
+    // The page shows the contents screen a link led to: a page made again
+    // (a rotation, a reload) shows that one too, and the bar names it.
+    if (ScripturePageViewController* page = mState.currentPageView; page != nullptr && page->html()) {
+        mState.contentsScreen = *page->html();
+    }
+    if (mBarsDriver.contentsTitleButton() != nullptr && mContents != nullptr) {
+        mBarsDriver.contentsTitleButton()->setText(QString::fromStdString(mContents->title()));
+    }
+    mBarsDriver.updateNavigationBar();
+}
+
+void ReadingPlace::rebuildCurrentChapter() {
+    const int book = bookNumber();
+    const int chapter = chapterNumber();
+    // The page built again opens where the reader was.
+    const ScripturePageViewController* left = mState.currentPageView;
+    const ScripturePageViewController::PaneOffsets offsets =
+        left != nullptr ? left->scrolling().paneOffsets() : ScripturePageViewController::PaneOffsets{};
+    mState.forceReload = true;
+    mState.setInitialChapter = false;
+    setBookNumber(book);
+    setChapterNumber(chapter);
+    if (ScripturePageViewController* rebuilt = mState.currentPageView; rebuilt != nullptr && rebuilt != left) {
+        rebuilt->scrolling().scrollOnLoadTo(offsets);
     }
 }
 
