@@ -112,8 +112,9 @@ protected:
 
 private:
     void viewDidLoad();
+    // The navigation bar's own buttons, handed to the bars driver.
     void buildNavigationItems();
-    // The bars around the page and the navigation bar's own buttons.
+    // The bars above and below the page.
     void buildBars();
     void setColorTheme(const std::string& theme);
     // SlideMenuHost
