@@ -88,7 +88,11 @@ public:
         ASSERT_EQ(page->chapterNumber(), 3);
         if (GetParam() == Panes::Two) {
             ASSERT_NE(page->panes().pane2WebView(), nullptr);
-            ASSERT_TRUE(runUntil([this] { return scrollY(*page->panes().pane2WebView()) >= 0; }));
+            // Pane 2 shows its chapter before pane 1 moves: a pane still
+            // loading follows nothing.
+            ASSERT_TRUE(runUntil([this] {
+                return page->loading().paneShowing(false) && scrollY(*page->panes().pane2WebView()) >= 0;
+            }));
         }
         page->loading().scrollToVerse("36", false);
         ASSERT_TRUE(runUntil([this] { return scrollY(*page->webView()) > 0; }));
