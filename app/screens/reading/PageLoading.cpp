@@ -102,7 +102,11 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     attachScriptingEngine(webView, pane1);
     mPage.textStyle().applyColorTheme();
     model::BookCollection* collection = paneCollection(scripture, pane1);
-    if (collection != nullptr && collection->currentBook() != nullptr) {
+    // The books' positions are measured on the page shown: a page the pager
+    // made ahead of a turn leaves them, and the moves waiting for them,
+    // alone (the turn to it marks them stale).
+    const bool shown = scrolling.isShownPage();
+    if (shown && collection != nullptr && collection->currentBook() != nullptr) {
         // A measurement of the page this one replaced will never finish.
         collection->currentBook()->positions().pageDidLoad();
     }
@@ -110,7 +114,7 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     // later load too); either way every position on it is measured again.
     if (mPage.textStyle().resizeHtml()) {
         mPage.textStyle().applyFontSize();
-    } else {
+    } else if (shown) {
         scrolling.markPositionsStale();
     }
 

@@ -79,7 +79,7 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
     }
 }
 
-bool PageScrolling::isShownPage() {
+bool PageScrolling::isShownPage() const {
     ScriptureView* view = mPage.scriptureView();
     if (view == nullptr) {
         return true;

@@ -54,6 +54,9 @@ public:
     void updateStaleVersePositions();
     void markVersePositionsStale();
     void markPositionsStale();
+    // The reading screen shows this page (or none says which it shows): the
+    // books' positions are measured on the page shown.
+    bool isShownPage() const;
     // The section headings' positions are to be measured again before the
     // panes' next scroll.
     bool sectionHeadingsStale() const { return mSectionHeadingsStale; }
@@ -78,8 +81,6 @@ private:
     // Moves the other pane to the verse the leading pane rests at.
     void followLeadingPane(bool pane1Leads);
     void refreshRestingPosition(model::Book* leader, double offsetY);
-    // The reading screen shows this page (or none says which it shows).
-    bool isShownPage();
 
     ScripturePageViewController& mPage;
     std::optional<ALSScrollPosition> mPanesp;

@@ -246,6 +246,34 @@ TEST_F(PanesTest, aVerseScrollOfPane1BringsPane2AlongWhenItComesToRest) {
     EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{2800});
 }
 
+TEST_F(PanesTest, aPageMadeAheadThatLoadsLeavesTheFollowerWaitingForItsPositions) {
+    loadEdition("two");
+    auto page = openJohnThree();
+    readingScreen.state.currentPageView = page.get();
+    answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}, {"3", 500}});
+    // Pane 2 measures its verses slowly: it answers when the test says.
+    bool asked = false;
+    pane(*page, false).setScriptHandler([&asked](const std::string& script) {
+        asked = asked || script.find("getVersePositions") != std::string::npos;
+        return platform::WebView::ScriptResult{};
+    });
+    drag(*page, true, 290);
+    ASSERT_TRUE(asked) << "the follower measures its verses first";
+    ASSERT_TRUE(scrollTargets(pane(*page, false)).empty());
+
+    // Meanwhile the pager's page ahead of a turn, of the same book, loads.
+    auto ahead = openJohnThree();
+    ASSERT_TRUE(ahead->loading().paneShowing(false));
+
+    platform::ScriptingEngineExports* engine = pane(*page, false).scriptingEngine();
+    ASSERT_NE(engine, nullptr);
+    for (const auto& [id, top] : Positions{{"1", 120}, {"2", 380}}) {
+        engine->addVersePositionYTopYBottom(id, std::to_string(top), std::to_string(top + 20));
+    }
+    engine->finishedUpdatingVersePositions();
+    EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367});
+}
+
 class UnlinkedLayoutTest : public PanesTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnlinkedLayoutTest, onePaneOnlyKeepsItsPositionsCurrentAndHasNoDivider) {
