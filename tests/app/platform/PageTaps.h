@@ -44,6 +44,9 @@ inline bool clickPageAt(platform::QtWebView& view, const std::string& middle) {
 // Taps the page's first element that the selector finds, on a view that
 // answers on Qt's own loop; false when there is none.
 inline bool tapElement(platform::QtWebView& view, const std::string& selector) {
+    // Where the element stands once the page's pictures have come in and
+    // moved what follows them.
+    EXPECT_TRUE(runUntil([&view] { return runScript(view, "document.readyState").value == "complete"; }));
     return clickPageAt(view, runScript(view, elementMiddleScript(selector)).value);
 }
 
