@@ -105,7 +105,7 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     // The books' positions are measured on the page shown: a page the pager
     // made ahead of a turn leaves them, and the moves waiting for them,
     // alone (the turn to it marks them stale).
-    const bool shown = scrolling.isShownPage();
+    const bool shown = mPage.isShown();
     if (shown && collection != nullptr && collection->currentBook() != nullptr) {
         // A measurement of the page this one replaced will never finish.
         collection->currentBook()->positions().pageDidLoad();

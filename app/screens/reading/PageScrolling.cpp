@@ -7,9 +7,7 @@
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PaneCollections.h"
-#include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
-#include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
@@ -51,7 +49,7 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
     const std::optional<bool> pane = mPage.panes().isPane1(scrollView);
     // A pane still loading reports the page it is leaving, and a page the
     // reading screen no longer shows moves no pane of the page shown.
-    if (!pane || !mPage.loading().paneShowing(*pane) || !isShownPage()) {
+    if (!pane || !mPage.loading().paneShowing(*pane) || !mPage.isShown()) {
         return;
     }
     using Kind = platform::PaneScrollEvent::Kind;
@@ -77,15 +75,6 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
         scrollViewDidEndScrollingAnimation(scrollView);
         break;
     }
-}
-
-bool PageScrolling::isShownPage() const {
-    ScriptureView* view = mPage.scriptureView();
-    if (view == nullptr) {
-        return true;
-    }
-    const QPointer<ScripturePageViewController>& shown = view->readingState().currentPageView;
-    return shown.isNull() || shown.data() == &mPage;
 }
 
 bool PageScrolling::panesLinked() const {

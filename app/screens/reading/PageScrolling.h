@@ -54,9 +54,6 @@ public:
     void updateStaleVersePositions();
     void markVersePositionsStale();
     void markPositionsStale();
-    // The reading screen shows this page (or none says which it shows): the
-    // books' positions are measured on the page shown.
-    bool isShownPage() const;
     // The section headings' positions are to be measured again before the
     // panes' next scroll.
     bool sectionHeadingsStale() const { return mSectionHeadingsStale; }

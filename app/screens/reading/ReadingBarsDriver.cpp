@@ -184,6 +184,11 @@ void ReadingBarsDriver::hideAudioBar(bool hide) {
     mHost.hideImageAudioView(true);
 }
 
+void ReadingBarsDriver::updateBars() {
+    updateNavigationBar();
+    updateActionBar();
+}
+
 void ReadingBarsDriver::updateActionBar() {
     if (mBars.taskActionBar() == nullptr) {
         return;

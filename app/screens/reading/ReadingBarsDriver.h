@@ -87,6 +87,8 @@ public:
     void updateNavigationBar();
     // The action bar holds the buttons of the features on.
     void updateActionBar();
+    // Both of the above.
+    void updateBars();
     // Each takes whether to hide. Hiding the action bar brings the audio bar
     // back while the audio is on; showing it hides the colour bar.
     void hideAudioBar(bool hide);

@@ -147,9 +147,7 @@ void ReadingPlace::showContents() {
     if (mContents == nullptr) {
         return;
     }
-    if (mSongList.isShowing()) {
-        mSongList.hide();
-    }
+    mSongList.hide();
     if (!mState.displayingContents) {
         mState.displayingContents = true;
         mState.contentsScreen =

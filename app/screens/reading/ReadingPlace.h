@@ -129,6 +129,8 @@ private:
     void showPage(int pageIndex, const std::string& verse);
     void setBookButtonTitle(const QString& title);
     void setChapterButtonTitle(const std::string& title);
+    // The contents title in the bar names the contents screen shown.
+    void showContentsTitle();
     void showSong(int number) override;
     // The place kept from the last run, when the edition still has it.
     bool restoreBookAndChapter();

@@ -170,9 +170,7 @@ void ReadingPlace::setChapterNumber(int chapterNumber) {
 }
 
 void ReadingPlace::showChapter() {
-    if (mSongList.isShowing()) {
-        mSongList.hide();
-    }
+    mSongList.hide();
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* current = collection != nullptr ? collection->currentBook() : nullptr;
     if (current == nullptr) {
@@ -202,11 +200,8 @@ void ReadingPlace::showChapter() {
 
 void ReadingPlace::showCurrentChapter() {
     if (mState.displayingContents) {
-        if (mBarsDriver.contentsTitleButton() != nullptr && mContents != nullptr) {
-            mBarsDriver.contentsTitleButton()->setText(QString::fromStdString(mContents->title()));
-        }
-        mBarsDriver.updateNavigationBar();
-        mBarsDriver.updateActionBar();
+        showContentsTitle();
+        mBarsDriver.updateBars();
         showPage(0, "");
         mBarsDriver.updateNavigationBar();
         return;
@@ -224,8 +219,7 @@ void ReadingPlace::showCurrentChapter() {
     setChapterButtonTitle(title);
     mAudio.prepareAudio();
     mAudio.updateAudioButtons(true);
-    mBarsDriver.updateNavigationBar();
-    mBarsDriver.updateActionBar();
+    mBarsDriver.updateBars();
     if (services::editionHasFeature(mContext.scripture(), "audio-turn-on-at-startup") &&
         mState.currentChapterHasAudio) {
         mAudio.turnAudioOn();
@@ -349,10 +343,14 @@ void ReadingPlace::updateNavigationItems() {
     if (ScripturePageViewController* page = mState.currentPageView; page != nullptr && page->html()) {
         mState.contentsScreen = *page->html();
     }
-    if (mBarsDriver.contentsTitleButton() != nullptr && mContents != nullptr) {
-        mBarsDriver.contentsTitleButton()->setText(QString::fromStdString(mContents->title()));
-    }
+    showContentsTitle();
     mBarsDriver.updateNavigationBar();
+}
+
+void ReadingPlace::showContentsTitle() {
+    if (QToolButton* title = mBarsDriver.contentsTitleButton(); title != nullptr && mContents != nullptr) {
+        title->setText(QString::fromStdString(mContents->title()));
+    }
 }
 
 void ReadingPlace::rebuildCurrentChapter() {

@@ -116,8 +116,7 @@ void ReadingRequests::showNavigationBar() {
 }
 
 void ReadingRequests::updateBars() {
-    mBarsDriver.updateNavigationBar();
-    mBarsDriver.updateActionBar();
+    mBarsDriver.updateBars();
 }
 
 void ReadingRequests::setActionBarHidden(bool hidden) {

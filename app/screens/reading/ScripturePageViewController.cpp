@@ -77,6 +77,14 @@ bool ScripturePageViewController::webViewLoaded() const {
     return mLoading->webViewLoaded();
 }
 
+bool ScripturePageViewController::isShown() const {
+    if (mScriptureView == nullptr) {
+        return true;
+    }
+    const QPointer<ScripturePageViewController>& shown = mScriptureView->readingState().currentPageView;
+    return shown.isNull() || shown.data() == this;
+}
+
 void ScripturePageViewController::loadViewIfNeeded() {
     if (!mViewLoaded) {
         mViewLoaded = true;

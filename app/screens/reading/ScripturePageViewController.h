@@ -97,6 +97,9 @@ public:
     // page shown alone.
     ScriptureView* scriptureView() const { return mScriptureView; }
     void setScriptureView(ScriptureView* view) { mScriptureView = view; }
+    // The reading screen shows this page (or says of none that it shows
+    // it); the books' positions, which its pages share, are the shown page's.
+    bool isShown() const;
     void setColorTheme(const std::string& themeName);
     // The layout pass: the border, the panes and the illustration's height.
     void viewDidLayoutSubviews();

@@ -40,6 +40,9 @@ void SongListOverlay::show(QWidget& pageArea) {
 }
 
 void SongListOverlay::hide() {
+    if (!mShowing) {
+        return;
+    }
     if (mPageArea) {
         mPageArea->setVisible(true);
     }

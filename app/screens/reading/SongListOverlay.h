@@ -40,6 +40,7 @@ public:
     // The list takes the page area's place in its parent's layout; the
     // page area hides until the list goes.
     void show(QWidget& pageArea);
+    // The page area back in its place; nothing while the list is not shown.
     void hide();
     bool isShowing() const { return mShowing; }
     // The list and the view that holds it; none while it is not shown.
