@@ -43,7 +43,7 @@ constexpr int kCheckStartTimeoutMs = 60'000;
 
 // What a window that only reads the reader's data tells the reader.
 constexpr const char* kReadOnlyReason =
-    "Vellumry is already open in another window, which keeps your bookmarks, notes, history and settings. "
+    "This edition is already open in another window, which keeps its bookmarks, notes, history and settings. "
     "That window did not answer, so this one shows them but saves no change.";
 
 void setDefault(const char* name, const char* value) {
@@ -107,22 +107,27 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path assets = assetsFolder(commandLine);
     vellumry::platform::QtMainLoop loop;
+    // The edition's own data and configuration folders.
     vellumry::platform::Folders folders = vellumry::platform::standardFolders(assets);
-    // One writer per data folder. A later start hands its arguments to the
-    // writer and ends; a --check-start run shows its own page instead.
+    // One writer per edition. A later start on the same edition hands its
+    // arguments to the writer and ends; a --check-start run shows its own
+    // page instead. A start on another edition has its own lock.
     vellumry::platform::SingleInstance instance(folders.data());
     switch (instance.claim(arguments, !commandLine.checkStart)) {
     case vellumry::platform::SingleInstance::Claim::HandedOver:
-        std::cout << "vellumry: already open on this data folder, that window comes to the front" << std::endl;
+        std::cout << "vellumry: this edition is already open, that window comes to the front" << std::endl;
         return 0;
     case vellumry::platform::SingleInstance::Claim::ReadOnly:
         folders.setDataReadOnly(kReadOnlyReason);
         break;
     case vellumry::platform::SingleInstance::Claim::Writer:
+        // A check of the edition leaves the reader's data where it is.
+        if (!commandLine.checkStart) {
+            vellumry::platform::takeOverEarlierReaderData(folders);
+        }
         break;
     }
-    vellumry::platform::JsonFileSettingsStore settings(loop, folders.config() / "settings.json",
-                                                       folders.dataReadOnly());
+    vellumry::platform::JsonFileSettingsStore settings(loop, folders.settingsFile(), folders.dataReadOnly());
     bool contentsMenuEnabled = true;
     if (vellumry::shell::testArgumentsAllowed() && !folders.dataReadOnly()) {
         contentsMenuEnabled = vellumry::shell::applyTestArguments(arguments, settings, folders);

@@ -10,14 +10,19 @@ namespace vellumry::platform {
 // Where the application finds and keeps its files: the edition's assets
 // (read only), the data folder that holds the support folders "Audio",
 // "Annotations" and "History", and the configuration folder of the settings
-// file. Tests make one over temporary folders.
+// file; the program gives each edition data and configuration folders of
+// its own (EditionFolders.h). Tests make one over temporary folders.
 class Folders {
 public:
+    static constexpr std::string_view kSettingsFile = "settings.json";
+
     Folders(std::filesystem::path assets, std::filesystem::path data, std::filesystem::path config);
 
     const std::filesystem::path& assets() const { return mAssets; }
     const std::filesystem::path& data() const { return mData; }
     const std::filesystem::path& config() const { return mConfig; }
+    // The settings file in the configuration folder.
+    std::filesystem::path settingsFile() const { return mConfig / kSettingsFile; }
 
     // The support folder of that name under the data folder, created when
     // missing; none (with a log line) when it cannot be made, there is no

@@ -17,7 +17,6 @@ namespace vellumry::platform {
 
 namespace {
 
-constexpr const char* kLockFileName = "vellumry.lock";
 // A later run's message: its arguments as one JSON array on one line.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr const char kTakenAnswer[] = "shown\n";

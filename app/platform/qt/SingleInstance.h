@@ -15,11 +15,12 @@
 
 namespace vellumry::platform {
 
-// One writer per data folder. The first run of the program on a data folder
-// takes the folder's lock and listens for later runs; a later run hands its
-// arguments to it (which then comes to the front) and ends. When the run
-// that holds the lock cannot be reached, the later run may go on without
-// writing the reader's data.
+// One writer per data folder, and so per edition, since each edition has a
+// data folder of its own: runs on other editions each take their own. The
+// first run of the program on a data folder takes the folder's lock and
+// listens for later runs; a later run hands its arguments to it (which then
+// comes to the front) and ends. When the run that holds the lock cannot be
+// reached, the later run may go on without writing the reader's data.
 //
 // The lock file ("vellumry.lock" in the data folder) names the process that
 // holds it, so a lock left by a run that was killed is taken over. The
@@ -33,6 +34,7 @@ public:
         HandedOver, // the run that writes it has the arguments: this one ends
         ReadOnly,   // another run writes it and could not be reached
     };
+    static constexpr const char* kLockFileName = "vellumry.lock";
     // How long a later run waits for the first run's answer.
     static constexpr std::chrono::milliseconds kDefaultAnswerTimeout{3'000};
 

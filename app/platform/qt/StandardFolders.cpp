@@ -1,16 +1,47 @@
 #include "app/platform/qt/StandardFolders.h"
 
+#include "app/platform/EarlierReaderData.h"
+#include "app/platform/EditionFolders.h"
+#include "app/platform/qt/SingleInstance.h"
+#include "common/utils/Log.h"
+
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
 
 namespace vellumry::platform {
 
+namespace {
+
+// Moving folders takes a moment; a run of the earlier program holds the lock
+// for as long as it runs.
+constexpr int kLockWaitMs = 2'000;
+
+std::filesystem::path location(QStandardPaths::StandardLocation kind) {
+    return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
+}
+
+} // namespace
+
 Folders standardFolders(std::filesystem::path assets) {
-    const auto location = [](QStandardPaths::StandardLocation kind) {
-        return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
-    };
-    return Folders(std::move(assets), location(QStandardPaths::AppDataLocation),
-                   location(QStandardPaths::AppConfigLocation));
+    return editionFolders(std::move(assets), location(QStandardPaths::AppDataLocation),
+                          location(QStandardPaths::AppConfigLocation));
+}
+
+void takeOverEarlierReaderData(const Folders& edition) {
+    const std::filesystem::path dataRoot = location(QStandardPaths::AppDataLocation);
+    const EarlierReaderData earlier(dataRoot, location(QStandardPaths::AppConfigLocation));
+    if (!earlier.remains()) {
+        return;
+    }
+    QLockFile lock(QString::fromStdString((dataRoot / SingleInstance::kLockFileName).string()));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(kLockWaitMs)) {
+        log::write("Earlier reader data stays where it is while another run of the program uses it: " +
+                   dataRoot.string());
+        return;
+    }
+    earlier.takeOver(edition);
 }
 
 } // namespace vellumry::platform

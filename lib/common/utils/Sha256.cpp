@@ -97,4 +97,15 @@ std::string base64Digest(std::string_view bytes) {
     return text;
 }
 
+std::string hexDigest(std::string_view bytes) {
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    text.reserve(64);
+    for (const std::uint8_t byte : digest(bytes)) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
+
 } // namespace vellumry::sha256

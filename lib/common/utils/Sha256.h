@@ -16,4 +16,7 @@ Digest digest(std::string_view bytes);
 // names an inline script ("sha256-" followed by this text).
 std::string base64Digest(std::string_view bytes);
 
+// The digest as 64 lowercase hexadecimal digits.
+std::string hexDigest(std::string_view bytes);
+
 } // namespace vellumry::sha256

@@ -1,5 +1,6 @@
 #include "app/platform/qt/SingleInstance.h"
 #include "QtTestLoop.h"
+#include "app/platform/EditionFolders.h"
 #include "common/utils/Log.h"
 #include "support/TestData.h"
 
@@ -73,6 +74,32 @@ TEST_F(SingleInstanceTest, laterRunHandsItsArgumentsToTheWriterAndEnds) {
     SingleInstance elsewhere(folder.path() / "other", kAnswerTimeout);
     EXPECT_NE(elsewhere.serverName(), first.serverName());
     EXPECT_TRUE(elsewhere.lock());
+}
+
+// Each edition has a writer of its own: a start on another edition (here a
+// copy of the sample in another folder, with the same names) takes its own
+// lock and opens; a start on the same edition, by any path, hands over.
+TEST_F(SingleInstanceTest, eachEditionHasItsOwnWriter) {
+    const std::filesystem::path sample = VELLUMRY_SAMPLE_ASSETS;
+    const std::filesystem::path copy = folder.path() / "copy";
+    std::filesystem::copy(sample, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directory_symlink(sample, folder.path() / "link");
+    const auto dataOf = [this](const std::filesystem::path& assets) {
+        return editionFolders(assets, data(), folder.path() / "config").data();
+    };
+
+    SingleInstance first(dataOf(sample), kAnswerTimeout);
+    int received = 0;
+    QObject::connect(&first, &SingleInstance::argumentsReceived, [&received](const QStringList&) { ++received; });
+    ASSERT_EQ(first.claim({"vellumry"}, true), Claim::Writer);
+
+    SingleInstance other(dataOf(copy), kAnswerTimeout);
+    EXPECT_EQ(other.claim({"vellumry", "--assets", copy.string()}, true), Claim::Writer);
+    EXPECT_NE(other.serverName(), first.serverName());
+
+    SingleInstance again(dataOf(folder.path() / "link"), kAnswerTimeout);
+    EXPECT_EQ(again.claim({"vellumry", "--assets", (folder.path() / "link").string()}, true), Claim::HandedOver);
+    EXPECT_TRUE(test::runUntil([&received] { return received == 1; }));
 }
 
 TEST_F(SingleInstanceTest, lockLeftByAKilledRunIsTakenOver) {

@@ -32,6 +32,8 @@ public:
             folders.setDataReadOnly(*dataReadOnly);
         }
     }
+    // Over the folders of an edition as the program makes them.
+    explicit FakePlatform(platform::Folders editionFolders) : folders(std::move(editionFolders)) {}
 
     AppContext::Platform platform() {
         return {loop,     prefs,        fonts,    audioPlayer, backgroundAudioPlayer, downloader, folders, reachability,

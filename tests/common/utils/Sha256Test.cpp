@@ -6,17 +6,7 @@
 
 namespace {
 
-std::string hex(const vellumry::sha256::Digest& digest) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : digest) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 15];
-    }
-    return text;
-}
-
-// The examples of the standard, and messages around the one- and two-block
+// The examples of the standard (in hexadecimal), and messages around the one- and two-block
 // padding boundaries (55, 56 and 64 bytes).
 TEST(Sha256, digest_knownMessages_giveTheStandardDigests) {
     struct Case {
@@ -35,7 +25,7 @@ TEST(Sha256, digest_knownMessages_giveTheStandardDigests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.substr(0, 60));
-        EXPECT_EQ(hex(vellumry::sha256::digest(c.message)), c.digest);
+        EXPECT_EQ(vellumry::sha256::hexDigest(c.message), c.digest);
     }
 }
 
