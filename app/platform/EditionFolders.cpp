@@ -73,8 +73,12 @@ std::string editionFolderName(const std::filesystem::path& assets, const AppIden
 
 Folders editionFolders(std::filesystem::path assets, const std::filesystem::path& dataRoot,
                        const std::filesystem::path& configRoot) {
-    const AppIdentity identity =
-        readAppIdentity(std::make_unique<std::ifstream>(assets / kConfigFile, std::ios::binary));
+    // Only a plain file is opened: a FIFO would block the start.
+    const std::filesystem::path config = assets / kConfigFile;
+    std::error_code error;
+    const AppIdentity identity = std::filesystem::is_regular_file(config, error)
+                                     ? readAppIdentity(std::make_unique<std::ifstream>(config, std::ios::binary))
+                                     : AppIdentity{};
     const std::string name = editionFolderName(assets, identity);
     return Folders(std::move(assets), dataRoot / kEditionsFolder / name, configRoot / kEditionsFolder / name);
 }

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <system_error>
+
 namespace vellumry::platform {
 
 namespace {
@@ -34,11 +36,15 @@ void takeOverEarlierReaderData(const Folders& edition) {
     if (!earlier.remains()) {
         return;
     }
+    std::error_code error;
+    std::filesystem::create_directories(dataRoot, error);
     QLockFile lock(QString::fromStdString((dataRoot / SingleInstance::kLockFileName).string()));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(kLockWaitMs)) {
-        log::write("Earlier reader data stays where it is while another run of the program uses it: " +
-                   dataRoot.string());
+        log::write(lock.error() == QLockFile::LockFailedError
+                       ? "Earlier reader data stays where it is while another run of the program uses it: " +
+                             dataRoot.string()
+                       : "Earlier reader data stays where it is, its folder cannot be locked: " + dataRoot.string());
         return;
     }
     earlier.takeOver(edition);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -97,7 +99,10 @@ TEST(EditionFoldersTest, editionFolders_areNamedFromTheAppDefinitionUnderEachRoo
         {"the sample's app name", VELLUMRY_SAMPLE_ASSETS, "World_English_Bible"},
         {"a package", test::dataPath("editions/varied"), "org.example.varied"},
         {"no app definition", root.path(), "edition"},
+        {"an app definition that is not a file", root.path() / "fifo", "edition"},
     };
+    fs::create_directories(root.path() / "fifo");
+    ASSERT_EQ(mkfifo((root.path() / "fifo/Config.xml").c_str(), 0600), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const Folders folders = editionFolders(c.assets, root.path() / "data", root.path() / "config");
