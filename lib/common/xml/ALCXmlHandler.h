@@ -37,6 +37,19 @@ public:
     // The reader may hand one text over in several runs; they are joined.
     void characters(std::string_view text);
 
+    // What the reader leaves out of the document's text, each told where it
+    // stands; the handler decides whether it matters. By default nothing is
+    // done. An external entity, which the reader never opens (`systemId`
+    // names its file or address), at the current position:
+    virtual void onExternalEntityNotRead(std::string_view /*systemId*/) {}
+    // A reference to an entity declared in a DTD the reader never opens, at
+    // the current position; it reads as empty:
+    virtual void onUndeclaredEntitySkipped(std::string_view /*name*/) {}
+    // Bytes on the line that are not UTF-8, read as U+FFFD. Told before the
+    // events of the block of input that holds them, so possibly ahead of
+    // events of earlier lines:
+    virtual void onInvalidUtf8(int64_t /*line*/) {}
+
     // Names of the open elements counted outwards from the innermost; "" when
     // fewer elements are open.
     const std::string& getCurrentTag() const { return tagOut(0); }

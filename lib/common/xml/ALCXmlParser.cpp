@@ -2,8 +2,12 @@
 
 #include "common/utils/Utf8.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <expat.h>
 
@@ -30,9 +34,40 @@ std::size_t completeUtf8Prefix(std::string_view bytes) {
     return size;
 }
 
+// Counts lines as expat does: CR LF, CR and LF each end one.
+class LineCounter {
+public:
+    // The line at the end of the bytes counted so far, from 1.
+    int64_t line() const { return mLine; }
+
+    void count(std::string_view bytes) {
+        if (bytes.empty()) {
+            return;
+        }
+        if (bytes.find('\r') == std::string_view::npos) {
+            // Most input: LF alone, counted in one pass.
+            const bool endsCrLf = mAfterCr && bytes.front() == '\n';
+            mLine += static_cast<int64_t>(std::count(bytes.begin(), bytes.end(), '\n')) - (endsCrLf ? 1 : 0);
+            mAfterCr = false;
+            return;
+        }
+        for (const char c : bytes) {
+            if (c == '\r' || (c == '\n' && !mAfterCr)) {
+                ++mLine;
+            }
+            mAfterCr = c == '\r';
+        }
+    }
+
+private:
+    int64_t mLine = 1;
+    bool mAfterCr = false;
+};
+
 // Reads a stream in blocks of well-formed UTF-8: ill-formed bytes become
 // U+FFFD, and a sequence cut by a block boundary is carried over whole to the
-// next block rather than replaced.
+// next block rather than replaced. The lines that held ill-formed bytes are
+// named, as the XML reader numbers them.
 class Utf8Blocks {
 public:
     explicit Utf8Blocks(std::istream& input) : mInput(input) {}
@@ -53,7 +88,11 @@ public:
             mCarried.assign(mBlock, complete);
             mBlock.resize(complete);
         }
-        if (!vellumry::utf8::isValid(mBlock)) {
+        mInvalidLines.clear();
+        if (vellumry::utf8::isValid(mBlock)) {
+            mLines.count(mBlock);
+        } else {
+            findInvalidLines();
             mBlock = vellumry::utf8::sanitize(mBlock);
         }
         return mBlock;
@@ -61,12 +100,40 @@ public:
 
     // True once the block handed out last is the end of the stream.
     bool last() const { return mLast; }
+    // The lines of the block handed out last that held ill-formed bytes.
+    const std::vector<int64_t>& invalidLines() const { return mInvalidLines; }
 
 private:
+    // Rare: the block is walked code point by code point only to name them.
+    void findInvalidLines() {
+        std::size_t counted = 0;
+        std::size_t pos = 0;
+        while (pos < mBlock.size()) {
+            pos += vellumry::utf8::asciiRunLength(mBlock, pos);
+            if (pos == mBlock.size()) {
+                break;
+            }
+            const std::size_t start = pos;
+            const char32_t codePoint = vellumry::utf8::next(mBlock, pos);
+            const std::string_view bytes = std::string_view(mBlock).substr(start, pos - start);
+            if (codePoint != vellumry::utf8::kReplacementCharacter || bytes == "\xEF\xBF\xBD") {
+                continue;
+            }
+            mLines.count(std::string_view(mBlock).substr(counted, start - counted));
+            counted = start;
+            if (mInvalidLines.empty() || mInvalidLines.back() != mLines.line()) {
+                mInvalidLines.push_back(mLines.line());
+            }
+        }
+        mLines.count(std::string_view(mBlock).substr(counted));
+    }
+
     std::istream& mInput;
     std::string mBlock;
     std::string mCarried;
     bool mLast = false;
+    LineCounter mLines;
+    std::vector<int64_t> mInvalidLines;
 };
 
 // One pass of expat over a stream, forwarding its events to a handler. When
@@ -105,6 +172,7 @@ public:
         XML_SetElementHandler(mParser, &ExpatPass::onStart, &ExpatPass::onEnd);
         XML_SetCharacterDataHandler(mParser, &ExpatPass::onCharacters);
         XML_SetExternalEntityRefHandler(mParser, &ExpatPass::resolveEntity);
+        XML_SetSkippedEntityHandler(mParser, &ExpatPass::onSkippedEntity);
         XML_SetParamEntityParsing(mParser, XML_PARAM_ENTITY_PARSING_NEVER);
 
         guarded([this] { mHandler.startDocument(); });
@@ -117,6 +185,9 @@ public:
             const std::optional<std::string_view> bytes = blocks.next();
             if (!bytes) {
                 return "Could not read the XML input";
+            }
+            for (const int64_t line : blocks.invalidLines()) {
+                guarded([this, line] { mHandler.onInvalidUtf8(line); });
             }
             const XML_Bool isFinal = blocks.last() ? XML_TRUE : XML_FALSE;
             if (XML_Parse(mParser, bytes->data(), static_cast<int>(bytes->size()), isFinal) != XML_STATUS_OK) {
@@ -198,10 +269,23 @@ private:
     }
 
     // Every external entity reads as empty: nothing the document names, file
-    // or address, is ever opened.
-    static int XMLCALL resolveEntity(XML_Parser, const XML_Char*, const XML_Char*, const XML_Char*,
+    // or address, is ever opened. The handler is told.
+    static int XMLCALL resolveEntity(XML_Parser parser, const XML_Char*, const XML_Char*, const XML_Char* systemId,
                                      const XML_Char*) {
+        ExpatPass& pass = self(XML_GetUserData(parser));
+        pass.guarded([&pass, systemId] { pass.mHandler.onExternalEntityNotRead(systemId != nullptr ? systemId : ""); });
         return XML_STATUS_OK;
+    }
+
+    // A general entity declared where the reader does not look (a DTD it
+    // never opens) reads as empty; the handler is told. Parameter entities
+    // only declare: what they would have declared is told when referred to.
+    static void XMLCALL onSkippedEntity(void* userData, const XML_Char* name, int isParameterEntity) {
+        if (isParameterEntity != 0) {
+            return;
+        }
+        ExpatPass& pass = self(userData);
+        pass.guarded([&pass, name] { pass.mHandler.onUndeclaredEntitySkipped(name); });
     }
 
     ALCXmlHandler& mHandler;

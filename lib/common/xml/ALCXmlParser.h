@@ -14,7 +14,8 @@
 //
 // The bytes are read as UTF-8 whatever the document's XML declaration says;
 // ill-formed sequences become U+FFFD. External entities and DTDs are never
-// opened: they read as empty. The reader's limits on entity expansion stay on.
+// opened: they read as empty. The handler is told of both, with where they
+// stand. The reader's limits on entity expansion stay on.
 class ALCXmlParser {
 public:
     ALCXmlParser() = default;

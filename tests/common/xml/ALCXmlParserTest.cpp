@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,69 @@ TEST(ALCXmlParser, parse_charactersAcrossReadBlocks_arriveWhole) {
             ASSERT_EQ(read.events.size(), 3U);
             EXPECT_TRUE(read.events[1] == "a='" + text + "'");
         }
+    }
+}
+
+// Records what the reader tells it left out of the text, and where.
+class LeftOutHandler : public ALCXmlHandler {
+public:
+    explicit LeftOutHandler(std::vector<std::string>& told) : mTold(told) {}
+
+    void onExternalEntityNotRead(std::string_view systemId) override {
+        mTold.push_back("external " + std::string(systemId) + " at " + std::to_string(getLineNumber()));
+    }
+    void onUndeclaredEntitySkipped(std::string_view name) override {
+        mTold.push_back("skipped " + std::string(name) + " at " + std::to_string(getLineNumber()));
+    }
+    void onInvalidUtf8(int64_t line) override { mTold.push_back("not UTF-8 at " + std::to_string(line)); }
+
+protected:
+    void onStartElement(const std::string&, const vellumry::XmlAttributes&) override {}
+    void onEndElement(const std::string&, const std::string&) override {}
+
+private:
+    std::vector<std::string>& mTold;
+};
+
+class LeftOutParser : public ALCXmlParser {
+public:
+    std::vector<std::string> told;
+
+protected:
+    std::unique_ptr<ALCXmlHandler> createHandler() override { return std::make_unique<LeftOutHandler>(told); }
+};
+
+// Lines are counted as the reader counts them (CR LF, CR and LF each end
+// one), also where a block of input ends between CR and LF.
+TEST(ALCXmlParser, parse_whatTheReaderLeavesOut_isToldWithItsLine) {
+    const std::size_t blockSize = 64 * 1024;
+    std::string straddling = "<a>";
+    straddling.append(blockSize - 1 - straddling.size(), 'x');
+    straddling += "\r\n\xFF</a>";
+    std::string manyLines = "<a>";
+    for (int i = 0; i < 40000; ++i) {
+        manyLines += "line\n";
+    }
+    manyLines += "\xFF</a>";
+    const ReadCase cases[] = {
+        {"an external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"e.txt\">]>\n<a>\n[&e;]</a>", {"external e.txt at 3"}},
+        {"an entity of a DTD never read", "<!DOCTYPE a SYSTEM \"a.dtd\">\n<a>&e;</a>", {"skipped e at 2"}},
+        {"an entity of a parameter entity never read",
+         "<!DOCTYPE a [<!ENTITY % p SYSTEM \"p.dtd\"> %p;]><a>&e;</a>",
+         {"skipped e at 1"}},
+        {"bytes that are not UTF-8, after each kind of line end",
+         "<a>\n\xFF\r\n\xFE\xFD\rx\xC3</a>",
+         {"not UTF-8 at 2", "not UTF-8 at 3", "not UTF-8 at 4"}},
+        {"a CR LF across blocks", straddling, {"not UTF-8 at 2"}},
+        {"a later block", manyLines, {"not UTF-8 at 40001"}},
+        {"nothing left out", "<a>\xC3\xA9\xEF\xBF\xBD</a>", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LeftOutParser parser;
+        parser.setInputStream(std::make_unique<std::istringstream>(c.xml));
+        EXPECT_TRUE(parser.parse()) << parser.getErrorMessage().value_or("");
+        EXPECT_EQ(parser.told, c.events);
     }
 }
 
