@@ -171,6 +171,10 @@ TEST(ALSDisplayWriterMarks, usfm3Markup_showsItsTextAndNoMarkup) {
         {R"(\qt-s |who="Jesus"\*Come\qt-e\* here)", "Come here"},
         {R"(a\ts\* b \zaln-s |x-occurrence="1" x-content="x"\*c\zaln-e\*)", "a b c"},
         {R"(a \qt1-s\* b \qt1-e\*)", "a  b "},
+        // A value escapes a quotation mark and a backslash, which end nothing.
+        {R"(\qt-s |who="the \"Teacher\" \\"\*Come\qt-e\* here)", "Come here"},
+        {R"(\zaln-s |x-content="a \"b\"" grace)", "grace"},
+        {R"(\w grace|lemma="C:\\dir\\" x-q="a\"b"\w* abounds)", "grace abounds"},
         // Attribute lists go, the word stays.
         {R"(\jmp here|link-href="GEN 1:1"\jmp*!)", R"(<span class="jmp">here</span>!)"},
         {R"(\w grace|lemma="χάρις" strong="G5485"\w* abounds)", "grace abounds"},

@@ -25,6 +25,31 @@ std::size_t skipBlanks(std::string_view text, std::size_t at) {
     return at;
 }
 
+// Inside a quoted attribute value a backslash escapes the character after
+// it: "\"" is a quotation mark of the value, "\\" a backslash.
+
+// The quotation mark that ends a value whose text starts at `at`; npos when
+// none does.
+std::size_t closingQuote(std::string_view text, std::size_t at) {
+    while (at < text.size()) {
+        if (text[at] == '"') {
+            return at;
+        }
+        at += text[at] == '\\' ? 2U : 1U;
+    }
+    return std::string_view::npos;
+}
+
+// The next backslash from `at` on that starts a marker, passing over those
+// that escape a quotation mark or a backslash.
+std::size_t nextMarkerBackslash(std::string_view text, std::size_t at) {
+    at = text.find('\\', at);
+    while (at != std::string_view::npos && at + 1 < text.size() && (text[at + 1] == '"' || text[at + 1] == '\\')) {
+        at = text.find('\\', at + 2);
+    }
+    return at;
+}
+
 // The end of the attribute list of a milestone that is never closed by "\*":
 // blanks, "|", then name="value" pairs, each after blanks, and the one blank
 // that ends the list. `at` when no "|" follows; the text after the last
@@ -44,7 +69,7 @@ std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
         if (pair == nameStart || !text.substr(pair).starts_with("=\"")) {
             break;
         }
-        const std::size_t closeQuote = text.find('"', pair + 2);
+        const std::size_t closeQuote = closingQuote(text, pair + 2);
         if (closeQuote == std::string_view::npos) {
             break;
         }
@@ -85,8 +110,10 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
         const std::string_view name = text.substr(nameStart, end - nameStart);
         const bool starred = end < text.size() && text[end] == '*';
         if (name.empty() && !starred) {
-            // A backslash that starts no marker is text.
-            at = text.find('\\', at + 1);
+            // A backslash that starts no marker is text; so is "\\", an
+            // escaped backslash (in an attribute value, say), whatever follows.
+            const bool escapedBackslash = !nested && at + 1 < text.size() && text[at + 1] == '\\';
+            at = text.find('\\', at + (escapedBackslash ? 2 : 1));
             continue;
         }
         flushText(at);
@@ -100,8 +127,9 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
         } else if (isMilestoneName(name)) {
             // "\qt-s |who="Jesus"\*": the attributes up to "\*" go with it.
-            // They hold no backslash, so the search stops at the next one.
-            const std::size_t next = text.find('\\', end);
+            // A backslash in them only escapes, so the search stops at the
+            // next one that does not.
+            const std::size_t next = nextMarkerBackslash(text, end);
             if (next != std::string_view::npos && text.substr(next).starts_with("\\*")) {
                 end = next + 2;
             } else if (const std::size_t attributesEnd = endOfOpenAttributes(text, end); attributesEnd > end) {
@@ -162,7 +190,7 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
         const bool startsWord = at == 0 || attributes[at - 1] == ' ';
         const std::string_view rest = attributes.substr(at + name.size());
         if (startsWord && rest.starts_with("=\"")) {
-            const std::size_t close = rest.find('"', 2);
+            const std::size_t close = closingQuote(rest, 2);
             return close == std::string_view::npos ? rest.substr(2) : rest.substr(2, close - 2);
         }
         at += name.size();

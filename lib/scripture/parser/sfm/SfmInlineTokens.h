@@ -41,7 +41,8 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
 std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>& tokens);
 
 // The text of an attribute list ("lemma=\"grace\" strong=\"G5485\"") under
-// `name`; empty when the list does not hold it.
+// `name`, as written (an escaped quotation mark, "\\\"", ends no value);
+// empty when the list does not hold it.
 std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name);
 
 // The words of the text tokens strictly between tokens `from` and `to`, each
