@@ -195,8 +195,9 @@ int runImportUsx(const CommandLine& commandLine, std::ostream& err) {
     err << "Converted " << files.size() << (files.size() == 1 ? " book" : " books") << " into "
         << outputFolder.string();
     if (leftOut > 0) {
-        err << "; " << leftOut << (leftOut == 1 ? " thing" : " things")
-            << " that USFM cannot hold were left out, as said above.\n";
+        err << "; " << leftOut
+            << (leftOut == 1 ? " thing that USFM cannot hold was" : " things that USFM cannot hold were")
+            << " left out, as said above.\n";
         return kExitLeftOut;
     }
     err << ".\n";

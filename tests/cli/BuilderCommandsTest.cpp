@@ -89,6 +89,32 @@ TEST(BuilderCommands, importUsxNamesWhatItLeavesOutAndSaysSoInItsExitStatus) {
     EXPECT_TRUE(vellumry::test::readFile(output / "usx3-john.usfm").starts_with("\\id JHN"));
 }
 
+// Text the XML reader leaves out counts as left out: an external entity,
+// which is never read, and bytes that are not UTF-8.
+TEST(BuilderCommands, importUsxNamesTextTheXmlReaderLeavesOut) {
+    TemporaryFolder folder;
+    folder.write("usx/secret.txt", "SECRET");
+    const std::filesystem::path book =
+        folder.write("usx/GEN.usx", "<!DOCTYPE usx [<!ENTITY e SYSTEM \"secret.txt\">]>\n"
+                                    "<usx version=\"3.0\"><book code=\"GEN\" style=\"id\"/><chapter number=\"1\"/>\n"
+                                    "<para style=\"p\"><verse number=\"1\"/>Caf\xE9 &e;.</para></usx>\n");
+    const std::filesystem::path output = folder.path() / "usfm";
+    const CommandRun result = run(command(CommandLine::Command::ImportUsx, output, folder.path() / "usx"));
+    EXPECT_EQ(result.exitCode, 3) << result.err;
+    EXPECT_EQ(result.err, "Converting GEN.usx (1 of 1).\n" + book.string() +
+                              ":3: invalid UTF-8 bytes, read as U+FFFD\n" + book.string() +
+                              ":3: the external entity \"secret.txt\" is never read: its text is left out\n" +
+                              "Converted 1 book into " + output.string() +
+                              "; 2 things that USFM cannot hold were left out, as said above.\n");
+    EXPECT_EQ(vellumry::test::readFile(output / "GEN.usfm"), "\\id GEN\n\\c 1\n\\p \n\\v 1 Caf\uFFFD .\n");
+
+    // One thing left out.
+    folder.write("one/GEN.usx", "<usx><book code=\"GEN\"/><chapter number=\"1\"/><para style=\"p\">\xFF</para></usx>");
+    const CommandRun one = run(command(CommandLine::Command::ImportUsx, output, folder.path() / "one"));
+    EXPECT_EQ(one.exitCode, 3) << one.err;
+    EXPECT_TRUE(one.err.ends_with("; 1 thing that USFM cannot hold was left out, as said above.\n")) << one.err;
+}
+
 TEST(BuilderCommands, importUsxFindsBooksWhateverTheCaseOfTheirExtension) {
     TemporaryFolder folder;
     const std::string book = vellumry::test::readFile(vellumry::test::dataPath("builder/usx/round-trip/numbers.usx"));

@@ -60,9 +60,10 @@ public:
     std::optional<std::string> getChapterVerseSeparator() const;
 
     // What the USFM written from the book leaves out, each with the line of
-    // the USX where it stands (PROBLEM results without a file name).
+    // the USX where it stands (PROBLEM results without a file name), in the
+    // order of the lines; warnings of one line in the order they came.
     const std::vector<vellumry::Result>& getWarnings() const { return mWarnings; }
-    void addWarning(vellumry::Result warning) { mWarnings.push_back(std::move(warning)); }
+    void addWarning(vellumry::Result warning);
 
 private:
     std::optional<std::string> mBookCode;

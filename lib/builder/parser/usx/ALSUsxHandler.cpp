@@ -38,9 +38,9 @@ constexpr auto kCarriedAttributes = std::to_array<std::pair<std::string_view, st
     {"table", " vid "},
     {"row", " style vid "},
     {"cell", " style align colspan "},
-    {"note", " style caller category "},
+    {"note", " style caller category closed "},
     {"ref", " loc gen "},
-    {"sidebar", " style category "},
+    {"sidebar", " style category closed "},
     {"optbreak", " "},
     {"char", "*"},
     {"ms", "*"},
@@ -88,6 +88,18 @@ const std::string& ALSUsxHandler::fullTag(std::string_view name, const vellumry:
 }
 
 // --- Events -------------------------------------------------------------------
+
+void ALSUsxHandler::onExternalEntityNotRead(std::string_view systemId) {
+    warn("the external entity \"" + std::string(systemId) + "\" is never read: its text is left out");
+}
+
+void ALSUsxHandler::onUndeclaredEntitySkipped(std::string_view name) {
+    warn("the entity &" + std::string(name) + "; is declared in a DTD that is never read: its text is left out");
+}
+
+void ALSUsxHandler::onInvalidUtf8(int64_t line) {
+    warnAt(line, "invalid UTF-8 bytes, read as U+FFFD");
+}
 
 void ALSUsxHandler::onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
     ++mDepth;
@@ -137,9 +149,7 @@ void ALSUsxHandler::startBlock(const std::string& name, const vellumry::XmlAttri
             mBook->setUsxVersion(*version);
         }
     } else if (name == "book") {
-        if (const auto code = attributes.getValue("code"); code && mBook != nullptr) {
-            mBook->setBookCode(*code);
-        }
+        startBook(attributes);
     } else if (name == "chapter") {
         startChapter(attributes);
     } else if (name == "para" || name == "row") {
@@ -152,14 +162,40 @@ void ALSUsxHandler::startBlock(const std::string& name, const vellumry::XmlAttri
 }
 
 void ALSUsxHandler::endBlock(const std::string& name, const std::string& text) {
-    if (name == "book" && mBook != nullptr) {
+    if (name == "book" && mInSecondBook) {
+        mInSecondBook = false;
+    } else if (name == "book" && mBook != nullptr) {
         // One line in USFM: the layout of the file is not the description's.
         std::string description(vellumry::text::trimBlanks(text));
         std::ranges::replace_if(
             description, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
         mBook->setBookDescription(description);
     } else if (name == "sidebar") {
-        addMarkerPara("esbe", "");
+        // closed="false": the USFM it came from had no end marker.
+        if (mSidebarClosed.empty() || mSidebarClosed.back()) {
+            addMarkerPara("esbe", "");
+        }
+        if (!mSidebarClosed.empty()) {
+            mSidebarClosed.pop_back();
+        }
+    }
+}
+
+void ALSUsxHandler::startBook(const vellumry::XmlAttributes& attributes) {
+    const std::optional<std::string> code = attributes.getValue("code");
+    if (mBookSeen) {
+        // USFM has one "\id" line. The first book element heads the file
+        // and names its book; whatever a later one says is left out.
+        mInSecondBook = true;
+        const std::optional<std::string> first = mBook != nullptr ? mBook->getBookCode() : std::nullopt;
+        warn("a second <book> element (code \"" + code.value_or("") +
+             "\") is left out with its text: the book's code " +
+             (first ? "stays " + *first : "stays unset, as the first gave none"));
+        return;
+    }
+    mBookSeen = true;
+    if (code && mBook != nullptr) {
+        mBook->setBookCode(*code);
     }
 }
 
@@ -256,15 +292,17 @@ void ALSUsxHandler::startPeriph(const vellumry::XmlAttributes& attributes) {
         if (writable.getLocalName(i) == "alt") {
             continue;
         }
+        std::string value;
+        appendEscaped(value, writable.getValue(i));
         text.append(separator).append(writable.getLocalName(i)).append("=\"");
-        appendEscaped(text, writable.getValue(i));
-        text.append("\"");
+        text.append(vellumry::usfmAttributeValue(value)).append("\"");
         separator = " ";
     }
     addMarkerPara("periph", text);
 }
 
 void ALSUsxHandler::startSidebar(const vellumry::XmlAttributes& attributes) {
+    mSidebarClosed.push_back(attributes.getValue("closed") != "false");
     // The category is written as USFM writes it, "\esb \cat People\cat*".
     std::string text;
     if (const auto category = attributes.getValue("category"); category && !category->empty()) {
@@ -399,9 +437,10 @@ const vellumry::XmlAttributes& ALSUsxHandler::writableAttributes(const std::stri
         if (!vellumry::isUsfmAttributeName(attribute)) {
             warn("the attribute " + attribute + " of " + tagName(name) +
                  " has a name USFM cannot write: it is left out");
-        } else if (value.find('"') != std::string::npos) {
-            warn("the attribute " + attribute + " of " + tagName(name) +
-                 " holds a quotation mark, which a USFM attribute cannot: it is left out");
+        } else if (attribute == "status") {
+            // Not the text's: an editor's verdict on the marker it read,
+            // which USFM does not write, whatever the element.
+            warn("the attribute status of " + tagName(name) + " has no USFM form: it is left out");
         } else {
             mWritable.add(attribute, value);
         }
@@ -427,8 +466,11 @@ void ALSUsxHandler::warnAboutAttributes(const std::string& name, const vellumry:
 }
 
 void ALSUsxHandler::warn(std::string message) {
+    warnAt(getLineNumber(), std::move(message));
+}
+
+void ALSUsxHandler::warnAt(int64_t line, std::string message) {
     if (mBook != nullptr) {
-        const int64_t line = getLineNumber();
         mBook->addWarning(vellumry::Result::problem(line > 0 ? static_cast<std::size_t>(line) : 0, std::move(message)));
     }
 }

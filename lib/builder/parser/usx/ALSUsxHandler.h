@@ -3,6 +3,7 @@
 #include "common/xml/ALCXmlHandler.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,10 @@ class ALSUsxPara;
 //
 // Nothing is dropped silently: an element, attribute or value that USFM
 // cannot hold is left out with a warning in the book, naming the element
-// and the line; the text inside an element without a USFM form is kept.
+// and the line; the text inside an element without a USFM form is kept. So
+// is what the XML reader leaves out of the text: an entity it never reads,
+// bytes that are not UTF-8. A second book element is left out: the book
+// keeps the code of the first, which heads the file.
 class ALSUsxHandler : public ALCXmlHandler {
 public:
     ALSUsxHandler() = default;
@@ -51,6 +55,10 @@ public:
     // followed by one blank.
     const std::string& fullTag(std::string_view name, const vellumry::XmlAttributes& attributes, bool closed);
 
+    void onExternalEntityNotRead(std::string_view systemId) override;
+    void onUndeclaredEntitySkipped(std::string_view name) override;
+    void onInvalidUtf8(int64_t line) override;
+
 protected:
     void onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) override;
     void onEndElement(const std::string& name, const std::string& text) override;
@@ -59,6 +67,7 @@ private:
     bool inParagraph() const { return mParaDepth != 0; }
     void startBlock(const std::string& name, const vellumry::XmlAttributes& attributes);
     void endBlock(const std::string& name, const std::string& text);
+    void startBook(const vellumry::XmlAttributes& attributes);
     void startChapter(const vellumry::XmlAttributes& attributes);
     // The book's list that a paragraph of the style goes to, by the current
     // chapter and the style's roles; nullptr without a book.
@@ -89,7 +98,9 @@ private:
     const vellumry::XmlAttributes& writableAttributes(const std::string& name,
                                                       const vellumry::XmlAttributes& attributes);
     void warnAboutAttributes(const std::string& name, const vellumry::XmlAttributes& attributes);
+    // The warning at the current line, or at `line`.
     void warn(std::string message);
+    void warnAt(int64_t line, std::string message);
 
     ALSUsxBook* mBook = nullptr;
     const ALSMarkers* mMarkers = nullptr;
@@ -101,6 +112,11 @@ private:
     std::size_t mParaDepth = 0;
     // The open paragraph gathers content found outside any paragraph.
     bool mLoose = false;
+    // A book element was read; the one being read is a second one.
+    bool mBookSeen = false;
+    bool mInSecondBook = false;
+    // For each open sidebar: whether its end is written ("\esbe").
+    std::vector<bool> mSidebarClosed;
     std::size_t mDepth = 0;
     // For each open element inside the paragraph: whether its close tag is
     // rebuilt too.

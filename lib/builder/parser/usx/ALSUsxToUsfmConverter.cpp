@@ -48,7 +48,7 @@ std::string usfmAttributes(const UsxTag& tag, std::initializer_list<std::string_
         if (!attributes.empty()) {
             attributes += ' ';
         }
-        attributes.append(name).append("=\"").append(value).append("\"");
+        attributes.append(name).append("=\"").append(vellumry::usfmAttributeValue(value)).append("\"");
     }
     return attributes;
 }
@@ -229,7 +229,9 @@ std::string ALSUsxToUsfmConverter::convertNoteTags(std::string_view text) const 
         if (const auto category = tag.attribute("category"); category && !category->empty()) {
             note += "\\cat " + std::string(*category) + "\\cat* ";
         }
-        return std::optional<std::string>(note + convertCharTags(content) + marker + "*");
+        // closed="false": the USFM it came from had no end marker.
+        const bool closed = tag.attribute("closed") != "false";
+        return std::optional<std::string>(note + convertCharTags(content) + (closed ? marker + "*" : ""));
     });
 }
 
@@ -273,7 +275,10 @@ std::string ALSUsxToUsfmConverter::convertFigureTags(std::string_view text) cons
             if (!attributes.empty()) {
                 attributes += ' ';
             }
-            attributes.append(name == "file" ? "src" : name).append("=\"").append(value).append("\"");
+            attributes.append(name == "file" ? "src" : name)
+                .append("=\"")
+                .append(vellumry::usfmAttributeValue(value))
+                .append("\"");
         }
         std::string figure = "\\fig " + std::string(caption);
         if (!attributes.empty()) {

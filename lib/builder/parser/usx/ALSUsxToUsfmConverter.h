@@ -17,7 +17,10 @@ class ALSUsxPara;
 // (`\qt-s |who="x"\*`), optional breaks (`//`) and verses with their
 // alternate and published numbers (a new line `\v 1 \va 2\va* \vp 1b\vp*`).
 // A tag that cannot be turned into a marker stays as it is; a verse tag
-// without a number is dropped.
+// without a number is dropped. A character style or note marked
+// closed="false" gets no end marker, as in the USFM it came from (a
+// character style with attributes keeps it: they stand before it).
+// Attribute values escape a quotation mark and a backslash (`\"`, `\\`).
 //
 // Stateless: one converter serves any number of books.
 class ALSUsxToUsfmConverter {

@@ -133,6 +133,25 @@ void appendUsxText(std::string& contents, std::string_view text) {
     }
 }
 
+std::string usfmAttributeValue(std::string_view value) {
+    static constexpr std::string_view kQuotationMark = "&quot;";
+    std::string result;
+    result.reserve(value.size());
+    std::size_t at = 0;
+    while (at < value.size()) {
+        if (value.substr(at).starts_with(kQuotationMark)) {
+            result.append("\\").append(kQuotationMark);
+            at += kQuotationMark.size();
+        } else if (value.substr(at).starts_with(kSfmBackslashReference)) {
+            result.append("\\\\");
+            at += kSfmBackslashReference.size();
+        } else {
+            result += value[at++];
+        }
+    }
+    return result;
+}
+
 bool isUsfmMarkerName(std::string_view style) {
     return !style.empty() && std::ranges::all_of(style, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';

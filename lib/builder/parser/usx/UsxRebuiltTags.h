@@ -44,6 +44,11 @@ void appendUsxText(std::string& contents, std::string_view text);
 // The converted text as the book wrote it: each of those four references
 // back to its character.
 std::string unescapeUsxText(std::string_view text);
+// An attribute value of a rebuilt tag as USFM writes it between quotation
+// marks: a quotation mark as \" and a backslash as \\, the two characters
+// a quoted value escapes; "|" and "=" stand as they are. The rest stays
+// escaped as the tag holds it.
+std::string usfmAttributeValue(std::string_view value);
 
 // A style that can follow a backslash as a USFM marker: letters, digits
 // and hyphens ("s1", "qt-s", "zaln-e").

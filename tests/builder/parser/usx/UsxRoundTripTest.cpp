@@ -4,6 +4,9 @@
 #include "UsxTestSupport.h"
 #include "builder/parser/usx/ALSUsxToUsfmConverter.h"
 #include "common/xml/ALCXmlParser.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmTestSupport.h"
 #include "support/TestData.h"
 
 #include <sstream>
@@ -75,12 +78,26 @@ std::string firstMissingWord(const std::vector<std::string>& words, const std::s
     return "";
 }
 
-std::vector<std::string> describeWarnings(const ALSUsxBook& book) {
-    std::vector<std::string> warnings;
-    for (const vellumry::Result& warning : book.getWarnings()) {
-        warnings.push_back(warning.describe());
+std::vector<std::string> describe(const std::vector<vellumry::Result>& results) {
+    std::vector<std::string> described;
+    for (const vellumry::Result& result : results) {
+        described.push_back(result.describe());
     }
-    return warnings;
+    return described;
+}
+
+std::vector<std::string> describeWarnings(const ALSUsxBook& book) {
+    return describe(book.getWarnings());
+}
+
+// What the SFM reader, as `check` runs it, finds wrong in the lines.
+std::vector<std::string> readingProblems(const Lines& lines) {
+    std::vector<vellumry::SfmReadProblem> problems;
+    ALSSfmParser parser(usfmMarkers());
+    parser.setProblemLog(&problems);
+    ALSBook book;
+    parser.loadBookFromStringList(lines, book);
+    return describe(problems);
 }
 
 } // namespace
@@ -89,18 +106,21 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
     struct Case {
         std::string fixture;
         std::vector<std::string> warnings;
+        // The SFM reader takes the USFM without a problem, as `check` runs it.
+        bool readsCleanly = false;
     };
     const std::vector<Case> cases = {
-        {"periph", {}},
+        {"periph", {}, true},
         {"glossary", {}},
-        {"before-the-first-chapter", {}},
-        {"verses-without-chapter", {}},
+        {"before-the-first-chapter", {}, true},
+        {"verses-without-chapter", {}, true},
         {"stanza-breaks", {}},
         {"milestones", {}},
         {"numbers", {}},
-        {"categories", {}},
-        {"references", {}},
-        {"usfm-version", {}},
+        {"categories", {}, true},
+        {"references", {}, true},
+        {"usfm-version", {}, true},
+        {"attribute-values", {}, true},
         {"invalid-verse-numbers",
          {"6: the verse number \"\" cannot be written in USFM: the verse marker is left out",
           "6: the verse number \"4 5\" cannot be written in USFM: the verse marker is left out"}},
@@ -114,6 +134,9 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
         const Lines lines = converter.getUsfmFromUsxBook(read.book);
         EXPECT_EQ(lines, linesOf(readFile(dataPath("builder/usx/round-trip/" + c.fixture + ".usfm"))));
         EXPECT_EQ(describeWarnings(read.book), c.warnings);
+        if (c.readsCleanly) {
+            EXPECT_EQ(readingProblems(lines), std::vector<std::string>());
+        }
 
         std::string usfm;
         for (const std::string& line : lines) {
@@ -125,13 +148,15 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
 }
 
 // What USFM cannot hold is left out with a warning that names the element
-// and the line, and the words inside it stay.
+// and the line, and the words inside it stay; what it can hold is written as
+// USFM writes it, without a warning.
 TEST(UsxRoundTrip, whatUsfmCannotHoldIsNamedWithItsLine) {
     struct Case {
         std::string name;
         std::string body; // the chapter's paragraphs, from line 3
         Lines usfm;       // the lines after "\c 1"
         std::vector<std::string> warnings;
+        std::string prolog = {}; // before the root element, on its line
     };
     const std::vector<Case> cases = {
         {"an element that is not USX keeps its text",
@@ -142,10 +167,52 @@ TEST(UsxRoundTrip, whatUsfmCannotHoldIsNamedWithItsLine) {
          "<para style=\"p\" status=\"draft\">Text</para>",
          {"\\p Text"},
          {"3: the attribute status of <para> has no USFM form: it is left out"}},
-        {"an attribute value with a quotation mark",
-         "<para style=\"p\"><char style=\"w\" lemma=\"a&quot;b\" strong=\"H1\">word</char></para>",
-         {"\\p \\w word|strong=\"H1\"\\w*"},
-         {"3: the attribute lemma of <char> holds a quotation mark, which a USFM attribute cannot: it is left out"}},
+        // An editor's verdict on the marker it read, on whatever element.
+        {"status wherever it stands",
+         "<para style=\"p\"><verse number=\"1\" style=\"v\" status=\"invalid\"/>In the "
+         "<char style=\"w\" status=\"unknown\" lemma=\"begin\">beginning</char><ms style=\"ts\" status=\"x\"/></para>",
+         {"\\p ", "\\v 1 In the \\w beginning|lemma=\"begin\"\\w*\\ts\\*"},
+         {"3: the attribute status of <verse> has no USFM form: it is left out",
+          "3: the attribute status of <char> has no USFM form: it is left out",
+          "3: the attribute status of <ms> has no USFM form: it is left out"}},
+        // A quoted USFM value escapes a quotation mark and a backslash; a bar
+        // and an equals sign stand as they are.
+        {"attribute values with a quotation mark, a backslash, a bar or an equals sign",
+         "<para style=\"p\"><char style=\"w\" lemma=\"a&quot;b\" strong=\"H1\" x-path=\"C:\\d\\\" "
+         "x-bar=\"a|b=c\">word</char>"
+         "<ms style=\"qt-s\" who=\"the &quot;Teacher&quot;\"/></para>",
+         {R"(\p \w word|lemma="a\"b" strong="H1" x-path="C:\\d\\" x-bar="a|b=c"\w*\qt-s |who="the \"Teacher\""\*)"},
+         {}},
+        // The book is the one the file's first book element names.
+        {"a second book element",
+         "<book code=\"MAT\" style=\"id\">Matthew</book>\n<para style=\"p\">Text</para>",
+         {"\\p Text"},
+         {"3: a second <book> element (code \"MAT\") is left out with its text: the book's code stays GEN"}},
+        // closed="false": the USFM it came from had no end marker.
+        {"a note and a sidebar not closed",
+         "<para style=\"p\">a<note caller=\"+\" style=\"f\" closed=\"false\"><char style=\"ft\" "
+         "closed=\"false\">n</char></note></para>\n<sidebar style=\"esb\" closed=\"false\"><para "
+         "style=\"p\">Aside</para></sidebar>",
+         {"\\p a\\f + \\ft n", "\\esb", "\\p Aside"},
+         {}},
+        // Text the XML reader leaves out, which it never reads.
+        {"an external entity",
+         "<para style=\"p\">a &ext; b</para>",
+         {"\\p a  b"},
+         {"3: the external entity \"never-read.txt\" is never read: its text is left out"},
+         "<!DOCTYPE usx [<!ENTITY ext SYSTEM \"never-read.txt\">]>"},
+        {"an entity of a DTD that is not read",
+         "<para style=\"p\">a &ext; b</para>",
+         {"\\p a  b"},
+         {"3: the entity &ext; is declared in a DTD that is never read: its text is left out"},
+         "<!DOCTYPE usx SYSTEM \"usx.dtd\">"},
+        // Named in the order of the lines, though the reader finds bytes
+        // that are not UTF-8 ahead of the elements.
+        {"bytes that are not UTF-8",
+         "<para style=\"p\" status=\"x\">a</para>\n<para style=\"p\">Caf\xE9 au lait</para>",
+         {"\\p a", "\\p Caf\uFFFD au lait"},
+         {"3: the attribute status of <para> has no USFM form: it is left out",
+          "4: invalid UTF-8 bytes, read as U+FFFD"}},
         {"a character style without a style",
          "<para style=\"p\">a <char>b</char> c</para>",
          {"\\p a b c"},
@@ -170,9 +237,8 @@ TEST(UsxRoundTrip, whatUsfmCannotHoldIsNamedWithItsLine) {
     const ALSUsxToUsfmConverter converter;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const UsxRead read = readUsx("<usx version=\"3.0\"><book code=\"GEN\" style=\"id\"/>\n"
-                                     "<chapter number=\"1\" style=\"c\"/>\n" +
-                                     c.body + "\n</usx>");
+        const UsxRead read = readUsx(c.prolog + "<usx version=\"3.0\"><book code=\"GEN\" style=\"id\"/>\n" +
+                                     "<chapter number=\"1\" style=\"c\"/>\n" + c.body + "\n</usx>");
         ASSERT_TRUE(read.parsed) << read.error.value_or("");
         Lines expected = {"\\id GEN", "\\c 1"};
         expected.insert(expected.end(), c.usfm.begin(), c.usfm.end());
