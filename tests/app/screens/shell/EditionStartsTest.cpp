@@ -88,8 +88,9 @@ TEST_F(EditionStartsTest, anotherEditionOpensBesideTheFirst_theSameEditionComesT
     QProcess& first = start(sample);
     ASSERT_TRUE(runUntil([&] { return holdsLockOrEnded(first, sampleData); }));
     ASSERT_TRUE(holdsLock(first, sampleData)) << first.readAllStandardError().toStdString();
-    EXPECT_TRUE(runUntil([&] { return fs::exists(sampleData / "Annotations/a-C01-JHN-003.xml"); }));
-    EXPECT_TRUE(fs::exists(folders(sample).settingsFile()));
+    // The lock is taken before the data moves: wait for the last piece moved.
+    EXPECT_TRUE(runUntil([&] { return fs::exists(folders(sample).settingsFile()); }));
+    EXPECT_TRUE(fs::exists(sampleData / "Annotations/a-C01-JHN-003.xml"));
     EXPECT_FALSE(fs::exists(home.path() / "data/vellumry/Annotations"));
     EXPECT_FALSE(fs::exists(home.path() / "config/vellumry/settings.json"));
 
