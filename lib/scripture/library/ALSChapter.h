@@ -78,7 +78,7 @@ public:
 
     // --- Page body and content HTML ----------------------------------------
     const std::optional<std::string>& getBodyHtml() const { return mCachedBodyHtml; }
-    void setBodyHtml(std::string_view html) { mCachedBodyHtml = std::string(html); }
+    void setBodyHtml(std::string html) { mCachedBodyHtml = std::move(html); }
     bool hasBodyHtml() const { return mCachedBodyHtml.has_value(); }
     void flushCachedHtml() { mCachedBodyHtml.reset(); }
     const std::optional<std::string>& getContentHtml() const { return mContentHtml; }
