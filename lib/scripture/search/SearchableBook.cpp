@@ -203,8 +203,7 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
     // reader breaks them.
     std::vector<std::string> broken;
     std::vector<std::string_view> brokenViews;
-    if (std::any_of(lines.begin(), lines.end(),
-                    [&markers](std::string_view line) { return ALSSfmParser::needsLineBreaks(line, markers); })) {
+    if (ALSSfmParser::anyLineNeedsBreaks(lines, markers)) {
         std::vector<std::size_t> origins;
         broken = ALSSfmParser::breakLinesForLoading(lines, markers, origins);
         brokenViews.assign(broken.begin(), broken.end());
