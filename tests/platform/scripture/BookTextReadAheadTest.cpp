@@ -8,6 +8,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "support/OpenedSampleEdition.h"
 
 #include <memory>
 #include <string>
@@ -20,13 +21,12 @@ namespace {
 
 const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;
 
-std::unique_ptr<vellumry::Edition> openSample() {
-    vellumry::Expected<std::unique_ptr<vellumry::Edition>> opened = vellumry::Edition::open(kSample);
-    if (!opened) {
-        ADD_FAILURE() << opened.error().describe();
-        return nullptr;
+std::vector<const ALSBook*> booksOf(const ALSBookCollection& collection) {
+    std::vector<const ALSBook*> books;
+    for (const ALSBook& book : collection.getBooks()) {
+        books.push_back(&book);
     }
-    return std::move(opened).value();
+    return books;
 }
 
 // The lines of a text, or the failure as it is described.
@@ -40,12 +40,10 @@ std::vector<std::string> linesOrFailure(const vellumry::Expected<vellumry::SfmTe
 } // namespace
 
 TEST(BookTextReadAhead, givesEveryTextInListOrderAsReadInTurn) {
-    const std::unique_ptr<vellumry::Edition> edition = openSample();
-    ASSERT_NE(edition, nullptr);
-    std::vector<const ALSBook*> books;
-    for (const ALSBook& book : edition->getLibrary().getFirstBookCollection()->getBooks()) {
-        books.push_back(&book);
-    }
+    const vellumry::test::OpenedSampleEdition sample(kSample);
+    ASSERT_NE(sample.edition, nullptr);
+    const vellumry::Edition* edition = sample.edition.get();
+    std::vector<const ALSBook*> books = booksOf(*sample.collection);
     ASSERT_GE(books.size(), 5U);
     // A book that names no file and one whose file is missing, among the others.
     ALSAppLibrary other("");
@@ -75,15 +73,12 @@ TEST(BookTextReadAhead, givesEveryTextInListOrderAsReadInTurn) {
 }
 
 TEST(BookTextReadAhead, aReaderThatStopsEarlyEndsTheThread) {
-    const std::unique_ptr<vellumry::Edition> edition = openSample();
-    ASSERT_NE(edition, nullptr);
-    std::vector<const ALSBook*> books;
-    for (const ALSBook& book : edition->getLibrary().getFirstBookCollection()->getBooks()) {
-        books.push_back(&book);
-    }
+    const vellumry::test::OpenedSampleEdition sample(kSample);
+    ASSERT_NE(sample.edition, nullptr);
+    const std::vector<const ALSBook*> books = booksOf(*sample.collection);
     for (const std::size_t taken : {std::size_t{0}, std::size_t{1}, books.size() / 2}) {
         SCOPED_TRACE("taking " + std::to_string(taken));
-        vellumry::BookTextReadAhead texts(*edition, books, 2);
+        vellumry::BookTextReadAhead texts(*sample.edition, books, 2);
         for (std::size_t i = 0; i < taken; ++i) {
             EXPECT_TRUE(texts.next());
         }
