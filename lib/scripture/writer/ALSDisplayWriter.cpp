@@ -176,7 +176,9 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
     appendPageBody(page, body);
     endHtml();
     if (!cached && isApp()) {
-        chapter->setBodyHtml(std::move(written));
+        // Kept at its own length: the room the body grew into would stay
+        // with every chapter of every book read.
+        chapter->setBodyHtml(std::string(written));
     }
     return finishedPage();
 }
