@@ -6,6 +6,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
+#include "platform/scripture/BookTextReadAhead.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
@@ -43,9 +44,18 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     // problem of its book, named once in the list, not also in the log.
     const log::Capture fileManagerLog;
     ALSAppLibrary& library = edition.getLibrary();
+    std::vector<const ALSBook*> books;
+    for (ALSBookCollection& collection : library.getBookCollections()) {
+        for (const ALSBook& book : collection.getBooks()) {
+            books.push_back(&book);
+        }
+    }
+    // The files are read and inflated on other threads while the books
+    // before them are checked here.
+    BookTextReadAhead texts(edition, books);
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
-            const Expected<SfmText> text = edition.readBookText(book);
+            const Expected<SfmText> text = texts.next();
             if (!text) {
                 problems.push_back(text.error());
                 continue;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libicu-dev libexpat1-dev zlib1g-dev libzip-dev
+  libicu-dev libexpat1-dev libdeflate-dev zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils nodejs pandoc epubcheck
   espeak-ng-data

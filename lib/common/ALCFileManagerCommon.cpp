@@ -17,17 +17,35 @@ std::string wellFormed(std::string bytes) {
     return vellumry::utf8::isValid(bytes) ? std::move(bytes) : vellumry::utf8::sanitize(bytes);
 }
 
-// Reads the rest of the stream; false when reading failed on the way.
-bool readAll(std::istream& input, std::string& bytes) {
-    std::ostringstream collected;
-    if (input.peek() != std::char_traits<char>::eof()) {
-        collected << input.rdbuf();
+} // namespace
+
+bool ALCFileManagerCommon::readAll(std::istream& input, std::string& bytes) {
+    bytes.clear();
+    // A file is read at the length it has now, into a text made once
+    // rather than grown by copies.
+    const std::istream::pos_type start = input.tellg();
+    if (start != std::istream::pos_type(-1) && input.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = input.tellg();
+        input.seekg(start);
+        if (end != std::istream::pos_type(-1) && end > start) {
+            bytes.resize(static_cast<std::size_t>(end - start));
+            input.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            // A file cut short meanwhile gives what it still had.
+            bytes.resize(static_cast<std::size_t>(input.gcount()));
+        }
     }
-    bytes = std::move(collected).str();
+    if (input.bad()) {
+        return false;
+    }
+    input.clear();
+    // What a stream without a length holds, or what the file gained meanwhile.
+    if (input.peek() != std::char_traits<char>::eof()) {
+        std::ostringstream rest;
+        rest << input.rdbuf();
+        bytes += std::move(rest).str();
+    }
     return !input.bad();
 }
-
-} // namespace
 
 std::optional<std::vector<std::string>> ALCFileManagerCommon::loadStringsFromCompressedFile(
     std::string_view name) const {

@@ -77,6 +77,9 @@ protected:
     static std::vector<std::string> toLines(std::string_view text);
     // Each line followed by "\n".
     static std::string toLineBuilder(std::string_view text);
+    // Reads the rest of the stream into `bytes`; false when reading failed
+    // on the way. A stream that tells its length is read in one piece.
+    static bool readAll(std::istream& input, std::string& bytes);
 
 private:
     // The file's bytes as they are stored; `text` is not made well-formed.

@@ -1,49 +1,45 @@
 #include "common/utils/Gzip.h"
 
 #include <algorithm>
-#include <array>
-#include <limits>
+#include <cstdint>
+#include <memory>
 #include <utility>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace vellumry::gzip {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
-// Only gzip headers and trailers: a plain or zlib-wrapped file is refused.
-constexpr int kGzipOnlyWindowBits = 16 + MAX_WBITS;
-
-bool startsAnotherMember(const z_stream& stream) {
-    return stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B;
-}
-
-class Inflater {
-public:
-    Inflater() { mReady = inflateInit2(&mStream, kGzipOnlyWindowBits) == Z_OK; }
-    ~Inflater() {
-        if (mReady) {
-            inflateEnd(&mStream);
-        }
-    }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    bool ready() const { return mReady; }
-    z_stream& stream() { return mStream; }
-
-private:
-    z_stream mStream{};
-    bool mReady = false;
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
 };
 
 Result failure(std::string reason) {
     return Result::failed({}, std::move(reason));
 }
 
-Result failure(const z_stream& stream, std::string_view fallback) {
-    return failure(stream.msg != nullptr ? std::string(stream.msg) : std::string(fallback));
+// A gzip member ends with the size of its text modulo 2^32.
+std::size_t sizeInTrailer(std::string_view compressed) {
+    const auto* end = reinterpret_cast<const unsigned char*>(compressed.data() + compressed.size());
+    return std::size_t{end[-4]} | std::size_t{end[-3]} << 8U | std::size_t{end[-2]} << 16U |
+           std::size_t{end[-1]} << 24U;
+}
+
+// The room to inflate into at first. A one-member file (the usual one)
+// states its whole size in its trailer; a size that no text of that many
+// compressed bytes could have is taken for damage and not allocated.
+std::size_t firstRoom(std::string_view compressed, std::size_t maxSize) {
+    constexpr std::size_t kSmallestMember = 18;
+    constexpr std::size_t kLikelyRatio = 4;
+    constexpr std::size_t kTextRatio = 16;
+    constexpr std::size_t kSlack = 4096;
+    const std::size_t guess = kLikelyRatio * compressed.size() + kSlack;
+    if (compressed.size() < kSmallestMember) {
+        return std::min(guess, maxSize);
+    }
+    const std::size_t stated = sizeInTrailer(compressed);
+    return std::min(stated <= kTextRatio * compressed.size() + kSlack ? stated : guess, maxSize);
 }
 
 } // namespace
@@ -54,53 +50,40 @@ bool startsWithGzipHeader(std::string_view bytes) {
 }
 
 Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize) {
-    if (compressed.size() > std::numeric_limits<uInt>::max()) {
-        return failure("compressed data too large");
-    }
-    Inflater inflater;
-    if (!inflater.ready()) {
+    const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+    if (!decompressor) {
         return failure("cannot start decompression");
     }
-    z_stream& stream = inflater.stream();
-    // zlib does not write through next_in; its interface is only older than const.
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
-    stream.avail_in = static_cast<uInt>(compressed.size());
-
-    std::string output;
-    // A one-member file ends with its uncompressed size (modulo 2^32): the
-    // text is made in one piece instead of growing by copies.
-    if (compressed.size() >= 18) {
-        const auto* end = reinterpret_cast<const unsigned char*>(compressed.data() + compressed.size());
-        const std::size_t stated = std::size_t{end[-4]} | std::size_t{end[-3]} << 8U | std::size_t{end[-2]} << 16U |
-                                   std::size_t{end[-1]} << 24U;
-        output.reserve(std::min(stated, maxSize));
-    }
-    std::array<char, kChunk> buffer{};
+    // Each member is inflated whole into the room after the members before
+    // it; a member that does not fit is inflated again into twice the room.
+    std::string output(firstRoom(compressed, maxSize), '\0');
+    std::size_t written = 0;
+    std::size_t read = 0;
     for (;;) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
-        stream.avail_out = static_cast<uInt>(buffer.size());
-        const int status = ::inflate(&stream, Z_NO_FLUSH);
-        const std::size_t produced = buffer.size() - stream.avail_out;
-        if (produced > maxSize - output.size()) {
-            return failure("uncompressed data too large");
-        }
-        output.append(buffer.data(), produced);
-        if (status == Z_STREAM_END) {
-            if (!startsAnotherMember(stream)) {
-                return output;
+        std::size_t used = 0;
+        std::size_t produced = 0;
+        const libdeflate_result result =
+            libdeflate_gzip_decompress_ex(decompressor.get(), compressed.data() + read, compressed.size() - read,
+                                          output.data() + written, output.size() - written, &used, &produced);
+        if (result == LIBDEFLATE_INSUFFICIENT_SPACE) {
+            if (output.size() >= maxSize) {
+                return failure("uncompressed data too large");
             }
-            if (inflateReset(&stream) != Z_OK) {
-                return failure(stream, "cannot read the next gzip member");
-            }
+            output.resize(std::min(maxSize, std::max(output.size() * 2, written + 4096)));
             continue;
         }
-        if (status == Z_OK) {
-            continue;
+        if (result != LIBDEFLATE_SUCCESS) {
+            return failure(read == 0 ? "not gzip data, or damaged or cut short"
+                                     : "the next gzip member is damaged or cut short");
         }
-        if (status == Z_BUF_ERROR && stream.avail_in == 0) {
-            return failure("unexpected end of gzip data");
+        written += produced;
+        read += used;
+        // Bytes after the last member that start no other are ignored, as
+        // gzip itself does.
+        if (!startsWithGzipHeader(compressed.substr(read))) {
+            output.resize(written);
+            return output;
         }
-        return failure(stream, "not gzip data");
     }
 }
 

@@ -82,6 +82,7 @@ public:
     void clear() { mItems.clear(); }
     // Gives back the room that growing the list left unused.
     void shrinkToFit() { mItems.shrink_to_fit(); }
+    void reserve(std::size_t count) { mItems.reserve(count); }
 
     // Takes the element at `from` out and puts it back at `to`, a position of
     // the list without it; the others keep their order. False, and nothing

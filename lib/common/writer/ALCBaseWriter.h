@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ALCFonts;
@@ -34,6 +35,8 @@ public:
     // Each line through addLine.
     static void addLines(std::string& builder, std::span<const std::string_view> lines);
     const std::string& getHtml() const { return mHtml; }
+    // Hands the page over; the writer's buffer is left empty.
+    std::string takeHtml() { return std::exchange(mHtml, std::string()); }
     // The page being written, for subclasses that append to it directly.
     std::string& getHtmlStringBuilder() { return mHtml; }
     // The writer's one scratch builder, emptied: what its last user left in

@@ -105,14 +105,11 @@ vellumry::Expected<std::string> AICFileManagerIOS::readAssetBytes(std::string_vi
     if (!input) {
         return vellumry::Result::failed(std::string(name), std::string(kNotOpened));
     }
-    std::ostringstream bytes;
-    if (input->peek() != std::char_traits<char>::eof()) {
-        bytes << input->rdbuf();
-    }
-    if (input->bad()) {
+    std::string bytes;
+    if (!readAll(*input, bytes)) {
         return vellumry::Result::failed(std::string(name), "the file could not be read to its end");
     }
-    return std::move(bytes).str();
+    return bytes;
 }
 
 vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name) const {

@@ -86,9 +86,13 @@ Expected<SfmText> Edition::readBookText(const ALSBook& book) const {
     if (ALCStringUtils::isBlank(name)) {
         return Result::failed(name, "the book " + book.getBookId() + " names no file");
     }
+    return readBookFileText(name);
+}
+
+Expected<SfmText> Edition::readBookFileText(std::string_view fileName) const {
     // The bytes as stored: the split makes them well-formed in the same
     // pass that checks them.
-    Expected<std::string> bytes = mFileManager.loadBytesFromPlainOrCompressedFile(name);
+    Expected<std::string> bytes = mFileManager.loadBytesFromPlainOrCompressedFile(fileName);
     if (!bytes) {
         return std::move(bytes).error();
     }

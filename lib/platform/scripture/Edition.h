@@ -44,6 +44,9 @@ public:
     // The same text split in place, for loading; it also names the lines
     // whose ill-formed bytes were read as U+FFFD.
     Expected<SfmText> readBookText(const ALSBook& book) const;
+    // The same for a book file named by itself; it touches no book, so
+    // several threads may read files at once.
+    Expected<SfmText> readBookFileText(std::string_view fileName) const;
 
     // Loads the book's text into it; false when its file cannot be read.
     bool loadBook(ALSBook& book);

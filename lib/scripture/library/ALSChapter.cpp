@@ -76,6 +76,11 @@ void ALSChapter::updateEmptyStatus(std::string_view text) {
     });
 }
 
+void ALSChapter::reserve(std::size_t elements, std::size_t verses) {
+    mElements.reserve(elements);
+    mVerseNumbers.reserve(verses);
+}
+
 void ALSChapter::shrinkToFit() {
     mElements.shrinkToFit();
     mVerseNumbers.shrink_to_fit();

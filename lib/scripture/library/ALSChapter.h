@@ -70,6 +70,8 @@ public:
     // Gives back the room that adding elements left unused, once the text
     // is read.
     void shrinkToFit();
+    // Room for that many elements and verse numbers before they are added.
+    void reserve(std::size_t elements, std::size_t verses);
     // Forgets the loaded text and everything built from it; the number,
     // published character, audio entry, picture, annotations and flag stay.
     void clear();
@@ -78,7 +80,7 @@ public:
 
     // --- Page body and content HTML ----------------------------------------
     const std::optional<std::string>& getBodyHtml() const { return mCachedBodyHtml; }
-    void setBodyHtml(std::string_view html) { mCachedBodyHtml = std::string(html); }
+    void setBodyHtml(std::string html) { mCachedBodyHtml = std::move(html); }
     bool hasBodyHtml() const { return mCachedBodyHtml.has_value(); }
     void flushCachedHtml() { mCachedBodyHtml.reset(); }
     const std::optional<std::string>& getContentHtml() const { return mContentHtml; }

@@ -13,15 +13,19 @@ bool ALSElement::hasContent() const {
 }
 
 void ALSElement::appendContent(std::string_view text) {
+    appendContinuation(mContent, text);
+}
+
+void ALSElement::appendContinuation(std::string& content, std::string_view text) {
     // Looked for from the end, where the text appended last stands, so that a
     // long run of continuation lines costs each line only its own length.
-    const bool hasText = std::any_of(mContent.rbegin(), mContent.rend(),
-                                     [](char c) { return static_cast<unsigned char>(c) > 0x20; });
+    const bool hasText =
+        std::any_of(content.rbegin(), content.rend(), [](char c) { return static_cast<unsigned char>(c) > 0x20; });
     if (hasText) {
-        mContent += ' ';
-        mContent += text;
+        content += ' ';
+        content += text;
     } else {
-        mContent = text;
+        content = text;
     }
 }
 

@@ -27,6 +27,8 @@ public:
 
     // Joins a continuation line with one blank; a blank content is replaced.
     void appendContent(std::string_view text);
+    // The same joining of a content held elsewhere.
+    static void appendContinuation(std::string& content, std::string_view text);
     // Gives back the room that appending left unused, once the text is whole.
     void shrinkToFit() { mContent.shrink_to_fit(); }
 

@@ -35,6 +35,7 @@ public:
     bool remove(const ALSElement* element) { return mElements.remove(element); }
     void clear() { mElements.clear(); }
     void shrinkToFit() { mElements.shrinkToFit(); }
+    void reserve(std::size_t count) { mElements.reserve(count); }
 
     // Some element is a verse ("v"; "va" and "vp" are not).
     bool hasVerses() const;

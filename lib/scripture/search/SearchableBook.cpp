@@ -31,6 +31,8 @@ struct Element {
     std::string_view content;
     std::string joined;
     bool isJoined = false;
+    // Its text goes into the search, once the chapter is complete.
+    bool searched = false;
 
     std::string_view text() const { return isJoined ? std::string_view(joined) : content; }
 
@@ -201,8 +203,7 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
     // reader breaks them.
     std::vector<std::string> broken;
     std::vector<std::string_view> brokenViews;
-    if (std::any_of(lines.begin(), lines.end(),
-                    [&markers](std::string_view line) { return ALSSfmParser::needsLineBreaks(line, markers); })) {
+    if (ALSSfmParser::anyLineNeedsBreaks(lines, markers)) {
         std::vector<std::size_t> origins;
         broken = ALSSfmParser::breakLinesForLoading(lines, markers, origins);
         brokenViews.assign(broken.begin(), broken.end());
@@ -222,15 +223,28 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
     std::vector<SearchableChapter> searchable;
     searchable.reserve(chapters.size());
     for (const std::unique_ptr<Chapter>& chapter : chapters) {
-        // As SearchableChapter::fromElements.
+        // As SearchableChapter::fromElements, sized first: the visible text
+        // is no longer than the markup.
         SearchableChapter& prepared = searchable.emplace_back(bookId, chapter->number);
+        std::size_t pieces = 0;
+        std::size_t verses = 1;
+        std::size_t bytes = 0;
+        for (Element& element : chapter->elements) {
+            verses += element.types.contains(Type::VERSE_NUMBER) ? 1U : 0U;
+            element.searched = !element.types.contains(Type::SECTION_HEADING) &&
+                               !element.types.contains(Type::COMMENT) && ALCStringUtils::isNotBlank(element.text());
+            if (element.searched) {
+                ++pieces;
+                bytes += element.text().size() + 1;
+            }
+        }
+        prepared.reserve(pieces, verses, bytes);
         std::string_view verseId;
         for (const Element& element : chapter->elements) {
             if (element.types.contains(Type::VERSE_NUMBER)) {
                 verseId = element.index;
             }
-            if (!element.types.contains(Type::SECTION_HEADING) && !element.types.contains(Type::COMMENT) &&
-                ALCStringUtils::isNotBlank(element.text())) {
+            if (element.searched) {
                 prepared.addPiece(verseId, visibleText(element.text(), markers, meter));
             }
         }

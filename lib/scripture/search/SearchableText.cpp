@@ -103,17 +103,39 @@ std::string htmlChapterText(std::string_view html) {
     return text;
 }
 
+namespace {
+
+// Whether an element of these roles and text is searched.
+bool isSearched(SfmMarkerTypeSet types, bool hasText) {
+    return !types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) && hasText;
+}
+
+} // namespace
+
 SearchableChapter SearchableChapter::fromElements(const ALSBook& book, const ALSChapter& chapter,
                                                   const ALSMarkers& markers, WorkMeter* meter) {
     SearchableChapter prepared(book.getBookId(), chapter.getChapterNumber());
+    // The visible text is never longer than the markup it comes from, but
+    // for the brackets of an alternative verse number.
+    std::size_t pieces = 0;
+    std::size_t verses = 1;
+    std::size_t bytes = 0;
+    for (const ALSElement& element : chapter.getElements()) {
+        const SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
+        verses += types.contains(ALSSfmMarkerType::VERSE_NUMBER) ? 1U : 0U;
+        if (isSearched(types, element.hasContent())) {
+            ++pieces;
+            bytes += element.getContent().size() + 1;
+        }
+    }
+    prepared.reserve(pieces, verses, bytes);
     std::string verseId;
     for (const ALSElement& element : chapter.getElements()) {
         const SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
         if (types.contains(ALSSfmMarkerType::VERSE_NUMBER)) {
             verseId = element.getIndex();
         }
-        if (!types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
-            element.hasContent()) {
+        if (isSearched(types, element.hasContent())) {
             prepared.addPiece(verseId, visibleText(element.getContent(), markers, meter));
         }
     }
@@ -144,6 +166,13 @@ void SearchableChapter::addPiece(std::string_view verseId, std::string_view text
     mPieces.push_back(piece);
     mText.append(text);
     mText += '\n';
+}
+
+void SearchableChapter::reserve(std::size_t pieces, std::size_t verses, std::size_t textBytes) {
+    mPieces.reserve(pieces);
+    mVerseIds.reserve(verses);
+    mReferences.reserve(verses);
+    mText.reserve(textBytes);
 }
 
 const std::vector<SearchableChapter>* SearchTextCache::find(std::string_view bookId) const {

@@ -59,6 +59,10 @@ public:
 
     // Adds a piece; pieces with no text are not kept.
     void addPiece(std::string_view verseId, std::string_view text);
+    // Room for that many pieces, verses and bytes of text (each piece's line
+    // feed included), so that a chapter's lists are made in one piece
+    // rather than grown by copies.
+    void reserve(std::size_t pieces, std::size_t verses, std::size_t textBytes);
 
     const std::vector<Piece>& getPieces() const { return mPieces; }
     std::string_view getText(const Piece& piece) const {

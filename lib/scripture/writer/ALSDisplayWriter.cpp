@@ -155,20 +155,31 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
         parseGlossary(bookCollection, book);
     }
     setEpubPageLanguage(bookCollection, book);
-    startHtml();
     // Every chapter page belongs to a book; without one there is no body to write.
-    if (chapter != nullptr && book != nullptr) {
-        std::string written;
-        if (!chapter->hasBodyHtml()) {
-            written = writeBody(*book, *chapter);
-            if (isApp()) {
-                chapter->setBodyHtml(written);
-            }
-        }
-        writeHead(bookCollection, book, chapter);
-        appendPageBody(getHtmlStringBuilder(), chapter->hasBodyHtml() ? *chapter->getBodyHtml() : written);
+    if (chapter == nullptr || book == nullptr) {
+        startHtml();
+        endHtml();
+        return finishedPage();
     }
+    startHtml();
+    const bool cached = chapter->hasBodyHtml();
+    std::string written = cached ? std::string() : writeBody(*book, *chapter);
+    const std::string& body = cached ? *chapter->getBodyHtml() : written;
+    // The page is made in the buffer it is handed out in, sized once: a
+    // head as long as the last one, the body, the click script and the end.
+    std::string& page = getHtmlStringBuilder();
+    const std::size_t script = isApp() ? appPageScripts().clickText.size() : 0;
+    page.reserve(page.size() + mLastHeadBytes + body.size() + script + kPageEndBytes);
+    const std::size_t headStart = page.size();
+    writeHead(bookCollection, book, chapter);
+    mLastHeadBytes = page.size() - headStart;
+    appendPageBody(page, body);
     endHtml();
+    if (!cached && isApp()) {
+        // Kept at its own length: the room the body grew into would stay
+        // with every chapter of every book read.
+        chapter->setBodyHtml(std::string(written));
+    }
     return finishedPage();
 }
 
@@ -232,10 +243,10 @@ std::string ALSDisplayWriter::getHtmlForIntroduction(ALSBook& book) {
     return finishedPage();
 }
 
-std::string ALSDisplayWriter::finishedPage() const {
+std::string ALSDisplayWriter::finishedPage() {
     // Texts and the writers' own spacing use HTML's named references, which
     // an e-book's XML reader does not know.
-    return isEpub() ? vellumry::xhtml::withXmlCharacterReferences(getHtml()) : getHtml();
+    return isEpub() ? vellumry::xhtml::withXmlCharacterReferences(getHtml()) : takeHtml();
 }
 
 std::string ALSDisplayWriter::pageTitle(const ALSBook* book, const ALSChapter* chapter) {

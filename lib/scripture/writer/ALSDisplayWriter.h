@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,8 +131,8 @@ public:
     const AppPageScripts& appPageScripts();
     std::string getHtmlForIntroduction(ALSBook& book);
     // The page buffer as the export wants it: for an e-book with XML
-    // character references only.
-    std::string finishedPage() const;
+    // character references only. The writer's buffer is handed over.
+    std::string finishedPage();
     std::string getBodyHtmlForIntroduction(ALSBook& book);
     // Appends the head to the page: meta lines, the style element (or a link
     // to the style sheet file) and the scripts. The collection alone serves
@@ -590,8 +591,19 @@ private:
     std::string mAudioPath;
     std::size_t mStyleSheetsBuilt = 0;
     std::size_t mElementsExamined = 0;
+    // The length of the last chapter page's head, to size the next page.
+    std::size_t mLastHeadBytes = 0;
+    // What follows the body: the line ends and "</html>".
+    static constexpr std::size_t kPageEndBytes = 16;
 
     std::optional<AppPageScripts> mAppPageScripts;
+    // The sheet this writer built last for a book without rules of its own,
+    // with its inputs; the writer's alone, so it needs no lock.
+    struct LastStyleSheet {
+        std::shared_ptr<const std::string> css;
+        std::string inputs;
+    };
+    LastStyleSheet mLastStyleSheet;
 
     // The state of the page being written; between pages, the state that
     // calls made outside any page work on.

@@ -259,11 +259,21 @@ void ALSDisplayWriter::writeStyles(const ALSBookCollection* bookCollection, ALSB
             const std::scoped_lock lock(styleSheetCacheMutex());
             css = keptStyleSheet(bookCollection, *book, *inputs);
         }
+        // A book read since (or whose pages went before it) may still read
+        // the same styles as the sheet this writer built last.
+        if (!css && mLastStyleSheet.css && mLastStyleSheet.inputs == *inputs) {
+            css = mLastStyleSheet.css;
+        }
         if (!css) {
             ++mStyleSheetsBuilt;
             std::string built;
             buildStylesheetCss(built, bookCollection, book);
             css = std::make_shared<const std::string>(std::move(built));
+            // Not a sheet of a book's own rules: its inputs name the book by
+            // its address, which a later book may be given.
+            if (book->getStylesInfo().isUseDefaults()) {
+                mLastStyleSheet = {css, *inputs};
+            }
         }
         {
             const std::scoped_lock lock(styleSheetCacheMutex());

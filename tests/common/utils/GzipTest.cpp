@@ -56,6 +56,10 @@ TEST(Gzip, inflate_moreThanTheLimit_isRefused) {
         // The limit holds for all members together.
         {"jude-two-members.sfm.gz", 370, true},
         {"jude-two-members.sfm.gz", 369, false},
+        // The last member's trailer states less than the first member holds.
+        {"jude-long-then-short.sfm.gz", 370, true},
+        {"jude-long-then-short.sfm.gz", 369, false},
+        {"jude-long-then-short.sfm.gz", 300, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " within " + std::to_string(c.limit));

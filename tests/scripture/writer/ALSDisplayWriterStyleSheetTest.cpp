@@ -285,3 +285,32 @@ TEST(ALSDisplayWriterStyleSheet, pageSheet_isBuiltOnceForBooksThatReadTheSameSty
     EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 4U);
     EXPECT_NE(changed.find(freshSheet(pages, second)), std::string::npos);
 }
+
+TEST(ALSDisplayWriterStyleSheet, pageSheet_ofABookDroppedBeforeTheNextIsRead_servesTheNext) {
+    // As a book's pages are written and the book dropped before the next
+    // book is read (the command line, a made-ahead page of another book).
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    ALSBook& first = pages.addBook("TST", kThreeChapters);
+    const std::string firstSheet = styleElementOf(pages.page(first, 1));
+    pages.collection().removeBook(&first);
+    ALSBook& second = pages.addBook("TSU", kThreeChapters);
+    EXPECT_EQ(styleElementOf(pages.page(second, 1)), firstSheet);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 1U);
+
+    // A book with rules of its own never takes the sheet of another, and a
+    // sheet of its own rules is not kept for a later book.
+    ALSBook& olive = pages.addBook("TSV", kThreeChapters);
+    olive.getStylesInfo().setUseDefaults(false);
+    olive.getStylesInfo().getStyles().addStyle("div.p", "color: olive;");
+    EXPECT_NE(styleElementOf(pages.page(olive, 1)).find("color: olive;"), std::string::npos);
+    pages.collection().removeBook(&olive);
+    pages.collection().removeBook(&second);
+    ALSBook& teal = pages.addBook("TSW", kThreeChapters);
+    teal.getStylesInfo().setUseDefaults(false);
+    teal.getStylesInfo().getStyles().addStyle("div.p", "color: teal;");
+    const std::string tealSheet = styleElementOf(pages.page(teal, 1));
+    EXPECT_NE(tealSheet.find("color: teal;"), std::string::npos);
+    EXPECT_EQ(tealSheet.find("olive"), std::string::npos);
+    EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 3U);
+}

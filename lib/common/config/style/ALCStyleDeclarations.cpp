@@ -133,13 +133,13 @@ ALCStyleDeclarations& ALCStyleDeclarations::operator=(const ALCStyleDeclarations
     return *this;
 }
 
-vellumry::Regex ALCStyleDeclarations::getDeclsPattern() {
+const vellumry::Regex& ALCStyleDeclarations::getDeclsPattern() {
     // No flags: "." stops at a line break, and "$" is only the end of the text.
     static const vellumry::Regex kDeclarations(R"(((?:[a-zA-Z]|-)+):(.*?)(?:;|$))");
     return kDeclarations;
 }
 
-vellumry::Regex ALCStyleDeclarations::getColonReplacePattern() {
+const vellumry::Regex& ALCStyleDeclarations::getColonReplacePattern() {
     static const vellumry::Regex kQuoted(R"('(.*?)(;|:)(.*?)')", vellumry::RegexFlag::DotAll);
     return kQuoted;
 }

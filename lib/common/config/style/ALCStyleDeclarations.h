@@ -33,9 +33,9 @@ public:
     ALCStyleDeclarations& operator=(ALCStyleDeclarations&&) noexcept = default;
 
     // The pattern that finds "property: value;" and the pattern that finds a
-    // ";" or ":" inside single quotes.
-    static vellumry::Regex getDeclsPattern();
-    static vellumry::Regex getColonReplacePattern();
+    // ";" or ":" inside single quotes; made once, shared by every user.
+    static const vellumry::Regex& getDeclsPattern();
+    static const vellumry::Regex& getColonReplacePattern();
 
     void addOrModify(std::string_view property, std::string_view value);
     void removeDeclaration(std::string_view property);

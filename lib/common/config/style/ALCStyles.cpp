@@ -15,9 +15,7 @@ bool isOfCategory(const ALCStyle& style, std::string_view category) {
 
 } // namespace
 
-ALCStyles::ALCStyles()
-    : mStyleDeclPattern(ALCStyleDeclarations::getDeclsPattern()),
-      mSemiColonReplacePattern(ALCStyleDeclarations::getColonReplacePattern()) {}
+ALCStyles::ALCStyles() = default;
 
 ALCStyles ALCStyles::copyOf(const ALCStyles& other) {
     ALCStyles copy;
@@ -89,7 +87,8 @@ ALCStyle* ALCStyles::addStyleIfNotAlready(std::string_view name, std::string_vie
 }
 
 void ALCStyles::addOrModifyDeclarations(ALCStyle& style, std::string_view declarations) const {
-    style.getDeclarations().addOrModifyDeclarations(declarations, mStyleDeclPattern, mSemiColonReplacePattern);
+    style.getDeclarations().addOrModifyDeclarations(declarations, ALCStyleDeclarations::getDeclsPattern(),
+                                                    ALCStyleDeclarations::getColonReplacePattern());
 }
 
 ALCStyle& ALCStyles::addStyleSectionHeading(std::string_view description) {

@@ -103,8 +103,6 @@ private:
     void reindexFoldedNames();
 
     Storage mStyles;
-    vellumry::Regex mStyleDeclPattern;
-    vellumry::Regex mSemiColonReplacePattern;
     // Names as added by addStyle, each to the last rule added under it; and
     // case-folded names, each to the first rule of that name. Removing a rule
     // drops its entries, so no entry outlives its rule.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -62,6 +63,10 @@ public:
 
     // `lineNumber` (1-based) names the line in the problems recorded.
     void read(const vellumry::SfmLineParts& line, std::size_t lineNumber);
+    // A line and the continuation lines after it, with their numbers. When
+    // the line always makes an element, their texts are joined first and the
+    // element is made once with all of it, rather than grown line by line.
+    void readWithContinuations(std::span<const vellumry::SfmLineParts> lines, std::span<const std::size_t> lineNumbers);
     void finish();
 
 private:
@@ -76,8 +81,13 @@ private:
         mPendingHeadingLines.push_back(mLine);
     }
     void makeCurrent(ALSChapter& chapter) {
-        // Leaving a chapter: the room its lists left unused serves the next one.
+        // Leaving a chapter: the room its lists left unused serves the next
+        // one, which is given as much room as it held, since chapters of a
+        // book run to much the same length.
         if (mChapter != nullptr && mChapter != &chapter) {
+            if (chapter.getElements().isEmpty()) {
+                chapter.reserve(mChapter->getElements().size(), mChapter->getVerseNumbers().size());
+            }
             mChapter->shrinkToFit();
         }
         mChapter = &chapter;
@@ -87,6 +97,19 @@ private:
     ALSChapter* chapterInProgress() const {
         return mChapter != nullptr && mChapter->getElements().size() > 0 ? mChapter : nullptr;
     }
+    // What a line that is no continuation becomes.
+    enum class LineKind {
+        Chapter,
+        PublishedChapter,
+        Story,
+        Heading,
+        Comment,
+        EndingTitle,
+        BookElement,
+        Introduction,
+        Body
+    };
+    static LineKind kindOf(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
     void readLine(const vellumry::SfmLineParts& line, std::string_view content);
     // Note openings written with odd blanks, which may only show once a
     // continuation line has joined the element, are written the usual way
@@ -113,8 +136,11 @@ private:
     // What a continuation line extends; it may sit among the held-back
     // headings, which keep their addresses when they move into a chapter.
     ALSElement* mLastElement = nullptr;
-    // The marker of the last line that had one; empty before the first.
-    std::string mLastMarker;
+    // The marker of the last line that had one, as it stands in the lines,
+    // which outlive the pass; empty before the first.
+    std::string_view mLastMarker;
+    // The texts of a line and its continuation lines, joined.
+    std::string mJoined;
 };
 
 void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) {
@@ -127,8 +153,72 @@ void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) 
     }
     readLine(line, line.content);
     if (!line.isContinuation()) {
-        mLastMarker = vellumry::sfmMarkerName(line.marker);
+        mLastMarker = line.marker;
     }
+}
+
+void LoadPass::readWithContinuations(std::span<const vellumry::SfmLineParts> lines,
+                                     std::span<const std::size_t> lineNumbers) {
+    const vellumry::SfmLineParts& first = lines.front();
+    bool makesElement = false;
+    if (lines.size() > 1 && !first.isContinuation()) {
+        const LineKind kind = kindOf(first, ALSMarker::getMarkerTypes(first.definition));
+        makesElement = kind == LineKind::Chapter || kind == LineKind::Heading || kind == LineKind::EndingTitle ||
+                       kind == LineKind::Body;
+    }
+    if (!makesElement) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            read(lines[i], lineNumbers[i]);
+        }
+        return;
+    }
+    // As each continuation line would extend the element: blank ones add nothing.
+    mJoined.assign(first.content);
+    for (const vellumry::SfmLineParts& line : lines.subspan(1)) {
+        if (ALCStringUtils::isNotBlank(line.content)) {
+            ALSElement::appendContinuation(mJoined, line.content);
+        }
+    }
+    mLine = lineNumbers.front();
+    if (mFaults) {
+        mFaults->read(first, mLine);
+    }
+    tidyLastElement();
+    readLine(first, mJoined);
+    mLastMarker = first.marker;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        mLine = lineNumbers[i];
+        if (mFaults) {
+            mFaults->read(lines[i], mLine);
+        }
+    }
+}
+
+LoadPass::LineKind LoadPass::kindOf(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types) {
+    const std::string_view marker = line.marker;
+    if (marker == "c") {
+        return LineKind::Chapter;
+    }
+    if (marker == "cp") {
+        return LineKind::PublishedChapter;
+    }
+    if (types.contains(Type::STORY)) {
+        return LineKind::Story;
+    }
+    const bool introduction = isIntroductionMarker(marker, types);
+    if (!introduction && types.contains(Type::SECTION_HEADING)) {
+        return LineKind::Heading;
+    }
+    if (types.contains(Type::COMMENT)) {
+        return LineKind::Comment;
+    }
+    if (types.contains(Type::MAJOR_TITLE) && types.contains(Type::ENDING)) {
+        return LineKind::EndingTitle;
+    }
+    if (types.contains(Type::ID) || types.contains(Type::BOOK_HEADER) || types.contains(Type::MAJOR_TITLE)) {
+        return LineKind::BookElement;
+    }
+    return introduction ? LineKind::Introduction : LineKind::Body;
 }
 
 void LoadPass::tidyLastElement() {
@@ -152,40 +242,42 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         } else if (mLastMarker.empty()) {
             dropped(mLine, "text before the first marker is dropped", content);
         } else {
-            dropped(mLine, "text after \\" + mLastMarker + " is dropped", content);
+            dropped(mLine, "text after \\" + std::string(vellumry::sfmMarkerName(mLastMarker)) + " is dropped",
+                    content);
         }
         return;
     }
-    if (marker == "c") {
+    const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
+    switch (kindOf(line, types)) {
+    case LineKind::Chapter:
         makeCurrent(mBook.getOrAddChapter(line.index));
         flushHeadings();
         mLastElement = &mChapter->addElement("c", line.index, content);
-        return;
-    }
-    if (marker == "cp") {
+        break;
+    case LineKind::PublishedChapter:
         if (mChapter != nullptr) {
             mChapter->setPublishedChapterCharacter(content);
         } else {
             dropped(mLine, "\\cp before the first chapter is dropped", content);
         }
-        return;
-    }
-    const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
-    if (types.contains(Type::STORY)) {
+        break;
+    case LineKind::Story:
         readStoryLine(marker, line.index, content);
-        return;
-    }
-    const bool introduction = isIntroductionMarker(marker, types);
-    if (!introduction && types.contains(Type::SECTION_HEADING)) {
+        break;
+    case LineKind::Heading:
         holdBack(marker, line.index, content);
-    } else if (types.contains(Type::COMMENT)) {
+        break;
+    case LineKind::Comment:
         // Nothing is kept, and a continuation goes on extending the element
         // before the comment.
-    } else if (types.contains(Type::MAJOR_TITLE) && types.contains(Type::ENDING)) {
+        break;
+    case LineKind::EndingTitle:
         holdBack(marker, {}, content);
-    } else if (types.contains(Type::ID) || types.contains(Type::BOOK_HEADER) || types.contains(Type::MAJOR_TITLE)) {
+        break;
+    case LineKind::BookElement:
         mLastElement = mBook.addElement(marker, types, content, chapterInProgress());
-    } else if (introduction) {
+        break;
+    case LineKind::Introduction:
         if (mBook.hasChapter()) {
             flushHeadings();
         }
@@ -194,8 +286,10 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
             // An introduction marker that the table does not hold is filed nowhere.
             dropped(mLine, "the text of \\" + std::string(vellumry::sfmMarkerName(marker)) + " is dropped", content);
         }
-    } else {
+        break;
+    case LineKind::Body:
         readBodyLine(line, content, types);
+        break;
     }
 }
 
@@ -335,9 +429,7 @@ void ALSSfmParser::loadFromStringList(const Lines& lines, ALSBook& book, ALSChap
 void ALSSfmParser::loadFromLineViews(LineViews lines, ALSBook& book, ALSChapter* chapter) const {
     // Lines that hold several paragraph or verse markers are read as if each
     // marker started a line; most files need no copy.
-    const bool needsBreaks = std::any_of(lines.begin(), lines.end(),
-                                         [this](std::string_view line) { return needsLineBreaks(line, mMarkers); });
-    if (!needsBreaks) {
+    if (!anyLineNeedsBreaks(lines, mMarkers)) {
         loadLines(lines, nullptr, book, chapter);
         return;
     }
@@ -350,15 +442,36 @@ void ALSSfmParser::loadLines(LineViews lines, const std::vector<std::size_t>* or
                              ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
     LoadPass pass(mBuilderConfig, book, chapter, mMarkers, mProblems);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = i == 0 ? withoutByteOrderMark(lines[i]) : lines[i];
-        pass.read(vellumry::splitSfmLine(line, mMarkers), (origins != nullptr ? (*origins)[i] : i) + 1);
+    const auto partsOf = [&](std::size_t i) {
+        return vellumry::splitSfmLine(i == 0 ? withoutByteOrderMark(lines[i]) : lines[i], mMarkers);
+    };
+    const auto numberOf = [origins](std::size_t i) { return (origins != nullptr ? (*origins)[i] : i) + 1; };
+    // Each line is read with the continuation lines after it, if any.
+    std::vector<vellumry::SfmLineParts> group;
+    std::vector<std::size_t> numbers;
+    vellumry::SfmLineParts next = lines.empty() ? vellumry::SfmLineParts{} : partsOf(0);
+    for (std::size_t i = 0; i < lines.size();) {
+        const vellumry::SfmLineParts line = next;
+        const std::size_t number = numberOf(i++);
+        next = i < lines.size() ? partsOf(i) : vellumry::SfmLineParts{};
+        if (i == lines.size() || !next.isContinuation()) {
+            pass.read(line, number);
+            continue;
+        }
+        group.assign(1, line);
+        numbers.assign(1, number);
+        for (; i < lines.size() && next.isContinuation(); ++i) {
+            group.push_back(next);
+            numbers.push_back(numberOf(i));
+            next = i + 1 < lines.size() ? partsOf(i + 1) : vellumry::SfmLineParts{};
+        }
+        pass.readWithContinuations(group, numbers);
     }
     pass.finish();
 }
 
 void ALSSfmParser::addElementsFromBuffer(ALSChapter* chapter, ALSElements& buffer) {
-    if (chapter == nullptr) {
+    if (chapter == nullptr || buffer.isEmpty()) {
         return;
     }
     for (std::unique_ptr<ALSElement>& element : buffer.releaseAll()) {

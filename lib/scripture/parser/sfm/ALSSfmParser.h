@@ -116,6 +116,8 @@ public:
     // after text or after another marker.
     // `meter` gets the bytes looked at.
     static bool needsLineBreaks(std::string_view line, const ALSMarkers& markers, vellumry::WorkMeter* meter = nullptr);
+    // Whether any of the lines does; the reader asks before it loads.
+    static bool anyLineNeedsBreaks(LineViews lines, const ALSMarkers& markers);
     // The book as USFM lines: its id, headers, titles, introduction and
     // chapters, one line per element.
     static Lines getUsfmForBook(ALSBook& book);

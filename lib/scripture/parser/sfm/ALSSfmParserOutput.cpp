@@ -8,6 +8,8 @@
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 
+#include <algorithm>
+#include <bitset>
 #include <cstddef>
 
 namespace {
@@ -201,7 +203,47 @@ ALSSfmParser::Lines ALSSfmParser::breakLinesForLoading(LineViews lines, const AL
     return result;
 }
 
-bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers, vellumry::WorkMeter* meter) {
+namespace {
+
+// The first two characters of the markers that break a line: most inline
+// markers (\f, \fr, \w) share them with none of those, and are passed
+// over without a look-up in the table. Made for one pass over a file's lines,
+// as the table may change between loads.
+class BreakingMarkerPrefixes {
+public:
+    explicit BreakingMarkerPrefixes(const ALSMarkers& markers) {
+        for (const auto& [name, marker] : markers) {
+            if (!name.empty() && !marker.isInline()) {
+                mPrefixes.set(key(name));
+            }
+        }
+    }
+
+    // False only when no marker that breaks a line has that name.
+    bool mayBreak(std::string_view name) const { return name.empty() || mPrefixes.test(key(name)); }
+
+private:
+    // Letters, digits and one code for any other character.
+    static constexpr std::size_t kCodes = 38;
+    static std::size_t code(char c) {
+        if (c >= 'a' && c <= 'z') {
+            return static_cast<std::size_t>(c - 'a');
+        }
+        if (c >= '0' && c <= '9') {
+            return 26 + static_cast<std::size_t>(c - '0');
+        }
+        return 36;
+    }
+    // A one-character name has a second code of its own.
+    static std::size_t key(std::string_view name) {
+        return code(name[0]) * kCodes + (name.size() > 1 ? code(name[1]) : 37);
+    }
+
+    std::bitset<kCodes * kCodes> mPrefixes;
+};
+
+bool lineNeedsBreaks(std::string_view line, const ALSMarkers& markers, const BreakingMarkerPrefixes* prefixes,
+                     vellumry::WorkMeter* meter) {
     // Most lines hold one marker, at their start: nothing to break.
     const std::size_t firstBackslash = line.find('\\');
     if (firstBackslash == std::string_view::npos ||
@@ -222,14 +264,45 @@ bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& mark
             textEnd = found->end;
             continue;
         }
-        const ALSMarker* definition = markers.getFromName(found->marker);
-        if (definition != nullptr && !definition->isInline()) {
-            return true;
+        if (prefixes == nullptr || prefixes->mayBreak(found->marker)) {
+            const ALSMarker* definition = markers.getFromName(found->marker);
+            if (definition != nullptr && !definition->isInline()) {
+                return true;
+            }
         }
         markerBefore = true;
         textEnd = found->end;
     }
     return false;
+}
+
+} // namespace
+
+bool ALSSfmParser::needsLineBreaks(std::string_view line, const ALSMarkers& markers, vellumry::WorkMeter* meter) {
+    return lineNeedsBreaks(line, markers, nullptr, meter);
+}
+
+bool ALSSfmParser::anyLineNeedsBreaks(LineViews lines, const ALSMarkers& markers) {
+    const BreakingMarkerPrefixes prefixes(markers);
+    // Only a line with a marker after its start that may break it is looked
+    // at closely: in most lines every later marker is a note's or a
+    // character style's, which one glance at its name tells.
+    const auto mayNeedBreaks = [&prefixes](std::string_view line) {
+        for (std::size_t at = line.find('\\', 1); at != std::string_view::npos; at = line.find('\\', at + 1)) {
+            std::size_t end = at + 1;
+            while (end < line.size() && isMarkerCharacter(line[end])) {
+                ++end;
+            }
+            const bool ending = end < line.size() && line[end] == '*';
+            if (end > at + 1 && !ending && prefixes.mayBreak(line.substr(at + 1, end - at - 1))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return std::any_of(lines.begin(), lines.end(), [&](std::string_view line) {
+        return mayNeedBreaks(line) && lineNeedsBreaks(line, markers, &prefixes, nullptr);
+    });
 }
 
 ALSSfmParser::Lines ALSSfmParser::getUsfmForBook(ALSBook& book) {

@@ -26,7 +26,7 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     // "\zaln-s|x-strong=...": an inline marker whose attribute list follows
     // its name with no blank goes on with the element before it, as it does
     // with the blank.
-    const std::size_t bar = line.find('|');
+    const std::size_t bar = line.substr(0, blank).find('|');
     if (bar < blank && ALSMarker::isInline(markers.getFromName(line.substr(1, bar - 1)))) {
         return {.content = line};
     }

@@ -376,9 +376,23 @@ TEST(ALSSfmParser, needsLineBreaks_onlyForMarkersAfterTextOrAnotherMarker) {
         {"  \\v 2 b", false},
         {"\\zzz \\p", true},
         {"\\v 1 a \\zzz b", false},
+        // Markers whose names begin as those of paragraphs do ("\\pi", "\\qs")
+        // and a paragraph marker of the edition's own that begins as a note's.
+        {"\\v 1 a \\pn b\\pn* \\qs c\\qs*", false},
+        {"\\v 1 a \\pi2 b", true},
+        {"\\v 1 a \\fz b", true},
+        {"\\v 1 a \\fr 1.1 \\ft b", false},
+        {"\\v 1 a \\p* b", false},
+        {"\\v 1 a \\+p b", false},
     };
+    // The edition's own paragraph marker.
+    ALSMarkers markers = usfmMarkers();
+    markers.add("fz", ALCStyleType::PARAGRAPH_STYLE);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(ALSSfmParser::needsLineBreaks(c.line, usfmMarkers()), c.needs);
+        EXPECT_EQ(ALSSfmParser::needsLineBreaks(c.line, markers), c.needs);
+        // Asked of a file's lines at once, with a line that needs nothing before it.
+        const std::vector<std::string_view> lines = {"\\v 1 a \\f + \\fr 1.1 \\ft b\\f*", c.line};
+        EXPECT_EQ(ALSSfmParser::anyLineNeedsBreaks(lines, markers), c.needs);
     }
 }
