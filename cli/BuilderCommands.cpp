@@ -106,13 +106,14 @@ int runDocxPhrases(const CommandLine& commandLine, Edition& edition, const Outpu
 int runWriteConfig(Edition& edition, const OutputFile& output, std::ostream& out, std::ostream& err) {
     ALSScriptureConfigWriter writer(edition.getLibrary(), kProgramVersion);
     const std::string xml = writer.getConfigXml(ALCConfigWriter::FOR_APP);
-    if (output.standardOutput) {
-        out << xml;
-        return kExitOk;
-    }
-    if (const Result written = writeFileAtomically(output.path, xml); !written) {
+    if (const Result written =
+            output.standardOutput ? writeStandardOutput(out, xml) : writeFileAtomically(output.path, xml);
+        !written) {
         err << "The app definition cannot be written: " << written.describe() << ".\n";
         return kExitProblems;
+    }
+    if (output.standardOutput) {
+        return kExitOk;
     }
     err << "Wrote " << output.path.string() << ".\n";
     return kExitOk;

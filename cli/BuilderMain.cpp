@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
     if (!commandLine) {
         return vellumry::cli::kExitUsage;
     }
-    return vellumry::cli::runCommand(*commandLine, std::cout, std::cerr);
+    return vellumry::cli::closeProgram(vellumry::cli::runCommand(*commandLine, std::cout, std::cerr), std::cerr);
 }

@@ -62,15 +62,17 @@ constexpr std::array kCommands{
                 "document's file name (JHN.docx, 43-JHN.docx or john.docx give JHN). Text before the first\n"
                 "chapter (a title page) stays before it; chapters are numbered as the document numbers\n"
                 "them, or by its pages; a run in a character style named v is a verse number.\n"},
-    CommandSpec{"write-config", Command::WriteConfig, "OUT.xml", 1, "the file to write", "write-config Config.xml",
+    CommandSpec{"write-config", Command::WriteConfig, "OUT.xml", 1, "the file to write", "write-config app.xml",
                 "writes the edition's app definition again",
-                "Reads the edition's app definition and writes it again, as the builder writes it, to OUT.xml.\n"},
+                "Reads the edition's app definition and writes it again, as the builder writes it, to OUT.xml,\n"
+                "which is never the edition's own Config.xml nor another file of its folder.\n"},
 };
 
 constexpr std::string_view kCommonOptions =
     "  --assets DIR   the edition's assets folder; without it, the current folder when it holds a\n"
     "                 Config.xml, else the sample edition (named on standard error)\n"
-    "  --output FILE  where a single file goes (a link is written through; - is standard output)\n";
+    "  --output FILE  where a single file goes (a link is written through; - is standard output);\n"
+    "                 never one of the command's inputs\n";
 
 const CommandSpec* findCommand(std::string_view name) {
     const auto found = std::find_if(kCommands.begin(), kCommands.end(),
@@ -124,7 +126,9 @@ std::string usage(const std::string& command) {
     }
     return text + "\n" + std::string(kCommonOptions) +
            "  --version      the program's version\n"
-           "  COMMAND --help shows what a command does\n";
+           "  COMMAND --help shows what a command does\n"
+           "\nExit status: 0 when done, 1 when a problem stopped the command or check found some (said on\n"
+           "standard error, as is an output that cannot be written), 2 when the arguments make no sense.\n";
 }
 
 std::optional<CommandLine> readProgramArguments(int argc, char** argv, const std::filesystem::path& defaultAssets,

@@ -1,6 +1,8 @@
 #include "CommandSupport.h"
 
 #include <ostream>
+#include <span>
+#include <string_view>
 
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSBook.h"
@@ -8,11 +10,36 @@
 
 namespace vellumry::cli {
 
+namespace {
+
+// The kinds of file a command writes, which may replace a file of the same
+// kind in the edition's folder (a page written there before); write-config
+// writes only a new file there, since the edition's own files are XML.
+std::span<const std::string_view> ownExtensions(CommandLine::Command command) {
+    static constexpr std::string_view kPage[] = {".html", ".htm", ".xhtml"};
+    static constexpr std::string_view kEpub[] = {".epub"};
+    static constexpr std::string_view kDocx[] = {".docx"};
+    switch (command) {
+    case CommandLine::Command::Page:
+        return kPage;
+    case CommandLine::Command::Epub:
+        return kEpub;
+    case CommandLine::Command::DocxPhrases:
+        return kDocx;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 std::optional<EditionCommand> prepareEditionCommand(const CommandLine& commandLine, std::ostream& err) {
     // Where the result goes is checked before any work is done.
     std::optional<OutputFile> output = commandLine.output ? checkOutputFile(*commandLine.output, err)
                                                           : std::optional<OutputFile>(OutputFile{true, {}});
-    if (!output) {
+    if (!output ||
+        (commandLine.output && !leavesEditionFilesAlone(*output, *commandLine.output, commandLine.assetsFolder,
+                                                        ownExtensions(commandLine.command), err))) {
         return std::nullopt;
     }
     if (!commandLine.editionNote.empty()) {
@@ -37,6 +64,15 @@ ALSBook* loadedBook(Edition& edition, ALSBookCollection* collection, const std::
         return nullptr;
     }
     return book;
+}
+
+int closeProgram(int exitCode, std::ostream& err) {
+    const Result closed = closeStandardOutput();
+    if (!closed && exitCode != kExitProblems) {
+        err << "The output cannot be written: " << closed.describe() << ".\n";
+        return kExitProblems;
+    }
+    return exitCode;
 }
 
 } // namespace vellumry::cli

@@ -35,6 +35,11 @@ struct EditionCommand {
 // None after saying on `err` why the command cannot start.
 std::optional<EditionCommand> prepareEditionCommand(const CommandLine& commandLine, std::ostream& err);
 
+// The program's exit status once the command that ended with `exitCode` is
+// done: a failure, said on `err`, when what it wrote to standard output was
+// lost although the command had not failed.
+int closeProgram(int exitCode, std::ostream& err);
+
 // The collection's book with its text read; nullptr after saying on `err`
 // why there is none (no such book, or its file cannot be read).
 ALSBook* loadedBook(Edition& edition, ALSBookCollection* collection, const std::string& id, std::ostream& err);

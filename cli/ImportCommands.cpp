@@ -127,8 +127,8 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 // Converts one book; false after saying on `err` why it could not be.
 // Adds what USFM could not hold to `leftOut`, each said on `err`.
-bool convertUsxBook(const std::filesystem::path& file, const std::filesystem::path& outputFolder,
-                    const ALSUsxToUsfmConverter& converter, std::size_t& leftOut, std::ostream& err) {
+bool convertUsxBook(const std::filesystem::path& file, const OutputFile& output, const ALSUsxToUsfmConverter& converter,
+                    std::size_t& leftOut, std::ostream& err) {
     auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
     if (!*in) {
         err << file.string() << ": the file cannot be read.\n";
@@ -148,11 +148,7 @@ bool convertUsxBook(const std::filesystem::path& file, const std::filesystem::pa
         err << warning.describe() << "\n";
     }
     leftOut += book.getWarnings().size();
-    const std::optional<OutputFile> output = checkOutputFile(outputFolder / (file.stem().string() + ".usfm"), err);
-    if (!output) {
-        return false;
-    }
-    if (const Result written = writeFileAtomically(output->path, joinLines(converter.getUsfmFromUsxBook(book)));
+    if (const Result written = writeFileAtomically(output.path, joinLines(converter.getUsfmFromUsxBook(book)));
         !written) {
         err << written.describe() << "\n";
         return false;
@@ -177,6 +173,16 @@ int runImportUsx(const CommandLine& commandLine, std::ostream& err) {
     if (!prepareOutputFolder(outputFolder, err)) {
         return kExitProblems;
     }
+    // Each book's output is checked before any book is converted.
+    std::vector<OutputFile> outputs;
+    for (const std::filesystem::path& file : files) {
+        const std::filesystem::path given = outputFolder / (file.stem().string() + ".usfm");
+        std::optional<OutputFile> output = checkOutputFile(given, err);
+        if (!output || !leavesInputsAlone(*output, given, files, err)) {
+            return kExitProblems;
+        }
+        outputs.push_back(std::move(*output));
+    }
     const ALSUsxToUsfmConverter converter;
     std::size_t failures = 0;
     std::size_t leftOut = 0;
@@ -184,7 +190,7 @@ int runImportUsx(const CommandLine& commandLine, std::ostream& err) {
         const std::filesystem::path& file = files[i];
         err << "Converting " << file.filename().string() << " (" << i + 1 << " of " << files.size() << ").\n"
             << std::flush;
-        if (!convertUsxBook(file, outputFolder, converter, leftOut, err)) {
+        if (!convertUsxBook(file, outputs[i], converter, leftOut, err)) {
             ++failures;
         }
     }
@@ -210,7 +216,7 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
         return kExitProblems;
     }
     const std::optional<OutputFile> output = checkOutputFile(*commandLine.output, err);
-    if (!output) {
+    if (!output || !leavesInputsAlone(*output, *commandLine.output, {&commandLine.input, 1}, err)) {
         return kExitProblems;
     }
     ALSElements elements;
@@ -221,35 +227,41 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
         return kExitProblems;
     }
 
-    // Line by line, so that the book is not held a second time as text.
+    // Line by line, so that the book is not held a second time as text;
+    // standard output takes it in pieces, each checked.
+    constexpr std::size_t kPiece = 64 * 1024;
     AtomicFileWriter file(output->path);
-    if (!output->standardOutput) {
-        if (const Result opened = file.open(); !opened) {
-            err << "The book cannot be written: " << opened.describe() << ".\n";
-            return kExitProblems;
-        }
-    }
+    Result written = output->standardOutput ? Result{} : file.open();
+    std::string piece;
     const auto write = [&](std::string_view text) {
-        if (output->standardOutput) {
-            out << text;
-        } else {
+        if (!output->standardOutput) {
             file.write(text);
+            return;
+        }
+        if (!written) {
+            return;
+        }
+        piece += text;
+        if (piece.size() >= kPiece) {
+            written = writeStandardOutput(out, piece);
+            piece.clear();
         }
     };
-    write("\\id " + *code + "\n");
-    for (const ALSElement& element : elements) {
-        write(element.getAsString());
-        write("\n");
+    if (written) {
+        write("\\id " + *code + "\n");
+        for (const ALSElement& element : elements) {
+            write(element.getAsString());
+            write("\n");
+        }
+        written = output->standardOutput ? writeStandardOutput(out, piece) : file.commit();
     }
-    if (output->standardOutput) {
-        out.flush();
-        return out ? kExitOk : kExitProblems;
-    }
-    if (const Result written = file.commit(); !written) {
+    if (!written) {
         err << "The book cannot be written: " << written.describe() << ".\n";
         return kExitProblems;
     }
-    err << "Wrote " << commandLine.output->string() << ".\n";
+    if (!output->standardOutput) {
+        err << "Wrote " << commandLine.output->string() << ".\n";
+    }
     return kExitOk;
 }
 

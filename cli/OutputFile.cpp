@@ -1,13 +1,19 @@
 #include "OutputFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/utils/TextCompare.h"
 
 namespace vellumry::cli {
 
@@ -60,6 +66,38 @@ bool canWriteIn(const fs::path& folder, const std::string& what, std::ostream& e
     return true;
 }
 
+// "The output FILE", naming the file a link leads to.
+std::string outputNamed(const fs::path& given, const std::optional<fs::path>& file) {
+    return "The output " + given.string() + (file && *file != given ? " (a link to " + file->string() + ")" : "");
+}
+
+// The same file, whatever path reaches it: false when either is missing.
+bool isSameFile(const fs::path& one, const fs::path& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The path of `path` inside `folder` (both canonical), or none when it lies
+// outside.
+std::optional<fs::path> pathInside(const fs::path& path, const fs::path& folder) {
+    const auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    if (folderEnd != folder.end()) {
+        return std::nullopt;
+    }
+    fs::path inside;
+    for (auto part = pathAt; part != path.end(); ++part) {
+        inside /= *part;
+    }
+    return inside;
+}
+
+// The reason of the last failed call, or `otherwise` when none is known.
+std::string systemReason(int error, std::string_view otherwise) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string(otherwise);
+}
+
 } // namespace
 
 std::optional<OutputFile> checkOutputFile(const fs::path& given, std::ostream& err) {
@@ -67,8 +105,7 @@ std::optional<OutputFile> checkOutputFile(const fs::path& given, std::ostream& e
         return OutputFile{true, {}};
     }
     const std::optional<fs::path> file = followLinks(given);
-    const std::string named =
-        "The output " + given.string() + (file && *file != given ? " (a link to " + file->string() + ")" : "");
+    const std::string named = outputNamed(given, file);
     if (!file) {
         err << named << " is a loop of symbolic links; nothing was written.\n";
         return std::nullopt;
@@ -96,6 +133,45 @@ std::optional<OutputFile> checkOutputFile(const fs::path& given, std::ostream& e
         return std::nullopt;
     }
     return OutputFile{false, *file};
+}
+
+bool leavesInputsAlone(const OutputFile& output, const fs::path& given, std::span<const fs::path> inputs,
+                       std::ostream& err) {
+    if (output.standardOutput) {
+        return true;
+    }
+    for (const fs::path& input : inputs) {
+        if (isSameFile(output.path, input)) {
+            err << outputNamed(given, output.path) << " is the input " << input.string()
+                << ", which it would replace; nothing was written.\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool leavesEditionFilesAlone(const OutputFile& output, const fs::path& given, const fs::path& assetsFolder,
+                             std::span<const std::string_view> ownExtensions, std::ostream& err) {
+    std::error_code error;
+    if (output.standardOutput || fs::symlink_status(output.path, error).type() == fs::file_type::not_found) {
+        return true;
+    }
+    const fs::path assets = fs::canonical(assetsFolder, error);
+    const fs::path file = fs::weakly_canonical(output.path, error);
+    if (assets.empty() || file.empty()) {
+        return true;
+    }
+    const std::optional<fs::path> inside = pathInside(file, assets);
+    if (!inside) {
+        return true;
+    }
+    const std::string extension = file.extension().string();
+    if (std::ranges::any_of(ownExtensions, [&](std::string_view own) { return equalsIgnoreCase(extension, own); })) {
+        return true;
+    }
+    err << outputNamed(given, output.path) << " would replace " << inside->string() << ", a file of the edition in "
+        << assetsFolder.string() << "; nothing was written.\n";
+    return false;
 }
 
 bool prepareOutputFolder(const fs::path& folder, std::ostream& err) {
@@ -130,17 +206,43 @@ Result writeOutput(const OutputFile& output, std::ostream& out, const std::funct
     Result result = write(folder / "output");
     if (result) {
         std::ifstream bytes(folder / "output", std::ios::binary);
+        errno = 0;
         if (bytes.peek() != std::ifstream::traits_type::eof()) {
             out << bytes.rdbuf();
         }
         out.flush();
         if (!out) {
-            result = Result::failed("standard output", "cannot be written");
+            result = Result::failed("standard output", systemReason(errno, "cannot be written"));
         }
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     return result;
+}
+
+Result writeStandardOutput(std::ostream& out, std::string_view bytes) {
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+        return Result::failed("standard output", systemReason(errno, "cannot be written"));
+    }
+    return {};
+}
+
+Result closeStandardOutput() {
+    errno = 0;
+    std::cout.flush();
+    const bool flushed = std::cout.good() && std::fflush(stdout) == 0;
+    if (!flushed) {
+        return Result::failed("standard output", systemReason(errno, "cannot be written"));
+    }
+    // A file on some disks takes its last bytes only when it is closed. The
+    // buffers are empty, so nothing writes to it afterwards.
+    if (::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        return Result::failed("standard output", std::strerror(errno));
+    }
+    return {};
 }
 
 } // namespace vellumry::cli

@@ -61,13 +61,14 @@ int runPage(const CommandLine& commandLine, Edition& edition, const OutputFile& 
     }
     page = withAssetsBase(std::move(page), edition.getAssetsFolder());
 
-    if (output.standardOutput) {
-        out << page;
-        return kExitOk;
-    }
-    if (const Result written = writeFileAtomically(output.path, page); !written) {
+    if (const Result written =
+            output.standardOutput ? writeStandardOutput(out, page) : writeFileAtomically(output.path, page);
+        !written) {
         err << "The page cannot be written: " << written.describe() << ".\n";
         return kExitProblems;
+    }
+    if (output.standardOutput) {
+        return kExitOk;
     }
     err << "Wrote " << book->getName() << " " << commandLine.chapter << " to " << commandLine.output->string() << ".\n";
     return kExitOk;

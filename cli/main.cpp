@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
     if (vellumry::cli::isBuilderCommand(commandLine->command)) {
         return runInBuilder(argv);
     }
-    return vellumry::cli::runReaderCommand(*commandLine, std::cout, std::cerr);
+    return vellumry::cli::closeProgram(vellumry::cli::runReaderCommand(*commandLine, std::cout, std::cerr), std::cerr);
 }

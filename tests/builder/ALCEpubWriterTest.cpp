@@ -284,7 +284,7 @@ TEST(ALCEpubWriterTest, metadataDirectionAndIdentifierAsSet) {
         {"Tom & Jerry",
          "rtl",
          {"  <dc:creator>Tom &amp; Jerry</dc:creator>", "  <dc:publisher>Example Press</dc:publisher>",
-          "  <dc:rights>Public domain</dc:rights>"},
+          "  <dc:rights>Public domain</dc:rights>", "  <dc:rights>Free to share</dc:rights>"},
          "<spine toc=\"ncx\" page-progression-direction=\"rtl\">"},
     };
     for (const Case& c : cases) {
@@ -294,7 +294,8 @@ TEST(ALCEpubWriterTest, metadataDirectionAndIdentifierAsSet) {
         writer.setCreator(c.creator);
         if (!c.metadata.empty()) {
             writer.setPublisher("Example Press");
-            writer.setRights("Public domain");
+            // Copyright and licence: a rights statement each.
+            writer.setRights({"Public domain", " ", "Free to share"});
         }
         writer.setPageProgressionDirection(c.direction);
         writer.setIdentifier("urn:uuid:1b4db7eb-4057-5ddf-91e0-36dec72071f5");

@@ -95,6 +95,14 @@ TEST(DocxImporterTest, packagesItCannotReadFailWithAReason) {
     vellumry::ZipWriter brokenDocument;
     brokenDocument.addEntry("word/document.xml", "<w:document><w:body>");
     ASSERT_TRUE(brokenDocument.write(folder.path() / "broken.docx"));
+    // A zip bomb's main part: one that declares its size, one that hides it.
+    for (const auto& [name, declared] : {std::pair<const char*, std::uint32_t>{"huge.docx", 300U << 20U},
+                                         std::pair<const char*, std::uint32_t>{"forged.docx", 16}}) {
+        vellumry::ZipWriter bomb;
+        bomb.addEntry("word/document.xml", vellumry::test::docxDocument("<w:p><w:r><w:t>Text</w:t></w:r></w:p>"));
+        ASSERT_TRUE(bomb.write(folder.path() / name));
+        vellumry::test::forgeDeclaredSizes(folder.path() / name, declared);
+    }
     const struct {
         std::filesystem::path path;
         const char* reason;
@@ -103,6 +111,8 @@ TEST(DocxImporterTest, packagesItCannotReadFailWithAReason) {
         {folder.path() / "missing.docx", "missing.docx"},
         {folder.path() / "empty.docx", "no main document part"},
         {folder.path() / "broken.docx", "word/document.xml"},
+        {folder.path() / "huge.docx", "word/document.xml is larger than the 256 MB a part may have"},
+        {folder.path() / "forged.docx", "word/document.xml: the part is damaged"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.path.string());

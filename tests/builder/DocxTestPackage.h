@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,27 @@ constexpr std::string_view kDocxNamespaces =
 // A main document part whose body is `body`.
 inline std::string docxDocument(std::string_view body) {
     return "<w:document " + std::string(kDocxNamespaces) + "><w:body>" + std::string(body) + "</w:body></w:document>";
+}
+
+// Rewrites the ZIP file so that its local headers and its directory declare
+// `size` bytes for every entry once inflated, as a forged or damaged file may.
+inline void forgeDeclaredSizes(const std::filesystem::path& zip, std::uint32_t size) {
+    std::string bytes;
+    {
+        std::ifstream in(zip, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The uncompressed size sits 22 bytes into a local header, 24 into a
+    // directory entry.
+    for (const auto& [signature, offset] : {std::pair<std::string_view, std::size_t>{"PK\x03\x04", 22},
+                                            std::pair<std::string_view, std::size_t>{"PK\x01\x02", 24}}) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xFFU);
+            }
+        }
+    }
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 } // namespace vellumry::test

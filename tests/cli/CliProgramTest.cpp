@@ -2,9 +2,12 @@
 // itself without the builder's libraries, and hands the builder's commands
 // to vellumry-builder beside it, whose words and exit status come back.
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "builder/ExternalTools.h"
+#include "builder/HandMadeDocx.h"
 #include "support/TestData.h"
 
 namespace {
@@ -46,4 +49,29 @@ TEST(CliProgram, theBuildersCommandsRunThroughTheBuilderProgram) {
 
     const vellumry::test::ToolRun usage = runTool(kCli, {"import-usx"});
     EXPECT_EQ(usage.exitCode, 2);
+}
+
+// Standard output on /dev/full, which takes nothing: each command that writes
+// there fails with the reason, through either program, and so does the help.
+TEST(CliProgram, aStandardOutputThatTakesNothingFailsTheCommand) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
+    vellumry::test::TemporaryFolder folder;
+    const std::string docx = vellumry::test::writeHandMadeDocx(folder.path()).string();
+    // The program with its standard output on /dev/full, its errors kept.
+    const std::vector<std::string> toFull = {"sh", "-c", "exec \"$0\" \"$@\" >/dev/full", VELLUMRY_CLI_PROGRAM};
+    const std::string sample = VELLUMRY_SAMPLE_ASSETS;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--assets", sample, "page", "JHN", "3"},    {"--assets", sample, "write-config", "-"},
+        {"--assets", sample, "epub", "-"},           {"--assets", sample, "docx-phrases", "JHN", "-"},
+        {"import-docx", docx, "-", "--book", "JHN"}, {"page", "--help"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[arguments.size() - 2] + " " + arguments.back());
+        const vellumry::test::ToolRun run = runTool(toFull, arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(std::string("standard output: ") + std::strerror(ENOSPC) + "."), std::string::npos)
+            << run.output;
+    }
 }

@@ -78,7 +78,7 @@ TEST(CommandLine, parse_explainsWhatIsWrong) {
          "The import-docx command needs a DOCX document and the USFM file to write, for example: "
          "import-docx john.docx john.usfm."},
         {{"page", "JHN", "3", "--book", "JHN"}, "The option --book is for the import-docx command."},
-        {{"write-config"}, "The write-config command needs the file to write, for example: write-config Config.xml."},
+        {{"write-config"}, "The write-config command needs the file to write, for example: write-config app.xml."},
         {{"print", "--help"}, "Unknown command print."},
         {{"epub", "--collection"}, "The option --collection needs a value."},
     };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/ExternalTools.h"
+#include "builder/epub/NameBasedUuid.h"
 #include "builder/zip/ZipReader.h"
 #include "support/CorpusEdition.h"
 #include "support/TestData.h"
@@ -165,7 +166,10 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
         const std::string opf = epub.read("OEBPS/content.opf").value_or("");
         EXPECT_NE(opf.find("<dc:creator>Example Translators</dc:creator>"), std::string::npos);
         EXPECT_NE(opf.find("<dc:publisher>Example Press</dc:publisher>"), std::string::npos);
-        EXPECT_NE(opf.find("<dc:rights>Public domain</dc:rights>"), std::string::npos);
+        // The copyright and the licence, each a statement of its own.
+        EXPECT_NE(opf.find("<dc:rights>Public domain</dc:rights>\r\n  <dc:rights>Free to copy and share</dc:rights>"),
+                  std::string::npos)
+            << opf;
         identifiers.push_back(between(opf, "<dc:identifier id=\"uid\">", "</dc:identifier>"));
         const std::string nav = epub.read("OEBPS/toc.xhtml").value_or("");
         EXPECT_NE(nav.find("<nav epub:type=\"landmarks\""), std::string::npos);
@@ -176,9 +180,63 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
         EXPECT_NE(page.find("id=\"v2\""), std::string::npos);
         EXPECT_NE(page.find("id=\"v2-2\""), std::string::npos);
     }
-    // Two exports of one edition are one book.
-    EXPECT_TRUE(identifiers[0].starts_with("urn:uuid:")) << identifiers[0];
+    // Two exports of one edition are one book, known by its package name.
+    EXPECT_EQ(identifiers[0], "urn:uuid:" + vellumry::nameBasedUuid("org.example.varied/C01"));
     EXPECT_EQ(identifiers[0], identifiers[1]);
+}
+
+namespace {
+
+// An edition without a package name, of the sample's name, holding `books`
+// (codes) in a collection C01 of the language `language`.
+std::unique_ptr<vellumry::test::TemporaryFolder> unpackagedEdition(const std::vector<std::string>& books,
+                                                                   const std::string& language) {
+    auto edition = std::make_unique<vellumry::test::TemporaryFolder>();
+    std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>World English Bible</app-name><compression enabled="false"/>
+<books id="C01"><book-collection-name>World English Bible</book-collection-name>
+<styles-info><language-code value=")" +
+                         language + R"("/></styles-info>)";
+    for (const std::string& book : books) {
+        config += "<book id=\"" + book + "\"><name>" + book + "</name><filename>" + book + ".usfm</filename></book>";
+        edition->write(book + ".usfm", "\\id " + book + "\n\\c 1\n\\p\n\\v 1 Text.\n");
+    }
+    edition->write("Config.xml", config + "</books></app-definition>\n");
+    return edition;
+}
+
+std::string identifierOfEpub(const std::filesystem::path& assets) {
+    vellumry::test::TemporaryFolder folder;
+    const EpubRun run = runEpub(assets, folder.path() / "book.epub");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    vellumry::ZipReader epub;
+    EXPECT_TRUE(epub.open(folder.path() / "book.epub"));
+    return between(epub.read("OEBPS/content.opf").value_or(""), "<dc:identifier id=\"uid\">", "</dc:identifier>");
+}
+
+} // namespace
+
+// Without a package name an edition is known by its name, language and books:
+// a sample and a whole Bible of one name are two books to a reading system,
+// and each stays the same book at every export.
+TEST(EpubCommand, editionsWithoutAPackageNameAreToldApartByWhatTheyHold) {
+    const auto sample = unpackagedEdition({"GEN", "JHN"}, "eng");
+    const std::string first = identifierOfEpub(sample->path());
+    EXPECT_TRUE(first.starts_with("urn:uuid:")) << first;
+    EXPECT_EQ(identifierOfEpub(sample->path()), first);
+    const struct {
+        const char* name;
+        std::vector<std::string> books;
+        std::string language;
+    } others[] = {
+        {"more books", {"GEN", "EXO", "JHN"}, "eng"},
+        {"another book", {"GEN", "ROM"}, "eng"},
+        {"another language", {"GEN", "JHN"}, "fra"},
+    };
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.name);
+        EXPECT_NE(identifierOfEpub(unpackagedEdition(other.books, other.language)->path()), first);
+    }
 }
 
 TEST(EpubCommand, aCollectionWithoutTextFailsAndLeavesNoBook) {

@@ -4,6 +4,8 @@
 #include "OutputFile.h"
 #include "Commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "builder/HandMadeDocx.h"
 #include "support/TestData.h"
 
 namespace fs = std::filesystem;
@@ -27,17 +30,28 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun run(CommandLine::Command which, const fs::path& output, std::string book = {}) {
+CommandLine commandFor(CommandLine::Command which, const fs::path& output, std::string book = {}, fs::path input = {},
+                       fs::path assets = VELLUMRY_SAMPLE_ASSETS) {
     CommandLine commandLine;
     commandLine.command = which;
-    commandLine.assetsFolder = VELLUMRY_SAMPLE_ASSETS;
+    commandLine.assetsFolder = std::move(assets);
     commandLine.output = output;
     commandLine.book = std::move(book);
     commandLine.chapter = "1";
-    std::ostringstream out;
+    commandLine.input = std::move(input);
+    return commandLine;
+}
+
+// The command's run, its standard output going to `out` when given.
+CommandRun run(const CommandLine& commandLine, std::ostream* out = nullptr) {
+    std::ostringstream captured;
     std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, out.str(), err.str()};
+    const int exitCode = vellumry::cli::runCommand(commandLine, out != nullptr ? *out : captured, err);
+    return {exitCode, captured.str(), err.str()};
+}
+
+CommandRun run(CommandLine::Command which, const fs::path& output, std::string book = {}) {
+    return run(commandFor(which, output, std::move(book)));
 }
 
 // A listening socket file at `path` (sockets have no other way to be made).
@@ -157,4 +171,149 @@ TEST(OutputFile, foldersAreCheckedBeforeTheWork) {
     EXPECT_NE(err.str().find("which standard output cannot take"), std::string::npos);
     EXPECT_TRUE(vellumry::cli::prepareOutputFolder(folder.path() / "a" / "b", err));
     EXPECT_TRUE(fs::is_directory(folder.path() / "a" / "b"));
+}
+
+namespace {
+
+// A device that takes nothing, as /dev/full: every write fails for want of
+// space.
+class FullDevice : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+} // namespace
+
+// Every command that writes to standard output fails when its bytes cannot
+// go out, and says why; none reports success having written nothing.
+TEST(OutputFile, aStandardOutputThatTakesNothingFailsTheCommand) {
+    TemporaryFolder folder;
+    const fs::path docx = vellumry::test::writeHandMadeDocx(folder.path());
+    struct Case {
+        CommandLine commandLine;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {commandFor(CommandLine::Command::Page, "-", "JHN"), "The page cannot be written"},
+        {commandFor(CommandLine::Command::WriteConfig, "-"), "The app definition cannot be written"},
+        {commandFor(CommandLine::Command::Epub, "-"), "The EPUB book cannot be written"},
+        {commandFor(CommandLine::Command::DocxPhrases, "-", "JHN"), "The document cannot be written"},
+        {commandFor(CommandLine::Command::ImportDocx, "-", "JHN", docx), "The book cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        FullDevice device;
+        std::ostream full(&device);
+        const CommandRun result = run(c.commandLine, &full);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.ends_with(c.error + ": standard output: " + std::strerror(ENOSPC) + ".\n"))
+            << result.err;
+    }
+}
+
+namespace {
+
+constexpr std::string_view kOneBookEdition = R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Test</app-name><compression enabled="false"/>
+<books id="C01"><book id="JHN"><name>John</name><filename>JHN.usfm</filename></book></books></app-definition>
+)";
+constexpr std::string_view kJohn = "\\id JHN\n\\c 1\n\\p\n\\v 1 In the beginning was the Word.\n";
+
+} // namespace
+
+// An output that is one of the command's inputs is refused before any work,
+// however it reaches that file (by its name, another path, a link, a hard
+// link): the imported document, a USX book, a file of the edition. A file of
+// the command's own kind in the edition's folder may be replaced, and a new
+// file written there.
+TEST(OutputFile, anInputIsNeverTheOutput) {
+    TemporaryFolder folder;
+    const fs::path edition = folder.path() / "edition";
+    const fs::path config = folder.write("edition/Config.xml", std::string(kOneBookEdition));
+    const fs::path john = folder.write("edition/JHN.usfm", std::string(kJohn));
+    const fs::path oldPage = folder.write("edition/john.html", "an old page");
+    const fs::path editionLink = folder.path() / "edition-link";
+    fs::create_directory_symlink(edition, editionLink);
+    const fs::path configLink = folder.path() / "config-link.xml";
+    fs::create_symlink(config, configLink);
+
+    const fs::path docx = vellumry::test::writeHandMadeDocx(folder.path());
+    const fs::path docxLink = folder.path() / "JHN.usfm";
+    fs::create_symlink(docx, docxLink);
+    const fs::path docxHardLink = folder.path() / "hard.usfm";
+    fs::create_hard_link(docx, docxHardLink);
+
+    const fs::path usx = folder.write("usx/JHN.usx", "<usx version=\"3.0\"><book code=\"JHN\" style=\"id\"/></usx>");
+    fs::create_directory(folder.path() / "usfm");
+    const fs::path usxLink = folder.path() / "usfm" / "JHN.usfm";
+    fs::create_symlink(usx, usxLink);
+
+    const auto editionFile = [&](const fs::path& given, const fs::path& file, const std::string& name) {
+        return "The output " + given.string() + (given != file ? " (a link to " + file.string() + ")" : "") +
+               " would replace " + name + ", a file of the edition in " + edition.string() + "; nothing was written.\n";
+    };
+    const auto input = [](const fs::path& given, const fs::path& file, const fs::path& replaced) {
+        return "The output " + given.string() + (given != file ? " (a link to " + file.string() + ")" : "") +
+               " is the input " + replaced.string() + ", which it would replace; nothing was written.\n";
+    };
+    using Command = CommandLine::Command;
+    struct Case {
+        std::string name;
+        CommandLine commandLine;
+        std::string error; // empty when the command writes its output
+    };
+    const std::vector<Case> cases = {
+        {"a page over the app definition", commandFor(Command::Page, config, "JHN", {}, edition),
+         editionFile(config, config, "Config.xml")},
+        {"a page through a link to the app definition", commandFor(Command::Page, configLink, "JHN", {}, edition),
+         editionFile(configLink, config, "Config.xml")},
+        {"a page over a book, by another path",
+         commandFor(Command::Page, edition / ".." / "edition" / "JHN.usfm", "JHN", {}, edition),
+         editionFile(edition / ".." / "edition" / "JHN.usfm", edition / ".." / "edition" / "JHN.usfm", "JHN.usfm")},
+        {"the app definition over itself", commandFor(Command::WriteConfig, config, {}, {}, edition),
+         editionFile(config, config, "Config.xml")},
+        {"the app definition over itself, the edition named by a link",
+         commandFor(Command::WriteConfig, config, {}, {}, editionLink),
+         "The output " + config.string() + " would replace Config.xml, a file of the edition in " +
+             editionLink.string() + "; nothing was written.\n"},
+        {"an EPUB over a book", commandFor(Command::Epub, john, {}, {}, edition), editionFile(john, john, "JHN.usfm")},
+        {"phrases over the app definition", commandFor(Command::DocxPhrases, config, "JHN", {}, edition),
+         editionFile(config, config, "Config.xml")},
+        {"a document imported over itself", commandFor(Command::ImportDocx, docx, "JHN", docx),
+         input(docx, docx, docx)},
+        {"a document imported through a link to itself", commandFor(Command::ImportDocx, docxLink, "JHN", docx),
+         input(docxLink, docx, docx)},
+        {"a document imported over a hard link to itself", commandFor(Command::ImportDocx, docxHardLink, "JHN", docx),
+         input(docxHardLink, docxHardLink, docx)},
+        {"a USX book converted over itself",
+         commandFor(Command::ImportUsx, folder.path() / "usfm", {}, usx.parent_path()), input(usxLink, usx, usx)},
+        {"a page over an old page", commandFor(Command::Page, oldPage, "JHN", {}, edition), ""},
+        {"an app definition new to the edition's folder",
+         commandFor(Command::WriteConfig, edition / "Config-copy.xml", {}, {}, edition), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string configBefore = readFile(config);
+        const std::string docxBefore = readFile(docx);
+        const CommandRun result = run(c.commandLine);
+        if (c.error.empty()) {
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(readFile(config), configBefore);
+        EXPECT_EQ(readFile(john), kJohn);
+        EXPECT_EQ(readFile(docx), docxBefore);
+        EXPECT_EQ(readFile(usx).find("<usx"), 0U);
+    }
+    EXPECT_TRUE(fs::is_symlink(configLink));
+    EXPECT_NE(readFile(oldPage).find("In the beginning was the Word"), std::string::npos);
 }

@@ -39,6 +39,12 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
     if (!name || !zip.hasEntry(*name)) {
         return std::nullopt;
     }
+    const std::string tooLarge = *name + " is larger than the " +
+                                 std::to_string(ZipReader::MAX_ENTRY_SIZE / (1024U * 1024U)) + " MB a part may have";
+    // A part that says it is too large is not inflated at all.
+    if (zip.getDeclaredSize(*name).value_or(0) > ZipReader::MAX_ENTRY_SIZE) {
+        return tooLarge;
+    }
     std::unique_ptr<ZipReader::EntryStream> stream = zip.openStream(*name);
     if (!stream) {
         return zip.getErrorMessage();
@@ -48,11 +54,10 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
     parser.setInputStream(std::move(stream));
     const bool parsed = parser.parse();
     if (entry.exceededLimit()) {
-        return *name + " is larger than the " + std::to_string(ZipReader::MAX_ENTRY_SIZE / (1024U * 1024U)) +
-               " MB a part may have";
+        return tooLarge;
     }
     if (entry.failed()) {
-        return *name + ": the part is damaged";
+        return *name + ": the part is damaged (it holds more than it declares, or its data is broken)";
     }
     if (!parsed) {
         return *name + ": " + parser.getErrorMessage().value_or("cannot be read");

@@ -149,8 +149,11 @@ std::string ALCEpubWriter::getContentOpf() const {
         "  <dc:date>" + stamp + "</dc:date>",
         "  <meta property=\"dcterms:modified\">" + stamp + "</meta>",
     };
-    const std::pair<std::string_view, const std::string&> people[] = {
-        {"creator", mCreator}, {"publisher", mPublisher}, {"rights", mRights}};
+    std::vector<std::pair<std::string_view, const std::string&>> people = {{"creator", mCreator},
+                                                                           {"publisher", mPublisher}};
+    for (const std::string& rights : mRights) {
+        people.emplace_back("rights", rights);
+    }
     for (const auto& [element, value] : people) {
         if (ALCStringUtils::isNotBlank(value)) {
             lines.push_back("  <dc:" + std::string(element) + ">" + escape(value) + "</dc:" + std::string(element) +

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Assembles an EPUB 3 publication with media overlays. The caller adds the
@@ -47,11 +48,12 @@ public:
     // empty (the reading system's default) unless set.
     const std::string& getPageProgressionDirection() const { return mPageProgressionDirection; }
     void setPageProgressionDirection(std::string_view direction) { mPageProgressionDirection = direction; }
-    // Who made the text, who publishes it and the rights in it; a blank one
-    // is left out of the package document.
+    // Who made the text, who publishes it and the rights in it (a statement
+    // each: the copyright, the licence); a blank one is left out of the
+    // package document.
     void setCreator(std::string_view creator) { mCreator = creator; }
     void setPublisher(std::string_view publisher) { mPublisher = publisher; }
-    void setRights(std::string_view rights) { mRights = rights; }
+    void setRights(std::vector<std::string> rights) { mRights = std::move(rights); }
 
     std::vector<ALCEpubContentItem>& getContentItems() { return mContentItems; }
     const std::vector<ALCEpubContentItem>& getContentItems() const { return mContentItems; }
@@ -119,7 +121,7 @@ private:
     std::string mPageProgressionDirection;
     std::string mCreator;
     std::string mPublisher;
-    std::string mRights;
+    std::vector<std::string> mRights;
     std::vector<ALCEpubContentItem> mContentItems;
     std::vector<ALCEpubTocItem> mTocItems;
     std::string mStylesheetCss;

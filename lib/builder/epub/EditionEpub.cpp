@@ -167,17 +167,25 @@ private:
         const ALCMetadata& metadata = mCollection.getMetadata();
         mEpub.setCreator(metadata.getItemContent("creator").value_or(""));
         mEpub.setPublisher(metadata.getItemContent("publisher").value_or(""));
-        std::string rights = metadata.getItemContent(ALCMetadata::COPYRIGHT_TEXT).value_or("");
-        const std::string licence = metadata.getItemContent(ALCMetadata::LICENCE_TEXT).value_or("");
-        if (ALCStringUtils::isNotBlank(licence)) {
-            rights += (ALCStringUtils::isNotBlank(rights) ? " " : "") + licence;
-        }
-        mEpub.setRights(rights);
+        // The copyright and the licence are two statements of the rights.
+        mEpub.setRights({metadata.getItemContent(ALCMetadata::COPYRIGHT_TEXT).value_or(""),
+                         metadata.getItemContent(ALCMetadata::LICENCE_TEXT).value_or("")});
+        mEpub.setIdentifier("urn:uuid:" + nameBasedUuid(editionName(appName) + "/" + mCollection.getId()));
+    }
 
-        // The edition is known by its package name, else by its name.
-        const std::string& package = library.getPackageName();
-        const std::string edition = ALCStringUtils::isNotBlank(package) ? package : appName;
-        mEpub.setIdentifier("urn:uuid:" + nameBasedUuid(edition + "/" + mCollection.getId()));
+    // What tells the edition from others: its package name; without one its
+    // name, language and books, so that a sample and a whole Bible of one
+    // name are two books, and every export of one edition the same book.
+    std::string editionName(const std::string& appName) const {
+        const std::string& package = mEdition.getLibrary().getPackageName();
+        if (ALCStringUtils::isNotBlank(package)) {
+            return package;
+        }
+        std::string name = appName + "/" + mCollection.getStylesInfo().getLanguageCode() + "/";
+        for (const ALSBook& book : mCollection.getBooks()) {
+            name += book.getBookId() + " ";
+        }
+        return name;
     }
 
     Result addCover() {

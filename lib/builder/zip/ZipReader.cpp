@@ -3,6 +3,7 @@
 #include "common/utils/ContainedName.h"
 
 #include <array>
+#include <limits>
 
 #include <zip.h>
 
@@ -53,7 +54,8 @@ std::string sizeText(std::uint64_t bytes) {
 // Inflates the entry a chunk at a time, counting the bytes it hands out.
 class ZipReader::EntryStream::Buffer : public std::streambuf {
 public:
-    Buffer(zip_file_t* file, std::uint64_t limit) : mFile(file), mLimit(limit) {}
+    Buffer(zip_file_t* file, std::uint64_t limit, std::uint64_t declared)
+        : mFile(file), mLimit(limit), mDeclared(declared) {}
     ~Buffer() override { zip_fclose(mFile); }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
@@ -83,6 +85,10 @@ protected:
             mExceeded = true;
             return traits_type::eof();
         }
+        if (mRead > mDeclared) {
+            mFailed = true;
+            return traits_type::eof();
+        }
         setg(mChunk.data(), mChunk.data(), mChunk.data() + count);
         if (mProgress) {
             mProgress(mRead);
@@ -93,6 +99,7 @@ protected:
 private:
     zip_file_t* mFile;
     std::uint64_t mLimit;
+    std::uint64_t mDeclared;
     std::uint64_t mRead = 0;
     bool mExceeded = false;
     bool mFailed = false;
@@ -126,12 +133,25 @@ std::unique_ptr<ZipReader::EntryStream> ZipReader::openStream(std::string_view n
     if (index < 0) {
         return nullptr;
     }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool declares =
+        zip_stat_index(mArchive, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0;
+    const std::uint64_t declared = declares ? stat.size : std::numeric_limits<std::uint64_t>::max();
+    if (declared > limit) {
+        mErrorMessage = tooLarge(entryName, limit);
+        return nullptr;
+    }
     zip_file_t* file = zip_fopen_index(mArchive, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr) {
         mErrorMessage = "Cannot read " + entryName + " in " + mPath + ": " + zip_strerror(mArchive);
         return nullptr;
     }
-    return std::unique_ptr<EntryStream>(new EntryStream(std::make_unique<EntryStream::Buffer>(file, limit)));
+    return std::unique_ptr<EntryStream>(new EntryStream(std::make_unique<EntryStream::Buffer>(file, limit, declared)));
+}
+
+std::string ZipReader::tooLarge(std::string_view name, std::uint64_t limit) const {
+    return std::string(name) + " in " + mPath + " is larger than the " + sizeText(limit) + " an entry may have";
 }
 
 std::optional<std::string> ZipReader::read(std::string_view name, std::uint64_t limit) {
@@ -146,8 +166,7 @@ std::optional<std::string> ZipReader::read(std::string_view name, std::uint64_t 
         bytes.append(chunk.data(), static_cast<std::size_t>(stream->gcount()));
     }
     if (stream->exceededLimit()) {
-        mErrorMessage = std::string(name) + " in " + mPath + " is larger than the " + sizeText(limit) +
-                        " an entry may have";
+        mErrorMessage = tooLarge(name, limit);
         return std::nullopt;
     }
     if (stream->failed() || stream->bad()) {

@@ -17,9 +17,11 @@ namespace vellumry {
 // Reads entries of a ZIP container by name. Only names that stay inside the
 // container (isContainedName) are looked up.
 //
-// The sizes that the container's directory declares are never trusted: memory
-// grows only with the bytes actually inflated, and an entry is refused once
-// it has given more than its limit.
+// The sizes that the container's directory declares are never trusted to
+// size memory: memory grows only with the bytes actually inflated. An entry
+// that declares more than its limit is refused before it is inflated, and one
+// that gives more than its limit, or more than it declares (a damaged or
+// forged entry), is refused as soon as it does.
 class ZipReader {
 public:
     // Larger entries are refused rather than read into memory.
@@ -27,7 +29,8 @@ public:
 
     // An entry's bytes as a stream, read from the container as the reader
     // asks for them. Past `limit` bytes the stream fails, and
-    // exceededLimit() says why.
+    // exceededLimit() says why; past the size the entry declares it fails
+    // as damaged.
     class EntryStream : public std::istream {
     public:
         ~EntryStream() override;
@@ -59,8 +62,8 @@ public:
     // The entry's bytes; none when there is no such entry, the name is not
     // safe, or the entry cannot be read (the reason in getErrorMessage).
     std::optional<std::string> read(std::string_view name, std::uint64_t limit = MAX_ENTRY_SIZE);
-    // The entry as a stream; none as for read. The stream must not outlive
-    // the reader.
+    // The entry as a stream; none as for read, or when the entry declares
+    // more than `limit` bytes. The stream must not outlive the reader.
     std::unique_ptr<EntryStream> openStream(std::string_view name, std::uint64_t limit = MAX_ENTRY_SIZE);
     std::vector<std::string> getEntryNames() const;
     // The size the container's directory declares for the entry: for telling
@@ -70,6 +73,9 @@ public:
     const std::string& getErrorMessage() const { return mErrorMessage; }
 
 private:
+    // "NAME in FILE is larger than the LIMIT an entry may have".
+    std::string tooLarge(std::string_view name, std::uint64_t limit) const;
+
     zip* mArchive = nullptr;
     std::string mPath;
     std::string mErrorMessage;

@@ -65,12 +65,17 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
     vellumry::SfmOpenSpans open(tokens);
     // Where the text after the last figure starts.
     std::size_t afterFigure = 0;
+    // A note left out between two blanks: the text goes on after one of them.
+    bool blankBeforeLeftOutNote = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SfmInlineToken& token = tokens[i];
         if (token.kind == Kind::Text) {
-            html += open.textOf(i);
+            const std::string_view shown = open.textOf(i);
+            html += blankBeforeLeftOutNote && shown.starts_with(' ') ? shown.substr(1) : shown;
+            blankBeforeLeftOutNote = false;
             continue;
         }
+        blankBeforeLeftOutNote = false;
         if (token.kind == Kind::Close) {
             open.close(i, html);
             continue;
@@ -84,11 +89,11 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
             // A note that is never closed runs to the end of the text.
             const std::size_t end = close == kNone ? tokens.size() : close;
             const auto [caller, note] = splitCaller(between(text, tokens, i, end));
-            if (name == "x" || name == "ex") {
-                html += crossRefHtml(caller, note, book, links);
-            } else {
-                html += footnoteHtml(name == "ef", caller, note, book, links);
-            }
+            const std::string shown = name == "x" || name == "ex"
+                                          ? crossRefHtml(caller, note, book, links)
+                                          : footnoteHtml(name == "ef", caller, note, book, links);
+            html += shown;
+            blankBeforeLeftOutNote = shown.empty() && html.ends_with(' ');
             i = end;
             continue;
         }

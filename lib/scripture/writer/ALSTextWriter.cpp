@@ -209,8 +209,10 @@ std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const v
 }
 
 std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text) {
-    std::string plain = removeFootnotes(text);
-    plain = removeCrossRefs(plain);
+    // The notes go as the other removals take them, but leave one blank
+    // where they stood between two.
+    std::string plain = vellumry::notes::removeNotes(text, "f", "ef", true);
+    plain = vellumry::notes::removeNotes(plain, "x", "ex", true);
     plain = removeGlossary(plain);
     plain = removeIllustrations(plain);
     plain = removeInlineQuotationReferences(plain);

@@ -109,15 +109,6 @@ TEST(BuilderMemory, importingADocxKeepsAboutOneCopyOfItsText) {
     EXPECT_LT(peakBytes, 2 * kText);
 }
 
-// Overwrites the 4-byte little-endian field at `offset` after each `signature`.
-void patchSizes(std::string& bytes, std::string_view signature, std::size_t offset, uint32_t value) {
-    for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            bytes[at + offset + i] = static_cast<char>((value >> (8 * i)) & 0xFFU);
-        }
-    }
-}
-
 TEST(BuilderMemory, aSizeTheArchiveDeclaresIsNeverAllocated) {
     TemporaryFolder folder;
     vellumry::ZipWriter zip;
@@ -125,10 +116,7 @@ TEST(BuilderMemory, aSizeTheArchiveDeclaresIsNeverAllocated) {
     const std::filesystem::path path = folder.path() / "claims.docx";
     ASSERT_TRUE(zip.write(path));
     // The directory and the local header claim 250 MB of text.
-    std::string bytes = vellumry::test::readFile(path);
-    patchSizes(bytes, "PK\x01\x02", 24, 250U * kMegabyte);
-    patchSizes(bytes, "PK\x03\x04", 22, 250U * kMegabyte);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    vellumry::test::forgeDeclaredSizes(path, 250U * kMegabyte);
 
     const HeapPeak peak;
     vellumry::ZipReader reader;
@@ -138,6 +126,49 @@ TEST(BuilderMemory, aSizeTheArchiveDeclaresIsNeverAllocated) {
     vellumry::DocxImporter importer;
     (void)importer.importBook(path, elements, nullptr);
     EXPECT_LT(peak.aboveStart(), kMegabyte);
+}
+
+// A zip bomb: a small package whose main part inflates to far more text
+// than a book holds. One that says so is refused before any of it is
+// inflated; one that declares less is refused once it gives more than it
+// declares. Either way memory stays near what the package declares.
+TEST(BuilderMemory, aZipBombIsRefusedBeforeItsTextIsHeld) {
+    TemporaryFolder folder;
+    // Many short paragraphs: the model of each is larger than its XML.
+    const std::string paragraph = "<w:p><w:r><w:t>a</w:t></w:r></w:p>";
+    std::string body;
+    for (std::size_t i = 0; i < 8 * kMegabyte / paragraph.size(); ++i) {
+        body += paragraph;
+    }
+    const struct {
+        const char* name;
+        std::uint32_t declared;
+        const char* reason;
+    } cases[] = {
+        {"declares more than a part may have", 300U * kMegabyte, "is larger than the 256 MB a part may have"},
+        {"declares less than it holds", 4096, "the part is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vellumry::ZipWriter zip;
+        zip.addEntry("word/document.xml", vellumry::test::docxDocument(body));
+        const std::filesystem::path path = folder.path() / "bomb.docx";
+        ASSERT_TRUE(zip.write(path));
+        vellumry::test::forgeDeclaredSizes(path, c.declared);
+
+        ALSElements elements;
+        vellumry::DocxImporter importer;
+        std::size_t peakBytes = 0;
+        {
+            const HeapPeak peak;
+            EXPECT_FALSE(importer.importBook(path, elements, nullptr));
+            peakBytes = peak.aboveStart();
+        }
+        std::cout << "A " << std::filesystem::file_size(path) / 1024 << " KB package of " << body.size() / kMegabyte
+                  << " MB of text that " << c.name << ": heap peak " << peakBytes / 1024 << " KB\n";
+        EXPECT_NE(importer.getErrorMessage().find(c.reason), std::string::npos) << importer.getErrorMessage();
+        EXPECT_LT(peakBytes, kMegabyte);
+    }
 }
 
 TEST(BuilderMemory, anEntryBeyondItsLimitIsRefusedWithTheReason) {

@@ -135,6 +135,40 @@ TEST(ALSDisplayWriterMarks, hiddenNotesAndEbookCallers_followTheirSettings) {
               R"(a<span class="footnote"><sup><a epub:type="noteref" href="#f1">a</a></sup></span>)");
 }
 
+// A note that is not shown takes no blank with it: where it stood between
+// two blanks the text reads with one, in the application with footnotes
+// hidden, for the caller "-", and in e-books, which leave cross-references
+// out. A note shown keeps the blanks as they stand.
+TEST(ALSDisplayWriterMarks, notesLeftOut_leaveOneBlank) {
+    struct Case {
+        const char* name;
+        ALCExportType type;
+        const char* footnotes; // the feature show-footnotes
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"footnotes hidden", ALCExportType::APP, "false", R"(word \f + \ft note\f* more)", "word more"},
+        {"footnotes hidden, two side by side", ALCExportType::APP, "false",
+         R"(word \f + \ft one\f* \f + \ft two\f* more)", "word more"},
+        {"footnote hidden after a word", ALCExportType::APP, "false", R"(word\f + \ft note\f* more)", "word more"},
+        {"footnote hidden at the end", ALCExportType::APP, "false", R"(word \f + \ft note\f*)", "word "},
+        {"caller -", ALCExportType::APP, "true", R"(word \f - \ft note\f* more)", "word more"},
+        {"cross-reference in an e-book", ALCExportType::EPUB, "true", R"(word \x + \xt Gen 1:1\x* more)", "word more"},
+        {"footnote shown", ALCExportType::APP, "true", R"(word \f + \ft note\f* more)",
+         R"(word <span class="footnote"><a href="F-0"><sup>a</sup></a></span> more)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageTestLibrary pages;
+        pages.config().getFeatures().setValue("show-footnotes", c.footnotes);
+        pages.config().getFeatures().setValue("show-cross-refs", "true");
+        ALSDisplayWriter writer(pages.library(), c.type);
+        ALSLinks links;
+        EXPECT_EQ(writer.processContentForLinksAndFormatting(&pages.collection(), nullptr, c.text, &links), c.expected);
+    }
+}
+
 TEST(ALSDisplayWriterMarks, callers_shareOneCounterPerChapter) {
     PageTestLibrary pages;
     ALSDisplayWriter& writer = pages.writer();
