@@ -204,8 +204,10 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
     EXPECT_NE(body.find("<div class=\"cl\">Chapter One<span class=\"footnote\"><a href=\"F-0\">"), std::string::npos);
     EXPECT_NE(body.find("<span class=\"v\">1a</span>"), std::string::npos);
     EXPECT_NE(body.find("Mercy to you be multiplied."), std::string::npos);
-    // Each of the three notes opens as a note.
-    for (const std::string_view note : {"F-0", "F-1", "F-2"}) {
+    // Each of the four notes opens as a note, the last one also with a line
+    // that starts with a nested style: the verse goes on after it.
+    for (const std::string_view note : {"F-0", "F-1", "F-2", "F-3"}) {
         EXPECT_NE(body.find(note), std::string::npos) << note;
     }
+    EXPECT_NE(body.find("<sup>d</sup></a></span> though you already knew this.</div>"), std::string::npos);
 }

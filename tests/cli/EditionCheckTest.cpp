@@ -2,6 +2,7 @@
 // its line, and nothing else is; books without a fault pass.
 #include "Commands.h"
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ namespace {
 struct OneFaultBook {
     std::string code;
     std::string usfm;
-    // What check says about the book's file, "FILE" standing for its name.
+    // What check says about the book's file: "LINE: what", or what it says
+    // of the whole file.
     std::vector<std::string> problems;
 };
 
@@ -64,6 +66,20 @@ const std::vector<OneFaultBook> kBooks = {
     {"IZZ",
      "\\id IZZ\n\\izz Lost words\n\\c 1\n\\p\n\\v 1 a\n",
      {"2: unknown marker \\izz", "2: the text of \\izz is dropped: \"Lost words\""}},
+    {"NCH",
+     "\\id NCH\n\\p\n\\v 1 a\n\\v 2 b\n",
+     {"3: the book has verses but no chapter marker; its text goes into chapter 1"}},
+    {"EMP", "", {"no text could be read"}},
+    {"VZR", "\\id VZR\n\\c 1\n\\p\n\\v 0 a\n\\v 1 b\n", {"4: verse number 0 is not a verse; verses start at 1"}},
+    {"CAT",
+     "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
+     {"2: text after \\c 1 is dropped: \"The first chapter\""}},
+    {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
+    // The edition's own paragraph styles, as a document's title page is
+    // imported, go into chapter 1 as "\p" does.
+    {"DTP",
+     "\\id DTP\n\\p_Title The Gospel of John\n\\pc A sample\n\\c 1\n\\p\n\\v 1 a\n",
+     {"2: text before the first chapter marker goes into chapter 1"}},
     // Books without a fault: a table, a range, nested markup inside a note,
     // aligned words, a book that starts after chapter 1, a preface without
     // chapters.
@@ -77,6 +93,14 @@ const std::vector<OneFaultBook> kBooks = {
      {}},
     {"ESG", "\\id ESG\n\\c 10\n\\p\n\\v 4 a\n\\c 11\n\\p\n\\v 1 b\n", {}},
     {"FRT", "\\id FRT\n\\mt Preface\n\\p This edition is for everyone.\n", {}},
+    // A nested style that starts a line inside a note; a reference in the
+    // text; alternate chapter numbers on the chapter line and after it.
+    {"NWL",
+     "\\id NWL\n\\c 1\n\\p\n\\v 1 a\\f + \\fr 1:1 \\ft see\n\\+w word|lemma=\"x\"\\+w* b\n\\+wj c\\+wj*\\f* d\n"
+     "\\v 2 e\n",
+     {}},
+    {"XTB", "\\id XTB\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\\xt* here\n", {}},
+    {"CAL", "\\id CAL\n\\c 1 \\ca 2\\ca*\n\\p\n\\v 1 a\n\\c 2\n\\ca 3\\ca*\n\\p\n\\v 1 b\n", {}},
 };
 
 // With `missingBook`, a book whose file is not there is listed last.
@@ -103,7 +127,8 @@ TEST(EditionCheck, oneFaultBooks_eachFaultOnceAtItsLine) {
     for (const OneFaultBook& book : kBooks) {
         edition.write(book.code + ".usfm", book.usfm);
         for (const std::string& problem : book.problems) {
-            expected += book.code + ".usfm:" + problem + "\n";
+            const bool atALine = std::isdigit(static_cast<unsigned char>(problem.front())) != 0;
+            expected += book.code + ".usfm:" + (atALine ? "" : " ") + problem + "\n";
             ++count;
         }
     }

@@ -59,6 +59,22 @@ bool isBodyText(std::string_view marker, SfmMarkerTypeSet types) {
            !types.contains(Type::CHAPTER_CHARACTER);
 }
 
+// The text of a chapter line other than its alternate number ("\c 54 \ca
+// 53\ca*"), which USFM writes there and no page shows as text.
+std::string besideAlternateNumber(std::string_view content) {
+    const std::size_t open = content.find("\\ca ");
+    const std::size_t close = content.find("\\ca*", open);
+    if (close == std::string_view::npos) {
+        return std::string(content);
+    }
+    return std::string(content.substr(0, open)).append(content.substr(close + 4));
+}
+
+// "\p_Title": a paragraph in one of the edition's own styles.
+bool isEditionParagraph(std::string_view name) {
+    return name.starts_with("p_");
+}
+
 std::string range(int32_t from, int32_t to) {
     return from == to ? std::to_string(from) : std::to_string(from) + " to " + std::to_string(to);
 }
@@ -76,7 +92,7 @@ void SfmFaultFinder::record(std::size_t line, std::string what) {
 bool SfmFaultFinder::isKnown(std::string_view name) const {
     // The chapter label is written by name, and "p_" paragraphs are the
     // edition's own paragraph styles.
-    return mMarkers.hasMarker(name) || name == "cl" || name.starts_with("p_");
+    return mMarkers.hasMarker(name) || name == "cl" || isEditionParagraph(name);
 }
 
 // Character styles run to their own end marker; note parts ("\ft", "\xo"),
@@ -95,12 +111,18 @@ bool SfmFaultFinder::needsClosing(std::string_view name) const {
            types.contains(Type::GLOSSARY) || types.contains(Type::ILLUSTRATION) || types.contains(Type::REFERENCE);
 }
 
+bool SfmFaultFinder::isNotePart(std::string_view name) const {
+    const SfmMarkerTypeSet types = mMarkers.getMarkerTypes(name);
+    return types.contains(Type::FOOTNOTE) || types.contains(Type::CROSS_REF);
+}
+
 bool SfmFaultFinder::insideNote() const {
     return std::any_of(mOpen.begin(), mOpen.end(), [](const OpenSpan& span) { return span.note; });
 }
 
 void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
     mLine = lineNumber;
+    mSawText = mSawText || !line.isContinuation() || ALCStringUtils::isNotBlank(line.content);
     if (!line.isContinuation()) {
         readMarker(line);
     } else if (mBodyBeforeChapter && ALCStringUtils::isNotBlank(line.content) && !mTextBeforeChapterLine) {
@@ -146,16 +168,19 @@ void SfmFaultFinder::readMarker(const SfmLineParts& line) {
         mSawId = true;
     } else if (marker == "c") {
         readChapter(line.index);
-        if (ALCStringUtils::isNotBlank(line.content)) {
-            record(mLine, "text after \\c " + std::string(line.index) + " is dropped: " + quotedExcerpt(line.content));
+        if (const std::string dropped = besideAlternateNumber(line.content); ALCStringUtils::isNotBlank(dropped)) {
+            record(mLine, "text after \\c " + std::string(line.index) + " is dropped: " + quotedExcerpt(dropped));
         }
-    } else if (line.definition != nullptr && !mSawChapter && isBodyText(marker, types)) {
+    } else if ((line.definition != nullptr || isEditionParagraph(name)) && !mSawChapter && isBodyText(marker, types)) {
+        // The edition's own paragraph styles ("\p_Title", as a document's
+        // title page is imported) go into chapter 1 there as "\p" does.
         mBodyBeforeChapter = true;
         if (types.contains(Type::VERSE_NUMBER) || ALCStringUtils::isNotBlank(line.content)) {
             mTextBeforeChapterLine = mTextBeforeChapterLine.value_or(mLine);
         }
     }
     if (types.contains(Type::VERSE_NUMBER)) {
+        mSawVerse = true;
         readVerse(line.index);
     }
 }
@@ -205,6 +230,10 @@ void SfmFaultFinder::readVerse(std::string_view index) {
         record(mLine, "verse number " + std::string(index) +
                           (isDigit(index.front()) ? " is beyond " + std::to_string(kMaxChapterOrVerseNumber)
                                                   : std::string(" is not a number")));
+        return;
+    }
+    if (*from == 0) {
+        record(mLine, "verse number " + std::string(index) + " is not a verse; verses start at 1");
         return;
     }
     int32_t to = *from;
@@ -258,7 +287,9 @@ void SfmFaultFinder::readInline(std::string_view content) {
 void SfmFaultFinder::open(const SfmInlineToken& token) {
     if (isSfmNoteName(token.name)) {
         mOpen.push_back({std::string(token.name), mLine, true});
-    } else if (needsClosing(token.name)) {
+    } else if (needsClosing(token.name) || (isNotePart(token.name) && !insideNote())) {
+        // Outside a note, a note part ("\xt Gen 1:1\xt*", a reference in
+        // the text) is a character style, which runs to its own end marker.
         mOpen.push_back({(token.nested ? "+" : "") + std::string(token.name), mLine, false});
     }
 }
@@ -282,9 +313,7 @@ void SfmFaultFinder::close(std::string_view name) {
         record(mLine, "\\" + std::string(name) + "* closes no note");
         return;
     }
-    const SfmMarkerTypeSet types = mMarkers.getMarkerTypes(name);
-    const bool notePart = types.contains(Type::FOOTNOTE) || types.contains(Type::CROSS_REF);
-    if (needsClosing(name) || (notePart && !insideNote())) {
+    if (needsClosing(name) || (isNotePart(name) && !insideNote())) {
         record(mLine, "\\" + std::string(name) + "* closes nothing");
     }
 }
@@ -308,8 +337,13 @@ void SfmFaultFinder::endElement(std::string_view before) {
 
 void SfmFaultFinder::finish() {
     endElement({});
-    if (!mSawId) {
+    // A file without any text is one fault, which the caller names.
+    if (!mSawId && mSawText) {
         record(1, "the file has no \\id line");
+    }
+    // A glossary or a preface has no chapters; verses need one.
+    if (!mSawChapter && mSawVerse && mTextBeforeChapterLine) {
+        record(*mTextBeforeChapterLine, "the book has verses but no chapter marker; its text goes into chapter 1");
     }
     // Gaps in the chapter numbers, each named at the chapter after it. A book
     // may start after chapter 1: Greek Esther goes on from chapter 10, the

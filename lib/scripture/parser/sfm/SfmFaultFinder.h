@@ -20,10 +20,11 @@ struct SfmLineParts;
 // Follows the lines of one book file as the reader takes them and records
 // what would break the book for its readers, each at the line where it
 // stands: a file without "\id", chapters and verses out of order, repeated,
-// missing or without a number, text before the first chapter, character
-// styles and notes never closed or closed without being opened, and
-// markers that nothing knows, and text after a chapter number, which no page
-// shows. Text that the reader itself drops is the reader's to report.
+// missing or without a number, text before the first chapter or verses
+// without any, character styles and notes never closed or closed without
+// being opened, and markers that nothing knows, and text after a chapter
+// number (other than its alternate number), which no page shows. Text that
+// the reader itself drops is the reader's to report.
 //
 // A paragraph, heading or verse ends whatever it did not close, as the page
 // does; a line that holds only an end marker ("\f*") goes on with the
@@ -59,6 +60,8 @@ private:
     void reportUnclosed(const OpenSpan& span, std::string_view before);
     bool isKnown(std::string_view name) const;
     bool needsClosing(std::string_view name) const;
+    // A footnote or cross-reference part ("\ft", "\xt"), not the note itself.
+    bool isNotePart(std::string_view name) const;
     bool insideNote() const;
 
     const ALSMarkers& mMarkers;
@@ -67,6 +70,9 @@ private:
     std::size_t mLine = 0;
 
     bool mSawId = false;
+    // Some line held a marker or text.
+    bool mSawText = false;
+    bool mSawVerse = false;
     // Chapter number to the line of its marker.
     std::unordered_map<int32_t, std::size_t> mChapterLines;
     int32_t mHighestChapter = 0;

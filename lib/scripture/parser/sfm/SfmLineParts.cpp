@@ -16,6 +16,12 @@ std::string_view afterBlanks(std::string_view line, std::size_t pos) {
     return start == std::string_view::npos ? std::string_view{} : line.substr(start);
 }
 
+// "\+w": a character style nested in the one around it, which only an inline
+// marker can be, whatever its name.
+bool isNested(std::string_view marker) {
+    return marker.starts_with('+');
+}
+
 } // namespace
 
 SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
@@ -27,7 +33,8 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     // its name with no blank goes on with the element before it, as it does
     // with the blank.
     const std::size_t bar = line.substr(0, blank).find('|');
-    if (bar < blank && ALSMarker::isInline(markers.getFromName(line.substr(1, bar - 1)))) {
+    if (bar < blank &&
+        (isNested(line.substr(1)) || ALSMarker::isInline(markers.getFromName(line.substr(1, bar - 1))))) {
         return {.content = line};
     }
     if (blank == std::string_view::npos) {
@@ -57,7 +64,8 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     }
     // "\k-s |key="x"\*" is a milestone even where the table does not know it.
     const bool milestone = marker.ends_with("-s") || marker.ends_with("-e");
-    if (ALSMarker::isInline(definition) || milestone || marker.find('*') != std::string_view::npos) {
+    if (ALSMarker::isInline(definition) || milestone || isNested(marker) ||
+        marker.find('*') != std::string_view::npos) {
         return {.content = line};
     }
     return {.marker = marker, .content = line.substr(blank + 1), .definition = definition};

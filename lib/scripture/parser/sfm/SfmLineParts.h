@@ -23,9 +23,10 @@ struct SfmLineParts {
 };
 
 // Only the blank U+0020 separates; a tab is part of the text. A line that
-// starts with an inline marker or holds "*" in its marker continues the
-// element before it with the whole line, so that notes and character styles
-// written at the start of a line stay inside their verse.
+// starts with an inline marker, a nested one ("\+w") or holds "*" in its
+// marker continues the element before it with the whole line, so that notes
+// and character styles written at the start of a line stay inside their
+// verse or note.
 SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers);
 
 } // namespace vellumry
