@@ -181,19 +181,19 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     auto* pane1 = dynamic_cast<platform::FakeWebView*>(page->webView());
     ASSERT_NE(pane1, nullptr);
     const std::string script = scriptsContaining(*pane1, "changeColors").back();
-    ASSERT_TRUE(script.starts_with("(function changeColors() { ss = document.styleSheets[0]; "));
+    ASSERT_TRUE(script.starts_with("(function changeColors(rules) { ss = document.styleSheets[0]; "));
     // Each style's colour rule comes before its background rule; no
     // interface style has one; the body rules come last.
-    const std::size_t colour = script.find("ss.addRule('div.hlp1', 'color: ");
-    const std::size_t background = script.find("ss.addRule('div.hlp1', 'background-color: ");
+    const std::size_t colour = script.find("['div.hlp1', 'color: ");
+    const std::size_t background = script.find("['div.hlp1', 'background-color: ");
     ASSERT_NE(colour, std::string::npos);
     ASSERT_NE(background, std::string::npos);
     EXPECT_LT(colour, background);
-    EXPECT_EQ(script.find("ss.addRule('ui."), std::string::npos);
+    EXPECT_EQ(script.find("['ui."), std::string::npos);
     const std::string viewer = run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor();
-    EXPECT_TRUE(script.ends_with("ss.addRule('body.single', 'background-color: " + viewer +
-                                 "');ss.addRule('body.verse-by-verse', 'background-color: " + viewer + "'); })()"));
-    EXPECT_NE(script.find("ss.addRule('span.wj', 'color: "), std::string::npos);
+    EXPECT_TRUE(script.ends_with("['body.single', 'background-color: " + viewer +
+                                 "'], ['body.verse-by-verse', 'background-color: " + viewer + "']])"));
+    EXPECT_NE(script.find("['span.wj', 'color: "), std::string::npos);
 
     services::Setting* redLetters = run.context.scripture().settings().setting("red-letters");
     ASSERT_NE(redLetters, nullptr);
@@ -238,9 +238,9 @@ TEST_F(ScripturePageTextSizeTest, paneTwoHasTheSameRulesOnItsOwnBackground) {
     const std::string two = scriptsContaining(lastView(0), "changeColors").back();
     const std::string pane2Background = context.scripture().services()->colors().backgroundColorValue(
         "ui.pane2", context.scripture().bookCollection("C02"));
-    const std::string rules = one.substr(0, one.find("ss.addRule('body.single'"));
+    const std::string rules = one.substr(0, one.find("['body.single'"));
     EXPECT_TRUE(two.starts_with(rules));
-    EXPECT_NE(two.find("ss.addRule('body.single', 'background-color: " + pane2Background + "');"), std::string::npos);
+    EXPECT_NE(two.find("['body.single', 'background-color: " + pane2Background + "']"), std::string::npos);
 }
 
 // --- The reading screen passes the size on ---
