@@ -55,7 +55,8 @@ std::string addBookmarkScript(std::string_view elementId, int32_t index);
 
 // "changeColors": adds the rules, in their order, to the page's first style
 // sheet. They go in as one array of pairs of string literals, so that
-// whatever a selector or declaration holds, it reaches addRule as it is.
+// whatever a selector or declaration holds, it reaches addRule as it is; a
+// rule the engine cannot read is left out and the others still added.
 std::string changeColorsScript(const std::vector<StyleRule>& rules);
 // "changeFontSize": sets the size of the body's text, in pixels.
 std::string changeFontSizeScript(int32_t size);
