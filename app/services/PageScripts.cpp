@@ -93,8 +93,9 @@ std::string addBookmarkScript(std::string_view elementId, int32_t index) {
 
 std::string changeColorsScript(const std::vector<StyleRule>& rules) {
     // A rule the engine cannot read is left out, as the page's own style
-    // sheet leaves it out, and the rules after it are still added.
-    std::string script = "(function changeColors(rules) { ss = document.styleSheets[0]; "
+    // sheet leaves it out, and the rules after it are still added. A page
+    // without a style sheet (a pane left empty) has nothing to add them to.
+    std::string script = "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } "
                          "for (var i = 0; i < rules.length; i++) {"
                          " try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })([";
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -42,8 +42,8 @@ TEST(PageScripts, selectionMarkAndStyleScriptsForPlainValues) {
               "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = "
               "'17px'; })()");
     const std::string addRules =
-        "(function changeColors(rules) { ss = document.styleSheets[0]; for (var i = 0; i < "
-        "rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })(";
+        "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } for (var i = 0; "
+        "i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })(";
     EXPECT_EQ(changeColorsScript({}), addRules + "[])");
     EXPECT_EQ(changeColorsScript({{"span.wj", "color: #FF0000"}, {"body.single", "background-color: "}}),
               addRules + "[['span.wj', 'color: #FF0000'], ['body.single', 'background-color: ']])");

@@ -188,6 +188,13 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
     expectNothingElseRan();
 }
 
+// A pane left empty has no style sheet: the rules have nowhere to go.
+TEST_F(PageScriptBuildersInWebView, colourRulesForAPageWithoutAStyleSheetDoNothing) {
+    ASSERT_TRUE(test::loadPage(view, "<html><body></body></html>", test::dataPath("")));
+    runBuilt(changeColorsScript({{"body", "background-color: #102030"}}));
+    EXPECT_EQ(run("String(document.styleSheets.length)"), "0");
+}
+
 TEST_F(PageScriptBuildersInWebView, fontSizeScriptSetsTheSize) {
     ASSERT_TRUE(loadChapterPage());
     runBuilt(changeFontSizeScript(23));
