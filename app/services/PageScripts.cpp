@@ -23,6 +23,14 @@ void appendCallWithId(std::string& script, std::string_view elementId) {
     script += ')';
 }
 
+// "name('id'" : the start of a call of a page function on an element.
+std::string callOnElement(std::string_view function, std::string_view elementId) {
+    std::string script(function);
+    script += '(';
+    script::appendLiteral(script, elementId, script::Quote::Single);
+    return script;
+}
+
 } // namespace
 
 std::string locateElementScript(std::string_view elementId) {
@@ -60,6 +68,57 @@ std::string fadeElementScript(std::string_view elementId, std::string_view start
     script += kNextPart;
     appendCallWithId(script, elementId);
     return script;
+}
+
+std::string markSelectedScript(std::string_view elementId, bool selected) {
+    return callOnElement("modifyClassOfElements", elementId) +
+           (selected ? ", 'selected', true);" : ", 'selected', false);");
+}
+
+std::string deselectElementsScript(std::string_view elementId) {
+    return callOnElement("deselectElements", elementId) + ");";
+}
+
+std::string highlightElementsScript(std::string_view elementId, int32_t pen) {
+    return callOnElement("highlightElements", elementId) + ", " + std::to_string(pen) + ");";
+}
+
+std::string removeHighlightingScript(std::string_view elementId) {
+    return callOnElement("removeHighlightingFromElements", elementId) + ");";
+}
+
+std::string addBookmarkScript(std::string_view elementId, int32_t index) {
+    return callOnElement("addBookmark", elementId) + ", " + std::to_string(index) + ")";
+}
+
+std::string changeColorsScript(const std::vector<StyleRule>& rules) {
+    // A rule the engine cannot read is left out, as the page's own style
+    // sheet leaves it out, and the rules after it are still added. A page
+    // without a style sheet (a pane left empty) has nothing to add them to.
+    std::string script = "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } "
+                         "for (var i = 0; i < rules.length; i++) {"
+                         " try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })([";
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        script += i == 0 ? "[" : ", [";
+        script::appendLiteral(script, rules[i].selector, script::Quote::Single);
+        script += ", ";
+        script::appendLiteral(script, rules[i].declaration, script::Quote::Single);
+        script += ']';
+    }
+    script += "])";
+    return script;
+}
+
+std::string changeFontSizeScript(int32_t size) {
+    std::string script =
+        "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = ";
+    script::appendLiteral(script, std::to_string(size) + "px", script::Quote::Single);
+    script += "; })()";
+    return script;
+}
+
+std::string hideAnnotationScript(std::string_view entryId) {
+    return callOnElement("hideAnnotation", entryId) + ")";
 }
 
 int32_t readLocatedOffset(std::string_view answer) {

@@ -4,17 +4,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALSElementPositions;
 
-// The small scripts the application sends into a chapter page to find a
-// verse, measure the view and colour or fade a verse, with the reading of
-// their answers and the rule that chooses where to scroll. A verse the page
-// splits into parts has its first part under its id (or the id followed by
-// "a") and the others under the id followed by "+1", "+2" ...; the colouring
-// scripts treat every part. Ids and colours go into the scripts as string
-// literals, so no text can change what a script does.
+// The small scripts the application sends into its pages: to find a verse,
+// measure the view, colour, fade, select, highlight and bookmark a verse,
+// change the colour theme and the text size, and hide an entry of a list,
+// with the reading of their answers and the rule that chooses where to
+// scroll. A verse the page splits into parts has its first part under its id
+// (or the id followed by "a") and the others under the id followed by "+1",
+// "+2" ...; the colouring scripts treat every part. Every text (ids, style
+// names, colours, sizes) goes into a script as a string literal, and numbers
+// as numbers, so no text can change what a script does.
 namespace vellumry::services {
+
+// One rule a colour theme adds on top of a page's style sheet: the selector
+// "span.wj" and the declaration "color: #FF0000".
+struct StyleRule {
+    std::string selector;
+    std::string declaration;
+
+    bool operator==(const StyleRule&) const = default;
+};
 
 // Answers the element's offsetTop when its bottom is out of view, else 0;
 // reports the bottom through the page's returnElementBottom on the way.
@@ -27,7 +39,29 @@ std::string colorElementScript(std::string_view elementId, std::string_view colo
 // Fades every part of the element from one colour to the other over three
 // seconds and then leaves it without a background of its own. The colours
 // are "[r,g,b]" array texts.
+// The arrays are those of ALCColorUtils::hexColorToRgbArray: numbers only.
 std::string fadeElementScript(std::string_view elementId, std::string_view startRgbArray, std::string_view endRgbArray);
+
+// The page functions of the selection and of the marks, called on a verse.
+// Marks the verse selected or not.
+std::string markSelectedScript(std::string_view elementId, bool selected);
+std::string deselectElementsScript(std::string_view elementId);
+// Gives the verse the highlight of the pen ("hlp" and its number).
+std::string highlightElementsScript(std::string_view elementId, int32_t pen);
+std::string removeHighlightingScript(std::string_view elementId);
+// Puts a bookmark mark linked to the chapter's bookmark at `index` after
+// the verse.
+std::string addBookmarkScript(std::string_view elementId, int32_t index);
+
+// "changeColors": adds the rules, in their order, to the page's first style
+// sheet. They go in as one array of pairs of string literals, so that
+// whatever a selector or declaration holds, it reaches addRule as it is; a
+// rule the engine cannot read is left out and the others still added.
+std::string changeColorsScript(const std::vector<StyleRule>& rules);
+// "changeFontSize": sets the size of the body's text, in pixels.
+std::string changeFontSizeScript(int32_t size);
+// Hides the entry of the annotation list page whose element has that id.
+std::string hideAnnotationScript(std::string_view entryId);
 
 // The located offset: the answer read as a decimal integer, 0 when it does
 // not read as one (a missing element answers nothing).

@@ -19,6 +19,7 @@
 #include "app/services/AnnotationManager.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
+#include "app/services/PageScripts.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/annotations/ALSAnnotation.h"
@@ -202,7 +203,8 @@ void AnnotationListViewController::deleteAnnotation(const ALSAnnotation& annotat
     // The list has lost it either way; the page keeps its positions until
     // the next load.
     mDeleted.insert(position);
-    mWebView->view().runScript("hideAnnotation(" + positionText + ")", [](const platform::WebView::ScriptResult&) {});
+    mWebView->view().runScript(services::hideAnnotationScript(positionText),
+                               [](const platform::WebView::ScriptResult&) {});
 }
 
 void AnnotationListViewController::shareAnnotation(const ALSAnnotation& annotation) {

@@ -7,11 +7,14 @@
 #include "app/screens/reading/PopupPage.h"
 #include "app/services/ScriptingEngine.h"
 #include "app/services/Scripture.h"
+#include "common/writer/ScriptLiteral.h"
 
 #include <QFrame>
 #include <QString>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -80,8 +83,10 @@ void ImageAnnotationViewController::pinch(double factor) {
     mZoomScale = scale;
     // A desktop web engine keeps no viewport scale: the page itself grows,
     // and the popup scrolls over it.
-    mScriptingEngine->runScript("document.documentElement.style.zoom = '" +
-                                QString::number(scale, 'g', 6).toStdString() + "';");
+    std::string script = "document.documentElement.style.zoom = ";
+    script::appendLiteral(script, QString::number(scale, 'g', 6).toStdString(), script::Quote::Single);
+    script += ';';
+    mScriptingEngine->runScript(std::move(script));
 }
 
 } // namespace vellumry::reading

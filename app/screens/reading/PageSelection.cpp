@@ -15,12 +15,12 @@
 #include "app/services/AnnotationManager.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
+#include "app/services/PageScripts.h"
 #include "app/services/Player.h"
 #include "app/services/Scripture.h"
 #include "common/config/ALCMetadata.h"
 #include "common/utils/Log.h"
 #include "common/utils/Numbers.h"
-#include "common/writer/ScriptLiteral.h"
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
@@ -50,15 +50,6 @@ ScriptureView* viewWhileSilent(ScripturePageViewController& page) {
     return state.player != nullptr && state.player->isPlaying() ? nullptr : view;
 }
 
-// "name('id'" : the start of a call of a page function on an element; the id
-// goes in as a literal, so no id can change what the script does.
-std::string callOnElement(std::string_view function, std::string_view id) {
-    std::string script(function);
-    script += '(';
-    script::appendLiteral(script, id, script::Quote::Single);
-    return script;
-}
-
 } // namespace
 
 PageSelection::PageSelection(ScripturePageViewController& page, services::AppContext& context,
@@ -71,8 +62,7 @@ services::ScriptingEngine* PageSelection::selectionEngine() const {
 
 void PageSelection::markSelected(const std::string& id, bool pane1, bool selected) {
     if (services::ScriptingEngine* engine = mPage.loading().engineOf(pane1)) {
-        engine->runScript(callOnElement("modifyClassOfElements", id) +
-                          (selected ? ", 'selected', true);" : ", 'selected', false);"));
+        engine->runScript(services::markSelectedScript(id, selected));
     }
 }
 
@@ -147,7 +137,7 @@ void PageSelection::deselect(services::ScriptingEngine* engine) {
         return;
     }
     for (const ALSSelectedTextItem& item : mSelectedTextItems) {
-        engine->runScript(callOnElement("deselectElements", item.getId()) + ");");
+        engine->runScript(services::deselectElementsScript(item.getId()));
     }
 }
 
@@ -227,7 +217,7 @@ void PageSelection::highlightSelection(const std::string& color) {
     }
     if (engine != nullptr) {
         for (const ALSSelectedTextItem& item : mSelectedTextItems) {
-            engine->runScript(callOnElement("highlightElements", item.getId()) + ", " + std::to_string(*pen) + ");");
+            engine->runScript(services::highlightElementsScript(item.getId(), *pen));
         }
     }
     mSelectedTextItems = ALSSelectedTextItems();
@@ -240,7 +230,7 @@ void PageSelection::removeHighlighting(model::BookCollection* collection) {
     }
     if (services::ScriptingEngine* engine = selectionEngine()) {
         for (const ALSSelectedTextItem& item : mSelectedTextItems) {
-            engine->runScript(callOnElement("removeHighlightingFromElements", item.getId()) + ");");
+            engine->runScript(services::removeHighlightingScript(item.getId()));
         }
     }
 }
@@ -273,8 +263,7 @@ void PageSelection::toggleBookmark() {
     if (!bookmarks || bookmarks->isEmpty()) {
         const int32_t index = book->annotations().addBookmark(item, mSelectedTextItems);
         if (index >= 0) {
-            runScriptShortlyAfter(mPane1Selections,
-                                  callOnElement("addBookmark", id) + ", " + std::to_string(index) + ")");
+            runScriptShortlyAfter(mPane1Selections, services::addBookmarkScript(id, index));
         }
     } else {
         // The page's marks and annotation links are numbered by their place

@@ -15,9 +15,11 @@
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
+#include "app/services/PageScripts.h"
 #include "app/services/Scripture.h"
 #include "common/config/style/ALCCommonStyleName.h"
 #include "common/config/style/ALCStyle.h"
+#include "common/config/style/CssTokens.h"
 #include "scripture/config/ALSConfig.h"
 
 #include <QKeySequence>
@@ -25,18 +27,31 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vellumry::reading {
 
 namespace {
 
-std::string bodyBackgroundRules(const std::string& background) {
-    return "ss.addRule('body.single', 'background-color: " + background + "');" +
-           "ss.addRule('body.verse-by-verse', 'background-color: " + background + "');";
+using services::StyleRule;
+
+// The rule giving the selector's property the colour, which is plain.
+void addColorRule(std::vector<StyleRule>& rules, std::string selector, std::string_view property,
+                  std::string_view color) {
+    std::string declaration(property);
+    declaration += ": ";
+    declaration += color;
+    rules.push_back({std::move(selector), std::move(declaration)});
 }
 
-std::string changeColorsScript(const std::string& rules) {
-    return "(function changeColors() { ss = document.styleSheets[0]; " + rules + " })()";
+// The page's background, behind both of the page writer's bodies.
+void addBodyBackgroundRules(std::vector<StyleRule>& rules, std::string_view background, std::string_view what) {
+    const std::string plain = css::plainColor(background, what);
+    addColorRule(rules, "body.single", "background-color", plain);
+    addColorRule(rules, "body.verse-by-verse", "background-color", plain);
 }
 
 } // namespace
@@ -57,31 +72,39 @@ void PageTextStyle::applyColorTheme() {
     const services::ThemeColors& colors = services->colors();
     model::BookCollection* collection = paneCollection(scripture, true);
 
-    std::string rules;
+    // A style the page's style sheet refuses is refused here too, and a
+    // colour that is no plain colour leaves its rule empty.
+    std::vector<StyleRule> rules;
     for (const ALCStyle& style : configuration->getStyles()) {
         const std::string& name = style.getName();
         if ((name == "span.wj" && !redLetters) || ALCCommonStyleName::isUserInterfaceStyle(name)) {
             continue;
         }
-        if (style.hasProperty("color")) {
-            rules += "ss.addRule('" + name + "', 'color: " + colors.textColorValue(name, collection) + "');";
+        const bool color = style.hasProperty("color");
+        const bool background = style.hasProperty("background-color");
+        if ((!color && !background) || !style.checkSelectorName()) {
+            continue;
         }
-        if (style.hasProperty("background-color")) {
-            rules += "ss.addRule('" + name + "', 'background-color: " + colors.backgroundColorValue(name, collection) +
-                     "');";
+        if (color) {
+            addColorRule(rules, name, "color", css::plainColor(colors.textColorValue(name, collection), name));
+        }
+        if (background) {
+            addColorRule(rules, name, "background-color",
+                         css::plainColor(colors.backgroundColorValue(name, collection), name));
         }
     }
-    const std::string pane2Rules = rules;
+    std::vector<StyleRule> pane2Rules = rules;
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();
     if (loading.paneShowing(true)) {
-        pane1->runScript(changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())),
-                         nullptr);
+        addBodyBackgroundRules(rules, configuration->getViewerBackgroundColor(), "viewer background");
+        pane1->runScript(services::changeColorsScript(rules), nullptr);
     }
     platform::WebView* pane2 = mPage.panes().pane2WebView();
     if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
-        const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
-        pane2->runScript(changeColorsScript(pane2Rules + bodyBackgroundRules(background)), nullptr);
+        addBodyBackgroundRules(pane2Rules, colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false)),
+                               "pane 2 background");
+        pane2->runScript(services::changeColorsScript(pane2Rules), nullptr);
     }
 }
 
@@ -91,9 +114,7 @@ void PageTextStyle::applyFontSize() {
     if (configuration == nullptr || pane1 == nullptr) {
         return;
     }
-    const std::string script = "(function changeFontSize() { var el = "
-                               "document.getElementsByTagName('body')[0].style.fontSize = '" +
-                               std::to_string(configuration->getFontSize()) + "px'; })()";
+    const std::string script = services::changeFontSizeScript(configuration->getFontSize());
     pane1->runScript(script, nullptr);
     if (platform::WebView* pane2 = mPage.panes().pane2WebView(); mPage.scripture().isTwoPaneLayout() && pane2) {
         pane2->runScript(script, nullptr);

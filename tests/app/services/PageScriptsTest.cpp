@@ -30,6 +30,38 @@ TEST(PageScripts, scriptTextsForAPlainId) {
               "el = document.getElementById(id + '+' + i); } })('16')");
 }
 
+TEST(PageScripts, selectionMarkAndStyleScriptsForPlainValues) {
+    EXPECT_EQ(markSelectedScript("3", true), "modifyClassOfElements('3', 'selected', true);");
+    EXPECT_EQ(markSelectedScript("3", false), "modifyClassOfElements('3', 'selected', false);");
+    EXPECT_EQ(deselectElementsScript("3"), "deselectElements('3');");
+    EXPECT_EQ(highlightElementsScript("3-5", 2), "highlightElements('3-5', 2);");
+    EXPECT_EQ(removeHighlightingScript("3"), "removeHighlightingFromElements('3');");
+    EXPECT_EQ(addBookmarkScript("16", 4), "addBookmark('16', 4)");
+    EXPECT_EQ(hideAnnotationScript("2"), "hideAnnotation('2')");
+    EXPECT_EQ(changeFontSizeScript(17),
+              "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = "
+              "'17px'; })()");
+    const std::string addRules =
+        "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } for (var i = 0; "
+        "i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })(";
+    EXPECT_EQ(changeColorsScript({}), addRules + "[])");
+    EXPECT_EQ(changeColorsScript({{"span.wj", "color: #FF0000"}, {"body.single", "background-color: "}}),
+              addRules + "[['span.wj', 'color: #FF0000'], ['body.single', 'background-color: ']])");
+}
+
+// Texts that would end or change a script they were pasted into.
+TEST(PageScripts, everyTextGoesInAsALiteral) {
+    const std::string hostile = "x'); alert(\"1\"); ('\\\n\xE2\x80\xA8</script>";
+    const std::string quoted = R"('x\'); alert(\"1\"); (\'\\\n\u2028\u003C/script>')";
+    EXPECT_EQ(markSelectedScript(hostile, true), "modifyClassOfElements(" + quoted + ", 'selected', true);");
+    EXPECT_EQ(deselectElementsScript(hostile), "deselectElements(" + quoted + ");");
+    EXPECT_EQ(highlightElementsScript(hostile, 1), "highlightElements(" + quoted + ", 1);");
+    EXPECT_EQ(removeHighlightingScript(hostile), "removeHighlightingFromElements(" + quoted + ");");
+    EXPECT_EQ(addBookmarkScript(hostile, 0), "addBookmark(" + quoted + ", 0)");
+    EXPECT_EQ(hideAnnotationScript(hostile), "hideAnnotation(" + quoted + ")");
+    EXPECT_TRUE(changeColorsScript({{hostile, hostile}}).ends_with("([[" + quoted + ", " + quoted + "]])"));
+}
+
 TEST(PageScripts, hostileIdsAndColoursStayInsideTheirLiterals) {
     const std::string id = "1'); document.body.innerHTML = ''; ('";
     const std::string quotedId = R"('1\'); document.body.innerHTML = \'\'; (\'')";

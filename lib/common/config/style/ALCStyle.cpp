@@ -65,6 +65,13 @@ bool ALCStyle::isEqual(const ALCStyle& other) const {
     return true;
 }
 
+bool ALCStyle::checkSelectorName() const {
+    if (!mNameIsSelector) {
+        vellumry::log::write("Style refused, its name is no CSS selector: " + mName);
+    }
+    return mNameIsSelector;
+}
+
 bool ALCStyle::hasName() const { return ALCStringUtils::isNotBlank(mName); }
 
 bool ALCStyle::hasDescription() const { return ALCStringUtils::isNotBlank(mDescription); }
@@ -84,8 +91,7 @@ std::string ALCStyle::getCssRule(ALCCssRuleStyle style) const {
 const std::string& ALCStyle::getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                         ALCCssRuleStyle style, std::string& builder) const {
     builder.clear();
-    if (!mNameIsSelector) {
-        vellumry::log::write("Style refused, its name is no CSS selector: " + mName);
+    if (!checkSelectorName()) {
         return builder;
     }
     builder += mName;

@@ -41,6 +41,9 @@ public:
 
     const std::string& getName() const { return mName; }
     void setName(std::string name);
+    // Whether the name reads as a CSS selector, so that a rule of this style
+    // may go into a page; a name that does not is refused with a log line.
+    bool checkSelectorName() const;
     bool hasName() const;
     bool isStylesSectionHeading() const { return !hasName(); }
 

@@ -134,7 +134,7 @@ TEST_F(AnnotationListTest, deletingHidesTheEntryRewritesItsChapterAndASecondDele
     AnnotationListViewController* list = openList("note");
     ASSERT_NE(list, nullptr);
     tap(*list, "D-2");
-    EXPECT_EQ(page(*list).scripts(), std::vector<std::string>{"hideAnnotation(2)"});
+    EXPECT_EQ(page(*list).scripts(), std::vector<std::string>{"hideAnnotation('2')"});
     const std::string john3 = readFile(annotations() / "a-C01-JHN-003.xml");
     EXPECT_EQ(john3.find("For God so loved"), std::string::npos);
     EXPECT_NE(john3.find("Nicodemus"), std::string::npos);

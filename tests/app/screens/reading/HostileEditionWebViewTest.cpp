@@ -1,8 +1,10 @@
 // An edition whose texts try to run script, on the real web engine: markup in
 // a book title, the footer, a style name, a style value, a font and the about
 // text, with scripts that report themselves, move the page and open windows,
-// and links to "javascript:" and "file:" addresses. None of it runs, the
-// desktop opens nothing the reader did not tap, and the pages show their text.
+// links to "javascript:" and "file:" addresses, and style names and colours
+// written to break out of the colour theme's script (one would make the
+// reader's next click send the page away). None of it runs, the desktop opens
+// nothing the reader did not tap, and the pages show their text.
 #include "FakePlatform.h"
 #include "PageTaps.h"
 #include "QtTestLoop.h"
@@ -133,6 +135,13 @@ TEST_F(HostileEditionInWebView, chapterPageRunsNoScriptOfTheEditionAndOpensOnlyW
     for (const char* refused : {"Style refused", "Style declaration refused", "Font refused"}) {
         EXPECT_TRUE(capture.contains(refused)) << refused;
     }
+    // The colour theme's rules were added to their end, the background's
+    // last, without the names and colours written to break out of them.
+    EXPECT_EQ(run(view, "(function () { var rules = document.styleSheets[0].cssRules;"
+                        " return rules[rules.length - 1].selectorText; })()"),
+              "body.verse-by-verse");
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.v"));
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: viewer background"));
 
     // Links to script and to files lead nowhere; the web link the reader
     // taps opens on the desktop, and only it.

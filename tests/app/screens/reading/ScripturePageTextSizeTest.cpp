@@ -6,6 +6,9 @@
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/Setting.h"
+#include "common/config/style/ALCStyles.h"
+#include "common/utils/Log.h"
+#include "common/writer/ScriptLiteral.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 
@@ -181,19 +184,19 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     auto* pane1 = dynamic_cast<platform::FakeWebView*>(page->webView());
     ASSERT_NE(pane1, nullptr);
     const std::string script = scriptsContaining(*pane1, "changeColors").back();
-    ASSERT_TRUE(script.starts_with("(function changeColors() { ss = document.styleSheets[0]; "));
+    ASSERT_TRUE(script.starts_with("(function changeColors(rules) { ss = document.styleSheets[0]; "));
     // Each style's colour rule comes before its background rule; no
     // interface style has one; the body rules come last.
-    const std::size_t colour = script.find("ss.addRule('div.hlp1', 'color: ");
-    const std::size_t background = script.find("ss.addRule('div.hlp1', 'background-color: ");
+    const std::size_t colour = script.find("['div.hlp1', 'color: ");
+    const std::size_t background = script.find("['div.hlp1', 'background-color: ");
     ASSERT_NE(colour, std::string::npos);
     ASSERT_NE(background, std::string::npos);
     EXPECT_LT(colour, background);
-    EXPECT_EQ(script.find("ss.addRule('ui."), std::string::npos);
+    EXPECT_EQ(script.find("['ui."), std::string::npos);
     const std::string viewer = run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor();
-    EXPECT_TRUE(script.ends_with("ss.addRule('body.single', 'background-color: " + viewer +
-                                 "');ss.addRule('body.verse-by-verse', 'background-color: " + viewer + "'); })()"));
-    EXPECT_NE(script.find("ss.addRule('span.wj', 'color: "), std::string::npos);
+    EXPECT_TRUE(script.ends_with("['body.single', 'background-color: " + viewer +
+                                 "'], ['body.verse-by-verse', 'background-color: " + viewer + "']])"));
+    EXPECT_NE(script.find("['span.wj', 'color: "), std::string::npos);
 
     services::Setting* redLetters = run.context.scripture().settings().setting("red-letters");
     ASSERT_NE(redLetters, nullptr);
@@ -201,6 +204,41 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     page->setColorTheme("Normal");
     run.settle();
     EXPECT_EQ(scriptsContaining(*pane1, "changeColors").back().find("span.wj"), std::string::npos);
+}
+
+// What the page's style sheet would refuse goes nowhere: a style whose name
+// is no CSS selector has no rule, a colour that is no plain colour leaves
+// its rule empty. Names the style sheet takes go in as literals, whatever
+// quotes, backslashes or other scripts' line ends they hold: one written to
+// end the script's text and run its own is only text that names nothing.
+TEST_F(ScripturePageTextSizeTest, theColourRulesTakeOnlyWhatTheStyleSheetWouldTake) {
+    log::Capture capture;
+    ALCStyles& styles = config().getStyles();
+    const std::vector<std::string> taken = {"span[title=\"it's\"]", "span.a\\:b", "span.a\xE2\x80\xA8z",
+                                            "span.x', 'color: blue'); alert(1); ss.addRule('span.y"};
+    const std::vector<std::string> refused = {"span.n,\nspan.m", "span[title=\"</script>\"]", "span.x'); alert(1); /*"};
+    for (const std::vector<std::string>* names : {&taken, &refused}) {
+        for (const std::string& name : *names) {
+            styles.addStyle(name).addOrModifyDeclaration("color", "#010203");
+        }
+    }
+    styles.addStyle("span.c").addOrModifyDeclaration("color", "#0000FF'); alert(2); ('");
+    auto page = loadedPage();
+    const std::string script = scriptsContaining(lastView(), "changeColors").back();
+
+    for (const std::string& name : taken) {
+        EXPECT_NE(script.find("[" + script::literal(name, script::Quote::Single) + ", 'color: #010203']"),
+                  std::string::npos)
+            << name;
+    }
+    for (const std::string& name : refused) {
+        EXPECT_TRUE(capture.contains("Style refused, its name is no CSS selector: " + name)) << name;
+    }
+    for (const char* absent : {"span.n", "/script", "/*", "alert(2)"}) {
+        EXPECT_EQ(script.find(absent), std::string::npos) << absent;
+    }
+    EXPECT_NE(script.find("['span.c', 'color: ']"), std::string::npos);
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.c"));
 }
 
 // A script sent to a view before its page is in it reaches an empty page,
@@ -238,9 +276,9 @@ TEST_F(ScripturePageTextSizeTest, paneTwoHasTheSameRulesOnItsOwnBackground) {
     const std::string two = scriptsContaining(lastView(0), "changeColors").back();
     const std::string pane2Background = context.scripture().services()->colors().backgroundColorValue(
         "ui.pane2", context.scripture().bookCollection("C02"));
-    const std::string rules = one.substr(0, one.find("ss.addRule('body.single'"));
+    const std::string rules = one.substr(0, one.find("['body.single'"));
     EXPECT_TRUE(two.starts_with(rules));
-    EXPECT_NE(two.find("ss.addRule('body.single', 'background-color: " + pane2Background + "');"), std::string::npos);
+    EXPECT_NE(two.find("['body.single', 'background-color: " + pane2Background + "']"), std::string::npos);
 }
 
 // --- The reading screen passes the size on ---

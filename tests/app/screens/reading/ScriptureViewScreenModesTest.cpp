@@ -256,8 +256,8 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     ASSERT_GT(view.scripts().size(), before);
     const std::string& recolour = view.scripts().back();
     EXPECT_NE(recolour.find("changeColors"), std::string::npos);
-    EXPECT_NE(recolour.find("ss.addRule('body.single', 'background-color: " +
-                            run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor() + "');"),
+    EXPECT_NE(recolour.find("['body.single', 'background-color: " +
+                            run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor() + "']"),
               std::string::npos);
 
     screen.changeColorTheme("Normal");

@@ -90,6 +90,15 @@ TEST(ALCStyle, getCssRule_refusesNamesAndValuesThatAreNoCss) {
     EXPECT_EQ(hostileName.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "");
     EXPECT_TRUE(log.contains("Style refused, its name is no CSS selector: p</style>"));
 
+    // The same check, asked by those that put the rule into a page another
+    // way; a name set later is checked again.
+    EXPECT_FALSE(hostileName.checkSelectorName());
+    hostileName.setName("span.wj, div[title=\"a'b\"]");
+    EXPECT_TRUE(hostileName.checkSelectorName());
+    hostileName.setName("span.x */ body {");
+    EXPECT_FALSE(hostileName.checkSelectorName());
+    EXPECT_TRUE(log.contains("Style refused, its name is no CSS selector: span.x */ body {"));
+
     ALCStyle hostileValues("span.wj");
     hostileValues.addOrModifyDeclaration("color", "red; } </style><script>alert(1)</script>");
     hostileValues.addOrModifyDeclaration("font-style", "italic");

@@ -1,0 +1,168 @@
+// The program's window over an edition whose style names and colours are
+// written to break out of the colour theme's script, on the real web engine,
+// in two panes: no page (the one shown and the ones made ahead of a turn, in
+// either pane) runs any of it, every page still takes the theme's rules, and
+// a click on a page opens nothing.
+#include "FakePlatform.h"
+#include "QtTestLoop.h"
+#include "WindowRig.h"
+#include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
+#include "app/platform/WebView.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/ReadingPaging.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/AppContext.h"
+#include "app/services/Scripture.h"
+#include "common/utils/Log.h"
+#include "reading/WebViewClicks.h"
+#include "support/TestData.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vellumry::shell::testing {
+namespace {
+
+using model::Constants;
+using reading::ScripturePageViewController;
+using test::runUntil;
+
+std::string run(platform::WebView& pane, const std::string& script) {
+    return test::runScript(pane, script).value;
+}
+
+// Lets what the page started run out: its timers that were due, and what it
+// handed to the program meanwhile.
+void settle(platform::WebView& pane) {
+    run(pane, "window.settledByTest = false; setTimeout(function () { window.settledByTest = true; }, 200);");
+    EXPECT_TRUE(runUntil([&pane] { return run(pane, "window.settledByTest") == "true"; }));
+    QCoreApplication::processEvents();
+}
+
+int johnsNumber() {
+    services::testing::FakePlatform fakes(test::dataPath("editions/hostile"));
+    services::AppContext context(fakes.platform());
+    EXPECT_TRUE(context.scripture().loadLibrary().isOk());
+    return context.scripture().currentBookCollection()->bookIndex("JHN");
+}
+
+class HostileEditionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // John 2 of 3, so that a page is made ahead on either side.
+        rig.settings.setInteger(Constants::bookNumberKey, johnsNumber());
+        rig.settings.setInteger(Constants::chapterNumberKey, 2);
+        rig.settings.setText(Constants::lastLayoutKey, std::string(Constants::layoutTwo));
+        rig.settings.setText("splitID1", "C01");
+        rig.settings.setText("splitID2", "C02");
+        rig.context.setContentsMenuEnabled(false);
+        rig.show();
+        ASSERT_TRUE(rig.finish());
+        ASSERT_TRUE(*rig.pageShown);
+        reading = qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+        ASSERT_NE(reading, nullptr);
+    }
+
+    // Every pane of the page once both have loaded and taken the theme.
+    std::vector<platform::WebView*> loadedPanes(ScripturePageViewController& page) {
+        std::vector<platform::WebView*> panes = {page.panes().webView(), page.panes().pane2WebView()};
+        for (platform::WebView* pane : panes) {
+            EXPECT_NE(pane, nullptr);
+            if (pane == nullptr) {
+                return {};
+            }
+            // The theme's last rule is pane's background, after the styles'.
+            EXPECT_TRUE(runUntil([pane] { return run(*pane, kLastRuleScript) == "body.verse-by-verse"; }))
+                << "the colour theme never reached the end of its rules";
+        }
+        return panes;
+    }
+
+    // Nothing the edition's styles would have run shows in the pane.
+    void expectUntouched(platform::WebView& pane, const std::string& which) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(run(pane, "document.documentElement.getAttribute('data-hostile')"), "");
+        EXPECT_EQ(run(pane, "Array.prototype.filter.call(document.styleSheets[0].cssRules, function (rule) {"
+                            " return /^(span\\.x|span\\.y|body\\.x)$/.test(rule.selectorText); }).length"),
+                  "0");
+        EXPECT_EQ(run(pane, "location.href").find("example.org"), std::string::npos);
+    }
+
+    std::vector<std::string> hostileLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : capture.lines()) {
+            if (line.find("hostile") != std::string::npos && line.find("JS Error") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    static constexpr const char* kLastRuleScript =
+        "(function () { var rules = document.styleSheets[0].cssRules;"
+        " return rules.length ? rules[rules.length - 1].selectorText : ''; })()";
+
+    log::Capture capture;
+    WindowRig rig{test::dataPath("editions/hostile")};
+    reading::ScriptureViewController* reading = nullptr;
+};
+
+TEST_F(HostileEditionWindowTest, noPageRunsTheStylesScriptsAndAClickOpensNothing) {
+    reading::PageViewController* pager = reading->pager();
+    ASSERT_NE(pager, nullptr);
+    ASSERT_TRUE(runUntil([pager] { return pager->pageBefore() != nullptr && pager->pageAfter() != nullptr; }));
+    struct Shown {
+        const char* which;
+        screens::Screen* page;
+    };
+    const Shown pages[] = {
+        {"the page shown", pager->currentPage()},
+        {"the page made ahead before it", pager->pageBefore()},
+        {"the page made ahead after it", pager->pageAfter()},
+    };
+    for (const Shown& shown : pages) {
+        auto* page = dynamic_cast<ScripturePageViewController*>(shown.page);
+        ASSERT_NE(page, nullptr) << shown.which;
+        for (platform::WebView* pane : loadedPanes(*page)) {
+            expectUntouched(*pane, shown.which);
+        }
+    }
+    // The refusals were logged.
+    EXPECT_TRUE(capture.contains("Style refused, its name is no CSS selector: */ ss.addRule("));
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.v"));
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: viewer background"));
+    EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: pane 2 background"));
+
+    // A click on either pane of the page shown, and of the page made ahead
+    // once the reader has turned to it, opens nothing.
+    const auto clickBothPanes = [this](ScripturePageViewController& page) {
+        for (const bool pane1 : {true, false}) {
+            platform::WebView* pane = pane1 ? page.panes().webView() : page.panes().pane2WebView();
+            QWidget* widget = pane1 ? page.panes().webViewWidget() : page.panes().pane2WebViewWidget();
+            ASSERT_TRUE(test::clickElement(*widget, *pane, "body"));
+            settle(*pane);
+            expectUntouched(*pane, pane1 ? "pane 1 after a click" : "pane 2 after a click");
+        }
+    };
+    clickBothPanes(*reading->currentPage());
+    ASSERT_TRUE(reading->paging().turnToNextChapter());
+    ASSERT_TRUE(
+        runUntil([this] { return reading->currentPage() != nullptr && reading->currentPage()->chapterNumber() == 3; }));
+    ScripturePageViewController& next = *reading->currentPage();
+    for (platform::WebView* pane : loadedPanes(next)) {
+        expectUntouched(*pane, "the page turned to");
+    }
+    clickBothPanes(next);
+    EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
+    EXPECT_EQ(hostileLines(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace vellumry::shell::testing
