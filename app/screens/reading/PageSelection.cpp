@@ -127,6 +127,10 @@ void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
             if (shown != nullptr && shown->readingState().audioOn && !shown->readingState().fullscreen) {
                 shown->setAudioBarHidden(false);
             }
+            // The pens, when they were up, go with the selection.
+            if (shown != nullptr) {
+                shown->followSelection();
+            }
         }
     });
 }
@@ -153,7 +157,14 @@ void PageSelection::deselect(services::ScriptingEngine* engine) {
 
 void PageSelection::deselectAndClear(services::ScriptingEngine* engine) {
     deselect(engine);
+    emptySelection();
+}
+
+void PageSelection::emptySelection() {
     mSelectedTextItems = ALSSelectedTextItems();
+    if (ScriptureView* view = mPage.scriptureView()) {
+        view->followSelection();
+    }
 }
 
 void PageSelection::clearSelection() {
@@ -217,7 +228,7 @@ void PageSelection::highlightSelection(const std::string& color) {
     const std::optional<int32_t> pen = numbers::parseInt32(color);
     if (!pen) {
         log::write("Not a highlight pen: " + color);
-        mSelectedTextItems = ALSSelectedTextItems();
+        emptySelection();
         return;
     }
     // A new pen replaces the old one.
@@ -230,7 +241,7 @@ void PageSelection::highlightSelection(const std::string& color) {
             engine->runScript(callOnElement("highlightElements", item.getId()) + ", " + std::to_string(*pen) + ");");
         }
     }
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
     saveChapterAnnotations(collection);
 }
 
@@ -250,7 +261,7 @@ void PageSelection::clearHighlighting() {
     deselect(selectionEngine());
     removeHighlighting(collection);
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::toggleBookmark() {
@@ -264,7 +275,7 @@ void PageSelection::toggleBookmark() {
     const std::string id = item.getId();
     model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
     if (book == nullptr) {
-        mSelectedTextItems = ALSSelectedTextItems();
+        emptySelection();
         return;
     }
     // The chapter and its file change at once; only the page's mark waits
@@ -288,7 +299,7 @@ void PageSelection::toggleBookmark() {
         chapter->flushCachedHtml();
     }
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::addNote(const std::string& text) {
@@ -299,7 +310,7 @@ void PageSelection::addNote(const std::string& text) {
         collection->currentBook()->annotations().addNote(item, text);
     }
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 std::string PageSelection::selectedTextWithReference() {
@@ -326,13 +337,13 @@ void PageSelection::copySelection() {
     if (const std::string text = selectedTextWithReference(); !text.empty()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::shareSelection() {
     deselect(selectionEngine());
     const std::string text = selectedTextWithReference();
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
     if (text.empty()) {
         return;
     }

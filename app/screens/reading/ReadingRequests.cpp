@@ -131,6 +131,10 @@ void ReadingRequests::setColorBarHidden(bool hidden) {
     }
 }
 
+void ReadingRequests::followSelection() {
+    mBarsDriver.followSelection();
+}
+
 void ReadingRequests::setAudioBarHidden(bool hidden) {
     if (mBars.audioDividerLine() != nullptr && shownBook() != nullptr) {
         mBarsDriver.hideAudioBar(hidden);
