@@ -151,6 +151,50 @@ std::optional<ALSScrollPosition> BookPagePositions::updateScrollPosition(int32_t
     return record;
 }
 
+std::optional<VerseAnchor> BookPagePositions::anchorAt(double offset) const {
+    if (mUpdatingVersePositions || mNeedToUpdateVersePositions || !mVersePositions) {
+        return std::nullopt;
+    }
+    const ALSElementPosition* verse = nullptr;
+    const ALSElementPosition* next = nullptr;
+    for (const ALSElementPosition& entry : *mVersePositions) {
+        if (!startsWithDigit(std::string_view(entry.getId()))) {
+            continue;
+        }
+        if (verse != nullptr && entry.getPos() > offset) {
+            next = &entry;
+            break;
+        }
+        if (verse == nullptr || entry.getPos() <= offset) {
+            verse = &entry;
+        }
+    }
+    if (verse == nullptr) {
+        return std::nullopt;
+    }
+    VerseAnchor anchor{verse->getId(), {}, 0, offset - verse->getPos()};
+    // Above the first verse (the chapter's headings) the distance holds.
+    if (next != nullptr && anchor.pixels >= 0 && next->getPos() > verse->getPos()) {
+        anchor.next = next->getId();
+        anchor.share = anchor.pixels / (next->getPos() - verse->getPos());
+    }
+    return anchor;
+}
+
+std::optional<double> BookPagePositions::offsetOf(const VerseAnchor& anchor) const {
+    if (!mVersePositions || !mVersePositions->hasElementId(anchor.verse)) {
+        return std::nullopt;
+    }
+    const int32_t verse = mVersePositions->getPositionOfElement(anchor.verse);
+    if (!anchor.next.empty() && mVersePositions->hasElementId(anchor.next)) {
+        const int32_t next = mVersePositions->getPositionOfElement(anchor.next);
+        if (next > verse) {
+            return verse + anchor.share * (next - verse);
+        }
+    }
+    return verse + anchor.pixels;
+}
+
 void BookPagePositions::scrollToPosition(platform::WebView& webView, int32_t viewHeight,
                                          const ALSScrollPosition* position) {
     if (position == nullptr) {

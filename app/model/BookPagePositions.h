@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vellumry::platform {
@@ -16,6 +17,18 @@ class WebView;
 namespace vellumry::model {
 
 class ScriptureServices;
+
+// Where a pane's top edge stands among the verses of its page: in `verse`,
+// `share` of the way to the start of `next` (the verse after it), or
+// `pixels` below the start of `verse` where there is no verse after it. A
+// page laid out anew (other panes, another text size) finds the same place
+// again; a page laid out as before, the same offset.
+struct VerseAnchor {
+    std::string verse;
+    std::string next;
+    double share = 0;
+    double pixels = 0;
+};
 
 // The measured positions of the verses and section headings of the page a
 // book shows, and the scroll position records made from them. The page
@@ -49,6 +62,14 @@ public:
     // finished no longer blocks the next.
     void pageDidLoad();
     std::optional<ALSScrollPosition> updateScrollPosition(int32_t offset) const;
+    // Where that offset stands among the measured verses: in the last verse
+    // that starts at or above it (the first verse when none does); none
+    // before the verses are measured, while they are measured again or when
+    // the page has none.
+    std::optional<VerseAnchor> anchorAt(double offset) const;
+    // The offset that brings the anchor's place to the top on the page
+    // measured now; none when that page lacks the anchor's verse.
+    std::optional<double> offsetOf(const VerseAnchor& anchor) const;
     // Scrolls the view to the place the record describes. When the verses
     // must be measured first, the scroll follows the end of the measurement;
     // the view must then stay alive until it ends or the next page loads.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,12 @@
 namespace vellumry::platform {
 
 class ScriptingEngineExports;
+
+// How long a reader's click or key may be followed by the navigation it
+// leads to (a tapped link): the engine's own user activation lasts as long.
+// The engine hands the navigation over later than the click, the later the
+// busier the machine.
+inline constexpr std::chrono::milliseconds kReaderGestureLifespan{5000};
 
 // A web view that shows one page of the edition. Every request the page
 // makes goes to its base folder; every navigation the page asks for after a

@@ -1,5 +1,6 @@
 #include "app/platform/qt/ReaderGestures.h"
 
+#include "app/platform/WebView.h"
 #include "app/platform/qt/WidgetTreeWatch.h"
 
 #include <QKeyEvent>
@@ -11,8 +12,6 @@
 namespace vellumry::platform {
 
 namespace {
-
-constexpr std::chrono::milliseconds kGestureLifespan{5000};
 
 bool isReaderGesture(const QEvent& event) {
     switch (event.type()) {
@@ -48,7 +47,7 @@ bool ReaderGestures::eventFilter(QObject* watched, QEvent* event) {
     }
     if (isReaderGesture(*event)) {
         mPending = true;
-        mGesture.setRemainingTime(kGestureLifespan);
+        mGesture.setRemainingTime(kReaderGestureLifespan);
     }
     return QObject::eventFilter(watched, event);
 }

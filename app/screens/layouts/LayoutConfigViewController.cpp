@@ -198,6 +198,10 @@ void LayoutConfigViewController::applyLayout() {
     if (panes.bookCollection(id1) == nullptr) {
         return;
     }
+    // Taken while the panes still show the collections they showed.
+    if (LayoutReturnTarget* reading = readingScreen()) {
+        reading->keepPlace();
+    }
     settings.setLayoutMode();
 
     std::string bookId;
@@ -240,7 +244,7 @@ void LayoutConfigViewController::applyLayout() {
     reloadScriptureView(bookId);
 }
 
-void LayoutConfigViewController::reloadScriptureView(const std::string& bookId) {
+LayoutReturnTarget* LayoutConfigViewController::readingScreen() {
     if (!mScriptureView) {
         // Pushed by scene id alone: the reading screen is the one below.
         if (const screens::NavigationController* navigation = navigationController()) {
@@ -252,7 +256,11 @@ void LayoutConfigViewController::reloadScriptureView(const std::string& bookId) 
             }
         }
     }
-    auto* reading = screens::requestsOf<LayoutReturnTarget>(mScriptureView.data());
+    return screens::requestsOf<LayoutReturnTarget>(mScriptureView.data());
+}
+
+void LayoutConfigViewController::reloadScriptureView(const std::string& bookId) {
+    LayoutReturnTarget* reading = readingScreen();
     model::BookCollection* first = scripture().currentBookCollection();
     if (reading == nullptr || first == nullptr) {
         return;

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace vellumry::layouts {
 
+class LayoutReturnTarget;
 class LayoutTabBarViewController;
 struct PaneEntry;
 
@@ -59,6 +60,9 @@ private:
     // The id of the pane entry of a row of the tab at that index; "" when
     // there is no such tab.
     std::string paneId(int tabIndex, int row) const;
+    // The reading screen to refresh: the one set, else the one below on
+    // the navigation stack; none when neither is there.
+    LayoutReturnTarget* readingScreen();
     // Shows the same book (when the new first collection has it) and
     // chapter again on a page built for the new panes.
     void reloadScriptureView(const std::string& bookId);

@@ -9,6 +9,10 @@ class LayoutReturnTarget {
 public:
     virtual ~LayoutReturnTarget();
 
+    // The page built next for the book and chapter shown opens where the
+    // reader is now, at the same verse in the new layout. Asked before the
+    // layout changes.
+    virtual void keepPlace() = 0;
     // The next assignment of the book number prepares its pages afresh.
     virtual void setForceReload(bool forceReload) = 0;
     // False: the next assignment of the book number leaves the chapter to

@@ -39,8 +39,11 @@ namespace {
 
 using model::Constants;
 
-// How long a tap point waits for the link it belongs to.
-constexpr std::chrono::milliseconds kTapPointLifetime{500};
+// How long a tap point waits for the link it belongs to: as long as the
+// view takes the link for the tap's. The point is recorded at the click, and
+// the engine hands the link over only once it has taken the click in, which
+// on a busy machine may be well over half a second later.
+constexpr std::chrono::milliseconds kTapPointLifetime = platform::kReaderGestureLifespan;
 constexpr const char* kRefsDisplayFeature = "scripture-refs-display";
 // The note editor opens once the note popup has gone.
 constexpr std::chrono::milliseconds kNoteEditorDelay{100};

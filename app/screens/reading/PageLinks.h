@@ -47,7 +47,7 @@ public:
     // The page's tap (a double click): the reading screen answers it.
     void handlePageTap();
     // A single tap at that point of the pane's web view; a popup link may be
-    // waiting for it, or arrive within half a second.
+    // waiting for it, or arrive while the tap can still lead to one.
     void recordTapPoint(QPoint tapPoint, platform::WebView& webView);
     // Opens the popup once both its link and a tap point have come.
     void showPendingPopup(std::string_view segueIdentifier);

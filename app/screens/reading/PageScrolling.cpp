@@ -86,9 +86,27 @@ double PageScrolling::scrollFraction() const {
     return mPane1ContentHeight > 0 ? mPane1OffsetY / mPane1ContentHeight : 0.0;
 }
 
-void PageScrolling::scrollOnLoadTo(PaneOffsets offsets) {
-    mOffsetOnLoad[0] = offsets.pane1;
-    mOffsetOnLoad[1] = offsets.pane2;
+KeptPanePlace PageScrolling::keepPane(bool pane1) const {
+    KeptPanePlace kept{pane1 ? mPane1OffsetY : mPane2OffsetY, std::nullopt};
+    // The books' positions are those of the page shown.
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    if (book != nullptr && mPage.isShown()) {
+        kept.anchor = book->positions().anchorAt(kept.offset);
+    }
+    return kept;
+}
+
+KeptPlace PageScrolling::keepPlace() const {
+    KeptPlace kept{keepPane(true), std::nullopt};
+    if (mPage.scripture().isTwoPaneLayout() && mPage.panes().pane2WebView() != nullptr) {
+        kept.pane2 = keepPane(false);
+    }
+    return kept;
+}
+
+void PageScrolling::scrollOnLoadTo(KeptPlace place) {
+    mPlaceOnLoad[1] = place.pane2 ? std::move(place.pane2) : place.pane1;
+    mPlaceOnLoad[0] = std::move(place.pane1);
     for (const bool pane1 : {true, false}) {
         if (mPage.loading().paneShowing(pane1)) {
             scrollBackOnLoad(pane1);
@@ -97,14 +115,43 @@ void PageScrolling::scrollOnLoadTo(PaneOffsets offsets) {
 }
 
 void PageScrolling::scrollBackOnLoad(bool pane1) {
-    std::optional<double>& offset = mOffsetOnLoad[pane1 ? 0 : 1];
-    const std::optional<double> wanted = std::exchange(offset, std::nullopt);
+    const std::optional<KeptPanePlace> kept = std::exchange(mPlaceOnLoad[pane1 ? 0 : 1], std::nullopt);
     const std::string& verse = pane1 ? mPage.loading().verseNumber() : mPage.loading().pane2VerseNumber();
     platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
-    if (!wanted || *wanted <= 0 || !verse.empty() || view == nullptr) {
+    if (!kept || !verse.empty() || view == nullptr) {
         return;
     }
-    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(*wanted)) + ")", nullptr);
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    if (!kept->anchor || book == nullptr) {
+        placeMeasuredPane(pane1, *kept);
+        return;
+    }
+    // The verses are measured on this page first: it may be laid out
+    // otherwise than the page the place was kept on.
+    model::BookPagePositions& positions = book->positions();
+    positions.whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1, kept = *kept] {
+        if (!alive.expired()) {
+            placeMeasuredPane(pane1, kept);
+        }
+    });
+    positions.collectVersePositions(*view);
+}
+
+void PageScrolling::placeMeasuredPane(bool pane1, const KeptPanePlace& kept) {
+    platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    if (view == nullptr) {
+        return;
+    }
+    // A page without the kept verse goes back to the kept offset.
+    const std::optional<double> atVerse =
+        book != nullptr && kept.anchor ? book->positions().offsetOf(*kept.anchor) : std::nullopt;
+    const double offset = atVerse.value_or(kept.offset);
+    if (offset <= 0) {
+        return;
+    }
+    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(std::round(offset))) + ")",
+                    nullptr);
 }
 
 void PageScrolling::scrollViewDidScroll(platform::WebView& scrollView, double offsetY) {

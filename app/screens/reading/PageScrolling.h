@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/BookPagePositions.h"
 #include "scripture/library/ALSScrollPosition.h"
 
 #include <memory>
@@ -19,10 +20,18 @@ namespace vellumry::reading {
 
 class ScripturePageViewController;
 
-// The panes' scroll offsets as they last reported them.
-struct PaneOffsets {
-    double pane1 = 0;
-    double pane2 = 0;
+// Where a pane is, kept while its page is built again: its offset as it
+// last reported it and, once its verses were measured, where that offset
+// stands among them.
+struct KeptPanePlace {
+    double offset = 0;
+    std::optional<model::VerseAnchor> anchor;
+};
+
+// Where the panes are; pane 2 only in the two-pane layout.
+struct KeptPlace {
+    KeptPanePlace pane1;
+    std::optional<KeptPanePlace> pane2;
 };
 
 // The chapter page's scrolling: the upkeep of the verse and section-heading
@@ -64,12 +73,15 @@ public:
     // Pane 1's scroll offset as a share of its scroll height, as it last
     // reported them; 0 before it has.
     double scrollFraction() const;
-    PaneOffsets paneOffsets() const { return {mPane1OffsetY, mPane2OffsetY}; }
-    // Scrolls each pane back to its offset once its page has loaded (at once
-    // when it has), unless a verse is to be scrolled to: a chapter shown
-    // again for a changed annotation keeps the reader's place.
-    void scrollOnLoadTo(PaneOffsets offsets);
-    // The pane's kept offset, once its page has loaded.
+    // Where the panes are now.
+    KeptPlace keepPlace() const;
+    // Puts each pane back at its kept place once its page has loaded (at
+    // once when it has), unless a verse is to be scrolled to: a chapter
+    // shown again keeps the reader's place, at the same verse when the page
+    // is laid out anew. A pane the kept place lacks (the layout has gained
+    // pane 2) opens where pane 1 was.
+    void scrollOnLoadTo(KeptPlace place);
+    // The pane's kept place, once its page has loaded.
     void scrollBackOnLoad(bool pane1);
 
 private:
@@ -78,6 +90,9 @@ private:
     // Moves the other pane to the verse the leading pane rests at.
     void followLeadingPane(bool pane1Leads);
     void refreshRestingPosition(model::Book* leader, double offsetY);
+    KeptPanePlace keepPane(bool pane1) const;
+    // Scrolls the pane to its kept place on the page as measured now.
+    void placeMeasuredPane(bool pane1, const KeptPanePlace& kept);
 
     ScripturePageViewController& mPage;
     std::optional<ALSScrollPosition> mPanesp;
@@ -89,7 +104,7 @@ private:
     double mPane1ContentHeight = 0;
     bool mSectionHeadingsStale = false;
     // Where each pane goes back to once its page has loaded.
-    std::optional<double> mOffsetOnLoad[2];
+    std::optional<KeptPanePlace> mPlaceOnLoad[2];
     // Delayed work checks it, so a page gone meanwhile is left alone.
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };

@@ -117,6 +117,10 @@ void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
             if (shown != nullptr && shown->readingState().audioOn && !shown->readingState().fullscreen) {
                 shown->setAudioBarHidden(false);
             }
+            // The pens, when they were up, go with the selection.
+            if (shown != nullptr) {
+                shown->followSelection();
+            }
         }
     });
 }
@@ -143,7 +147,14 @@ void PageSelection::deselect(services::ScriptingEngine* engine) {
 
 void PageSelection::deselectAndClear(services::ScriptingEngine* engine) {
     deselect(engine);
+    emptySelection();
+}
+
+void PageSelection::emptySelection() {
     mSelectedTextItems = ALSSelectedTextItems();
+    if (ScriptureView* view = mPage.scriptureView()) {
+        view->followSelection();
+    }
 }
 
 void PageSelection::clearSelection() {
@@ -207,7 +218,7 @@ void PageSelection::highlightSelection(const std::string& color) {
     const std::optional<int32_t> pen = numbers::parseInt32(color);
     if (!pen) {
         log::write("Not a highlight pen: " + color);
-        mSelectedTextItems = ALSSelectedTextItems();
+        emptySelection();
         return;
     }
     // A new pen replaces the old one.
@@ -220,7 +231,7 @@ void PageSelection::highlightSelection(const std::string& color) {
             engine->runScript(services::highlightElementsScript(item.getId(), *pen));
         }
     }
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
     saveChapterAnnotations(collection);
 }
 
@@ -240,7 +251,7 @@ void PageSelection::clearHighlighting() {
     deselect(selectionEngine());
     removeHighlighting(collection);
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::toggleBookmark() {
@@ -254,7 +265,7 @@ void PageSelection::toggleBookmark() {
     const std::string id = item.getId();
     model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
     if (book == nullptr) {
-        mSelectedTextItems = ALSSelectedTextItems();
+        emptySelection();
         return;
     }
     // The chapter and its file change at once; only the page's mark waits
@@ -277,7 +288,7 @@ void PageSelection::toggleBookmark() {
         chapter->flushCachedHtml();
     }
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::addNote(const std::string& text) {
@@ -288,7 +299,7 @@ void PageSelection::addNote(const std::string& text) {
         collection->currentBook()->annotations().addNote(item, text);
     }
     saveChapterAnnotations(collection);
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 std::string PageSelection::selectedTextWithReference() {
@@ -315,13 +326,13 @@ void PageSelection::copySelection() {
     if (const std::string text = selectedTextWithReference(); !text.empty()) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     }
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
 }
 
 void PageSelection::shareSelection() {
     deselect(selectionEngine());
     const std::string text = selectedTextWithReference();
-    mSelectedTextItems = ALSSelectedTextItems();
+    emptySelection();
     if (text.empty()) {
         return;
     }

@@ -72,6 +72,8 @@ private:
     void switchSelectionPane(bool pane1);
     void deselect(services::ScriptingEngine* engine);
     void deselectAndClear(services::ScriptingEngine* engine);
+    // Empties the list; the bars that acted on it go.
+    void emptySelection();
     void removeHighlighting(model::BookCollection* collection);
     void saveChapterAnnotations(model::BookCollection* collection);
     void setActionBarHidden(bool hidden);

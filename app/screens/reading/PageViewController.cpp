@@ -1,5 +1,7 @@
 #include "app/screens/reading/PageViewController.h"
 
+#include "app/screens/common/FocusHandOver.h"
+
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -30,11 +32,23 @@ void PageViewController::adopt(screens::Screen& page) {
     }
 }
 
-void PageViewController::show(std::unique_ptr<screens::Screen> page, bool animated) {
-    std::unique_ptr<screens::Screen> previous = std::move(mCurrent);
-    mCurrent = std::move(page);
+std::unique_ptr<screens::Screen> PageViewController::putInPlace(std::unique_ptr<screens::Screen> page) {
+    std::unique_ptr<screens::Screen> previous = std::exchange(mCurrent, std::move(page));
     adopt(*mCurrent);
+    // Taken before the old page hides, so that Qt does not pass it on as a
+    // Tab press (to the new page's first button): the keys that scroll and
+    // turn stay with the page.
+    const bool heldFocus = previous && screens::takeFocusFrom(*previous) != nullptr;
     mStack->setCurrentWidget(mCurrent.get());
+    setFocusProxy(mCurrent.get());
+    if (heldFocus) {
+        screens::giveFocusBack(mCurrent.get());
+    }
+    return previous;
+}
+
+void PageViewController::show(std::unique_ptr<screens::Screen> page, bool animated) {
+    std::unique_ptr<screens::Screen> previous = putInPlace(std::move(page));
     if (previous) {
         if (PagerPage* gone = asPagerPage(previous.get())) {
             gone->pageDidDisappear(animated);
@@ -119,9 +133,7 @@ bool PageViewController::turn(Direction direction) {
     if (mDelegate != nullptr) {
         mDelegate->willTransitionTo(*this, *ahead);
     }
-    std::unique_ptr<screens::Screen> previous = std::move(mCurrent);
-    mCurrent = std::move(ahead);
-    mStack->setCurrentWidget(mCurrent.get());
+    std::unique_ptr<screens::Screen> previous = putInPlace(std::move(ahead));
     if (PagerPage* gone = asPagerPage(previous.get())) {
         gone->pageDidDisappear(true);
     }

@@ -104,6 +104,10 @@ private:
     // its neighbour on the other side.
     bool turn(Direction direction);
     void show(std::unique_ptr<screens::Screen> page, bool animated);
+    // Makes the page the one shown and answers the one shown until now. The
+    // keyboard focus the old page held goes to the new one, and the pager's
+    // own focus leads to it.
+    std::unique_ptr<screens::Screen> putInPlace(std::unique_ptr<screens::Screen> page);
     void makeNeighboursAhead();
     void adopt(screens::Screen& page);
 

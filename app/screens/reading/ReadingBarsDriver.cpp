@@ -19,6 +19,7 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -214,6 +215,20 @@ void ReadingBarsDriver::updateActionBar() {
     }
     mBars.showActions(actions);
     hideActionBar(!mHost.hasSelection());
+}
+
+void ReadingBarsDriver::followSelection() {
+    if (mBars.taskActionBar() == nullptr || mBars.colorBar() == nullptr || mState.displayingContents) {
+        return;
+    }
+    if (mHost.hasSelection()) {
+        if (mBars.colorBar()->isHidden()) {
+            hideActionBar(false);
+        }
+        return;
+    }
+    mBars.hideColorBar(true);
+    hideActionBar(true);
 }
 
 void ReadingBarsDriver::hideActionBar(bool hide) {

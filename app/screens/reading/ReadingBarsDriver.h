@@ -93,6 +93,10 @@ public:
     // back while the audio is on; showing it hides the colour bar.
     void hideAudioBar(bool hide);
     void hideActionBar(bool hide);
+    // The bars that act on the page's selection come and go with it: the
+    // action bar shows while verses are selected (unless the colour bar acts
+    // on them), and neither shows once none are.
+    void followSelection();
     // A picture book shown with the window lying on its side.
     bool isPictureBookLandscape() const;
 

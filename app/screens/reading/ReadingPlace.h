@@ -3,6 +3,7 @@
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/ScreenRequests.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/SongListOverlay.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
 
@@ -90,12 +91,17 @@ public:
     void setChapterNumber(int chapterNumber) override;
     void setForceReload(bool forceReload) override;
     void setInitialChapter(bool setInitialChapter) override;
+    // The next page made, when it shows the same book and chapter and no
+    // verse is asked for, opens where the panes are now.
+    void keepPlace() override;
     // Puts the current chapter's page (or the contents screen) in place.
     void showCurrentChapter();
     // Shows that chapter of the current book; false, changing nothing, when
     // the book has no such chapter.
     bool goToChapter(int32_t chapter);
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    // The chapter shown built again from the book reloaded, where the
+    // reader was.
     void rebuildCurrentChapter() override;
     // The page went on to another contents screen: the bar names it.
     void updateNavigationItems();
@@ -152,6 +158,13 @@ private:
     ReadingScreenModes& mModes;
     SongListOverlay& mSongList;
     services::Contents* mContents = nullptr;
+    // Where the reader was, until the next page is made.
+    struct KeptChapterPlace {
+        std::string bookId;
+        int chapter = 0;
+        KeptPlace panes;
+    };
+    std::optional<KeptChapterPlace> mKeptPlace;
 };
 
 } // namespace vellumry::reading

@@ -35,6 +35,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -83,6 +84,16 @@ void ReadingPlace::setForceReload(bool forceReload) {
 
 void ReadingPlace::setInitialChapter(bool setInitialChapter) {
     mState.setInitialChapter = setInitialChapter;
+}
+
+void ReadingPlace::keepPlace() {
+    const ScripturePageViewController* page = mState.currentPageView;
+    const model::Book* book = shownBook();
+    if (page == nullptr || book == nullptr || mState.displayingContents || !page->chapterNumber()) {
+        mKeptPlace.reset();
+        return;
+    }
+    mKeptPlace = KeptChapterPlace{book->bookId(), *page->chapterNumber(), page->scrolling().keepPlace()};
 }
 
 std::pair<model::Book*, model::Book*> ReadingPlace::updateCurrentBook(int bookNumber, bool makeCurrent,
@@ -227,10 +238,16 @@ void ReadingPlace::showCurrentChapter() {
 }
 
 void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
+    // A place kept is for the next page only.
+    const std::optional<KeptChapterPlace> kept = std::exchange(mKeptPlace, std::nullopt);
     if (!mPaging.pagingInProgress()) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
             mPaging.makePageViewController(pageIndex, verse, mState.bookNumber, shownBook(), shownPane2Book(), true);
+        if (kept && verse.empty() && !mState.displayingContents && shownBook() != nullptr &&
+            shownBook()->bookId() == kept->bookId && page->chapterNumber() == kept->chapter) {
+            page->scrolling().scrollOnLoadTo(kept->panes);
+        }
         mState.currentPageView = page.get();
         if (mState.pageViewController != nullptr) {
             PageViewController::Pages pages;
@@ -356,17 +373,11 @@ void ReadingPlace::showContentsTitle() {
 void ReadingPlace::rebuildCurrentChapter() {
     const int book = bookNumber();
     const int chapter = chapterNumber();
-    // The page built again opens where the reader was.
-    const ScripturePageViewController* left = mState.currentPageView;
-    const ScripturePageViewController::PaneOffsets offsets =
-        left != nullptr ? left->scrolling().paneOffsets() : ScripturePageViewController::PaneOffsets{};
+    keepPlace();
     mState.forceReload = true;
     mState.setInitialChapter = false;
     setBookNumber(book);
     setChapterNumber(chapter);
-    if (ScripturePageViewController* rebuilt = mState.currentPageView; rebuilt != nullptr && rebuilt != left) {
-        rebuilt->scrolling().scrollOnLoadTo(offsets);
-    }
 }
 
 } // namespace vellumry::reading

@@ -79,10 +79,10 @@ void ReadingRequests::reloadCurrentPageHtml() {
     }
     auto [html, html2] = mPaging.pageHtml(*book, *page->chapterNumber(), mPlace.shownPane2Book(), false);
     // The page shown again keeps the reader's place.
-    const ScripturePageViewController::PaneOffsets offsets = page->scrolling().paneOffsets();
+    KeptPlace place = page->scrolling().keepPlace();
     page->setPane2Html(std::move(html2));
     page->setHtml(std::move(html));
-    page->scrolling().scrollOnLoadTo(offsets);
+    page->scrolling().scrollOnLoadTo(std::move(place));
 }
 
 screens::Screen* ReadingRequests::readingScreen() {
@@ -129,6 +129,10 @@ void ReadingRequests::setColorBarHidden(bool hidden) {
     if (mBars.colorBar() != nullptr) {
         mBars.hideColorBar(hidden);
     }
+}
+
+void ReadingRequests::followSelection() {
+    mBarsDriver.followSelection();
 }
 
 void ReadingRequests::setAudioBarHidden(bool hidden) {

@@ -71,6 +71,7 @@ public:
     void setActionBarHidden(bool hidden) override;
     void setColorBarHidden(bool hidden) override;
     void setAudioBarHidden(bool hidden) override;
+    void followSelection() override;
     void hideAudioBar(bool hide) override;
     void hideImageAudioView(bool hide) override;
     bool isPictureBookLandscape() const override;

@@ -56,8 +56,6 @@ public:
     // A page of the page scene has its panes; a plain page (one the reading
     // screen makes for a place outside the book) has none and shows nothing.
     enum class Scene { ScripturePage, Plain };
-    // The reading screen names the panes' offsets after the page.
-    using PaneOffsets = reading::PaneOffsets;
 
     ScripturePageViewController(services::AppContext& context, Ports ports, Scene scene = Scene::ScripturePage,
                                 QWidget* parent = nullptr);

@@ -58,6 +58,8 @@ public:
     virtual void setActionBarHidden(bool /*hidden*/) {}
     virtual void setColorBarHidden(bool /*hidden*/) {}
     virtual void setAudioBarHidden(bool /*hidden*/) {}
+    // The page's selection has changed: the bars that act on it follow.
+    virtual void followSelection() {}
     // Opens the note editor for the note whose link the page kept
     // (savedNoteAnnotation).
     virtual void showSavedNoteEditor() {}

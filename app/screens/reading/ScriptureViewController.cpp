@@ -162,6 +162,9 @@ void ScriptureViewController::didAppear() {
     if (ScripturePageViewController* page = mState.currentPageView) {
         page->setFocus();
     }
+    // A screen that covered this one may have left the selection (a note
+    // not saved) or taken it.
+    mBarsDriver.followSelection();
 }
 
 void ScriptureViewController::leaveFullScreen() {

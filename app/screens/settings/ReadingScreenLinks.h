@@ -11,8 +11,14 @@ class SettingsReturnTarget {
 public:
     virtual ~SettingsReturnTarget() = default;
 
+    // The page built next for the book and chapter shown opens where the
+    // reader is now, at the same verse when it is laid out anew.
+    virtual void keepPlace() = 0;
     // The next assignment of the book number prepares its pages afresh.
     virtual void setForceReload(bool forceReload) = 0;
+    // False: the next assignment of the book number leaves the chapter to
+    // the caller instead of showing the book's first chapter.
+    virtual void setInitialChapter(bool setInitialChapter) = 0;
     virtual int bookNumber() const = 0;
     // Makes that book current (also when it already is).
     virtual void setBookNumber(int bookNumber) = 0;

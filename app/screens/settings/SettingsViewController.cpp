@@ -202,9 +202,13 @@ void SettingsViewController::refreshAfterLeaving() {
     if (reading == nullptr) {
         return;
     }
+    // The page built afresh opens where the reader was.
+    reading->keepPlace();
     reading->setForceReload(true);
     // Read before the book is made current again, which may move the chapter.
     const int chapter = reading->chapterNumber();
+    // The book made current again shows no other chapter on the way.
+    reading->setInitialChapter(false);
     reading->setBookNumber(reading->bookNumber());
     reading->setChapterNumber(chapter);
     reading->applyLayoutDirection();

@@ -25,6 +25,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
+#include <utility>
+
 namespace vellumry::shell {
 
 namespace {
@@ -83,6 +85,13 @@ void AppWindow::bringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void AppWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!std::exchange(mShownBefore, true)) {
+        activateWindow();
+    }
 }
 
 void AppWindow::load() {

@@ -56,6 +56,12 @@ signals:
     // on the error screen.
     void startFinished(bool pageShown);
 
+protected:
+    // Shown the first time, the window takes the keyboard: the keys reach
+    // the page without a click first, also where no window manager hands
+    // the keyboard to a new window.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void load();
     void presentMainScreen();
@@ -81,6 +87,7 @@ private:
     bool mMainPresented = false;
     std::optional<bool> mFirstPageLoaded;
     bool mStartReported = false;
+    bool mShownBefore = false;
 };
 
 } // namespace vellumry::shell

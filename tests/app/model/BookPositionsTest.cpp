@@ -141,6 +141,55 @@ TEST_F(PagePositions, RecordsScrollBackToTheirPlace) {
     EXPECT_TRUE(scripture.scrolls.empty());
 }
 
+// A place kept on one page is found on another: at the same offset on a page
+// laid out as the first, at the same share of the same verse on a page laid
+// out anew.
+TEST_F(PagePositions, AnAnchorFindsItsPlaceOnThePageLaidOutAgainOrAnew) {
+    const std::initializer_list<Report> first = {{"s1", "20"}, {"1", "100"}, {"s2", "250"}, {"2", "300"}, {"3", "500"}};
+    // The same verses, the lines half as tall and a heading more above.
+    const std::initializer_list<Report> anew = {{"s1", "20"}, {"s0", "40"}, {"1", "60"}, {"2", "160"}, {"3", "260"}};
+    struct Case {
+        double offset;
+        const char* verse;
+        const char* next;
+        double onTheNewPage;
+    };
+    const Case cases[] = {
+        {100, "1", "2", 60},       // at a verse's start
+        {250.5, "1", "2", 135.25}, // three quarters into verse 1 (the heading above verse 2 is no verse)
+        {400, "2", "3", 210},      // half-way through verse 2
+        {700, "3", "", 460},       // past the last verse's start, by its distance
+        {50, "1", "", 10},         // above the first verse, by its distance
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        measure(first);
+        const std::optional<VerseAnchor> anchor = book.positions().anchorAt(c.offset);
+        ASSERT_TRUE(anchor.has_value());
+        EXPECT_EQ(anchor->verse, c.verse);
+        EXPECT_EQ(anchor->next, c.next);
+        EXPECT_DOUBLE_EQ(book.positions().offsetOf(*anchor).value_or(-1), c.offset) << "laid out as before";
+        measure(anew);
+        EXPECT_DOUBLE_EQ(book.positions().offsetOf(*anchor).value_or(-1), c.onTheNewPage) << "laid out anew";
+    }
+}
+
+TEST_F(PagePositions, NoAnchorWithoutMeasuredVersesAndNoPlaceWithoutTheAnchorsVerse) {
+    EXPECT_FALSE(book.positions().anchorAt(100).has_value()) << "never measured";
+    measure({{"s1", "20"}});
+    EXPECT_FALSE(book.positions().anchorAt(100).has_value()) << "no verses";
+    measure({{"1", "100"}, {"2", "300"}});
+    book.positions().setNeedToUpdateVersePositions(true);
+    EXPECT_FALSE(book.positions().anchorAt(100).has_value()) << "stale";
+    book.positions().setNeedToUpdateVersePositions(false);
+    const std::optional<VerseAnchor> anchor = book.positions().anchorAt(200);
+    ASSERT_TRUE(anchor.has_value());
+    measure({{"7", "100"}});
+    EXPECT_FALSE(book.positions().offsetOf(*anchor).has_value()) << "another chapter";
+    measure({{"1", "100"}});
+    EXPECT_DOUBLE_EQ(book.positions().offsetOf(*anchor).value_or(-1), 200) << "the next verse gone: the distance";
+}
+
 TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
     ALSScrollPosition position;
     position.setIsAtTop(false);

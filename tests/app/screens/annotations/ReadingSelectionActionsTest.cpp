@@ -4,6 +4,7 @@
 // opens the editor of the annotation family.
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -11,6 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,8 @@ protected:
         return std::ranges::find(scripts, script) != scripts.end();
     }
     fs::path johnThreeFile() const { return data / "Annotations" / "a-C01-JHN-003.xml"; }
+    bool actionBarShown() const { return !reading->bars().taskActionBar()->isHidden(); }
+    bool colorBarShown() const { return !reading->bars().colorBar()->isHidden(); }
 };
 
 TEST_F(ReadingSelectionActionsTest, eachButtonHandsTheSelectionToThePage) {
@@ -92,6 +98,60 @@ TEST_F(ReadingSelectionActionsTest, theNoteButtonShowsTheBarEvenInFullScreenAndO
     auto* editor = dynamic_cast<EditNoteViewController*>(navigator.topScreen());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isNewNote());
+}
+
+// The selection and the bar that acts on it come and go together, whatever
+// screen the reader went to and came back from.
+TEST_F(ReadingSelectionActionsTest, theSelectionAndTheBarThatActsOnItChangeTogether) {
+    openAt("JHN", 3);
+    tap("16");
+    ASSERT_TRUE(actionBarShown());
+
+    // The note editor left by Back: the verse is still selected, its bar back.
+    reading->selection().actionNotePressed();
+    settle();
+    auto* editor = dynamic_cast<EditNoteViewController*>(navigator.topScreen());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(navigator.pop(*editor));
+    settle();
+    EXPECT_TRUE(page().selection().hasSelection());
+    EXPECT_TRUE(actionBarShown()) << "the verse selected has its bar";
+
+    // The note saved: neither is left.
+    reading->selection().actionNotePressed();
+    settle();
+    editor = dynamic_cast<EditNoteViewController*>(navigator.topScreen());
+    ASSERT_NE(editor, nullptr);
+    editor->noteView()->setPlainText(QStringLiteral("kept"));
+    editor->saveButton()->click();
+    settle();
+    EXPECT_FALSE(page().selection().hasSelection());
+    EXPECT_FALSE(actionBarShown()) << "no bar without a selection";
+
+    // The bookmark list and back: the chapter is shown afresh, unselected,
+    // without the bar.
+    tap("17");
+    ASSERT_TRUE(actionBarShown());
+    std::unique_ptr<screens::Screen> list = navigator.instantiate(model::Constants::annotationListViewId);
+    ASSERT_NE(dynamic_cast<AnnotationListViewController*>(list.get()), nullptr);
+    dynamic_cast<AnnotationListViewController&>(*list).setAnnotationType("bookmark");
+    ASSERT_TRUE(navigator.push(std::move(list), *reading));
+    settle();
+    ASSERT_TRUE(navigator.pop(*navigator.topScreen()));
+    settle();
+    EXPECT_FALSE(page().selection().hasSelection());
+    EXPECT_FALSE(actionBarShown()) << "no bar without a selection";
+
+    // The pens up, the last verse tapped out: the pens go too.
+    tap("18");
+    reading->selection().actionHighlightPressed();
+    settle();
+    ASSERT_TRUE(colorBarShown());
+    pane1().scriptingEngine()->removeSelectedText("18");
+    settle();
+    EXPECT_FALSE(page().selection().hasSelection());
+    EXPECT_FALSE(colorBarShown()) << "no pens without a selection";
+    EXPECT_FALSE(actionBarShown());
 }
 
 } // namespace

@@ -1,16 +1,26 @@
-// The program as a keyboard reaches it: Ctrl+F opens the search, Ctrl+Q
-// closes the window, Tab walks the glyph buttons of the bars, and every
-// button is named in words, not by its object's identifier.
+// The program as a keyboard reaches it: Page Down and Page Up turn the
+// chapters from the start and after every screen closes, without a click
+// first; Ctrl+F opens the search, Ctrl+Q closes the window, Tab walks the
+// glyph buttons of the bars, and every button is named in words, not by its
+// object's identifier.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "ScreenTour.h"
 #include "WindowRig.h"
+#include "app/model/Constants.h"
+#include "app/screens/common/FocusHandOver.h"
+#include "app/screens/framework/NavigationBar.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/PopoverOverlay.h"
+#include "app/screens/layouts/LayoutConfigViewController.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
@@ -18,12 +28,87 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace vellumry::screens::testing {
 namespace {
 
+using model::Constants;
 using shell::testing::WindowRig;
+
+// The window shown as the program shows it, no one handing it the keyboard
+// (the display has no window manager), and no click anywhere: the keys
+// reach the page and turn its chapters. So they do once each kind of
+// screen over the page has closed, also those after which the page is
+// built afresh.
+TEST(ReaderKeysTest, pageDownAndPageUpTurnTheChapterFromTheStartAndAfterEveryScreenCloses) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+    rig.context.setContentsMenuEnabled(false);
+    rig.settings.setInteger(Constants::bookNumberKey, 2);
+    rig.settings.setInteger(Constants::chapterNumberKey, 3);
+    rig.window.show();
+    ASSERT_TRUE(rig.finish());
+    auto* reading = qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    Navigator& navigator = rig.window.navigator();
+    // Where the window's keys go: the focus widget of the window.
+    const auto press = [&rig](Qt::Key key) {
+        QWidget* keys = rig.window.focusWidget();
+        ASSERT_NE(keys, nullptr) << "the keys reach no widget";
+        QTest::keyClick(keys, key);
+    };
+    // The keys that scroll (the arrows, Space) go to the page's text too.
+    const auto focusInThePage = [&] {
+        reading::ScripturePageViewController* page = reading->currentPage();
+        return page != nullptr && focusInside(*page->panes().webViewWidget()) != nullptr;
+    };
+    const auto keysTurnTheChapter = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(test::runUntil([&] {
+            return navigator.topScreen() == reading && reading->currentPage() != nullptr &&
+                   reading->currentPage()->webViewLoaded();
+        }));
+        EXPECT_TRUE(focusInThePage()) << "the focus is in the page";
+        const int chapter = reading->place().chapterNumber();
+        press(Qt::Key_PageDown);
+        EXPECT_TRUE(test::runUntil([&] { return reading->place().chapterNumber() == chapter + 1; }))
+            << "Page Down left chapter " << reading->place().chapterNumber();
+        EXPECT_TRUE(focusInThePage()) << "the focus is in the page turned to";
+        press(Qt::Key_PageUp);
+        EXPECT_TRUE(test::runUntil([&] { return reading->place().chapterNumber() == chapter; }))
+            << "Page Up left chapter " << reading->place().chapterNumber();
+        EXPECT_TRUE(focusInThePage()) << "the focus is in the page turned back to";
+    };
+    const auto escapeFromThePopover = [&] {
+        PopoverOverlay* overlay = navigator.popoverHolding(*navigator.topScreen());
+        ASSERT_NE(overlay, nullptr);
+        QTest::keyClick(overlay, Qt::Key_Escape);
+    };
+    const auto back = [&] {
+        QTest::mouseClick(&reading->navigationController()->navigationBar().backButton(), Qt::LeftButton);
+    };
+
+    keysTurnTheChapter("the start");
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::textSize2Segue));
+    escapeFromThePopover();
+    keysTurnTheChapter("a popover closed");
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::historySegue));
+    back();
+    keysTurnTheChapter("a pushed screen left by Back");
+    ASSERT_TRUE(navigator.performSegue(Constants::settingsSegue, *reading));
+    back();
+    keysTurnTheChapter("the settings left by Back, the page built afresh");
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
+    auto* layout = dynamic_cast<layouts::LayoutConfigViewController*>(navigator.topScreen());
+    ASSERT_NE(layout, nullptr);
+    QTest::mouseClick(layout->okButton(), Qt::LeftButton);
+    keysTurnTheChapter("the layout screen's OK, the page built afresh");
+}
 
 class ReaderKeyboardTest : public ::testing::Test {
 protected:

@@ -112,9 +112,9 @@ TEST_F(LayoutConfigViewControllerTest, okStoresTheTwoPanesAndReloadsTheReadingSc
     EXPECT_EQ(stored("book-collection"), std::string("C01"));
     EXPECT_EQ(currentIds(), (std::vector<std::string>{"C01", "C02"}));
     EXPECT_TRUE(scripture().isTwoPaneLayout());
-    const std::vector<std::string> expected{"forceReload true", "initialChapter false",
-                                            "book " + std::to_string(web->bookIndex("JHN")), "chapter 3",
-                                            "layoutDirection"};
+    const std::vector<std::string> expected{
+        "keepPlace", "forceReload true", "initialChapter false", "book " + std::to_string(web->bookIndex("JHN")),
+        "chapter 3", "layoutDirection"};
     EXPECT_EQ(reading().calls, expected);
     EXPECT_EQ(navigator().topScreen(), &reading());
 }
@@ -132,8 +132,8 @@ TEST_F(LayoutConfigViewControllerTest, aBookTheNewFirstCollectionLacksGoesToItsF
     flushDeletions();
     EXPECT_EQ(currentIds(), std::vector<std::string>{"C03"});
     // Its first book, John, has no introduction: chapter 1.
-    EXPECT_EQ(reading().calls.at(2), "book 0");
-    EXPECT_EQ(reading().calls.at(3), "chapter 1");
+    EXPECT_EQ(reading().calls.at(3), "book 0");
+    EXPECT_EQ(reading().calls.at(4), "chapter 1");
 }
 
 TEST_F(LayoutConfigViewControllerTest, verseByVerseWithoutAThirdCollectionStoresItEmpty) {

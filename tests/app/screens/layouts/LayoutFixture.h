@@ -41,6 +41,7 @@ namespace vellumry::layouts::testing {
 // navigation stack, and records what the layout screen asks of it.
 class FakeReadingScreen final : public screens::Screen, public LayoutReturnTarget {
 public:
+    void keepPlace() override { calls.push_back("keepPlace"); }
     void setForceReload(bool forceReload) override { calls.push_back("forceReload " + flag(forceReload)); }
     void setInitialChapter(bool setInitialChapter) override {
         calls.push_back("initialChapter " + flag(setInitialChapter));

@@ -4,6 +4,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/platform/WebView.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
@@ -263,11 +264,15 @@ TEST_F(PageLinksTest, aFootnoteOpensItsPopupOnceItsTapPointHasCome) {
     EXPECT_FALSE(page().links().pointOutstanding());
 }
 
-TEST_F(PageLinksTest, aTapPointWaitsHalfASecondForItsLink) {
+// The engine hands a tapped link over after the click that recorded the
+// tap point, the later the busier the machine: the point waits for it as
+// long as the view takes a link for the reader's.
+TEST_F(PageLinksTest, aTapPointWaitsForItsLinkAsLongAsTheTapCanLeadToOne) {
     openAt("JHN", 1);
     QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_TRUE(page().links().pointOutstanding());
-    fakes.loop.advance(400ms);
+    // As a loaded machine was seen to hand a footnote over.
+    fakes.loop.advance(600ms);
     pane1().tapLink("X-0");
     settle();
     EXPECT_TRUE(navigator.performed(Constants::annotationSegue));
@@ -277,7 +282,9 @@ TEST_F(PageLinksTest, aTapPointWaitsHalfASecondForItsLink) {
     navigator.clearRecords();
 
     QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
-    fakes.loop.advance(600ms);
+    fakes.loop.advance(platform::kReaderGestureLifespan - 1ms);
+    EXPECT_TRUE(page().links().pointOutstanding());
+    fakes.loop.advance(1ms);
     EXPECT_FALSE(page().links().pointOutstanding());
     pane1().tapLink("F-0");
     settle();

@@ -17,12 +17,21 @@ namespace vellumry::settings::testing {
 // opens, as the reading screen does, and records every call they make.
 class FakeReadingScreen final : public screens::Screen, public SettingsReturnTarget, public TextAppearanceTarget {
 public:
+    void keepPlace() override { calls.push_back("keepPlace"); }
     void setForceReload(bool forceReload) override { calls.push_back(forceReload ? "forceReload" : "noReload"); }
+    void setInitialChapter(bool setInitialChapter) override {
+        calls.push_back(setInitialChapter ? "initialChapter" : "noInitialChapter");
+        initialChapter = setInitialChapter;
+    }
     int bookNumber() const override { return book; }
     void setBookNumber(int number) override {
         calls.push_back("book " + std::to_string(number));
         book = number;
-        chapter = 1; // a book shown anew starts at its first chapter
+        // A book shown anew starts at its first chapter, unless told not to.
+        if (initialChapter) {
+            chapter = 1;
+        }
+        initialChapter = true;
     }
     int chapterNumber() const override { return chapter; }
     void setChapterNumber(int number) override {
@@ -50,6 +59,7 @@ public:
 
     int book = 5;
     int chapter = 12;
+    bool initialChapter = true;
     std::vector<std::string> calls;
 };
 

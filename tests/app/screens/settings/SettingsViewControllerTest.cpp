@@ -122,7 +122,8 @@ TEST_F(SettingsViewControllerTest, goingBack_runsTheReadingScreensStepsOnce_onTh
     EXPECT_TRUE(idleInhibitor.requests.empty());
 
     ASSERT_TRUE(navigator().pop(screen));
-    const std::vector<std::string> steps{"forceReload", "book 5", "chapter 12", "layoutDirection"};
+    const std::vector<std::string> steps{"keepPlace", "forceReload", "noInitialChapter",
+                                         "book 5",    "chapter 12",  "layoutDirection"};
     EXPECT_EQ(reading().calls, steps);
     EXPECT_EQ(reading().book, 5);
     EXPECT_EQ(reading().chapter, 12);

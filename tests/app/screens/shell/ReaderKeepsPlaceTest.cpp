@@ -1,8 +1,10 @@
 // The reader keeps their place in the window the program builds, on the real
 // web engine: John 3 scrolled to verse 36 stays at verse 36 through every
-// popover, picker and pushed screen, in one pane and in two; the layout
-// screen from the slide menu leaves the same reading screen on top; a first
-// start on an edition without a start reference opens on Genesis 1.
+// popover, picker and pushed screen, in one pane and in two; the page built
+// afresh after the settings or the layout screen opens where the reader
+// was, at the same verse in a layout changed; the layout screen from the
+// slide menu leaves the same reading screen on top; a first start on an
+// edition without a start reference opens on Genesis 1.
 #include "BareEdition.h"
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
@@ -15,6 +17,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
+#include "app/screens/layouts/LayoutTabBarViewController.h"
 #include "app/screens/navigation/ChapterCollectionViewController.h"
 #include "app/screens/navigation/PickerCells.h"
 #include "app/screens/navigation/SlideMenuViewController.h"
@@ -22,6 +25,8 @@
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/settings/SettingTableViewCell.h"
+#include "app/screens/settings/SettingsViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/config/ALCFeatures.h"
@@ -40,6 +45,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vellumry::shell::testing {
 namespace {
@@ -62,6 +69,17 @@ int sampleBookNumber(const std::string& book) {
 double scrollY(platform::WebView& pane) {
     const platform::WebView::ScriptResult result = runScript(pane, "window.scrollY");
     return result.ok ? std::stod(result.value) : -1;
+}
+
+// The verse in which the pane's top edge lies, read from the page: the last
+// verse that starts at or above it.
+std::string verseAtTop(platform::WebView& pane) {
+    return runScript(pane, "(function () { var top = ''; var divs = document.getElementsByTagName('div');"
+                           " for (var i = 0; i < divs.length; i++) { var id = divs[i].id;"
+                           " if (!/^[0-9]/.test(id) || id.indexOf('+') >= 0) continue;"
+                           " if (divs[i].getBoundingClientRect().top <= 1) top = id.match(/^[0-9]+/)[0]; }"
+                           " return top; })()")
+        .value;
 }
 
 enum class Panes { One, Two };
@@ -224,6 +242,94 @@ TEST_P(ReaderKeepsPlaceTest, thePageStaysAtVerse36ThroughEveryPopoverPickerAndPu
         EXPECT_NEAR(scrollY(*page->webView()), atVerse36, 1.0);
         if (GetParam() == Panes::Two) {
             EXPECT_NEAR(scrollY(*page->panes().pane2WebView()), pane2AtStart, 1.0);
+        }
+        EXPECT_NE(screens::focusInside(*reading), nullptr) << "the focus is back in the reading screen";
+    }
+}
+
+// Settings and back, and the layout screen's OK, build the page afresh: it
+// opens where each pane was, at the same offset when the page is laid out as
+// before, at the same verse when it is laid out anew (a setting that changes
+// the text, the other layout).
+TEST_P(ReaderKeepsPlaceTest, aPageBuiltAfreshOpensWhereTheReaderWas) {
+    // The middle of the chapter, where every layout can bring any verse to
+    // the top: each pane scrolled by the reader to the start of verse 16.
+    for (platform::WebView* pane : {page->webView(), page->panes().pane2WebView()}) {
+        if (pane == page->webView() || GetParam() == Panes::Two) {
+            runScript(*pane, "window.scrollTo(0, document.getElementById('16').getBoundingClientRect().top"
+                             " + window.pageYOffset)");
+            ASSERT_TRUE(runUntil([pane] { return verseAtTop(*pane) == "16"; })) << verseAtTop(*pane);
+        }
+    }
+    const int otherTab = GetParam() == Panes::One ? 1 : 0;
+    struct Step {
+        const char* what;
+        bool laidOutAnew;
+        std::function<void(ReaderKeepsPlaceTest&)> leaveAndReturn;
+    };
+    const auto settingsThenBack = [](bool switchTheFirstRow) {
+        return [switchTheFirstRow](ReaderKeepsPlaceTest& run) {
+            ASSERT_TRUE(run.navigator().performSegue(Constants::settingsSegue, *run.reading));
+            auto* settings = run.waitFor<settings::SettingsViewController>();
+            ASSERT_NE(settings, nullptr);
+            if (switchTheFirstRow) {
+                settings->didSelectRow({0, 0});
+            }
+            run.back();
+        };
+    };
+    const auto layoutThenOk = [](int tab) {
+        return [tab](ReaderKeepsPlaceTest& run) {
+            run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::layoutSegue));
+            auto* layout = run.waitFor<layouts::LayoutConfigViewController>();
+            ASSERT_NE(layout, nullptr);
+            if (tab >= 0) {
+                layout->tabVC()->setSelectedIndex(tab);
+            }
+            QTest::mouseClick(layout->okButton(), Qt::LeftButton);
+        };
+    };
+    const Step steps[] = {
+        {"Settings, nothing changed, then Back", false, settingsThenBack(false)},
+        {"Settings, the first setting switched, then Back", true, settingsThenBack(true)},
+        {"Settings, switched back, then Back", true, settingsThenBack(true)},
+        {"Layout, nothing changed, then OK", false, layoutThenOk(-1)},
+        {"Layout, the other layout, then OK", true, layoutThenOk(otherTab)},
+        {"Layout, the first layout again, then OK", true, layoutThenOk(GetParam() == Panes::One ? 0 : 1)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ScripturePageViewController* left = reading->currentPage();
+        ASSERT_NE(left, nullptr);
+        std::vector<std::pair<double, std::string>> was;
+        for (platform::WebView* pane : {left->webView(), left->panes().pane2WebView()}) {
+            if (pane != nullptr && (pane == left->webView() || rig.context.scripture().isTwoPaneLayout())) {
+                was.emplace_back(scrollY(*pane), verseAtTop(*pane));
+            }
+        }
+        ASSERT_FALSE(was.front().second.empty());
+        step.leaveAndReturn(*this);
+        ASSERT_TRUE(runUntil([this] { return navigator().topScreen() == reading; }));
+        page = reading->currentPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_NE(page, left) << "a page built afresh";
+        EXPECT_EQ(page->chapterNumber(), 3);
+        ASSERT_TRUE(runUntil([this] { return page->webViewLoaded(); }));
+        std::vector<platform::WebView*> panes{page->webView()};
+        if (rig.context.scripture().isTwoPaneLayout()) {
+            panes.push_back(page->panes().pane2WebView());
+        }
+        for (std::size_t pane = 0; pane < panes.size(); ++pane) {
+            SCOPED_TRACE("pane " + std::to_string(pane + 1));
+            // A pane the layout gained opens where pane 1 was.
+            const auto& [offset, verse] = was[std::min(pane, was.size() - 1)];
+            if (step.laidOutAnew) {
+                EXPECT_TRUE(runUntil([&] { return verseAtTop(*panes[pane]) == verse; }))
+                    << verseAtTop(*panes[pane]) << " at the top, not " << verse;
+            } else {
+                EXPECT_TRUE(runUntil([&] { return std::abs(scrollY(*panes[pane]) - offset) <= 1.0; }))
+                    << scrollY(*panes[pane]) << " != " << offset;
+            }
         }
         EXPECT_NE(screens::focusInside(*reading), nullptr) << "the focus is back in the reading screen";
     }
