@@ -11,6 +11,11 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+
 namespace readerdata = vellumry::readerdata;
 
 namespace {
@@ -59,13 +64,34 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFro
 }
 
 ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
+    // A chapter whose changes could not be saved is read from memory, as its
+    // file would hold it, in place of its older file (or of none).
+    std::map<std::string, const ChapterPlace*> unsavedByName;
+    for (const auto& [path, place] : mUnsaved) {
+        unsavedByName.emplace(std::filesystem::path(path).filename().string(), &place);
+    }
     ALSAnnotations annotations;
+    const auto readUnsaved = [&annotations](const ChapterPlace& place) {
+        ALSAnnotationsWriter writer;
+        readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations,
+                              std::make_unique<std::istringstream>(
+                                  writer.getAnnotationsXml(*place.bookCollection, *place.book, *place.chapter)));
+    };
     for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
         // Temporary files of a save and kept damaged files are no annotation
         // files: reading them would show annotations twice.
-        if (name.ends_with(kAnnotationFileEnd)) {
+        if (!name.ends_with(kAnnotationFileEnd)) {
+            continue;
+        }
+        if (const auto unsaved = unsavedByName.find(name); unsaved != unsavedByName.end()) {
+            readUnsaved(*unsaved->second);
+            unsavedByName.erase(unsaved);
+        } else {
             readAnnotationsFromFile(annotations, mSupportDirectoryPath + "/" + name);
         }
+    }
+    for (const auto& [name, place] : unsavedByName) {
+        readUnsaved(*place);
     }
     return annotations;
 }

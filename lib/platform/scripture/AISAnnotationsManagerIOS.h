@@ -58,6 +58,8 @@ public:
     FileState readAnnotationsFromFile(ALSAnnotations& annotations, std::string_view path);
     // The annotations of every annotation file of the folder (names ending
     // in ".xml"), in the order the folder lists them; empty without a folder.
+    // A chapter whose changes are not saved yet counts with what it holds,
+    // in place of its file (after the files when it has none).
     ALSAnnotations loadAllAnnotations();
     // Writes the chapter's file, or deletes it when the chapter has no
     // annotations left; answers how that went. Then tries again the chapters

@@ -14,6 +14,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -277,6 +278,41 @@ TEST_F(AnnotationFiles, loadAllAnnotations_readsEveryAnnotationFileOnce) {
     }
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"eight", "eight too", "seven"}));
+}
+
+// What a failed save left in memory is what the list holds: a chapter's
+// newer annotations in place of its file, a chapter that has no file yet,
+// and no annotations of a chapter whose last one was removed.
+TEST_F(AnnotationFiles, loadAllAnnotations_takesChaptersWhoseSaveFailedFromMemory) {
+    addNote(chapter, "1", "seven saved");
+    ALSChapter eight(8, 8);
+    addNote(eight, "1", "eight saved");
+    ALSChapter nine(9, 9);
+    addNote(nine, "1", "nine saved");
+    for (ALSChapter* saved : {&chapter, &eight, &nine}) {
+        ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, *saved));
+    }
+
+    manager.setWritesRefused("the folder takes no writes");
+    addNote(chapter, "2", "seven unsaved");
+    ALSChapter ten(10, 10);
+    addNote(ten, "1", "ten unsaved");
+    eight.getAnnotations().remove(ALSAnnotationType::NOTE, "1");
+    for (ALSChapter* unsaved : {&chapter, &ten, &eight}) {
+        EXPECT_FALSE(manager.saveAnnotationsForChapter(collection, book, *unsaved));
+    }
+    ASSERT_EQ(manager.unsavedChapterCount(), 3U);
+
+    const ALSAnnotations all = manager.loadAllAnnotations();
+    std::vector<std::string> texts;
+    for (const ALSAnnotation& annotation : all) {
+        texts.push_back(*annotation.getText());
+        EXPECT_TRUE(annotation.hasReference()) << *annotation.getText();
+        // Copies, as read from a file: not the chapters' own.
+        EXPECT_NE(&annotation, chapter.getAnnotations().get(1));
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"nine saved", "seven saved", "seven unsaved", "ten unsaved"}));
 }
 
 TEST_F(AnnotationFiles, sharingText_startsWithAppNameAndVersion) {
