@@ -10,6 +10,7 @@
 #include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/PinchZoomFilter.h"
+#include "app/screens/reading/ReadableTextRules.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace vellumry::reading {
 
@@ -58,30 +60,37 @@ void PageTextStyle::applyColorTheme() {
     model::BookCollection* collection = paneCollection(scripture, true);
 
     std::string rules;
+    std::vector<PageStyleColours> styleColours;
     for (const ALCStyle& style : configuration->getStyles()) {
         const std::string& name = style.getName();
         if ((name == "span.wj" && !redLetters) || ALCCommonStyleName::isUserInterfaceStyle(name)) {
             continue;
         }
+        PageStyleColours& colours = styleColours.emplace_back(PageStyleColours{name, std::nullopt, std::nullopt});
         if (style.hasProperty("color")) {
-            rules += "ss.addRule('" + name + "', 'color: " + colors.textColorValue(name, collection) + "');";
+            colours.color = colors.textColorValue(name, collection);
+            rules += "ss.addRule('" + name + "', 'color: " + *colours.color + "');";
         }
         if (style.hasProperty("background-color")) {
-            rules += "ss.addRule('" + name + "', 'background-color: " + colors.backgroundColorValue(name, collection) +
-                     "');";
+            colours.backgroundColor = colors.backgroundColorValue(name, collection);
+            rules += "ss.addRule('" + name + "', 'background-color: " + *colours.backgroundColor + "');";
         }
     }
-    const std::string pane2Rules = rules;
+    // After the edition's rules, those that let each of its colours read on
+    // the pane's background, on a highlighter pen and on the read-along.
+    const auto paneRules = [&](const std::string& background) {
+        return rules + bodyBackgroundRules(background) +
+               readableTextRules(styleColours, background, colors.highlightColorValue());
+    };
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();
     if (loading.paneShowing(true)) {
-        pane1->runScript(changeColorsScript(rules + bodyBackgroundRules(configuration->getViewerBackgroundColor())),
-                         nullptr);
+        pane1->runScript(changeColorsScript(paneRules(configuration->getViewerBackgroundColor())), nullptr);
     }
     platform::WebView* pane2 = mPage.panes().pane2WebView();
     if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
         const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
-        pane2->runScript(changeColorsScript(pane2Rules + bodyBackgroundRules(background)), nullptr);
+        pane2->runScript(changeColorsScript(paneRules(background)), nullptr);
     }
 }
 
