@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,32 @@ TEST_F(AnnotationFiles, failedWrite_isReportedLeavesTheOldFileAndIsWrittenByTheN
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
     EXPECT_EQ(reread.getAnnotations().size(), 2U);
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
+}
+
+// The page reads a book anew (its chapters made again) after a failed save:
+// the new chapter has the unsaved annotations, and the next save writes them
+// though the chapter they were made in is gone.
+TEST_F(AnnotationFiles, failedWrite_outlivesTheChapterItWasMadeIn) {
+    auto made = std::make_unique<ALSChapter>(7, 7);
+    addNote(*made, "1", "kept");
+    manager.setWritesRefused("the folder takes no writes");
+    EXPECT_FALSE(manager.saveAnnotationsForChapter(collection, book, *made));
+    made.reset();
+
+    ALSChapter again(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, again), State::UNSAVED);
+    ASSERT_EQ(again.getAnnotations().size(), 1U);
+    EXPECT_EQ(again.getAnnotations().get(0)->getText(), "kept");
+
+    manager.setWritesRefused(std::nullopt);
+    ALSChapter eight(8, 8);
+    addNote(eight, "1", "eight");
+    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
+    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
+    ALSChapter reread(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
+    ASSERT_EQ(reread.getAnnotations().size(), 1U);
+    EXPECT_EQ(reread.getAnnotations().get(0)->getText(), "kept");
 }
 
 TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {

@@ -191,6 +191,15 @@ TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListed) {
     EXPECT_NE(html.find("Nicodemus"), std::string::npos);
     EXPECT_NE(html.find("3:3"), std::string::npos) << html;
     EXPECT_EQ(context.annotationManager().annotations().size(), 2U);
+
+    // Back on the page, made anew: the bookmark is still on it.
+    ASSERT_TRUE(navigator.pop(*list));
+    settle();
+    auto& rebuilt = dynamic_cast<platform::FakeWebView&>(*reading->currentPage()->webView());
+    ASSERT_NE(&rebuilt, &pane1);
+    // Both bookmarks: the file's and the one that waits to be saved.
+    EXPECT_NE(rebuilt.html().find("href=\"B-0"), std::string::npos);
+    EXPECT_NE(rebuilt.html().find("href=\"B-1"), std::string::npos);
 }
 
 TEST_F(AnnotationListTest, anEntryOfTheShownCollectionMovesTheReadingScreenAndKeepsTheLayout) {
