@@ -69,6 +69,18 @@ protected:
         target.addNote(ALSReference("C01|GEN.7." + std::string(id)), ALSSelectedTextItem(id), text, at(1700000000));
     }
 
+    // Saves chapter 8, which writes every chapter still waiting, then reads
+    // chapter 7 from its file into a new chapter.
+    std::unique_ptr<ALSChapter> saveAnotherThenReadSevenAgain() {
+        ALSChapter eight(8, 8);
+        addNote(eight, "1", "eight");
+        EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
+        EXPECT_EQ(manager.unsavedChapterCount(), 0U);
+        auto reread = std::make_unique<ALSChapter>(7, 7);
+        EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, *reread), State::READ);
+        return reread;
+    }
+
     vellumry::test::TemporaryFolder temporary;
     vellumry::device::Override mZone;
     ALSAppLibrary library{""};
@@ -144,13 +156,7 @@ TEST_F(AnnotationFiles, failedWrite_isReportedLeavesTheOldFileAndIsWrittenByTheN
     EXPECT_EQ(manager.unsavedChapterCount(), 1U);
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::UNSAVED);
     EXPECT_EQ(chapter.getAnnotations().size(), 2U);
-    ALSChapter eight(8, 8);
-    addNote(eight, "1", "eight");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
-    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
-    ALSChapter reread(7, 7);
-    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
-    EXPECT_EQ(reread.getAnnotations().size(), 2U);
+    EXPECT_EQ(saveAnotherThenReadSevenAgain()->getAnnotations().size(), 2U);
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
 }
 
@@ -170,14 +176,9 @@ TEST_F(AnnotationFiles, failedWrite_outlivesTheChapterItWasMadeIn) {
     EXPECT_EQ(again.getAnnotations().get(0)->getText(), "kept");
 
     manager.setWritesRefused(std::nullopt);
-    ALSChapter eight(8, 8);
-    addNote(eight, "1", "eight");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
-    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
-    ALSChapter reread(7, 7);
-    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
-    ASSERT_EQ(reread.getAnnotations().size(), 1U);
-    EXPECT_EQ(reread.getAnnotations().get(0)->getText(), "kept");
+    const std::unique_ptr<ALSChapter> reread = saveAnotherThenReadSevenAgain();
+    ASSERT_EQ(reread->getAnnotations().size(), 1U);
+    EXPECT_EQ(reread->getAnnotations().get(0)->getText(), "kept");
 }
 
 TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {

@@ -68,6 +68,16 @@ protected:
 
     bool fullscreen() const { return reading->state().fullscreen; }
 
+    // Once a double click's clicks could have reported a verse: no word, no
+    // verse selected, and no action bar.
+    void expectNothingSelected() {
+        waitPastTheDoubleClickTime();
+        EXPECT_EQ(selectedWords(), "");
+        EXPECT_EQ(selectedVerses(), "0");
+        EXPECT_FALSE(page()->selection().hasSelection());
+        EXPECT_FALSE(reading->bars().taskActionBar()->isVisible());
+    }
+
     WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
     reading::ScriptureViewController* reading = nullptr;
 };
@@ -76,20 +86,12 @@ TEST_F(PageDoubleClickTest, turnsFullScreenOnAndOffAndSelectsNothing) {
     const reading::ReadingBars& bars = reading->bars();
     ASSERT_TRUE(test::doubleClickElement(pane(), chapterPage(), "[id='4']"));
     ASSERT_TRUE(test::runUntil([this] { return fullscreen(); }));
-    waitPastTheDoubleClickTime();
-    EXPECT_EQ(selectedWords(), "");
-    EXPECT_EQ(selectedVerses(), "0");
-    EXPECT_FALSE(page()->selection().hasSelection());
-    EXPECT_FALSE(bars.taskActionBar()->isVisible());
+    expectNothingSelected();
     EXPECT_FALSE(bars.vwAudioButton()->isVisible()) << "the audio bar goes with full screen";
 
     ASSERT_TRUE(test::doubleClickElement(pane(), chapterPage(), "[id='9']"));
     ASSERT_TRUE(test::runUntil([this] { return !fullscreen(); }));
-    waitPastTheDoubleClickTime();
-    EXPECT_EQ(selectedWords(), "");
-    EXPECT_EQ(selectedVerses(), "0");
-    EXPECT_FALSE(page()->selection().hasSelection());
-    EXPECT_FALSE(bars.taskActionBar()->isVisible());
+    expectNothingSelected();
     EXPECT_TRUE(bars.vwAudioButton()->isVisible()) << "the audio bar back, not the action bar";
 }
 
