@@ -40,6 +40,7 @@ constexpr const char* kBridgeFunctions = R"JS(
   define('returnElementBottom', 'returnElementBottom');
   define('addSelectedText', 'addSelectedText');
   define('removeSelectedText', 'removeSelectedText');
+%2
   new QWebChannel(transport, function (channel) {
     var published = channel.objects['%1'];
     var own = {};
@@ -47,6 +48,39 @@ constexpr const char* kBridgeFunctions = R"JS(
     bridge = Object.freeze(own);
     queued.forEach(function (call) { deliver(call[0], call[1]); });
     queued = [];
+  });
+)JS";
+
+// On the desktop a double click is the page's tap (it turns full screen on
+// or off), so neither of its clicks may select a verse, nor may it select a
+// word. A click reports its verse only once the time for a second click has
+// passed (the engine counts clicks by the same double-click time); a second
+// click drops the report of the first and reports nothing itself. A report
+// made outside a click goes at once.
+constexpr const char* kSelectionAfterDoubleClickTime = R"JS(
+  var clickCount = 0;
+  var pendingReport = null;
+  function dropPendingReport() {
+    if (pendingReport !== null) { clearTimeout(pendingReport); pendingReport = null; }
+  }
+  document.addEventListener('mousedown', function (event) {
+    if (event.detail > 1) { event.preventDefault(); }
+  }, true);
+  // The count holds while the click goes through the page's handlers.
+  document.addEventListener('click', function (event) {
+    clickCount = event.detail;
+    if (clickCount > 1) { dropPendingReport(); }
+  }, true);
+  window.addEventListener('click', function () { clickCount = 0; }, false);
+  ['addSelectedText', 'removeSelectedText'].forEach(function (name) {
+    var report = window[name];
+    window[name] = function (id) {
+      if (clickCount === 0) { report(id); return; }
+      dropPendingReport();
+      if (clickCount === 1) {
+        pendingReport = setTimeout(function () { pendingReport = null; report(id); }, %1);
+      }
+    };
   });
 )JS";
 
@@ -61,9 +95,11 @@ QString webChannelLibrary() {
 
 } // namespace
 
-QString bridgeScriptSource() {
+QString bridgeScriptSource(int doubleClickInterval) {
+    const QString selection = QString::fromLatin1(kSelectionAfterDoubleClickTime).arg(doubleClickInterval);
     return QStringLiteral("(function () {\n") + webChannelLibrary() +
-           QString::fromLatin1(kBridgeFunctions).arg(QLatin1String(kBridgeObjectName)) + QStringLiteral("\n})();\n");
+           QString::fromLatin1(kBridgeFunctions).arg(QLatin1String(kBridgeObjectName), selection) +
+           QStringLiteral("\n})();\n");
 }
 
 } // namespace vellumry::platform

@@ -15,7 +15,9 @@ inline constexpr const char* kBridgeObjectName = "vellumry.scriptingEngine";
 // page scripts call: addVersePosition, addSectionHeadingPosition,
 // finishedUpdatingVersePositions, returnElementBottom, addSelectedText and
 // removeSelectedText. Calls made before the channel is up are queued and
-// delivered in order once it is.
-QString bridgeScriptSource();
+// delivered in order once it is. A click's selection report waits for the
+// double-click time (in milliseconds) to pass: the clicks of a double click
+// select nothing.
+QString bridgeScriptSource(int doubleClickInterval);
 
 } // namespace vellumry::platform

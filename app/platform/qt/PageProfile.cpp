@@ -5,6 +5,8 @@
 #include "app/platform/qt/PageSchemeHandler.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -33,7 +35,7 @@ PageProfile::PageProfile() : mProfile(std::make_unique<QWebEngineProfile>()) {
     // page in that process.
     QWebEngineScript bridge;
     bridge.setName(QStringLiteral("vellumry-bridge"));
-    bridge.setSourceCode(bridgeScriptSource());
+    bridge.setSourceCode(bridgeScriptSource(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
     bridge.setInjectionPoint(QWebEngineScript::DocumentCreation);
     bridge.setWorldId(QWebEngineScript::MainWorld);
     bridge.setRunsOnSubFrames(false);

@@ -2,6 +2,7 @@
 
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/Scripture.h"
 
 #include <QColor>
@@ -68,6 +69,36 @@ void setTextColor(QWidget& widget, const QColor& color) {
     palette.setColor(QPalette::ButtonText, color);
     palette.setColor(QPalette::Text, color);
     widget.setPalette(palette);
+}
+
+QString barButtonRules(const QString& selector, const QColor& glyph, const QColor& background, int glyphPixelSize) {
+    // The washes lean from the bar's colour towards whichever of black and
+    // white stands out from it more, the side a readable glyph stands on.
+    const QColor away = services::contrastRatio(Qt::black, background) >= services::contrastRatio(Qt::white, background)
+                            ? QColor(Qt::black)
+                            : QColor(Qt::white);
+    const QColor hover = services::mixed(background, away, 0.08);
+    const QColor pressed = services::mixed(background, away, 0.16);
+    // On the washes, which are this look's own, the glyph aims a little
+    // higher: a thin stroke drawn smooth never shows its full colour.
+    constexpr double kOnWash = services::kReadableContrast * 1.1;
+    QColor readable = services::readableOn(glyph, background);
+    // Each move away from one wash moves away from the other too; twice is
+    // enough for the last to settle.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QColor& wash : {hover, pressed}) {
+            readable = services::readableOn(readable, wash, kOnWash);
+        }
+    }
+    const QColor disabled = services::mixed(background, readable, 0.45);
+    const QString size = glyphPixelSize > 0 ? QStringLiteral(" font-size: %1px;").arg(glyphPixelSize) : QString();
+    return QStringLiteral("%1 { color: %2; background-color: transparent; border: 1px solid transparent;"
+                          " border-radius: 4px; padding: 1px 6px;%6 }"
+                          " %1:hover { background-color: %3; }"
+                          " %1:pressed, %1:checked { background-color: %4; }"
+                          " %1:focus { border-color: %2; }"
+                          " %1:disabled { color: %5; }")
+        .arg(selector, readable.name(), hover.name(), pressed.name(), disabled.name(), size);
 }
 
 } // namespace vellumry::screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include <optional>
 
@@ -34,5 +35,14 @@ void applyPopoverBorder(QWidget& container, bool darkTheme);
 void setBackgroundColor(QWidget& widget, const QColor& color);
 // Sets the text colour of a label or button.
 void setTextColor(QWidget& widget, const QColor& color);
+
+// The style rules of a bar's glyph buttons (those that `selector` picks) on
+// the bar's `background`: a faint wash of the glyph colour under the
+// pointer, a stronger one while pressed or checked, a ring in the glyph
+// colour for the keyboard's focus, and a faded glyph while disabled. The
+// glyph colour is `glyph`, moved only as far as it must to read at 4.5:1 on
+// the bar and on every wash. A glyph size in pixels, when given, makes thin
+// strokes solid enough to show their colour.
+QString barButtonRules(const QString& selector, const QColor& glyph, const QColor& background, int glyphPixelSize = 0);
 
 } // namespace vellumry::screens

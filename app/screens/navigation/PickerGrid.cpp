@@ -4,6 +4,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vellumry::navigation {
 
 PickerGrid::PickerGrid(QWidget* parent) : QScrollArea(parent) {
@@ -58,7 +60,12 @@ void PickerGrid::setMirrored(bool mirrored) {
 }
 
 int PickerGrid::contentHeight(int width) const {
-    return mSections->hasHeightForWidth() ? mSections->heightForWidth(width) : mSections->sizeHint().height();
+    // The grid's frame (a popover's border, from a style sheet once
+    // polished) stands around the sections, on every side.
+    ensurePolished();
+    const int frame = 2 * frameWidth();
+    const int inner = std::max(width - frame, 0);
+    return frame + (mSections->hasHeightForWidth() ? mSections->heightForWidth(inner) : mSections->sizeHint().height());
 }
 
 } // namespace vellumry::navigation

@@ -35,8 +35,8 @@ public:
     void setMirrored(bool mirrored);
     bool isMirrored() const { return mMirrored; }
 
-    // The height that every section takes at that width: the grid's content
-    // size, which a popover fits itself to.
+    // The height that every section takes, with the grid's frame, at that
+    // width: the grid's content size, which a popover fits itself to.
     int contentHeight(int width) const;
 
 private:

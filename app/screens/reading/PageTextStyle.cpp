@@ -10,6 +10,7 @@
 #include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/PinchZoomFilter.h"
+#include "app/screens/reading/ReadableTextRules.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -47,11 +48,10 @@ void addColorRule(std::vector<StyleRule>& rules, std::string selector, std::stri
     rules.push_back({std::move(selector), std::move(declaration)});
 }
 
-// The page's background, behind both of the page writer's bodies.
-void addBodyBackgroundRules(std::vector<StyleRule>& rules, std::string_view background, std::string_view what) {
-    const std::string plain = css::plainColor(background, what);
-    addColorRule(rules, "body.single", "background-color", plain);
-    addColorRule(rules, "body.verse-by-verse", "background-color", plain);
+// The page's background, a plain colour, behind both of the page writer's bodies.
+void addBodyBackgroundRules(std::vector<StyleRule>& rules, std::string_view background) {
+    addColorRule(rules, "body.single", "background-color", background);
+    addColorRule(rules, "body.verse-by-verse", "background-color", background);
 }
 
 } // namespace
@@ -75,6 +75,7 @@ void PageTextStyle::applyColorTheme() {
     // A style the page's style sheet refuses is refused here too, and a
     // colour that is no plain colour leaves its rule empty.
     std::vector<StyleRule> rules;
+    std::vector<PageStyleColours> styleColours;
     for (const ALCStyle& style : configuration->getStyles()) {
         const std::string& name = style.getName();
         if ((name == "span.wj" && !redLetters) || ALCCommonStyleName::isUserInterfaceStyle(name)) {
@@ -85,26 +86,39 @@ void PageTextStyle::applyColorTheme() {
         if ((!color && !background) || !style.checkSelectorName()) {
             continue;
         }
+        PageStyleColours& colours = styleColours.emplace_back(PageStyleColours{name, std::nullopt, std::nullopt});
         if (color) {
-            addColorRule(rules, name, "color", css::plainColor(colors.textColorValue(name, collection), name));
+            colours.color = css::plainColor(colors.textColorValue(name, collection), name);
+            addColorRule(rules, name, "color", *colours.color);
         }
         if (background) {
-            addColorRule(rules, name, "background-color",
-                         css::plainColor(colors.backgroundColorValue(name, collection), name));
+            colours.backgroundColor = css::plainColor(colors.backgroundColorValue(name, collection), name);
+            addColorRule(rules, name, "background-color", *colours.backgroundColor);
         }
     }
-    std::vector<StyleRule> pane2Rules = rules;
+    // After the edition's rules, those that let each of its colours read on
+    // the pane's background, on a highlighter pen and on the read-along.
+    const auto paneRules = [&](std::string_view background, std::string_view what) {
+        const std::string plainBackground = css::plainColor(background, what);
+        std::vector<StyleRule> paneRules = rules;
+        addBodyBackgroundRules(paneRules, plainBackground);
+        const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
+        for (StyleRule& rule : readableTextRules(styleColours, plainBackground, readAlongBackground)) {
+            paneRules.push_back(std::move(rule));
+        }
+        return paneRules;
+    };
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();
     if (loading.paneShowing(true)) {
-        addBodyBackgroundRules(rules, configuration->getViewerBackgroundColor(), "viewer background");
-        pane1->runScript(services::changeColorsScript(rules), nullptr);
+        pane1->runScript(
+            services::changeColorsScript(paneRules(configuration->getViewerBackgroundColor(), "viewer background")),
+            nullptr);
     }
     platform::WebView* pane2 = mPage.panes().pane2WebView();
     if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
-        addBodyBackgroundRules(pane2Rules, colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false)),
-                               "pane 2 background");
-        pane2->runScript(services::changeColorsScript(pane2Rules), nullptr);
+        const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
+        pane2->runScript(services::changeColorsScript(paneRules(background, "pane 2 background")), nullptr);
     }
 }
 

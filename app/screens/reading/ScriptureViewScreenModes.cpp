@@ -18,6 +18,13 @@
 
 namespace vellumry::reading {
 
+namespace {
+
+// The action bar's glyphs stand for icons: about as large as its icons.
+constexpr int kActionGlyphPixels = 20;
+
+} // namespace
+
 // --- The colour theme -----------------------------------------------------------------
 
 void ScriptureViewController::setColorTheme(const std::string& theme) {
@@ -42,13 +49,26 @@ void ScriptureViewController::setColorTheme(const std::string& theme) {
     screens::setBackgroundColor(*mBars.audioDividerLine(),
                                 colors.borderColor("ui.pane1", scripture().currentBookCollection()));
     const QColor barTint = colors.textSelectBarBackgroundColor();
-    const QColor iconTint = colors.textSelectBarIconColor();
-    mBars.taskActionBar()->setStyleSheet(QStringLiteral("QToolBar { background-color: %1; border: none; } "
-                                                        "QToolButton { color: %2; }")
-                                             .arg(barTint.name(), iconTint.name()));
+    mBars.taskActionBar()->setStyleSheet(
+        QStringLiteral("QToolBar { background-color: %1; border: none; } ").arg(barTint.name()) +
+        screens::barButtonRules(QStringLiteral("QToolButton"), colors.textSelectBarIconColor(), barTint,
+                                kActionGlyphPixels));
     const bool dark = colors.themes().isDarkTheme();
-    screens::setTextColor(*mBars.vwAudioButton(), dark ? QColor(Qt::white) : QColor(Qt::black));
-    screens::setTextColor(*mBars.btnMore(), dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
+    const QColor audioTint = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor moreTint = dark ? QColor(Qt::lightGray) : QColor(Qt::darkGray);
+    screens::setTextColor(*mBars.vwAudioButton(), audioTint);
+    screens::setTextColor(*mBars.btnMore(), moreTint);
+    // The position row's times stand on the same bar.
+    screens::setTextColor(*mBars.positionView(), audioTint);
+    // The tints drawn in every state of the buttons: a style's own hover or
+    // focus fill may be the very colour of the glyph. Each button has its
+    // own rules: a style sheet on the row would take back the row's colours
+    // at the next change of theme.
+    const QColor audioBar = colors.audioBarBackgroundColor();
+    for (QToolButton* button : mBars.vwAudioButton()->findChildren<QToolButton*>()) {
+        button->setStyleSheet(screens::barButtonRules(QStringLiteral("QToolButton"),
+                                                      button == mBars.btnMore() ? moreTint : audioTint, audioBar));
+    }
 }
 
 void ScriptureViewController::changeColorTheme(const std::string& theme) {

@@ -51,14 +51,25 @@ Utf16MarkedText toUtf16(const MarkedContext& context) {
         unit += static_cast<int>(stretch.size());
         byte = target;
     };
+    // Leading and trailing blanks go; the marks keep their letters.
+    int lead = 0;
+    while (lead < result.text.size() && result.text.at(lead).isSpace()) {
+        ++lead;
+    }
+    int shownEnd = static_cast<int>(result.text.size());
+    while (shownEnd > lead && result.text.at(shownEnd - 1).isSpace()) {
+        --shownEnd;
+    }
     for (const MarkedContext::Mark& mark : context.marks) {
         advanceTo(mark.begin);
-        const int begin = unit;
+        const int begin = std::max(unit, lead);
         advanceTo(mark.end);
-        if (unit > begin) {
-            result.marks.push_back({begin, unit - begin});
+        const int end = std::min(unit, shownEnd);
+        if (end > begin) {
+            result.marks.push_back({begin - lead, end - begin});
         }
     }
+    result.text = result.text.mid(lead, shownEnd - lead);
     return result;
 }
 

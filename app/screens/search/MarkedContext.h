@@ -25,7 +25,9 @@ struct MarkedContext {
 // marker inside an open stretch changes nothing.
 MarkedContext parseMarkedContext(std::string_view context);
 
-// The same text and stretches for a text widget, in UTF-16 code units.
+// The text and stretches as a result row shows them, in UTF-16 code units:
+// without the blanks the context begins or ends with (a context cut after a
+// phrase's end keeps the blank that follows it).
 struct Utf16MarkedText {
     struct Range {
         int start = 0;

@@ -8,7 +8,8 @@ namespace vellumry::settings {
 
 namespace {
 
-// The check mark's place, kept on rows without it.
+// The check mark's place, kept on rows without it; a mark as large as the
+// title's letters may stand taller.
 constexpr QSize kAccessorySize(24, 20);
 
 } // namespace
@@ -28,7 +29,8 @@ SettingTableViewCell::SettingTableViewCell(bool withSummary, QWidget* parent) : 
     }
     row->addLayout(texts, 1);
     mAccessoryView = new QLabel(this);
-    mAccessoryView->setFixedSize(kAccessorySize);
+    mAccessoryView->setFixedWidth(kAccessorySize.width());
+    mAccessoryView->setMinimumHeight(kAccessorySize.height());
     mAccessoryView->setAlignment(Qt::AlignCenter);
     row->addWidget(mAccessoryView);
     // Clicks go to the list the row stands in.
@@ -37,6 +39,10 @@ SettingTableViewCell::SettingTableViewCell(bool withSummary, QWidget* parent) : 
 
 void SettingTableViewCell::setAccessory(Accessory accessory) {
     mAccessory = accessory;
+    // The mark in the title's font, bold: as large as the title's letters.
+    QFont mark = mTitle->font();
+    mark.setBold(true);
+    mAccessoryView->setFont(mark);
     switch (accessory) {
     case Accessory::None:
         mAccessoryView->clear();

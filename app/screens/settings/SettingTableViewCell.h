@@ -25,6 +25,7 @@ public:
     Accessory accessory() const { return mAccessory; }
     // Where the check mark or the disclosure sign stands.
     QLabel& accessoryLabel() { return *mAccessoryView; }
+    // Drawn in the title's font as it stands, bold.
     void setAccessory(Accessory accessory);
 
 private:

@@ -11,6 +11,11 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+
 namespace readerdata = vellumry::readerdata;
 
 namespace {
@@ -35,7 +40,12 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::loadAnnotationsFor
     if (!path) {
         return FileState::REFUSED;
     }
-    if (mUnsaved.contains(*path)) {
+    if (const auto unsaved = mUnsaved.find(*path); unsaved != mUnsaved.end()) {
+        // What the file is to hold, not what it holds; the chapter may be a
+        // new one, its book read again since.
+        ALSAnnotations annotations;
+        readUnsaved(annotations, unsaved->second);
+        chapter.setAnnotations(std::move(annotations));
         return FileState::UNSAVED;
     }
     ALSAnnotations annotations;
@@ -51,6 +61,13 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::loadAnnotationsFor
     return state;
 }
 
+void AISAnnotationsManagerIOS::readUnsaved(ALSAnnotations& annotations, const FileContent& content) {
+    if (content) {
+        readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations,
+                              std::make_unique<std::istringstream>(*content));
+    }
+}
+
 AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFromFile(ALSAnnotations& annotations,
                                                                                       std::string_view path) {
     return readerdata::read(std::filesystem::path(path), [&annotations](std::unique_ptr<std::istream> input) {
@@ -59,13 +76,28 @@ AISAnnotationsManagerIOS::FileState AISAnnotationsManagerIOS::readAnnotationsFro
 }
 
 ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
+    // A chapter whose changes could not be saved counts as its file is to
+    // hold it, in place of its older file (or of none).
+    std::map<std::string, const FileContent*> unsavedByName;
+    for (const auto& [path, content] : mUnsaved) {
+        unsavedByName.emplace(std::filesystem::path(path).filename().string(), &content);
+    }
     ALSAnnotations annotations;
     for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
         // Temporary files of a save and kept damaged files are no annotation
         // files: reading them would show annotations twice.
-        if (name.ends_with(kAnnotationFileEnd)) {
+        if (!name.ends_with(kAnnotationFileEnd)) {
+            continue;
+        }
+        if (const auto unsaved = unsavedByName.find(name); unsaved != unsavedByName.end()) {
+            readUnsaved(annotations, *unsaved->second);
+            unsavedByName.erase(unsaved);
+        } else {
             readAnnotationsFromFile(annotations, mSupportDirectoryPath + "/" + name);
         }
+    }
+    for (const auto& [name, content] : unsavedByName) {
+        readUnsaved(annotations, *content);
     }
     return annotations;
 }
@@ -77,7 +109,12 @@ vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBo
         return vellumry::Result::failed({}, "Refused annotation file name for collection " + bookCollection.getId() +
                                                 " and book " + book.getBookId());
     }
-    const vellumry::Result saved = writeChapter(*path, {&bookCollection, &book, &chapter});
+    FileContent content;
+    if (chapter.hasAnnotations()) {
+        ALSAnnotationsWriter writer;
+        content = writer.getAnnotationsXml(bookCollection, book, chapter);
+    }
+    const vellumry::Result saved = writeFile(*path, content);
     saveUnsavedChapters();
     return saved;
 }
@@ -85,9 +122,9 @@ vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBo
 vellumry::Result AISAnnotationsManagerIOS::saveUnsavedChapters() {
     vellumry::Result first;
     // Copied: each write takes its chapter out of the list or puts it back.
-    const std::map<std::string, ChapterPlace> waiting = mUnsaved;
-    for (const auto& [path, place] : waiting) {
-        const vellumry::Result saved = writeChapter(path, place);
+    const std::map<std::string, FileContent> waiting = mUnsaved;
+    for (const auto& [path, content] : waiting) {
+        const vellumry::Result saved = writeFile(path, content);
         if (!saved && first) {
             first = saved;
         }
@@ -95,25 +132,24 @@ vellumry::Result AISAnnotationsManagerIOS::saveUnsavedChapters() {
     return first;
 }
 
-vellumry::Result AISAnnotationsManagerIOS::writeChapter(const std::string& path, const ChapterPlace& place) {
+vellumry::Result AISAnnotationsManagerIOS::writeFile(const std::string& path, const FileContent& content) {
     // A file its chapter could not read when it was loaded holds what the
     // chapter lacks: it goes aside however it reads now.
     const bool keepOld = mUnreadAtLoad.contains(path);
     vellumry::Result saved;
     if (mWritesRefused) {
         saved = vellumry::Result::failed(path, *mWritesRefused);
-    } else if (!place.chapter->hasAnnotations()) {
+    } else if (!content) {
         saved = keepOld ? readerdata::keepAside(path) : readerdata::remove(path, checkAnnotationsText);
     } else {
-        ALSAnnotationsWriter writer;
-        const std::string text = writer.getAnnotationsXml(*place.bookCollection, *place.book, *place.chapter);
-        saved = keepOld ? readerdata::saveKeepingOld(path, text) : readerdata::save(path, text, checkAnnotationsText);
+        saved = keepOld ? readerdata::saveKeepingOld(path, *content)
+                        : readerdata::save(path, *content, checkAnnotationsText);
     }
     if (saved) {
         mUnsaved.erase(path);
         mUnreadAtLoad.erase(path);
     } else {
-        mUnsaved.insert_or_assign(path, place);
+        mUnsaved.insert_or_assign(path, content);
     }
     return saved;
 }

@@ -33,9 +33,10 @@ class ALSChapter;
 // it reads well by the time of the save (it was missing from the chapter).
 // Collection and book ids that would lead out of the folder are refused.
 //
-// A chapter whose save failed keeps its annotations in memory: loading its
-// book again does not replace them with the older file, and every later
-// save (of any chapter) tries to write it again until it is written.
+// A chapter whose save failed keeps its annotations in memory, as the text
+// its file is to hold: loading its book again (also into new chapters, the
+// book read anew) gives it that text rather than the older file, and every
+// later save (of any chapter) tries to write it again until it is written.
 class AISAnnotationsManagerIOS {
 public:
     using FileState = vellumry::readerdata::FileState;
@@ -50,14 +51,16 @@ public:
 
     // --- Files ---------------------------------------------------------------------
     // When the chapter has a file, its annotations (as far as they could be
-    // read) replace the chapter's; without a file the chapter keeps its own,
-    // as does a chapter with changes not saved yet (UNSAVED).
+    // read) replace the chapter's; without a file the chapter keeps its own.
+    // A chapter with changes not saved yet (UNSAVED) gets them back.
     FileState loadAnnotationsForChapter(const ALSBookCollection& bookCollection, const ALSBook& book,
                                         ALSChapter& chapter);
     // Adds the file's annotations to the list.
     FileState readAnnotationsFromFile(ALSAnnotations& annotations, std::string_view path);
     // The annotations of every annotation file of the folder (names ending
     // in ".xml"), in the order the folder lists them; empty without a folder.
+    // A chapter whose changes are not saved yet counts with what it holds,
+    // in place of its file (after the files when it has none).
     ALSAnnotations loadAllAnnotations();
     // Writes the chapter's file, or deletes it when the chapter has no
     // annotations left; answers how that went. Then tries again the chapters
@@ -101,13 +104,12 @@ public:
     static int32_t getAnnotationIndex(const ALSAnnotations& first, const ALSAnnotations& second);
 
 private:
-    struct ChapterPlace {
-        const ALSBookCollection* bookCollection;
-        const ALSBook* book;
-        ALSChapter* chapter;
-    };
-    // Writes the chapter's file (or deletes it) at that path.
-    vellumry::Result writeChapter(const std::string& path, const ChapterPlace& place);
+    // What a chapter's file is to hold: its annotations as the file's text,
+    // or none when the file is to go (the chapter has none left).
+    using FileContent = std::optional<std::string>;
+    // Writes the file (or deletes it) at that path.
+    vellumry::Result writeFile(const std::string& path, const FileContent& content);
+    static void readUnsaved(ALSAnnotations& annotations, const FileContent& content);
 
     ALSAppLibrary* mLibrary;
     AICFileManagerIOS* mFileManager;
@@ -116,6 +118,6 @@ private:
     // Files that could not be read whole when their chapters were loaded.
     std::set<std::string> mUnreadAtLoad;
     // Chapters whose last save failed, by file path.
-    std::map<std::string, ChapterPlace> mUnsaved;
+    std::map<std::string, FileContent> mUnsaved;
     std::optional<std::string> mWritesRefused;
 };

@@ -14,8 +14,10 @@
 #include "support/FileSizeLimit.h"
 #include "support/TestData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,18 @@ protected:
 
     void addNote(ALSChapter& target, const char* id, const char* text) {
         target.addNote(ALSReference("C01|GEN.7." + std::string(id)), ALSSelectedTextItem(id), text, at(1700000000));
+    }
+
+    // Saves chapter 8, which writes every chapter still waiting, then reads
+    // chapter 7 from its file into a new chapter.
+    std::unique_ptr<ALSChapter> saveAnotherThenReadSevenAgain() {
+        ALSChapter eight(8, 8);
+        addNote(eight, "1", "eight");
+        EXPECT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
+        EXPECT_EQ(manager.unsavedChapterCount(), 0U);
+        auto reread = std::make_unique<ALSChapter>(7, 7);
+        EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, *reread), State::READ);
+        return reread;
     }
 
     vellumry::test::TemporaryFolder temporary;
@@ -142,14 +156,29 @@ TEST_F(AnnotationFiles, failedWrite_isReportedLeavesTheOldFileAndIsWrittenByTheN
     EXPECT_EQ(manager.unsavedChapterCount(), 1U);
     EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, chapter), State::UNSAVED);
     EXPECT_EQ(chapter.getAnnotations().size(), 2U);
-    ALSChapter eight(8, 8);
-    addNote(eight, "1", "eight");
-    ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, eight));
-    EXPECT_EQ(manager.unsavedChapterCount(), 0U);
-    ALSChapter reread(7, 7);
-    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, reread), State::READ);
-    EXPECT_EQ(reread.getAnnotations().size(), 2U);
+    EXPECT_EQ(saveAnotherThenReadSevenAgain()->getAnnotations().size(), 2U);
     EXPECT_EQ(namesIn(folder()), (std::vector<std::string>{"a-C01-GEN-007.xml", "a-C01-GEN-008.xml"}));
+}
+
+// The page reads a book anew (its chapters made again) after a failed save:
+// the new chapter has the unsaved annotations, and the next save writes them
+// though the chapter they were made in is gone.
+TEST_F(AnnotationFiles, failedWrite_outlivesTheChapterItWasMadeIn) {
+    auto made = std::make_unique<ALSChapter>(7, 7);
+    addNote(*made, "1", "kept");
+    manager.setWritesRefused("the folder takes no writes");
+    EXPECT_FALSE(manager.saveAnnotationsForChapter(collection, book, *made));
+    made.reset();
+
+    ALSChapter again(7, 7);
+    EXPECT_EQ(manager.loadAnnotationsForChapter(collection, book, again), State::UNSAVED);
+    ASSERT_EQ(again.getAnnotations().size(), 1U);
+    EXPECT_EQ(again.getAnnotations().get(0)->getText(), "kept");
+
+    manager.setWritesRefused(std::nullopt);
+    const std::unique_ptr<ALSChapter> reread = saveAnotherThenReadSevenAgain();
+    ASSERT_EQ(reread->getAnnotations().size(), 1U);
+    EXPECT_EQ(reread->getAnnotations().get(0)->getText(), "kept");
 }
 
 TEST_F(AnnotationFiles, folderThatCannotBeMade_failsTheSave) {
@@ -277,6 +306,41 @@ TEST_F(AnnotationFiles, loadAllAnnotations_readsEveryAnnotationFileOnce) {
     }
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"eight", "eight too", "seven"}));
+}
+
+// What a failed save left in memory is what the list holds: a chapter's
+// newer annotations in place of its file, a chapter that has no file yet,
+// and no annotations of a chapter whose last one was removed.
+TEST_F(AnnotationFiles, loadAllAnnotations_takesChaptersWhoseSaveFailedFromMemory) {
+    addNote(chapter, "1", "seven saved");
+    ALSChapter eight(8, 8);
+    addNote(eight, "1", "eight saved");
+    ALSChapter nine(9, 9);
+    addNote(nine, "1", "nine saved");
+    for (ALSChapter* saved : {&chapter, &eight, &nine}) {
+        ASSERT_TRUE(manager.saveAnnotationsForChapter(collection, book, *saved));
+    }
+
+    manager.setWritesRefused("the folder takes no writes");
+    addNote(chapter, "2", "seven unsaved");
+    ALSChapter ten(10, 10);
+    addNote(ten, "1", "ten unsaved");
+    eight.getAnnotations().remove(ALSAnnotationType::NOTE, "1");
+    for (ALSChapter* unsaved : {&chapter, &ten, &eight}) {
+        EXPECT_FALSE(manager.saveAnnotationsForChapter(collection, book, *unsaved));
+    }
+    ASSERT_EQ(manager.unsavedChapterCount(), 3U);
+
+    const ALSAnnotations all = manager.loadAllAnnotations();
+    std::vector<std::string> texts;
+    for (const ALSAnnotation& annotation : all) {
+        texts.push_back(*annotation.getText());
+        EXPECT_TRUE(annotation.hasReference()) << *annotation.getText();
+        // Copies, as read from a file: not the chapters' own.
+        EXPECT_NE(&annotation, chapter.getAnnotations().get(1));
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"nine saved", "seven saved", "seven unsaved", "ten unsaved"}));
 }
 
 TEST_F(AnnotationFiles, sharingText_startsWithAppNameAndVersion) {

@@ -2,12 +2,15 @@
 #include "ListScreensFixture.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/screens/annotations/AnnotationSortOrderViewController.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ShareAppDialog.h"
 #include "app/services/AnnotationManager.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 #include "scripture/annotations/ALSAnnotation.h"
+#include "support/FileSizeLimit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -154,6 +157,49 @@ TEST_F(AnnotationListTest, deletingHidesTheEntryRewritesItsChapterAndASecondDele
     tap(*list, "D-1");
     EXPECT_FALSE(fs::exists(annotations() / "a-C02-JHN-001.xml"));
     EXPECT_TRUE(fs::exists(annotations() / "a-C01-ROM-008.xml"));
+}
+
+// A folder that takes no more writes: the page keeps the new bookmark, the
+// reader is told, and the list shows what the window holds, the older
+// bookmark of the same chapter too.
+TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListed) {
+    writeFixture();
+    openAt("JHN", 3);
+    std::vector<std::string> told;
+    context.readerDataSaves().setListener([&told](const std::string& message) { told.push_back(message); });
+    auto& pane1 = dynamic_cast<platform::FakeWebView&>(*reading->currentPage()->webView());
+    pane1.scriptingEngine()->addSelectedText("3");
+    settle();
+    const std::string before = readFile(annotations() / "a-C01-JHN-003.xml");
+    {
+        const test::FileSizeLimit full(0);
+        reading->selection().actionBookmarkPressed();
+        fakes.loop.advance(std::chrono::milliseconds(100));
+        settle();
+    }
+    ASSERT_EQ(told.size(), 1U);
+    ASSERT_EQ(readFile(annotations() / "a-C01-JHN-003.xml"), before) << "the save failed";
+
+    std::unique_ptr<screens::Screen> made = navigator.instantiate(Constants::annotationListViewId);
+    auto* list = dynamic_cast<AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType("bookmark");
+    list->setScriptureController(reading);
+    ASSERT_TRUE(navigator.push(std::move(made), *reading));
+    settle();
+    const std::string& html = page(*list).html();
+    EXPECT_NE(html.find("Nicodemus"), std::string::npos);
+    EXPECT_NE(html.find("3:3"), std::string::npos) << html;
+    EXPECT_EQ(context.annotationManager().annotations().size(), 2U);
+
+    // Back on the page, made anew: the bookmark is still on it.
+    ASSERT_TRUE(navigator.pop(*list));
+    settle();
+    auto& rebuilt = dynamic_cast<platform::FakeWebView&>(*reading->currentPage()->webView());
+    ASSERT_NE(&rebuilt, &pane1);
+    // Both bookmarks: the file's and the one that waits to be saved.
+    EXPECT_NE(rebuilt.html().find("href=\"B-0"), std::string::npos);
+    EXPECT_NE(rebuilt.html().find("href=\"B-1"), std::string::npos);
 }
 
 TEST_F(AnnotationListTest, anEntryOfTheShownCollectionMovesTheReadingScreenAndKeepsTheLayout) {

@@ -1,5 +1,7 @@
 #include "ScreenPixels.h"
 
+#include "app/services/ColorContrast.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -7,25 +9,10 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 
 namespace vellumry::screens::testing {
-
-namespace {
-
-double channelLuminance(int value) {
-    const double share = value / 255.0;
-    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(const QColor& colour) {
-    return 0.2126 * channelLuminance(colour.red()) + 0.7152 * channelLuminance(colour.green()) +
-           0.0722 * channelLuminance(colour.blue());
-}
-
-} // namespace
 
 bool onRealDisplay() {
     return QGuiApplication::platformName() == QStringLiteral("xcb");
@@ -50,12 +37,6 @@ QImage screenPixels(const QWidget& widget, QRect area) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-double contrastRatio(const QColor& first, const QColor& second) {
-    const double one = relativeLuminance(first);
-    const double two = relativeLuminance(second);
-    return (std::max(one, two) + 0.05) / (std::min(one, two) + 0.05);
-}
-
 QColor commonestColour(const QImage& image) {
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
@@ -73,7 +54,7 @@ double textContrast(const QImage& image) {
     double best = 1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            best = std::max(best, contrastRatio(background, QColor(image.pixel(x, y))));
+            best = std::max(best, services::contrastRatio(background, QColor(image.pixel(x, y))));
         }
     }
     return best;

@@ -22,10 +22,6 @@ void settleDrawing();
 // coordinates; the whole widget when empty) stands.
 QImage screenPixels(const QWidget& widget, QRect area = {});
 
-// The contrast ratio of two colours, from 1 (the same) to 21 (black on
-// white), as accessibility guidelines measure it.
-double contrastRatio(const QColor& first, const QColor& second);
-
 // The colour most pixels of the image have: the background of a text.
 QColor commonestColour(const QImage& image);
 

@@ -1,31 +1,44 @@
 // Every theme's lists as the screen shows them: the book list, the layout
 // rows and the settings' check marks stand out from their background by at
 // least 4.5:1, the search screen's check boxes and field frame by 3:1,
-// measured from the screen's pixels.
+// measured from the screen's pixels; so do the glyphs of the audio bar and
+// the selection's bar in every state of their buttons. The text of the verse
+// the read-along colours reads at 4.5:1 on its colour, as the page computes
+// both.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
+#include "app/platform/WebView.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutRowCells.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/PickerGrid.h"
+#include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
 #include "app/screens/settings/SettingTableViewCell.h"
 #include "app/screens/settings/SettingsViewController.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Setting.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vellumry::screens::testing {
 namespace {
@@ -72,9 +85,129 @@ protected:
         return textContrast(screenPixels(widget));
     }
 
+    // The states a bar's button is drawn in.
+    enum class ButtonState { Normal, Hover, Focus, Pressed, Checked };
+    static constexpr ButtonState kButtonStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Focus,
+                                                    ButtonState::Pressed, ButtonState::Checked};
+    static const char* nameOf(ButtonState state) {
+        switch (state) {
+        case ButtonState::Normal:
+            return "normal";
+        case ButtonState::Hover:
+            return "hover";
+        case ButtonState::Focus:
+            return "focus";
+        case ButtonState::Pressed:
+            return "pressed";
+        case ButtonState::Checked:
+            break;
+        }
+        return "checked";
+    }
+
+    // The pointer where no button is: on the navigation bar's empty middle.
+    void movePointerAway() {
+        QCursor::setPos(rig.window.mapToGlobal(QPoint(rig.window.width() / 2, 4)));
+        settleDrawing();
+    }
+
+    // The contrast of the button's glyph in the state: the pointer on it, the
+    // keyboard's focus, held down, or checked.
+    double contrastIn(QToolButton& button, ButtonState state) {
+        movePointerAway();
+        switch (state) {
+        case ButtonState::Normal:
+            break;
+        case ButtonState::Hover:
+            QCursor::setPos(button.mapToGlobal(button.rect().center()));
+            EXPECT_TRUE(test::runUntil([&button] { return button.underMouse(); }));
+            break;
+        case ButtonState::Focus:
+            button.setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(button.hasFocus());
+            break;
+        case ButtonState::Pressed:
+            button.setDown(true);
+            break;
+        case ButtonState::Checked:
+            button.setCheckable(true);
+            button.setChecked(true);
+            break;
+        }
+        // Inside the button's edge: its corners and its frame show the bar,
+        // which would stand out from a fill when the glyph does not.
+        constexpr int kEdge = 4;
+        settleDrawing();
+        const double contrast =
+            textContrast(screenPixels(button, button.rect().adjusted(kEdge, kEdge, -kEdge, -kEdge)));
+        button.setDown(false);
+        button.setChecked(false);
+        button.setCheckable(false);
+        button.clearFocus();
+        return contrast;
+    }
+
+    // Each shown button of the bar, in each state.
+    void expectReadableButtons(const std::vector<QToolButton*>& buttons) {
+        int measured = 0;
+        for (QToolButton* button : buttons) {
+            if (button == nullptr || !button->isVisible()) {
+                continue;
+            }
+            ++measured;
+            for (const ButtonState state : kButtonStates) {
+                EXPECT_GE(contrastIn(*button, state), kReadable)
+                    << button->objectName().toStdString() << " " << button->toolTip().toStdString() << ", "
+                    << nameOf(state);
+            }
+        }
+        EXPECT_GE(measured, 1);
+    }
+
+    // The page of the reading screen, once it has loaded.
+    platform::WebView& chapterPage() {
+        EXPECT_TRUE(test::runUntil(
+            [this] { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }));
+        return *reading->currentPage()->webView();
+    }
+
     WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
     reading::ScriptureViewController* reading = nullptr;
 };
+
+// A colour as the page computes it: "rgb(255, 0, 0)".
+QColor computedColour(const QString& text) {
+    static const QRegularExpression numbers(QStringLiteral("(\\d+)\\D+(\\d+)\\D+(\\d+)"));
+    const QRegularExpressionMatch match = numbers.match(text);
+    return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                            : QColor();
+}
+
+// Every piece of text inside an element the read-along coloured: its colour
+// and the first opaque background behind it, one a line as
+// "colour|background|text".
+constexpr const char* kReadAlongColours = R"JS((function () {
+  function ground(element) {
+    for (; element; element = element.parentElement) {
+      var colour = getComputedStyle(element).backgroundColor;
+      if (colour !== 'rgba(0, 0, 0, 0)' && colour !== 'transparent') { return colour; }
+    }
+    return '';
+  }
+  var lines = [];
+  var marked = document.querySelectorAll('[style*="background-color"]');
+  for (var m = 0; m < marked.length; m++) {
+    var walker = document.createTreeWalker(marked[m], NodeFilter.SHOW_TEXT);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+      var text = node.nodeValue.trim();
+      if (text) {
+        var element = node.parentElement;
+        lines.push(getComputedStyle(element).color + '|' + ground(element) + '|' + text.slice(0, 24));
+      }
+    }
+  }
+  return lines.join('\n');
+})())JS";
 
 TEST_P(ThemeContrastTest, theBookListReads) {
     reading->pickers().selectBookPressed();
@@ -135,6 +268,62 @@ TEST_P(ThemeContrastTest, theSearchSwitchesAndTheFieldsFrameShow) {
     ASSERT_FALSE(entry->searchTextField()->hasFocus());
     ASSERT_TRUE(entry->searchTextField()->text().isEmpty());
     EXPECT_GE(contrastOf(*entry->searchTextField()), kVisible) << "the empty field's frame";
+}
+
+TEST_P(ThemeContrastTest, theAudioBarsButtonsReadInEveryState) {
+    reading->listening().audioButtonPressed();
+    const reading::ReadingBars& bars = reading->bars();
+    ASSERT_TRUE(test::runUntil([&bars] { return bars.vwAudioButton()->isVisible(); }));
+    expectReadableButtons({bars.btnPrev(), bars.btnRewind(), bars.btnPlay(), bars.btnPause(), bars.btnForward(),
+                           bars.btnNext(), bars.btnMore()});
+    // Playing, the pause button stands where the play button was.
+    reading->listening().updateAudioButtons(false);
+    expectReadableButtons({bars.btnPause()});
+}
+
+TEST_P(ThemeContrastTest, theSelectionBarsButtonsReadInEveryState) {
+    chapterPage();
+    reading->currentPage()->selection().selectedTextAdded("3", true);
+    QToolBar* bar = reading->bars().taskActionBar();
+    ASSERT_TRUE(test::runUntil([bar] { return bar->isVisible(); }));
+    std::vector<QToolButton*> buttons;
+    for (QAction* action : bar->actions()) {
+        buttons.push_back(qobject_cast<QToolButton*>(bar->widgetForAction(action)));
+    }
+    expectReadableButtons(buttons);
+}
+
+TEST_P(ThemeContrastTest, theVerseTheReadAlongColoursReadsOnItsColour) {
+    platform::WebView& page = chapterPage();
+    reading->listening().audioButtonPressed();
+    // Into verse 3, where Jesus speaks (words in red).
+    reading->listening().playerTimeChanged(14'000);
+    std::string colours;
+    ASSERT_TRUE(test::runUntil([&] {
+        colours = test::runScript(page, kReadAlongColours).value;
+        return !colours.empty();
+    })) << "a verse coloured by the read-along";
+    const QColor highlight =
+        computedColour(QString::fromStdString(test::runScript(page, "getComputedStyle(document.querySelector("
+                                                                    "'[style*=\"background-color\"]')).backgroundColor")
+                                                  .value));
+    std::size_t pieces = 0;
+    std::vector<QColor> textColours;
+    for (const QString& line : QString::fromStdString(colours).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        ASSERT_EQ(parts.size(), 3) << line.toStdString();
+        const QColor text = computedColour(parts[0]);
+        const QColor ground = computedColour(parts[1]);
+        EXPECT_EQ(ground, highlight) << parts[2].toStdString();
+        EXPECT_GE(services::contrastRatio(text, ground), kReadable)
+            << parts[2].toStdString() << ": " << parts[0].toStdString() << " on " << parts[1].toStdString();
+        if (std::find(textColours.begin(), textColours.end(), text) == textColours.end()) {
+            textColours.push_back(text);
+        }
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 3U);
+    EXPECT_GE(textColours.size(), 2U) << "the narrative and the red words";
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest, ::testing::Values("Normal", "Sepia", "Dark"),

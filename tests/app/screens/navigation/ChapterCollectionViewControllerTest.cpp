@@ -196,6 +196,30 @@ TEST_F(ChapterCollectionViewControllerTest, onAPad_noCancelButton_andThePopoverF
     EXPECT_FALSE(chapters.grid().verticalScrollBar()->isVisible());
 }
 
+// In the dark theme a popover's grid has a border of its own: the popover
+// still shows every row of each picker without a scroll bar.
+TEST_F(ChapterCollectionViewControllerTest, inTheDarkTheme_theBorderedPickersShowEveryRowWithoutAScrollBar) {
+    start();
+    scripture().loadedLibrary()->getConfig().setCurrentColorTheme("Dark");
+    const auto showsEveryRow = [](const PickerGrid& grid) {
+        EXPECT_FALSE(grid.styleSheet().isEmpty()) << "the border";
+        // A scroll area shows or hides its bars once the events posted by
+        // its last layout have run.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+        EXPECT_GE(grid.viewport()->height(), grid.widget()->heightForWidth(grid.viewport()->width()));
+    };
+    ChapterCollectionViewController& chapters = openChapters("JHN");
+    showsEveryRow(chapters.grid());
+    tap(chapterCell(chapters, 3));
+    auto* verses = topPicker<VerseCollectionViewController>();
+    ASSERT_NE(verses, nullptr);
+    showsEveryRow(verses->verseCollection());
+    navigator().dismiss(*verses);
+    BookCollectionViewController& books = openFromReading<BookCollectionViewController>(Constants::selectBookSegue);
+    showsEveryRow(books.grid());
+}
+
 TEST_F(ChapterCollectionViewControllerTest, aReturnTheReadingScreenDoesNotKnow_isRefusedByTheTarget) {
     start();
     readBook("JHN");

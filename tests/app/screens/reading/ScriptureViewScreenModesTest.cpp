@@ -4,6 +4,7 @@
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/settings/TextSizeViewController.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
@@ -234,7 +235,14 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     ScriptureViewController& screen = run.screen();
     const services::ThemeColors& colors = run.context.scripture().services()->colors();
     const ReadingBars& bars = screen.bars();
-    EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::darkGray));
+    // The more button's dark grey is darker where it would not read on the
+    // bar (or on the fill under the pointer).
+    const auto readsOnTheBar = [&colors](const QToolButton& button) {
+        return services::contrastRatio(button.palette().color(QPalette::ButtonText),
+                                       colors.audioBarBackgroundColor()) >= services::kReadableContrast;
+    };
+    EXPECT_TRUE(readsOnTheBar(*bars.btnMore()));
+    EXPECT_LE(bars.btnMore()->palette().color(QPalette::ButtonText).lightness(), QColor(Qt::darkGray).lightness());
     platform::FakeWebView& view = pane1Of(screen);
     const std::size_t before = view.scripts().size();
 
@@ -246,6 +254,7 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
     EXPECT_EQ(screen.palette().color(QPalette::Window), colors.viewerBackgroundColor());
     EXPECT_NE(bars.taskActionBar()->styleSheet().indexOf(colors.textSelectBarBackgroundColor().name()), -1);
     EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(bars.btnPlay()->palette().color(QPalette::ButtonText), QColor(Qt::white));
     EXPECT_EQ(bars.btnMore()->palette().color(QPalette::ButtonText), QColor(Qt::lightGray));
     EXPECT_EQ(run.navigation->navigationBar().appearance().barColor, colors.actionBarBackgroundColor());
     // The page takes the theme's background and its colour rules.
@@ -262,6 +271,9 @@ TEST(ScriptureViewScreenModesTest, aThemeChangeRecoloursTheBarsAndThePage) {
 
     screen.changeColorTheme("Normal");
     EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(bars.btnPlay()->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(bars.vwAudioButton()->palette().color(QPalette::Window), colors.audioBarBackgroundColor());
+    EXPECT_TRUE(readsOnTheBar(*bars.btnMore()));
 }
 
 // --- Popovers ---

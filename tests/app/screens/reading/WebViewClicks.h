@@ -9,9 +9,11 @@
 #include <QPoint>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace vellumry::test {
@@ -29,9 +31,10 @@ inline QWidget* mouseTarget(QWidget& view) {
     return deepest;
 }
 
-// Clicks the middle of the first element the CSS selector finds in the page;
-// answers false (and fails the test) when the page has no such element.
-inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
+// The middle of the first element the CSS selector finds in the page, in
+// the view's coordinates; none (and a failed test) when the page has no such
+// element.
+inline std::optional<QPoint> elementCentre(platform::WebView& view, const std::string& selector) {
     const std::string where =
         runScript(view, "(function () { var e = document.querySelector(" + script::literal(selector) +
                             "); if (!e) return ''; var r = e.getBoundingClientRect();"
@@ -40,11 +43,34 @@ inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std
     const auto comma = where.find(',');
     EXPECT_NE(comma, std::string::npos) << "no element for " << selector;
     if (comma == std::string::npos) {
+        return std::nullopt;
+    }
+    return QPoint(std::stoi(where.substr(0, comma)), std::stoi(where.substr(comma + 1)));
+}
+
+// Clicks the middle of the first element the CSS selector finds in the page;
+// answers false (and fails the test) when the page has no such element.
+inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
+    const std::optional<QPoint> centre = elementCentre(view, selector);
+    if (!centre) {
         return false;
     }
-    const QPoint centre(std::stoi(where.substr(0, comma)), std::stoi(where.substr(comma + 1)));
     QWidget* target = mouseTarget(viewWidget);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&viewWidget, centre));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&viewWidget, *centre));
+    return true;
+}
+
+// Double-clicks the middle of the element as the window system does: two
+// presses and releases in a row into the window, of which the second press
+// is also a double click (a double click sent to a widget alone is one
+// event, which the web engine does not take for clicks).
+inline bool doubleClickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
+    const std::optional<QPoint> centre = elementCentre(view, selector);
+    QWidget* window = viewWidget.window();
+    if (!centre || window->windowHandle() == nullptr) {
+        return false;
+    }
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, viewWidget.mapTo(window, *centre));
     return true;
 }
 

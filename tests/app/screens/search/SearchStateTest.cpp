@@ -68,7 +68,7 @@ TEST(SearchInfo, countsResultsPerBookAndMatchesInAll) {
     EXPECT_EQ(info.indexEntry(2).second, 7);
 }
 
-TEST(MarkedContext, takesOutTheMarkersAndKeepsTheStretchesTheyClose) {
+TEST(MarkedContext, takesOutTheMarkersAndTheOuterBlanksAndKeepsTheStretchesTheyClose) {
     struct Case {
         const char* context;
         const char* plain;
@@ -82,6 +82,11 @@ TEST(MarkedContext, takesOutTheMarkersAndKeepsTheStretchesTheyClose) {
         {"orphan</u></b> end <b><u>x</u></b>", "orphan end x", {{11, 1}}},
         {"<b><u>a<b><u>b</u></b>c</u></b>", "abc", {{0, 2}}},
         {"\xC3\xA9 <b><u>\xF0\x9D\x90\x80</u></b>!", "\xC3\xA9 \xF0\x9D\x90\x80!", {{2, 2}}},
+        // A context cut after a phrase's end begins with the blank after it:
+        // the row shows none, nor one at the end.
+        {" He <b><u>loved</u></b> her. ", "He loved her.", {{3, 5}}},
+        {"\t\n<b><u> x </u></b>\n", "x", {{0, 1}}},
+        {"  ", "", {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.context);

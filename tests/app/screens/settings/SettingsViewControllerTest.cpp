@@ -8,10 +8,13 @@
 #include "app/services/Scripture.h"
 #include "scripture/library/ALSBookCollection.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +79,33 @@ TEST_F(SettingsViewControllerTest, theSampleSettings_showTheirSectionsRowsSummar
     }
     EXPECT_EQ(screen.cell({0, 3}), nullptr);
     EXPECT_EQ(screen.cell({3, 0}), nullptr);
+}
+
+// How many rows of the widget's drawing hold ink: pixels other than the
+// colour of its corner.
+int inkHeight(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+TEST_F(SettingsViewControllerTest, theCheckMarkStandsAsTallAsTheTitlesLetters) {
+    start();
+    SettingsViewController& screen = openSettings();
+    SettingTableViewCell* row = screen.cell({0, 0});
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->accessory(), Accessory::Checkmark);
+    EXPECT_GE(inkHeight(row->accessoryLabel()), QFontMetrics(row->titleLabel().font()).xHeight());
 }
 
 TEST_F(SettingsViewControllerTest, clickingACheckBoxRow_storesAndAppliesTheOppositeInPlace) {

@@ -1,0 +1,171 @@
+#include "app/screens/reading/ReadableTextRules.h"
+
+#include "app/services/ColorContrast.h"
+
+#include <QColor>
+#include <QString>
+
+namespace vellumry::reading {
+
+namespace {
+
+// The name of the style that colours the read-along; it names no element.
+constexpr std::string_view kReadAlongStyle = "highlighting";
+
+std::optional<QColor> colourOf(std::optional<std::string_view> value) {
+    if (!value) {
+        return std::nullopt;
+    }
+    const QColor colour(QString::fromUtf8(value->data(), static_cast<qsizetype>(value->size())).trimmed());
+    // A colour that lets what is below show through has no one ground.
+    if (!colour.isValid() || colour.alpha() != 255) {
+        return std::nullopt;
+    }
+    return colour;
+}
+
+// The styles of the page's body itself (the page's text colour, and the
+// bodies of other kinds of page); they stand inside nothing.
+bool isPageBody(std::string_view name) {
+    return name == "body" || name.starts_with("body.");
+}
+
+// The selectors of a style's name, split at its commas.
+std::vector<std::string> selectorsOf(std::string_view name) {
+    std::vector<std::string> selectors;
+    while (!name.empty()) {
+        const std::size_t comma = name.find(',');
+        std::string_view part = name.substr(0, comma);
+        while (!part.empty() && part.front() == ' ') {
+            part.remove_prefix(1);
+        }
+        while (!part.empty() && part.back() == ' ') {
+            part.remove_suffix(1);
+        }
+        if (!part.empty()) {
+            selectors.emplace_back(part);
+        }
+        name = comma == std::string_view::npos ? std::string_view() : name.substr(comma + 1);
+    }
+    return selectors;
+}
+
+std::string joined(const std::vector<std::string>& selectors) {
+    std::string text;
+    for (const std::string& selector : selectors) {
+        text += text.empty() ? selector : ", " + selector;
+    }
+    return text;
+}
+
+// Each selector of `inner` inside each of `outer`.
+std::vector<std::string> inside(const std::vector<std::string>& outer, const std::vector<std::string>& inner) {
+    std::vector<std::string> selectors;
+    for (const std::string& ground : outer) {
+        for (const std::string& text : inner) {
+            selectors.push_back(ground + " " + text);
+        }
+    }
+    return selectors;
+}
+
+// Each selector, for an element the read-along colours.
+std::vector<std::string> readAlong(const std::vector<std::string>& selectors) {
+    std::vector<std::string> marked;
+    for (const std::string& selector : selectors) {
+        marked.push_back(selector + std::string(kReadAlongSelector));
+    }
+    return marked;
+}
+
+struct Style {
+    std::vector<std::string> selectors;
+    bool pageBody = false;
+    std::optional<QColor> color;
+    std::optional<QColor> background;
+};
+
+class Rules {
+public:
+    // A rule for the selectors when the colour does not read on the ground.
+    void add(const std::vector<std::string>& selectors, const QColor& colour, const QColor& ground,
+             bool winsOverAll = false) {
+        const QColor readable = services::readableOn(colour, ground);
+        if (readable == colour || selectors.empty()) {
+            return;
+        }
+        mRules.push_back({joined(selectors), "color: " + readable.name().toStdString() +
+                                                 (winsOverAll ? " !important" : "")});
+    }
+
+    std::vector<services::StyleRule> take() { return std::move(mRules); }
+
+private:
+    std::vector<services::StyleRule> mRules;
+};
+
+} // namespace
+
+std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleColours>& styles,
+                                                   std::string_view pageBackground,
+                                                   std::string_view readAlongBackground) {
+    const std::optional<QColor> page = colourOf(pageBackground);
+    const std::optional<QColor> readAlongGround = colourOf(readAlongBackground);
+    std::vector<Style> texts;
+    std::optional<QColor> bodyColour;
+    for (const PageStyleColours& listed : styles) {
+        if (listed.name == kReadAlongStyle) {
+            continue;
+        }
+        Style style{selectorsOf(listed.name), isPageBody(listed.name), colourOf(listed.color),
+                    colourOf(listed.backgroundColor)};
+        if (listed.name == "body") {
+            bodyColour = style.color;
+        }
+        texts.push_back(std::move(style));
+    }
+
+    Rules rules;
+    // Each colour on its own ground: the style's background, or the page's.
+    for (const Style& style : texts) {
+        const std::optional<QColor> ground = style.background ? style.background : page;
+        if (style.color && ground) {
+            rules.add(style.selectors, *style.color, *ground);
+        }
+    }
+    // The text inside a style with a background of its own (a highlighter
+    // pen): its own colour, or the page's where it gives none, and the
+    // colours of the styles within it.
+    for (const Style& ground : texts) {
+        if (ground.pageBody || !ground.background) {
+            continue;
+        }
+        if (!ground.color && bodyColour) {
+            rules.add(ground.selectors, *bodyColour, *ground.background);
+        }
+        for (const Style& text : texts) {
+            if (&text != &ground && !text.pageBody && !text.background && text.color) {
+                rules.add(inside(ground.selectors, text.selectors), *text.color, *ground.background);
+            }
+        }
+    }
+    // The read-along: an element it colours, and the text within it.
+    if (readAlongGround) {
+        const std::vector<std::string> marked{std::string(kReadAlongSelector)};
+        if (bodyColour) {
+            rules.add(marked, *bodyColour, *readAlongGround, true);
+        }
+        for (const Style& text : texts) {
+            if (text.pageBody || !text.color) {
+                continue;
+            }
+            rules.add(readAlong(text.selectors), *text.color, *readAlongGround, true);
+            if (!text.background) {
+                rules.add(inside(marked, text.selectors), *text.color, *readAlongGround, true);
+            }
+        }
+    }
+    return rules.take();
+}
+
+} // namespace vellumry::reading
