@@ -184,10 +184,11 @@ void PageLinks::recordTapPoint(QPoint tapPoint, platform::WebView& webView) {
     }
     mPoint = tapPoint;
     mPointOutstanding = true;
-    // A newer tap does not put this deadline off: it clears that tap's
-    // point too, as the recognisers' timers do.
-    mContext.mainLoop().postDelayed(kTapPointLifetime, [this, alive = std::weak_ptr<int>(mAlive)] {
-        if (!alive.expired()) {
+    // The deadline of an earlier tap leaves this one's point alone: its link
+    // may still be on its way when that deadline comes.
+    const std::uint64_t tap = ++mTapCount;
+    mContext.mainLoop().postDelayed(kTapPointLifetime, [this, alive = std::weak_ptr<int>(mAlive), tap] {
+        if (!alive.expired() && tap == mTapCount) {
             mPointOutstanding = false;
         }
     });

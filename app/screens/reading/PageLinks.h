@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ private:
     std::shared_ptr<ALSAnnotation> mSavedNoteAnnotation;
     bool mWebLinkOutstanding = false;
     bool mPointOutstanding = false;
+    // Counts the taps recorded, so that a tap's deadline clears only its own point.
+    std::uint64_t mTapCount = 0;
     QPoint mPoint;
     // Delayed work checks it, so a page gone meanwhile is left alone.
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);

@@ -100,13 +100,13 @@ void PageTextStyle::applyColorTheme() {
     // the pane's background, on a highlighter pen and on the read-along.
     const auto paneRules = [&](std::string_view background, std::string_view what) {
         const std::string plainBackground = css::plainColor(background, what);
-        std::vector<StyleRule> paneRules = rules;
-        addBodyBackgroundRules(paneRules, plainBackground);
+        std::vector<StyleRule> withBackground = rules;
+        addBodyBackgroundRules(withBackground, plainBackground);
         const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
         for (StyleRule& rule : readableTextRules(styleColours, plainBackground, readAlongBackground)) {
-            paneRules.push_back(std::move(rule));
+            withBackground.push_back(std::move(rule));
         }
-        return paneRules;
+        return withBackground;
     };
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();

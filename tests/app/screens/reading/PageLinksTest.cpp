@@ -210,7 +210,7 @@ TEST_F(PageLinksTest, eachKindOfLinkOnAChapterDoesItsOwnThing) {
         while (navigator.presentationCount() > screens::testing::ProgramWindow::kMainScreenAlone) {
             navigator.dismiss(*navigator.topScreen());
         }
-        fakes.loop.advance(600ms);
+        fakes.loop.advance(platform::kReaderGestureLifespan);
         ASSERT_FALSE(page().links().webLinkOutstanding());
 
         EXPECT_EQ(page().links().handleLink(pane1(), c.address), c.leftToTheView);
@@ -281,6 +281,7 @@ TEST_F(PageLinksTest, aTapPointWaitsForItsLinkAsLongAsTheTapCanLeadToOne) {
     navigator.dismiss(*navigator.topScreen());
     navigator.clearRecords();
 
+    // The first tap's deadline passes meanwhile and leaves this tap's point.
     QTest::mouseClick(page().panes().webViewWidget(), Qt::LeftButton, {}, QPoint(40, 30));
     fakes.loop.advance(platform::kReaderGestureLifespan - 1ms);
     EXPECT_TRUE(page().links().pointOutstanding());

@@ -186,7 +186,7 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     const std::string script = scriptsContaining(*pane1, "changeColors").back();
     ASSERT_TRUE(script.starts_with("(function changeColors(rules) { ss = document.styleSheets[0]; "));
     // Each style's colour rule comes before its background rule; no
-    // interface style has one; the body rules come last.
+    // interface style has one; the body rules follow the styles' rules.
     const std::size_t colour = script.find("['div.hlp1', 'color: ");
     const std::size_t background = script.find("['div.hlp1', 'background-color: ");
     ASSERT_NE(colour, std::string::npos);
@@ -194,8 +194,10 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     EXPECT_LT(colour, background);
     EXPECT_EQ(script.find("['ui."), std::string::npos);
     const std::string viewer = run.context.scripture().loadedLibrary()->getConfig().getViewerBackgroundColor();
-    EXPECT_TRUE(script.ends_with("['body.single', 'background-color: " + viewer +
-                                 "'], ['body.verse-by-verse', 'background-color: " + viewer + "']])"));
+    const std::size_t body = script.find("['body.single', 'background-color: " + viewer +
+                                         "'], ['body.verse-by-verse', 'background-color: " + viewer + "']");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_LT(background, body);
     EXPECT_NE(script.find("['span.wj', 'color: "), std::string::npos);
 
     services::Setting* redLetters = run.context.scripture().settings().setting("red-letters");

@@ -113,7 +113,8 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
         {"periph", {}, true},
         {"glossary", {}},
         {"before-the-first-chapter", {}, true},
-        {"verses-without-chapter", {}, true},
+        // Written as it came; `check` says the book wants its \c 1.
+        {"verses-without-chapter", {}},
         {"stanza-breaks", {}},
         {"milestones", {}},
         {"numbers", {}},
