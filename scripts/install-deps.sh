@@ -17,8 +17,9 @@ packages=(
   libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The screen tests run on a virtual X display of their own
-  # (scripts/test-display.sh), with a cookie only the test holds.
-  xvfb xauth
+  # (scripts/test-display.sh), with a cookie only the test holds; the
+  # keyboard tests ask its server where the keys go (libxcb).
+  xvfb xauth libxcb1-dev
   # scripts/make-sample-audio.sh: speech, the joining of its clips and their
   # MP3 form.
   espeak-ng sox libsox-fmt-base libsox-fmt-mp3 python3

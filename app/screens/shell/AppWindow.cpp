@@ -20,6 +20,7 @@
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
+#include <QApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -92,6 +93,17 @@ void AppWindow::showEvent(QShowEvent* event) {
     if (!std::exchange(mShownBefore, true)) {
         activateWindow();
     }
+}
+
+bool AppWindow::event(QEvent* event) {
+    // The first web view makes Qt build the window anew (for its drawing
+    // surface), and the keyboard the old one had goes back to the desktop:
+    // the new one takes it, unless another window of the desktop has it.
+    if (event->type() == QEvent::WinIdChange && isVisible() &&
+        (QApplication::activeWindow() == nullptr || QApplication::activeWindow() == this)) {
+        activateWindow();
+    }
+    return QMainWindow::event(event);
 }
 
 void AppWindow::load() {

@@ -61,6 +61,8 @@ protected:
     // the page without a click first, also where no window manager hands
     // the keyboard to a new window.
     void showEvent(QShowEvent* event) override;
+    // So it does when Qt builds the shown window anew.
+    bool event(QEvent* event) override;
 
 private:
     void load();

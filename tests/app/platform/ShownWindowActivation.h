@@ -22,9 +22,28 @@ public:
     // Installs itself on the application when it draws on an X display.
     static void installOnX(QApplication& application) {
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-            application.installEventFilter(new ShownWindowActivation(&application));
+            installed() = new ShownWindowActivation(&application);
+            application.installEventFilter(installed());
         }
     }
+
+    // For the life of the object, no window is activated for the program:
+    // a test of what the program's own windows do on a bare display.
+    class Paused {
+    public:
+        Paused() {
+            if (installed()) {
+                qApp->removeEventFilter(installed());
+            }
+        }
+        ~Paused() {
+            if (installed()) {
+                qApp->installEventFilter(installed());
+            }
+        }
+        Paused(const Paused&) = delete;
+        Paused& operator=(const Paused&) = delete;
+    };
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -60,6 +79,11 @@ private:
         if (!mShown.empty()) {
             mShown.back()->activateWindow();
         }
+    }
+
+    static QPointer<ShownWindowActivation>& installed() {
+        static QPointer<ShownWindowActivation> activation;
+        return activation;
     }
 
     // The windows on the screen, the latest last.

@@ -6,6 +6,7 @@
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "ScreenTour.h"
+#include "ShownWindowActivation.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/screens/common/FocusHandOver.h"
@@ -20,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,7 +29,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +47,36 @@ using shell::testing::WindowRig;
 // reach the page and turn its chapters. So they do once each kind of
 // screen over the page has closed, also those after which the page is
 // built afresh.
+// The window the X server sends the keys to, as it says.
+xcb_window_t keyboardFocus() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        return XCB_NONE;
+    }
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t focus = reply != nullptr ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+// The first web view makes Qt build the shown window anew; the keyboard of
+// the display, which no window manager hands over, stays with the window
+// and does not go back to the desktop.
+TEST(ReaderKeysTest, theDisplaysKeyboardStaysWithTheWindowOnceItsFirstPageShows) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    // No stand-in for a window manager either: the window on its own.
+    const test::ShownWindowActivation::Paused noWindowManager;
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+    rig.window.show();
+    ASSERT_TRUE(rig.finish());
+    EXPECT_TRUE(test::runUntil([&] { return keyboardFocus() == static_cast<xcb_window_t>(rig.window.winId()); }))
+        << "the keys go to window " << keyboardFocus() << ", not to " << rig.window.winId();
+}
+
 TEST(ReaderKeysTest, pageDownAndPageUpTurnTheChapterFromTheStartAndAfterEveryScreenCloses) {
     if (!onRealDisplay()) {
         GTEST_SKIP() << "needs an X display (ctest runs it on one)";
