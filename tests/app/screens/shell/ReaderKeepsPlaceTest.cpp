@@ -308,6 +308,14 @@ TEST_P(ReaderKeepsPlaceTest, aPageBuiltAfreshOpensWhereTheReaderWas) {
             }
         }
         ASSERT_FALSE(was.front().second.empty());
+        // The screen learns where a pane is from the next frame the page
+        // draws. A reader's scroll is drawn before a screen can be opened;
+        // a script's scroll on a busy machine may not be yet.
+        ASSERT_TRUE(runUntil([&] {
+            const reading::KeptPlace kept = left->scrolling().keepPlace();
+            return std::abs(kept.pane1.offset - was.front().first) <= 1.0 &&
+                   (was.size() < 2 || (kept.pane2 && std::abs(kept.pane2->offset - was.back().first) <= 1.0));
+        })) << "the screen never learnt where the panes are";
         step.leaveAndReturn(*this);
         ASSERT_TRUE(runUntil([this] { return navigator().topScreen() == reading; }));
         page = reading->currentPage();
