@@ -98,11 +98,11 @@ void PageTextStyle::applyColorTheme() {
     }
     // After the edition's rules, those that let each of its colours read on
     // the pane's background, on a highlighter pen and on the read-along.
+    const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
     const auto paneRules = [&](std::string_view background, std::string_view what) {
         const std::string plainBackground = css::plainColor(background, what);
         std::vector<StyleRule> withBackground = rules;
         addBodyBackgroundRules(withBackground, plainBackground);
-        const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
         for (StyleRule& rule : readableTextRules(styleColours, plainBackground, readAlongBackground)) {
             withBackground.push_back(std::move(rule));
         }

@@ -1,6 +1,8 @@
 #include "app/screens/reading/ReadableTextRules.h"
 
 #include "app/services/ColorContrast.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
 
 #include <QColor>
 #include <QString>
@@ -33,29 +35,12 @@ bool isPageBody(std::string_view name) {
 // The selectors of a style's name, split at its commas.
 std::vector<std::string> selectorsOf(std::string_view name) {
     std::vector<std::string> selectors;
-    while (!name.empty()) {
-        const std::size_t comma = name.find(',');
-        std::string_view part = name.substr(0, comma);
-        while (!part.empty() && part.front() == ' ') {
-            part.remove_prefix(1);
+    for (const std::string& part : ALCStringUtils::split(name, ',')) {
+        if (const std::string_view selector = text::trimBlanks(part); !selector.empty()) {
+            selectors.emplace_back(selector);
         }
-        while (!part.empty() && part.back() == ' ') {
-            part.remove_suffix(1);
-        }
-        if (!part.empty()) {
-            selectors.emplace_back(part);
-        }
-        name = comma == std::string_view::npos ? std::string_view() : name.substr(comma + 1);
     }
     return selectors;
-}
-
-std::string joined(const std::vector<std::string>& selectors) {
-    std::string text;
-    for (const std::string& selector : selectors) {
-        text += text.empty() ? selector : ", " + selector;
-    }
-    return text;
 }
 
 // Each selector of `inner` inside each of `outer`.
@@ -94,7 +79,7 @@ public:
         if (readable == colour || selectors.empty()) {
             return;
         }
-        mRules.push_back({joined(selectors), "color: " + readable.name().toStdString() +
+        mRules.push_back({ALCStringUtils::joinStrings(selectors, ", "), "color: " + readable.name().toStdString() +
                                                  (winsOverAll ? " !important" : "")});
     }
 
