@@ -10,7 +10,6 @@
 #include <ostream>
 #include <string>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/utils/TextCompare.h"
@@ -73,10 +72,8 @@ std::string outputNamed(const fs::path& given, const std::optional<fs::path>& fi
 
 // The same file, whatever path reaches it: false when either is missing.
 bool isSameFile(const fs::path& one, const fs::path& other) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    std::error_code error;
+    return fs::equivalent(one, other, error);
 }
 
 // The path of `path` inside `folder` (both canonical), or none when it lies
