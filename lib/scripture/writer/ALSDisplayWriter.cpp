@@ -212,9 +212,10 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     }
     html = insertJsIntoHtml(html, book, &chapter);
     if (!isApp() && ALSBook::isStoryBook(book) && chapter.hasImage()) {
-        const std::string image =
-            R"(<div align="center"><img src=")" + getFullImageFilename(chapter.getImageFilename(), bookCollection, book) +
-            R"(" /></div>)";
+        const std::string image = R"(<div align="center"><img )" +
+                                  quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(),
+                                                                              bookCollection, book)) +
+                                  R"( /></div>)";
         html = insertTopImageIntoHtml(html, image);
     }
     if (getExportType() == ALCExportType::HTML) {
