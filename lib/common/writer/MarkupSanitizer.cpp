@@ -140,7 +140,9 @@ std::size_t characterReferenceLength(std::string_view markup, std::size_t at) {
 
 class Sanitizer {
 public:
-    explicit Sanitizer(std::string_view markup) : mMarkup(markup) { mOut.reserve(markup.size()); }
+    Sanitizer(std::string_view markup, bool keepsLinks) : mMarkup(markup), mKeepsLinks(keepsLinks) {
+        mOut.reserve(markup.size());
+    }
 
     std::string run() {
         std::size_t at = 0;
@@ -195,7 +197,7 @@ private:
         if (contains(kElementsDroppedWithContent, tag->name)) {
             return endOfElement(mMarkup, tag->end, tag->name);
         }
-        if (contains(kAllowedElements, tag->name)) {
+        if (contains(kAllowedElements, tag->name) && (mKeepsLinks || tag->name != "a")) {
             mOut += cleanStartTag(mMarkup, *tag);
             if (!isVoidElement(tag->name)) {
                 mOpen.push_back(tag->name);
@@ -244,6 +246,7 @@ private:
     }
 
     std::string_view mMarkup;
+    bool mKeepsLinks;
     std::string mOut;
     std::vector<std::string> mOpen;
 };
@@ -251,7 +254,11 @@ private:
 } // namespace
 
 std::string sanitizeMarkup(std::string_view markup) {
-    return Sanitizer(markup).run();
+    return Sanitizer(markup, true).run();
+}
+
+std::string sanitizeMarkupInsideLink(std::string_view markup) {
+    return Sanitizer(markup, false).run();
 }
 
 } // namespace vellumry::html

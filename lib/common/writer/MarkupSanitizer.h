@@ -18,4 +18,9 @@ namespace vellumry::html {
 // result nests well and closes everything it opens. No text is lost.
 std::string sanitizeMarkup(std::string_view markup);
 
+// The same for text that stands inside a link of the page's own (a contents
+// tile, a book button): a link of its own would split that link in two and
+// take the taps meant for it, so its tags go too and its text stays.
+std::string sanitizeMarkupInsideLink(std::string_view markup);
+
 } // namespace vellumry::html

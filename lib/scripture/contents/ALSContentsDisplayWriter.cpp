@@ -88,18 +88,19 @@ void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_
     }
 
     addLine(R"(<div class="contents-text-block">)");
-    // The edition's texts keep only the markup a page may show.
+    // The edition's texts keep only the markup a page may show inside the
+    // tile's link.
     if (showTitles && item.hasTitle()) {
         addLine("<div class=\"contents-title\">" +
-                formatText(vellumry::html::sanitizeMarkup(item.getTitle().getFirstText())) + "</div>");
+                formatText(vellumry::html::sanitizeMarkupInsideLink(item.getTitle().getFirstText())) + "</div>");
     }
     if (showSubtitles && item.hasSubtitle()) {
         addLine("<div class=\"contents-subtitle\">" +
-                formatText(vellumry::html::sanitizeMarkup(item.getSubtitle().getFirstText())) + "</div>");
+                formatText(vellumry::html::sanitizeMarkupInsideLink(item.getSubtitle().getFirstText())) + "</div>");
     }
     if (showReferences && reference) {
         const std::string text =
-            vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &*reference));
+            vellumry::html::sanitizeMarkupInsideLink(mLibrary->getReferenceDisplayString(collection, &*reference));
         if (ALCStringUtils::isNotBlank(text)) {
             addLine("<div class=\"contents-ref\">" + text + "</div>");
         }

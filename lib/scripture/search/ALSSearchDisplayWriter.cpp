@@ -148,7 +148,7 @@ void ALSSearchDisplayWriter::addCheckboxBlock(std::string_view link, std::string
             "\" /></span>");
     addLine("</div>");
     addLine("<div class='search-checkbox' onClick='" + std::string(onClick) + "'>" +
-            vellumry::html::sanitizeMarkup(getLibrary().getString(labelStringId)) + "</div>");
+            vellumry::html::sanitizeMarkupInsideLink(getLibrary().getString(labelStringId)) + "</div>");
     addLine("</a>");
     addLine("</div>");
 }

@@ -94,4 +94,22 @@ TEST(MarkupSanitizer, sanitizeMarkup_nestsWellWhateverTheInput) {
     }
 }
 
+// Inside a link of the page's own (a tile, a button) a link of the edition
+// would split it and take its taps: its tags go, its text stays, and the
+// rest is sanitized as anywhere else.
+TEST(MarkupSanitizer, sanitizeMarkupInsideLink_keepsTheLinksTextOnly) {
+    const Case cases[] = {
+        {"a web link", "John <a href=\"https://x.example/\" class=\"c\">one</a>", "John one"},
+        {"a link left open", "<A HREF=\"https://x.example/\"><b>one</b>", "<b>one</b>"},
+        {"an end tag alone", "one</a> two", "one two"},
+        {"formatting and pictures stay", "<i>Psalm</i> <img src=\"p.png\" onerror=\"x()\">",
+         "<i>Psalm</i> <img src=\"p.png\"/>"},
+        {"script goes", "<script>alert(1)</script>Name", "Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(vellumry::html::sanitizeMarkupInsideLink(c.markup), c.sanitized);
+    }
+}
+
 } // namespace
