@@ -45,6 +45,6 @@ struct SfmTableRow {
 
 // Cuts the row at each marker that opens a cell; any other marker stays in
 // the text of its cell.
-SfmTableRow readSfmTableRow(std::string_view text);
+SfmTableRow readSfmTableRow(std::string_view rowText);
 
 } // namespace vellumry
