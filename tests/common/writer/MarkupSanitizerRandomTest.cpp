@@ -2,8 +2,9 @@
 // whatever goes in, what comes out holds only allowed tags with their
 // allowed attributes, no event handler, no script or data address (read as a
 // browser reads it: references decoded, blanks and case ignored), closes
-// what it opens, and comes back unchanged from a second pass; inside a link
-// of the page's own, it holds no link either.
+// what it opens, nests no link in a link, shows no picture without a file,
+// and comes back unchanged from a second pass; inside a link of the page's
+// own, it holds no link at all.
 //
 // Each round has its own seed; a failure prints the round, its seed and the
 // markup as a C++ string literal, to be pasted into the table of cases.
@@ -75,9 +76,14 @@ std::optional<std::string> fault(std::string_view out) {
             ++i;
             continue;
         }
+        if (name == "a" && std::find(open.begin(), open.end(), "a") != open.end()) {
+            return "a link inside a link at " + std::to_string(i);
+        }
+        bool hasSource = false;
         while (i < out.size() && out[i] == ' ') {
             ++i;
             const std::string attribute = readName();
+            hasSource = hasSource || attribute == "src";
             if (attribute.starts_with("on")) {
                 return "an event attribute: " + attribute;
             }
@@ -100,6 +106,9 @@ std::optional<std::string> fault(std::string_view out) {
                 return "a script or data address: " + std::string(value);
             }
             i = close + 1;
+        }
+        if (name == "img" && !hasSource) {
+            return "a picture without a file at " + std::to_string(i);
         }
         const bool isVoid = name == "br" || name == "img";
         if (out.substr(i, isVoid ? 2 : 1) != (isVoid ? "/>" : ">")) {
@@ -151,6 +160,8 @@ TEST(MarkupSanitizerRandom, theChecksSeeEachFault) {
         "<b>t",
         "<b>t</i>",
         "<span class='x'>t</span>",
+        "<a href=\"https://x/\">t<a href=\"https://y/\">u</a></a>",
+        "<img alt=\"t\"/>",
     };
     for (const char* markup : faults) {
         EXPECT_TRUE(fault(markup)) << markup;

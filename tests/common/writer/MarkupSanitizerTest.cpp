@@ -68,7 +68,7 @@ TEST(MarkupSanitizer, sanitizeMarkup_dropsScriptHandlersAndOutsideAddresses) {
          "<a href=\"https://x/\" target=\"_blank\" onclick=\"y\">w</a>",
          "<a>j</a><a>k</a><a>f</a><a href=\"https://x/\">w</a>"},
         {"pictures from outside", "<img src=\"https://tracker.example/p.png\"><img src=\"../../secret.png\"><img src>",
-         "<img/><img/><img/>"},
+         ""},
         {"a tag hidden in a tag name", "<scr<script>ipt>alert(1)</script>", "ipt&gt;alert(1)"},
     };
     for (const Case& c : cases) {
@@ -82,6 +82,8 @@ TEST(MarkupSanitizer, sanitizeMarkup_dropsScriptHandlersAndOutsideAddresses) {
 TEST(MarkupSanitizer, sanitizeMarkup_nestsWellWhateverTheInput) {
     const Case cases[] = {
         {"an element left open", "<b>open", "<b>open</b>"},
+        {"a link inside a link", "<a href=\"https://a.example/\">a <a href=\"https://b.example/\">b</a> c</a> d",
+         "<a href=\"https://a.example/\">a b</a> c d"},
         {"an end tag with no start", "close</i> end</span>", "close end"},
         {"overlapping elements", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
         {"a tag cut off at the end", "text <b class=\"x", "text "},

@@ -166,7 +166,7 @@ TEST_F(ContentsPage, tilesFromTheMenu_loadNothingFromOutsideTheAssets) {
     });
     EXPECT_FALSE(contains(page, "x.example"));
     EXPECT_FALSE(contains(page, "secret.jpg"));
-    EXPECT_TRUE(contains(page, "<div class=\"contents-title\">A <img/> title</div>"));
+    EXPECT_TRUE(contains(page, "<div class=\"contents-title\">A  title</div>"));
     EXPECT_TRUE(contains(page, "<div class=\"contents-title\">Local <b>bold</b></div>"));
     EXPECT_TRUE(contains(page, "<img class=\"contents-image\" src=\"illustrations/a b.jpg\"/>"));
     // The tile is a link: its texts hold none of their own.
