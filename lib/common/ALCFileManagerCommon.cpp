@@ -146,7 +146,7 @@ vellumry::Expected<std::string> ALCFileManagerCommon::inflateNamed(std::string_v
         if (leftOut != nullptr) {
             leftOut->push_back(std::move(problem));
         } else {
-            vellumry::log::write(std::string(kAssetsError) + problem.describe());
+            vellumry::log::write("Warning: " + problem.describe());
         }
     }
     return bytes;

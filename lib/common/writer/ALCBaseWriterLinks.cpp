@@ -188,9 +188,9 @@ std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string
         return audioClipHtml(linkText, target);
     }
     const bool refused = isRefusedTarget(target);
-    // An exported book holds only valid addresses; the application's pages
-    // keep the address as written, which its own link handling reads.
-    const std::string address = isApp() ? std::string(target) : vellumry::html::percentEncodedAddress(target);
+    // An e-book holds only valid addresses; the other pages keep the address
+    // as written, which the application's own link handling reads.
+    const std::string address = isEpub() ? vellumry::html::percentEncodedAddress(target) : std::string(target);
     if (!refused) {
         if (marker == "!" && ALCFileType::isImage(target)) {
             return imageBlock(target, classPrefix);

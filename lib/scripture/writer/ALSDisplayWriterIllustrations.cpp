@@ -86,7 +86,7 @@ std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudi
     const std::string reference = trimmedField(fields, 6);
 
     std::string image = R"(<img src=")";
-    vellumry::html::appendAttributeValue(image, isApp() ? path : vellumry::html::percentEncodedAddress(path));
+    vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);
     image += R"(" />)";
     if (isApp() && !afterAudioLink && links != nullptr) {
         image = "<a href=\"I-" + std::to_string(links->addImage(path)) + "\">" + image + "</a>";
