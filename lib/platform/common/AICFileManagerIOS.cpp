@@ -17,6 +17,7 @@ constexpr std::string_view kAssetsError = "Error on load of assets: ";
 constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
 constexpr std::string_view kIllustrationsFolder = "illustrations";
 constexpr std::string_view kNotOpened = "the file is missing or cannot be read";
+constexpr std::string_view kOutside = "the name, or a link on its way, leads outside the assets folder";
 
 std::string wellFormed(std::string bytes) {
     return vellumry::utf8::isValid(bytes) ? std::move(bytes) : vellumry::utf8::sanitize(bytes);
@@ -77,7 +78,7 @@ std::optional<std::string> AICFileManagerIOS::loadStringFromCompressedFile(std::
     }
     if (!bytes) {
         // A file that cannot be opened was reported when it was opened.
-        if (bytes.error().message != kNotOpened) {
+        if (bytes.error().message != kNotOpened && bytes.error().message != kOutside) {
             vellumry::log::write(std::string(kAssetsError) + std::string(name) + ": " + bytes.error().message);
         }
         return std::nullopt;
@@ -94,7 +95,7 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCom
 vellumry::Expected<std::string> AICFileManagerIOS::readAssetBytes(std::string_view name) const {
     const std::optional<std::filesystem::path> path = resolveAssetPath(name);
     if (!path) {
-        return vellumry::Result::failed(std::string(name), std::string(kNotOpened));
+        return vellumry::Result::failed(std::string(name), std::string(kOutside));
     }
     vellumry::RegularFileRead file = vellumry::readRegularFile(*path);
     if (file.isRead()) {
