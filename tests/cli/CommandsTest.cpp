@@ -210,4 +210,14 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
         EXPECT_NE(body.find(note), std::string::npos) << note;
     }
     EXPECT_NE(body.find("<sup>d</sup></a></span> though you already knew this.</div>"), std::string::npos);
+
+    // A figure shows the edition's picture (whatever its extension) and its
+    // caption, as in the application.
+    const CommandRun philemon =
+        run(CommandLine::Command::Page, vellumry::test::dataPath("editions/varied"), "PHM", "1");
+    ASSERT_EQ(philemon.exitCode, 0) << philemon.err;
+    EXPECT_NE(philemon.out.find("<div class=\"image-block\"><span class=\"image\"><a href=\"I-0\"><img "
+                                "src=\"illustrations/vine.png\" /></a></span><div class=\"caption\"><span "
+                                "class=\"caption\">The vine and its branches (1:2)</span></div></div>"),
+              std::string::npos);
 }
