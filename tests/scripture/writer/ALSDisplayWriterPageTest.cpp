@@ -238,7 +238,8 @@ TEST(ALSDisplayWriterPage, footers_keepTheirMarkupButLoadNothingFromOutside) {
 // use and nothing that runs script.
 TEST(ALSDisplayWriterPage, editionMarkupInTitlesFootersSymbolsAndAbout_keepsOnlyInlineFormatting) {
     PageTestLibrary pages;
-    pages.config().getFeatures().setValue("footnote-caller-symbol", "<img src=x onerror=\"alert(3)\">*");
+    pages.config().getFeatures().setValue("footnote-caller-symbol",
+                                          "<img src=x onerror=\"alert(3)\"><a href=\"https://x.example/\">*</a>");
     pages.config().getFeatures().setValue("footnote-caller-type", "custom-symbol");
     pages.config().getFeatures().setValue("show-footnotes", "true");
     ALSBook& book = pages.addBook("TST", "\\id TST\n\\mt1 <b>John</b> <img src=x onerror=\"alert(1)\">"
@@ -257,7 +258,9 @@ TEST(ALSDisplayWriterPage, editionMarkupInTitlesFootersSymbolsAndAbout_keepsOnly
     }
     EXPECT_NE(page.find("<b>John</b> <img src=\"x\"/>"), std::string::npos);
     EXPECT_NE(page.find("<span class=\"footer\">Free <i>text</i> </span></div></div>"), std::string::npos);
+    // The caller stands inside the note's link: a link of its own would split it.
     EXPECT_NE(page.find("<img src=\"x\"/>*</sup></a>"), std::string::npos) << "the caller symbol";
+    EXPECT_EQ(page.find("x.example"), std::string::npos);
     EXPECT_NE(about.find("<b>About</b>"), std::string::npos);
 }
 
