@@ -43,6 +43,7 @@
 #include "scripture/writer/ALSSelectorDisplayWriter.h"
 #include "support/FuzzInput.h"
 #include "support/HostileMarkup.h"
+#include "support/HtmlStructure.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -223,17 +224,6 @@ bool isAddressAttribute(std::string_view name) {
            name == "data" || name == "poster" || name == "xlink:href" || name == "background";
 }
 
-// The page's policy: the content of its Content-Security-Policy meta tag.
-std::string policyOf(std::string_view page) {
-    constexpr std::string_view kPolicy = "http-equiv=\"Content-Security-Policy\" content=\"";
-    const std::size_t at = page.find(kPolicy);
-    if (at == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t start = at + kPolicy.size();
-    return std::string(page.substr(start, page.find('"', start) - start));
-}
-
 // What is wrong in CSS text (a style element, a style attribute, a style
 // sheet): a declaration that lays its element over the page, outside the
 // rules the writers write themselves, or an address elsewhere.
@@ -265,7 +255,7 @@ std::optional<std::string> cssFault(std::string_view css) {
 
 // What is wrong in the page, read as the reader reads it; none when nothing.
 std::optional<std::string> pageFault(std::string_view page, Reader reader) {
-    const std::string policy = reader == Reader::Browser ? policyOf(page) : std::string();
+    const std::string policy = reader == Reader::Browser ? test::contentSecurityPolicyOf(page) : std::string();
     std::size_t at = 0;
     while ((at = page.find('<', at)) != std::string_view::npos) {
         const std::string_view rest = page.substr(at);
