@@ -11,7 +11,8 @@
 // Each round writes such an edition into a folder, opens it as the
 // application does, writes the pages the application shows of it (the
 // chapters and the introduction, their note, cross-reference, picture and
-// verse popups, the about page, the contents screen and the book selector)
+// verse popups, the about page, the contents screen, the book selector, the
+// search results and the history)
 // and its EPUB, and reads each page as a browser would: no script element
 // but those the page's own policy names, no event attribute, no script or
 // data address, no element the writers never write, no declaration that
@@ -33,12 +34,16 @@
 #include "platform/scripture/Edition.h"
 #include "scripture/contents/ALSContents.h"
 #include "scripture/contents/ALSContentsDisplayWriter.h"
+#include "scripture/history/ALSHistory.h"
+#include "scripture/history/ALSHistoryDisplayWriter.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/search/ALSSearchDisplayWriter.h"
+#include "scripture/search/ALSSearchResult.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "scripture/writer/ALSSelectorDisplayWriter.h"
 #include "support/FuzzInput.h"
@@ -374,6 +379,11 @@ std::vector<Page> applicationPages(Edition& edition, const Fields& f) {
     }
     ALSSelectorDisplayWriter selector(library);
     pages.push_back({"the book selector", selector.getHtmlForBookSelector(*collection, 400)});
+    library.addSearchResult(ALSSearchResult(ALSReference("JHN", 1, "1"), f.text));
+    pages.push_back({"the search results", ALSSearchDisplayWriter(library).getHtmlForSearchResults(collection)});
+    ALSHistory history;
+    history.addItem(ALSReference(std::optional<std::string>("C01"), std::optional<std::string>("JHN"), 1));
+    pages.push_back({"the history", ALSHistoryDisplayWriter(library).getHtmlForHistory(history)});
     return pages;
 }
 
