@@ -33,6 +33,16 @@ Result readWhole(const fs::path& file, Model& model, void (Parser::*attach)(Mode
     return Result::failed(file.string(), "not all of it can be read, so it is not merged");
 }
 
+// Both copies, read whole.
+template <typename Parser, typename Model>
+Result readBoth(const fs::path& from, Model& earlier, const fs::path& into, Model& own,
+                void (Parser::*attach)(Model*)) {
+    if (Result read = readWhole(from, earlier, attach); !read) {
+        return read;
+    }
+    return readWhole(into, own, attach);
+}
+
 bool checkAnnotationsText(std::unique_ptr<std::istream> input) {
     return isWhole(&ALSAnnotationsParser::setAnnotations, std::move(input));
 }
@@ -59,10 +69,7 @@ std::string placeOf(const ALSHistoryItem& item) {
 Result mergeAnnotationFiles(const fs::path& from, const fs::path& into) {
     ALSAnnotations earlier;
     ALSAnnotations merged;
-    if (Result read = readWhole(from, earlier, &ALSAnnotationsParser::setAnnotations); !read) {
-        return read;
-    }
-    if (Result read = readWhole(into, merged, &ALSAnnotationsParser::setAnnotations); !read) {
+    if (Result read = readBoth(from, earlier, into, merged, &ALSAnnotationsParser::setAnnotations); !read) {
         return read;
     }
     const std::size_t own = merged.size();
@@ -92,10 +99,7 @@ Result mergeAnnotationFiles(const fs::path& from, const fs::path& into) {
 Result mergeHistoryFiles(const fs::path& from, const fs::path& into) {
     ALSHistory earlier;
     ALSHistory own;
-    if (Result read = readWhole(from, earlier, &ALSHistoryParser::setHistory); !read) {
-        return read;
-    }
-    if (Result read = readWhole(into, own, &ALSHistoryParser::setHistory); !read) {
+    if (Result read = readBoth(from, earlier, into, own, &ALSHistoryParser::setHistory); !read) {
         return read;
     }
     if (earlier.isEmpty()) {

@@ -55,16 +55,21 @@ std::string settingsFile(const std::vector<std::pair<std::string, std::string>>&
     return json + "}";
 }
 
-// The notes of a chapter file as "verse: text", in the file's order.
-std::vector<std::string> notesOf(const fs::path& file) {
-    ALSAnnotations annotations;
+// The file read whole into the model.
+template <typename Parser, typename Model>
+void readInto(const fs::path& file, Model& model, void (Parser::*attach)(Model*)) {
     EXPECT_EQ(readerdata::read(file,
-                               [&annotations](std::unique_ptr<std::istream> input) {
-                                   return readerdata::parseInto(annotations, &ALSAnnotationsParser::setAnnotations,
-                                                                std::move(input));
+                               [&model, attach](std::unique_ptr<std::istream> input) {
+                                   return readerdata::parseInto(model, attach, std::move(input));
                                }),
               readerdata::FileState::READ)
         << file;
+}
+
+// The notes of a chapter file as "verse: text", in the file's order.
+std::vector<std::string> notesOf(const fs::path& file) {
+    ALSAnnotations annotations;
+    readInto(file, annotations, &ALSAnnotationsParser::setAnnotations);
     std::vector<std::string> notes;
     for (const ALSAnnotation& annotation : annotations) {
         notes.push_back(annotation.getSectionId().value_or("?") + ": " + annotation.getText().value_or(""));
@@ -75,13 +80,7 @@ std::vector<std::string> notesOf(const fs::path& file) {
 // The history as "date place", oldest first.
 std::vector<std::string> historyOf(const fs::path& file) {
     ALSHistory history;
-    EXPECT_EQ(readerdata::read(file,
-                               [&history](std::unique_ptr<std::istream> input) {
-                                   return readerdata::parseInto(history, &ALSHistoryParser::setHistory,
-                                                                std::move(input));
-                               }),
-              readerdata::FileState::READ)
-        << file;
+    readInto(file, history, &ALSHistoryParser::setHistory);
     std::vector<std::string> items;
     for (const ALSHistoryItem& item : history) {
         items.push_back(ALCDateUtils::formatDate(*item.getDate(), ALSHistoryItem::DATE_FORMAT, "en_US") + " " +

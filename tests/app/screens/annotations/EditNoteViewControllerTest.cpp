@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 namespace vellumry::annotations {
@@ -74,6 +75,16 @@ protected:
         settle();
     }
     EditNoteViewController* editor() { return dynamic_cast<EditNoteViewController*>(navigator.topScreen()); }
+    // The editor of a new note on these verses of John 3, tapped in order.
+    EditNoteViewController* newNoteEditor(std::initializer_list<const char*> verses) {
+        openAt("JHN", 3);
+        for (const char* verse : verses) {
+            tap(verse);
+        }
+        reading->selection().actionNotePressed();
+        settle();
+        return editor();
+    }
     void type(EditNoteViewController& shown, const std::string& text) {
         shown.noteView()->setFocus();
         for (const char c : text) {
@@ -124,17 +135,18 @@ protected:
 // --- A new note on the selection ---
 
 TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
-    openAt("JHN", 3);
-    tap("17");
-    tap("16");
-    reading->selection().actionNotePressed();
-    settle();
-    EditNoteViewController* shown = editor();
+    loadEdition();
+    context.scripture().loadedLibrary()->getConfig().setFontSize(26);
+    EditNoteViewController* shown = newNoteEditor({"17", "16"});
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isNewNote());
     EXPECT_TRUE(shown->noteView()->toPlainText().isEmpty());
     EXPECT_EQ(shown->navigationTitle().toStdString(),
               context.scripture().services()->texts().localizedString("Annotation_Note_Edit"));
+    // The verse that takes the note, and the reader's text size.
+    EXPECT_EQ(shown->referenceLabel()->text(), QStringLiteral("John 3:16"));
+    EXPECT_TRUE(shown->referenceLabel()->isVisibleTo(shown));
+    EXPECT_EQ(shown->noteView()->font().pixelSize(), 26);
     // The page dropping its selection leaves the editor's verses alone.
     page().selection().clearSelection();
     ASSERT_TRUE(shown->selectedTextItems().has_value());
@@ -167,11 +179,7 @@ TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
 TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackWithoutSavingStoresNothing) {
     for (const bool trash : {true, false}) {
         SCOPED_TRACE(trash ? "trash" : "back, then leave without saving");
-        openAt("JHN", 3);
-        tap("16");
-        reading->selection().actionNotePressed();
-        settle();
-        EditNoteViewController* shown = editor();
+        EditNoteViewController* shown = newNoteEditor({"16"});
         ASSERT_NE(shown, nullptr);
         type(*shown, "not kept");
         if (trash) {
@@ -202,11 +210,7 @@ TEST_F(EditNoteTest, backAfterTypingAsksWhetherToSaveTheNewNote) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.given));
         fs::remove_all(annotations());
-        openAt("JHN", 3);
-        tap("16");
-        reading->selection().actionNotePressed();
-        settle();
-        EditNoteViewController* shown = editor();
+        EditNoteViewController* shown = newNoteEditor({"16"});
         ASSERT_NE(shown, nullptr);
         type(*shown, kTypedNote);
         back(*shown);
@@ -221,22 +225,6 @@ TEST_F(EditNoteTest, backAfterTypingAsksWhetherToSaveTheNewNote) {
             EXPECT_TRUE(shown->noteView()->hasFocus());
         }
     }
-}
-
-TEST_F(EditNoteTest, theEditorNamesTheVerseAndWritesAtTheReadersTextSize) {
-    loadEdition();
-    ALSConfig& configuration = context.scripture().loadedLibrary()->getConfig();
-    configuration.setFontSize(26);
-    openAt("JHN", 3);
-    tap("17");
-    tap("16");
-    reading->selection().actionNotePressed();
-    settle();
-    EditNoteViewController* shown = editor();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->referenceLabel()->text(), QStringLiteral("John 3:16")) << "the first verse, which takes the note";
-    EXPECT_TRUE(shown->referenceLabel()->isVisibleTo(shown));
-    EXPECT_EQ(shown->noteView()->font().pixelSize(), 26);
 }
 
 // --- The note whose link the page kept ---
