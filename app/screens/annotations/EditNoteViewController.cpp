@@ -115,6 +115,8 @@ void EditNoteViewController::viewDidLoad() {
         QPalette palette = mNoteView->palette();
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, services->colors().searchEntryTextColor());
+        // A label draws its text in the window's text colour.
+        palette.setColor(QPalette::WindowText, services->colors().searchEntryTextColor());
         mNoteView->setPalette(palette);
         mReference->setPalette(palette);
         // The reader's text size, as on the page; an empty name keeps the

@@ -137,15 +137,19 @@ protected:
 TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
     loadEdition();
     context.scripture().loadedLibrary()->getConfig().setFontSize(26);
+    context.scripture().loadedLibrary()->getConfig().setCurrentColorTheme("Dark");
     EditNoteViewController* shown = newNoteEditor({"17", "16"});
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isNewNote());
     EXPECT_TRUE(shown->noteView()->toPlainText().isEmpty());
     EXPECT_EQ(shown->navigationTitle().toStdString(),
               context.scripture().services()->texts().localizedString("Annotation_Note_Edit"));
-    // The verse that takes the note, and the reader's text size.
+    // The verse that takes the note, in the note's colour, and the reader's
+    // text size.
     EXPECT_EQ(shown->referenceLabel()->text(), QStringLiteral("John 3:16"));
     EXPECT_TRUE(shown->referenceLabel()->isVisibleTo(shown));
+    EXPECT_EQ(shown->referenceLabel()->palette().color(QPalette::WindowText),
+              shown->noteView()->palette().color(QPalette::Text));
     EXPECT_EQ(shown->noteView()->font().pixelSize(), 26);
     // The page dropping its selection leaves the editor's verses alone.
     page().selection().clearSelection();
