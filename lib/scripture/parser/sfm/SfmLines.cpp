@@ -10,26 +10,36 @@ namespace vellumry {
 
 namespace {
 
-// Calls `visit(line)` for every line of the text.
+// Calls `visit(line)` for every line of the text. LF, CRLF and a lone CR
+// (files from old Macintosh editors, or files joined from both kinds) each
+// end one line.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit&& visit, WorkMeter* meter = nullptr) {
     std::size_t start = 0;
+    // The next LF, looked for once for all the lines a lone CR ends before
+    // it, so that a file of CR line ends is still read in one pass.
+    std::size_t lineFeed = text.find('\n');
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        if (lineFeed != std::string_view::npos && lineFeed < start) {
+            lineFeed = text.find('\n', start);
         }
-        addWork(meter, end - start + 1);
+        const std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        const std::size_t carriageReturn = line.find('\r');
+        std::size_t next = end + 1;
+        if (carriageReturn != std::string_view::npos) {
+            // A CR before the LF belongs to it; one anywhere else ends the line.
+            next = carriageReturn + 1 == line.size() ? end + 1 : start + carriageReturn + 1;
+            line = line.substr(0, carriageReturn);
         }
+        addWork(meter, next - start);
         visit(line);
-        start = end + 1;
+        start = next;
     }
 }
 
-std::size_t lineCountAtMost(std::string_view text) {
+// The room to reserve: lines that a lone CR ends are not counted.
+std::size_t expectedLineCount(std::string_view text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
@@ -46,7 +56,7 @@ std::vector<std::string> splitSfmLines(std::string_view text) {
         text = sanitized;
     }
     std::vector<std::string> lines;
-    lines.reserve(lineCountAtMost(text));
+    lines.reserve(expectedLineCount(text));
     forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
