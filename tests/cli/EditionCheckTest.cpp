@@ -90,9 +90,9 @@ const std::vector<OneFaultBook> kBooks = {
     {"TBV", "\\id TBV\n\\c 1\n\\p\n\\v\t2 a\n\\v 2\tb\n", {"5: verse 2 appears again; first at line 4"}},
     {"NBC", "\\id\n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
     {"NBT", "\\id \t \n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
-    // A backslash that starts no marker is shown; escapes are text.
+    // A backslash that starts no marker is shown (a comment's is not); escapes are text.
     {"LBS",
-     "\\id LBS\n\\c 1\n\\p\n\\v 1 a \\ b \\ c\n\\v 2 d \\\\ e \\| f \\/\\/ g \\~ h\n\\ more\n",
+     "\\id LBS\n\\c 1\n\\p\n\\v 1 a \\ b \\ c\n\\v 2 d \\\\ e \\| f \\/\\/ g \\~ h\n\\ more\n\\rem a \\ comment\n",
      {"4: a backslash that starts no marker is shown as text", "6: a backslash that starts no marker is shown as text"}},
     // An escaped backslash opens no note; what a quoted attribute value holds
     // is the value's own.

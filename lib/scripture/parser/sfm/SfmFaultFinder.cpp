@@ -153,7 +153,8 @@ void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
         mTextBeforeChapterLine = mLine;
     }
     if (line.marker != "c" && line.marker != "id" && line.content.find('\\') != std::string_view::npos) {
-        readInline(line.content);
+        // A comment's text is never shown, whatever it holds.
+        readInline(line.content, !ALSMarker::getMarkerTypes(line.definition).contains(Type::COMMENT));
     }
 }
 
@@ -289,14 +290,14 @@ void SfmFaultFinder::readVerse(std::string_view index) {
     mLastVerse = std::max(mLastVerse, to);
 }
 
-void SfmFaultFinder::readInline(std::string_view content) {
+void SfmFaultFinder::readInline(std::string_view content, bool shown) {
     tokenizeSfmInline(content, mTokens);
     // One report of each unknown marker on a line.
     std::vector<std::string_view> reported;
     bool loneBackslashReported = false;
     for (const SfmInlineToken& token : mTokens) {
         if (token.kind == SfmInlineToken::Kind::Text) {
-            if (!loneBackslashReported && hasLoneBackslash(token.source)) {
+            if (shown && !loneBackslashReported && hasLoneBackslash(token.source)) {
                 loneBackslashReported = true;
                 record(mLine, "a backslash that starts no marker is shown as text");
             }
