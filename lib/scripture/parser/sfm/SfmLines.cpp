@@ -15,25 +15,30 @@ namespace {
 // end one line.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit&& visit, WorkMeter* meter = nullptr) {
-    std::size_t start = 0;
-    // The next LF, looked for once for all the lines a lone CR ends before
-    // it, so that a file of CR line ends is still read in one pass.
+    constexpr std::size_t npos = std::string_view::npos;
+    // The next LF and the next CR, each looked for again only once passed,
+    // so that the text is read in one pass whatever its line ends, and a
+    // text without CR is looked through for one only once.
     std::size_t lineFeed = text.find('\n');
+    std::size_t carriageReturn = text.find('\r');
+    std::size_t start = 0;
     while (start < text.size()) {
-        if (lineFeed != std::string_view::npos && lineFeed < start) {
+        if (lineFeed != npos && lineFeed < start) {
             lineFeed = text.find('\n', start);
         }
-        const std::size_t end = lineFeed == std::string_view::npos ? text.size() : lineFeed;
-        std::string_view line = text.substr(start, end - start);
-        const std::size_t carriageReturn = line.find('\r');
+        if (carriageReturn != npos && carriageReturn < start) {
+            carriageReturn = text.find('\r', start);
+        }
+        const std::size_t end = lineFeed == npos ? text.size() : lineFeed;
+        std::size_t lineEnd = end;
         std::size_t next = end + 1;
-        if (carriageReturn != std::string_view::npos) {
-            // A CR before the LF belongs to it; one anywhere else ends the line.
-            next = carriageReturn + 1 == line.size() ? end + 1 : start + carriageReturn + 1;
-            line = line.substr(0, carriageReturn);
+        if (carriageReturn < end) {
+            // A CR just before the LF belongs to it; any other ends its line.
+            lineEnd = carriageReturn;
+            next = carriageReturn + 1 == end ? end + 1 : carriageReturn + 1;
         }
         addWork(meter, next - start);
-        visit(line);
+        visit(text.substr(start, lineEnd - start));
         start = next;
     }
 }
