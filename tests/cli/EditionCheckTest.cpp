@@ -93,7 +93,8 @@ const std::vector<OneFaultBook> kBooks = {
     // A backslash that starts no marker is shown (a comment's is not); escapes are text.
     {"LBS",
      "\\id LBS\n\\c 1\n\\p\n\\v 1 a \\ b \\ c\n\\v 2 d \\\\ e \\| f \\/\\/ g \\~ h\n\\ more\n\\rem a \\ comment\n",
-     {"4: a backslash that starts no marker is shown as text", "6: a backslash that starts no marker is shown as text"}},
+     {"4: a backslash that starts no marker is shown as text",
+      "6: a backslash that starts no marker is shown as text"}},
     // An escaped backslash opens no note; what a quoted attribute value holds
     // is the value's own.
     {"ESN",

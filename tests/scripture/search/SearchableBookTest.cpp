@@ -85,7 +85,8 @@ TEST_F(SearchableBook, structuresOfTheReader_giveThePiecesOfTheElements) {
         {"severalMarkersOnALine", "\\id GEN\n\\c 1 \\p \\v 1 one \\v 2 two \\q1 poem \\f + \\ft note\\f*\n"},
         {"byteOrderMark", "\xEF\xBB\xBF\\id GEN\n\\c 1\n\\v 1 a\n"},
         {"unknownMarkers", "\\id GEN\n\\c 1\n\\zzz odd\n\\iq unknown introduction\n\\v 1 a\n"},
-        {"noteOpeningsWithOddBlanks", "\\id GEN\n\\c 1\n\\p\n\\v 1 a\\f  +  \\ft n\\f* b\\x -\\xo 1:1 \\xt Gen 1:1\\x* c\n"},
+        {"noteOpeningsWithOddBlanks",
+         "\\id GEN\n\\c 1\n\\p\n\\v 1 a\\f  +  \\ft n\\f* b\\x -\\xo 1:1 \\xt Gen 1:1\\x* c\n"},
         {"escapesAndQuotedValues",
          "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n"
          "\\v 3 b \\| c \\/\\/ d \\~ e \\nd f|g\\nd*\n"},
@@ -101,7 +102,8 @@ TEST_F(SearchableBook, structuresOfTheReader_giveThePiecesOfTheElements) {
 // Whether a search finds these verses does not hang on whether their book
 // was opened before: both read them as the page shows them.
 TEST_F(SearchableBook, escapesAndQuotedValues_readAsThePageShowsThem) {
-    const std::string usfm = "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n";
+    const std::string usfm =
+        "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n";
     const std::vector<std::string> expected = {"1|1|a \\x \"\\", "1|2|word rest"};
     const std::optional<std::vector<SearchableChapter>> direct = fromLines(usfm);
     ASSERT_TRUE(direct);

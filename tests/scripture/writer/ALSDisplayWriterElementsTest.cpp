@@ -72,8 +72,7 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
         {"tab after a style and a note", "\\p\n\\v 1 a\\f\t+\t\\ft n\\f* \\nd\tLord\\nd*\n",
          "a<span class=\"footnote\"><a href=\"F-0\"><sup>a</sup></a></span> <span class=\"nd\">Lord</span></div>"},
         // A byte-order mark before a chapter (two files joined) hides nothing.
-        {"byte-order mark before a chapter", "\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n",
-         "&nbsp;</span>a</div>"},
+        {"byte-order mark before a chapter", "\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", "&nbsp;</span>a</div>"},
         // Escapes and a backslash that starts nothing show their characters.
         {"escapes", "\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e\n",
          "&nbsp;</span>a &#92; b &#124; c &#47;&#47; d &#126; e</div>"},

@@ -218,24 +218,24 @@ std::string ALSUsxToUsfmConverter::convertCharTags(std::string_view text) const 
 }
 
 std::string ALSUsxToUsfmConverter::convertNoteTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "note", [this](const UsxTag& tag, std::string_view content,
-                                                      std::string_view after) {
-        const auto style = markerStyle(tag);
-        if (!style) {
-            return std::optional<std::string>();
-        }
-        const std::string marker = "\\" + std::string(*style);
-        // A note without a caller gets the automatic one.
-        std::string note = marker + " " + std::string(tag.attribute("caller").value_or("+")) + " ";
-        if (const auto category = tag.attribute("category"); category && !category->empty()) {
-            note += "\\cat " + std::string(*category) + "\\cat* ";
-        }
-        // closed="false": the USFM it came from had no end marker, which the
-        // end of the paragraph made up for. Text after the note in the
-        // paragraph needs one, or it would go into the note.
-        const bool closed = tag.attribute("closed") != "false" || ALCStringUtils::isNotBlank(after);
-        return std::optional<std::string>(note + convertCharTags(content) + (closed ? marker + "*" : ""));
-    });
+    return rewriteOutermostPairs(
+        text, "note", [this](const UsxTag& tag, std::string_view content, std::string_view after) {
+            const auto style = markerStyle(tag);
+            if (!style) {
+                return std::optional<std::string>();
+            }
+            const std::string marker = "\\" + std::string(*style);
+            // A note without a caller gets the automatic one.
+            std::string note = marker + " " + std::string(tag.attribute("caller").value_or("+")) + " ";
+            if (const auto category = tag.attribute("category"); category && !category->empty()) {
+                note += "\\cat " + std::string(*category) + "\\cat* ";
+            }
+            // closed="false": the USFM it came from had no end marker, which the
+            // end of the paragraph made up for. Text after the note in the
+            // paragraph needs one, or it would go into the note.
+            const bool closed = tag.attribute("closed") != "false" || ALCStringUtils::isNotBlank(after);
+            return std::optional<std::string>(note + convertCharTags(content) + (closed ? marker + "*" : ""));
+        });
 }
 
 std::string ALSUsxToUsfmConverter::convertRefTags(std::string_view text) const {

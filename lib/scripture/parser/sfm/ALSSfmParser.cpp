@@ -435,9 +435,7 @@ void ALSSfmParser::loadLines(LineViews lines, const std::vector<std::size_t>* or
                              ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
     LoadPass pass(mBuilderConfig, book, chapter, mMarkers, mProblems);
-    const auto partsOf = [&](std::size_t i) {
-        return vellumry::splitSfmLine(lines[i], mMarkers);
-    };
+    const auto partsOf = [&](std::size_t i) { return vellumry::splitSfmLine(lines[i], mMarkers); };
     const auto numberOf = [origins](std::size_t i) { return (origins != nullptr ? (*origins)[i] : i) + 1; };
     // Each line is read with the continuation lines after it, if any.
     std::vector<vellumry::SfmLineParts> group;

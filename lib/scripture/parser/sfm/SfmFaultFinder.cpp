@@ -185,8 +185,7 @@ void SfmFaultFinder::readMarker(const SfmLineParts& line) {
     mBodyBeforeChapter = false;
     if (marker == "id") {
         const std::size_t codeStart = skipSfmBlanks(line.content, 0);
-        const std::string_view code =
-            line.content.substr(codeStart, findSfmBlank(line.content, codeStart) - codeStart);
+        const std::string_view code = line.content.substr(codeStart, findSfmBlank(line.content, codeStart) - codeStart);
         if (code.empty()) {
             record(mLine, "the \\id line has no book code");
         } else if (ALCStringUtils::isNotBlank(mBookId) && code != mBookId) {

@@ -7,8 +7,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLiteralText.h"
-#include "scripture/parser/sfm/SfmTextTidying.h"
 #include "scripture/parser/sfm/SfmTestSupport.h"
+#include "scripture/parser/sfm/SfmTextTidying.h"
 #include "support/TestData.h"
 
 #include <sstream>
