@@ -5,7 +5,7 @@
 #include "scripture/misc/ALSBookCodes.h"
 #include "scripture/misc/ALSCanon.h"
 #include "scripture/parser/brisel/ALSBriselBookParser.h"
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/wendrick/ALSVersificationBook.h"
 
 #include <algorithm>

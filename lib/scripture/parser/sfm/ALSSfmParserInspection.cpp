@@ -6,7 +6,7 @@
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/library/ALSBook.h"
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "scripture/library/ChapterVerseNumbers.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 #include "scripture/parser/sfm/SfmProblemText.h"
 

@@ -1,6 +1,6 @@
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <algorithm>
 #include <string>
@@ -11,10 +11,6 @@ namespace vellumry {
 namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
-
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
 
 bool isMilestoneName(std::string_view name) {
     return name.ends_with("-s") || name.ends_with("-e");
@@ -45,7 +41,7 @@ std::size_t endOfAttributePairs(std::string_view text, std::size_t bar) {
     for (;;) {
         pair = skipSfmBlanks(text, pair);
         const std::size_t nameStart = pair;
-        while (pair < text.size() && isNameCharacter(text[pair])) {
+        while (pair < text.size() && isSfmNameCharacter(text[pair])) {
             ++pair;
         }
         if (pair == nameStart || !text.substr(pair).starts_with("=\"")) {
@@ -105,7 +101,7 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             ++end;
         }
         const std::size_t nameStart = end;
-        while (end < text.size() && isNameCharacter(text[end])) {
+        while (end < text.size() && isSfmNameCharacter(text[end])) {
             ++end;
         }
         const std::string_view name = text.substr(nameStart, end - nameStart);

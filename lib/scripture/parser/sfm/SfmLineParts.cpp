@@ -2,7 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <cstddef>
 
@@ -19,8 +19,7 @@ std::string_view afterBlanks(std::string_view line, std::size_t pos) {
 // or "*" of "\*". Any other character makes the backslash text: an escape
 // ("\\", "\|") or a backslash that starts nothing.
 bool startsMarker(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '+' || c == '*';
+    return isSfmNameCharacter(c) || c == '+' || c == '*';
 }
 
 // "\+w": a character style nested in the one around it, which only an inline

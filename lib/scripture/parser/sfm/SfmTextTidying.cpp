@@ -1,6 +1,6 @@
 #include "scripture/parser/sfm/SfmTextTidying.h"
 
-#include "scripture/parser/sfm/SfmBlanks.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLiteralText.h"
 
@@ -11,10 +11,6 @@ namespace vellumry {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
 
 // The text copied as it goes, with a piece replaced here and there; nothing
 // is copied until the first replacement.
@@ -91,7 +87,7 @@ std::optional<std::string> tidySfmText(std::string_view text) {
         const bool nested = nameEnd < text.size() && text[nameEnd] == '+';
         nameEnd += nested ? 1 : 0;
         const std::size_t nameStart = nameEnd;
-        while (nameEnd < text.size() && isNameCharacter(text[nameEnd])) {
+        while (nameEnd < text.size() && isSfmNameCharacter(text[nameEnd])) {
             ++nameEnd;
         }
         if (nameEnd == nameStart) {

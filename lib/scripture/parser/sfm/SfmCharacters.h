@@ -5,6 +5,12 @@
 
 namespace vellumry {
 
+// A character of a marker's name: an ASCII letter or digit, "-" or "_"
+// ("q2", "zaln-s", "p_Title").
+constexpr bool isSfmNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
 // What separates a marker from its number or text, and a number from the
 // text after it: a blank or a tab, as USFM counts white space.
 constexpr bool isSfmBlank(char c) {
