@@ -214,9 +214,9 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
     // byte-order mark starts no text, and a quoted attribute value hides no
     // note.
     EXPECT_NE(body.find("&nbsp;</span>And angels who did not keep their first domain,<span class=\"footnote\"><a "
-                        "href=\"F-4\"><sup>e</sup></a></span> <span class=\"nd\">the Lord</span> has kept</div>"),
+                        "href=\"F-5\"><sup>f</sup></a></span> <span class=\"nd\">the Lord</span> has kept</div>"),
               std::string::npos);
     EXPECT_NE(body.find("Gomorrah &#92; &#124; &#47;&#47; &#126; and the cities</div>"), std::string::npos);
-    EXPECT_NE(body.find("<a href=\"V-8\""), std::string::npos);
+    EXPECT_NE(body.find("<a href=\"V-9\""), std::string::npos);
     EXPECT_NE(body.find("these also dream defile the flesh,</div>"), std::string::npos);
 }

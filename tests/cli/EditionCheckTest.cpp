@@ -75,6 +75,12 @@ const std::vector<OneFaultBook> kBooks = {
      "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
      {"2: text after \\c 1 is dropped: \"The first chapter\""}},
     {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
+    // A span that runs backwards is no table cell; a note left open inside
+    // another note ends with it.
+    {"TBS", "\\id TBS\n\\c 1\n\\p\n\\v 1 a\n\\tr \\tc1 x \\tc3-1 y\n", {"5: unknown marker \\tc3-1"}},
+    {"NIO",
+     "\\id NIO\n\\c 1\n\\p\n\\v 1 a\\f + \\ft see \\x - \\xt Gen 1:1\\f* b\n",
+     {"4: note \\x is not closed before the next \\f*"}},
     // The edition's own paragraph styles, as a document's title page is
     // imported, go into chapter 1 as "\p" does.
     {"DTP",
@@ -123,7 +129,7 @@ const std::vector<OneFaultBook> kBooks = {
     // Tabs after every marker and number, a byte-order mark before a
     // chapter (two files joined), escapes, a bar in the words of a style
     // that takes no attributes, and attributes of every kind.
-    {"TBS", "\\id\tTBS\n\\c\t1\n\\p\tPara text.\n\\v\t1\tOne \\nd\tLord\\nd*.\n\\c\t2\n\\p\n\\v\t1\tTwo.\n", {}},
+    {"TBT", "\\id\tTBT\n\\c\t1\n\\p\tPara text.\n\\v\t1\tOne \\nd\tLord\\nd*.\n\\c\t2\n\\p\n\\v\t1\tTwo.\n", {}},
     {"BMC", "\\id BMC\n\\c 1\n\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", {}},
     {"ESC",
      "\\id ESC\n\\c 1\n\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e \\nd f\\|g\\nd*\n\\\\v 2 is text\n"
@@ -131,6 +137,18 @@ const std::vector<OneFaultBook> kBooks = {
      "\\v 3 \\w a|x-path=\"C:\\\\d\\\\\" lemma=\"q\\\"r\"\\w* \\qt-s |who=\"a\\\\b\"\\*c\\qt-e\\*\n",
      {}},
     {"CAL", "\\id CAL\n\\c 1 \\ca 2\\ca*\n\\p\n\\v 1 a\n\\c 2\n\\ca 3\\ca*\n\\p\n\\v 1 b\n", {}},
+    // USFM 3 tables: centred and end-aligned heads and cells, any column,
+    // cells across columns; page breaks alone and inside a line; notes inside
+    // notes.
+    {"TB3",
+     "\\id TB3\n\\c 1\n\\p\n\\v 1 a\n\\tr \\thc1 A \\thr2 B \\th5 C \\th6-7 D\n"
+     "\\tr \\tcc1 x \\tcr2 y \\tc3-4 z \\tcc5-7 w \\tc12 v\n\\tr \\tc1-2 u \\tcr3-12 t\n",
+     {}},
+    {"PBK", "\\id PBK\n\\c 1\n\\p\n\\v 1 a\n\\pb\n\\v 2 b \\pb c\n\\pb\n\\c 2\n\\p\n\\v 1 d\n", {}},
+    {"NIN",
+     "\\id NIN\n\\c 1\n\\p\n\\v 1 a\\f + \\ft see \\x - \\xo 1:1 \\xt Gen 1:1\\x* here\\f* b\n"
+     "\\v 2 c\\x - \\xt Gen 1:2 \\f + \\ft a note\\f*\\x* d\n",
+     {}},
 };
 
 // With `missingBook`, a book whose file is not there is listed last.

@@ -246,9 +246,9 @@ private:
             warn(place + ": the text repeats a chapter or verse, so " + std::to_string(renamed) +
                  (renamed == 1 ? " id of its page was renamed" : " ids of its page were renamed"));
         }
-        if (Result form = checkWellFormedXhtml(page); !form) {
+        if (Result form = checkXhtmlPage(page); !form) {
             form.file = filename;
-            form.message = "the page of " + place + " is not well-formed XHTML: " + form.message;
+            form.message = "the page of " + place + " is not valid XHTML: " + form.message;
             return form;
         }
         const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);

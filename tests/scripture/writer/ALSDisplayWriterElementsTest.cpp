@@ -87,6 +87,27 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
         // A quoted attribute value holds what looks like a note.
         {"note opening in an attribute value", "\\p\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n",
          "&nbsp;</span>word rest</div>"},
+        // Table rows hold cells only. The cells of the first columns keep
+        // their markers as classes; USFM 3 adds centred cells, any column,
+        // and cells across columns, styled as the cell of their first column.
+        {"table of start and end cells", "\\tr \\th1 A \\thr2 B\n\\tr \\tc1 x \\tcr2 y\n",
+         "<table cellpadding=\"5\">\n<tr><td class=\"th1\">A</td><td class=\"thr2\">B</td></tr>\n"
+         "<tr><td class=\"tc1\">x</td><td class=\"tcr2\">y</td></tr>\n</table>"},
+        {"centred cells and far columns", "\\tr \\thc1 Tribe \\th5 Camp \\thr12 Sum\n\\tr \\tcc1 Simeon \\tc5 South\n",
+         "<tr><td class=\"thc1\">Tribe</td><td class=\"th5\">Camp</td><td class=\"thr12\">Sum</td></tr>\n"
+         "<tr><td class=\"tcc1\">Simeon</td><td class=\"tc5\">South</td></tr>"},
+        {"cells across columns", "\\tr \\th1-2 Both \\tcc3-5 Three \\tcr6 r\n",
+         "<tr><td class=\"th1\" colspan=\"2\">Both</td><td class=\"tcc3\" colspan=\"3\">Three</td>"
+         "<td class=\"tcr6\">r</td></tr>"},
+        {"a style inside a cell", "\\tr \\tc1 a \\tl b\\tl* c \\tc2 d\n",
+         "<tr><td class=\"tc1\">a <span class=\"tl\">b</span> c</td><td class=\"tc2\">d</td></tr>"},
+        {"text before the first cell", "\\tr Before \\tc1 x \\tc2 y\n",
+         "<tr><td class=\"tc1\">Before x</td><td class=\"tc2\">y</td></tr>"},
+        {"a row without cell markers", "\\tr Only text\n", "<tr><td class=\"tc1\">Only text</td></tr>"},
+        // A page break shows nothing and leaves the paragraph open.
+        {"page break", "\\p\n\\v 1 a\n\\pb\n\\v 2 b \\pb c\n",
+         "a</div><span id=\"bookmarks1\"></span> <div id=\"2\" class=\"txs seltxt\"><a href=\"V-2\" "
+         "class=\"verse-link\"><span class=\"v\">2</span></a><span class=\"vsp\">&nbsp;</span>b c</div>"},
     };
     for (const ElementCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -336,8 +336,9 @@ void SfmFaultFinder::close(std::string_view name) {
             continue;
         }
         // Spans opened inside this one end with it, closed or not.
+        const std::string closing = std::string(name) + "*";
         for (std::size_t inner = i; inner < mOpen.size(); ++inner) {
-            reportUnclosed(mOpen[inner], {});
+            reportUnclosed(mOpen[inner], closing);
         }
         mOpen.resize(i - 1);
         return;

@@ -60,6 +60,8 @@ private:
     // Ends the spans still open: a new element starts (`before` names its
     // marker) or the file ends (`before` is empty).
     void endElement(std::string_view before);
+    // `before` names the marker that ends the span ("v", or "f*" for a note
+    // left open inside a closed one); empty for the end of the file.
     void reportUnclosed(const OpenSpan& span, std::string_view before);
     bool isKnown(std::string_view name) const;
     bool needsClosing(std::string_view name) const;
