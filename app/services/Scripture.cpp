@@ -9,6 +9,7 @@
 #include "app/services/ChapterAudioAdapter.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/utils/AtomicFile.h"
+#include "common/utils/Log.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
@@ -82,6 +83,9 @@ Result Scripture::openEdition() {
     Expected<std::unique_ptr<Edition>> opened = Edition::open(mAssetsFolder);
     if (!opened) {
         return opened.error();
+    }
+    for (const Result& problem : (*opened)->getOpeningProblems()) {
+        log::write("Warning: " + problem.describe());
     }
     ALSAppLibrary& library = (*opened)->getLibrary();
     const std::filesystem::path configFile = mAssetsFolder / "Config.xml";

@@ -75,6 +75,18 @@ const std::vector<OneFaultBook> kBooks = {
      "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
      {"2: text after \\c 1 is dropped: \"The first chapter\""}},
     {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
+    // A figure whose picture is not among the edition's (present.png is).
+    {"FIG",
+     "\\id FIG\n\\c 1\n\\p\n\\v 1 a\n\\fig |present.jpg|span|||Here|1:1\\fig*\n\\v 2 b\n"
+     "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n",
+     {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
+    // Gzip data with bytes after its end ("\\id GZT\n\\c 1\n\\p\n\\v 1 a\n").
+    {"GZT",
+     std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x8B\xC9\x4C\x51\x70\x8F\x0A\xE1\x8A\x49\x56\x30\xE4"
+                 "\x8A\x29\xE0\x8A\x29\x53\x30\x54\x48\xE4\x02\x00\x0C\x66\xBA\x8E\x17\x00\x00\x00",
+                 43) +
+         "junk",
+     {"the file goes on for 4 bytes after the end of its gzip data, which are left out"}},
     // A span that runs backwards is no table cell; a note left open inside
     // another note ends with it.
     {"TBS", "\\id TBS\n\\c 1\n\\p\n\\v 1 a\n\\tr \\tc1 x \\tc3-1 y\n", {"5: unknown marker \\tc3-1"}},
@@ -154,7 +166,8 @@ const std::vector<OneFaultBook> kBooks = {
 // With `missingBook`, a book whose file is not there is listed last.
 std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
     std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT"><app-name>Faults</app-name><compression enabled="false"/><books id="C01">)";
+<app-definition type="QVT"><app-name>Faults</app-name><compression enabled="false"/>
+<features type="main"><feature name="show-illustrations" value="true"/></features><books id="C01">)";
     for (const OneFaultBook& book : books) {
         config += "<book id=\"" + book.code + "\"><name>" + book.code + "</name><filename>" + book.code +
                   ".usfm</filename></book>";
@@ -170,6 +183,7 @@ std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
 TEST(EditionCheck, oneFaultBooks_eachFaultOnceAtItsLine) {
     vellumry::test::TemporaryFolder edition;
     edition.write("Config.xml", configOf(kBooks, true));
+    edition.write("illustrations/present.png", "a picture");
     std::string expected;
     std::size_t count = 0;
     for (const OneFaultBook& book : kBooks) {
@@ -213,4 +227,46 @@ TEST(EditionCheck, booksWithoutFaults_pass) {
     std::ostringstream err;
     EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "Every book of the edition loads without problems.\n");
+}
+
+// An app definition that refers to entities the reader never reads (an
+// external one, one of a DTD it never opens): check names each with the file
+// and its line, and the other commands warn of it as they start.
+TEST(EditionCheck, entitiesTheAppDefinitionLeavesOutAreNamedAtTheirLines) {
+    struct Case {
+        std::string doctype;
+        std::string reference;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"<!DOCTYPE app-definition [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>", "&secret;",
+         "Config.xml:3: the external entity \"file:///etc/hostname\" is never read: its text is left out"},
+        {"<!DOCTYPE app-definition SYSTEM \"app-definition.dtd\">", "&version;",
+         "Config.xml:3: the entity &version; is declared in a DTD that is never read: its text is left out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        vellumry::test::TemporaryFolder edition;
+        edition.write("Config.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + c.doctype +
+                                        "\n<app-definition type=\"QVT\"><app-name>Test " + c.reference +
+                                        "</app-name><compression enabled=\"false\"/>\n<books id=\"C01\"><book "
+                                        "id=\"JHN\"><name>John</name><filename>JHN.usfm</filename></book></books>"
+                                        "</app-definition>\n");
+        edition.write("JHN.usfm", "\\id JHN\n\\c 1\n\\p\n\\v 1 a\n");
+        CommandLine commandLine;
+        commandLine.command = CommandLine::Command::Check;
+        commandLine.assetsFolder = edition.path();
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 1);
+        EXPECT_EQ(err.str(), c.said + "\n1 problem found.\n");
+
+        commandLine.command = CommandLine::Command::Page;
+        commandLine.book = "JHN";
+        commandLine.chapter = "1";
+        std::ostringstream page;
+        std::ostringstream warned;
+        EXPECT_EQ(vellumry::cli::runCommand(commandLine, page, warned), 0);
+        EXPECT_EQ(warned.str(), "Warning: " + c.said + ".\n");
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/Result.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -30,12 +32,17 @@ public:
     // The 1-based numbers of the lines that held ill-formed UTF-8, now read
     // as U+FFFD; empty for a well-formed text, which is not walked twice.
     const std::vector<std::size_t>& linesWithInvalidBytes() const { return mInvalidLines; }
+    // What reading the file left out before the text was split (bytes after
+    // the end of its gzip data), each naming the file.
+    const std::vector<Result>& leftOutOfFile() const { return mLeftOutOfFile; }
+    void setLeftOutOfFile(std::vector<Result> leftOut) { mLeftOutOfFile = std::move(leftOut); }
 
 private:
     // On the heap, so that the views stay put when the object moves.
     std::unique_ptr<const std::string> mText;
     std::vector<std::string_view> mLines;
     std::vector<std::size_t> mInvalidLines;
+    std::vector<Result> mLeftOutOfFile;
 };
 
 } // namespace vellumry
