@@ -68,7 +68,29 @@ Result checkABookReads(Edition& edition, const std::filesystem::path& configFile
     return failure;
 }
 
+// The edition in the folder, when it can be shown: it opens, has a book
+// collection and a book that reads.
+Expected<std::unique_ptr<Edition>> openUsableEdition(const std::filesystem::path& folder) {
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(folder);
+    if (!opened) {
+        return opened;
+    }
+    const std::filesystem::path configFile = folder / "Config.xml";
+    if (!(*opened)->getLibrary().hasBookCollection()) {
+        return Result::failed(configFile.string(), "the edition has no book collection");
+    }
+    if (Result read = checkABookReads(**opened, configFile); !read) {
+        return read;
+    }
+    return opened;
+}
+
 } // namespace
+
+Result Scripture::checkEditionOpens(const std::filesystem::path& assetsFolder) {
+    Expected<std::unique_ptr<Edition>> opened = openUsableEdition(fullPathWherePossible(assetsFolder));
+    return opened ? Result{} : std::move(opened).error();
+}
 
 Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                      const platform::Reachability& reachability, std::filesystem::path assetsFolder,
@@ -80,7 +102,7 @@ Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fon
 Scripture::~Scripture() = default;
 
 Result Scripture::openEdition() {
-    Expected<std::unique_ptr<Edition>> opened = Edition::open(mAssetsFolder);
+    Expected<std::unique_ptr<Edition>> opened = openUsableEdition(mAssetsFolder);
     if (!opened) {
         return opened.error();
     }
@@ -88,13 +110,6 @@ Result Scripture::openEdition() {
         log::write("Warning: " + problem.describe());
     }
     ALSAppLibrary& library = (*opened)->getLibrary();
-    const std::filesystem::path configFile = mAssetsFolder / "Config.xml";
-    if (!library.hasBookCollection()) {
-        return Result::failed(configFile.string(), "the edition has no book collection");
-    }
-    if (Result read = checkABookReads(**opened, configFile); !read) {
-        return read;
-    }
     // Everything made for an earlier load points into its library: it goes
     // first, the collections before the writer their dispatchers hold.
     mModelCollections.clear();

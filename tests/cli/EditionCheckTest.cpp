@@ -98,6 +98,26 @@ const std::vector<OneFaultBook> kBooks = {
     {"DTP",
      "\\id DTP\n\\p_Title The Gospel of John\n\\pc A sample\n\\c 1\n\\p\n\\v 1 a\n",
      {"2: text before the first chapter marker goes into chapter 1"}},
+    // Line ends of every kind end one line each, for the text and for the
+    // line a problem is named at.
+    {"CRL", "\\id CRL\r\\c 1\r\\p\r\\v 1 a\r\\v 1 b\r", {"5: verse 1 appears again; first at line 4"}},
+    {"MXL",
+     "\\id MXL\n\\c 1\r\n\\p\r\\v 1 a\n\\v 2 b\r\n\\v 2 c\r\\v 3 d\n",
+     {"6: verse 2 appears again; first at line 5"}},
+    // A tab separates a marker from its number as a blank does.
+    {"TBV", "\\id TBV\n\\c 1\n\\p\n\\v\t2 a\n\\v 2\tb\n", {"5: verse 2 appears again; first at line 4"}},
+    {"NBC", "\\id\n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
+    {"NBT", "\\id \t \n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
+    // A backslash that starts no marker is shown (a comment's is not); escapes are text.
+    {"LBS",
+     "\\id LBS\n\\c 1\n\\p\n\\v 1 a \\ b \\ c\n\\v 2 d \\\\ e \\| f \\/\\/ g \\~ h\n\\ more\n\\rem a \\ comment\n",
+     {"4: a backslash that starts no marker is shown as text",
+      "6: a backslash that starts no marker is shown as text"}},
+    // An escaped backslash opens no note; what a quoted attribute value holds
+    // is the value's own.
+    {"ESN",
+     "\\id ESN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n",
+     {"4: a backslash that starts no marker is shown as text"}},
     // Books without a fault: a table, a range, nested markup inside a note,
     // aligned words, a book that starts after chapter 1, a preface without
     // chapters.
@@ -118,6 +138,16 @@ const std::vector<OneFaultBook> kBooks = {
      "\\v 2 e\n",
      {}},
     {"XTB", "\\id XTB\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\\xt* here\n", {}},
+    // Tabs after every marker and number, a byte-order mark before a
+    // chapter (two files joined), escapes, a bar in the words of a style
+    // that takes no attributes, and attributes of every kind.
+    {"TBT", "\\id\tTBT\n\\c\t1\n\\p\tPara text.\n\\v\t1\tOne \\nd\tLord\\nd*.\n\\c\t2\n\\p\n\\v\t1\tTwo.\n", {}},
+    {"BMC", "\\id BMC\n\\c 1\n\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", {}},
+    {"ESC",
+     "\\id ESC\n\\c 1\n\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e \\nd f\\|g\\nd*\n\\\\v 2 is text\n"
+     "\\v 2 \\nd beta|gamma\\nd* \\w gracious|grace\\w* \\nd Lord|strong=\"H3068\"\\nd*\n"
+     "\\v 3 \\w a|x-path=\"C:\\\\d\\\\\" lemma=\"q\\\"r\"\\w* \\qt-s |who=\"a\\\\b\"\\*c\\qt-e\\*\n",
+     {}},
     {"CAL", "\\id CAL\n\\c 1 \\ca 2\\ca*\n\\p\n\\v 1 a\n\\c 2\n\\ca 3\\ca*\n\\p\n\\v 1 b\n", {}},
     // USFM 3 tables: centred and end-aligned heads and cells, any column,
     // cells across columns; page breaks alone and inside a line; notes inside

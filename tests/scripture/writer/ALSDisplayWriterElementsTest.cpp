@@ -72,6 +72,28 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
          "<div class=\"c\">&lt;img src=x onerror=go()&gt;A</div>"},
         // An imported backslash: the page shows it, and it starts no marker.
         {"backslash reference", "\\p\n\\v 1 see &#92;v 99\n", "&nbsp;</span>see &#92;v 99</div>"},
+        // A tab separates markers, numbers and text as a blank does.
+        {"tab after a verse marker", "\\p\n\\v 1 One.\n\\v\t2 Two words.\n", "<a href=\"V-2\""},
+        {"tab after a verse number", "\\p\n\\v 3\tThree words.\n", "&nbsp;</span>Three words.</div>"},
+        {"tab after a paragraph marker", "\\p\tPara text.\n\\v 1 a\n", "<div class=\"p\">Para text."},
+        {"tab after a style and a note", "\\p\n\\v 1 a\\f\t+\t\\ft n\\f* \\nd\tLord\\nd*\n",
+         "a<span class=\"footnote\"><a href=\"F-0\"><sup>a</sup></a></span> <span class=\"nd\">Lord</span></div>"},
+        // A byte-order mark before a chapter (two files joined) hides nothing.
+        {"byte-order mark before a chapter", "\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", "&nbsp;</span>a</div>"},
+        // Escapes and a backslash that starts nothing show their characters.
+        {"escapes", "\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e\n",
+         "&nbsp;</span>a &#92; b &#124; c &#47;&#47; d &#126; e</div>"},
+        {"escaped bar in a style", "\\p\n\\v 1 \\nd beta\\|gamma\\nd* delta\n",
+         "<span class=\"nd\">beta&#124;gamma</span> delta</div>"},
+        {"lone backslash", "\\p\n\\v 1 a \\ b\n", "&nbsp;</span>a &#92; b</div>"},
+        // A bar starts attributes only where it can: the words stay.
+        {"bar in a style without attributes", "\\p\n\\v 1 a \\nd beta|gamma\\nd* delta\n",
+         "a <span class=\"nd\">beta|gamma</span> delta</div>"},
+        {"attributes of a style", "\\p\n\\v 1 \\nd Lord|strong=\"H3068\"\\nd* \\w gracious|grace\\w* x\n",
+         "<span class=\"nd\">Lord</span> gracious x</div>"},
+        // A quoted attribute value holds what looks like a note.
+        {"note opening in an attribute value", "\\p\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n",
+         "&nbsp;</span>word rest</div>"},
         // Table rows hold cells only. The cells of the first columns keep
         // their markers as classes; USFM 3 adds centred cells, any column,
         // and cells across columns, styled as the cell of their first column.

@@ -13,11 +13,11 @@ namespace vellumry {
 
 class WorkMeter;
 
-// The lines of an SFM file's text, as the reader takes them: split at LF,
-// one CR before the LF dropped (files edited on Windows), no empty piece
-// after a final LF. Ill-formed UTF-8 becomes U+FFFD first, so the model
+// The lines of an SFM file's text, as the reader takes them: LF, CRLF
+// (files edited on Windows) and a lone CR each end a line, and no empty
+// piece follows a final line end. Ill-formed UTF-8 becomes U+FFFD first, so the model
 // never holds broken text. A byte-order mark is left for the reader, which
-// drops it from the first line only.
+// drops it from the start of any line.
 std::vector<std::string> splitSfmLines(std::string_view text);
 
 // The same lines as views into one copy of the text: a whole book is split
