@@ -22,6 +22,7 @@
 //
 // Each round has its own seed; a failure names the round, its seed, the
 // page and what is wrong in it.
+#include "ExternalTools.h"
 #include "builder/epub/EditionEpub.h"
 #include "builder/epub/XhtmlCheck.h"
 #include "builder/zip/ZipReader.h"
@@ -453,7 +454,7 @@ TEST(HostileEditionRandom, pagesAndEbookHoldNothingOfTheEditionsMarkupThatRunsOr
 
 // The hostile edition of the application's tests, whose chapter label holds
 // a stray "<", a script and a link laid over the page, makes a book with
-// nothing of that markup, its label shown as text.
+// nothing of that markup, its label shown as text, that epubcheck accepts.
 TEST(HostileEditionRandom, hostileFixtureMakesABookWithNothingOfItsMarkup) {
     Expected<std::unique_ptr<Edition>> edition = Edition::open(test::dataPath("editions/hostile"));
     ASSERT_TRUE(edition) << edition.error().describe();
@@ -468,6 +469,14 @@ TEST(HostileEditionRandom, hostileFixtureMakesABookWithNothingOfItsMarkup) {
     const std::string page = reader.read("OEBPS/01-JHN-001.xhtml").value_or("");
     EXPECT_NE(page.find("<div class=\"cl\">&lt;a href=\"https://example.org/label\""), std::string::npos) << page;
     EXPECT_NE(page.find("Chapter&lt;/a> 1 &lt; 2 &lt;script>"), std::string::npos) << page;
+
+    const std::optional<std::vector<std::string>> epubcheck = test::epubcheckCommand();
+    if (!epubcheck) {
+        GTEST_SKIP() << "epubcheck (and Java) is not installed; the book is not checked";
+    }
+    const test::ToolRun run = test::runTool(*epubcheck, {epub.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("No errors or warnings detected."), std::string::npos) << run.output;
 }
 
 // The checks themselves see what they are there for.
