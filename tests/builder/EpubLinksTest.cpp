@@ -75,8 +75,9 @@ TEST(EpubLinks, picturesTheBookLacksAreTakenOut) {
 }
 
 TEST(EpubLinks, idsOfAPageAreTheirValuesAsWritten) {
-    EXPECT_EQ(vellumry::idsOfPage(R"(<div id="1" class="txs"><a id="v1"></a><span id="a&amp;b"></span><i data-id="x">)"),
-              (std::unordered_set<std::string>{"1", "v1", "a&amp;b"}));
+    EXPECT_EQ(
+        vellumry::idsOfPage(R"(<div id="1" class="txs"><a id="v1"></a><span id="a&amp;b"></span><i data-id="x">)"),
+        (std::unordered_set<std::string>{"1", "v1", "a&amp;b"}));
     EXPECT_TRUE(vellumry::idsOfPage(R"(<div id="cut)").empty());
 }
 

@@ -99,11 +99,36 @@ std::string fileStem(std::string_view text) {
 // Every field of the edition that a page shows, each a hostile text.
 struct Fields {
     explicit Fields(FuzzInput& random) {
-        for (std::string* field :
-             {&appName, &collectionName, &footer, &creator, &publisher, &rights, &bookName, &title, &introduction,
-              &label, &heading, &glued, &published, &text, &footnote, &crossRef, &word, &cell, &caption, &linkText,
-              &linkTarget, &chapterCharacter, &about, &styleName, &fontFamily, &fontFile, &contentsTitle,
-              &contentsSubtitle, &contentsPicture, &contentsId}) {
+        for (std::string* field : {&appName,
+                                   &collectionName,
+                                   &footer,
+                                   &creator,
+                                   &publisher,
+                                   &rights,
+                                   &bookName,
+                                   &title,
+                                   &introduction,
+                                   &label,
+                                   &heading,
+                                   &glued,
+                                   &published,
+                                   &text,
+                                   &footnote,
+                                   &crossRef,
+                                   &word,
+                                   &cell,
+                                   &caption,
+                                   &linkText,
+                                   &linkTarget,
+                                   &chapterCharacter,
+                                   &about,
+                                   &styleName,
+                                   &fontFamily,
+                                   &fontFile,
+                                   &contentsTitle,
+                                   &contentsSubtitle,
+                                   &contentsPicture,
+                                   &contentsId}) {
             *field = randomHostileMarkup(random);
         }
         picture = fileStem(randomHostileMarkup(random)) + ".png";
@@ -134,7 +159,8 @@ std::string configOf(const Fields& f) {
     }
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT">
-<app-name>)" + xmlText(f.appName) +
+<app-name>)" +
+           xmlText(f.appName) +
            R"(</app-name>
 <compression enabled="false"/>
 <about enabled="true"><filename>about.txt</filename></about>
@@ -145,9 +171,9 @@ std::string configOf(const Fields& f) {
 <feature name="footnote-caller-symbol" value=")" +
            xmlAttribute(f.word) + R"("/>
 </features>
-<font family=")" + xmlAttribute(f.fontFamily) +
-           R"("><filename format="truetype">)" + xmlText(f.fontFile) + "</filename>" + declaration(f.declarations[0]) +
-           "</font>\n<styles>\n" + styles + R"(</styles>
+<font family=")" +
+           xmlAttribute(f.fontFamily) + R"("><filename format="truetype">)" + xmlText(f.fontFile) + "</filename>" +
+           declaration(f.declarations[0]) + "</font>\n<styles>\n" + styles + R"(</styles>
 <books id="C01">
 <book-collection-name>)" +
            xmlText(f.collectionName) + R"(</book-collection-name>
@@ -158,7 +184,8 @@ std::string configOf(const Fields& f) {
            xmlAttribute(f.publisher) + R"("/>
 <meta name="copyright-text" content=")" +
            xmlAttribute(f.rights) + R"("/>
-<footer lang="en">)" + xmlText(f.footer) +
+<footer lang="en">)" +
+           xmlText(f.footer) +
            R"(</footer>
 <book id="JHN"><name>)" +
            xmlText(f.bookName) + R"(</name><filename>JHN.usfm</filename></book>
@@ -170,11 +197,11 @@ std::string configOf(const Fields& f) {
 std::string usfmOf(const Fields& f) {
     return "\\id JHN\n\\mt1 " + f.title + "\n\\ip " + f.introduction + "\n\\c 1\n\\cl " + f.label + "\n\\s1 " +
            f.heading + "\n\\p\n\\v 1 In the beginning " + f.text + " \\f + \\fr 1:1 \\ft " + f.footnote +
-           "\\f* was \\x - \\xo 1:1 \\xt " + f.crossRef + "\\x* the Word.\n\\v 2" + f.glued + " The same " +
-           f.text + "\n\\v 3 \\vp " + f.published + "\\vp* All things \\fig " + f.caption + "|" + f.picture +
-           "|col|||" + f.caption + "|1:3\\fig* were made.\n\\q1 \\w " + f.word + "|" + f.word + "\\w* [" +
-           f.linkText + "](" + f.linkTarget + ") \\nd " + f.text + "\\nd*\n\\tr \\tc1 " + f.cell + " \\tc2 " +
-           f.cell + "\n\\c 2\n\\cp " + f.chapterCharacter + "\n\\p\n\\v 1 And the third day " + f.text + "\n";
+           "\\f* was \\x - \\xo 1:1 \\xt " + f.crossRef + "\\x* the Word.\n\\v 2" + f.glued + " The same " + f.text +
+           "\n\\v 3 \\vp " + f.published + "\\vp* All things \\fig " + f.caption + "|" + f.picture + "|col|||" +
+           f.caption + "|1:3\\fig* were made.\n\\q1 \\w " + f.word + "|" + f.word + "\\w* [" + f.linkText + "](" +
+           f.linkTarget + ") \\nd " + f.text + "\\nd*\n\\tr \\tc1 " + f.cell + " \\tc2 " + f.cell + "\n\\c 2\n\\cp " +
+           f.chapterCharacter + "\n\\p\n\\v 1 And the third day " + f.text + "\n";
 }
 
 std::string contentsOf(const Fields& f) {
@@ -212,7 +239,8 @@ void writeEdition(const test::TemporaryFolder& folder, const Fields& f) {
     folder.write("contents.xml", contentsOf(f));
     folder.write("about.txt", withoutNul(f.about));
     // A real picture, so that the e-book holds one its readers show.
-    folder.write("illustrations/" + f.picture, test::readFile(test::dataPath("editions/varied/illustrations/vine.png")));
+    folder.write("illustrations/" + f.picture,
+                 test::readFile(test::dataPath("editions/varied/illustrations/vine.png")));
 }
 
 // --- Reading the pages -----------------------------------------------------------
@@ -221,8 +249,9 @@ enum class Reader { Browser, EbookReader };
 
 // Elements the writers write, and those the sanitizer keeps of the edition's.
 constexpr std::array<std::string_view, 30> kWrittenElements = {
-    "html", "head", "meta", "title", "style", "link",  "script", "body", "div", "span", "a",  "img",   "sup", "sub", "br",
-    "hr",   "table", "tr",  "td",    "ol",    "ul",    "li",     "aside", "b",  "i",    "em", "strong", "u",  "nav", "audio"};
+    "html", "head", "meta",  "title", "style", "link", "script", "body", "div", "span",
+    "a",    "img",  "sup",   "sub",   "br",    "hr",   "table",  "tr",   "td",  "ol",
+    "ul",   "li",   "aside", "b",     "i",     "em",   "strong", "u",    "nav", "audio"};
 
 // Attributes that hold addresses a page loads or goes to.
 bool isAddressAttribute(std::string_view name) {
@@ -283,9 +312,9 @@ std::optional<std::string> pageFault(std::string_view page, Reader reader) {
             return "an element no writer writes: " + where;
         }
         for (const html::TagAttribute& attribute : tag->attributes) {
-            const std::string value(
-                html::attributeValue(page, attribute)
-                    .value_or(std::string(page.substr(attribute.valueStart, attribute.valueEnd - attribute.valueStart))));
+            const std::string value(html::attributeValue(page, attribute)
+                                        .value_or(std::string(page.substr(attribute.valueStart,
+                                                                          attribute.valueEnd - attribute.valueStart))));
             if (attribute.name.starts_with("on")) {
                 return "an event attribute " + attribute.name + " on " + where;
             }
@@ -368,8 +397,8 @@ std::vector<Page> applicationPages(Edition& edition, const Fields& f) {
         }
     }
     ALSLinks verseLinks;
-    pages.push_back({"the verses popup", writer.getHtmlForVerseRange(collection, ALSReference("JHN", 1, "1-3"),
-                                                                     &verseLinks)});
+    pages.push_back(
+        {"the verses popup", writer.getHtmlForVerseRange(collection, ALSReference("JHN", 1, "1-3"), &verseLinks)});
     pages.push_back({"the about page", writer.getHtmlForAboutBox(library.getAboutText())});
     if (ALSContentsScreen* screen = library.getContents().getFirstScreen()) {
         ALSContentsDisplayWriter contents(library, ALCExportType::APP);

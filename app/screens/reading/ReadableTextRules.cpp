@@ -39,7 +39,8 @@ bool isPageBody(std::string_view name) {
 // that is no selector leaves the style with none.
 std::vector<std::string> selectorsOf(std::string_view name) {
     std::vector<std::string> selectors = css::splitSelectorList(name);
-    if (!std::all_of(selectors.begin(), selectors.end(), [](const std::string& piece) { return css::isSelector(piece); })) {
+    if (!std::all_of(selectors.begin(), selectors.end(),
+                     [](const std::string& piece) { return css::isSelector(piece); })) {
         return {};
     }
     return selectors;
@@ -86,8 +87,8 @@ public:
         if (!css::isSelector(selector)) {
             return;
         }
-        mRules.push_back({std::move(selector), "color: " + readable.name().toStdString() +
-                                                   (winsOverAll ? " !important" : "")});
+        mRules.push_back(
+            {std::move(selector), "color: " + readable.name().toStdString() + (winsOverAll ? " !important" : "")});
     }
 
     std::vector<services::StyleRule> take() { return std::move(mRules); }

@@ -136,8 +136,9 @@ public:
                                                            : " references lead outside the book and stay text"));
         }
         if (const std::size_t dropped = dropMissingPictures(mEpub.getContentItems()); dropped > 0) {
-            warn(std::to_string(dropped) + (dropped == 1 ? " picture of the edition's text is not in the book and is left out"
-                                                         : " pictures of the edition's text are not in the book and are left out"));
+            warn(std::to_string(dropped) +
+                 (dropped == 1 ? " picture of the edition's text is not in the book and is left out"
+                               : " pictures of the edition's text are not in the book and are left out"));
         }
         mEpub.prepareContent();
         return EpubPackageWriter::write(mEpub, output);

@@ -131,12 +131,13 @@ std::size_t dropPicturesIn(const std::string& content, std::string_view folder,
         }
         const std::string_view tag = std::string_view(content).substr(at, end + 1 - at);
         const std::size_t source = tag.find(kSource);
-        const std::size_t sourceEnd = source == std::string_view::npos ? source : tag.find('"', source + kSource.size());
+        const std::size_t sourceEnd =
+            source == std::string_view::npos ? source : tag.find('"', source + kSource.size());
         // The address as the reading system reads it: references, then escapes, resolved.
         const std::optional<std::string> address =
-            sourceEnd == std::string_view::npos
-                ? std::nullopt
-                : html::decodeCharacterReferences(tag.substr(source + kSource.size(), sourceEnd - source - kSource.size()));
+            sourceEnd == std::string_view::npos ? std::nullopt
+                                                : html::decodeCharacterReferences(tag.substr(
+                                                      source + kSource.size(), sourceEnd - source - kSource.size()));
         const std::optional<std::string> file =
             address ? resolvedPath(folder, html::percentDecoded(*address)) : std::nullopt;
         if (!file || !files.contains(*file)) {
@@ -162,7 +163,8 @@ std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items) {
     for (ALCEpubContentItem& item : items) {
         if (isPage(item)) {
             std::string changed;
-            const std::size_t count = dropPicturesIn(*item.getContent(), item.getParentDir().value_or(""), files, changed);
+            const std::size_t count =
+                dropPicturesIn(*item.getContent(), item.getParentDir().value_or(""), files, changed);
             if (count > 0) {
                 item.setContent(std::move(changed));
                 dropped += count;

@@ -197,8 +197,9 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
             pageRun().stopTime = end;
         }
         ++written;
-        std::string line = "    { label: " + vellumry::script::literal(prepareTimingLabelForHtmlExport(timing.getLabel())) +
-                           ", start: " + formatSeconds(start) + ", end: " + formatSeconds(end) + " }";
+        std::string line =
+            "    { label: " + vellumry::script::literal(prepareTimingLabelForHtmlExport(timing.getLabel())) +
+            ", start: " + formatSeconds(start) + ", end: " + formatSeconds(end) + " }";
         if (written < timings->size()) {
             line += ',';
         }

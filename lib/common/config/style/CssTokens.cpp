@@ -140,9 +140,8 @@ std::string standardPropertyName(std::string_view property) {
 // The value in lower case without its "!important" and blanks around it.
 std::string plainValue(std::string_view value) {
     std::string plain = lowerAscii(text::trimBlanks(value));
-    if (const std::size_t bang = plain.rfind('!'); bang != std::string::npos &&
-                                                   text::trimBlanks(std::string_view(plain).substr(bang + 1)) ==
-                                                       "important") {
+    if (const std::size_t bang = plain.rfind('!');
+        bang != std::string::npos && text::trimBlanks(std::string_view(plain).substr(bang + 1)) == "important") {
         plain.resize(bang);
     }
     return std::string(text::trimBlanks(plain));
