@@ -43,10 +43,12 @@ using vellumry::shell::CommandLine;
 // How long --check-start waits for the first page before it gives up.
 constexpr int kCheckStartTimeoutMs = 60'000;
 
-// What a window that only reads the reader's data tells the reader.
-constexpr const char* kReadOnlyReason =
-    "This edition is already open in another window, which keeps its bookmarks, notes, history and settings. "
-    "That window did not answer, so this one shows them but saves no change.";
+// What a window that only reads the reader's data tells the reader, with
+// why the other window did not take over.
+std::string readOnlyReason(const std::string& handOverFailure) {
+    return "This edition is already open in another window, which keeps its bookmarks, notes, history and settings. " +
+           handOverFailure + ", so this one shows them but saves no change.";
+}
 // Why a check of the edition saves nothing.
 constexpr const char* kCheckOnlyReason = "This start only checks the edition: it saves none of the reader's data.";
 
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
         std::cout << "vellumry: this edition is already open, that window comes to the front" << std::endl;
         return 0;
     case vellumry::platform::SingleInstance::Claim::ReadOnly:
-        folders.setDataReadOnly(kReadOnlyReason);
+        folders.setDataReadOnly(readOnlyReason(instance.handOverFailure()));
         break;
     case vellumry::platform::SingleInstance::Claim::Writer:
         // A check of the edition writes none of the reader's data, and

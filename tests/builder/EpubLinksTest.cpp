@@ -41,9 +41,43 @@ TEST(EpubLinks, linksToPagesAndFragmentsTheBookLacksBecomeText) {
     }
 }
 
+// A picture the book does not carry (one the edition's title names from its
+// own folder) goes from its page; the pictures the book holds stay.
+TEST(EpubLinks, picturesTheBookLacksAreTakenOut) {
+    const struct {
+        const char* picture;
+        bool kept;
+    } cases[] = {
+        {R"(<img src="../Images/vine.png" />)", true},
+        {R"(<img alt="a &amp; b" src="../Images/a%20b.png"/>)", true},
+        {R"(<img src="./../Images/vine.png"/>)", true},
+        {R"(<img src="x"/>)", false},
+        {R"(<img src="images/logo.png" alt="Logo"/>)", false},
+        {R"(<img src="../../Images/vine.png"/>)", false},
+        {R"(<img src="https://x.example/p.png"/>)", false},
+        {R"(<img alt="none"/>)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ALCEpubContentItem vine;
+        vine.setParentDir("Images");
+        vine.setFilename("vine.png");
+        vine.setMediaType(ALCEpubMediaType::IMAGE_PNG);
+        ALCEpubContentItem spaced;
+        spaced.setParentDir("Images");
+        spaced.setFilename("a b.png");
+        spaced.setMediaType(ALCEpubMediaType::IMAGE_PNG);
+        std::vector<ALCEpubContentItem> items{page("a.xhtml", std::string("<p>x ") + c.picture + " y</p>"), vine,
+                                              spaced};
+        EXPECT_EQ(vellumry::dropMissingPictures(items), c.kept ? 0U : 1U);
+        EXPECT_EQ(items[0].getContent(), std::string("<p>x ") + (c.kept ? c.picture : "") + " y</p>");
+    }
+}
+
 TEST(EpubLinks, idsOfAPageAreTheirValuesAsWritten) {
-    EXPECT_EQ(vellumry::idsOfPage(R"(<div id="1" class="txs"><a id="v1"></a><span id="a&amp;b"></span><i data-id="x">)"),
-              (std::unordered_set<std::string>{"1", "v1", "a&amp;b"}));
+    EXPECT_EQ(
+        vellumry::idsOfPage(R"(<div id="1" class="txs"><a id="v1"></a><span id="a&amp;b"></span><i data-id="x">)"),
+        (std::unordered_set<std::string>{"1", "v1", "a&amp;b"}));
     EXPECT_TRUE(vellumry::idsOfPage(R"(<div id="cut)").empty());
 }
 

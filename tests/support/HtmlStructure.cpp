@@ -131,6 +131,16 @@ std::string htmlStructureProblem(std::string_view html) {
     return ::testing::AssertionFailure() << problem;
 }
 
+std::string contentSecurityPolicyOf(std::string_view html) {
+    constexpr std::string_view kStart = "http-equiv=\"Content-Security-Policy\" content=\"";
+    const std::size_t start = html.find(kStart);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t from = start + kStart.size();
+    return std::string(html.substr(from, html.find('"', from) - from));
+}
+
 std::vector<std::string> duplicateIds(std::string_view html) {
     constexpr std::string_view kId = " id=\"";
     std::set<std::string, std::less<>> seen;

@@ -19,6 +19,10 @@ std::string htmlStructureProblem(std::string_view html);
 // its first repeat.
 std::vector<std::string> duplicateIds(std::string_view html);
 
+// The policy the page's head names: the content of its
+// Content-Security-Policy meta tag; "" without one.
+std::string contentSecurityPolicyOf(std::string_view html);
+
 // For EXPECT_TRUE: the problem, with the text around it, on failure.
 ::testing::AssertionResult isWellFormedPage(std::string_view html);
 

@@ -3,13 +3,23 @@
 #include "common/utils/Log.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -20,13 +30,16 @@ namespace {
 // A later run's message: its arguments as one JSON array on one line.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr const char kTakenAnswer[] = "shown\n";
+// The longest path a local socket's address holds, its end byte aside.
+constexpr qsizetype kMaxSocketPathBytes = sizeof(sockaddr_un::sun_path) - 1;
 
 QString toQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A socket path of the user's own, short enough for a socket address
-// whatever the data folder's path.
+// A socket path of the user's own, short enough for a socket's address
+// whatever the data folder's path: in the runtime folder when it fits
+// there, else in a folder of the user's own in the temporary folder.
 QString serverNameFor(const std::filesystem::path& dataFolder) {
     std::error_code error;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(dataFolder, error);
@@ -35,8 +48,16 @@ QString serverNameFor(const std::filesystem::path& dataFolder) {
                                .toHex()
                                .left(16);
     const QString name = QStringLiteral("vellumry-") + QString::fromLatin1(key);
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+    const QString ownFolder = QStringLiteral("vellumry-") + QString::number(::getuid());
+    const QString candidates[] = {QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                                  QDir::tempPath() + QLatin1Char('/') + ownFolder};
+    for (const QString& folder : candidates) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!folder.isEmpty() && QFile::encodeName(path).size() <= kMaxSocketPathBytes) {
+            return path;
+        }
+    }
+    return QStringLiteral("/tmp/") + ownFolder + QLatin1Char('/') + name;
 }
 
 } // namespace
@@ -76,7 +97,29 @@ bool SingleInstance::lock() {
     return true;
 }
 
+bool SingleInstance::socketFolderIsPrivate(std::string& reason) const {
+    const QString folder = QFileInfo(mServerName).path();
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        reason = "the folder " + folder.toStdString() + " cannot be made: " + std::strerror(errno);
+        return false;
+    }
+    // Another user's folder (or a link to one) could hold a socket of theirs.
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        reason = "the folder " + folder.toStdString() + " is not the user's own";
+        return false;
+    }
+    return true;
+}
+
 void SingleInstance::listen() {
+    std::string reason;
+    if (!socketFolderIsPrivate(reason)) {
+        log::write("Later runs cannot reach this one: " + reason);
+        return;
+    }
     // A socket left by a run that was killed stands in the way; the lock
     // says no live run listens there.
     QLocalServer::removeServer(mServerName);
@@ -106,6 +149,12 @@ void SingleInstance::answer(QLocalSocket* socket) {
 }
 
 void SingleInstance::handOver(const std::vector<std::string>& arguments, std::function<void(bool)> done) {
+    std::string reason;
+    if (!socketFolderIsPrivate(reason)) {
+        mHandOverFailure = "That window cannot be reached: " + reason;
+        QTimer::singleShot(0, this, [done = std::move(done)]() { done(false); });
+        return;
+    }
     QJsonArray list;
     for (const std::string& argument : arguments) {
         list.append(toQString(argument));
@@ -117,12 +166,13 @@ void SingleInstance::handOver(const std::vector<std::string>& arguments, std::fu
     auto* timer = new QTimer(socket);
     // Told once, then the socket and its timer go.
     auto finish = std::make_shared<std::function<void(bool)>>(std::move(done));
-    const auto end = [socket, finish](bool taken) {
+    const auto end = [this, socket, finish](bool taken, std::string failure) {
         if (!*finish) {
             return;
         }
         const std::function<void(bool)> told = std::move(*finish);
         *finish = nullptr;
+        mHandOverFailure = taken ? std::string() : std::move(failure);
         socket->disconnect();
         socket->abort();
         socket->deleteLater();
@@ -131,21 +181,37 @@ void SingleInstance::handOver(const std::vector<std::string>& arguments, std::fu
     connect(socket, &QLocalSocket::connected, socket, [socket, message]() { socket->write(message); });
     connect(socket, &QLocalSocket::readyRead, socket, [socket, end]() {
         if (socket->canReadLine()) {
-            end(socket->readLine() == kTakenAnswer);
+            const bool taken = socket->readLine() == kTakenAnswer;
+            end(taken, "That window gave an answer this one does not know");
         }
     });
-    connect(socket, &QLocalSocket::errorOccurred, socket, [end](QLocalSocket::LocalSocketError) { end(false); });
+    connect(socket, &QLocalSocket::errorOccurred, socket, [socket, end](QLocalSocket::LocalSocketError error) {
+        switch (error) {
+        case QLocalSocket::ServerNotFoundError:
+        case QLocalSocket::ConnectionRefusedError:
+            end(false, "That window cannot be reached: it listens for no later start");
+            break;
+        case QLocalSocket::PeerClosedError:
+            end(false, "That window closed the connection without an answer");
+            break;
+        default:
+            end(false, "That window cannot be reached: " + socket->errorString().toStdString());
+            break;
+        }
+    });
     timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, socket, [end]() { end(false); });
+    connect(timer, &QTimer::timeout, socket, [end]() { end(false, "That window did not answer"); });
     timer->start(mAnswerTimeout);
     socket->connectToServer(mServerName);
 }
 
 SingleInstance::Claim SingleInstance::claim(const std::vector<std::string>& arguments, bool mayHandOver) {
+    mHandOverFailure.clear();
     if (lock()) {
         return Claim::Writer;
     }
     if (!mayHandOver) {
+        mHandOverFailure = "This run was started to check the edition, not to hand over to that window";
         return Claim::ReadOnly;
     }
     QEventLoop wait;

@@ -24,8 +24,10 @@ namespace vellumry::platform {
 //
 // The lock file ("vellumry.lock" in the data folder) names the process that
 // holds it, so a lock left by a run that was killed is taken over. The
-// later runs reach the first through a local socket in the user's own
-// runtime folder, named after the data folder.
+// later runs reach the first through a local socket named after the data
+// folder, in the user's own runtime folder, or, where that folder's path is
+// too long for a socket's address, in a folder of the user's own in the
+// temporary folder ("/tmp/vellumry-1000").
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,10 @@ public:
 
     // Where later runs reach this one.
     const QString& serverName() const { return mServerName; }
+    // Why the last claim or hand-over left this run reading only, as the
+    // start of a sentence ("That window did not answer"); empty when it did
+    // not.
+    const std::string& handOverFailure() const { return mHandOverFailure; }
 
 signals:
     // A later run's arguments, its program first.
@@ -65,10 +71,14 @@ signals:
 private:
     void listen();
     void answer(class QLocalSocket* socket);
+    // Makes the folder of the socket when it is missing; false, with the
+    // reason, when it is not a folder of the user's own.
+    bool socketFolderIsPrivate(std::string& reason) const;
 
     std::filesystem::path mDataFolder;
     std::chrono::milliseconds mAnswerTimeout;
     QString mServerName;
+    std::string mHandOverFailure;
     std::unique_ptr<QLockFile> mLock;
     QLocalServer mServer;
 };

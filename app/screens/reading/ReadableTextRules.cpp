@@ -1,11 +1,13 @@
 #include "app/screens/reading/ReadableTextRules.h"
 
 #include "app/services/ColorContrast.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/utils/TextHelpers.h"
 
 #include <QColor>
 #include <QString>
+
+#include <algorithm>
 
 namespace vellumry::reading {
 
@@ -32,13 +34,14 @@ bool isPageBody(std::string_view name) {
     return name == "body" || name.starts_with("body.");
 }
 
-// The selectors of a style's name, split at its commas.
+// The selectors of a style's name, split at the commas between them (not
+// those inside a string or brackets), each checked as a name is: a piece
+// that is no selector leaves the style with none.
 std::vector<std::string> selectorsOf(std::string_view name) {
-    std::vector<std::string> selectors;
-    for (const std::string& part : ALCStringUtils::split(name, ',')) {
-        if (const std::string_view selector = text::trimBlanks(part); !selector.empty()) {
-            selectors.emplace_back(selector);
-        }
+    std::vector<std::string> selectors = css::splitSelectorList(name);
+    if (!std::all_of(selectors.begin(), selectors.end(),
+                     [](const std::string& piece) { return css::isSelector(piece); })) {
+        return {};
     }
     return selectors;
 }
@@ -79,8 +82,13 @@ public:
         if (readable == colour || selectors.empty()) {
             return;
         }
-        mRules.push_back({ALCStringUtils::joinStrings(selectors, ", "), "color: " + readable.name().toStdString() +
-                                                 (winsOverAll ? " !important" : "")});
+        // Joined pieces of several names are checked again as one name.
+        std::string selector = ALCStringUtils::joinStrings(selectors, ", ");
+        if (!css::isSelector(selector)) {
+            return;
+        }
+        mRules.push_back(
+            {std::move(selector), "color: " + readable.name().toStdString() + (winsOverAll ? " !important" : "")});
     }
 
     std::vector<services::StyleRule> take() { return std::move(mRules); }

@@ -135,6 +135,11 @@ public:
             warn(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
                                                            : " references lead outside the book and stay text"));
         }
+        if (const std::size_t dropped = dropMissingPictures(mEpub.getContentItems()); dropped > 0) {
+            warn(std::to_string(dropped) +
+                 (dropped == 1 ? " picture of the edition's text is not in the book and is left out"
+                               : " pictures of the edition's text are not in the book and are left out"));
+        }
         mEpub.prepareContent();
         return EpubPackageWriter::write(mEpub, output);
     }

@@ -1,10 +1,15 @@
 #include "builder/epub/EpubLinks.h"
 
 #include "builder/epub/ALCEpubContentItem.h"
+#include "common/writer/AssetAddresses.h"
+#include "common/writer/HtmlTags.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace vellumry {
 
@@ -70,7 +75,104 @@ std::size_t unlinkIn(const std::string& content, const std::string& page,
     return unlinked;
 }
 
+// The item's path inside the package: "OEBPS/01-JHN-001.xhtml".
+std::string pathInPackage(const ALCEpubContentItem& item) {
+    const std::string folder = item.getParentDir().value_or("");
+    return folder.empty() ? item.getFilename().value_or("") : folder + "/" + item.getFilename().value_or("");
+}
+
+// The path inside the package that a relative address of a page in `folder`
+// names, "." and ".." segments resolved; none for one that leaves the
+// package or has a scheme.
+std::optional<std::string> resolvedPath(std::string_view folder, std::string_view address) {
+    if (hasScheme(address) || address.starts_with('/')) {
+        return std::nullopt;
+    }
+    std::vector<std::string> segments;
+    const auto add = [&segments](std::string_view path) {
+        std::size_t start = 0;
+        while (start <= path.size()) {
+            const std::size_t slash = std::min(path.find('/', start), path.size());
+            const std::string_view segment = path.substr(start, slash - start);
+            if (segment == "..") {
+                if (segments.empty()) {
+                    return false;
+                }
+                segments.pop_back();
+            } else if (!segment.empty() && segment != ".") {
+                segments.emplace_back(segment);
+            }
+            start = slash + 1;
+        }
+        return true;
+    };
+    if (!add(folder) || !add(address.substr(0, std::min(address.find_first_of("?#"), address.size())))) {
+        return std::nullopt;
+    }
+    std::string path;
+    for (const std::string& segment : segments) {
+        path += (path.empty() ? "" : "/") + segment;
+    }
+    return path;
+}
+
+// The page with each picture whose file is not among `files` taken out, into
+// `result` when there is any.
+std::size_t dropPicturesIn(const std::string& content, std::string_view folder,
+                           const std::unordered_set<std::string>& files, std::string& result) {
+    constexpr std::string_view kPicture = "<img ";
+    constexpr std::string_view kSource = " src=\"";
+    std::size_t dropped = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = content.find(kPicture); at != std::string::npos; at = content.find(kPicture, at + 1)) {
+        const std::size_t end = content.find('>', at);
+        if (end == std::string::npos) {
+            break;
+        }
+        const std::string_view tag = std::string_view(content).substr(at, end + 1 - at);
+        const std::size_t source = tag.find(kSource);
+        const std::size_t sourceEnd =
+            source == std::string_view::npos ? source : tag.find('"', source + kSource.size());
+        // The address as the reading system reads it: references, then escapes, resolved.
+        const std::optional<std::string> address =
+            sourceEnd == std::string_view::npos ? std::nullopt
+                                                : html::decodeCharacterReferences(tag.substr(
+                                                      source + kSource.size(), sourceEnd - source - kSource.size()));
+        const std::optional<std::string> file =
+            address ? resolvedPath(folder, html::percentDecoded(*address)) : std::nullopt;
+        if (!file || !files.contains(*file)) {
+            result.append(content, copied, at - copied);
+            copied = end + 1;
+            ++dropped;
+        }
+    }
+    if (dropped > 0) {
+        result.append(content, copied);
+    }
+    return dropped;
+}
+
 } // namespace
+
+std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items) {
+    std::unordered_set<std::string> files;
+    for (const ALCEpubContentItem& item : items) {
+        files.insert(pathInPackage(item));
+    }
+    std::size_t dropped = 0;
+    for (ALCEpubContentItem& item : items) {
+        if (isPage(item)) {
+            std::string changed;
+            const std::size_t count =
+                dropPicturesIn(*item.getContent(), item.getParentDir().value_or(""), files, changed);
+            if (count > 0) {
+                item.setContent(std::move(changed));
+                dropped += count;
+            }
+        }
+    }
+    return dropped;
+}
 
 std::unordered_set<std::string> idsOfPage(std::string_view content) {
     std::unordered_set<std::string> ids;

@@ -19,6 +19,12 @@ namespace vellumry {
 // addresses are left alone. Answers how many links became text.
 std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items);
 
+// Takes out of the package's XHTML pages every picture whose file the
+// package lacks: the edition's markup may show a picture of its folder (in
+// a title or a footer) that the e-book does not carry, and a reference to a
+// missing resource makes the e-book invalid. Answers how many went.
+std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items);
+
 // The values of the page's id attributes, as written.
 std::unordered_set<std::string> idsOfPage(std::string_view content);
 

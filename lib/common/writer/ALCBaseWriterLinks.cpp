@@ -274,6 +274,11 @@ void ALCBaseWriter::writeFontsToCss(const ALCFonts& fonts, std::string_view font
             vellumry::log::write("Font refused, its family or file name is no CSS text: " + font.getFilename());
             continue;
         }
+        // The page loads fonts from the edition's own files only.
+        if (!vellumry::html::isAssetAddress(font.getFilename())) {
+            vellumry::log::write("Font refused, its file is not one of the edition's: " + font.getFilename());
+            continue;
+        }
         addLine(builder, "@font-face {");
         addLine(builder, "    font-family: " + font.getFamily() + ";");
 

@@ -422,6 +422,10 @@ bool isAssetAddress(std::string_view address) {
     return !hasParentSegment(text.substr(0, std::min(text.find_first_of("?#"), text.size())));
 }
 
+bool cssLoadsOnlyAssets(std::string_view css) {
+    return keepAssetUrlsOnly(css) == css;
+}
+
 bool isOutsideLinkTarget(std::string_view address) {
     const std::string text = toLowerAscii(browserAddress(address));
     for (const std::string_view scheme : {"http:", "https:", "mailto:", "tel:"}) {

@@ -34,6 +34,11 @@ bool isOutsideLinkTarget(std::string_view address);
 // back unchanged.
 std::string keepAssetAddressesOnly(std::string_view html);
 
+// Whether the CSS text (a style sheet, or one declaration's value) loads
+// nothing from outside the assets folder: every "url(...)", "image-set(...)"
+// and "@import" in it names an address that isAssetAddress accepts.
+bool cssLoadsOnlyAssets(std::string_view css);
+
 // The text with every "%" and two hexadecimal digits turned into that byte,
 // once; a "%" without two digits stays as it is.
 std::string percentDecoded(std::string_view text);

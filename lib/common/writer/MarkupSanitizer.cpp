@@ -54,25 +54,30 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
     out += '"';
 }
 
-// The allowed start tag, written anew with only the attributes it may keep.
-std::string cleanStartTag(std::string_view markup, const StartTag& tag) {
+// The allowed start tag, written anew with only the attributes it may keep;
+// none for a picture left without a file of the edition to show.
+std::optional<std::string> cleanStartTag(std::string_view markup, const StartTag& tag) {
     std::string out = "<" + tag.name;
     const auto keep = [&](std::string_view name, bool (*accepts)(std::string_view)) {
         const TagAttribute* attribute = findAttribute(tag, name);
         if (attribute == nullptr) {
-            return;
+            return false;
         }
         const std::optional<std::string> value = attributeValue(markup, *attribute);
         if (value && accepts(*value)) {
             appendAttribute(out, name, *value);
+            return true;
         }
+        return false;
     };
     if (tag.name == "span") {
         keep("class", isClassList);
     } else if (tag.name == "a") {
         keep("href", isOutsideLinkTarget);
     } else if (tag.name == "img") {
-        keep("src", [](std::string_view value) { return !value.empty() && isAssetAddress(value); });
+        if (!keep("src", [](std::string_view value) { return !value.empty() && isAssetAddress(value); })) {
+            return std::nullopt;
+        }
         keep("alt", [](std::string_view) { return true; });
     }
     out += isVoidElement(tag.name) ? "/>" : ">";
@@ -140,7 +145,9 @@ std::size_t characterReferenceLength(std::string_view markup, std::size_t at) {
 
 class Sanitizer {
 public:
-    explicit Sanitizer(std::string_view markup) : mMarkup(markup) { mOut.reserve(markup.size()); }
+    Sanitizer(std::string_view markup, bool keepsLinks) : mMarkup(markup), mKeepsLinks(keepsLinks) {
+        mOut.reserve(markup.size());
+    }
 
     std::string run() {
         std::size_t at = 0;
@@ -195,8 +202,12 @@ private:
         if (contains(kElementsDroppedWithContent, tag->name)) {
             return endOfElement(mMarkup, tag->end, tag->name);
         }
-        if (contains(kAllowedElements, tag->name)) {
-            mOut += cleanStartTag(mMarkup, *tag);
+        // A link inside a link would split the outer one: only its text stays.
+        const bool link = tag->name == "a";
+        const bool kept = contains(kAllowedElements, tag->name) &&
+                          (!link || (mKeepsLinks && std::find(mOpen.begin(), mOpen.end(), "a") == mOpen.end()));
+        if (const std::optional<std::string> clean = kept ? cleanStartTag(mMarkup, *tag) : std::nullopt) {
+            mOut += *clean;
             if (!isVoidElement(tag->name)) {
                 mOpen.push_back(tag->name);
             }
@@ -244,6 +255,7 @@ private:
     }
 
     std::string_view mMarkup;
+    bool mKeepsLinks;
     std::string mOut;
     std::vector<std::string> mOpen;
 };
@@ -251,7 +263,11 @@ private:
 } // namespace
 
 std::string sanitizeMarkup(std::string_view markup) {
-    return Sanitizer(markup).run();
+    return Sanitizer(markup, true).run();
+}
+
+std::string sanitizeMarkupInsideLink(std::string_view markup) {
+    return Sanitizer(markup, false).run();
 }
 
 } // namespace vellumry::html

@@ -134,7 +134,7 @@ void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const
     addLine("<div id=\"menu-" + id + "\" class=\"dropdown-content\">");
     const auto item = [&](std::string_view prefix, std::string_view stringId) {
         addLine("  <a href=\"" + std::string(prefix) + id + "\">" +
-                vellumry::html::sanitizeMarkup(getLibrary().getString(stringId)) + "</a>");
+                vellumry::html::sanitizeMarkupInsideLink(getLibrary().getString(stringId)) + "</a>");
     };
     item("I-", ALSScriptureStringId::ANNOTATION_MENU_VIEW);
     if (annotation.getType() == ALSAnnotationType::NOTE) {

@@ -35,12 +35,8 @@ ALSContentsDisplayWriter::ALSContentsDisplayWriter(ALSAppLibrary& library, ALCEx
 ALSContents& ALSContentsDisplayWriter::getContents() const { return mLibrary->getContents(); }
 
 std::string ALSContentsDisplayWriter::getHtmlForContentsScreen(const ALSContentsScreen& screen) {
-    const ALSConfig& config = mLibrary->getConfig();
-    const std::string touchColor = vellumry::css::plainColor(
-        config.getColorDefs().getColorStringFromName(TOUCH_COLOR_NAME, config.getCurrentColorTheme()),
-        TOUCH_COLOR_NAME);
     startHtml();
-    writeHead(screen, touchHandler(touchColor));
+    writeHead(screen);
     startBody("contents");
     addLine(R"(<div id="content">)");
 
@@ -51,7 +47,7 @@ std::string ALSContentsDisplayWriter::getHtmlForContentsScreen(const ALSContents
 
     std::size_t position = 0;
     for (const ALSContentsItem& item : screen.getItems()) {
-        writeItem(item, position++, touchColor, showTitles, showSubtitles, showReferences);
+        writeItem(item, position++, showTitles, showSubtitles, showReferences);
     }
 
     addLine("</div>");
@@ -60,14 +56,13 @@ std::string ALSContentsDisplayWriter::getHtmlForContentsScreen(const ALSContents
     return vellumry::html::keepAssetAddressesOnly(getHtml());
 }
 
-void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_t position,
-                                         std::string_view touchColor, bool showTitles, bool showSubtitles,
-                                         bool showReferences) {
+void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_t position, bool showTitles,
+                                         bool showSubtitles, bool showReferences) {
     const bool linksToReference = item.isLinkToReference();
     std::string& line = getStringBuilder();
     line.append("<a href=\"I-").append(std::to_string(position)).append("\" class=\"");
     line.append(linksToReference ? "contents-link contents-link-ref" : "contents-link contents-link-screen");
-    line.append("\" onclick=\"").append(touchHandler(touchColor)).append("\">");
+    line.append("\">");
     addLine(line);
     std::string block = "<div class=\"contents-item-block\" id=\"";
     vellumry::html::appendAttributeValue(block, item.getId());
@@ -85,24 +80,27 @@ void ALSContentsDisplayWriter::writeItem(const ALSContentsItem& item, std::size_
         // A name that leads outside the assets folder shows no picture.
         if (vellumry::html::isAssetAddress(path)) {
             addLine(startDiv("contents-image-block"));
-            addLine("<img class=\"contents-image\" src=\"" + path + "\"/>");
+            std::string image = "<img class=\"contents-image\" src=\"";
+            vellumry::html::appendAttributeValue(image, path);
+            addLine(image + "\"/>");
             addLine(endDiv());
         }
     }
 
     addLine(R"(<div class="contents-text-block">)");
-    // The edition's texts keep only the markup a page may show.
+    // The edition's texts keep only the markup a page may show inside the
+    // tile's link.
     if (showTitles && item.hasTitle()) {
         addLine("<div class=\"contents-title\">" +
-                formatText(vellumry::html::sanitizeMarkup(item.getTitle().getFirstText())) + "</div>");
+                formatText(vellumry::html::sanitizeMarkupInsideLink(item.getTitle().getFirstText())) + "</div>");
     }
     if (showSubtitles && item.hasSubtitle()) {
         addLine("<div class=\"contents-subtitle\">" +
-                formatText(vellumry::html::sanitizeMarkup(item.getSubtitle().getFirstText())) + "</div>");
+                formatText(vellumry::html::sanitizeMarkupInsideLink(item.getSubtitle().getFirstText())) + "</div>");
     }
     if (showReferences && reference) {
         const std::string text =
-            vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &*reference));
+            vellumry::html::sanitizeMarkupInsideLink(mLibrary->getReferenceDisplayString(collection, &*reference));
         if (ALCStringUtils::isNotBlank(text)) {
             addLine("<div class=\"contents-ref\">" + text + "</div>");
         }
@@ -141,19 +139,9 @@ std::string ALSContentsDisplayWriter::formatText(std::string_view text) const {
 
 // --- Head and styles --------------------------------------------------------------------------
 
-std::string ALSContentsDisplayWriter::touchHandler(std::string_view touchColor) {
-    return "javascript:this.style.background='" + std::string(touchColor) + "';";
-}
-
 void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen) {
-    writeHead(screen, touchHandler(""));
-}
-
-void ALSContentsDisplayWriter::writeHead(const ALSContentsScreen& screen, std::string_view touchHandler) {
-    // The tiles' handler is the page's one script.
-    ScriptSources sources;
-    sources.addHandler(touchHandler);
-    startHeadWithPolicy(contentSecurityPolicy(sources));
+    // The page runs no script: a tile shows its touch by a style rule.
+    startHeadWithPolicy();
     addMetaTurnOffZoom();
     addLine("<title>Contents - " + ALCStringUtils::encodeForXml(screen.getTitle().getFirstText()) + "</title>");
     writeStyles();
@@ -201,4 +189,14 @@ void ALSContentsDisplayWriter::writeCssElements() {
         addLine("    -webkit-tap-highlight-color: transparent;");
     }
     addLine("}");
+
+    // A tile takes the touch colour while it is pressed.
+    const std::string touchColor = vellumry::css::plainColor(
+        config.getColorDefs().getColorStringFromName(TOUCH_COLOR_NAME, config.getCurrentColorTheme()),
+        TOUCH_COLOR_NAME);
+    if (!touchColor.empty()) {
+        addLine("a.contents-link:active {");
+        addLine("    background-color: " + touchColor + ";");
+        addLine("}");
+    }
 }

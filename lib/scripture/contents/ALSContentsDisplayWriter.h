@@ -20,9 +20,11 @@ class ALSContentsScreen;
 // which the page's link handler turns back into the tile.
 //
 // The page is loaded with the assets folder as its base address, so picture
-// paths are relative to it. The tiles' texts go into the page as the menu
-// gives them; whatever would load from outside the assets folder is taken
-// out of the page.
+// paths are relative to it. The tiles' texts keep the inline formatting the
+// menu gives them and no other markup, their picture names are attribute
+// values, and whatever would load from outside the assets folder is taken
+// out of the page. The page runs no script: a pressed tile takes the touch
+// colour by a style rule.
 class ALSContentsDisplayWriter : public ALCBaseWriter {
 public:
     static constexpr std::string_view TOUCH_COLOR_NAME = "ContentsItemTouchColor";
@@ -53,13 +55,8 @@ public:
     void writeCssElements();
 
 private:
-    // The head whose policy lets the tiles run that handler, and nothing else.
-    void writeHead(const ALSContentsScreen& screen, std::string_view touchHandler);
-    // What a tile runs when tapped: it takes the touch colour.
-    static std::string touchHandler(std::string_view touchColor);
-
-    void writeItem(const ALSContentsItem& item, std::size_t position, std::string_view touchColor,
-                   bool showTitles, bool showSubtitles, bool showReferences);
+    void writeItem(const ALSContentsItem& item, std::size_t position, bool showTitles, bool showSubtitles,
+                   bool showReferences);
 
     ALSAppLibrary* mLibrary;
     std::optional<std::vector<std::string>> mIllustrationFilenames;

@@ -148,7 +148,7 @@ void ALSSearchDisplayWriter::addCheckboxBlock(std::string_view link, std::string
             "\" /></span>");
     addLine("</div>");
     addLine("<div class='search-checkbox' onClick='" + std::string(onClick) + "'>" +
-            vellumry::html::sanitizeMarkup(getLibrary().getString(labelStringId)) + "</div>");
+            vellumry::html::sanitizeMarkupInsideLink(getLibrary().getString(labelStringId)) + "</div>");
     addLine("</a>");
     addLine("</div>");
 }
@@ -263,7 +263,9 @@ std::string ALSSearchDisplayWriter::getHtmlForSearchResult(const ALSSearchResult
                                                 : std::string();
     std::string link = "<a class=\"search-result-link\" href=\"R-" + std::to_string(n) + "\">";
     link += startDiv("search-result-block");
-    link += div(getClassName(kResultReferenceClass, collectionId, ""), referenceText);
+    // The reference names the edition's book: its markup keeps to what may stand in the result's link.
+    link += div(getClassName(kResultReferenceClass, collectionId, ""),
+                vellumry::html::sanitizeMarkupInsideLink(referenceText));
     link += div(getClassName(kResultContextClass, collectionId, bookId), escapedContext(result.getContext()));
     link += "</div>";
     link += "</a>";

@@ -88,10 +88,11 @@ void ALSDisplayWriter::readGlobalFeatures() {
     mShowRedLetters = config.hasFeature("show-red-letters");
     mFootnoteCallerType = config.getFootnoteCallerType().value_or(ALSCallerType::DEFAULT);
     mCrossRefCallerType = config.getCrossRefCallerType().value_or(ALSCallerType::DEFAULT);
-    // The symbols go into every note link of a page.
+    // The symbols go into every note link of a page, which they must not split.
     mFootnoteCallerSymbol =
-        vellumry::html::sanitizeMarkup(config.getFeatures().getValue(Feature::FOOTNOTE_CALLER_SYMBOL));
-    mCrossRefCallerSymbol = vellumry::html::sanitizeMarkup(config.getFeatures().getValue("crossref-caller-symbol"));
+        vellumry::html::sanitizeMarkupInsideLink(config.getFeatures().getValue(Feature::FOOTNOTE_CALLER_SYMBOL));
+    mCrossRefCallerSymbol =
+        vellumry::html::sanitizeMarkupInsideLink(config.getFeatures().getValue("crossref-caller-symbol"));
 }
 
 void ALSDisplayWriter::readBookCollectionFeatures(const ALSBookCollection* bookCollection) {
@@ -212,9 +213,10 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     }
     html = insertJsIntoHtml(html, book, &chapter);
     if (!isApp() && ALSBook::isStoryBook(book) && chapter.hasImage()) {
-        const std::string image =
-            R"(<div align="center"><img src=")" + getFullImageFilename(chapter.getImageFilename(), bookCollection, book) +
-            R"(" /></div>)";
+        const std::string image = R"(<div align="center"><img )" +
+                                  quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(),
+                                                                              bookCollection, book)) +
+                                  R"( /></div>)";
         html = insertTopImageIntoHtml(html, image);
     }
     if (getExportType() == ALCExportType::HTML) {

@@ -205,6 +205,7 @@ public:
     static bool isNoMoreContentBeforeVerseNumber(const ALSElements& elements, std::size_t index);
     bool verseHasContent(const ALSElements& elements, std::string_view content, std::size_t index) const;
     static int32_t countSubHeadingPrefixes(const std::vector<std::string>& prefixes, std::string_view prefix);
+    // `number` is HTML: the caller escapes the edition's text in it.
     void writeChapterNumber(std::string& builder, ALSBook* book, std::string_view number,
                             std::string_view className) const;
     void writeDropCapChapterNumber(std::string& builder, ALSBook* book, std::string_view number) const {

@@ -4,7 +4,6 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
-#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/audio/ALSTiming.h"
@@ -173,12 +172,14 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
         if (marker == "c") {
             endParagraph(builder);
             if (run.nextMarker() != "cl") {
-                run.pendingChapterNumber = chapter != nullptr ? chapter->getPublishedChapterCharacter() : std::string();
-                if (ALCStringUtils::isBlank(run.pendingChapterNumber)) {
-                    run.pendingChapterNumber = bookCollection != nullptr
-                                                   ? bookCollection->getStylesInfo().convertNumerals(element.getIndex())
-                                                   : element.getIndex();
+                std::string number = chapter != nullptr ? chapter->getPublishedChapterCharacter() : std::string();
+                if (ALCStringUtils::isBlank(number)) {
+                    number = bookCollection != nullptr
+                                 ? bookCollection->getStylesInfo().convertNumerals(element.getIndex())
+                                 : element.getIndex();
                 }
+                // The published character is the edition's text, shown as text.
+                run.pendingChapterNumber = ALCStringUtils::encodeForXml(number);
                 if (run.position == ALSChapterNumberPosition::TOP_OF_PAGE) {
                     writeChapterNumber(builder, book, run.pendingChapterNumber, "c");
                     run.pendingChapterNumber.clear();
@@ -189,13 +190,10 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
             continue;
         }
         if (marker == "cl") {
-            // A label may hold a note or a character style: those are markup,
-            // not text to show.
-            const std::string& label = element.getContent();
+            // A label is text like a paragraph's: it may hold a note or a
+            // character style, and any other markup in it shows as text.
             writeChapterNumber(builder, book,
-                               label.find('\\') != std::string::npos
-                                   ? processContentForLinksAndFormatting(bookCollection, book, label, links)
-                                   : label,
+                               processContentForLinksAndFormatting(bookCollection, book, element.getContent(), links),
                                "cl");
             continue;
         }
@@ -586,9 +584,7 @@ void ALSDisplayWriter::writeChapterNumber(std::string& builder, ALSBook* book, s
     builder += "<div class=\"";
     appendAttribute(builder, className);
     builder += "\">";
-    // The label is the edition's own text, markup and all: it may load nothing
-    // from outside the assets, like the rest of the page.
-    builder += vellumry::html::keepAssetAddressesOnly(number);
+    builder += number;
     builder += "</div> ";
 }
 
@@ -598,7 +594,9 @@ void ALSDisplayWriter::writeVerseNumber(const ALSBookCollection* bookCollection,
         return;
     }
     const ALSStylesInfo& stylesInfo = bookCollection->getStylesInfo();
-    std::string label = stylesInfo.convertNumerals(verse);
+    // The number, or the published label of "\vp", is the edition's text,
+    // shown as text.
+    std::string label = ALCStringUtils::encodeForXml(stylesInfo.convertNumerals(verse));
     if (stylesInfo.isTextDirectionRTL() && stylesInfo.getNumeralSystem() == ALCNumeralSystem::DEFAULT) {
         // Western digits in right-to-left text: marks keep "12-14" in order.
         constexpr std::string_view kMark = RTL_MARKER;

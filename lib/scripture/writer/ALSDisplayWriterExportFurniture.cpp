@@ -95,7 +95,10 @@ void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, A
                                           std::string_view nextChapter) {
     const bool bookNavigation = ALCStringUtils::isNotBlank(prevBook) || ALCStringUtils::isNotBlank(nextBook);
     const bool chapterNavigation = ALCStringUtils::isNotBlank(prevChapter) || ALCStringUtils::isNotBlank(nextChapter);
-    const std::string chapterText = chapter.isIntroduction() ? std::string("i") : chapter.getChapterNumberOrCharacter();
+    // The book's name and the chapter's published character are shown as text.
+    const std::string chapterText = ALCStringUtils::encodeForXml(
+        chapter.isIntroduction() ? std::string("i") : chapter.getChapterNumberOrCharacter());
+    const std::string bookName = ALCStringUtils::encodeForXml(book.getName());
 
     addLine(builder, R"(<div class=")" + std::string(className) + R"(">)");
     if (bookNavigation) {
@@ -107,9 +110,9 @@ void ALSDisplayWriter::writeNavigationBar(std::string& builder, ALSBook& book, A
     }
     if (bookNavigation) {
         addLine(builder, R"(  <span id="book-selector"><a href="#" onclick=")" + std::string(kBookMenuHandler) +
-                             "\">&nbsp;&nbsp;" + book.getName() + "&nbsp;&nbsp;</a></span>");
+                             "\">&nbsp;&nbsp;" + bookName + "&nbsp;&nbsp;</a></span>");
     } else {
-        addLine(builder, R"(  <span id="book-selector">&nbsp;&nbsp;)" + book.getName() + "&nbsp;&nbsp;</span>");
+        addLine(builder, R"(  <span id="book-selector">&nbsp;&nbsp;)" + bookName + "&nbsp;&nbsp;</span>");
     }
     if (chapterNavigation) {
         addLine(builder, R"(<span id="chapter-selector"><a href="#" onclick=")" + std::string(kChapterMenuHandler) +

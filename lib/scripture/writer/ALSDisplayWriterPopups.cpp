@@ -4,6 +4,7 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/HtmlAttribute.h"
 #include "common/writer/MarkupSanitizer.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -213,7 +214,7 @@ std::string ALSDisplayWriter::getHtmlForImage(int32_t index, ALSLinks* links) {
     addLine("<body>");
     std::string block(NEWLINE);
     block += R"(<div class="image"><img src=")";
-    block += links != nullptr ? links->getImage(index) : std::string();
+    vellumry::html::appendAttributeValue(block, links != nullptr ? links->getImage(index) : std::string());
     block += R"(" style="width: 100%; object-fit: contain" /></div>)";
     addLine(block);
     addLine("</body>");

@@ -5,6 +5,7 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/writer/ScriptLiteral.h"
 #include "scripture/audio/ALSTiming.h"
 #include "scripture/audio/ALSTimings.h"
 #include "scripture/library/ALSBook.h"
@@ -196,8 +197,9 @@ void ALSDisplayWriter::writeJavaScriptForAudioHighlighting(std::string& builder,
             pageRun().stopTime = end;
         }
         ++written;
-        std::string line = "    { label: \"" + prepareTimingLabelForHtmlExport(timing.getLabel()) +
-                           "\", start: " + formatSeconds(start) + ", end: " + formatSeconds(end) + " }";
+        std::string line =
+            "    { label: " + vellumry::script::literal(prepareTimingLabelForHtmlExport(timing.getLabel())) +
+            ", start: " + formatSeconds(start) + ", end: " + formatSeconds(end) + " }";
         if (written < timings->size()) {
             line += ',';
         }
@@ -310,6 +312,6 @@ void ALSDisplayWriter::writeJavaScriptForChapters(std::string& builder, ALSBookC
     addLine(builder, "// Chapters");
     addLine(builder, "var chapters = [" + runs + "];");
     addLine(builder, std::string("var hasIntro = ") + (book.hasIntroduction() ? "true;" : "false;"));
-    addLine(builder, "var baseRef  = \"" + base + "\";");
+    addLine(builder, "var baseRef  = " + vellumry::script::literal(base) + ";");
     addLine(builder, "");
 }

@@ -63,6 +63,11 @@ std::string ALSDisplayWriter::getEmbeddedVideoAddress(std::string_view address) 
 }
 
 void ALSDisplayWriter::writeEmbeddedVideo(std::string& builder, std::string_view address) {
+    // An e-book frames no player from the web (and its XHTML could not hold
+    // the frame's attributes without values).
+    if (isEpub()) {
+        return;
+    }
     const std::string player = getEmbeddedVideoAddress(address);
     // Only a web address plays: any other scheme could run in the page's name.
     if (!isWebAddress(player)) {

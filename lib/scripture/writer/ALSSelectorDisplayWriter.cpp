@@ -30,9 +30,9 @@ constexpr std::string_view kPopupBackgroundColor = "PopupBackgroundColor";
 constexpr std::string_view kTapHighlightOff = "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }";
 constexpr std::string_view kPlainLinks = "text-decoration: none; color: inherit; background-color: inherit; }";
 
-// The name keeps only the markup a page may show.
+// The name keeps only the markup a page may show inside the book's link.
 std::string nameOrId(const std::string& name, const ALSBook& book) {
-    return vellumry::html::sanitizeMarkup(ALCStringUtils::isNotBlank(name) ? name : book.getBookId());
+    return vellumry::html::sanitizeMarkupInsideLink(ALCStringUtils::isNotBlank(name) ? name : book.getBookId());
 }
 
 // What the book buttons need while they are laid out in tables and rows.

@@ -3,7 +3,9 @@
 #include "common/config/color/ALCColorDefs.h"
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Log.h"
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
@@ -63,6 +65,12 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         line += "-bk";
         line += book->getBookId();
     }
+    // The ids and the font family are the edition's text: a rule they would
+    // break out of goes, and so does a family that is no CSS value.
+    if (!vellumry::css::isSelector(line)) {
+        vellumry::log::write("Style refused, its name is no CSS selector: " + line);
+        return;
+    }
     line += " { ";
     const ALCStyle* style = stylesInfo.getStyles().getStyle(selector);
     if (style != nullptr) {
@@ -76,10 +84,15 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         }
         line += trimmed;
     } else {
-        line += "font-family: ";
-        line += stylesInfo.getTextFontFamily().value_or("");
-        line += ";";
-        line += stylesInfo.isTextDirectionRTL() ? " text-align: right;" : " text-align: left;";
+        const std::string family = stylesInfo.getTextFontFamily().value_or("");
+        if (vellumry::css::isValue(family)) {
+            line += "font-family: ";
+            line += family;
+            line += "; ";
+        } else {
+            vellumry::log::write("Style declaration refused, it is no CSS property and value: font-family");
+        }
+        line += stylesInfo.isTextDirectionRTL() ? "text-align: right;" : "text-align: left;";
     }
     line += " }";
     addLine(line);

@@ -128,14 +128,77 @@ TEST_F(SingleInstanceTest, writerThatCannotBeReachedLeavesTheLaterRunReadOnly) {
 
     SingleInstance later(data(), kAnswerTimeout);
     EXPECT_EQ(later.claim({"vellumry"}, true), Claim::ReadOnly);
+    EXPECT_EQ(later.handOverFailure(), "That window cannot be reached: it listens for no later start");
     // A run that must not hand over (it has to show its own window) reads.
     EXPECT_EQ(later.claim({"vellumry", "--check-start"}, false), Claim::ReadOnly);
+    EXPECT_EQ(later.handOverFailure(), "This run was started to check the edition, not to hand over to that window");
 
     // One that listens but never answers is given up after the timeout.
     QLocalServer silent;
     QLocalServer::removeServer(later.serverName());
     ASSERT_TRUE(silent.listen(later.serverName()));
     EXPECT_EQ(later.claim({"vellumry"}, true), Claim::ReadOnly);
+    EXPECT_EQ(later.handOverFailure(), "That window did not answer");
+}
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const std::string& value)
+        : mName(name), mWasSet(qEnvironmentVariableIsSet(name)), mSaved(qgetenv(name)) {
+        qputenv(name, QByteArray::fromStdString(value));
+    }
+    ~EnvironmentSetting() {
+        if (mWasSet) {
+            qputenv(mName, mSaved);
+        } else {
+            qunsetenv(mName);
+        }
+    }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+    const char* mName;
+    bool mWasSet;
+    QByteArray mSaved;
+};
+
+} // namespace
+
+// A runtime folder whose path leaves no room for the socket's name in a
+// socket's address: the runs meet in a folder of the user's own in the
+// temporary folder instead, which must be the user's alone.
+TEST_F(SingleInstanceTest, longRuntimeFolderStillLetsALaterRunHandOver) {
+    const std::filesystem::path runtime = folder.path() / std::string(110, 'r');
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    const EnvironmentSetting runtimeFolder("XDG_RUNTIME_DIR", runtime.string());
+    const EnvironmentSetting temporaryFolder("TMPDIR", folder.path().string());
+
+    SingleInstance first(data(), kAnswerTimeout);
+    ASSERT_EQ(first.claim({"vellumry"}, true), Claim::Writer);
+    EXPECT_FALSE(capture.contains("Later runs cannot reach this one"));
+    EXPECT_TRUE(first.serverName().toStdString().starts_with((folder.path() / "vellumry-").string()));
+    EXPECT_FALSE(first.serverName().toStdString().starts_with(runtime.string()));
+    SingleInstance later(data(), kAnswerTimeout);
+    EXPECT_EQ(later.claim({"vellumry"}, true), Claim::HandedOver);
+    EXPECT_EQ(later.handOverFailure(), "");
+
+    // A folder of that name that others may enter is not used, and each run
+    // says so.
+    const std::filesystem::path shared = std::filesystem::path(first.serverName().toStdString()).parent_path();
+    std::filesystem::permissions(shared, std::filesystem::perms::others_all, std::filesystem::perm_options::add);
+    SingleInstance other(folder.path() / "other", kAnswerTimeout);
+    EXPECT_EQ(other.claim({"vellumry"}, true), Claim::Writer);
+    EXPECT_TRUE(capture.contains("Later runs cannot reach this one: the folder " + shared.string() +
+                                 " is not the user's own"));
+    SingleInstance otherLater(folder.path() / "other", kAnswerTimeout);
+    EXPECT_EQ(otherLater.claim({"vellumry"}, true), Claim::ReadOnly);
+    EXPECT_EQ(otherLater.handOverFailure(),
+              "That window cannot be reached: the folder " + shared.string() + " is not the user's own");
 }
 
 TEST_F(SingleInstanceTest, messageBeyondItsSizeIsDroppedAndTheWriterStillAnswers) {

@@ -23,6 +23,7 @@
 #include "scripture/library/ALSReference.h"
 #include "scripture/search/ALSSearchDisplayWriter.h"
 #include "scripture/writer/ALSSelectorDisplayWriter.h"
+#include "support/HtmlStructure.h"
 #include "support/OpenedSampleEdition.h"
 
 #include <array>
@@ -42,17 +43,6 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
         ++found;
     }
     return found;
-}
-
-// The policy the page's head names.
-std::string policyOf(std::string_view html) {
-    constexpr std::string_view kStart = "http-equiv=\"Content-Security-Policy\" content=\"";
-    const std::size_t start = html.find(kStart);
-    if (start == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t from = start + kStart.size();
-    return std::string(html.substr(from, html.find('"', from) - from));
 }
 
 // The policy's list of what may run, "script-src ...".
@@ -166,7 +156,7 @@ TEST_F(PageHeadPolicy, everyPageCarriesOnePolicyThatRunsOnlyItsOwnScripts) {
         EXPECT_EQ(occurrences(head, "Content-Security-Policy"), 1U) << head;
         EXPECT_EQ(occurrences(html, "Content-Security-Policy"), 1U) << "nothing outside the head sets a policy";
 
-        const std::string policy = policyOf(html);
+        const std::string policy = vellumry::test::contentSecurityPolicyOf(html);
         // The shared policy, with the page's own scripts in its script list.
         const std::string& shared = ALCBaseWriter::contentSecurityPolicy();
         const std::string noScripts = "script-src 'none'";
@@ -201,7 +191,7 @@ TEST_F(PageHeadPolicy, anEditionsOwnPageRunsItsBooksScriptFilesButNoInlineScript
                         "<script>alert(1)</script><b onclick=\"alert(2)\">Story</b></body></html>");
     AISDisplayWriterIOS display(*library, ALCExportType::APP);
     const std::string html = display.getHtmlForChapter(collection, john, &page);
-    const std::string policy = scriptList(policyOf(html));
+    const std::string policy = scriptList(vellumry::test::contentSecurityPolicyOf(html));
     EXPECT_NE(html.find("<script>\nvar story = 1;\n</script>"), std::string::npos) << html;
     EXPECT_NE(policy.find(ALCBaseWriter::scriptHash("\nvar story = 1;\n")), std::string::npos) << policy;
     EXPECT_EQ(policy.find(ALCBaseWriter::scriptHash("alert(1)")), std::string::npos) << policy;

@@ -266,6 +266,26 @@ TEST(FontFaces, writeFontsToCss_refusesAFontThatIsNoCss) {
     EXPECT_TRUE(log.contains("Font refused, its family or file name is no CSS text: y.ttf"));
 }
 
+// A page loads fonts from the edition's own files: a font whose file is
+// elsewhere is left out, and so is a declaration of a font that names one.
+TEST(FontFaces, writeFontsToCss_loadsOnlyTheEditionsFiles) {
+    const vellumry::log::Capture log;
+    ALCFonts fonts;
+    fonts.add("Web").setFilename("https://x.example/web.ttf");
+    fonts.add("Up").setFilename("../../up.ttf");
+    ALCFont& declared = fonts.add("Declared");
+    declared.setFilename("declared.ttf");
+    declared.addOrModifyDeclaration("src", "url(https://x.example/declared.ttf)");
+    declared.addOrModifyDeclaration("font-weight", "bold");
+    std::string css;
+    ALCBaseWriter::writeFontsToCss(fonts, "fonts", false, css);
+    EXPECT_EQ(css, "@font-face {\n    font-family: Declared;\n    src: url('fonts/declared.ttf');\n"
+                   "    font-weight: bold; \n}\n\n");
+    EXPECT_TRUE(log.contains("Font refused, its file is not one of the edition's: https://x.example/web.ttf"));
+    EXPECT_TRUE(log.contains("Font refused, its file is not one of the edition's: ../../up.ttf"));
+    EXPECT_TRUE(log.contains("Style declaration refused, it loads a file from outside the edition: src"));
+}
+
 namespace {
 
 // Shows every markdown link as "{text|target}".

@@ -68,7 +68,7 @@ TEST(MarkupSanitizer, sanitizeMarkup_dropsScriptHandlersAndOutsideAddresses) {
          "<a href=\"https://x/\" target=\"_blank\" onclick=\"y\">w</a>",
          "<a>j</a><a>k</a><a>f</a><a href=\"https://x/\">w</a>"},
         {"pictures from outside", "<img src=\"https://tracker.example/p.png\"><img src=\"../../secret.png\"><img src>",
-         "<img/><img/><img/>"},
+         ""},
         {"a tag hidden in a tag name", "<scr<script>ipt>alert(1)</script>", "ipt&gt;alert(1)"},
     };
     for (const Case& c : cases) {
@@ -82,6 +82,8 @@ TEST(MarkupSanitizer, sanitizeMarkup_dropsScriptHandlersAndOutsideAddresses) {
 TEST(MarkupSanitizer, sanitizeMarkup_nestsWellWhateverTheInput) {
     const Case cases[] = {
         {"an element left open", "<b>open", "<b>open</b>"},
+        {"a link inside a link", "<a href=\"https://a.example/\">a <a href=\"https://b.example/\">b</a> c</a> d",
+         "<a href=\"https://a.example/\">a b</a> c d"},
         {"an end tag with no start", "close</i> end</span>", "close end"},
         {"overlapping elements", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
         {"a tag cut off at the end", "text <b class=\"x", "text "},
@@ -91,6 +93,24 @@ TEST(MarkupSanitizer, sanitizeMarkup_nestsWellWhateverTheInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(sanitizeMarkup(c.markup), c.sanitized);
+    }
+}
+
+// Inside a link of the page's own (a tile, a button) a link of the edition
+// would split it and take its taps: its tags go, its text stays, and the
+// rest is sanitized as anywhere else.
+TEST(MarkupSanitizer, sanitizeMarkupInsideLink_keepsTheLinksTextOnly) {
+    const Case cases[] = {
+        {"a web link", "John <a href=\"https://x.example/\" class=\"c\">one</a>", "John one"},
+        {"a link left open", "<A HREF=\"https://x.example/\"><b>one</b>", "<b>one</b>"},
+        {"an end tag alone", "one</a> two", "one two"},
+        {"formatting and pictures stay", "<i>Psalm</i> <img src=\"p.png\" onerror=\"x()\">",
+         "<i>Psalm</i> <img src=\"p.png\"/>"},
+        {"script goes", "<script>alert(1)</script>Name", "Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(vellumry::html::sanitizeMarkupInsideLink(c.markup), c.sanitized);
     }
 }
 

@@ -159,10 +159,36 @@ TEST_F(ContentsPage, tilesFromTheMenu_loadNothingFromOutsideTheAssets) {
     const std::string page = pageOf([](ALSContents& contents, ALSContentsScreen& screen) {
         addTile(contents, screen, "A <img src=\"https://x.example/track.png\"> title").setImageFilename("../../secret.jpg");
         addTile(contents, screen, "Local <b>bold</b>").setImageFilename("a b.jpg");
+        addTile(contents, screen, "Cover").setImageFilename("c.png\" onerror=\"go()\" style=\"position:fixed");
+        addTile(contents, screen, "Linked <a href=\"https://example.org/\">title</a>")
+            .getSubtitle()
+            .add("en", "<A HREF=\"mailto:x@example.org\">mail</A> us");
     });
     EXPECT_FALSE(contains(page, "x.example"));
     EXPECT_FALSE(contains(page, "secret.jpg"));
-    EXPECT_TRUE(contains(page, "<div class=\"contents-title\">A <img/> title</div>"));
+    EXPECT_TRUE(contains(page, "<div class=\"contents-title\">A  title</div>"));
     EXPECT_TRUE(contains(page, "<div class=\"contents-title\">Local <b>bold</b></div>"));
     EXPECT_TRUE(contains(page, "<img class=\"contents-image\" src=\"illustrations/a b.jpg\"/>"));
+    // The tile is a link: its texts hold none of their own.
+    EXPECT_TRUE(contains(page, "<div class=\"contents-title\">Linked title</div>"));
+    EXPECT_TRUE(contains(page, "<div class=\"contents-subtitle\">mail us</div>"));
+    // A picture's name is one attribute value, whatever it holds.
+    EXPECT_TRUE(contains(page, "src=\"illustrations/c.png&quot; onerror=&quot;go()&quot; "
+                               "style=&quot;position:fixed\"/>"));
+}
+
+// The page's policy runs no script, so a tile shows its touch by a rule of
+// the page's style sheet, in the theme's colour, not by a handler.
+TEST_F(ContentsPage, tiles_takeTheTouchColourByAStyleRuleAndCarryNoHandler) {
+    const std::string page = pageOf([](ALSContents& contents, ALSContentsScreen& screen) {
+        addTile(contents, screen, "One");
+        addTile(contents, screen, "Two").setLinkType(ALSLinkType::LINK_TO_REFERENCE);
+    });
+    EXPECT_FALSE(contains(page, "onclick"));
+    EXPECT_TRUE(contains(page, "script-src 'none';"));
+    EXPECT_TRUE(contains(page, "a.contents-link:active {\n    background-color: #EEEEEE;\n}"));
+
+    library.getConfig().setCurrentColorTheme("Dark");
+    EXPECT_TRUE(contains(pageOf([](ALSContents&, ALSContentsScreen&) {}),
+                         "a.contents-link:active {\n    background-color: #151515;\n}"));
 }

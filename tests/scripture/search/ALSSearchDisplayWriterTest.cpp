@@ -143,6 +143,16 @@ TEST_F(SearchPages, resultsPage_showsMarkupInTheTextAsText) {
     EXPECT_FALSE(has(page, "<img"));
 }
 
+TEST_F(SearchPages, resultsPage_showsABookNameOnlyWithTheFormattingItsLinkMayHold) {
+    library.getFirstBookCollection()->getBook("JHN")->setName(
+        "<i>John</i><a href=\"https://x.example/\" style=\"position:fixed\">x</a><script>alert(1)</script>");
+    library.addSearchResult(ALSSearchResult(ALSReference("JHN", 3, "1"), "light"));
+    const std::string page = resultsPage();
+    EXPECT_TRUE(has(page, "search-result-reference-bcC01\"><i>John</i>x 3:1</div>")) << page;
+    EXPECT_FALSE(has(page, "x.example"));
+    EXPECT_FALSE(has(page, "alert(1)"));
+}
+
 TEST_F(SearchPages, resultsPage_runsItsOwnScriptAndNoHandler) {
     // The policy names the page's one script by its hash instead of letting
     // every inline script run, so that no handler attribute runs either.

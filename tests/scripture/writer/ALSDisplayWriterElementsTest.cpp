@@ -63,6 +63,13 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
          "class=\"zoli1\">three</li>\n</ol>\n<div class=\"p\">"},
         {"list at the end of the text", "\\zuli1 one\n\\zuli1 two\n", "<li class=\"zuli1\">two</li>\n</ul>\n<script>"},
         {"escaped text", "\\p\n\\v 1 a < b\n", "a &lt; b</div>"},
+        // Numbers and labels are the edition's text too: their markup shows as text.
+        {"verse number with markup", "\\p\n\\v 2<b>x</b> text\n", "<span class=\"v\">2&lt;b&gt;x&lt;/b&gt;</span>"},
+        {"published verse label with markup",
+         "\\p\n\\v 3 \\vp <a href=\"https://x.example/\" style=\"position:fixed\">3a</a>\\vp* text\n",
+         "<span class=\"v\">&lt;a href=&quot;https://x.example/&quot; style=&quot;position:fixed&quot;&gt;3a&lt;/a&gt;</span>"},
+        {"published chapter character with markup", "\\cp <img src=x onerror=go()>A\n\\p\n\\v 1 a\n",
+         "<div class=\"c\">&lt;img src=x onerror=go()&gt;A</div>"},
         // An imported backslash: the page shows it, and it starts no marker.
         {"backslash reference", "\\p\n\\v 1 see &#92;v 99\n", "&nbsp;</span>see &#92;v 99</div>"},
         // A tab separates markers, numbers and text as a blank does.

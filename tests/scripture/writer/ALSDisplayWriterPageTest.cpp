@@ -180,33 +180,51 @@ TEST(ALSDisplayWriterPage, footer_givesOneLineDivPerLine) {
               std::string::npos);
 }
 
-TEST(ALSDisplayWriterPage, labelsAndFooters_keepTheirMarkupButLoadNothingFromOutside) {
+// A chapter label is text like a paragraph's: its markup shows as text, and
+// only its notes and character styles become markup.
+TEST(ALSDisplayWriterPage, chapterLabels_showTheirMarkupAsText) {
     struct Case {
         const char* label;
-        const char* footer;
-        std::vector<std::string> kept;
+        const char* shown;
     };
     const Case cases[] = {
         {R"(<img src="http://tracker.example/l.png" alt="L"/>Chapter)",
-         R"(<script src="https://x.example/f.js"></script>)",
-         {R"(<img alt="L"/>Chapter)"}},
-        {R"x(<b style="background:url(//x.example/b.png)">Two</b>)x",
-         R"x(<a href="javascript:alert(1)">About</a>)x",
-         {"<b ", ">Two</b>", ">About</a>"}},
-        {R"(<span>Psalm <i>two</i></span>)",
-         R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
-         {"<span>Psalm <i>two</i></span>", R"(<a href="https://example.org">us</a>)",
-          R"(<img src="images/logo.png"/>)"}},
+         R"(&lt;img src="http://tracker.example/l.png" alt="L"/>Chapter)"},
+        {R"x(<a href="https://x.example/" style="position:fixed" onclick="go()">Two</a>)x",
+         R"x(&lt;a href="https://x.example/" style="position:fixed" onclick="go()">Two&lt;/a>)x"},
+        {"Psalm 1 < 2 <script>alert(1)</script>", "Psalm 1 &lt; 2 &lt;script>alert(1)&lt;/script>"},
+        {R"(Psalm \it two\it*)", R"(Psalm <span class="it">two</span>)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         PageTestLibrary pages;
-        ALSBook& book = pages.addBook("TST", std::string("\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\c 2\n\\cl ") + c.label +
-                                                 "\n\\p\n\\v 1 Two.\n");
-        book.addFooter().add("default", c.footer);
+        ALSBook& book = pages.addBook("TST", std::string("\\id TST\n\\c 1\n\\p\n\\v 1 One.\n\\c 2\n\\cl ") +
+                                                 c.label + "\n\\p\n\\v 1 Two.\n");
         const std::string page = pages.page(book, 2);
         EXPECT_TRUE(isWellFormedPage(page));
-        for (const std::string_view outside : {"tracker.example", "x.example", "javascript:"}) {
+        EXPECT_NE(page.find(std::string("<div class=\"cl\">") + c.shown + "</div>"), std::string::npos) << page;
+    }
+}
+
+TEST(ALSDisplayWriterPage, footers_keepTheirMarkupButLoadNothingFromOutside) {
+    struct Case {
+        const char* footer;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {R"(<script src="https://x.example/f.js"></script>)", {}},
+        {R"x(<a href="javascript:alert(1)">About</a>)x", {">About</a>"}},
+        {R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
+         {R"(<a href="https://example.org">us</a>)", R"(<img src="images/logo.png"/>)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.footer);
+        PageTestLibrary pages;
+        ALSBook& book = pages.addBook("TST", "\\id TST\n\\c 1\n\\p\n\\v 1 One.\n");
+        book.addFooter().add("default", c.footer);
+        const std::string page = pages.page(book, 1);
+        EXPECT_TRUE(isWellFormedPage(page));
+        for (const std::string_view outside : {"x.example", "javascript:"}) {
             EXPECT_EQ(page.find(outside), std::string::npos) << outside;
         }
         for (const std::string& part : c.kept) {
@@ -220,7 +238,8 @@ TEST(ALSDisplayWriterPage, labelsAndFooters_keepTheirMarkupButLoadNothingFromOut
 // use and nothing that runs script.
 TEST(ALSDisplayWriterPage, editionMarkupInTitlesFootersSymbolsAndAbout_keepsOnlyInlineFormatting) {
     PageTestLibrary pages;
-    pages.config().getFeatures().setValue("footnote-caller-symbol", "<img src=x onerror=\"alert(3)\">*");
+    pages.config().getFeatures().setValue("footnote-caller-symbol",
+                                          "<img src=x onerror=\"alert(3)\"><a href=\"https://x.example/\">*</a>");
     pages.config().getFeatures().setValue("footnote-caller-type", "custom-symbol");
     pages.config().getFeatures().setValue("show-footnotes", "true");
     ALSBook& book = pages.addBook("TST", "\\id TST\n\\mt1 <b>John</b> <img src=x onerror=\"alert(1)\">"
@@ -239,7 +258,9 @@ TEST(ALSDisplayWriterPage, editionMarkupInTitlesFootersSymbolsAndAbout_keepsOnly
     }
     EXPECT_NE(page.find("<b>John</b> <img src=\"x\"/>"), std::string::npos);
     EXPECT_NE(page.find("<span class=\"footer\">Free <i>text</i> </span></div></div>"), std::string::npos);
+    // The caller stands inside the note's link: a link of its own would split it.
     EXPECT_NE(page.find("<img src=\"x\"/>*</sup></a>"), std::string::npos) << "the caller symbol";
+    EXPECT_EQ(page.find("x.example"), std::string::npos);
     EXPECT_NE(about.find("<b>About</b>"), std::string::npos);
 }
 

@@ -108,13 +108,15 @@ TEST(ALSDisplayWriterScripts, chapterListGivesRunsOfChaptersAndTheBaseOfThePageN
         const char* abbreviation;
         const char* base;
     };
-    for (const Case c : {Case{"", "02-MRK-"}, Case{"WEB", "WEB-02-MRK-"}}) {
+    // The edition's abbreviation goes into the script as a string literal.
+    for (const Case c : {Case{"", "\"02-MRK-\""}, Case{"WEB", "\"WEB-02-MRK-\""},
+                         Case{"W\"; alert(1); \"", "\"W\\\"; alert(1); \\\"-02-MRK-\""}}) {
         SCOPED_TRACE(c.abbreviation);
         pages.collection().setAbbrev(c.abbreviation);
         const std::string script = exportedScript(pages, mark, 1);
         EXPECT_NE(script.find("\n// Chapters\nvar chapters = [ { start: 1, end: 3 }, { start: 5, end: 6 }];\n"
-                              "var hasIntro = true;\nvar baseRef  = \"" +
-                              std::string(c.base) + "\";\n"),
+                              "var hasIntro = true;\nvar baseRef  = " +
+                              std::string(c.base) + ";\n"),
                   std::string::npos)
             << script;
     }
@@ -130,7 +132,8 @@ TEST(ALSDisplayWriterScripts, audioTimingsBecomeTheTimingListAndAZeroLengthTimin
     first.setVerse("1");
     first.setLevel(ALSTimingLevel::VERSE_LEVEL);
     ALSTiming& second = timings.add(1500, 1500);
-    second.setVerse("2");
+    // A label is the edition's text: it goes into the script as a string literal.
+    second.setVerse("2\"");
     second.setLevel(ALSTimingLevel::VERSE_LEVEL);
     book.getChapter(1)->setAudioInfo(book.getAudioForChapter(1));
 
@@ -138,7 +141,7 @@ TEST(ALSDisplayWriterScripts, audioTimingsBecomeTheTimingListAndAZeroLengthTimin
     EXPECT_NE(script.find("// Audio\n$(window).load(function() {\n\nvar pop = Popcorn(\"#audio\");\n\n"
                           "var timings = [\n"
                           "    { label: \"1\", start: 0, end: 1.25 },\n"
-                          "    { label: \"2\", start: 1.5, end: 11.5 }\n"
+                          "    { label: \"2\\\"\", start: 1.5, end: 11.5 }\n"
                           "];\n\ninitAudioTimings(pop, timings);\n});\n"),
               std::string::npos)
         << script;

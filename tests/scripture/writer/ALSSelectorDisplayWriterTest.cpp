@@ -120,6 +120,7 @@ TEST_F(SelectorPages, gridRowsHoldAsManyButtonsAsTheWidthAllowsAndTheLastRowIsFi
 TEST_F(SelectorPages, theListShowsOneBookARowByItsNameAndTakesTheWholeWidth) {
     addBooks(3);
     pages.collection().getBooks().get(1)->setName("");
+    pages.collection().getBooks().get(2)->setName("<i>B12</i> <a href=\"https://x.example/\">name</a><script>x()</script>");
     ALSSelectorDisplayWriter writer(pages.library());
     const std::string html = writer.getHtmlForBookSelector(pages.collection(), 400);
     EXPECT_EQ(layout(html), (std::vector<std::string>{"table", "B-0", "B-1", "B-2"}));
@@ -128,6 +129,8 @@ TEST_F(SelectorPages, theListShowsOneBookARowByItsNameAndTakesTheWholeWidth) {
     EXPECT_NE(html.find(">B10 name</a></td>"), std::string::npos) << html;
     // A book without a name shows its id.
     EXPECT_NE(html.find("<a href=\"B-1\">B11</a></td>"), std::string::npos) << html;
+    // A name keeps its formatting, and no link or script of its own inside the book's link.
+    EXPECT_NE(html.find("<a href=\"B-2\"><i>B12</i> name</a></td>"), std::string::npos) << html;
     EXPECT_NE(html.find("td.book-item { width: 100%; vertical-align: middle;"), std::string::npos) << html;
 }
 

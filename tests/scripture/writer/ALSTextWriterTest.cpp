@@ -120,6 +120,17 @@ TEST(ALSTextWriter, addSpecificStyleDefinition_writesRuleOrFontAndAlignment) {
     writer.getHtmlStringBuilder().clear();
     writer.addSpecificStyleDefinition("div.item", colorDefs, "Normal", collection, &book, stylesInfo);
     EXPECT_EQ(writer.getHtml(), "div.item-bcC01-bkGEN { color: red; font-size: 90%; }\n");
+
+    // A family or an id that would break out of the rule or the style block.
+    ALSStylesInfo hostile;
+    hostile.setTextFontFamily("x; } </style><a href=\"https://x.example/\">");
+    writer.getHtmlStringBuilder().clear();
+    writer.addSpecificStyleDefinition("div.item", colorDefs, "Normal", collection, nullptr, hostile);
+    EXPECT_EQ(writer.getHtml(), "div.item-bcC01 { text-align: left; }\n");
+    ALSBookCollection breaking("C1 { } </style><script>");
+    writer.getHtmlStringBuilder().clear();
+    writer.addSpecificStyleDefinition("div.item", colorDefs, "Normal", breaking, nullptr, stylesInfo);
+    EXPECT_EQ(writer.getHtml(), "");
 }
 
 TEST(ALSTextWriter, removedNotes_areThoseOfTheirPatterns) {

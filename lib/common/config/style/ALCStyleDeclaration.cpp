@@ -1,6 +1,7 @@
 #include "common/config/style/ALCStyleDeclaration.h"
 
 #include "common/config/style/CssTokens.h"
+#include "common/writer/AssetAddresses.h"
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
@@ -22,8 +23,21 @@ void ALCStyleDeclaration::setValue(std::string_view value) {
     check();
 }
 
+std::string_view ALCStyleDeclaration::refusalOf(std::string_view property, std::string_view value) {
+    if (!vellumry::css::isPropertyName(property) || !vellumry::css::isValue(value)) {
+        return "it is no CSS property and value";
+    }
+    if (vellumry::css::placesOverPage(property, value)) {
+        return "it could place its element over the page";
+    }
+    if (!vellumry::html::cssLoadsOnlyAssets(value)) {
+        return "it loads a file from outside the edition";
+    }
+    return {};
+}
+
 void ALCStyleDeclaration::check() {
-    mIsCss = vellumry::css::isPropertyName(mProperty) && vellumry::css::isValue(mValue);
+    mRefusal = refusalOf(mProperty, mValue);
 }
 
 int32_t ALCStyleDeclaration::getIntegerValue() const {

@@ -15,10 +15,13 @@ public:
     const std::string& getValue() const { return mValue; }
     // Removes every character up to U+0020 from both ends.
     void setValue(std::string_view value);
-    // Whether the property reads as a CSS property name and the value as a
-    // CSS value (`vellumry::css`), so that the declaration may go into a
-    // page; checked whenever either changes.
-    bool isCss() const { return mIsCss; }
+    // Why the declaration may not go into a page, worded to end a log line;
+    // empty when it may. Checked whenever the property or the value changes.
+    std::string_view refusal() const { return mRefusal; }
+    // The same for any property and value: one that is no CSS property name
+    // and value (`vellumry::css`), that could place its element over the
+    // page, or that loads a file from outside the edition's assets.
+    static std::string_view refusalOf(std::string_view property, std::string_view value);
 
     // The value's ASCII digits read as one number ("16px" 16, "-2px" 2,
     // "1.5em" 15); 0 when there are none or they exceed 32 bits.
@@ -29,5 +32,5 @@ private:
 
     std::string mProperty;
     std::string mValue;
-    bool mIsCss = false;
+    std::string_view mRefusal;
 };

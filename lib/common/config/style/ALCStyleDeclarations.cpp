@@ -236,15 +236,15 @@ void ALCStyleDeclarations::appendDeclarationsString(std::string& out, const ALCC
     for (const ALCStyleDeclaration& declaration : mDeclarations) {
         const std::string_view value = cssValue(declaration, colorDefs, colorTheme, scratch);
         // A value that could end its declaration, rule or style element
-        // ("red; } </style><script>") never reaches a page. The stored value
+        // ("red; } </style><script>"), lift its element over the page or
+        // load from elsewhere never reaches a page. The stored value
         // was checked when it was set; what is written in its place (a
         // colour, an undoubled escape) is checked here.
         const bool replaced = value.data() != declaration.getValue().data();
-        const bool isCss =
-            replaced ? vellumry::css::isPropertyName(declaration.getProperty()) && vellumry::css::isValue(value)
-                     : declaration.isCss();
-        if (!isCss) {
-            vellumry::log::write("Style declaration refused, it is no CSS property and value: " +
+        const std::string_view refusal = replaced ? ALCStyleDeclaration::refusalOf(declaration.getProperty(), value)
+                                                  : declaration.refusal();
+        if (!refusal.empty()) {
+            vellumry::log::write("Style declaration refused, " + std::string(refusal) + ": " +
                                  declaration.getProperty());
             continue;
         }

@@ -1,6 +1,7 @@
 #include "common/config/style/CssTokens.h"
 
 #include "common/utils/Log.h"
+#include "common/utils/TextHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -115,7 +116,154 @@ bool readsAsTokens(std::string_view text, CharacterClass allowed) {
     return open == 0;
 }
 
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return lowerAscii(c); });
+    return lower;
+}
+
+// The property's name without a vendor prefix, in lower case.
+std::string standardPropertyName(std::string_view property) {
+    std::string name = lowerAscii(text::trimBlanks(property));
+    for (const std::string_view prefix : {"-webkit-", "-moz-", "-ms-", "-o-"}) {
+        if (std::string_view(name).starts_with(prefix)) {
+            return name.substr(prefix.size());
+        }
+    }
+    return name;
+}
+
+// The value in lower case without its "!important" and blanks around it.
+std::string plainValue(std::string_view value) {
+    std::string plain = lowerAscii(text::trimBlanks(value));
+    if (const std::size_t bang = plain.rfind('!');
+        bang != std::string::npos && text::trimBlanks(std::string_view(plain).substr(bang + 1)) == "important") {
+        plain.resize(bang);
+    }
+    return std::string(text::trimBlanks(plain));
+}
+
+// An offset no larger than a raised or lowered mark needs: "auto", 0, or
+// a length of at most 1em (ex, ch, rem, lh alike) or 16px ("-0.4em").
+bool isSmallOffset(std::string_view offset) {
+    if (offset == "auto") {
+        return true;
+    }
+    std::size_t i = 0;
+    if (i < offset.size() && (offset[i] == '-' || offset[i] == '+')) {
+        ++i;
+    }
+    double magnitude = 0;
+    double scale = 0;
+    bool digits = false;
+    for (; i < offset.size(); ++i) {
+        const char c = offset[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (scale == 0) {
+                magnitude = magnitude * 10 + (c - '0');
+            } else {
+                magnitude += (c - '0') * scale;
+                scale /= 10;
+            }
+        } else if (c == '.' && scale == 0) {
+            scale = 0.1;
+        } else {
+            break;
+        }
+        if (magnitude > 1000) {
+            return false;
+        }
+    }
+    if (!digits) {
+        return false;
+    }
+    const std::string_view unit = offset.substr(i);
+    if (unit.empty()) {
+        return magnitude == 0;
+    }
+    if (unit == "px") {
+        return magnitude <= 16;
+    }
+    return (unit == "em" || unit == "ex" || unit == "ch" || unit == "rem" || unit == "lh") && magnitude <= 1;
+}
+
+bool isOffsetProperty(std::string_view name) {
+    return name == "top" || name == "right" || name == "bottom" || name == "left" || name.starts_with("inset");
+}
+
+// Properties that move, turn or grow the element wherever its box is.
+bool isTransformProperty(std::string_view name) {
+    return name.starts_with("transform") || name == "translate" || name == "rotate" || name == "scale" ||
+           name == "offset" || name.starts_with("offset-") || name.starts_with("motion");
+}
+
 } // namespace
+
+std::vector<std::string> splitSelectorList(std::string_view list) {
+    std::vector<std::string> selectors;
+    const auto add = [&selectors](std::string_view piece) {
+        if (const std::string_view trimmed = text::trimBlanks(piece); !trimmed.empty()) {
+            selectors.emplace_back(trimmed);
+        }
+    };
+    std::size_t depth = 0;
+    char quote = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (c == '\\') {
+            ++i; // an escaped character is part of its name or string
+        } else if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            add(list.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    add(list.substr(std::min(start, list.size())));
+    return selectors;
+}
+
+bool placesOverPage(std::string_view property, std::string_view value) {
+    const std::string name = standardPropertyName(property);
+    const std::string plain = plainValue(value);
+    if (name == "position") {
+        return plain != "static" && plain != "relative";
+    }
+    if (name == "z-index") {
+        return true;
+    }
+    if (isOffsetProperty(name)) {
+        std::size_t at = 0;
+        bool any = false;
+        while (at < plain.size()) {
+            const std::size_t end = std::min(plain.find(' ', at), plain.size());
+            if (end > at) {
+                any = true;
+                if (!isSmallOffset(std::string_view(plain).substr(at, end - at))) {
+                    return true;
+                }
+            }
+            at = end + 1;
+        }
+        return !any;
+    }
+    if (isTransformProperty(name)) {
+        return plain != "none";
+    }
+    return false;
+}
 
 bool isSelector(std::string_view text) {
     return text.find_first_not_of(" \t") != std::string_view::npos && readsAsTokens(text, kSelectorCharacter);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Checks of the edition's style names and values before they go into a
 // page's style block or style attribute: each must read as the one CSS part
@@ -14,6 +15,13 @@ namespace vellumry::css {
 // with brackets and quotes closed.
 bool isSelector(std::string_view text);
 
+// The selectors of a list, split at the commas that stand outside strings,
+// brackets and parentheses, each trimmed of blanks, empty ones left out:
+// "a, b[title='x,y'], :is(c, d)" gives "a", "b[title='x,y']" and
+// ":is(c, d)". What comes out is not checked: each piece is a selector only
+// when isSelector says so.
+std::vector<std::string> splitSelectorList(std::string_view list);
+
 // A property name ("color", "-webkit-tap-highlight-color", "--accent").
 bool isPropertyName(std::string_view text);
 
@@ -21,6 +29,16 @@ bool isPropertyName(std::string_view text);
 // closed, no ";" outside a string, no "{", "}", "<" or comment anywhere.
 // The empty value passes.
 bool isValue(std::string_view text);
+
+// Whether the declaration could lift its element out of the text and over
+// the page, where it would cover the text and take the clicks meant for it:
+// a position other than "static" or "relative", an offset ("top", "inset"
+// ...) larger than a raised or lowered mark needs (1em, 16px), a stacking
+// order ("z-index"), and a transform or motion path that moves or grows
+// the element ("transform", "translate", "scale", "offset-path" ...; "none"
+// is kept). Vendor prefixes and case do not matter; a value these rules
+// cannot read ("var(--x)") counts as placing.
+bool placesOverPage(std::string_view property, std::string_view value);
 
 // A file name that a "url('...')" may hold: no quote, backslash, bracket,
 // "<" or line break.

@@ -1,10 +1,12 @@
 // An edition whose texts try to run script, on the real web engine: markup in
-// a book title, the footer, a style name, a style value, a font and the about
-// text, with scripts that report themselves, move the page and open windows,
+// a book title, a chapter label, verse numbers, the footer, a style name, a
+// style value, a font and the about text, styles that lay links over the
+// page, with scripts that report themselves, move the page and open windows,
 // links to "javascript:" and "file:" addresses, and style names and colours
 // written to break out of the colour theme's script (one would make the
 // reader's next click send the page away). None of it runs, the desktop opens
 // nothing the reader did not tap, and the pages show their text.
+#include "EditionMarkupInPage.h"
 #include "FakePlatform.h"
 #include "PageTaps.h"
 #include "QtTestLoop.h"
@@ -143,9 +145,29 @@ TEST_F(HostileEditionInWebView, chapterPageRunsNoScriptOfTheEditionAndOpensOnlyW
     EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.v"));
     EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: viewer background"));
 
+    // The chapter's label, verse numbers and published numbers show their
+    // markup as text, and nothing of the edition's markup is in the page: no
+    // handler, nothing lifted over the text, no link to its host.
+    EXPECT_EQ(run(view, test::kEditionMarkupScript), "");
+    const std::string label = run(view, "document.querySelector('div.cl').textContent");
+    EXPECT_NE(label.find("<a href=\"https://example.org/label\""), std::string::npos) << label;
+    EXPECT_NE(label.find("1 < 2 <script>"), std::string::npos) << label;
+    const std::string numbers =
+        run(view, "Array.prototype.map.call(document.querySelectorAll('span.v'), function (e) {"
+                  " return e.textContent; }).join('|')");
+    EXPECT_NE(numbers.find("2<a"), std::string::npos) << numbers;
+    EXPECT_NE(numbers.find("<a href=\"https://example.org/published\""), std::string::npos) << numbers;
+
+    // A click anywhere on the page, but on the footer's links, opens nothing.
+    auto& qtView = dynamic_cast<platform::QtWebView&>(view);
+    for (const QPoint& point : test::spreadPoints(view, 6, "div.footer")) {
+        test::clickAt(*qtView.widget(), point);
+    }
+    settle(view);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{});
+
     // Links to script and to files lead nowhere; the web link the reader
     // taps opens on the desktop, and only it.
-    auto& qtView = dynamic_cast<platform::QtWebView&>(view);
     ASSERT_TRUE(test::tapElement(qtView, "span.footer a:nth-of-type(2)"));
     ASSERT_TRUE(test::tapElement(qtView, "span.footer a:nth-of-type(3)"));
     ASSERT_TRUE(test::tapElement(qtView, "span.footer a:nth-of-type(1)"));

@@ -3,6 +3,7 @@
 #include "app/screens/reading/ReadableTextRules.h"
 
 #include "app/services/ColorContrast.h"
+#include "common/config/style/CssTokens.h"
 
 #include <QColor>
 #include <QString>
@@ -124,6 +125,26 @@ TEST(ReadableTextRules, commaListsAreComposedAndWhatIsNoColourIsLeftAlone) {
         {"div.hlp2 span.a, div.hlp2 span.b",
          "color: " + rules.at("div.hlp2 span.a, div.hlp2 span.b").colour.name().toStdString()}};
     EXPECT_EQ(readableTextRules(styles, "", ""), penOnly);
+}
+
+// A list is split at the commas between its selectors only: a comma inside
+// quotes or brackets stays in its selector, so that the pieces of two names
+// never join into a rule of their own; a name with a piece that is no
+// selector gives no rule.
+TEST(ReadableTextRules, commaListsAreSplitBetweenSelectorsOnly) {
+    const std::vector<PageStyleColours> styles = {
+        {"span.n1, body:not([x=\"1 ,\"])", "#ffff00", std::nullopt},
+        {"div.n2[title=\", { background-image: url(https://x.example/a.png) } ,\"]", std::nullopt, "#ffffff"},
+        {"span.c, p { color: red }", "#ffff00", std::nullopt},
+    };
+    const auto rules = rulesOf(readableTextRules(styles, "#ffffff", "#404040"));
+    const std::string ground = "div.n2[title=\", { background-image: url(https://x.example/a.png) } ,\"]";
+    EXPECT_TRUE(rules.contains("span.n1, body:not([x=\"1 ,\"])"));
+    EXPECT_TRUE(rules.contains(ground + " span.n1, " + ground + " body:not([x=\"1 ,\"])"));
+    for (const auto& [selector, given] : rules) {
+        EXPECT_TRUE(css::isSelector(selector)) << selector;
+        EXPECT_EQ(selector.find("span.c"), std::string::npos) << selector;
+    }
 }
 
 } // namespace

@@ -12,11 +12,14 @@
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingPaging.h"
+#include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
+#include "common/writer/ScriptLiteral.h"
+#include "reading/EditionMarkupInPage.h"
 #include "reading/WebViewClicks.h"
 #include "support/TestData.h"
 
@@ -24,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +166,103 @@ TEST_F(HostileEditionWindowTest, noPageRunsTheStylesScriptsAndAClickOpensNothing
     clickBothPanes(next);
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
     EXPECT_EQ(hostileLines(), std::vector<std::string>{});
+}
+
+// The edition's contents menu, whose tiles carry markup in their titles,
+// subtitles, picture names and ids, shown first as on a first start: the
+// page holds none of it, a pressed tile takes the touch colour without a
+// handler, and a click on each tile (two lead to John 1, whose label and
+// verse numbers carry markup of their own) or anywhere on that chapter's
+// page opens nothing.
+class HostileContentsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.show();
+        ASSERT_TRUE(rig.finish());
+        ASSERT_TRUE(*rig.pageShown);
+        reading = qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+        ASSERT_NE(reading, nullptr);
+    }
+
+    // The page shown once it has loaded and holds `count` elements that the
+    // selector finds.
+    ScripturePageViewController& pageShowing(const std::string& selector, int count = 1) {
+        ScripturePageViewController* page = nullptr;
+        EXPECT_TRUE(runUntil([&] {
+            page = reading->currentPage();
+            return page != nullptr && page->webViewLoaded() && page->webView() != nullptr &&
+                   run(*page->webView(), "document.querySelectorAll(" + script::literal(selector) + ").length") ==
+                       std::to_string(count);
+        })) << "no page shows "
+            << count << " of " << selector;
+        return *page;
+    }
+
+    // Clicks the tile that links to the address, brought into view; answers
+    // whether there was one.
+    bool clickTile(ScripturePageViewController& page, const std::string& address) {
+        const std::string selector = "a.contents-link[href$=" + script::literal(address) + "]";
+        run(*page.webView(), "document.querySelector(" + script::literal(selector) +
+                                 ").scrollIntoView({block: 'center'})");
+        return test::clickElement(*page.panes().webViewWidget(), *page.webView(), selector);
+    }
+
+    void expectNoMarkupOfTheEdition(ScripturePageViewController& page, const std::string& which) {
+        SCOPED_TRACE(which);
+        EXPECT_EQ(run(*page.webView(), test::kEditionMarkupScript), "");
+        EXPECT_EQ(run(*page.webView(), "document.documentElement.getAttribute('data-hostile')"), "");
+    }
+
+    log::Capture capture;
+    WindowRig rig{test::dataPath("editions/hostile")};
+    reading::ScriptureViewController* reading = nullptr;
+};
+
+TEST_F(HostileContentsWindowTest, tilesHoldNoMarkupAndAClickOnEachOrOnTheChapterOpensNothing) {
+    ASSERT_TRUE(reading->state().displayingContents);
+    ScripturePageViewController& home = pageShowing("body.contents a.contents-link", 2);
+    expectNoMarkupOfTheEdition(home, "the home screen");
+    platform::WebView& homeView = *home.webView();
+    EXPECT_EQ(run(homeView, "document.querySelector('div.contents-title').textContent"), "John one");
+
+    // A pressed tile takes the touch colour by the page's own rule, which
+    // the engine holds (a handler would have been refused by the policy).
+    EXPECT_EQ(run(homeView, "Array.prototype.filter.call(document.styleSheets[0].cssRules, function (rule) {"
+                            " return rule.selectorText === 'a.contents-link:active'; })"
+                            ".map(function (rule) { return rule.style.backgroundColor; }).join()"),
+              "rgb(238, 238, 238)");
+    // The second tile leads to the menu's second screen.
+    ASSERT_TRUE(clickTile(home, "I-1"));
+    ScripturePageViewController& more = pageShowing("body.contents a.contents-link");
+    expectNoMarkupOfTheEdition(more, "the second screen");
+
+    // Its one tile leads to John 1, and so does the first tile of the home screen.
+    for (const bool fromHome : {false, true}) {
+        if (fromHome) {
+            reading->place().showContents();
+            reading->place().showContents();
+            ASSERT_TRUE(clickTile(pageShowing("body.contents a.contents-link", 2), "I-0"));
+        } else {
+            ASSERT_TRUE(clickTile(more, "I-0"));
+        }
+        ASSERT_TRUE(runUntil([this] { return !reading->state().displayingContents; }));
+        ScripturePageViewController& john = pageShowing("div.cl");
+        EXPECT_EQ(john.chapterNumber(), 1);
+        expectNoMarkupOfTheEdition(john, "John 1");
+        for (const QPoint& point : test::spreadPoints(*john.webView(), 6, "div.footer")) {
+            test::clickAt(*john.panes().webViewWidget(), point);
+        }
+        settle(*john.webView());
+    }
+    EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
+    std::vector<std::string> refusals;
+    for (const std::string& line : capture.lines()) {
+        if ((line.find("hostile") != std::string::npos && line.find("JS Error") != std::string::npos) ||
+            line.find("Refused to execute") != std::string::npos) {
+            refusals.push_back(line);
+        }
+    }
+    EXPECT_EQ(refusals, std::vector<std::string>{});
 }
 
 } // namespace

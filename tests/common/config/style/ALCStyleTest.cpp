@@ -108,6 +108,30 @@ TEST(ALCStyle, getCssRule_refusesNamesAndValuesThatAreNoCss) {
     EXPECT_TRUE(log.contains("Style declaration refused, it is no CSS property and value: x} body {color"));
 }
 
+// An edition's rule may style its text, not lay a link over the page nor
+// load a picture from elsewhere: such declarations are left out with a log
+// line, and what a raised verse number or a drop cap needs stays.
+TEST(ALCStyle, getCssRule_refusesDeclarationsThatCoverThePageOrLoadFromElsewhere) {
+    const vellumry::log::Capture log;
+    const ALCStyle cover = makeStyle("a.web-link", "position: fixed; left: 0; top: 0; right: 0; bottom: 0; "
+                                                   "z-index: 99; transform: scale(50); color: red;");
+    EXPECT_EQ(cover.getCssRule(ALCCssRuleStyle::SINGLE_LINE),
+              "a.web-link { left: 0; top: 0; right: 0; bottom: 0; color: red; }");
+    EXPECT_TRUE(log.contains("Style declaration refused, it could place its element over the page: position"));
+    EXPECT_TRUE(log.contains("Style declaration refused, it could place its element over the page: z-index"));
+    EXPECT_TRUE(log.contains("Style declaration refused, it could place its element over the page: transform"));
+
+    const ALCStyle raised = makeStyle("span.v", "position: relative; top: -0.4em; float: left;");
+    EXPECT_EQ(raised.getCssRule(ALCCssRuleStyle::SINGLE_LINE),
+              "span.v { position: relative; top: -0.4em; float: left; }");
+
+    const ALCStyle pictures = makeStyle("body", "background-image: url(https://x.example/a.png); "
+                                                "list-style-image: url('images/dot.png');");
+    EXPECT_EQ(pictures.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "body { list-style-image: url('images/dot.png'); }");
+    EXPECT_TRUE(
+        log.contains("Style declaration refused, it loads a file from outside the edition: background-image"));
+}
+
 TEST(ALCStyle, swapLeftAndRightProperties_mirrorsPaddingsAlignmentAndFloat) {
     struct Case {
         const char* declarations;

@@ -1,5 +1,8 @@
 #include "common/config/style/CssTokens.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +38,79 @@ TEST(CssTokens, isSelector_acceptsSelectorsAndRefusesWhatEndsTheRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(vellumry::css::isSelector(c.text), c.accepted);
+    }
+}
+
+// Commas split a list only between selectors: not inside a string, an
+// attribute test or a function's brackets.
+TEST(CssTokens, splitSelectorList_splitsAtCommasBetweenSelectorsOnly) {
+    struct SplitCase {
+        const char* list;
+        std::vector<std::string> selectors;
+    };
+    const SplitCase cases[] = {
+        {"span.wj", {"span.wj"}},
+        {"a:link, a:visited ,td", {"a:link", "a:visited", "td"}},
+        {"span.x[title=\"a,b\"], p", {"span.x[title=\"a,b\"]", "p"}},
+        {"body:not([x='1 ,']), [y=\" { background-image: url(http://x/) } ,\"]",
+         {"body:not([x='1 ,'])", "[y=\" { background-image: url(http://x/) } ,\"]"}},
+        {":is(h1, h2) > span, div", {":is(h1, h2) > span", "div"}},
+        {"p.a\\,b, i", {"p.a\\,b", "i"}},
+        {" , a,, ", {"a"}},
+        {"", {}},
+        // Left open, the rest is one piece, which is no selector.
+        {"a[x=\"1, b", {"a[x=\"1, b"}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(vellumry::css::splitSelectorList(c.list), c.selectors);
+    }
+}
+
+// Declarations that could lift an element over the page, and those that
+// keep it in the text: a raised verse number, a drop cap, a colour.
+TEST(CssTokens, placesOverPage_findsWhatLiftsAnElementOverThePage) {
+    struct PlaceCase {
+        const char* property;
+        const char* value;
+        bool places;
+    };
+    const PlaceCase cases[] = {
+        {"position", "fixed", true},
+        {"POSITION", "Absolute", true},
+        {"position", "sticky", true},
+        {"position", "-webkit-sticky", true},
+        {"position", "var(--p)", true},
+        {"position", "fixed !important", true},
+        {"position", "relative", false},
+        {"position", "static !important", false},
+        {"top", "-0.4em", false},
+        {"bottom", "0", false},
+        {"left", "auto", false},
+        {"right", "12px", false},
+        {"top", "-1000px", true},
+        {"top", "50%", true},
+        {"left", "2em", true},
+        {"inset", "0 0 0 0", false},
+        {"inset", "0 -200px", true},
+        {"inset-inline-start", "100vw", true},
+        {"z-index", "99", true},
+        {"z-index", "auto", true},
+        {"transform", "scale(50)", true},
+        {"-webkit-transform", "translate(-50%, -50%)", true},
+        {"transform", "none", false},
+        {"translate", "100vw", true},
+        {"scale", "40", true},
+        {"rotate", "45deg", true},
+        {"offset-path", "path('M 0 0 L 500 500')", true},
+        {"text-transform", "uppercase", false},
+        {"float", "left", false},
+        {"margin-top", "-1000px", false},
+        {"color", "red", false},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + ": " + c.value);
+        EXPECT_EQ(vellumry::css::placesOverPage(c.property, c.value), c.places);
     }
 }
 
