@@ -10,6 +10,7 @@
 #include "app/screens/downloads/DownloadAlertViewController.h"
 #include "app/screens/downloads/DownloadProgressViewController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/ListeningHost.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -40,7 +41,10 @@ QString qText(const std::string& text) {
 
 // The alert over the reading screen, shown through its navigator and
 // recorded with its title (or its message when it has none).
-void presentAlert(screens::Screen& presenter, AlertController& alert) {
+void presentAlert(screens::Screen& presenter, AlertController& alert, services::AppContext& context) {
+    if (services::EditionServices* services = context.scripture().services()) {
+        alert.setColours(screens::alertColours(services->colors()));
+    }
     const std::optional<QString>& text = alert.title() ? alert.title() : alert.message();
     screens::presentOverlay(
         presenter, alert, screens::kAlertOverlay, [&presenter, &alert] { alert.present(presenter); },
@@ -97,7 +101,7 @@ void AudioDownloads::showDownloadPrompt(bool play, AudioDownloadKind kind, std::
                                               (*downloads)->downloadPromptAccepted(*shownContent, kind, play, clip);
                                           }
                                       }));
-    presentAlert(mPresenter, *mAlert);
+    presentAlert(mPresenter, *mAlert, mContext);
 }
 
 void AudioDownloads::downloadPromptRefused(AudioDownloadKind kind) {
@@ -342,7 +346,7 @@ void AudioDownloads::showMessage(const std::string& message) {
     mAlert->addAction(
         std::make_shared<AlertAction>(qText(services != nullptr ? services->texts().buttonOKText() : "OK"),
                                       AlertAction::Style::Default, [message](AlertAction&) { log::write(message); }));
-    presentAlert(mPresenter, *mAlert);
+    presentAlert(mPresenter, *mAlert, mContext);
 }
 
 } // namespace vellumry::reading

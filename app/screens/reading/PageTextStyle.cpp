@@ -5,12 +5,12 @@
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/PageClassNames.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/PinchZoomFilter.h"
-#include "app/screens/reading/PageClassNames.h"
 #include "app/screens/reading/ReadableTextRules.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -30,8 +30,8 @@
 #include <QShortcut>
 
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -108,8 +108,7 @@ void PageTextStyle::applyColorTheme() {
     // the pane's background, on a highlighter pen and on the read-along;
     // then the theme's pictures and the scroll bar.
     const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
-    const std::vector<StyleRule> imageRules =
-        themedImageRules(scripture.displayWriter().getNoteIconFilename());
+    const std::vector<StyleRule> imageRules = themedImageRules(scripture.displayWriter().getNoteIconFilename());
     const auto paneRules = [&](std::string_view background, std::string_view what, std::string_view html) {
         const std::string plainBackground = css::plainColor(background, what);
         std::vector<StyleRule> withBackground = rules;

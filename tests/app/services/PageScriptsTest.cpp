@@ -63,8 +63,9 @@ TEST(PageScripts, everyTextGoesInAsALiteral) {
     EXPECT_EQ(removeHighlightingScript(hostile), "removeHighlightingFromElements(" + quoted + ");");
     EXPECT_EQ(addBookmarkScript(hostile, 0), "addBookmark(" + quoted + ", 0)");
     EXPECT_EQ(hideAnnotationScript(hostile), "hideAnnotation(" + quoted + ")");
-    EXPECT_NE(changeColorsScript({{hostile, hostile}}, hostile).find("([[" + quoted + ", " + quoted + "]], " + quoted + ", "),
-              std::string::npos);
+    EXPECT_NE(
+        changeColorsScript({{hostile, hostile}}, hostile).find("([[" + quoted + ", " + quoted + "]], " + quoted + ", "),
+        std::string::npos);
 }
 
 TEST(PageScripts, hostileIdsAndColoursStayInsideTheirLiterals) {

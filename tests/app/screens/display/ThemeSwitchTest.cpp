@@ -140,9 +140,7 @@ public:
         return test::runUntil([this] { return shownColours().find("read-along|") != std::string::npos; });
     }
 
-    bool pageLoaded() const {
-        return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded();
-    }
+    bool pageLoaded() const { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }
 
     platform::WebView& page() const { return *reading->currentPage()->webView(); }
 
@@ -176,11 +174,11 @@ public:
     // The contrast of the note mark on its ground, from the screen's pixels.
     double noteMarkContrast() {
         run("document.querySelector('img.annotation-note').scrollIntoView({block: 'center'})");
-        const QStringList box = QString::fromStdString(
-                                    run("(function () { var r = document.querySelector('img.annotation-note')"
-                                        ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]"
-                                        ".map(Math.round).join(' '); })()"))
-                                    .split(QLatin1Char(' '));
+        const QStringList box =
+            QString::fromStdString(run("(function () { var r = document.querySelector('img.annotation-note')"
+                                       ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]"
+                                       ".map(Math.round).join(' '); })()"))
+                .split(QLatin1Char(' '));
         if (box.size() != 4) {
             return 0;
         }

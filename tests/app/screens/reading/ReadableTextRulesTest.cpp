@@ -131,8 +131,10 @@ TEST(ReadableTextRules, commaListsAreComposedAndWhatIsNoColourIsLeftAlone) {
 // text inside it only where it can stand on the page.
 TEST(ReadableTextRules, onlyAStyleThatCanStandOnThePageGetsRulesForTheTextInsideIt) {
     const std::vector<PageStyleColours> styles = {
-        {"span.a", "#ffff00", std::nullopt},      {"span.b", "#ffffff", std::nullopt},
-        {"span.shown", std::nullopt, "#ffffee"},  {"span.absent", std::nullopt, "#ffffee"},
+        {"span.a", "#ffff00", std::nullopt},
+        {"span.b", "#ffffff", std::nullopt},
+        {"span.shown", std::nullopt, "#ffffee"},
+        {"span.absent", std::nullopt, "#ffffee"},
         {"span.absent, span.also", std::nullopt, "#ffffee"},
     };
     const auto onPage = [](std::string_view selector) { return selector != "span.absent"; };
