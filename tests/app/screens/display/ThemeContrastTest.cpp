@@ -34,6 +34,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -298,7 +299,7 @@ TEST_P(ThemeContrastTest, theSelectionBarsButtonsReadInEveryState) {
     expectReadableButtons(buttons);
 }
 
-TEST_P(ThemeContrastTest, theNoteEditorsButtonsReadInEveryState) {
+TEST_P(ThemeContrastTest, theNoteEditorsTextAndButtonsRead) {
     chapterPage();
     reading::PageSelection& selection = reading->currentPage()->selection();
     selection.selectedTextAdded("3", true);
@@ -306,6 +307,8 @@ TEST_P(ThemeContrastTest, theNoteEditorsButtonsReadInEveryState) {
     reading->selection().showNewNoteEditor();
     auto* editor = waitForScreen<annotations::EditNoteViewController>();
     ASSERT_NE(editor, nullptr);
+    editor->noteView()->setPlainText(QStringLiteral("A note of the reader's"));
+    EXPECT_GE(contrastOf(*editor->noteView()->viewport()), kReadable) << "the note's text";
     expectReadableButtons({editor->saveButton(), editor->trashButton()});
 }
 
