@@ -18,6 +18,7 @@
 #include "app/screens/layouts/LayoutRowCells.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/PickerGrid.h"
+#include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageSelection.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingSelection.h"
@@ -297,6 +298,14 @@ TEST_P(ThemeContrastTest, theSelectionBarsButtonsReadInEveryState) {
         buttons.push_back(qobject_cast<QToolButton*>(bar->widgetForAction(action)));
     }
     expectReadableButtons(buttons);
+}
+
+TEST_P(ThemeContrastTest, thePanesNameReads) {
+    chapterPage();
+    const QPushButton* name = reading->currentPage()->panes().pane1ConfigButton();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_GE(contrastOf(*name), kReadable) << name->text().toStdString();
 }
 
 TEST_P(ThemeContrastTest, theNoteEditorsTextAndButtonsRead) {
