@@ -13,6 +13,8 @@
 #include "app/platform/WebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/EditNoteViewController.h"
+#include "app/screens/framework/NavigationBar.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutRowCells.h"
@@ -318,7 +320,8 @@ TEST_P(ThemeContrastTest, theNoteEditorsTextAndButtonsRead) {
     ASSERT_NE(editor, nullptr);
     editor->noteView()->setPlainText(QStringLiteral("A note of the reader's"));
     EXPECT_GE(contrastOf(*editor->noteView()->viewport()), kReadable) << "the note's text";
-    expectReadableButtons({editor->saveButton(), editor->trashButton()});
+    expectReadableButtons({editor->saveButton(), editor->trashButton(),
+                           &reading->navigationController()->navigationBar().backButton()});
 }
 
 TEST_P(ThemeContrastTest, theNoteListsButtonsReadInEveryState) {
