@@ -20,6 +20,8 @@
 #include "app/screens/shell/LaunchArguments.h"
 #include "app/services/AppContext.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/Scripture.h"
+#include "common/utils/Log.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -45,6 +47,8 @@ constexpr int kCheckStartTimeoutMs = 60'000;
 constexpr const char* kReadOnlyReason =
     "This edition is already open in another window, which keeps its bookmarks, notes, history and settings. "
     "That window did not answer, so this one shows them but saves no change.";
+// Why a check of the edition saves nothing.
+constexpr const char* kCheckOnlyReason = "This start only checks the edition: it saves none of the reader's data.";
 
 void setDefault(const char* name, const char* value) {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -121,11 +125,23 @@ int main(int argc, char** argv) {
         folders.setDataReadOnly(kReadOnlyReason);
         break;
     case vellumry::platform::SingleInstance::Claim::Writer:
-        // A check of the edition leaves the reader's data where it is.
-        if (!commandLine.checkStart) {
-            vellumry::platform::takeOverEarlierReaderData(folders);
+        // A check of the edition writes none of the reader's data, and
+        // leaves the earlier data where it is.
+        if (commandLine.checkStart) {
+            folders.setDataReadOnly(kCheckOnlyReason);
         }
         break;
+    }
+    // The earlier data goes to an edition that opens, never to a mistyped
+    // folder or a broken edition.
+    std::vector<std::string> earlierDataNotices;
+    if (!folders.dataReadOnly() && vellumry::platform::earlierReaderDataWaits(folders)) {
+        if (const vellumry::Result opens = vellumry::services::Scripture::checkEditionOpens(assets); opens) {
+            earlierDataNotices = vellumry::platform::takeOverEarlierReaderData(folders);
+        } else {
+            vellumry::log::write("Earlier reader data stays where it is, this edition does not open: " +
+                                 opens.describe());
+        }
     }
     vellumry::platform::JsonFileSettingsStore settings(loop, folders.settingsFile(), folders.dataReadOnly());
     bool contentsMenuEnabled = true;
@@ -152,6 +168,9 @@ int main(int argc, char** argv) {
                                             folders, reachability, webViews, audioService, animator, urlOpener},
                                            annotations);
     context.setContentsMenuEnabled(contentsMenuEnabled);
+    for (const std::string& notice : earlierDataNotices) {
+        context.readerDataSaves().tellReader(notice);
+    }
 
     settings.setSaveListener([&context](const vellumry::Result& saved) {
         context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);

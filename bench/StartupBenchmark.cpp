@@ -198,7 +198,7 @@ void warmStartAgainstBareWebView(benchmark::State& state, bool splashScreen) {
     const std::optional<std::filesystem::path> page = startChapterPage(home);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::vector<std::string> bareArguments{kBareWebViewFlag, page ? page->string() : std::string()};
-    // Once each before timing: the first start of a home writes its settings.
+    // Once each before timing, so that the timed starts find the files in the caches.
     if (!page || timeToFirstPage(program(), arguments) < 0 || timeToFirstPage(self, bareArguments) < 0) {
         state.SkipWithError("the program or the bare web view did not show its page");
         return;

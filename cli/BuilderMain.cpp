@@ -6,8 +6,10 @@
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "Commands.h"
+#include "StopSignals.h"
 
 int main(int argc, char** argv) {
+    vellumry::cli::stopCleanlyOnSignals();
     const auto commandLine = vellumry::cli::readProgramArguments(argc, argv, VELLUMRY_SAMPLE_ASSETS, std::cerr);
     if (!commandLine) {
         return vellumry::cli::kExitUsage;

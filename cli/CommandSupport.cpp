@@ -4,13 +4,29 @@
 #include <span>
 #include <string_view>
 
+#include "common/config/ALCFileInfo.h"
+#include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 
 namespace vellumry::cli {
 
 namespace {
+
+// Whether `name` is the book's file of one chapter: "JHN-003.html" of the
+// book whose file is "JHN.html".
+bool isChapterFileOf(const ALSBook& book, std::string_view name) {
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t end = name.find('.', dash);
+    const std::optional<int32_t> number =
+        numbers::parseInt32(name.substr(dash + 1, end == std::string_view::npos ? end : end - dash - 1));
+    return number && *number > 0 && book.getFilenameForChapter(*number) == name;
+}
 
 // The kinds of file a command writes, which may replace a file of the same
 // kind in the edition's folder (a page written there before); write-config
@@ -31,15 +47,39 @@ std::span<const std::string_view> ownExtensions(CommandLine::Command command) {
     }
 }
 
+// Whether `name` (a path inside the edition's folder) is a file that the
+// edition reads: a book's file, one of a book's files of one chapter each
+// ("JHN-003.html" of "JHN.html"), a page that goes with a book, the about
+// text.
+bool namesFile(Edition& edition, std::string_view name) {
+    ALSAppLibrary& library = edition.getLibrary();
+    if (name == library.getAbout().getFilename().value_or("")) {
+        return true;
+    }
+    for (ALSBookCollection& collection : library.getBookCollections()) {
+        for (ALSBook& book : collection.getBooks()) {
+            if (name == book.getFilename() || isChapterFileOf(book, name)) {
+                return true;
+            }
+            if (book.hasAssociatedHtmlFiles()) {
+                for (const ALCFileInfo& file : book.getAssociatedHtmlFiles()) {
+                    if (name == file.getFilename().value_or("")) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<EditionCommand> prepareEditionCommand(const CommandLine& commandLine, std::ostream& err) {
     // Where the result goes is checked before any work is done.
     std::optional<OutputFile> output = commandLine.output ? checkOutputFile(*commandLine.output, err)
                                                           : std::optional<OutputFile>(OutputFile{true, {}});
-    if (!output ||
-        (commandLine.output && !leavesEditionFilesAlone(*output, *commandLine.output, commandLine.assetsFolder,
-                                                        ownExtensions(commandLine.command), err))) {
+    if (!output) {
         return std::nullopt;
     }
     if (!commandLine.editionNote.empty()) {
@@ -50,6 +90,20 @@ std::optional<EditionCommand> prepareEditionCommand(const CommandLine& commandLi
         err << opened.error().describe() << '\n';
         return std::nullopt;
     }
+    Edition& edition = **opened;
+    // Which files are the edition's inputs is known once its app definition is read.
+    if (commandLine.output &&
+        !leavesEditionFilesAlone(
+            *output, *commandLine.output, commandLine.assetsFolder, ownExtensions(commandLine.command),
+            [&edition](std::string_view name) { return namesFile(edition, name); }, err)) {
+        return std::nullopt;
+    }
+    // The check lists them among the edition's problems.
+    if (commandLine.command != CommandLine::Command::Check) {
+        for (const Result& problem : edition.getOpeningProblems()) {
+            err << "Warning: " << problem.describe() << ".\n";
+        }
+    }
     return EditionCommand{std::move(*output), std::move(*opened)};
 }
 
@@ -59,8 +113,9 @@ ALSBook* loadedBook(Edition& edition, ALSBookCollection* collection, const std::
         err << "The edition has no book " << id << ".\n";
         return nullptr;
     }
-    if (!edition.loadBook(*book)) {
-        err << "The file " << book->getFilename() << " of " << book->getName() << " cannot be read.\n";
+    if (const Result loaded = edition.loadBook(*book); !loaded) {
+        err << "The file " << book->getFilename() << " of " << book->getName() << " cannot be read: " << loaded.message
+            << ".\n";
         return nullptr;
     }
     return book;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include "common/config/ALCCommonFeatureName.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/BookTextReadAhead.h"
@@ -13,6 +16,7 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/writer/ALSDisplayWriter.h"
 
 namespace vellumry::cli {
 
@@ -36,13 +40,43 @@ bool hasText(ALSBook& book) {
     return false;
 }
 
+// The figures of the text whose picture is not among the edition's: a page
+// shows neither the picture nor its caption. A figure's text ends on its
+// own line (the writer shows no other).
+void findFiguresWithoutPicture(const SfmText& text, const ALSDisplayWriter& writer, const ALSBookCollection& collection,
+                               const ALSBook& book, std::vector<SfmReadProblem>& found) {
+    constexpr std::string_view kStart = "\\fig";
+    constexpr std::string_view kEnd = "\\fig*";
+    std::size_t number = 0;
+    for (const std::string_view line : text.lines()) {
+        ++number;
+        for (std::size_t at = line.find(kStart); at != std::string_view::npos; at = line.find(kStart, at + 1)) {
+            const std::size_t from = at + kStart.size();
+            // Only the marker itself, not its end or a longer marker.
+            if (from < line.size() && line[from] != ' ' && line[from] != '|') {
+                continue;
+            }
+            const std::size_t end = line.find(kEnd, from);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            const std::string name = ALSDisplayWriter::getFigureImageName(line.substr(from, end - from));
+            if (!name.empty() && writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
+                found.push_back(Result::problem(number, "the picture " + name + " of a figure is not in the " +
+                                                            "illustrations folder, so the figure is not shown"));
+            }
+            at = end;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<EditionProblem> checkEdition(Edition& edition) {
-    std::vector<EditionProblem> problems;
     // The file manager logs a file it cannot open; here that file is a
     // problem of its book, named once in the list, not also in the log.
     const log::Capture fileManagerLog;
+    std::vector<EditionProblem> problems = edition.getOpeningProblems();
     ALSAppLibrary& library = edition.getLibrary();
     std::vector<const ALSBook*> books;
     for (ALSBookCollection& collection : library.getBookCollections()) {
@@ -53,6 +87,13 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     // The files are read and inflated on other threads while the books
     // before them are checked here.
     BookTextReadAhead texts(edition, books);
+    // Figures are looked at only where the pages show them.
+    std::optional<ALSDisplayWriter> figures;
+    if (library.getConfig().hasFeature(ALCCommonFeatureName::SHOW_ILLUSTRATIONS)) {
+        figures.emplace(library, ALCExportType::APP);
+        figures->setIllustrationFilenames(
+            edition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
+    }
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {
             const Expected<SfmText> text = texts.next();
@@ -60,6 +101,7 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
                 problems.push_back(text.error());
                 continue;
             }
+            problems.insert(problems.end(), text->leftOutOfFile().begin(), text->leftOutOfFile().end());
             std::vector<SfmReadProblem> found;
             for (const std::size_t line : text->linesWithInvalidBytes()) {
                 found.push_back(Result::problem(line, "invalid UTF-8 bytes, read as U+FFFD"));
@@ -68,6 +110,9 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             ALSSfmParser parser(library);
             parser.setProblemLog(&found);
             parser.loadBookFromText(*text, book);
+            if (figures) {
+                findFiguresWithoutPicture(*text, *figures, collection, book, found);
+            }
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),
                              [](const SfmReadProblem& a, const SfmReadProblem& b) { return a.line < b.line; });

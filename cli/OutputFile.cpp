@@ -10,8 +10,10 @@
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/utils/TemporaryFiles.h"
 #include "common/utils/TextCompare.h"
 
 namespace vellumry::cli {
@@ -76,23 +78,32 @@ bool isSameFile(const fs::path& one, const fs::path& other) {
     return fs::equivalent(one, other, error);
 }
 
-// The path of `path` inside `folder` (both canonical), or none when it lies
-// outside.
-std::optional<fs::path> pathInside(const fs::path& path, const fs::path& folder) {
-    const auto [folderEnd, pathAt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    if (folderEnd != folder.end()) {
-        return std::nullopt;
-    }
-    fs::path inside;
-    for (auto part = pathAt; part != path.end(); ++part) {
-        inside /= *part;
-    }
-    return inside;
-}
-
 // The reason of the last failed call, or `otherwise` when none is known.
 std::string systemReason(int error, std::string_view otherwise) {
     return error != 0 ? std::string(std::strerror(error)) : std::string(otherwise);
+}
+
+// The file's bytes written to `out` piece by piece, each write checked: a
+// stream copy stops quietly at the first piece that does not go out.
+Result copyToStandardOutput(const fs::path& file, std::ostream& out) {
+    std::ifstream bytes(file, std::ios::binary);
+    std::string piece(std::size_t{64} * 1024, '\0');
+    while (bytes) {
+        bytes.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        errno = 0;
+        out.write(piece.data(), bytes.gcount());
+        if (!out) {
+            return Result::failed("standard output", systemReason(errno, "cannot be written"));
+        }
+    }
+    if (bytes.bad()) {
+        return Result::failed(file.string(), "cannot be read back");
+    }
+    errno = 0;
+    if (!out.flush()) {
+        return Result::failed("standard output", systemReason(errno, "cannot be written"));
+    }
+    return {};
 }
 
 } // namespace
@@ -148,27 +159,38 @@ bool leavesInputsAlone(const OutputFile& output, const fs::path& given, std::spa
 }
 
 bool leavesEditionFilesAlone(const OutputFile& output, const fs::path& given, const fs::path& assetsFolder,
-                             std::span<const std::string_view> ownExtensions, std::ostream& err) {
+                             std::span<const std::string_view> ownExtensions,
+                             const std::function<bool(std::string_view)>& namedByEdition, std::ostream& err) {
+    struct stat target {};
+    if (output.standardOutput || ::stat(output.path.c_str(), &target) != 0) {
+        return true;
+    }
     std::error_code error;
-    if (output.standardOutput || fs::symlink_status(output.path, error).type() == fs::file_type::not_found) {
-        return true;
-    }
     const fs::path assets = fs::canonical(assetsFolder, error);
-    const fs::path file = fs::weakly_canonical(output.path, error);
-    if (assets.empty() || file.empty()) {
+    if (error) {
         return true;
     }
-    const std::optional<fs::path> inside = pathInside(file, assets);
-    if (!inside) {
-        return true;
+    // The file is known by its device and number, which every path and
+    // every link to it share.
+    for (fs::recursive_directory_iterator entry(assets, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        struct stat found {};
+        if (::stat(entry->path().c_str(), &found) != 0 || found.st_dev != target.st_dev ||
+            found.st_ino != target.st_ino) {
+            continue;
+        }
+        const std::string inside = entry->path().lexically_relative(assets).generic_string();
+        const std::string extension = entry->path().extension().string();
+        const bool ownKind =
+            std::ranges::any_of(ownExtensions, [&](std::string_view own) { return equalsIgnoreCase(extension, own); });
+        if (ownKind && !namedByEdition(inside)) {
+            continue;
+        }
+        err << outputNamed(given, output.path) << " would replace " << inside << ", a file of the edition in "
+            << assetsFolder.string() << "; nothing was written.\n";
+        return false;
     }
-    const std::string extension = file.extension().string();
-    if (std::ranges::any_of(ownExtensions, [&](std::string_view own) { return equalsIgnoreCase(extension, own); })) {
-        return true;
-    }
-    err << outputNamed(given, output.path) << " would replace " << inside->string() << ", a file of the edition in "
-        << assetsFolder.string() << "; nothing was written.\n";
-    return false;
+    return true;
 }
 
 bool prepareOutputFolder(const fs::path& folder, std::ostream& err) {
@@ -200,17 +222,11 @@ Result writeOutput(const OutputFile& output, std::ostream& out, const std::funct
         return Result::failed("standard output", std::string("no temporary folder: ") + std::strerror(errno));
     }
     const fs::path folder = pattern;
+    // Removed on every way out, a stop signal's too.
+    const TemporaryFile held(folder);
     Result result = write(folder / "output");
     if (result) {
-        std::ifstream bytes(folder / "output", std::ios::binary);
-        errno = 0;
-        if (bytes.peek() != std::ifstream::traits_type::eof()) {
-            out << bytes.rdbuf();
-        }
-        out.flush();
-        if (!out) {
-            result = Result::failed("standard output", systemReason(errno, "cannot be written"));
-        }
+        result = copyToStandardOutput(folder / "output", out);
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);

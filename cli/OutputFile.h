@@ -31,12 +31,14 @@ bool leavesInputsAlone(const OutputFile& output, const std::filesystem::path& gi
                        std::span<const std::filesystem::path> inputs, std::ostream& err);
 
 // False after saying on `err` that the output would replace a file of the
-// edition in `assetsFolder` (reached by whatever path): inside it only a new
-// file is written, or one that ends in one of `ownExtensions` (".html"), the
-// kinds of file the command writes.
+// edition in `assetsFolder`, reached by whatever path or link (a hard link
+// too): inside it only a new file is written, or one of the kinds of file
+// the command writes (`ownExtensions`, ".html") that the edition does not
+// itself name (`namedByEdition`, given the file's path inside the folder:
+// a book, whatever its kind).
 bool leavesEditionFilesAlone(const OutputFile& output, const std::filesystem::path& given,
                              const std::filesystem::path& assetsFolder, std::span<const std::string_view> ownExtensions,
-                             std::ostream& err);
+                             const std::function<bool(std::string_view)>& namedByEdition, std::ostream& err);
 
 // A folder that a command fills with files, made when it is missing; false
 // after saying on `err` why it cannot be used.

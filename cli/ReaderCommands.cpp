@@ -49,6 +49,9 @@ int runPage(const CommandLine& commandLine, Edition& edition, const OutputFile& 
     const std::optional<int32_t> number = numbers::parseInt32(commandLine.chapter);
     std::string page;
     ALSDisplayWriter writer(library, ALCExportType::APP);
+    // Figures show the edition's pictures, as in the application.
+    writer.setIllustrationFilenames(
+        edition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
     if (number == 0 && book->hasIntroduction()) {
         page = writer.getHtmlForIntroduction(*book);
     } else {

@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "CommandSupport.h"
 #include "ReaderCommands.h"
+#include "StopSignals.h"
 
 namespace {
 
@@ -40,5 +41,6 @@ int main(int argc, char** argv) {
     if (vellumry::cli::isBuilderCommand(commandLine->command)) {
         return runInBuilder(argv);
     }
+    vellumry::cli::stopCleanlyOnSignals();
     return vellumry::cli::closeProgram(vellumry::cli::runReaderCommand(*commandLine, std::cout, std::cerr), std::cerr);
 }

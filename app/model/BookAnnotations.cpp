@@ -73,11 +73,19 @@ void BookAnnotations::removeAnnotation(std::string_view id) {
 
 void BookAnnotations::addNote(ALSSelectedTextItem& item, std::string_view text) {
     ALSChapter* chapter = mBook.currentCoreChapter();
-    if (chapter == nullptr) {
+    std::optional<ALSReference> reference = noteReference(item);
+    if (chapter == nullptr || !reference) {
         return;
     }
-    ALSReference reference(mBook.bookCollectionId(), mBook.bookId(), chapter->getChapterNumberAsString(), item.getId());
-    chapter->addNote(std::move(reference), item, text, ALCDateUtils::getCurrentDateToNearestSecond());
+    chapter->addNote(std::move(*reference), item, text, ALCDateUtils::getCurrentDateToNearestSecond());
+}
+
+std::optional<ALSReference> BookAnnotations::noteReference(const ALSSelectedTextItem& item) const {
+    const ALSChapter* chapter = mBook.currentCoreChapter();
+    if (chapter == nullptr) {
+        return std::nullopt;
+    }
+    return ALSReference(mBook.bookCollectionId(), mBook.bookId(), chapter->getChapterNumberAsString(), item.getId());
 }
 
 } // namespace vellumry::model

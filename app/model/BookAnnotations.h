@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/library/ALSReference.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -30,6 +32,9 @@ public:
     int32_t addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items);
     void removeAnnotation(std::string_view id);
     void addNote(ALSSelectedTextItem& item, std::string_view text);
+    // The place a note on that verse of the current chapter goes to; none
+    // without a current chapter.
+    std::optional<ALSReference> noteReference(const ALSSelectedTextItem& item) const;
 
 private:
     Book& mBook;

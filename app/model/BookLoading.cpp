@@ -48,16 +48,17 @@ bool BookLoading::loadBookAndAllChapters(ALSBook* coreBook) {
     return loaded;
 }
 
-void BookLoading::ensureBookLoaded(Book& wrapped) {
+bool BookLoading::ensureBookLoaded(Book& wrapped) {
     ALSBook* coreBook = wrapped.getBook();
     if (coreBook == nullptr) {
-        return;
+        return false;
     }
     if (coreBook->isLoaded()) {
         loadAnnotations(*coreBook);
     } else {
         loadBook(coreBook);
     }
+    return coreBook->isLoaded();
 }
 
 void BookLoading::parseGlossary(ALSDisplayWriter& displayWriter) {

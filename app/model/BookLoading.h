@@ -23,7 +23,9 @@ public:
     bool loadBook(Book* book);
     bool loadBookAndAllChapters(ALSBook* book);
     // Reads the book unless it is read; its annotations are read either way.
-    void ensureBookLoaded(Book& book);
+    // False when the book has no chapter nor introduction to show even then
+    // (its file is missing or cannot be read).
+    bool ensureBookLoaded(Book& book);
     // Only the first call parses.
     void parseGlossary(ALSDisplayWriter& displayWriter);
 

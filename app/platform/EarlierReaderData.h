@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/platform/Folders.h"
+#include "common/utils/Result.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellumry::platform {
@@ -11,36 +14,75 @@ namespace vellumry::platform {
 // Before each edition had folders of its own, the reader's data lay in the
 // data root itself ("Annotations", "History", "Audio") and the settings in
 // the configuration root ("settings.json"). Nothing tells which edition
-// wrote them, so the first edition opened afterwards takes them over: their
-// owner is written down ("earlier-data-owner" in the data root's
-// "editions"), then each is moved into the edition's folders with one
-// rename. A run that stops midway leaves each piece whole in one place or
-// the other, and the owner's next run moves the rest; every other edition
-// leaves them alone. What the edition has already (a file of the same name)
-// is never written over: the earlier file stays where it was.
+// wrote them, so the first edition that takes them over owns them: its name
+// is written down ("earlier-data-owner" in the data root's "editions"), and
+// every other edition leaves them alone. The caller hands them only to an
+// edition that opens.
+//
+// A piece the edition does not have yet moves into its folders with one
+// rename. A piece it has already is first moved beside its own, into the
+// folder kWaitingFolder of the edition's data (or configuration) folder,
+// then merged into it file by file: a chapter's annotations entry by entry,
+// the history by date, the settings key by key (through the merge the
+// caller gives), any other file kept when it is the same as the edition's.
+// What cannot be merged goes to the folder kNotMergedFolder beside, and the
+// reader is told where. A run that stops midway leaves each piece whole in
+// one of these places, and the next run goes on from there.
 //
 // The caller keeps other runs of the program out while this runs.
 class EarlierReaderData {
 public:
-    EarlierReaderData(std::filesystem::path dataRoot, std::filesystem::path configRoot);
+    // Merges the earlier settings file into the edition's one, key by key:
+    // a key only the earlier file has is added; for a key both have, the
+    // edition's value stays unless `earlierWins`.
+    using SettingsMerge = std::function<Result(const std::filesystem::path& earlier,
+                                               const std::filesystem::path& edition, bool earlierWins)>;
+
+    static constexpr std::string_view kWaitingFolder = "earlier-data-to-merge";
+    static constexpr std::string_view kNotMergedFolder = "earlier-data-not-merged";
+
+    EarlierReaderData(std::filesystem::path dataRoot, std::filesystem::path configRoot, SettingsMerge mergeSettings);
 
     // Whether any earlier piece is still in its old place.
     bool remains() const;
+    // Whether earlier data moved beside the edition's waits to be merged.
+    bool waitsToMerge(const Folders& edition) const;
+
     // Moves what remains into the edition's folders, when the edition owns
-    // it or nobody does yet. What cannot be moved is logged and stays.
-    void takeOver(const Folders& edition) const;
+    // it or nobody does yet, then merges what waits. Answers what the reader
+    // is to be told (each detail is logged): what stays in its old place,
+    // and what could not be merged and where it is kept.
+    std::vector<std::string> takeOver(const Folders& edition) const;
+    // Only merges what waits, in the edition's folders already.
+    std::vector<std::string> mergeWaiting(const Folders& edition) const;
 
 private:
+    enum class Kind { Annotations, History, Audio, Settings };
     struct Piece {
-        std::filesystem::path from;
-        std::filesystem::path to;
+        Kind kind;
+        std::filesystem::path from;    // the old place
+        std::filesystem::path to;      // the edition's own
+        std::filesystem::path waiting; // beside the edition's, to be merged
+        std::filesystem::path notMerged;
     };
+    struct Outcome;
+
     std::vector<Piece> pieces(const Folders& edition) const;
     // Whether the edition owns the earlier data, made its owner when nobody is.
     bool claimFor(const std::string& editionName) const;
+    std::vector<std::string> run(const Folders& edition, bool fromOldPlace) const;
+    // Into the edition's place when it has none, else beside it to wait.
+    void moveOrWait(const Piece& piece, Outcome& outcome) const;
+    // Merges what waits into the edition's own: a folder entry by entry.
+    void mergeEntry(const Piece& piece, const std::filesystem::path& waiting, const std::filesystem::path& own,
+                    bool earlierWins, Outcome& outcome) const;
+    Result mergeFile(Kind kind, const std::filesystem::path& waiting, const std::filesystem::path& own,
+                     bool earlierWins) const;
+    std::vector<std::string> told(const Outcome& outcome) const;
 
     std::filesystem::path mDataRoot;
     std::filesystem::path mConfigRoot;
+    SettingsMerge mMergeSettings;
 };
 
 } // namespace vellumry::platform

@@ -23,6 +23,13 @@ std::optional<std::filesystem::path> Folders::supportFolder(std::string_view nam
         return std::nullopt;
     }
     std::error_code error;
+    // A run that only reads the data makes nothing there: a folder that is
+    // not there reads as empty.
+    if (mDataReadOnly) {
+        return !std::filesystem::exists(*folder, error) || std::filesystem::is_directory(*folder, error)
+                   ? folder
+                   : std::nullopt;
+    }
     std::filesystem::create_directories(*folder, error);
     if (error || !std::filesystem::is_directory(*folder, error)) {
         log::write("Error on application Support Directory" + error.message());

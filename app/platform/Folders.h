@@ -25,8 +25,9 @@ public:
     std::filesystem::path settingsFile() const { return mConfig / kSettingsFile; }
 
     // The support folder of that name under the data folder, created when
-    // missing; none (with a log line) when it cannot be made, there is no
-    // data folder or the name is not a plain folder name.
+    // missing (unless the data is read-only); none (with a log line) when it
+    // cannot be made, there is no data folder or the name is not a plain
+    // folder name.
     std::optional<std::filesystem::path> supportFolder(std::string_view name) const;
 
     // Another run of the program writes the data folder: this one only reads

@@ -144,7 +144,7 @@ void Player::install(const std::filesystem::path& file, bool background) {
     }
     // Loading stops the platform player at the file's start.
     mPlayerReady = false;
-    mIsPlaying = false;
+    setPlaying(false);
     mHasItem = true;
     mPlayer.load(file);
 }
@@ -162,8 +162,18 @@ void Player::removeItem(bool background) {
     if (mHasItem) {
         mHasItem = false;
         mPlayerReady = false;
-        mIsPlaying = false;
+        setPlaying(false);
         mPlayer.pause();
+    }
+}
+
+void Player::setPlaying(bool playing) {
+    if (mIsPlaying == playing) {
+        return;
+    }
+    mIsPlaying = playing;
+    if (mDelegate != nullptr) {
+        mDelegate->playerPlayingChanged(playing);
     }
 }
 
@@ -171,13 +181,13 @@ void Player::play() {
     if (!mHasItem) {
         return;
     }
-    mIsPlaying = true;
+    setPlaying(true);
     mPlayer.setRate(mSpeed ? mSpeed() : 1.0);
     mPlayer.play();
 }
 
 void Player::pause() {
-    mIsPlaying = false;
+    setPlaying(false);
     mPlayer.pause();
 }
 
@@ -210,7 +220,7 @@ void Player::chapterEnded() {
     if (!mHasItem) {
         return;
     }
-    mIsPlaying = false;
+    setPlaying(false);
     if (mDelegate != nullptr) {
         mDelegate->playerDidFinishPlaying(mFileToPlay.value_or(""));
     }
@@ -222,7 +232,7 @@ void Player::chapterStoppedByOutput(const std::string& message) {
     if (!mHasItem || !mIsPlaying) {
         return;
     }
-    mIsPlaying = false;
+    setPlaying(false);
     if (mDelegate != nullptr) {
         mDelegate->playerOutputFailed(message);
     }
@@ -298,7 +308,7 @@ void Player::playerInterruptionDetected(AudioInterruption interruption) {
         return;
     }
     // On the desktop nobody else stops the sound, so the player does.
-    mIsPlaying = false;
+    setPlaying(false);
     mPlayer.pause();
     if (mDelegate != nullptr) {
         mDelegate->playerInterrupted();

@@ -120,6 +120,8 @@ private:
     void install(const std::filesystem::path& file, bool background);
     void removeItem(bool background);
     void stopFade();
+    // Tells the listener when the chapter audio starts or stops playing.
+    void setPlaying(bool playing);
 
     void chapterReady();
     void chapterEnded();

@@ -23,6 +23,10 @@ public:
     // away, or the engine failed while it played); the message says which.
     // The player is paused where it was and plays on from there.
     virtual void playerOutputFailed(const std::string& message) = 0;
+    // The chapter audio started or stopped playing, for whatever reason:
+    // a press, a pause by the program, its end, an interruption or a new
+    // file. Comes before the report of the cause, if any.
+    virtual void playerPlayingChanged(bool playing) = 0;
 
 protected:
     ~PlayerDelegate() = default;

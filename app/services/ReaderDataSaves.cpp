@@ -8,9 +8,9 @@ namespace vellumry::services {
 
 void ReaderDataSaves::setListener(Listener listener) {
     mListener = std::move(listener);
-    if (mListener && mUntold) {
-        const std::string message = std::move(*mUntold);
-        mUntold.reset();
+    while (mListener && !mUntold.empty()) {
+        const std::string message = std::move(mUntold.front());
+        mUntold.pop_front();
         mListener(message);
     }
 }
@@ -62,7 +62,7 @@ void ReaderDataSaves::tell(const std::string& message) {
     if (mListener) {
         mListener(message);
     } else {
-        mUntold = message;
+        mUntold.push_back(message);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,8 +23,8 @@ public:
     // What the reader is told.
     using Listener = std::function<void(const std::string& message)>;
 
-    // Told what comes from now on; a message that came while there was no
-    // listener (the one of a read-only start, say) is handed over at once.
+    // Told what comes from now on; the messages that came while there was
+    // no listener (the one of a read-only start, say) are handed over at once.
     void setListener(Listener listener);
 
     // This run only reads the reader's data (another run writes it), for the
@@ -34,6 +35,9 @@ public:
     const std::optional<std::string>& readOnly() const { return mReadOnly; }
     // The failure a save answers while the data is read-only.
     Result readOnlyFailure() const;
+
+    // Tells the reader something else about their data (logged too).
+    void tellReader(const std::string& message) { tell(message); }
 
     // How a save of that data went; its failure is told when the saves of
     // that data were working until now.
@@ -49,7 +53,7 @@ private:
     void tell(const std::string& message);
 
     Listener mListener;
-    std::optional<std::string> mUntold;
+    std::deque<std::string> mUntold;
     std::optional<std::string> mReadOnly;
     std::array<bool, 3> mFailing{};
 };

@@ -9,6 +9,7 @@
 #include "app/services/ChapterAudioAdapter.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/utils/AtomicFile.h"
+#include "common/utils/Log.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
@@ -67,7 +68,29 @@ Result checkABookReads(Edition& edition, const std::filesystem::path& configFile
     return failure;
 }
 
+// The edition in the folder, when it can be shown: it opens, has a book
+// collection and a book that reads.
+Expected<std::unique_ptr<Edition>> openUsableEdition(const std::filesystem::path& folder) {
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(folder);
+    if (!opened) {
+        return opened;
+    }
+    const std::filesystem::path configFile = folder / "Config.xml";
+    if (!(*opened)->getLibrary().hasBookCollection()) {
+        return Result::failed(configFile.string(), "the edition has no book collection");
+    }
+    if (Result read = checkABookReads(**opened, configFile); !read) {
+        return read;
+    }
+    return opened;
+}
+
 } // namespace
+
+Result Scripture::checkEditionOpens(const std::filesystem::path& assetsFolder) {
+    Expected<std::unique_ptr<Edition>> opened = openUsableEdition(fullPathWherePossible(assetsFolder));
+    return opened ? Result{} : std::move(opened).error();
+}
 
 Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fonts,
                      const platform::Reachability& reachability, std::filesystem::path assetsFolder,
@@ -79,18 +102,14 @@ Scripture::Scripture(platform::SettingsStore& prefs, platform::FontRegistry& fon
 Scripture::~Scripture() = default;
 
 Result Scripture::openEdition() {
-    Expected<std::unique_ptr<Edition>> opened = Edition::open(mAssetsFolder);
+    Expected<std::unique_ptr<Edition>> opened = openUsableEdition(mAssetsFolder);
     if (!opened) {
         return opened.error();
     }
+    for (const Result& problem : (*opened)->getOpeningProblems()) {
+        log::write("Warning: " + problem.describe());
+    }
     ALSAppLibrary& library = (*opened)->getLibrary();
-    const std::filesystem::path configFile = mAssetsFolder / "Config.xml";
-    if (!library.hasBookCollection()) {
-        return Result::failed(configFile.string(), "the edition has no book collection");
-    }
-    if (Result read = checkABookReads(**opened, configFile); !read) {
-        return read;
-    }
     // Everything made for an earlier load points into its library: it goes
     // first, the collections before the writer their dispatchers hold.
     mModelCollections.clear();

@@ -86,6 +86,9 @@ public:
     Result loadLibrary();
     // The same with wrappers of the caller's making and no first book.
     Result loadLibrary(const BookCollectionPanes::WrapperFactory& makeWrapper);
+    // Whether the edition in that folder would open as loadLibrary opens
+    // it; nothing of it is kept.
+    static Result checkEditionOpens(const std::filesystem::path& assetsFolder);
     bool libraryLoaded() const { return mServices != nullptr; }
 
     // Both nullptr until the library is loaded.

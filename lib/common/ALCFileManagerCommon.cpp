@@ -3,9 +3,9 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Gzip.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/Utf8.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -69,7 +69,7 @@ std::optional<std::string> ALCFileManagerCommon::loadStringFromInputStream(std::
         vellumry::log::write(std::string(kAssetsError) + "the compressed data could not be read");
         return std::nullopt;
     }
-    vellumry::Expected<std::string> bytes = vellumry::gzip::inflate(compressed);
+    vellumry::Expected<std::string> bytes = inflateNamed(compressed, "the compressed data", nullptr);
     if (!bytes) {
         vellumry::log::write(std::string(kAssetsError) + bytes.error().describe());
         return std::nullopt;
@@ -95,7 +95,9 @@ std::string ALCFileManagerCommon::loadExternalFileToStringBuilder(std::string_vi
 
 std::string ALCFileManagerCommon::readExternalFile(std::string_view path) {
     PlainRead read = readPlainFile(std::filesystem::path(path));
-    if (!read.opened) {
+    if (read.refused) {
+        logRefused(path, read);
+    } else if (!read.opened) {
         vellumry::log::write(std::string(kFileError) + std::string(path) + ": cannot be opened");
     } else if (!read.complete) {
         vellumry::log::write(std::string(kFileError) + std::string(path) + ": reading stopped early");
@@ -115,6 +117,7 @@ std::optional<std::vector<std::string>> ALCFileManagerCommon::loadExternalPlainO
 std::optional<std::vector<std::string>> ALCFileManagerCommon::readPlainOrCompressedFile(
     const std::filesystem::path& path) {
     PlainRead read = readFileBytes(path);
+    logRefused(path.string(), read);
     if (!read.opened) {
         return std::nullopt;
     }
@@ -124,12 +127,35 @@ std::optional<std::vector<std::string>> ALCFileManagerCommon::readPlainOrCompres
     if (!vellumry::gzip::startsWithGzipHeader(read.text)) {
         return toLines(wellFormed(std::move(read.text)));
     }
-    vellumry::Expected<std::string> bytes = vellumry::gzip::inflate(read.text);
+    vellumry::Expected<std::string> bytes = inflateNamed(read.text, path.string(), nullptr);
     if (!bytes) {
         vellumry::log::write(std::string(kAssetsError) + path.string() + ": " + bytes.error().describe());
         return std::nullopt;
     }
     return toLines(wellFormed(std::move(bytes).value()));
+}
+
+vellumry::Expected<std::string> ALCFileManagerCommon::inflateNamed(std::string_view compressed, std::string_view file,
+                                                                   std::vector<vellumry::Result>* leftOut) {
+    std::size_t trailing = 0;
+    vellumry::Expected<std::string> bytes =
+        vellumry::gzip::inflate(compressed, vellumry::gzip::kMaxInflatedSize, &trailing);
+    if (bytes && trailing > 0) {
+        vellumry::Result problem = vellumry::Result::problem(0, vellumry::gzip::describeTrailingBytes(trailing));
+        problem.file = std::string(file);
+        if (leftOut != nullptr) {
+            leftOut->push_back(std::move(problem));
+        } else {
+            vellumry::log::write("Warning: " + problem.describe());
+        }
+    }
+    return bytes;
+}
+
+void ALCFileManagerCommon::logRefused(std::string_view file, const PlainRead& read) {
+    if (read.refused) {
+        vellumry::log::write(std::string(kFileError) + std::string(file) + ": " + read.reason);
+    }
 }
 
 ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::filesystem::path& path) {
@@ -139,18 +165,13 @@ ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readPlainFile(const std::f
 }
 
 ALCFileManagerCommon::PlainRead ALCFileManagerCommon::readFileBytes(const std::filesystem::path& path) {
+    vellumry::RegularFileRead file = vellumry::readRegularFile(path);
     PlainRead read;
-    std::error_code error;
-    // A folder opens as a stream on some systems, but is no file to read.
-    if (std::filesystem::is_directory(path, error)) {
-        return read;
-    }
-    std::ifstream input(path, std::ios::binary);
-    if (!input) {
-        return read;
-    }
-    read.opened = true;
-    read.complete = readAll(input, read.text);
+    read.refused = file.isRefused();
+    read.opened = file.isRead() || file.outcome == vellumry::RegularFileRead::Outcome::CUT_SHORT;
+    read.complete = file.isRead();
+    read.reason = std::move(file.reason);
+    read.text = std::move(file.bytes);
     return read;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/Expected.h"
+
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -62,11 +64,22 @@ protected:
     struct PlainRead {
         // False when the file could not be opened.
         bool opened = false;
+        // True when something other than a file to read is there (a FIFO, a
+        // device, a folder, a file beyond the size limit).
+        bool refused = false;
         // False when reading stopped early; `text` then holds what came before.
         bool complete = false;
         std::string text;
+        // Why the file was not read whole; empty when it was.
+        std::string reason;
     };
     static PlainRead readPlainFile(const std::filesystem::path& path);
+    // The gzip data inflated. Bytes after its end are left out, which is said
+    // (naming the file) in `leftOut`, or in the log when it is not given.
+    static vellumry::Expected<std::string> inflateNamed(std::string_view compressed, std::string_view file,
+                                                        std::vector<vellumry::Result>* leftOut);
+    // Says in the log, naming the file, that what is there is no file to read.
+    static void logRefused(std::string_view file, const PlainRead& read);
     // The lines of a file that is either plain text or gzip data, told by
     // its first bytes; none when it cannot be opened, and (with a log line)
     // when its gzip data is damaged.

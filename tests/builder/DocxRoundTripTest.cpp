@@ -51,19 +51,28 @@ TEST(DocxRoundTrip, exportedTextImportsAndReadsBackAsTheSameText) {
     const struct {
         const char* name;
         std::string text;
+        // The paragraph as the import writes it: the characters SFM reads as
+        // markup as their escapes.
+        std::string sfm;
         // The paragraph as the SFM reader reads it back: the text itself,
-        // each backslash as the reference the pages show as one.
+        // each escape as the reference the pages show as its character.
         std::string content;
     } cases[] = {
-        {"plain words", "In the beginning was the Word.", "In the beginning was the Word."},
-        {"XML's own characters", "a < b & \"c\" > 'd'", "a < b & \"c\" > 'd'"},
-        {"a reference of the text's own", "&amp; &#92;", "&amp; &#92;"},
-        {"a USX verse tag", "see <verse number=\"9\" style=\"v\"/> here", "see <verse number=\"9\" style=\"v\"/> here"},
-        {"an SFM verse", "see \\v 99 here", "see &#92;v 99 here"},
-        {"a whole SFM note", "a\\f + \\ft note\\f* b", "a&#92;f + &#92;ft note&#92;f* b"},
-        {"a closing marker alone", "\\f*", "&#92;f*"},
-        {"a path", "C:\\texts\\jude.docx", "C:&#92;texts&#92;jude.docx"},
+        {"plain words", "In the beginning was the Word.", "In the beginning was the Word.",
+         "In the beginning was the Word."},
+        {"XML's own characters", "a < b & \"c\" > 'd'", "a < b & \"c\" > 'd'", "a < b & \"c\" > 'd'"},
+        {"a reference of the text's own", "&amp; &#92;", "&amp; &#92;", "&amp; &#92;"},
+        {"a USX verse tag", "see <verse number=\"9\" style=\"v\"/> here", "see <verse number=\"9\" style=\"v\"/> here",
+         "see <verse number=\"9\" style=\"v\"/> here"},
+        {"an SFM verse", "see \\v 99 here", "see \\\\v 99 here", "see &#92;v 99 here"},
+        {"a whole SFM note", "a\\f + \\ft note\\f* b", "a\\\\f + \\\\ft note\\\\f* b",
+         "a&#92;f + &#92;ft note&#92;f* b"},
+        {"a closing marker alone", "\\f*", "\\\\f*", "&#92;f*"},
+        {"a path", "C:\\texts\\jude.docx", "C:\\\\texts\\\\jude.docx", "C:&#92;texts&#92;jude.docx"},
+        {"a bar, a tilde and a double slash", "a|b ~ c // d/e", "a\\|b \\~ c \\/\\/ d/e",
+         "a&#124;b &#126; c &#47;&#47; d/e"},
         {"right to left and beyond the BMP", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x8F\xF0\x9F\x93\x96",
+         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x8F\xF0\x9F\x93\x96",
          "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xE2\x80\x8F\xF0\x9F\x93\x96"},
     };
     ALSMarkers markers;
@@ -79,7 +88,7 @@ TEST(DocxRoundTrip, exportedTextImportsAndReadsBackAsTheSameText) {
         for (const ALSElement& element : elements) {
             lines.push_back(element.getAsString());
         }
-        EXPECT_EQ(lines, (std::vector<std::string>{"\\c 1", "\\p " + c.content}));
+        EXPECT_EQ(lines, (std::vector<std::string>{"\\c 1", "\\p " + c.sfm}));
 
         ALSBook book;
         ALSSfmParser(markers).loadBookFromStringList(lines, book);

@@ -210,4 +210,23 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
         EXPECT_NE(body.find(note), std::string::npos) << note;
     }
     EXPECT_NE(body.find("<sup>d</sup></a></span> though you already knew this.</div>"), std::string::npos);
+    // Tabs separate as blanks do, escapes show their characters, a
+    // byte-order mark starts no text, and a quoted attribute value hides no
+    // note.
+    EXPECT_NE(body.find("&nbsp;</span>And angels who did not keep their first domain,<span class=\"footnote\"><a "
+                        "href=\"F-5\"><sup>f</sup></a></span> <span class=\"nd\">the Lord</span> has kept</div>"),
+              std::string::npos);
+    EXPECT_NE(body.find("Gomorrah &#92; &#124; &#47;&#47; &#126; and the cities</div>"), std::string::npos);
+    EXPECT_NE(body.find("<a href=\"V-9\""), std::string::npos);
+    EXPECT_NE(body.find("these also dream defile the flesh,</div>"), std::string::npos);
+
+    // A figure shows the edition's picture (whatever its extension) and its
+    // caption, as in the application.
+    const CommandRun philemon =
+        run(CommandLine::Command::Page, vellumry::test::dataPath("editions/varied"), "PHM", "1");
+    ASSERT_EQ(philemon.exitCode, 0) << philemon.err;
+    EXPECT_NE(philemon.out.find("<div class=\"image-block\"><span class=\"image\"><a href=\"I-0\"><img "
+                                "src=\"illustrations/vine.png\" /></a></span><div class=\"caption\"><span "
+                                "class=\"caption\">The vine and its branches (1:2)</span></div></div>"),
+              std::string::npos);
 }

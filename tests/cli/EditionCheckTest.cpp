@@ -75,11 +75,49 @@ const std::vector<OneFaultBook> kBooks = {
      "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
      {"2: text after \\c 1 is dropped: \"The first chapter\""}},
     {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
+    // A figure whose picture is not among the edition's (present.png is).
+    {"FIG",
+     "\\id FIG\n\\c 1\n\\p\n\\v 1 a\n\\fig |present.jpg|span|||Here|1:1\\fig*\n\\v 2 b\n"
+     "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n",
+     {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
+    // Gzip data with bytes after its end ("\\id GZT\n\\c 1\n\\p\n\\v 1 a\n").
+    {"GZT",
+     std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x8B\xC9\x4C\x51\x70\x8F\x0A\xE1\x8A\x49\x56\x30\xE4"
+                 "\x8A\x29\xE0\x8A\x29\x53\x30\x54\x48\xE4\x02\x00\x0C\x66\xBA\x8E\x17\x00\x00\x00",
+                 43) +
+         "junk",
+     {"the file goes on for 4 bytes after the end of its gzip data, which are left out"}},
+    // A span that runs backwards is no table cell; a note left open inside
+    // another note ends with it.
+    {"TBS", "\\id TBS\n\\c 1\n\\p\n\\v 1 a\n\\tr \\tc1 x \\tc3-1 y\n", {"5: unknown marker \\tc3-1"}},
+    {"NIO",
+     "\\id NIO\n\\c 1\n\\p\n\\v 1 a\\f + \\ft see \\x - \\xt Gen 1:1\\f* b\n",
+     {"4: note \\x is not closed before the next \\f*"}},
     // The edition's own paragraph styles, as a document's title page is
     // imported, go into chapter 1 as "\p" does.
     {"DTP",
      "\\id DTP\n\\p_Title The Gospel of John\n\\pc A sample\n\\c 1\n\\p\n\\v 1 a\n",
      {"2: text before the first chapter marker goes into chapter 1"}},
+    // Line ends of every kind end one line each, for the text and for the
+    // line a problem is named at.
+    {"CRL", "\\id CRL\r\\c 1\r\\p\r\\v 1 a\r\\v 1 b\r", {"5: verse 1 appears again; first at line 4"}},
+    {"MXL",
+     "\\id MXL\n\\c 1\r\n\\p\r\\v 1 a\n\\v 2 b\r\n\\v 2 c\r\\v 3 d\n",
+     {"6: verse 2 appears again; first at line 5"}},
+    // A tab separates a marker from its number as a blank does.
+    {"TBV", "\\id TBV\n\\c 1\n\\p\n\\v\t2 a\n\\v 2\tb\n", {"5: verse 2 appears again; first at line 4"}},
+    {"NBC", "\\id\n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
+    {"NBT", "\\id \t \n\\c 1\n\\p\n\\v 1 a\n", {"1: the \\id line has no book code"}},
+    // A backslash that starts no marker is shown (a comment's is not); escapes are text.
+    {"LBS",
+     "\\id LBS\n\\c 1\n\\p\n\\v 1 a \\ b \\ c\n\\v 2 d \\\\ e \\| f \\/\\/ g \\~ h\n\\ more\n\\rem a \\ comment\n",
+     {"4: a backslash that starts no marker is shown as text",
+      "6: a backslash that starts no marker is shown as text"}},
+    // An escaped backslash opens no note; what a quoted attribute value holds
+    // is the value's own.
+    {"ESN",
+     "\\id ESN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n",
+     {"4: a backslash that starts no marker is shown as text"}},
     // Books without a fault: a table, a range, nested markup inside a note,
     // aligned words, a book that starts after chapter 1, a preface without
     // chapters.
@@ -100,13 +138,36 @@ const std::vector<OneFaultBook> kBooks = {
      "\\v 2 e\n",
      {}},
     {"XTB", "\\id XTB\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\\xt* here\n", {}},
+    // Tabs after every marker and number, a byte-order mark before a
+    // chapter (two files joined), escapes, a bar in the words of a style
+    // that takes no attributes, and attributes of every kind.
+    {"TBT", "\\id\tTBT\n\\c\t1\n\\p\tPara text.\n\\v\t1\tOne \\nd\tLord\\nd*.\n\\c\t2\n\\p\n\\v\t1\tTwo.\n", {}},
+    {"BMC", "\\id BMC\n\\c 1\n\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", {}},
+    {"ESC",
+     "\\id ESC\n\\c 1\n\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e \\nd f\\|g\\nd*\n\\\\v 2 is text\n"
+     "\\v 2 \\nd beta|gamma\\nd* \\w gracious|grace\\w* \\nd Lord|strong=\"H3068\"\\nd*\n"
+     "\\v 3 \\w a|x-path=\"C:\\\\d\\\\\" lemma=\"q\\\"r\"\\w* \\qt-s |who=\"a\\\\b\"\\*c\\qt-e\\*\n",
+     {}},
     {"CAL", "\\id CAL\n\\c 1 \\ca 2\\ca*\n\\p\n\\v 1 a\n\\c 2\n\\ca 3\\ca*\n\\p\n\\v 1 b\n", {}},
+    // USFM 3 tables: centred and end-aligned heads and cells, any column,
+    // cells across columns; page breaks alone and inside a line; notes inside
+    // notes.
+    {"TB3",
+     "\\id TB3\n\\c 1\n\\p\n\\v 1 a\n\\tr \\thc1 A \\thr2 B \\th5 C \\th6-7 D\n"
+     "\\tr \\tcc1 x \\tcr2 y \\tc3-4 z \\tcc5-7 w \\tc12 v\n\\tr \\tc1-2 u \\tcr3-12 t\n",
+     {}},
+    {"PBK", "\\id PBK\n\\c 1\n\\p\n\\v 1 a\n\\pb\n\\v 2 b \\pb c\n\\pb\n\\c 2\n\\p\n\\v 1 d\n", {}},
+    {"NIN",
+     "\\id NIN\n\\c 1\n\\p\n\\v 1 a\\f + \\ft see \\x - \\xo 1:1 \\xt Gen 1:1\\x* here\\f* b\n"
+     "\\v 2 c\\x - \\xt Gen 1:2 \\f + \\ft a note\\f*\\x* d\n",
+     {}},
 };
 
 // With `missingBook`, a book whose file is not there is listed last.
 std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
     std::string config = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT"><app-name>Faults</app-name><compression enabled="false"/><books id="C01">)";
+<app-definition type="QVT"><app-name>Faults</app-name><compression enabled="false"/>
+<features type="main"><feature name="show-illustrations" value="true"/></features><books id="C01">)";
     for (const OneFaultBook& book : books) {
         config += "<book id=\"" + book.code + "\"><name>" + book.code + "</name><filename>" + book.code +
                   ".usfm</filename></book>";
@@ -122,6 +183,7 @@ std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
 TEST(EditionCheck, oneFaultBooks_eachFaultOnceAtItsLine) {
     vellumry::test::TemporaryFolder edition;
     edition.write("Config.xml", configOf(kBooks, true));
+    edition.write("illustrations/present.png", "a picture");
     std::string expected;
     std::size_t count = 0;
     for (const OneFaultBook& book : kBooks) {
@@ -165,4 +227,46 @@ TEST(EditionCheck, booksWithoutFaults_pass) {
     std::ostringstream err;
     EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "Every book of the edition loads without problems.\n");
+}
+
+// An app definition that refers to entities the reader never reads (an
+// external one, one of a DTD it never opens): check names each with the file
+// and its line, and the other commands warn of it as they start.
+TEST(EditionCheck, entitiesTheAppDefinitionLeavesOutAreNamedAtTheirLines) {
+    struct Case {
+        std::string doctype;
+        std::string reference;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"<!DOCTYPE app-definition [<!ENTITY secret SYSTEM \"file:///etc/hostname\">]>", "&secret;",
+         "Config.xml:3: the external entity \"file:///etc/hostname\" is never read: its text is left out"},
+        {"<!DOCTYPE app-definition SYSTEM \"app-definition.dtd\">", "&version;",
+         "Config.xml:3: the entity &version; is declared in a DTD that is never read: its text is left out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        vellumry::test::TemporaryFolder edition;
+        edition.write("Config.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + c.doctype +
+                                        "\n<app-definition type=\"QVT\"><app-name>Test " + c.reference +
+                                        "</app-name><compression enabled=\"false\"/>\n<books id=\"C01\"><book "
+                                        "id=\"JHN\"><name>John</name><filename>JHN.usfm</filename></book></books>"
+                                        "</app-definition>\n");
+        edition.write("JHN.usfm", "\\id JHN\n\\c 1\n\\p\n\\v 1 a\n");
+        CommandLine commandLine;
+        commandLine.command = CommandLine::Command::Check;
+        commandLine.assetsFolder = edition.path();
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(vellumry::cli::runCommand(commandLine, out, err), 1);
+        EXPECT_EQ(err.str(), c.said + "\n1 problem found.\n");
+
+        commandLine.command = CommandLine::Command::Page;
+        commandLine.book = "JHN";
+        commandLine.chapter = "1";
+        std::ostringstream page;
+        std::ostringstream warned;
+        EXPECT_EQ(vellumry::cli::runCommand(commandLine, page, warned), 0);
+        EXPECT_EQ(warned.str(), "Warning: " + c.said + ".\n");
+    }
 }

@@ -105,19 +105,39 @@ struct VariedCase {
     std::string language;
     std::string direction;
     std::vector<std::string> pages;
+    // Markup that the pages hold, together.
+    std::vector<std::string> shown;
+    // Further files the book holds.
+    std::vector<std::string> files = {};
 };
 
 } // namespace
 
-// Tables, a chapter and verses written twice, notes and styles in labels,
-// aligned text, odd blanks round a note's caller, and a right-to-left
-// collection: each collection makes a valid book in its own language and
-// direction, with no markup shown as text.
+// Tables (USFM 3 cells too), a chapter and verses written twice, notes and
+// styles in labels, a note inside a note, aligned text, odd blanks round a
+// note's caller, a right-to-left collection, text that XML refuses as it
+// stands ("]]>"), addresses with blanks and letters beyond ASCII, and a
+// figure: each collection makes a valid book in its own language and
+// direction, with no markup shown as text, and with the figure's picture and
+// caption as the application shows them.
 TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
     const std::filesystem::path assets = vellumry::test::dataPath("editions/varied");
     const std::vector<VariedCase> cases = {
-        {"C01", "en", "ltr", {"OEBPS/01-NUM-001.xhtml", "OEBPS/02-JUD-001.xhtml", "OEBPS/03-PSA-002.xhtml"}},
-        {"C02", "ar", "rtl", {"OEBPS/01-JHN-001.xhtml"}},
+        {"C01",
+         "en",
+         "ltr",
+         {"OEBPS/01-NUM-001.xhtml", "OEBPS/02-JUD-001.xhtml", "OEBPS/03-PSA-002.xhtml", "OEBPS/04-PHM-001.xhtml"},
+         // USFM 3 cells, and a cross-reference that keeps its words inside a footnote.
+         {"<tr><td class=\"tcc1\" colspan=\"2\">The camp of Judah</td></tr>",
+          "<tr><td class=\"thc1\">Tribe</td><td class=\"thr2\">Number</td><td class=\"th3\">Side</td></tr>",
+          "<span class=\"ft\">Compare </span><span class=\"xt\">2 Peter 2:4</span><span class=\"ft\"> on this.</span>",
+          // The edition's text made XML, its addresses made valid, a figure.
+          "may hold ]]&gt; and ]]]]&gt;> as it is", "href=\"http://example.com/maps/the%20way.html?at=Coloss%C3%A6\"",
+          "href=\"mailto:someone@example.com?subject=Grace%20and%20peace\"",
+          "<div class=\"image-block\"><span class=\"image\"><img src=\"../Images/vine.png\" /></span>"
+          "<div class=\"caption\"><span class=\"caption\">The vine and its branches (1:2)</span></div></div>"},
+         {"Images/vine.png"}},
+        {"C02", "ar", "rtl", {"OEBPS/01-JHN-001.xhtml"}, {}},
     };
     for (const VariedCase& c : cases) {
         SCOPED_TRACE(c.collection);
@@ -130,6 +150,7 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
         ASSERT_TRUE(epub.open(output));
         const std::string opf = epub.read("OEBPS/content.opf").value_or("");
         EXPECT_EQ(between(opf, "<dc:language>", "</dc:language>"), c.language);
+        std::string pages;
         EXPECT_NE(opf.find("<spine toc=\"ncx\" page-progression-direction=\"" + c.direction + "\">"),
                   std::string::npos);
         for (const std::string& name : c.pages) {
@@ -144,6 +165,13 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
             for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "cellpadding"}) {
                 EXPECT_EQ(page.find(raw), std::string::npos) << raw;
             }
+            pages += page;
+        }
+        for (const std::string& markup : c.shown) {
+            EXPECT_NE(pages.find(markup), std::string::npos) << markup;
+        }
+        for (const std::string& file : c.files) {
+            EXPECT_TRUE(epub.hasEntry(file)) << file;
         }
         expectEpubcheckPasses(output);
     }

@@ -222,7 +222,8 @@ namespace {
 
 constexpr std::string_view kOneBookEdition = R"(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT"><app-name>Test</app-name><compression enabled="false"/>
-<books id="C01"><book id="JHN"><name>John</name><filename>JHN.usfm</filename></book></books></app-definition>
+<books id="C01"><book id="JHN"><name>John</name><filename>JHN.usfm</filename></book>
+<book id="GEN"><name>Genesis</name><filename>GEN.html</filename></book></books></app-definition>
 )";
 constexpr std::string_view kJohn = "\\id JHN\n\\c 1\n\\p\n\\v 1 In the beginning was the Word.\n";
 
@@ -239,6 +240,13 @@ TEST(OutputFile, anInputIsNeverTheOutput) {
     const fs::path config = folder.write("edition/Config.xml", std::string(kOneBookEdition));
     const fs::path john = folder.write("edition/JHN.usfm", std::string(kJohn));
     const fs::path oldPage = folder.write("edition/john.html", "an old page");
+    // A book whose file is of the kind a page is, and a recording.
+    const fs::path htmlBook = folder.write("edition/GEN.html", "\\id GEN\n\\c 1\n\\p\n\\v 1 In the beginning.\n");
+    const fs::path audio = folder.write("edition/JHN-003.mp3", "ID3 a recording");
+    const fs::path configHardLink = folder.path() / "config-hard.html";
+    fs::create_hard_link(config, configHardLink);
+    const fs::path audioHardLink = folder.path() / "audio-hard.epub";
+    fs::create_hard_link(audio, audioHardLink);
     const fs::path editionLink = folder.path() / "edition-link";
     fs::create_directory_symlink(edition, editionLink);
     const fs::path configLink = folder.path() / "config-link.xml";
@@ -284,6 +292,12 @@ TEST(OutputFile, anInputIsNeverTheOutput) {
          "The output " + config.string() + " would replace Config.xml, a file of the edition in " +
              editionLink.string() + "; nothing was written.\n"},
         {"an EPUB over a book", commandFor(Command::Epub, john, {}, {}, edition), editionFile(john, john, "JHN.usfm")},
+        {"a page over a book of the edition that is HTML", commandFor(Command::Page, htmlBook, "JHN", {}, edition),
+         editionFile(htmlBook, htmlBook, "GEN.html")},
+        {"a page over a hard link to the app definition", commandFor(Command::Page, configHardLink, "JHN", {}, edition),
+         editionFile(configHardLink, configHardLink, "Config.xml")},
+        {"an EPUB over a hard link to a recording", commandFor(Command::Epub, audioHardLink, {}, {}, edition),
+         editionFile(audioHardLink, audioHardLink, "JHN-003.mp3")},
         {"phrases over the app definition", commandFor(Command::DocxPhrases, config, "JHN", {}, edition),
          editionFile(config, config, "Config.xml")},
         {"a document imported over itself", commandFor(Command::ImportDocx, docx, "JHN", docx),
@@ -313,6 +327,8 @@ TEST(OutputFile, anInputIsNeverTheOutput) {
         EXPECT_EQ(readFile(john), kJohn);
         EXPECT_EQ(readFile(docx), docxBefore);
         EXPECT_EQ(readFile(usx).find("<usx"), 0U);
+        EXPECT_EQ(readFile(htmlBook).find("\\id GEN"), 0U);
+        EXPECT_EQ(readFile(audio), "ID3 a recording");
     }
     EXPECT_TRUE(fs::is_symlink(configLink));
     EXPECT_NE(readFile(oldPage).find("In the beginning was the Word"), std::string::npos);

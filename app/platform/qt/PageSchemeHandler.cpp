@@ -13,6 +13,7 @@
 #include <QWebEngineUrlScheme>
 
 #include <array>
+#include <filesystem>
 
 namespace vellumry::platform {
 
@@ -82,8 +83,12 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
+    // Only a file is served: opening a FIFO would hold the application up
+    // for ever, and a device would never end.
+    std::error_code error;
+    const bool isFile = std::filesystem::is_regular_file(*file, error);
     auto* device = new QFile(QString::fromStdString(file->string()), job);
-    if (!device->open(QIODevice::ReadOnly)) {
+    if (!isFile || !device->open(QIODevice::ReadOnly)) {
         // A mark or button the edition brings no picture for is drawn from
         // the application's own set.
         if (std::optional<QByteArray> image = icons::builtInPageImage(QString::fromStdString(name))) {

@@ -2,6 +2,7 @@
 
 #include "app/platform/EarlierReaderData.h"
 #include "app/platform/EditionFolders.h"
+#include "app/platform/qt/SettingsFileMerge.h"
 #include "app/platform/qt/SingleInstance.h"
 #include "common/utils/Log.h"
 
@@ -23,6 +24,11 @@ std::filesystem::path location(QStandardPaths::StandardLocation kind) {
     return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
 }
 
+EarlierReaderData earlierReaderData() {
+    return EarlierReaderData(location(QStandardPaths::AppDataLocation), location(QStandardPaths::AppConfigLocation),
+                             mergeSettingsFiles);
+}
+
 } // namespace
 
 Folders standardFolders(std::filesystem::path assets) {
@@ -30,11 +36,16 @@ Folders standardFolders(std::filesystem::path assets) {
                           location(QStandardPaths::AppConfigLocation));
 }
 
-void takeOverEarlierReaderData(const Folders& edition) {
+bool earlierReaderDataWaits(const Folders& edition) {
+    const EarlierReaderData earlier = earlierReaderData();
+    return earlier.remains() || earlier.waitsToMerge(edition);
+}
+
+std::vector<std::string> takeOverEarlierReaderData(const Folders& edition) {
     const std::filesystem::path dataRoot = location(QStandardPaths::AppDataLocation);
-    const EarlierReaderData earlier(dataRoot, location(QStandardPaths::AppConfigLocation));
+    const EarlierReaderData earlier = earlierReaderData();
     if (!earlier.remains()) {
-        return;
+        return earlier.mergeWaiting(edition);
     }
     std::error_code error;
     std::filesystem::create_directories(dataRoot, error);
@@ -45,9 +56,9 @@ void takeOverEarlierReaderData(const Folders& edition) {
                        ? "Earlier reader data stays where it is while another run of the program uses it: " +
                              dataRoot.string()
                        : "Earlier reader data stays where it is, its folder cannot be locked: " + dataRoot.string());
-        return;
+        return earlier.mergeWaiting(edition);
     }
-    earlier.takeOver(edition);
+    return earlier.takeOver(edition);
 }
 
 } // namespace vellumry::platform

@@ -1,5 +1,7 @@
 #include "app/screens/annotations/EditNoteViewController.h"
 
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/annotations/BarButton.h"
 #include "app/screens/annotations/EditNoteDelegate.h"
 #include "app/screens/common/ButtonNames.h"
@@ -8,9 +10,12 @@
 #include "app/services/AnnotationManager.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
+#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +27,12 @@ namespace vellumry::annotations {
 
 namespace {
 
-constexpr int kNoteFontSize = 18;
+using screens::alerts::AlertAction;
+using screens::alerts::AlertController;
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -35,6 +45,12 @@ EditNoteViewController::EditNoteViewController(services::AppContext& context, QW
     mSaveFailed->setWordWrap(true);
     mSaveFailed->hide();
     layout->addWidget(mSaveFailed);
+    mReference = new QLabel(this);
+    mReference->setObjectName(QStringLiteral("noteReference"));
+    // The edition's book names are shown as they are written.
+    mReference->setTextFormat(Qt::PlainText);
+    mReference->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(mReference);
     mNoteView = new QPlainTextEdit(this);
     mNoteView->setObjectName(QStringLiteral("noteView"));
     layout->addWidget(mNoteView, 1);
@@ -55,10 +71,12 @@ EditNoteViewController::EditNoteViewController(services::AppContext& context, QW
 
 EditNoteViewController::~EditNoteViewController() = default;
 
-void EditNoteViewController::editNewNote(std::optional<ALSSelectedTextItems> items, EditNoteDelegate* delegate) {
+void EditNoteViewController::editNewNote(std::optional<ALSSelectedTextItems> items,
+                                         std::optional<ALSReference> reference, EditNoteDelegate* delegate) {
     mNewNote = true;
     mNoteText.clear();
     mSelectedTextItems = std::move(items);
+    mNewNoteReference = std::move(reference);
     setDelegate(delegate);
 }
 
@@ -97,17 +115,96 @@ void EditNoteViewController::viewDidLoad() {
         QPalette palette = mNoteView->palette();
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, services->colors().searchEntryTextColor());
+        // A label draws its text in the window's text colour.
+        palette.setColor(QPalette::WindowText, services->colors().searchEntryTextColor());
         mNoteView->setPalette(palette);
-        // An empty name keeps the desktop's font.
-        const std::string font = services->fontManager().searchEntryFontName();
-        if (!font.empty()) {
-            mNoteView->setFont(QFont(QString::fromStdString(font), kNoteFontSize));
+        mReference->setPalette(palette);
+        // The reader's text size, as on the page; an empty name keeps the
+        // desktop's family.
+        QFont font = mNoteView->font();
+        if (const std::string family = services->fontManager().searchEntryFontName(); !family.empty()) {
+            font.setFamily(QString::fromStdString(family));
         }
+        if (config() != nullptr && config()->getFontSize() > 0) {
+            font.setPixelSize(config()->getFontSize());
+        }
+        mNoteView->setFont(font);
+        mReference->setFont(font);
     }
     if (mAnnotation) {
         mNoteText = mAnnotation->getText().value_or(std::string());
     }
+    mShownText = mNoteText;
     mNoteView->setPlainText(QString::fromStdString(mNoteText));
+    showReference();
+}
+
+void EditNoteViewController::showReference() {
+    const std::optional<ALSReference>& reference =
+        mAnnotation ? mAnnotation->getReference() : mNewNoteReference;
+    ALSAppLibrary* library = scripture().loadedLibrary();
+    if (!reference || library == nullptr) {
+        mReference->hide();
+        return;
+    }
+    ALSBookCollection* collection =
+        library->getBookCollectionFromId(reference->getBookCollectionId().value_or(std::string()));
+    const std::string shown = library->getReferenceDisplayString(collection, &*reference);
+    mReference->setText(qText(shown));
+    mReference->setVisible(!shown.empty());
+}
+
+bool EditNoteViewController::textChanged() const {
+    return mViewLoaded && mNoteView->toPlainText().toStdString() != mShownText;
+}
+
+bool EditNoteViewController::shouldGoBack() {
+    if (!textChanged()) {
+        return true;
+    }
+    askBeforeLeaving();
+    return false;
+}
+
+AlertController* EditNoteViewController::leaveQuestion() const {
+    return mLeaveQuestion.data();
+}
+
+void EditNoteViewController::askBeforeLeaving() {
+    if (mLeaveQuestion && mLeaveQuestion->isVisible()) {
+        return;
+    }
+    delete mLeaveQuestion.data();
+    const services::InterfaceTexts* texts =
+        scripture().services() != nullptr ? &scripture().services()->texts() : nullptr;
+    const auto text = [texts](const char* id, const char* fallback) {
+        return qText(texts != nullptr ? texts->localizedString(id) : fallback);
+    };
+    mLeaveQuestion = new AlertController(
+        context().animator(), std::nullopt,
+        mNewNote ? tr("Save this note?") : tr("Save your changes to this note?"), AlertController::Style::Alert);
+    // Handlers run once the question has gone; the editor may have gone by
+    // then too.
+    const QPointer<EditNoteViewController> self(this);
+    mLeaveQuestion->addAction(
+        std::make_shared<AlertAction>(text("Button_Yes", "Yes"), AlertAction::Style::Default, [self](AlertAction&) {
+            if (self) {
+                self->saveButtonPressed();
+            }
+        }));
+    mLeaveQuestion->addAction(std::make_shared<AlertAction>(text("Button_No", "No"), AlertAction::Style::Destructive,
+                                                            [self](AlertAction&) {
+                                                                if (self) {
+                                                                    self->leave();
+                                                                }
+                                                            }));
+    mLeaveQuestion->addAction(std::make_shared<AlertAction>(text("Button_Cancel", "Cancel"),
+                                                            AlertAction::Style::Cancel, [self](AlertAction&) {
+                                                                if (self) {
+                                                                    self->mNoteView->setFocus();
+                                                                }
+                                                            }));
+    screens::alerts::presentAlertOver(*this, *mLeaveQuestion);
 }
 
 void EditNoteViewController::didAppear() {

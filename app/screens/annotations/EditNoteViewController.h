@@ -14,16 +14,23 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
+namespace vellumry::screens::alerts {
+class AlertController;
+}
+
 namespace vellumry::annotations {
 
 class EditNoteDelegate;
 
-// The note editor: one text field with a save and a trash button. A new
-// note goes back to the opener, which adds it to its chapter; a change to
-// an existing note, or its deletion, goes through the annotation manager,
-// which rewrites the note's chapter file. Either way the opener is told and
-// the editor leaves; going back changes nothing. The text is kept exactly as
-// typed: quotes, angle brackets and line breaks included.
+// The note editor: the verse the note is for, one text field at the
+// reader's text size, and a save and a trash button. A new note goes back to
+// the opener, which adds it to its chapter; a change to an existing note, or
+// its deletion, goes through the annotation manager, which rewrites the
+// note's chapter file. Either way the opener is told and the editor leaves.
+// Going back with the text as it was changes nothing; with a text typed
+// since, the reader is asked first whether to save it, to leave without it,
+// or to stay. The text is kept exactly as typed: quotes, angle brackets and
+// line breaks included.
 class EditNoteViewController final : public screens::CommonViewController, public NoteEditor {
     Q_OBJECT
 public:
@@ -33,7 +40,8 @@ public:
 
     // NoteEditor. The delegate is the screen under the editor; when it is a
     // widget that goes first, nobody is told.
-    void editNewNote(std::optional<ALSSelectedTextItems> items, EditNoteDelegate* delegate) override;
+    void editNewNote(std::optional<ALSSelectedTextItems> items, std::optional<ALSReference> reference,
+                     EditNoteDelegate* delegate) override;
     void editNote(std::shared_ptr<ALSAnnotation> annotation, EditNoteDelegate* delegate) override;
 
     bool isNewNote() const { return mNewNote; }
@@ -42,6 +50,8 @@ public:
     const std::shared_ptr<ALSAnnotation>& annotation() const { return mAnnotation; }
 
     QPlainTextEdit* noteView() const { return mNoteView; }
+    // The verse the note is for, as the reader sees it; empty when unknown.
+    QLabel* referenceLabel() const { return mReference; }
     QToolButton* saveButton() const { return mSaveButton; }
     QToolButton* trashButton() const { return mTrashButton; }
     // Says why a changed note could not be saved; hidden otherwise.
@@ -52,12 +62,21 @@ public:
     void saveButtonPressed();
     void trashButtonPressed();
 
+    // Going back: at once when the text is as the editor showed it; else the
+    // question, and the editor stays until the reader answers it.
+    bool shouldGoBack() override;
+    // The question shown, when it is.
+    screens::alerts::AlertController* leaveQuestion() const;
+
 protected:
     void willAppear() override;
     void didAppear() override;
 
 private:
     void viewDidLoad();
+    void showReference();
+    bool textChanged() const;
+    void askBeforeLeaving();
     EditNoteDelegate* delegate() const;
     void setDelegate(EditNoteDelegate* delegate);
     void leave();
@@ -67,10 +86,15 @@ private:
     QToolButton* mSaveButton = nullptr;
     QToolButton* mTrashButton = nullptr;
     QLabel* mSaveFailed = nullptr;
+    QLabel* mReference = nullptr;
+    QPointer<screens::alerts::AlertController> mLeaveQuestion;
 
     // State.
     bool mNewNote = true;
     std::string mNoteText;
+    // The text as the editor showed it: going back from it loses nothing.
+    std::string mShownText;
+    std::optional<ALSReference> mNewNoteReference;
     std::optional<ALSSelectedTextItems> mSelectedTextItems;
     std::shared_ptr<ALSAnnotation> mAnnotation;
     EditNoteDelegate* mDelegate = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripture/library/ALSReference.h"
 #include "scripture/library/ALSSelectedTextItems.h"
 
 #include <memory>
@@ -18,8 +19,9 @@ public:
     virtual ~NoteEditor() = default;
 
     // A new note, with an empty text, for these verses (none when there was
-    // no page to take them from).
-    virtual void editNewNote(std::optional<ALSSelectedTextItems> items, EditNoteDelegate* delegate) = 0;
+    // no page to take them from), going to `reference` (the first verse's).
+    virtual void editNewNote(std::optional<ALSSelectedTextItems> items, std::optional<ALSReference> reference,
+                             EditNoteDelegate* delegate) = 0;
     // An existing note, shown with its text.
     virtual void editNote(std::shared_ptr<ALSAnnotation> annotation, EditNoteDelegate* delegate) = 0;
 };

@@ -19,7 +19,11 @@ NavigationController::NavigationController(std::unique_ptr<Screen> root, QWidget
     mStack = new QStackedWidget(this);
     layout->addWidget(mBar);
     layout->addWidget(mStack, 1);
-    connect(mBar, &NavigationBar::backRequested, this, [this] { pop(); });
+    connect(mBar, &NavigationBar::backRequested, this, [this] {
+        if (Screen* top = visibleScreen(); top != nullptr && top->shouldGoBack()) {
+            pop();
+        }
+    });
     if (root) {
         push(std::move(root));
     }

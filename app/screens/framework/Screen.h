@@ -63,6 +63,10 @@ public:
     // The reader closed a popover this screen had presented (Escape, or a
     // click outside it); not called when code dismisses it.
     virtual void popoverDismissedByReader(Screen& presented);
+    // The reader asked to go back from this screen, the top of its
+    // navigation controller: true lets it go; false keeps it there (it may
+    // then leave by itself later).
+    virtual bool shouldGoBack() { return true; }
     // Called on the presenter before a popover it presents shows, so that
     // it can fit the presented screen to the window (its compact mode).
     virtual void adaptPopover(Screen& /*presented*/) {}

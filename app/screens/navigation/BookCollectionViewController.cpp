@@ -2,6 +2,8 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/ScreenLook.h"
@@ -10,9 +12,13 @@
 #include "app/screens/navigation/PickerCells.h"
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/navigation/PickerLook.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
 #include "app/services/FeatureSwitches.h"
+#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
+#include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
 
 #include <QLabel>
@@ -178,6 +184,10 @@ void BookCollectionViewController::selectBook(const BookCollectionViewCell& cell
     for (int64_t section = 0; section < cell.section() && section < static_cast<int64_t>(mBooks.size()); ++section) {
         index += static_cast<int64_t>(mBooks[static_cast<std::size_t>(section)].size());
     }
+    model::Book* book = mCollection != nullptr ? mCollection->flattenedBook(static_cast<int32_t>(index)) : nullptr;
+    if (book != nullptr && !bookOpens(*book)) {
+        return;
+    }
     mBookIndex = index;
     if (services::editionHasFeature(scripture(), "show-chapter-selector-after-book")) {
         showChapterSelector(mBookIndex);
@@ -203,6 +213,32 @@ void BookCollectionViewController::showChapterSelector(int64_t bookIndex) {
     chapters->setFromBookSelector(true);
     // Without a navigation controller there is nothing to push onto.
     shown->push(std::move(made), *this);
+}
+
+bool BookCollectionViewController::bookOpens(model::Book& book) {
+    if (mCollection->loading().ensureBookLoaded(book)) {
+        return true;
+    }
+    const std::string file = book.getBook() != nullptr ? book.getBook()->getFilename() : std::string();
+    const QString name = QString::fromStdString(book.labels().name());
+    const QString message =
+        file.empty() ? tr("%1 cannot be opened: its text cannot be read.").arg(name)
+                     : tr("%1 cannot be opened: its file \u201c%2\u201d is missing or cannot be read.")
+                           .arg(name, QString::fromStdString(file));
+    log::write(message.toStdString());
+    delete mCannotOpen.data();
+    mCannotOpen = new screens::alerts::AlertController(context().animator(), std::nullopt, message,
+                                                       screens::alerts::AlertController::Style::Alert);
+    services::EditionServices* services = scripture().services();
+    mCannotOpen->addAction(std::make_shared<screens::alerts::AlertAction>(
+        QString::fromStdString(services != nullptr ? services->texts().buttonOKText() : "OK"),
+        screens::alerts::AlertAction::Style::Default));
+    screens::alerts::presentAlertOver(*this, *mCannotOpen);
+    return false;
+}
+
+screens::alerts::AlertController* BookCollectionViewController::cannotOpenAlert() const {
+    return mCannotOpen.data();
 }
 
 void BookCollectionViewController::cancelPressed() {

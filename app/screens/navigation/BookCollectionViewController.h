@@ -13,6 +13,10 @@ class Book;
 class BookCollection;
 } // namespace vellumry::model
 
+namespace vellumry::screens::alerts {
+class AlertController;
+}
+
 namespace vellumry::navigation {
 
 class BookCollectionViewCell;
@@ -24,7 +28,9 @@ class PickerGrid;
 // abbreviations or (the feature "book-select" blank or "list") as a list of
 // full-width buttons with their names. A choice either pushes the chapter
 // picker for that book ("show-chapter-selector-after-book") or returns its
-// place among all books, `bookIndex`, by "unwindBook" and closes.
+// place among all books, `bookIndex`, by "unwindBook" and closes. A book
+// whose text cannot be read (its file is missing) is listed all the same;
+// choosing it tells the reader why it cannot open, and the picker stays.
 class BookCollectionViewController final : public screens::CommonViewController {
     Q_OBJECT
 public:
@@ -69,6 +75,8 @@ public:
     void showChapterSelector(int64_t bookIndex);
     // Closes the picker without a choice.
     void cancelPressed();
+    // Why the book chosen last cannot open, while it is shown.
+    screens::alerts::AlertController* cannotOpenAlert() const;
 
 protected:
     void willAppear() override;
@@ -80,6 +88,9 @@ private:
     BookSectionCollectionReusableView* makeHeading(const model::Book& firstBook);
     void updatePreferredContentSize();
     void dismissSelf();
+    // Reads the book when it is not read yet; false, with the reason shown,
+    // when it has nothing to show.
+    bool bookOpens(model::Book& book);
 
     model::BookCollection* mCollection = nullptr;
     std::vector<std::vector<model::Book*>> mBooks;
@@ -93,6 +104,7 @@ private:
     PickerGrid* mGrid = nullptr;
     std::vector<BookCollectionViewCell*> mCells;
     std::vector<BookSectionCollectionReusableView*> mHeadings;
+    QPointer<screens::alerts::AlertController> mCannotOpen;
 };
 
 } // namespace vellumry::navigation

@@ -7,10 +7,10 @@
 #include "app/model/Constants.h"
 #include "app/platform/Animator.h"
 #include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/downloads/DownloadAlertViewController.h"
 #include "app/screens/downloads/DownloadProgressViewController.h"
 #include "app/screens/framework/Navigator.h"
-#include "app/screens/framework/ScreenLook.h"
 #include "app/screens/reading/ListeningHost.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -37,18 +37,6 @@ using screens::alerts::AlertController;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The alert over the reading screen, shown through its navigator and
-// recorded with its title (or its message when it has none).
-void presentAlert(screens::Screen& presenter, AlertController& alert, services::AppContext& context) {
-    if (services::EditionServices* services = context.scripture().services()) {
-        alert.setColours(screens::alertColours(services->colors()));
-    }
-    const std::optional<QString>& text = alert.title() ? alert.title() : alert.message();
-    screens::presentOverlay(
-        presenter, alert, screens::kAlertOverlay, [&presenter, &alert] { alert.present(presenter); },
-        text.value_or(QString()).toStdString());
 }
 
 // Sources whose files the download manager can fetch.
@@ -101,7 +89,7 @@ void AudioDownloads::showDownloadPrompt(bool play, AudioDownloadKind kind, std::
                                               (*downloads)->downloadPromptAccepted(*shownContent, kind, play, clip);
                                           }
                                       }));
-    presentAlert(mPresenter, *mAlert, mContext);
+    screens::alerts::presentAlertOver(mPresenter, *mAlert);
 }
 
 void AudioDownloads::downloadPromptRefused(AudioDownloadKind kind) {
@@ -269,7 +257,7 @@ void AudioDownloads::chapterAudioDownloaded(bool success, const std::string& mes
     }
     mListening.prepareAudio();
     if (play) {
-        mListening.updateAudioButtons(false);
+        mListening.updateAudioButtons();
         mListening.pictureBook().startPictureMotion();
         mHost.readingState().player->play();
     }
@@ -346,7 +334,7 @@ void AudioDownloads::showMessage(const std::string& message) {
     mAlert->addAction(
         std::make_shared<AlertAction>(qText(services != nullptr ? services->texts().buttonOKText() : "OK"),
                                       AlertAction::Style::Default, [message](AlertAction&) { log::write(message); }));
-    presentAlert(mPresenter, *mAlert, mContext);
+    screens::alerts::presentAlertOver(mPresenter, *mAlert);
 }
 
 } // namespace vellumry::reading

@@ -193,7 +193,7 @@ void AudioTimings::findNextTiming(int move) {
 void AudioTimings::pausedAtTheEdge() {
     // Nothing to move to: playback stays paused, and the bar says so, so
     // that play goes on from here.
-    mListening.updateAudioButtons(true);
+    mListening.updateAudioButtons();
 }
 
 void AudioTimings::playFromTiming(const ALSTiming& timing) {
@@ -238,10 +238,10 @@ void AudioTimings::seekFinished(bool finished) {
         highlightTiming(*next);
     }
     if (mWasPlaying) {
-        mListening.updateAudioButtons(false);
+        mListening.updateAudioButtons();
         mHost.readingState().player->play();
     } else {
-        mListening.updateAudioButtons(true);
+        mListening.updateAudioButtons();
         mListening.pauseAudio();
     }
 }

@@ -302,6 +302,14 @@ void PageSelection::addNote(const std::string& text) {
     emptySelection();
 }
 
+std::optional<ALSReference> PageSelection::noteReference() const {
+    model::BookCollection* collection = selectionCollection();
+    if (mSelectedTextItems.isEmpty() || collection == nullptr || collection->currentBook() == nullptr) {
+        return std::nullopt;
+    }
+    return collection->currentBook()->annotations().noteReference(*mSelectedTextItems.begin());
+}
+
 std::string PageSelection::selectedTextWithReference() {
     model::BookCollection* collection = selectionCollection();
     ALSChapter* chapter = collection != nullptr ? collection->currentChapter() : nullptr;

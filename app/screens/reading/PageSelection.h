@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/services/ScriptingEngine.h"
+#include "scripture/library/ALSReference.h"
 #include "scripture/library/ALSSelectedTextItems.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vellumry::model {
@@ -55,6 +57,8 @@ public:
     void toggleBookmark();
     // A note on the first selected verse.
     void addNote(const std::string& text);
+    // Where that note would go; none without a selection or chapter.
+    std::optional<ALSReference> noteReference() const;
     // The selected text with its reference (and the collection's message).
     std::string selectedTextWithReference();
     // Onto the clipboard; into the share dialog (copy or e-mail).

@@ -94,7 +94,7 @@ void PictureBookAudioBar::playPressed() {
 void PictureBookAudioBar::pausePressed() {
     const ReadingScreenState& state = mHost.readingState();
     ReadingBars& bars = mHost.bars();
-    mListening.updateAudioButtons(true);
+    mListening.updateAudioButtons();
     mListening.pauseAudio();
     state.player->pauseBackground();
     if (mAnimation != 0) {

@@ -117,7 +117,7 @@ void ReadingListening::connectAudioBars() {
     }
     connect(bars.positionSlider(), &QSlider::sliderReleased, this, &ReadingListening::sliderTouchUp);
     connect(bars.imageAudioPositionSlider(), &QSlider::sliderReleased, this, [this] { mPictureBook.sliderTouchUp(); });
-    showPauseButtons(bars, false);
+    showPauseButtons(bars, isPlaying());
     mPictureBook.placeAt(bars.imageAudioViewBottomConstraint());
     mHost.readingState().player->setDelegate(this);
 }
@@ -214,7 +214,7 @@ void ReadingListening::startAudio(bool play) {
     if (play) {
         services::Player& player = *mHost.readingState().player;
         ReadingBars& bars = mHost.bars();
-        updateAudioButtons(false);
+        updateAudioButtons();
         mPictureBook.startPictureMotion();
         if (bars.positionView() != nullptr) {
             bars.posAudioLengthText()->setText(timeText(player.getDuration().totalSeconds));
@@ -231,7 +231,7 @@ void ReadingListening::pauseAudio() {
 }
 
 void ReadingListening::stopAudio() {
-    updateAudioButtons(true);
+    updateAudioButtons();
     pauseAudio();
     mDownloads.cancelDownload(false);
     mTimings.clearTimingHighlight(mHost.readingState().currentPageView);
@@ -253,7 +253,7 @@ void ReadingListening::stopChapterAudio() {
 void ReadingListening::turnAudioOff() {
     // The pages and the returns from the lists.
     if (mHost.readingState().currentChapterHasAudio) {
-        updateAudioButtons(true);
+        updateAudioButtons();
         pauseAudio();
         mDownloads.cancelDownload(false);
     }
@@ -270,7 +270,7 @@ void ReadingListening::turnAudioOn() {
     if (ScripturePageViewController* page = state.currentPageView) {
         page->selection().clearSelection();
     }
-    updateAudioButtons(true);
+    updateAudioButtons();
 }
 
 void ReadingListening::audioButtonOffPressed() {
@@ -284,7 +284,7 @@ void ReadingListening::playPressed() {
 }
 
 void ReadingListening::pausePressed() {
-    updateAudioButtons(true);
+    updateAudioButtons();
     pauseAudio();
     mHost.readingState().player->pauseBackground();
 }
@@ -312,13 +312,13 @@ void ReadingListening::actionPlayPressed() {
 
 // --- Buttons and bars ---
 
-void ReadingListening::updateAudioButtons(bool showPlay) {
+void ReadingListening::updateAudioButtons() {
     ReadingBars& bars = mHost.bars();
     model::Book* book = mHost.shownBook();
     if (bars.vwAudioButton() == nullptr || book == nullptr) {
         return;
     }
-    showPauseButtons(bars, !showPlay);
+    showPauseButtons(bars, isPlaying());
     const bool timings = book->media().hasTimings();
     bars.btnRewind()->setVisible(timings);
     bars.btnForward()->setVisible(timings);
@@ -395,7 +395,7 @@ void ReadingListening::playerDidFinishPlaying(const std::string& /*file*/) {
     }
     if (book != nullptr && book->media().isSingleAudioFileStoryBook()) {
         mHost.readingState().player->backgroundPlayerFade();
-        updateAudioButtons(true);
+        updateAudioButtons();
         return;
     }
     services::AudioInfo* info = currentAudioInfo(book);
@@ -413,16 +413,23 @@ void ReadingListening::continueWithNextChapter() {
         return;
     }
     mHost.readingState().player->backgroundPlayerFade();
-    updateAudioButtons(true);
+    updateAudioButtons();
+}
+
+void ReadingListening::playerPlayingChanged(bool playing) {
+    // Whoever started or stopped the player, the button shows what it does.
+    if (mHost.bars().vwAudioButton() != nullptr) {
+        showPauseButtons(mHost.bars(), playing);
+    }
 }
 
 void ReadingListening::playerInterrupted() {
-    updateAudioButtons(true);
+    updateAudioButtons();
 }
 
 void ReadingListening::playerOutputFailed(const std::string& message) {
     // As a press of pause, with the reason; play goes on from here.
-    updateAudioButtons(true);
+    updateAudioButtons();
     pauseAudio();
     mHost.readingState().player->pauseBackground();
     mDownloads.showMessage(message);

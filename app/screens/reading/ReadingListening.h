@@ -93,7 +93,9 @@ public:
     // in any case.
     void turnAudioOff();
     bool isPlaying() const;
-    void updateAudioButtons(bool showPlay);
+    // The bar's buttons for the chapter: play or pause as the player plays
+    // or not, the moves that its timings allow, and the bars around.
+    void updateAudioButtons();
     void enableAudioButtons(bool enabled);
 
     // Plays a short clip of the edition in place of the chapter's audio.
@@ -109,6 +111,7 @@ public:
     void playerSeekFinished(bool finished) override;
     void playerInterrupted() override;
     void playerOutputFailed(const std::string& message) override;
+    void playerPlayingChanged(bool playing) override;
 
 private:
     void prepareBackgroundAudio(std::unique_ptr<model::ChapterAudio> sound, bool continuing);

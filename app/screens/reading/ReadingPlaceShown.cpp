@@ -229,7 +229,7 @@ void ReadingPlace::showCurrentChapter() {
                                            : chapterButtonTitle(chapter - 1);
     setChapterButtonTitle(title);
     mAudio.prepareAudio();
-    mAudio.updateAudioButtons(true);
+    mAudio.updateAudioButtons();
     mBarsDriver.updateBars();
     if (services::editionHasFeature(mContext.scripture(), "audio-turn-on-at-startup") &&
         mState.currentChapterHasAudio) {

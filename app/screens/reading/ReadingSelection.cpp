@@ -62,11 +62,14 @@ void ReadingSelection::showNewNoteEditor() {
     // The editor keeps its own copy: the page may drop its selection while
     // the reader types.
     std::optional<ALSSelectedTextItems> items;
+    std::optional<ALSReference> reference;
     if (ScripturePageViewController* page = mHost.currentPage()) {
         items = page->selection().selectedTextItems();
+        reference = page->selection().noteReference();
     }
-    mHost.pushNoteEditor(
-        [this, &items](annotations::NoteEditor& editor) { editor.editNewNote(std::move(items), this); });
+    mHost.pushNoteEditor([this, &items, &reference](annotations::NoteEditor& editor) {
+        editor.editNewNote(std::move(items), std::move(reference), this);
+    });
 }
 
 void ReadingSelection::showSavedNoteEditor() {

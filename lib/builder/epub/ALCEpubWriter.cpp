@@ -3,6 +3,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/writer/ALCXmlWriter.h"
+#include "common/writer/AssetAddresses.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,8 @@ std::string lowerAscii(std::string text) {
     return text;
 }
 
-// Inside the package folder the folder's own name is not part of an address.
+// Inside the package folder the folder's own name is not part of an address;
+// a file in a folder beside it (the pages' pictures) is reached from it.
 std::string hrefOf(const ALCEpubContentItem& item) {
     std::string href = item.getFilename().value_or("");
     if (href.starts_with(ALCEpubWriter::OEBPS_FOLDER)) {
@@ -51,7 +53,11 @@ std::string hrefOf(const ALCEpubContentItem& item) {
             href.erase(found, folder.size());
         }
     }
-    return href;
+    const std::string parent = item.getParentDir().value_or("");
+    if (!parent.empty() && parent != ALCEpubWriter::OEBPS_FOLDER) {
+        href = "../" + parent + "/" + href;
+    }
+    return vellumry::html::percentEncodedAddress(href);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "common/langcodes/LanguageTag.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/ContainedName.h"
+#include "common/utils/TextCompare.h"
 #include "common/writer/ALCXmlWriter.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
 #include "platform/scripture/Edition.h"
@@ -26,12 +27,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+#include <unordered_set>
 
 namespace vellumry {
 
 namespace {
 
 const std::string kFolder(ALCEpubWriter::OEBPS_FOLDER);
+// Where the pages' pictures go: the EPUB pages name them in "../Images",
+// a folder beside the package folder.
+const std::string kPicturesFolder = "Images";
 
 // The page's file name: the one the display writer links references to.
 std::string pageFilename(const ALSBookCollection& collection, const ALSBook& book, int32_t chapterNumber) {
@@ -102,6 +107,7 @@ public:
                  &edition.getLibrary().getConfig()) {}
 
     Result run(const std::filesystem::path& output) {
+        givePicturesToWriter();
         std::vector<const ALSBook*> books;
         for (const ALSBook& book : mCollection.getBooks()) {
             books.push_back(&book);
@@ -143,6 +149,55 @@ private:
     void warn(const std::string& sentence) const {
         if (mOptions.warning) {
             mOptions.warning(sentence);
+        }
+    }
+
+    // The edition's pictures that reading systems show (PNG and JPEG), for
+    // the pages' figures; the others are said and left out.
+    void givePicturesToWriter() {
+        std::vector<std::string> shown;
+        std::string leftOut;
+        for (std::string& name :
+             mEdition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>())) {
+            if (pictureType(name)) {
+                shown.push_back(std::move(name));
+            } else {
+                leftOut += (leftOut.empty() ? "" : ", ") + name;
+            }
+        }
+        if (!leftOut.empty()) {
+            warn("the pictures " + leftOut + " are neither PNG nor JPEG pictures, so no page shows them");
+        }
+        mWriter.setIllustrationFilenames(std::move(shown));
+    }
+
+    static std::optional<ALCEpubMediaType> pictureType(std::string_view name) {
+        const std::string extension = ALCStringUtils::getFilenameExt(name);
+        if (equalsIgnoreCase(extension, "png")) {
+            return ALCEpubMediaType::IMAGE_PNG;
+        }
+        if (equalsIgnoreCase(extension, "jpg") || equalsIgnoreCase(extension, "jpeg")) {
+            return ALCEpubMediaType::IMAGE_JPG;
+        }
+        return std::nullopt;
+    }
+
+    // The pictures the page shows, each put into the book once.
+    void addPictures(const ALSChapter& chapter) {
+        for (const std::string& path : chapter.getLinks().getImages()) {
+            const std::string name = ALCStringUtils::filenameWithoutPath(path);
+            if (!mPictures.insert(name).second) {
+                continue;
+            }
+            const std::optional<std::filesystem::path> file =
+                mEdition.getFileManager().resolveAssetPath("illustrations/" + name);
+            const std::optional<ALCEpubMediaType> type = pictureType(name);
+            if (!file || !type) {
+                continue;
+            }
+            ALCEpubContentItem& picture =
+                mEpub.addContent(kPicturesFolder, name, "picture" + std::to_string(mPictures.size()), *type);
+            picture.setFileToCopy(file->string());
         }
     }
 
@@ -208,8 +263,9 @@ private:
     }
 
     Result addBook(ALSBook& book) {
-        if (!mEdition.loadBook(book)) {
-            return Result::failed(book.getFilename(), "the book's file cannot be read");
+        if (Result loaded = mEdition.loadBook(book); !loaded) {
+            loaded.message = "the book's file cannot be read: " + loaded.message;
+            return loaded;
         }
         bool first = true;
         const auto addPage = [&](ALSChapter& chapter, const std::string& label) {
@@ -246,11 +302,12 @@ private:
             warn(place + ": the text repeats a chapter or verse, so " + std::to_string(renamed) +
                  (renamed == 1 ? " id of its page was renamed" : " ids of its page were renamed"));
         }
-        if (Result form = checkWellFormedXhtml(page); !form) {
+        if (Result form = checkXhtmlPage(page); !form) {
             form.file = filename;
-            form.message = "the page of " + place + " is not well-formed XHTML: " + form.message;
+            form.message = "the page of " + place + " is not valid XHTML: " + form.message;
             return form;
         }
+        addPictures(chapter);
         const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);
         ALCEpubContentItem& item = mEpub.addContent(kFolder, filename, id, ALCEpubMediaType::XHTML, std::move(page));
         if (overlay) {
@@ -305,6 +362,7 @@ private:
     AISAudioFileManagerIOS mAudio;
     ALCEpubWriter mEpub;
     std::size_t mPages = 0;
+    std::unordered_set<std::string> mPictures; // the names of those in the book
 };
 
 } // namespace

@@ -26,7 +26,8 @@ class Edition;
 // taken from an MP3 file of the same name beside it, and a chapter without
 // one is written without audio (a warning says so). What the export changes
 // to make a valid book (ids a page repeats, links to text outside the book,
-// a missing language) is a warning; a page that is not well-formed XHTML, or
+// a missing language) is a warning; a page that is not well-formed XHTML or
+// that holds text or other elements straight inside a table or a row, or
 // a collection without a page to write, fails the export, and no file is
 // left.
 class EditionEpub {

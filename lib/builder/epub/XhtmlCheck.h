@@ -7,8 +7,10 @@
 namespace vellumry {
 
 // Whether the page reads as well-formed XML, as every content document of an
-// e-book must: OK, or FAILED with the reader's reason and the line and
-// column where it stopped (the file name is the caller's to fill in).
-Result checkWellFormedXhtml(std::string_view page);
+// e-book must, with its tables built of rows and cells only (text or other
+// elements straight inside a table or a row are refused by e-book checkers):
+// OK, or FAILED with the reason and the line and column where the reading
+// stopped (the file name is the caller's to fill in).
+Result checkXhtmlPage(std::string_view page);
 
 } // namespace vellumry

@@ -2,7 +2,11 @@
 
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/TemporaryFiles.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -61,10 +65,30 @@ bool ZipWriter::addFile(std::string_view name, const std::filesystem::path& sour
 }
 
 Result ZipWriter::write(const std::filesystem::path& path) const {
-    const std::filesystem::path temporary = path.string() + ".part";
+    // The archive is made in a private folder beside its place, where the
+    // ZIP library keeps its own work files too: one folder to remove,
+    // whether the work fails or the program is stopped meanwhile.
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::string pattern = (parent / ("." + path.filename().string() + ".part-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return Result::failed(path.string(), std::string("cannot make a folder beside it: ") + std::strerror(errno));
+    }
+    const std::filesystem::path folder = pattern;
+    const TemporaryFile held(folder);
+    Result result = writeArchive(folder / path.filename(), path);
+    if (result) {
+        std::error_code renameError;
+        std::filesystem::rename(folder / path.filename(), path, renameError);
+        if (renameError) {
+            result = Result::failed(path.string(), "cannot write: " + renameError.message());
+        }
+    }
     std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    std::filesystem::remove_all(folder, ignored);
+    return result;
+}
 
+Result ZipWriter::writeArchive(const std::filesystem::path& temporary, const std::filesystem::path& path) const {
     int errorCode = 0;
     zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode);
     if (archive == nullptr) {
@@ -107,14 +131,7 @@ Result ZipWriter::write(const std::filesystem::path& path) const {
     if (zip_close(archive) != 0) {
         Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
         zip_discard(archive);
-        std::filesystem::remove(temporary, ignored);
         return result;
-    }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, path, renameError);
-    if (renameError) {
-        std::filesystem::remove(temporary, ignored);
-        return Result::failed(path.string(), "cannot write: " + renameError.message());
     }
     return {};
 }

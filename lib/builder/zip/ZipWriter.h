@@ -36,11 +36,15 @@ public:
     std::size_t size() const { return mEntries.size(); }
 
     // Writes the container to `path`, replacing any file there. The archive is
-    // assembled in a temporary file beside it and renamed into place, so a
-    // failure leaves no half container.
+    // assembled in a private folder beside it and renamed into place, so a
+    // failure leaves no half container, and neither does a program that is
+    // stopped and calls removeTemporaryFiles.
     Result write(const std::filesystem::path& path) const;
 
 private:
+    // The archive written to `temporary`; failures name `path`.
+    Result writeArchive(const std::filesystem::path& temporary, const std::filesystem::path& path) const;
+
     struct Entry {
         std::string name;
         std::string bytes;                // owned bytes

@@ -14,6 +14,7 @@
 #include "common/utils/StringMap.h"
 #include "common/utils/TextHelpers.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -130,6 +131,20 @@ ALCConfigHandler::~ALCConfigHandler() = default;
 
 ALCAppConfig& ALCConfigHandler::getConfig() const {
     return mApp->getAppConfig();
+}
+
+void ALCConfigHandler::onExternalEntityNotRead(std::string_view systemId) {
+    if (mLeftOut != nullptr) {
+        mLeftOut->push_back(vellumry::Result::problem(static_cast<std::size_t>(std::max<int64_t>(getLineNumber(), 0)),
+                                                      describeExternalEntityNotRead(systemId)));
+    }
+}
+
+void ALCConfigHandler::onUndeclaredEntitySkipped(std::string_view name) {
+    if (mLeftOut != nullptr) {
+        mLeftOut->push_back(vellumry::Result::problem(static_cast<std::size_t>(std::max<int64_t>(getLineNumber(), 0)),
+                                                      describeUndeclaredEntitySkipped(name)));
+    }
 }
 
 // --- Dispatch --------------------------------------------------------------------

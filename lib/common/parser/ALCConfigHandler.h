@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utils/Regex.h"
+#include "common/utils/Result.h"
 #include "common/writingsystem/ALCWritingSystem.h"
 #include "common/xml/ALCXmlHandler.h"
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALCAnalyticsProvider;
 class ALCAppConfig;
@@ -55,6 +57,13 @@ public:
     // may be limited to; "" reads as 0.0.0.
     const std::string& getAndroidVersion() const { return mAndroidVersion; }
     void setAndroidVersion(std::string_view version) { mAndroidVersion = version; }
+
+    // Where what the reader leaves out (an external entity, an entity of a
+    // DTD it never reads) is said, each with its line; nothing is said
+    // without it. Not owned.
+    void setLeftOutLog(std::vector<vellumry::Result>* leftOut) { mLeftOut = leftOut; }
+    void onExternalEntityNotRead(std::string_view systemId) override;
+    void onUndeclaredEntitySkipped(std::string_view name) override;
 
     // The "type" of the open "features" element; "" outside one.
     const std::string& getFeaturesType() const { return mFeaturesType; }
@@ -214,6 +223,7 @@ private:
 
     ALCAppDefinition* mApp = nullptr;
     std::string mAndroidVersion;
+    std::vector<vellumry::Result>* mLeftOut = nullptr;
     vellumry::Regex mVersionPattern;
     std::string mFeaturesType;
     std::optional<std::string> mFormat;

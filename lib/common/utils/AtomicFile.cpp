@@ -97,6 +97,7 @@ void AtomicFileWriter::discard() {
         ::unlink(mTemporary.c_str());
         mFd = -1;
     }
+    mHeld.release();
 }
 
 Result AtomicFileWriter::open() {
@@ -106,6 +107,7 @@ Result AtomicFileWriter::open() {
     if (mFd < 0) {
         return failure(mPath, "cannot create a file beside it", errno);
     }
+    mHeld.hold(mTemporary);
     // A file that is replaced keeps its permissions.
     struct stat existing {};
     if (::stat(mPath.c_str(), &existing) == 0) {
@@ -136,13 +138,16 @@ Result AtomicFileWriter::commit() {
     mFd = -1;
     if (!written || !closed) {
         ::unlink(mTemporary.c_str());
+        mHeld.release();
         return failure(mPath, "cannot write", written ? closeError : writeError);
     }
     if (::rename(mTemporary.c_str(), mPath.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(mTemporary.c_str());
+        mHeld.release();
         return failure(mPath, "cannot replace it", renameError);
     }
+    mHeld.release();
     // The rename itself lives in the folder: without this a crash soon after
     // could bring back the old file, or none.
     return syncFolderOf(mPath);

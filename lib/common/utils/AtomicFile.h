@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/utils/Result.h"
+#include "common/utils/TemporaryFiles.h"
 
 #include <filesystem>
 #include <string_view>
@@ -16,7 +17,8 @@ Result writeFileAtomically(const std::filesystem::path& path, std::string_view c
 // The same, for contents written piece by piece, so that they need not be
 // held whole: open, write the pieces, then commit puts the file in place. A
 // writer destroyed before a successful commit removes its temporary file and
-// leaves the old file as it was.
+// leaves the old file as it was, and so does a program that is stopped and
+// calls removeTemporaryFiles.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::filesystem::path path);
@@ -36,6 +38,8 @@ private:
     std::filesystem::path mTemporary;
     int mFd = -1;
     int mWriteError = 0;
+    // The temporary file, removed if the program is stopped meanwhile.
+    TemporaryFile mHeld;
 };
 
 // Removes the temporary files that writes into the folder left behind when

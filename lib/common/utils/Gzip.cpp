@@ -49,7 +49,7 @@ bool startsWithGzipHeader(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0x8B;
 }
 
-Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize) {
+Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize, std::size_t* trailingBytes) {
     const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
     if (!decompressor) {
         return failure("cannot start decompression");
@@ -81,10 +81,18 @@ Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize) 
         // Bytes after the last member that start no other are ignored, as
         // gzip itself does.
         if (!startsWithGzipHeader(compressed.substr(read))) {
+            if (trailingBytes != nullptr) {
+                *trailingBytes = compressed.size() - read;
+            }
             output.resize(written);
             return output;
         }
     }
+}
+
+std::string describeTrailingBytes(std::size_t count) {
+    return "the file goes on for " + std::to_string(count) + (count == 1 ? " byte" : " bytes") +
+           " after the end of its gzip data, which " + (count == 1 ? "is" : "are") + " left out";
 }
 
 } // namespace vellumry::gzip

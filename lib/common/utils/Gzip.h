@@ -19,9 +19,16 @@ bool startsWithGzipHeader(std::string_view bytes);
 
 // The bytes of gzip data uncompressed. Members written one after another
 // (as `cat a.gz b.gz` makes) come out joined; bytes after the last member
-// that do not start another one are ignored, as gzip itself does. A failure,
-// with the reason and no file name, for data that is not gzip, is cut short
-// or damaged, or inflates to more than `maxSize` bytes.
-Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize = kMaxInflatedSize);
+// that do not start another one are left out, as gzip itself does, and
+// counted in `trailingBytes` when it is given. A failure, with the reason
+// and no file name, for data that is not gzip, is cut short or damaged, or
+// inflates to more than `maxSize` bytes.
+Expected<std::string> inflate(std::string_view compressed, std::size_t maxSize = kMaxInflatedSize,
+                              std::size_t* trailingBytes = nullptr);
+
+// What a reader says of bytes left out after the end of gzip data: "the
+// file goes on for 12 bytes after the end of its gzip data, which are left
+// out".
+std::string describeTrailingBytes(std::size_t count);
 
 } // namespace vellumry::gzip

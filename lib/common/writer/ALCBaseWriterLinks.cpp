@@ -188,24 +188,27 @@ std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string
         return audioClipHtml(linkText, target);
     }
     const bool refused = isRefusedTarget(target);
+    // An e-book holds only valid addresses; the other pages keep the address
+    // as written, which the application's own link handling reads.
+    const std::string address = isEpub() ? vellumry::html::percentEncodedAddress(target) : std::string(target);
     if (!refused) {
         if (marker == "!" && ALCFileType::isImage(target)) {
             return imageBlock(target, classPrefix);
         }
         if (isWebLink(target)) {
-            return anchor(target, "web-link", linkText);
+            return anchor(address, "web-link", linkText);
         }
         if (isEmailLink(target)) {
-            return anchor(target, "email-link", linkText);
+            return anchor(address, "email-link", linkText);
         }
         if (isTelephoneNumberLink(target)) {
-            return anchor(target, "tel-link", linkText);
+            return anchor(address, "tel-link", linkText);
         }
     }
     if (std::optional<std::string> html = getLinkHtmlFromMarkdownLink(linkText, target)) {
         return std::move(*html);
     }
-    return refused ? std::string(source) : anchor(target, "link", linkText);
+    return refused ? std::string(source) : anchor(address, "link", linkText);
 }
 
 std::string ALCBaseWriter::audioClipHtml(std::string_view linkText, std::string_view target) {

@@ -389,6 +389,27 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
+std::string percentEncodedAddress(std::string_view address) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    constexpr std::string_view kNeverInAddress = "\"<>\\^`{|}";
+    std::string encoded;
+    encoded.reserve(address.size());
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const auto c = static_cast<unsigned char>(address[i]);
+        const bool escape = c == '%' && i + 2 < address.size() && text::hexDigitValue(address[i + 1]) >= 0 &&
+                            text::hexDigitValue(address[i + 2]) >= 0;
+        if (c > 0x20 && c < 0x7F && kNeverInAddress.find(static_cast<char>(c)) == std::string_view::npos &&
+            (c != '%' || escape)) {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += kHexDigits[c >> 4U];
+            encoded += kHexDigits[c & 0xFU];
+        }
+    }
+    return encoded;
+}
+
 bool isAssetAddress(std::string_view address) {
     const std::string cleaned = browserAddress(address);
     const std::string_view text = cleaned;

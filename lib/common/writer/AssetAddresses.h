@@ -38,4 +38,10 @@ std::string keepAssetAddressesOnly(std::string_view html);
 // once; a "%" without two digits stays as it is.
 std::string percentDecoded(std::string_view text);
 
+// The address with every byte that an address may not hold as it is
+// percent-encoded: blanks and other control characters, the characters
+// " < > \ ^ ` { | }, bytes beyond ASCII (the UTF-8 of a character), and a
+// "%" that starts no escape. An escape ("%20") and everything else stay.
+std::string percentEncodedAddress(std::string_view address);
+
 } // namespace vellumry::html

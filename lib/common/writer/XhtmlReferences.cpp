@@ -53,6 +53,60 @@ void replaceCharactersXmlForbids(std::string& text) {
     }
 }
 
+// Whether html[at..] starts a numeric reference that XML reads: "&#" and
+// decimal digits, or "&#x" and hexadecimal ones, then ";", naming a
+// character XML allows. Its length, or 0 when it is none.
+std::size_t numericReferenceAt(std::string_view html, std::size_t at) {
+    std::size_t end = at + 2;
+    const bool hexadecimal = end < html.size() && (html[end] == 'x' || html[end] == 'X');
+    if (hexadecimal) {
+        ++end;
+    }
+    const std::size_t digits = end;
+    uint32_t codePoint = 0;
+    while (end < html.size() && end - digits < 8) {
+        const char c = html[end];
+        int value = -1;
+        if (c >= '0' && c <= '9') {
+            value = c - '0';
+        } else if (hexadecimal && c >= 'a' && c <= 'f') {
+            value = c - 'a' + 10;
+        } else if (hexadecimal && c >= 'A' && c <= 'F') {
+            value = c - 'A' + 10;
+        }
+        if (value < 0) {
+            break;
+        }
+        codePoint = codePoint * (hexadecimal ? 16U : 10U) + static_cast<uint32_t>(value);
+        ++end;
+    }
+    const bool allowed = codePoint == 0x9 || codePoint == 0xA || codePoint == 0xD ||
+                         (codePoint >= 0x20 && codePoint <= 0xD7FF) || (codePoint >= 0xE000 && codePoint <= 0xFFFD) ||
+                         (codePoint >= 0x10000 && codePoint <= 0x10FFFF);
+    return end > digits && end < html.size() && html[end] == ';' && allowed ? end + 1 - at : 0;
+}
+
+// Every "]]>" written "]]&gt;", since XML allows that sequence nowhere in
+// text (the pages hold no CDATA section that it could end).
+std::string withoutCdataEnds(std::string text) {
+    constexpr std::string_view kCdataEnd = "]]>";
+    std::size_t at = text.find(kCdataEnd);
+    if (at == std::string::npos) {
+        return text;
+    }
+    std::string escaped;
+    escaped.reserve(text.size() + 16);
+    std::size_t copied = 0;
+    while (at != std::string::npos) {
+        escaped.append(text, copied, at + 2 - copied);
+        escaped += "&gt;";
+        copied = at + 3;
+        at = text.find(kCdataEnd, copied);
+    }
+    escaped.append(text, copied, std::string::npos);
+    return escaped;
+}
+
 } // namespace
 
 std::string withXmlCharacterReferences(std::string_view html) {
@@ -64,8 +118,10 @@ std::string withXmlCharacterReferences(std::string_view html) {
         result.append(html.substr(copied, at - copied));
         std::size_t end = at + 1;
         if (end < html.size() && html[end] == '#') {
-            // A numeric reference is XML already.
-            result += '&';
+            // A numeric reference is XML already, when it is whole and names
+            // a character XML allows.
+            const std::size_t length = numericReferenceAt(html, at);
+            result += length > 0 ? "&" : "&amp;";
             copied = at + 1;
             at = html.find('&', copied);
             continue;
@@ -89,7 +145,7 @@ std::string withXmlCharacterReferences(std::string_view html) {
     }
     result.append(html.substr(copied));
     replaceCharactersXmlForbids(result);
-    return result;
+    return withoutCdataEnds(std::move(result));
 }
 
 } // namespace vellumry::xhtml

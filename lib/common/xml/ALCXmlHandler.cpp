@@ -40,6 +40,14 @@ const std::string& ALCXmlHandler::tagOut(std::size_t levels) const {
     return levels < mTags.size() ? mTags[mTags.size() - 1 - levels] : kNoTag;
 }
 
+std::string ALCXmlHandler::describeExternalEntityNotRead(std::string_view systemId) {
+    return "the external entity \"" + std::string(systemId) + "\" is never read: its text is left out";
+}
+
+std::string ALCXmlHandler::describeUndeclaredEntitySkipped(std::string_view name) {
+    return "the entity &" + std::string(name) + "; is declared in a DTD that is never read: its text is left out";
+}
+
 std::string ALCXmlHandler::getPositionedMessage(std::string_view message) const {
     return ALCXmlParser::getErrorMessage(
         vellumry::XmlParseError{getLineNumber(), getColumnNumber(), std::string(message)});

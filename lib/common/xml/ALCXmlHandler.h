@@ -49,6 +49,9 @@ public:
     // events of the block of input that holds them, so possibly ahead of
     // events of earlier lines:
     virtual void onInvalidUtf8(int64_t /*line*/) {}
+    // How a handler says what the two events above leave out.
+    static std::string describeExternalEntityNotRead(std::string_view systemId);
+    static std::string describeUndeclaredEntitySkipped(std::string_view name);
 
     // Names of the open elements counted outwards from the innermost; "" when
     // fewer elements are open.

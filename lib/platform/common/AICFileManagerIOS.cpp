@@ -6,16 +6,18 @@
 #include "common/utils/ContainedName.h"
 #include "common/utils/Gzip.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/Utf8.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace {
 
 constexpr std::string_view kAssetsError = "Error on load of assets: ";
 constexpr std::string_view kRefused = "Refused asset name outside the assets folder: ";
+constexpr std::string_view kIllustrationsFolder = "illustrations";
 constexpr std::string_view kNotOpened = "the file is missing or cannot be read";
+constexpr std::string_view kOutside = "the name, or a link on its way, leads outside the assets folder";
 
 std::string wellFormed(std::string bytes) {
     return vellumry::utf8::isValid(bytes) ? std::move(bytes) : vellumry::utf8::sanitize(bytes);
@@ -41,12 +43,20 @@ std::optional<std::filesystem::path> AICFileManagerIOS::resolveAssetPath(std::st
     return path;
 }
 
-std::optional<std::string> AICFileManagerIOS::loadAssetsFileToStringBuilder(std::string_view name) const {
+ALCFileManagerCommon::PlainRead AICFileManagerIOS::readAsset(std::string_view name, bool logRefusal) const {
     const std::optional<std::filesystem::path> path = resolveAssetPath(name);
     if (!path) {
-        return std::nullopt;
+        return {};
     }
-    const PlainRead read = readPlainFile(*path);
+    PlainRead read = readPlainFile(*path);
+    if (logRefusal) {
+        logRefused(path->string(), read);
+    }
+    return read;
+}
+
+std::optional<std::string> AICFileManagerIOS::loadAssetsFileToStringBuilder(std::string_view name) const {
+    const PlainRead read = readAsset(name, true);
     if (!read.opened) {
         return std::nullopt;
     }
@@ -54,39 +64,21 @@ std::optional<std::string> AICFileManagerIOS::loadAssetsFileToStringBuilder(std:
 }
 
 std::optional<std::vector<std::string>> AICFileManagerIOS::loadAssetsFileToStringList(std::string_view path) const {
-    const std::optional<std::filesystem::path> resolved = resolveAssetPath(path);
-    if (!resolved) {
-        return std::nullopt;
-    }
-    const PlainRead read = readPlainFile(*resolved);
+    const PlainRead read = readAsset(path, true);
     if (!read.opened) {
         return std::nullopt;
     }
     return toLines(read.text);
 }
 
-std::unique_ptr<std::istream> AICFileManagerIOS::openCompressed(std::string_view name) const {
-    const std::optional<std::filesystem::path> path = resolveAssetPath(name);
-    if (!path) {
-        return nullptr;
-    }
-    std::error_code error;
-    auto input = std::make_unique<std::ifstream>(*path, std::ios::binary);
-    if (std::filesystem::is_directory(*path, error) || !*input) {
-        vellumry::log::write(std::string(kAssetsError) + std::string(name) + " cannot be opened");
-        return nullptr;
-    }
-    return input;
-}
-
 std::optional<std::string> AICFileManagerIOS::loadStringFromCompressedFile(std::string_view name) const {
     vellumry::Expected<std::string> bytes = readAssetBytes(name);
     if (bytes) {
-        bytes = vellumry::gzip::inflate(*bytes);
+        bytes = inflateNamed(*bytes, name, nullptr);
     }
     if (!bytes) {
         // A file that cannot be opened was reported when it was opened.
-        if (bytes.error().message != kNotOpened) {
+        if (bytes.error().message != kNotOpened && bytes.error().message != kOutside) {
             vellumry::log::write(std::string(kAssetsError) + std::string(name) + ": " + bytes.error().message);
         }
         return std::nullopt;
@@ -101,15 +93,20 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringListFromCom
 }
 
 vellumry::Expected<std::string> AICFileManagerIOS::readAssetBytes(std::string_view name) const {
-    const std::unique_ptr<std::istream> input = openCompressed(name);
-    if (!input) {
+    const std::optional<std::filesystem::path> path = resolveAssetPath(name);
+    if (!path) {
+        return vellumry::Result::failed(std::string(name), std::string(kOutside));
+    }
+    vellumry::RegularFileRead file = vellumry::readRegularFile(*path);
+    if (file.isRead()) {
+        return std::move(file.bytes);
+    }
+    if (file.outcome == vellumry::RegularFileRead::Outcome::MISSING ||
+        file.outcome == vellumry::RegularFileRead::Outcome::NOT_READABLE) {
+        vellumry::log::write(std::string(kAssetsError) + std::string(name) + " cannot be opened");
         return vellumry::Result::failed(std::string(name), std::string(kNotOpened));
     }
-    std::string bytes;
-    if (!readAll(*input, bytes)) {
-        return vellumry::Result::failed(std::string(name), "the file could not be read to its end");
-    }
-    return bytes;
+    return file.failure(std::string(name));
 }
 
 vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressedFile(std::string_view name) const {
@@ -120,13 +117,15 @@ vellumry::Expected<std::string> AICFileManagerIOS::loadTextFromPlainOrCompressed
     return wellFormed(std::move(bytes).value());
 }
 
-vellumry::Expected<std::string> AICFileManagerIOS::loadBytesFromPlainOrCompressedFile(std::string_view name) const {
+vellumry::Expected<std::string>
+AICFileManagerIOS::loadBytesFromPlainOrCompressedFile(std::string_view name,
+                                                      std::vector<vellumry::Result>* leftOut) const {
     vellumry::Expected<std::string> bytes = readAssetBytes(name);
     if (!bytes) {
         return bytes;
     }
     if (vellumry::gzip::startsWithGzipHeader(*bytes)) {
-        vellumry::Expected<std::string> inflated = vellumry::gzip::inflate(*bytes);
+        vellumry::Expected<std::string> inflated = inflateNamed(*bytes, name, leftOut);
         if (!inflated) {
             return vellumry::Result::failed(std::string(name), inflated.error().message);
         }
@@ -144,14 +143,25 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::loadStringsFromPlainO
     return path ? readPlainOrCompressedFile(*path) : std::nullopt;
 }
 
-void AICFileManagerIOS::loadAbout() {
+vellumry::Result AICFileManagerIOS::loadAbout() {
     if (mApp == nullptr) {
-        return;
+        return {};
     }
     ALCAbout& about = mApp->getAbout();
-    if (about.isEnabled()) {
-        about.setText(getTextFromAssetsFile(about.getFilename().value_or("")));
+    if (!about.isEnabled()) {
+        return {};
     }
+    const std::string name = about.getFilename().value_or("");
+    if (ALCStringUtils::isBlank(name)) {
+        about.setText(std::nullopt);
+        return {};
+    }
+    const PlainRead read = readAsset(name, false);
+    about.setText(read.opened ? std::optional(toLineBuilder(read.text)) : std::nullopt);
+    if (read.refused || (read.opened && !read.complete)) {
+        return vellumry::Result::failed(name, read.reason);
+    }
+    return {};
 }
 
 std::unique_ptr<std::istream> AICFileManagerIOS::getInputStreamFromStringBuilder(std::string_view text) {
@@ -181,6 +191,10 @@ std::optional<std::vector<std::string>> AICFileManagerIOS::getFilenamesFromAsset
         }
     }
     return names;
+}
+
+std::optional<std::vector<std::string>> AICFileManagerIOS::getIllustrationFilenames() const {
+    return getFilenamesFromAssets(kIllustrationsFolder);
 }
 
 bool AICFileManagerIOS::saveToExternalFile(std::string_view path, std::string_view text) const {

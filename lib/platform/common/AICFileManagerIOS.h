@@ -42,11 +42,17 @@ public:
     vellumry::Expected<std::string> loadTextFromPlainOrCompressedFile(std::string_view name) const;
     // The same text with its bytes as stored, ill-formed UTF-8 included: for
     // a reader that makes it well-formed itself and can say where it was not.
-    vellumry::Expected<std::string> loadBytesFromPlainOrCompressedFile(std::string_view name) const;
+    // Bytes after the end of gzip data are left out and said, naming the
+    // file, in `leftOut`, or in the log when it is not given.
+    vellumry::Expected<std::string>
+    loadBytesFromPlainOrCompressedFile(std::string_view name, std::vector<vellumry::Result>* leftOut = nullptr) const;
 
     // Reads the about text from its asset file into an enabled about box; a
-    // missing file leaves the text empty. A disabled box is left alone.
-    void loadAbout();
+    // missing file leaves the text empty. A disabled box is left alone. A
+    // failure naming the file and the reason when something is there that
+    // cannot be read as a file (a FIFO, a device, a folder, too large), or
+    // reading it stopped early (the text then holds what came before).
+    vellumry::Result loadAbout();
 
     static std::unique_ptr<std::istream> getInputStreamFromStringBuilder(std::string_view text);
 
@@ -54,6 +60,9 @@ public:
     // device lists them (subfolders left out); none for a folder that does
     // not exist or holds no entries at all.
     std::optional<std::vector<std::string>> getFilenamesFromAssets(std::string_view folder) const;
+    // The names of the edition's pictures (the files of its "illustrations"
+    // folder), which every page writer is given to show figures with.
+    std::optional<std::vector<std::string>> getIllustrationFilenames() const;
 
     // Replaces the file's contents with the text all at once; the old file
     // stays as it was when the write fails. False (with a log line) on
@@ -65,12 +74,14 @@ public:
     std::optional<std::filesystem::path> resolveAssetPath(std::string_view name) const;
 
 private:
-    // The whole file's bytes; a failure naming the file when it cannot be
-    // read.
+    // The whole file's bytes; a failure naming the file and the reason when
+    // it cannot be read (nothing there, a FIFO, a device or a folder there,
+    // too large, a failed read).
     vellumry::Expected<std::string> readAssetBytes(std::string_view name) const;
-    // The compressed asset opened for reading; nullptr, with a log line, when
-    // it cannot be opened.
-    std::unique_ptr<std::istream> openCompressed(std::string_view name) const;
+    // The plain asset file read whole; not opened for a name that would lead
+    // outside the folder. With `logRefusal`, something there that is no file
+    // to read is said in the log with its path.
+    PlainRead readAsset(std::string_view name, bool logRefusal) const;
 
     ALCAppDefinition* mApp = nullptr;
     std::string mAssetsPath;

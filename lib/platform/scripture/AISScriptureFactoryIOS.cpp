@@ -433,7 +433,7 @@ std::optional<std::vector<std::string>> AISScriptureFactoryIOS::getIllustrationF
     if (mFileManager == nullptr) {
         return std::nullopt;
     }
-    return mFileManager->getFilenamesFromAssets("illustrations");
+    return mFileManager->getIllustrationFilenames();
 }
 
 bool AISScriptureFactoryIOS::hasAudio(const ALSBook* book, const ALSChapter* chapter) const {

@@ -2,6 +2,7 @@
 
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "platform/scripture/InterfaceStringFallbacks.h"
 #include "scripture/config/AppTypeReader.h"
 #include "scripture/library/ALSBook.h"
@@ -32,7 +33,10 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     const std::string configName =
         ALSFactoryCommon::getConfigFilename(files.getFilenamesFromAssets("").value_or(std::vector<std::string>{}));
     if (configName.empty()) {
-        return Result::failed((folder / "Config.xml").string(), "the file is missing");
+        // Only files are listed: something else may stand in its place.
+        const RegularFileRead there = readRegularFile(folder / "Config.xml");
+        return Result::failed((folder / "Config.xml").string(),
+                              there.isRefused() ? there.reason : "the file is missing");
     }
     const std::string configPath = (folder / configName).string();
     const std::optional<std::string> config = files.loadAssetsFileToStringBuilder(configName);
@@ -41,8 +45,13 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     }
     std::unique_ptr<Edition> edition(new Edition(folder, readAppType(*config).value_or("")));
     std::string readError;
-    if (!ALSConfigParser::readIntoFreshLibrary(edition->mLibrary, *config, &readError)) {
+    std::vector<Result> leftOut;
+    if (!ALSConfigParser::readIntoFreshLibrary(edition->mLibrary, *config, &readError, &leftOut)) {
         return Result::failed(configPath, "the file is damaged: " + readError);
+    }
+    for (Result& problem : leftOut) {
+        problem.file = configName;
+        edition->mOpeningProblems.push_back(std::move(problem));
     }
 
     addInterfaceStringFallbacks(edition->mLibrary.getConfig().getTranslationMappings());
@@ -53,7 +62,9 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
         // The application starts without its contents menu; so do we.
         log::write("Warning: " + *contents.getErrorMessage());
     }
-    edition->mFileManager.loadAbout();
+    if (Result about = edition->mFileManager.loadAbout(); !about) {
+        edition->mOpeningProblems.push_back(std::move(about));
+    }
     return edition;
 }
 
@@ -92,20 +103,26 @@ Expected<SfmText> Edition::readBookText(const ALSBook& book) const {
 Expected<SfmText> Edition::readBookFileText(std::string_view fileName) const {
     // The bytes as stored: the split makes them well-formed in the same
     // pass that checks them.
-    Expected<std::string> bytes = mFileManager.loadBytesFromPlainOrCompressedFile(fileName);
+    std::vector<Result> leftOut;
+    Expected<std::string> bytes = mFileManager.loadBytesFromPlainOrCompressedFile(fileName, &leftOut);
     if (!bytes) {
         return std::move(bytes).error();
     }
-    return SfmText(std::move(bytes).value());
+    SfmText text(std::move(bytes).value());
+    text.setLeftOutOfFile(std::move(leftOut));
+    return text;
 }
 
-bool Edition::loadBook(ALSBook& book) {
+Result Edition::loadBook(ALSBook& book) {
     const Expected<SfmText> text = readBookText(book);
     if (!text) {
-        return false;
+        return text.error();
+    }
+    for (const Result& leftOut : text->leftOutOfFile()) {
+        log::write("Warning: " + leftOut.describe());
     }
     ALSSfmParser(mLibrary).loadBookFromText(*text, book);
-    return true;
+    return {};
 }
 
 } // namespace vellumry

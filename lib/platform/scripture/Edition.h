@@ -48,8 +48,15 @@ public:
     // several threads may read files at once.
     Expected<SfmText> readBookFileText(std::string_view fileName) const;
 
-    // Loads the book's text into it; false when its file cannot be read.
-    bool loadBook(ALSBook& book);
+    // What opening met in the edition's files and went past, each naming the
+    // file (as the edition names it) and, where there is one, the line: an
+    // entity of the app definition that is never read, an about file that
+    // cannot be read. The caller decides how to say them.
+    const std::vector<Result>& getOpeningProblems() const { return mOpeningProblems; }
+
+    // Loads the book's text into it; a failure naming the file and the
+    // reason when its file cannot be read.
+    Result loadBook(ALSBook& book);
 
 private:
     // The library is made once, for the app type its definition declares.
@@ -58,6 +65,7 @@ private:
     std::filesystem::path mAssetsFolder;
     AISAppLibraryIOS mLibrary;
     AICFileManagerIOS mFileManager;
+    std::vector<Result> mOpeningProblems;
 };
 
 } // namespace vellumry

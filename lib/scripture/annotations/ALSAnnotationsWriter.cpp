@@ -22,11 +22,18 @@ std::string element(std::string_view name, std::string_view text) {
 
 std::string ALSAnnotationsWriter::getAnnotationsXml(const ALSBookCollection& bookCollection, const ALSBook& book,
                                                     ALSChapter& chapter) {
+    return getAnnotationsXml(bookCollection.getId(), book.getBookId(), chapter.getChapterNumberAsString(),
+                             chapter.getAnnotations());
+}
+
+std::string ALSAnnotationsWriter::getAnnotationsXml(std::string_view bookCollectionId, std::string_view bookId,
+                                                    std::string_view chapterNumber,
+                                                    const ALSAnnotations& annotations) {
     clear();
     addLine(R"(<?xml version="1.0" encoding="utf-8"?>)");
-    addLine("<annotations" + attribute("bc", bookCollection.getId()) + attribute("book", book.getBookId()) +
-            attribute("chapter", chapter.getChapterNumberAsString()) + ">");
-    for (const ALSAnnotation& annotation : chapter.getAnnotations()) {
+    addLine("<annotations" + attribute("bc", bookCollectionId) + attribute("book", bookId) +
+            attribute("chapter", chapterNumber) + ">");
+    for (const ALSAnnotation& annotation : annotations) {
         const ALSAnnotationType type = annotation.getType();
         if (type == ALSAnnotationType::NONE) {
             continue;

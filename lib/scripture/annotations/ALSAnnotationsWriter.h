@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class ALSAnnotations;
 class ALSBook;
 class ALSBookCollection;
 class ALSChapter;
@@ -27,6 +28,9 @@ public:
 
     // Starts a new text each time.
     std::string getAnnotationsXml(const ALSBookCollection& bookCollection, const ALSBook& book, ALSChapter& chapter);
+    // The same for a chapter known by its collection id, book id and number.
+    std::string getAnnotationsXml(std::string_view bookCollectionId, std::string_view bookId,
+                                  std::string_view chapterNumber, const ALSAnnotations& annotations);
 
     // A title or text for the file: XML-escaped, with every backslash doubled
     // and every line break (CR LF or LF) written as a backslash and "n".

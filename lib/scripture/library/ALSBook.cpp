@@ -5,6 +5,7 @@
 #include "scripture/misc/ALSBookCodes.h"
 #include "scripture/misc/ALSCanon.h"
 #include "scripture/parser/brisel/ALSBriselBookParser.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/wendrick/ALSVersificationBook.h"
 
 #include <algorithm>
@@ -233,7 +234,8 @@ void ALSBook::setBookIdFromSfm(std::string_view text) {
     if (ALCStringUtils::isNotBlank(mBookId)) {
         return;
     }
-    const std::size_t space = text.find(' ');
+    // "GEN Genesis", "GEN\tGenesis" or "GEN, Genesis": the code alone.
+    const std::size_t space = vellumry::findSfmBlank(text);
     std::string code(space != std::string_view::npos && space >= 1 ? text.substr(0, space) : text);
     std::erase_if(code, [](char c) { return c == ',' || c == '.'; });
     mBookId = std::move(code);

@@ -6,6 +6,7 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmTextTidying.h"
 
 #include <algorithm>
 #include <deque>
@@ -184,13 +185,6 @@ std::vector<std::unique_ptr<Chapter>> BookPass::finish() {
     return std::move(mChapters);
 }
 
-std::string_view withoutByteOrderMark(std::string_view line) {
-    if (line.starts_with(ALCStringUtils::UTF8_BOM)) {
-        line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
-    }
-    return line;
-}
-
 } // namespace
 
 std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span<const std::string_view> lines,
@@ -211,8 +205,7 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
     }
     BookPass pass;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = i == 0 ? withoutByteOrderMark(lines[i]) : lines[i];
-        if (!pass.read(splitSfmLine(line, markers))) {
+        if (!pass.read(splitSfmLine(lines[i], markers))) {
             return std::nullopt;
         }
     }
@@ -245,7 +238,9 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
                 verseId = element.index;
             }
             if (element.searched) {
-                prepared.addPiece(verseId, visibleText(element.text(), markers, meter));
+                // The text as the reader leaves a complete element.
+                const std::optional<std::string> tidy = tidySfmText(element.text());
+                prepared.addPiece(verseId, visibleText(tidy ? *tidy : element.text(), markers, meter));
             }
         }
     }

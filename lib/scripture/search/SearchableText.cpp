@@ -8,6 +8,7 @@
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
+#include "scripture/parser/sfm/SfmLiteralText.h"
 #include "scripture/search/AsciiLiteralFinder.h"
 
 #include <algorithm>
@@ -26,13 +27,8 @@ const Regex& htmlTagPattern() {
     return pattern;
 }
 
-} // namespace
-
-std::string visibleText(std::string_view content, const ALSMarkers& markers, WorkMeter* meter) {
-    addWork(meter, content.size());
-    if (content.find('\\') == std::string_view::npos) {
-        return std::string(content);
-    }
+// The words of a paragraph that holds markup, as its page shows them.
+std::string markupRemoved(std::string_view content, const ALSMarkers& markers, WorkMeter* meter) {
     const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(content);
     const std::vector<std::size_t> closing = matchSfmInlineTokens(tokens);
     addWork(meter, tokens.size());
@@ -81,11 +77,26 @@ std::string visibleText(std::string_view content, const ALSMarkers& markers, Wor
         if (name == "va") {
             // An alternative verse number shows in brackets.
             text += '(';
-            open.open(close, ")");
+            open.open(close, ")", name);
         } else {
-            open.open(close, "");
+            open.open(close, "", name);
         }
     }
+    return text;
+}
+
+} // namespace
+
+std::string visibleText(std::string_view content, const ALSMarkers& markers, WorkMeter* meter) {
+    addWork(meter, content.size());
+    std::string text;
+    if (content.find('\\') == std::string_view::npos) {
+        text = content;
+    } else {
+        text = markupRemoved(content, markers, meter);
+    }
+    // The characters the page shows for the escapes.
+    referencesToSfmCharacters(text);
     return text;
 }
 

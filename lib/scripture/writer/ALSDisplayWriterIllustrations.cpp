@@ -6,6 +6,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
 #include "common/utils/TextHelpers.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSLinks.h"
@@ -70,6 +71,10 @@ std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLin
     return removeIllustrations(html);
 }
 
+std::string ALSDisplayWriter::getFigureImageName(std::string_view figure) {
+    return figureFilename(ALCStringUtils::split(figure, '|'));
+}
+
 std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links) {
     const std::vector<std::string> fields = ALCStringUtils::split(figure, '|');
     const std::string path = getIllustrationFilenameIgnoringExt(figureFilename(fields), mCurrentBookCollection,
@@ -81,7 +86,7 @@ std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudi
     const std::string reference = trimmedField(fields, 6);
 
     std::string image = R"(<img src=")";
-    vellumry::html::appendAttributeValue(image, path);
+    vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);
     image += R"(" />)";
     if (isApp() && !afterAudioLink && links != nullptr) {
         image = "<a href=\"I-" + std::to_string(links->addImage(path)) + "\">" + image + "</a>";

@@ -152,9 +152,9 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
         html += "\">";
         if (name == "va") {
             html += '(';
-            open.open(close, mUseSuperscriptTags ? ")</span></sup>" : ")</span>");
+            open.open(close, mUseSuperscriptTags ? ")</span></sup>" : ")</span>", name);
         } else {
-            open.open(close, verseLabel && mUseSuperscriptTags ? "</span></sup>" : "</span>");
+            open.open(close, verseLabel && mUseSuperscriptTags ? "</span></sup>" : "</span>", name);
         }
     }
     return html;

@@ -13,6 +13,7 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ALSGlossary.h"
+#include "scripture/parser/sfm/SfmTableCells.h"
 
 #include <algorithm>
 
@@ -83,21 +84,40 @@ void ALSDisplayWriter::processTableRow(ALSBookCollection* bookCollection, ALSBoo
         builder += NEWLINE;
         pageRun().inTable = true;
     }
-    // A cell marker ("\tc1", "\th2", "\tcr1") and its text up to the next cell.
-    static const vellumry::Regex kCell(R"(\\(t[c|h]r?\d)(.*?)(?=$|\\t))");
     builder += "<tr>";
-    builder += kCell.replaceAll(content, [&](const vellumry::RegexMatch& match) {
-        std::string html = processContentForLinksAndFormatting(
-            bookCollection, book, vellumry::text::trimBlanks(match.group(2)), links);
+    const vellumry::SfmTableRow row = vellumry::readSfmTableRow(content);
+    const auto writeCell = [&](std::string_view className, uint32_t columns, std::string_view text) {
+        std::string html = processContentForLinksAndFormatting(bookCollection, book, text, links);
         html = processTableCellContentForVerseNumbers(bookCollection, html);
         html = processScriptureRefLinks(html, links, bookCollection, book);
-        std::string cell = "<td class=\"";
-        vellumry::html::appendAttributeValue(cell, match.group(1));
-        cell += "\">";
-        cell += html;
-        cell += "</td>";
-        return cell;
-    });
+        builder += "<td class=\"";
+        vellumry::html::appendAttributeValue(builder, className);
+        builder += '"';
+        if (columns > 1) {
+            builder += " colspan=\"" + std::to_string(columns) + '"';
+        }
+        builder += '>';
+        builder += html;
+        builder += "</td>";
+    };
+    // A row holds cells only: text before the first cell marker is the
+    // start of the first cell, and a row without cell markers is one cell.
+    if (row.cells.empty() && !row.before.empty()) {
+        writeCell("tc1", 1, row.before);
+    }
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const vellumry::SfmTableRow::Cell& cell = row.cells[i];
+        std::string text;
+        if (i == 0 && !row.before.empty()) {
+            text.append(row.before).append(cell.text.empty() ? "" : " ");
+        }
+        text += cell.text;
+        // A cell across columns is styled as the cell of its first column.
+        const std::string className = cell.cell.columnCount() > 1 ? std::string(cell.cell.kind) +
+                                                                        std::to_string(cell.cell.firstColumn)
+                                                                  : std::string(cell.marker);
+        writeCell(className, cell.cell.columnCount(), text);
+    }
     builder += "</tr>";
     builder += NEWLINE;
     const ALSElement* next = elements.get(index + 1);

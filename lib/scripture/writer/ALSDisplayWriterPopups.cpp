@@ -14,6 +14,7 @@
 #include "scripture/library/ALSGlossaryEntry.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/writer/NoteMarkup.h"
 
 namespace {
 
@@ -42,7 +43,11 @@ const vellumry::Regex& ALSDisplayWriter::getCrossRefFormatPattern() {
 std::string ALSDisplayWriter::formatNote(const ALSNote& note, ALSLinks* links, ALSBookCollection* bookCollection,
                                          const vellumry::Regex& pattern, std::string_view defaultStyle) {
     readBookCollectionFeatures(bookCollection);
-    return pattern.replaceAll(note.getText(), [&](const vellumry::RegexMatch& match) {
+    // A note inside the note (a cross-reference in a footnote) reads as part
+    // of its text; after it the note's own style goes on.
+    const std::string text =
+        vellumry::notes::withInnerNotesAsText(note.getText(), "\\" + std::string(defaultStyle) + "*");
+    return pattern.replaceAll(text, [&](const vellumry::RegexMatch& match) {
         const std::string_view marker = match.group(1);
         std::string content(match.group(2));
         std::string_view className = marker;

@@ -26,6 +26,15 @@
 
 namespace {
 
+// Table cells of any column or span: headings in italics, centred cells and
+// cells aligned to the end of the line. They come before the edition's rules,
+// so that its rules for the cells of a column ("td.thr2") win.
+constexpr std::string_view kTableCellRules[] = {
+    R"(td[class^="th"] { font-style: italic; })",
+    R"(td[class^="thc"], td[class^="tcc"] { text-align: center; })",
+    R"(td[class^="thr"], td[class^="tcr"] { text-align: end; })",
+};
+
 // Rules every page carries after the edition's, one line each.
 constexpr std::string_view kImageRule = "img { max-width: 100%; }";
 constexpr std::string_view kTextSectionRule = ".txs { display: inline; }";
@@ -103,6 +112,9 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
                                           const ALSBook* book) {
     const ALSConfig& config = getConfig();
     writeFontsToCss(config.getFonts(), getFontDir(), config.isQuillmereLoaded(), builder);
+    for (const std::string_view rule : kTableCellRules) {
+        addLine(builder, rule);
+    }
 
     const ALSStylesInfo* stylesInfo = getPageStylesInfo(bookCollection, book);
     const ALCStyles* collectionStyles = bookCollection != nullptr ? &bookCollection->getStylesInfo().getStyles() : nullptr;

@@ -7,6 +7,7 @@
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/parser/sfm/SfmLiteralText.h"
 #include "scripture/writer/CharacterStyleScanner.h"
 #include "scripture/writer/NoteMarkup.h"
 
@@ -216,5 +217,8 @@ std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text) {
     plain = removeGlossary(plain);
     plain = removeIllustrations(plain);
     plain = removeInlineQuotationReferences(plain);
-    return removeAllSfmFormatting(plain);
+    plain = removeAllSfmFormatting(plain);
+    // Plain text holds the characters that the pages show for the escapes.
+    vellumry::referencesToSfmCharacters(plain);
+    return plain;
 }

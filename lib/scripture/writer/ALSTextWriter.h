@@ -76,7 +76,7 @@ public:
     static std::string removeAllSfmFormatting(std::string_view text, const vellumry::Regex& matcher);
     // The plain words of a paragraph: notes, glossary markup, figures, inline
     // quotation references and character styles removed; a note that stood
-    // between two blanks leaves one.
+    // between two blanks leaves one. The escapes give their characters.
     std::string removeAllInlineMarkup(std::string_view text);
 
 private:

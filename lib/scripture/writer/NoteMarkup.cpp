@@ -1,8 +1,10 @@
 #include "scripture/writer/NoteMarkup.h"
 
 #include "common/utils/Utf8.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 
 #include <array>
+#include <vector>
 
 #include <unicode/uchar.h>
 
@@ -98,6 +100,34 @@ std::string removeNotes(std::string_view text, std::string_view marker, std::str
     }
     kept.append(text.substr(copied));
     return kept;
+}
+
+std::string withInnerNotesAsText(std::string_view note, std::string_view closing) {
+    if (note.find('\\') == npos) {
+        return std::string(note);
+    }
+    const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(note);
+    std::string text;
+    text.reserve(note.size());
+    bool callerDue = false;
+    for (const SfmInlineToken& token : tokens) {
+        const bool innerNote = token.kind != SfmInlineToken::Kind::Text && isSfmNoteName(token.name);
+        if (innerNote && token.kind == SfmInlineToken::Kind::Open) {
+            callerDue = true;
+        } else if (innerNote && token.kind == SfmInlineToken::Kind::Close) {
+            callerDue = false;
+            text += closing;
+        } else if (callerDue && token.kind == SfmInlineToken::Kind::Text) {
+            // The caller runs to the first white space; one blank after it goes too.
+            callerDue = false;
+            const std::size_t end = callerEnd(token.source, 0);
+            text += token.source.substr(end + separatorLength(token.source, end));
+        } else {
+            callerDue = false;
+            text += token.source;
+        }
+    }
+    return text;
 }
 
 } // namespace vellumry::notes

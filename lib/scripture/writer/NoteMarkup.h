@@ -17,4 +17,10 @@ namespace vellumry::notes {
 std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker,
                         bool oneBlank = false);
 
+// A note's text (after its caller) with the notes written inside it read as
+// its own text, so that a cross-reference inside a footnote keeps its words:
+// each inner note loses its opening marker and caller, and its closing
+// marker becomes `closing`, which goes back to the outer note's own text.
+std::string withInnerNotesAsText(std::string_view note, std::string_view closing);
+
 } // namespace vellumry::notes

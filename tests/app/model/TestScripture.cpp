@@ -22,7 +22,7 @@ bool TestScriptureFactory::loadBook(ALSBookCollection*, ALSBook* book) {
         return true;
     }
     book->clearForReload();
-    return mEdition->loadBook(*book);
+    return mEdition->loadBook(*book).isUsable();
 }
 
 bool TestScriptureFactory::loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) {

@@ -26,5 +26,13 @@ TEST(FoldersTest, supportFoldersAreMadeOnDemandInsideTheDataFolder) {
     EXPECT_TRUE(capture.contains("Error on application Support Directory"));
 }
 
+TEST(FoldersTest, aRunThatOnlyReadsTheDataMakesNoSupportFolder) {
+    test::TemporaryFolder root;
+    Folders folders(root.path() / "assets", root.path() / "data", root.path() / "config");
+    folders.setDataReadOnly("only a check");
+    EXPECT_EQ(folders.supportFolder("Annotations"), root.path() / "data/Annotations");
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "data"));
+}
+
 } // namespace
 } // namespace vellumry::platform

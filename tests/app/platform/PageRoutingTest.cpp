@@ -15,6 +15,7 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -116,6 +117,20 @@ TEST_F(PageRoutingTest, addressesLeadingOutOfTheBaseFolderAreRefused) {
     }
     const std::string absolute = "%2F" + (firstFolder.path() / "secret.txt").relative_path().string();
     EXPECT_EQ(fetchFrom(firstView, absolute), "refused");
+}
+
+// A FIFO or a folder where a page looks for a file is not served: the page
+// gets no file at once, and the application is not held up.
+TEST_F(PageRoutingTest, whatIsNoFileIsNotServed) {
+    ASSERT_EQ(::mkfifo((firstFolder.path() / "assets" / "pipe.css").c_str(), 0600), 0);
+    std::filesystem::create_directory(firstFolder.path() / "assets" / "folder.css");
+    ASSERT_TRUE(loadBoth());
+    for (const char* address : {"pipe.css", "folder.css"}) {
+        SCOPED_TRACE(address);
+        const std::string answer = fetchFrom(firstView, address);
+        EXPECT_TRUE(answer == "refused" || answer.starts_with("status ")) << answer;
+    }
+    EXPECT_EQ(fetchFrom(firstView, "style.css"), "body { color: rgb(1, 1, 1); }");
 }
 
 // The natural widths of the page's images once each has loaded or failed,

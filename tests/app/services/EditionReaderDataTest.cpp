@@ -117,7 +117,7 @@ TEST_F(EditionReaderDataTest, dataKeptBeforeEditionsHadFoldersOfTheirOwn_isFound
                 "<text>Now there was a man</text></annotation>\r\n</annotations>\r\n");
     roots.write("data/History/history.xml",
                 "<history>\r\n  <history-item date=\"2024-01-01 08:00:00\" ref=\"C01|JHN.3\"/>\r\n</history>\r\n");
-    const platform::EarlierReaderData earlier(roots.path() / "data", roots.path() / "config");
+    const platform::EarlierReaderData earlier(roots.path() / "data", roots.path() / "config", {});
 
     earlier.takeOver(platform::editionFolders(sample, roots.path() / "data", roots.path() / "config"));
     EditionRun first(sample, roots.path());

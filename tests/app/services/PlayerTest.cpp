@@ -135,6 +135,28 @@ TEST_F(PlayerTest, theChapterReportsRisingTimesThenItsEndWithTheFileAndStops) {
     EXPECT_EQ(delegate.reports.size(), 1U);
 }
 
+// Whoever starts or stops the chapter, the listener hears it once per change.
+TEST_F(PlayerTest, theListenerHearsEachStartAndStopOfTheChapter) {
+    ASSERT_EQ(prepareChapter(), AudioPreparation::Ready);
+    loop.runPending();
+    player.play();
+    player.play();
+    player.pause();
+    player.pause();
+    EXPECT_EQ(delegate.playing, (std::vector<bool>{true, false}));
+
+    player.play();
+    player.playerInterruptionDetected(AudioInterruption::Began);
+    player.play();
+    ASSERT_EQ(prepareChapter(), AudioPreparation::Ready) << "a new file stops the chapter";
+    loop.runPending();
+    player.play();
+    player.seek(kChapterMs - 200, nullptr);
+    loop.advance(1s);
+    EXPECT_EQ(delegate.reports, (std::vector<std::string>{"interrupted", "finished JHN-003.ogg"}));
+    EXPECT_EQ(delegate.playing, (std::vector<bool>{true, false, true, false, true, false, true, false}));
+}
+
 TEST_F(PlayerTest, playStartsAtTheReadersSpeed) {
     struct Case {
         bool settingOn;

@@ -75,15 +75,19 @@ TEST(ReaderDataSavesTest, messageSaysWhatCouldNotBeSavedAndWhy) {
     EXPECT_NE(ReaderDataSaves::failureMessage(Data::Settings, kFull).find("settings"), std::string::npos);
 }
 
-TEST(ReaderDataSavesTest, readOnlyDataIsToldOnceEvenBeforeAnyoneListens) {
+TEST(ReaderDataSavesTest, readOnlyDataIsToldOnce_andEveryNoticeEvenBeforeAnyoneListens) {
     const log::Capture log;
     ReaderDataSaves saves;
     saves.setReadOnly("another window writes it");
+    // What the start found of the reader's earlier data comes before the
+    // window listens too.
+    saves.tellReader("earlier notes kept apart");
     std::vector<std::string> messages;
     saves.setListener([&messages](const std::string& message) { messages.push_back(message); });
     saves.record(Data::History, kFull);
     saves.record(Data::Annotations, saves.readOnlyFailure());
-    EXPECT_EQ(messages, std::vector<std::string>{"another window writes it"});
+    EXPECT_EQ(messages, (std::vector<std::string>{"another window writes it", "earlier notes kept apart"}));
+    EXPECT_TRUE(log.contains("earlier notes kept apart"));
     EXPECT_EQ(saves.readOnlyFailure().message, "another window writes it");
 }
 

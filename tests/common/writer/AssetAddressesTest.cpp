@@ -6,6 +6,7 @@
 
 using vellumry::html::isAssetAddress;
 using vellumry::html::keepAssetAddressesOnly;
+using vellumry::html::percentEncodedAddress;
 
 TEST(AssetAddresses, isAssetAddress_acceptsOnlyPathsInsideTheFolder) {
     struct Case {
@@ -42,6 +43,27 @@ TEST(AssetAddresses, isAssetAddress_acceptsOnlyPathsInsideTheFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         EXPECT_EQ(isAssetAddress(c.address), c.inside);
+    }
+}
+
+TEST(AssetAddresses, percentEncodedAddress_encodesOnlyWhatAnAddressMayNotHold) {
+    struct Case {
+        const char* address;
+        const char* encoded;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"https://example.org/a/b.html?x=1&y=2#top", "https://example.org/a/b.html?x=1&y=2#top"},
+        {"http://example.com/the way.html", "http://example.com/the%20way.html"},
+        {"mailto:a@b.org?subject=Grace and peace", "mailto:a@b.org?subject=Grace%20and%20peace"},
+        {"../Images/Colossæ.png", "../Images/Coloss%C3%A6.png"},
+        {"a\"b<c>d\\e^f`g{h|i}j\tk", "a%22b%3Cc%3Ed%5Ce%5Ef%60g%7Bh%7Ci%7Dj%09k"},
+        // An escape stays; a "%" that starts none is encoded.
+        {"a%20b 100% %4", "a%20b%20100%25%20%254"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(percentEncodedAddress(c.address), c.encoded);
     }
 }
 

@@ -22,6 +22,11 @@ TEST(XhtmlReferences, namedReferencesBecomeNumericAndXmlOnesStay) {
         // Characters that XML forbids, which an edition's text may hold.
         {"bell\x07 tab\t\x0b\r\n", "bell\xEF\xBF\xBD tab\t\xEF\xBF\xBD\r\n"},
         {"a\xEF\xBF\xBE b\xEF\xBF\xBF c\xEF\xBF\xBD", "a\xEF\xBF\xBD b\xEF\xBF\xBD c\xEF\xBF\xBD"},
+        // Text that XML does not take as it stands: the end of a CDATA
+        // section, and numeric references that are cut off, empty or name a
+        // character XML forbids.
+        {"a ]]> b ]]]]>> c", "a ]]&gt; b ]]]]&gt;> c"},
+        {"&#65; &#x41; &#0; &#; &#x; &#12 &#xFFFE; &#1114112;", "&#65; &#x41; &amp;#0; &amp;#; &amp;#x; &amp;#12 &amp;#xFFFE; &amp;#1114112;"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.html);

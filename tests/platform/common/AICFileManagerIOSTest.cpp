@@ -85,13 +85,15 @@ TEST(AICFileManagerIOS, missingOrUnreadableFiles_readAsNothing) {
     EXPECT_EQ(manager.loadAssetsFileToStringBuilder("missing.txt"), std::nullopt);
     EXPECT_EQ(manager.loadAssetsFileToStringList(kAssets + "/missing.txt"), std::nullopt);
     EXPECT_EQ(manager.getTextFromAssetsFile("  "), std::nullopt);
-    EXPECT_EQ(manager.loadAssetsFileToStringBuilder("illustrations"), std::nullopt) << "a folder is no file";
     EXPECT_TRUE(capture.lines().empty()) << "plain readers report a missing file by their result alone";
+    // Something there that is no file to read is named at once.
+    EXPECT_EQ(manager.loadAssetsFileToStringBuilder("illustrations"), std::nullopt) << "a folder is no file";
+    EXPECT_TRUE(capture.contains("Error on load of file: " + kAssets + "/illustrations: a folder, not a file"));
 
     EXPECT_EQ(manager.loadStringsFromCompressedFile("missing.gz"), std::nullopt);
     EXPECT_TRUE(capture.contains("Error on load of assets: missing.gz"));
     EXPECT_EQ(manager.loadStringFromCompressedFile("jude.sfm"), std::nullopt) << "a plain file is no gzip data";
-    EXPECT_EQ(capture.lines().size(), 2U);
+    EXPECT_EQ(capture.lines().size(), 3U);
 
     EXPECT_TRUE(ALCFileManagerCommon::loadExternalFileToStringList(kAssets + "/missing.txt").empty());
     EXPECT_TRUE(capture.contains("missing.txt: cannot be opened"));
@@ -103,10 +105,11 @@ TEST(AICFileManagerIOS, compressedReader_refusesDataThatIsNotWholeGzip) {
         const char* name;
         std::string bytes;
         bool read;
+        bool leftOut = false; // bytes after the gzip data are said to be left out
     };
     const Case cases[] = {
         {"whole", whole, true},
-        {"trailing zero bytes ignored", whole + std::string(4, '\0'), true},
+        {"trailing zero bytes left out", whole + std::string(4, '\0'), true, true},
         {"cut short", whole.substr(0, whole.size() / 2), false},
         {"no data", "", false},
         {"plain text", "\\id JUD\n", false},
@@ -119,6 +122,9 @@ TEST(AICFileManagerIOS, compressedReader_refusesDataThatIsNotWholeGzip) {
         const std::optional<std::string> text = ALCFileManagerCommon::loadStringFromInputStream(input);
         EXPECT_EQ(text.has_value(), c.read);
         EXPECT_EQ(capture.contains("Error on load of assets: "), !c.read);
+        EXPECT_EQ(capture.contains("Warning: the compressed data: the file goes on for 4 bytes after the end of its "
+                                   "gzip data, which are left out"),
+                  c.leftOut);
     }
 }
 

@@ -85,10 +85,30 @@ TEST_F(SearchableBook, structuresOfTheReader_giveThePiecesOfTheElements) {
         {"severalMarkersOnALine", "\\id GEN\n\\c 1 \\p \\v 1 one \\v 2 two \\q1 poem \\f + \\ft note\\f*\n"},
         {"byteOrderMark", "\xEF\xBB\xBF\\id GEN\n\\c 1\n\\v 1 a\n"},
         {"unknownMarkers", "\\id GEN\n\\c 1\n\\zzz odd\n\\iq unknown introduction\n\\v 1 a\n"},
+        {"noteOpeningsWithOddBlanks",
+         "\\id GEN\n\\c 1\n\\p\n\\v 1 a\\f  +  \\ft n\\f* b\\x -\\xo 1:1 \\xt Gen 1:1\\x* c\n"},
+        {"escapesAndQuotedValues",
+         "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n"
+         "\\v 3 b \\| c \\/\\/ d \\~ e \\nd f|g\\nd*\n"},
+        {"tabs", "\\id\tGEN\n\\c\t1\n\\p\tPara\n\\v\t1\tOne \\nd\tLord\\nd*\n\\v 2\tTwo\\f\t+\t\\ft n\\f*\n"},
+        {"byteOrderMarkBeforeAChapter", "\\id GEN\n\\c 1\n\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n"},
+        {"lineEndsOfEveryKind", "\\id GEN\r\\c 1\r\n\\p\r\\v 1 a\n\\v 2 b\r"},
     };
     for (const auto& [name, usfm] : cases) {
         expectSameAsFromElements(usfm, name);
     }
+}
+
+// Whether a search finds these verses does not hang on whether their book
+// was opened before: both read them as the page shows them.
+TEST_F(SearchableBook, escapesAndQuotedValues_readAsThePageShowsThem) {
+    const std::string usfm =
+        "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n";
+    const std::vector<std::string> expected = {"1|1|a \\x \"\\", "1|2|word rest"};
+    const std::optional<std::vector<SearchableChapter>> direct = fromLines(usfm);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(describe(*direct), expected);
+    EXPECT_EQ(fromElements(usfm), expected);
 }
 
 TEST_F(SearchableBook, realBooks_giveThePiecesOfTheElements) {

@@ -47,6 +47,12 @@ const VisibleCase kVisibleCases[] = {
     {"stray\\wj* close", "stray close"},
     // An alternative verse number shows in brackets.
     {"\\va 3\\va* text", "(3) text"},
+    // The escapes, which the reader leaves as references, give their
+    // characters; a bar that starts no attributes is text; a quoted
+    // attribute value is no text.
+    {"a &#92; b &#124; c &#47;&#47; d &#126; e &amp;", "a \\ b | c // d ~ e &amp;"},
+    {"\\nd beta&#124;gamma\\nd* \\nd beta|gamma\\nd* delta", "beta|gamma beta|gamma delta"},
+    {"\\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest", "word rest"},
 };
 
 // Chapter 1 of the text, read into a book of a fresh library.

@@ -65,6 +65,49 @@ TEST(ALSDisplayWriterElements, elements_becomeTheirHtml) {
         {"escaped text", "\\p\n\\v 1 a < b\n", "a &lt; b</div>"},
         // An imported backslash: the page shows it, and it starts no marker.
         {"backslash reference", "\\p\n\\v 1 see &#92;v 99\n", "&nbsp;</span>see &#92;v 99</div>"},
+        // A tab separates markers, numbers and text as a blank does.
+        {"tab after a verse marker", "\\p\n\\v 1 One.\n\\v\t2 Two words.\n", "<a href=\"V-2\""},
+        {"tab after a verse number", "\\p\n\\v 3\tThree words.\n", "&nbsp;</span>Three words.</div>"},
+        {"tab after a paragraph marker", "\\p\tPara text.\n\\v 1 a\n", "<div class=\"p\">Para text."},
+        {"tab after a style and a note", "\\p\n\\v 1 a\\f\t+\t\\ft n\\f* \\nd\tLord\\nd*\n",
+         "a<span class=\"footnote\"><a href=\"F-0\"><sup>a</sup></a></span> <span class=\"nd\">Lord</span></div>"},
+        // A byte-order mark before a chapter (two files joined) hides nothing.
+        {"byte-order mark before a chapter", "\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n", "&nbsp;</span>a</div>"},
+        // Escapes and a backslash that starts nothing show their characters.
+        {"escapes", "\\p\n\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e\n",
+         "&nbsp;</span>a &#92; b &#124; c &#47;&#47; d &#126; e</div>"},
+        {"escaped bar in a style", "\\p\n\\v 1 \\nd beta\\|gamma\\nd* delta\n",
+         "<span class=\"nd\">beta&#124;gamma</span> delta</div>"},
+        {"lone backslash", "\\p\n\\v 1 a \\ b\n", "&nbsp;</span>a &#92; b</div>"},
+        // A bar starts attributes only where it can: the words stay.
+        {"bar in a style without attributes", "\\p\n\\v 1 a \\nd beta|gamma\\nd* delta\n",
+         "a <span class=\"nd\">beta|gamma</span> delta</div>"},
+        {"attributes of a style", "\\p\n\\v 1 \\nd Lord|strong=\"H3068\"\\nd* \\w gracious|grace\\w* x\n",
+         "<span class=\"nd\">Lord</span> gracious x</div>"},
+        // A quoted attribute value holds what looks like a note.
+        {"note opening in an attribute value", "\\p\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n",
+         "&nbsp;</span>word rest</div>"},
+        // Table rows hold cells only. The cells of the first columns keep
+        // their markers as classes; USFM 3 adds centred cells, any column,
+        // and cells across columns, styled as the cell of their first column.
+        {"table of start and end cells", "\\tr \\th1 A \\thr2 B\n\\tr \\tc1 x \\tcr2 y\n",
+         "<table cellpadding=\"5\">\n<tr><td class=\"th1\">A</td><td class=\"thr2\">B</td></tr>\n"
+         "<tr><td class=\"tc1\">x</td><td class=\"tcr2\">y</td></tr>\n</table>"},
+        {"centred cells and far columns", "\\tr \\thc1 Tribe \\th5 Camp \\thr12 Sum\n\\tr \\tcc1 Simeon \\tc5 South\n",
+         "<tr><td class=\"thc1\">Tribe</td><td class=\"th5\">Camp</td><td class=\"thr12\">Sum</td></tr>\n"
+         "<tr><td class=\"tcc1\">Simeon</td><td class=\"tc5\">South</td></tr>"},
+        {"cells across columns", "\\tr \\th1-2 Both \\tcc3-5 Three \\tcr6 r\n",
+         "<tr><td class=\"th1\" colspan=\"2\">Both</td><td class=\"tcc3\" colspan=\"3\">Three</td>"
+         "<td class=\"tcr6\">r</td></tr>"},
+        {"a style inside a cell", "\\tr \\tc1 a \\tl b\\tl* c \\tc2 d\n",
+         "<tr><td class=\"tc1\">a <span class=\"tl\">b</span> c</td><td class=\"tc2\">d</td></tr>"},
+        {"text before the first cell", "\\tr Before \\tc1 x \\tc2 y\n",
+         "<tr><td class=\"tc1\">Before x</td><td class=\"tc2\">y</td></tr>"},
+        {"a row without cell markers", "\\tr Only text\n", "<tr><td class=\"tc1\">Only text</td></tr>"},
+        // A page break shows nothing and leaves the paragraph open.
+        {"page break", "\\p\n\\v 1 a\n\\pb\n\\v 2 b \\pb c\n",
+         "a</div><span id=\"bookmarks1\"></span> <div id=\"2\" class=\"txs seltxt\"><a href=\"V-2\" "
+         "class=\"verse-link\"><span class=\"v\">2</span></a><span class=\"vsp\">&nbsp;</span>b c</div>"},
     };
     for (const ElementCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "scripture/library/ALSGlossaryEntry.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
+#include "support/HtmlStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,40 @@ TEST(ALSDisplayWriterPopups, crossRefPopupLinksItsTargets) {
         << page;
     ASSERT_EQ(links.getScriptureRefs().size(), 1U);
     EXPECT_EQ(links.getScriptureRefs().get(0)->getUsfmReferenceString(), "JHN.4.1");
+}
+
+// A note written inside a note reads as part of its text: its caller and
+// markers go, its words stay, and the outer note's own style goes on after it.
+TEST(ALSDisplayWriterPopups, notesInsideNotes_keepTheirText) {
+    struct Case {
+        const char* name;
+        bool crossRef;
+        const char* note;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"cross-reference in a footnote", false, R"(\ft a \x - \xt Gen 1:1\x* b)",
+         R"(<span class="ft">a </span><span class="xt">Gen 1:1</span><span class="ft"> b</span>)"},
+        {"cross-reference with its origin", false, R"(\ft see \x + \xo 1:1 \xt Gen 1:1\x*.)",
+         R"(<span class="ft">see 1:1 </span><span class="xt">Gen 1:1</span><span class="ft">.</span>)"},
+        {"footnote in a footnote", false, R"(\ft one \f + \ft two\f* three)",
+         R"(<span class="ft">one </span><span class="ft">two</span><span class="ft"> three</span>)"},
+        {"inner note left open", false, R"(\ft a \x - \xt Gen)",
+         R"(<span class="ft">a </span><span class="xt">Gen</span>)"},
+        {"footnote in a cross-reference", true, R"(\xo 1:4 \xt Gen 1:1 \f + \ft n\f* more)",
+         R"(<span class="xo">1:4 </span><span class="xt">Gen 1:1 n</span><span class="xt"> more</span>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageTestLibrary lib;
+        ALSBook& john = lib.addBook("JHN", kJohn);
+        ALSLinks links;
+        const ALSNote note = noteOf(c.note, &john);
+        const std::string page = c.crossRef ? lib.writer().getHtmlForCrossRef(&lib.collection(), note, &links)
+                                            : lib.writer().getHtmlForFootnote(&lib.collection(), note, &links);
+        EXPECT_NE(page.find(std::string("<div>\n") + c.shown + "\n</div>"), std::string::npos) << page;
+        EXPECT_TRUE(isWellFormedPage(page)) << page;
+    }
 }
 
 TEST(ALSDisplayWriterPopups, verseRangeShowsOnlyItsVerses) {

@@ -42,8 +42,13 @@ TEST(ALSDisplayWriterStyleSheet, appSheet_writesRulesThenFixedLines) {
     PageTestLibrary pages;
     useSmallStyleList(pages.config());
     const std::string css = sheet(pages);
-    // An edition without fonts still gets the empty line of its font faces.
+    // An edition without fonts still gets the empty line of its font faces;
+    // the cells of any table column come before the edition's rules, which
+    // win over them.
     EXPECT_EQ(css, "\n"
+                   "td[class^=\"th\"] { font-style: italic; }\n"
+                   "td[class^=\"thc\"], td[class^=\"tcc\"] { text-align: center; }\n"
+                   "td[class^=\"thr\"], td[class^=\"tcr\"] { text-align: end; }\n"
                    "body { font-family: font1; direction: LTR; font-size: 17px; }\n"
                    "div.p { text-align: left; padding-left: 3%; }\n"
                    "span.wj { color: red; }\n"

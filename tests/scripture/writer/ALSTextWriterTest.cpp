@@ -65,6 +65,10 @@ TEST(ALSTextWriter, removals_leavePlainWords) {
         {"notes side by side between blanks leave one", inlineMarkup, "a \\f + \\ft n\\f* \\x - \\xt Gen 1:1\\x* b",
          "a b"},
         {"a note at the end keeps the blank before it", inlineMarkup, "word \\f + \\ft note\\f*", "word "},
+        // Plain text holds the characters the escapes stand for, which the
+        // reader keeps as references.
+        {"escapes give their characters", inlineMarkup, "a &#92; b \\nd c&#124;d\\nd* &#47;&#47; e &#126; f &amp;",
+         "a \\ b c|d // e ~ f &amp;"},
         {"notes, figures and styles", inlineMarkup,
          "\\add In\\add* the\\f + \\ft note\\f* beginning\\x - \\xt Jn 1:1\\x*\\fig F|f.png\\fig*", "In the beginning"},
     };

@@ -90,11 +90,11 @@ const std::string& ALSUsxHandler::fullTag(std::string_view name, const vellumry:
 // --- Events -------------------------------------------------------------------
 
 void ALSUsxHandler::onExternalEntityNotRead(std::string_view systemId) {
-    warn("the external entity \"" + std::string(systemId) + "\" is never read: its text is left out");
+    warn(describeExternalEntityNotRead(systemId));
 }
 
 void ALSUsxHandler::onUndeclaredEntitySkipped(std::string_view name) {
-    warn("the entity &" + std::string(name) + "; is declared in a DTD that is never read: its text is left out");
+    warn(describeUndeclaredEntitySkipped(name));
 }
 
 void ALSUsxHandler::onInvalidUtf8(int64_t line) {

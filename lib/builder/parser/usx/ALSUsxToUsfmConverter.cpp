@@ -54,8 +54,8 @@ std::string usfmAttributes(const UsxTag& tag, std::initializer_list<std::string_
 }
 
 // Rewrites each outermost pair of tags of one element with `rewrite`, which
-// gets the open tag and the text between the pair and answers none to leave
-// the pair alone. Pairs inside a rewritten pair (notes and cells do not nest
+// gets the open tag, the text between the pair and the text after it, and
+// answers none to leave the pair alone. Pairs inside a rewritten pair (notes and cells do not nest
 // in USX) go to `rewrite` as part of its text.
 template <typename Rewrite>
 std::string rewriteOutermostPairs(std::string_view text, std::string_view name, Rewrite&& rewrite) {
@@ -69,7 +69,7 @@ std::string rewriteOutermostPairs(std::string_view text, std::string_view name, 
         }
         const UsxTag& close = tags[*open.partner];
         const std::optional<std::string> replacement =
-            rewrite(open, text.substr(open.end, close.start - open.end));
+            rewrite(open, text.substr(open.end, close.start - open.end), text.substr(close.end));
         if (!replacement) {
             continue;
         }
@@ -218,25 +218,28 @@ std::string ALSUsxToUsfmConverter::convertCharTags(std::string_view text) const 
 }
 
 std::string ALSUsxToUsfmConverter::convertNoteTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "note", [this](const UsxTag& tag, std::string_view content) {
-        const auto style = markerStyle(tag);
-        if (!style) {
-            return std::optional<std::string>();
-        }
-        const std::string marker = "\\" + std::string(*style);
-        // A note without a caller gets the automatic one.
-        std::string note = marker + " " + std::string(tag.attribute("caller").value_or("+")) + " ";
-        if (const auto category = tag.attribute("category"); category && !category->empty()) {
-            note += "\\cat " + std::string(*category) + "\\cat* ";
-        }
-        // closed="false": the USFM it came from had no end marker.
-        const bool closed = tag.attribute("closed") != "false";
-        return std::optional<std::string>(note + convertCharTags(content) + (closed ? marker + "*" : ""));
-    });
+    return rewriteOutermostPairs(
+        text, "note", [this](const UsxTag& tag, std::string_view content, std::string_view after) {
+            const auto style = markerStyle(tag);
+            if (!style) {
+                return std::optional<std::string>();
+            }
+            const std::string marker = "\\" + std::string(*style);
+            // A note without a caller gets the automatic one.
+            std::string note = marker + " " + std::string(tag.attribute("caller").value_or("+")) + " ";
+            if (const auto category = tag.attribute("category"); category && !category->empty()) {
+                note += "\\cat " + std::string(*category) + "\\cat* ";
+            }
+            // closed="false": the USFM it came from had no end marker, which the
+            // end of the paragraph made up for. Text after the note in the
+            // paragraph needs one, or it would go into the note.
+            const bool closed = tag.attribute("closed") != "false" || ALCStringUtils::isNotBlank(after);
+            return std::optional<std::string>(note + convertCharTags(content) + (closed ? marker + "*" : ""));
+        });
 }
 
 std::string ALSUsxToUsfmConverter::convertRefTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "ref", [](const UsxTag& tag, std::string_view content) {
+    return rewriteOutermostPairs(text, "ref", [](const UsxTag& tag, std::string_view content, std::string_view) {
         // A reference the editor found in the text by itself is only text
         // in the USFM it was made from.
         if (tag.attribute("gen") == "true") {
@@ -251,7 +254,7 @@ std::string ALSUsxToUsfmConverter::convertRefTags(std::string_view text) const {
 }
 
 std::string ALSUsxToUsfmConverter::convertCellTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "cell", [](const UsxTag& tag, std::string_view content) {
+    return rewriteOutermostPairs(text, "cell", [](const UsxTag& tag, std::string_view content, std::string_view) {
         const auto style = markerStyle(tag);
         if (!style) {
             return std::optional<std::string>();
@@ -266,10 +269,11 @@ std::string ALSUsxToUsfmConverter::convertCellTags(std::string_view text) const 
 }
 
 std::string ALSUsxToUsfmConverter::convertFigureTags(std::string_view text) const {
-    return rewriteOutermostPairs(text, "figure", [](const UsxTag& tag, std::string_view caption) {
+    return rewriteOutermostPairs(text, "figure", [](const UsxTag& tag, std::string_view caption, std::string_view) {
         std::string attributes;
         for (const auto& [name, value] : tag.attributes) {
-            if (name == "style") {
+            // A figure always ends with its end marker: closed="false" says nothing of it.
+            if (name == "style" || name == "closed") {
                 continue;
             }
             if (!attributes.empty()) {

@@ -109,7 +109,8 @@ std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std
 }
 
 void appendUsxText(std::string& contents, std::string_view text) {
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         switch (c) {
         case '&':
             contents += "&amp;";
@@ -123,12 +124,14 @@ void appendUsxText(std::string& contents, std::string_view text) {
         case '"':
             contents += "&quot;";
             break;
-        case '\\':
-            // Never a marker in the SFM written from it.
-            contents += vellumry::kSfmBackslashReference;
-            break;
         default:
-            contents += c;
+            if (isSfmMarkupCharacter(text, at)) {
+                // Never markup in the SFM written from it: the reference of
+                // its escape until the text is written.
+                contents += sfmEscapeReference(c);
+            } else {
+                contents += c;
+            }
         }
     }
 }
@@ -142,9 +145,13 @@ std::string usfmAttributeValue(std::string_view value) {
         if (value.substr(at).starts_with(kQuotationMark)) {
             result.append("\\").append(kQuotationMark);
             at += kQuotationMark.size();
-        } else if (value.substr(at).starts_with(kSfmBackslashReference)) {
-            result.append("\\\\");
-            at += kSfmBackslashReference.size();
+        } else if (const auto reference = sfmEscapeReferenceAt(value, at)) {
+            // A quoted value escapes only the backslash (and the quotation mark).
+            if (reference->first == '\\') {
+                result += '\\';
+            }
+            result += reference->first;
+            at += reference->second;
         } else {
             result += value[at++];
         }
@@ -183,6 +190,11 @@ std::string unescapeUsxText(std::string_view text) {
             if (found != std::end(kReferences)) {
                 result += found->second;
                 at += found->first.size();
+                continue;
+            }
+            if (const auto reference = sfmEscapeReferenceAt(text, at)) {
+                result.append(1, '\\').append(1, reference->first);
+                at += reference->second;
                 continue;
             }
         }

@@ -37,17 +37,19 @@ std::vector<UsxTag> findUsxTags(std::string_view text, std::initializer_list<std
 // A paragraph text holds rebuilt tags and the book's own text side by side,
 // so the text is kept escaped: "&", "<", ">" and the quotation mark as XML
 // references. Text that reads like a tag (an escaped "<verse ...>" of the
-// book's own) is then never taken for one. A backslash becomes the
-// reference that keeps it from starting an SFM marker
-// (`appendLiteralSfmText`). Appends the escaped text.
+// book's own) is then never taken for one. A character that SFM reads as
+// markup (a backslash, a bar, a tilde, the slashes of "//") is kept as the
+// reference of its SFM escape (`sfmEscapeReference`), so that it is told
+// from the markers the conversion writes. Appends the escaped text.
 void appendUsxText(std::string& contents, std::string_view text);
-// The converted text as the book wrote it: each of those four references
-// back to its character.
+// The converted text as USFM writes it: each of the four XML references
+// back to its character, and each SFM markup character as its escape
+// ("\\", "\|", "\~", "\/").
 std::string unescapeUsxText(std::string_view text);
 // An attribute value of a rebuilt tag as USFM writes it between quotation
 // marks: a quotation mark as \" and a backslash as \\, the two characters
-// a quoted value escapes; "|" and "=" stand as they are. The rest stays
-// escaped as the tag holds it.
+// a quoted value escapes; "|", "=", "~" and "/" stand as they are. The rest
+// stays escaped as the tag holds it.
 std::string usfmAttributeValue(std::string_view value);
 
 // A style that can follow a backslash as a USFM marker: letters, digits

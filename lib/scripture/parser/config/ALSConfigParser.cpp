@@ -13,6 +13,7 @@ std::unique_ptr<ALCXmlHandler> ALSConfigParser::createHandler() {
     auto handler = std::make_unique<ALSScriptureConfigHandler>();
     handler->setLibrary(mLibrary);
     handler->setAndroidVersion(mAndroidVersion);
+    handler->setLeftOutLog(mLeftOut);
     return handler;
 }
 
@@ -23,9 +24,10 @@ bool ALSConfigParser::readAppDefinition(ALSAppLibrary& library, std::string_view
 }
 
 bool ALSConfigParser::readIntoFreshLibrary(ALSAppLibrary& library, std::string_view appDefinition,
-                                           std::string* errorMessage) {
+                                           std::string* errorMessage, std::vector<vellumry::Result>* leftOut) {
     ALSConfigParser parser;
     parser.setLibrary(&library);
+    parser.mLeftOut = leftOut;
     parser.setInputStream(std::make_unique<std::istringstream>(std::string(appDefinition)));
     const bool read = parser.parse();
     if (!read && errorMessage != nullptr) {

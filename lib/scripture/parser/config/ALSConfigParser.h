@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALSAppLibrary;
 
@@ -32,8 +33,11 @@ public:
                                   std::string* errorMessage = nullptr);
     // The same reading into a library just made for the app type the text
     // declares (vellumry::readAppType), which is not started afresh again.
+    // What the reader left out of the text (an entity it never reads) goes
+    // to `leftOut` with its line, when given.
     static bool readIntoFreshLibrary(ALSAppLibrary& library, std::string_view appDefinition,
-                                     std::string* errorMessage = nullptr);
+                                     std::string* errorMessage = nullptr,
+                                     std::vector<vellumry::Result>* leftOut = nullptr);
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override;
@@ -41,4 +45,5 @@ protected:
 private:
     ALSAppLibrary* mLibrary = nullptr;
     std::string mAndroidVersion;
+    std::vector<vellumry::Result>* mLeftOut = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 
+#include "scripture/parser/sfm/SfmTableCells.h"
+
 #include <string>
 
 ALSMarker& ALSMarkers::add(std::string_view marker) {
@@ -18,12 +20,12 @@ ALSMarker& ALSMarkers::add(std::string_view marker, ALCStyleType styleType, vell
     return definition;
 }
 
-ALSMarker* ALSMarkers::getFromName(std::string_view marker) {
-    const auto found = mMarkers.find(marker);
-    return found != mMarkers.end() ? &found->second : nullptr;
-}
-
 const ALSMarker* ALSMarkers::getFromName(std::string_view marker) const {
-    const auto found = mMarkers.find(marker);
-    return found != mMarkers.end() ? &found->second : nullptr;
+    if (const auto found = mMarkers.find(marker); found != mMarkers.end()) {
+        return &found->second;
+    }
+    if (mOtherTableCells && vellumry::readSfmTableCell(marker)) {
+        return &*mOtherTableCells;
+    }
+    return nullptr;
 }

@@ -5,11 +5,14 @@
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The configuration's table of SFM marker definitions, by exact marker text
 // ("c" and "C" differ). The reader asks it about every line, so a question
-// is one hash look-up; the table keeps no order.
+// is one hash look-up; the table keeps no order. Beside its rows, the
+// default table knows the table cells of every column and span ("tc7",
+// "thc1", "tcr2-3"), which no list of rows could hold.
 class ALSMarkers {
 public:
     using const_iterator = vellumry::StringMap<ALSMarker>::const_iterator;
@@ -23,8 +26,8 @@ public:
     // The standard USFM markers with their style types and roles.
     void addDefaultUsfmMarkers();
 
-    // Nullptr when the table has no such marker.
-    ALSMarker* getFromName(std::string_view marker);
+    // Nullptr when the table has no such marker. A table cell that no row
+    // names shares one definition with every other such cell.
     const ALSMarker* getFromName(std::string_view marker) const;
     bool hasMarker(std::string_view marker) const { return getFromName(marker) != nullptr; }
     // Empty for a marker the table does not hold.
@@ -42,10 +45,13 @@ public:
     }
 
     std::size_t size() const { return mMarkers.size(); }
-    // Definitions in no particular order.
+    // Definitions in no particular order; the cells that no row names are not among them.
     const_iterator begin() const { return mMarkers.begin(); }
     const_iterator end() const { return mMarkers.end(); }
 
 private:
     vellumry::StringMap<ALSMarker> mMarkers;
+    // The definition of the table cells that no row names; none until the
+    // default markers are added.
+    std::optional<ALSMarker> mOtherTableCells;
 };

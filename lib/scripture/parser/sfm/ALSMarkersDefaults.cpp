@@ -99,6 +99,10 @@ constexpr std::array kUsfm3Rows = std::to_array<MarkerRow>({
     {"qt-s qt-e qt1-s qt1-e qt2-s qt2-e qt3-s qt3-e qt4-s qt4-e qt5-s qt5-e ts ts-s ts-e zaln-s zaln-e",
      S::NONE,
      {M::INVISIBLE, M::INLINE}},
+    // A page break belongs to print and the page shows nothing of it: alone
+    // on its line it is passed over as a comment is, leaving the paragraph
+    // before it open; inside a line its marker goes and the text stays.
+    {"pb", S::NONE, {M::COMMENT, M::INLINE}},
     // A sidebar's start and end hold no text of their own; the paragraphs
     // between them are ordinary paragraphs. Like zs.
     {"esb esbe", S::NONE, {M::INVISIBLE}},
@@ -143,4 +147,8 @@ void ALSMarkers::addDefaultUsfmMarkers() {
     addRows(*this, kDefaultRows);
     addRows(*this, kAddedRows);
     addRows(*this, kUsfm3Rows);
+    // USFM 3 cells of any column or span, centred or not ("th5", "tcc1",
+    // "tc1-2"), read as the cells that the rows name.
+    mOtherTableCells.emplace("tc", S::CHARACTER_STYLE);
+    mOtherTableCells->setMarkerTypes({M::TABLE, M::INLINE});
 }

@@ -15,8 +15,8 @@
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 #include "scripture/parser/sfm/SfmLines.h"
-#include "scripture/parser/sfm/SfmNoteOpenings.h"
 #include "scripture/parser/sfm/SfmProblemText.h"
+#include "scripture/parser/sfm/SfmTextTidying.h"
 
 #include <algorithm>
 #include <memory>
@@ -26,13 +26,6 @@ namespace {
 
 using Type = ALSSfmMarkerType;
 using vellumry::SfmMarkerTypeSet;
-
-std::string_view withoutByteOrderMark(std::string_view line) {
-    if (line.starts_with(ALCStringUtils::UTF8_BOM)) {
-        line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
-    }
-    return line;
-}
 
 // "ide", "imt", "ip", "ib", "iex" and unknown markers that start with "i";
 // "id" itself is not one.
@@ -111,9 +104,9 @@ private:
     };
     static LineKind kindOf(const vellumry::SfmLineParts& line, SfmMarkerTypeSet types);
     void readLine(const vellumry::SfmLineParts& line, std::string_view content);
-    // Note openings written with odd blanks, which may only show once a
-    // continuation line has joined the element, are written the usual way
-    // when the element is complete.
+    // Escapes, tabs after markers and note openings written with odd blanks,
+    // which may only show once a continuation line has joined the element,
+    // are written the one way when the element is complete.
     void tidyLastElement();
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types);
@@ -223,7 +216,7 @@ LoadPass::LineKind LoadPass::kindOf(const vellumry::SfmLineParts& line, SfmMarke
 
 void LoadPass::tidyLastElement() {
     if (mLastElement != nullptr) {
-        if (const std::optional<std::string> tidy = vellumry::tidyNoteOpenings(mLastElement->getContent())) {
+        if (const std::optional<std::string> tidy = vellumry::tidySfmText(mLastElement->getContent())) {
             mLastElement->setContent(*tidy);
         }
         // Continuation lines grew the text a doubling at a time.
@@ -442,9 +435,7 @@ void ALSSfmParser::loadLines(LineViews lines, const std::vector<std::size_t>* or
                              ALSChapter* chapter) const {
     book.clearNonEmptyChapters();
     LoadPass pass(mBuilderConfig, book, chapter, mMarkers, mProblems);
-    const auto partsOf = [&](std::size_t i) {
-        return vellumry::splitSfmLine(i == 0 ? withoutByteOrderMark(lines[i]) : lines[i], mMarkers);
-    };
+    const auto partsOf = [&](std::size_t i) { return vellumry::splitSfmLine(lines[i], mMarkers); };
     const auto numberOf = [origins](std::size_t i) { return (origins != nullptr ? (*origins)[i] : i) + 1; };
     // Each line is read with the continuation lines after it, if any.
     std::vector<vellumry::SfmLineParts> group;

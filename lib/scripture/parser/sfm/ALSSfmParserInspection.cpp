@@ -6,6 +6,7 @@
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
 #include "scripture/library/ALSBook.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,24 +25,22 @@ std::optional<TaggedLine> taggedLine(std::string_view line) {
     if (!line.starts_with('\\')) {
         return std::nullopt;
     }
-    const std::size_t blank = line.find(' ');
+    const std::size_t blank = vellumry::findSfmBlank(line);
     if (blank == std::string_view::npos) {
         return std::nullopt;
     }
     return TaggedLine{line.substr(1, blank - 1), line.substr(blank + 1)};
 }
 
-// Calls `visit` for each tagged line, the first without its byte-order mark,
-// until it answers false.
+// Calls `visit` for each tagged line, without a byte-order mark at its
+// start, until it answers false.
 template <typename Visit>
 void forEachTaggedLine(const ALSSfmParser::Lines& lines, Visit&& visit) {
-    bool firstLine = true;
     for (const std::string& text : lines) {
         std::string_view line = text;
-        if (firstLine && line.starts_with(ALCStringUtils::UTF8_BOM)) {
+        while (line.starts_with(ALCStringUtils::UTF8_BOM)) {
             line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
         }
-        firstLine = false;
         if (const std::optional<TaggedLine> tagged = taggedLine(line); tagged && !visit(*tagged)) {
             return;
         }
@@ -78,7 +77,7 @@ std::optional<std::string> ALSSfmParser::getMarkerContentFromUsfmStringList(std:
             return true;
         }
         std::string text(line.content);
-        const std::size_t blank = text.find(' ');
+        const std::size_t blank = vellumry::findSfmBlank(text);
         if (vellumry::text::equalsIgnoreAsciiCase(marker, "id") && blank != std::string::npos && blank >= 1) {
             // "GEN, Genesis" or "GEN. World English Bible": the code alone.
             text.resize(blank);

@@ -28,6 +28,10 @@ bool isMarkerCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '9');
 }
 
+bool isEscapedBackslash(std::string_view line, std::size_t at) {
+    return at + 1 < line.size() && line[at + 1] == '\\';
+}
+
 // `meter` gets the bytes passed over, from `from` to the marker's end.
 std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from, vellumry::WorkMeter* meter = nullptr) {
     for (std::size_t start = line.find('\\', from); start != std::string_view::npos;
@@ -37,6 +41,8 @@ std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from, 
             ++end;
         }
         if (end == start + 1) {
+            // "\\v": an escaped backslash before text, no marker.
+            start += isEscapedBackslash(line, start) ? 1U : 0U;
             continue;
         }
         if (end < line.size() && line[end] == '*') {
@@ -297,6 +303,7 @@ bool ALSSfmParser::anyLineNeedsBreaks(LineViews lines, const ALSMarkers& markers
             if (end > at + 1 && !ending && prefixes.mayBreak(line.substr(at + 1, end - at - 1))) {
                 return true;
             }
+            at += end == at + 1 && isEscapedBackslash(line, at) ? 1U : 0U;
         }
         return false;
     };

@@ -3,6 +3,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "scripture/library/ChapterVerseNumbers.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 #include "scripture/parser/sfm/SfmProblemText.h"
 
@@ -59,15 +60,38 @@ bool isBodyText(std::string_view marker, SfmMarkerTypeSet types) {
            !types.contains(Type::CHAPTER_CHARACTER);
 }
 
+// Where "\ca" opens in the text, followed by a blank or a tab; npos when it does not.
+std::size_t alternateNumberStart(std::string_view content) {
+    constexpr std::string_view kOpening = "\\ca";
+    std::size_t open = content.find(kOpening);
+    while (open != std::string_view::npos &&
+           (open + kOpening.size() == content.size() || !isSfmBlank(content[open + kOpening.size()]))) {
+        open = content.find(kOpening, open + kOpening.size());
+    }
+    return open;
+}
+
 // The text of a chapter line other than its alternate number ("\c 54 \ca
 // 53\ca*"), which USFM writes there and no page shows as text.
 std::string besideAlternateNumber(std::string_view content) {
-    const std::size_t open = content.find("\\ca ");
+    const std::size_t open = alternateNumberStart(content);
     const std::size_t close = content.find("\\ca*", open);
     if (close == std::string_view::npos) {
         return std::string(content);
     }
     return std::string(content.substr(0, open)).append(content.substr(close + 4));
+}
+
+// A backslash in the text that is no escape ("\\", "\|") and stands in no
+// quoted attribute value: one that starts nothing, which the page shows.
+bool hasLoneBackslash(std::string_view text) {
+    for (std::size_t at = nextSfmBackslash(text, 0); at != std::string_view::npos;
+         at = nextSfmBackslash(text, at + 2)) {
+        if (!isSfmEscape(text, at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "\p_Title": a paragraph in one of the edition's own styles.
@@ -129,7 +153,8 @@ void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
         mTextBeforeChapterLine = mLine;
     }
     if (line.marker != "c" && line.marker != "id" && line.content.find('\\') != std::string_view::npos) {
-        readInline(line.content);
+        // A comment's text is never shown, whatever it holds.
+        readInline(line.content, !ALSMarker::getMarkerTypes(line.definition).contains(Type::COMMENT));
     }
 }
 
@@ -159,8 +184,11 @@ void SfmFaultFinder::readMarker(const SfmLineParts& line) {
     endElement(name);
     mBodyBeforeChapter = false;
     if (marker == "id") {
-        const std::string_view code = line.content.substr(0, line.content.find(' '));
-        if (ALCStringUtils::isNotBlank(mBookId) && ALCStringUtils::isNotBlank(code) && code != mBookId) {
+        const std::size_t codeStart = skipSfmBlanks(line.content, 0);
+        const std::string_view code = line.content.substr(codeStart, findSfmBlank(line.content, codeStart) - codeStart);
+        if (code.empty()) {
+            record(mLine, "the \\id line has no book code");
+        } else if (ALCStringUtils::isNotBlank(mBookId) && code != mBookId) {
             record(mLine, "the file is for book " + std::string(code) + " but is read as " + mBookId);
         } else if (mBookId.empty()) {
             mBookId = code;
@@ -261,12 +289,17 @@ void SfmFaultFinder::readVerse(std::string_view index) {
     mLastVerse = std::max(mLastVerse, to);
 }
 
-void SfmFaultFinder::readInline(std::string_view content) {
+void SfmFaultFinder::readInline(std::string_view content, bool shown) {
     tokenizeSfmInline(content, mTokens);
     // One report of each unknown marker on a line.
     std::vector<std::string_view> reported;
+    bool loneBackslashReported = false;
     for (const SfmInlineToken& token : mTokens) {
         if (token.kind == SfmInlineToken::Kind::Text) {
+            if (shown && !loneBackslashReported && hasLoneBackslash(token.source)) {
+                loneBackslashReported = true;
+                record(mLine, "a backslash that starts no marker is shown as text");
+            }
             continue;
         }
         if (!token.name.empty() && !isKnown(token.name)) {
@@ -303,8 +336,9 @@ void SfmFaultFinder::close(std::string_view name) {
             continue;
         }
         // Spans opened inside this one end with it, closed or not.
+        const std::string closing = std::string(name) + "*";
         for (std::size_t inner = i; inner < mOpen.size(); ++inner) {
-            reportUnclosed(mOpen[inner], {});
+            reportUnclosed(mOpen[inner], closing);
         }
         mOpen.resize(i - 1);
         return;

@@ -22,9 +22,11 @@ struct SfmLineParts;
 // stands: a file without "\id", chapters and verses out of order, repeated,
 // missing or without a number, text before the first chapter or verses
 // without any, character styles and notes never closed or closed without
-// being opened, and markers that nothing knows, and text after a chapter
-// number (other than its alternate number), which no page shows. Text that
-// the reader itself drops is the reader's to report.
+// being opened, markers that nothing knows, text after a chapter number
+// (other than its alternate number), which no page shows, an "\id" line
+// without a book code, and a backslash that starts no marker, which the
+// page shows as it stands. Text that the reader itself drops is the
+// reader's to report.
 //
 // A paragraph, heading or verse ends whatever it did not close, as the page
 // does; a line that holds only an end marker ("\f*") goes on with the
@@ -51,12 +53,15 @@ private:
     void readMarker(const SfmLineParts& line);
     void readChapter(std::string_view index);
     void readVerse(std::string_view index);
-    void readInline(std::string_view content);
+    // `shown`: the text reaches the page (it is no comment).
+    void readInline(std::string_view content, bool shown);
     void open(const SfmInlineToken& token);
     void close(std::string_view name);
     // Ends the spans still open: a new element starts (`before` names its
     // marker) or the file ends (`before` is empty).
     void endElement(std::string_view before);
+    // `before` names the marker that ends the span ("v", or "f*" for a note
+    // left open inside a closed one); empty for the end of the file.
     void reportUnclosed(const OpenSpan& span, std::string_view before);
     bool isKnown(std::string_view name) const;
     bool needsClosing(std::string_view name) const;

@@ -1,5 +1,8 @@
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 
+#include "scripture/parser/sfm/SfmCharacters.h"
+
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -9,20 +12,8 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
-
 bool isMilestoneName(std::string_view name) {
     return name.ends_with("-s") || name.ends_with("-e");
-}
-
-// The end of the blanks from `at` on.
-std::size_t skipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && text[at] == ' ') {
-        ++at;
-    }
-    return at;
 }
 
 // Inside a quoted attribute value a backslash escapes the character after
@@ -40,42 +31,48 @@ std::size_t closingQuote(std::string_view text, std::size_t at) {
     return std::string_view::npos;
 }
 
-// The next backslash from `at` on that starts a marker, passing over those
-// that escape a quotation mark or a backslash.
-std::size_t nextMarkerBackslash(std::string_view text, std::size_t at) {
-    at = text.find('\\', at);
-    while (at != std::string_view::npos && at + 1 < text.size() && (text[at + 1] == '"' || text[at + 1] == '\\')) {
-        at = text.find('\\', at + 2);
-    }
-    return at;
-}
-
-// The end of the attribute list of a milestone that is never closed by "\*":
-// blanks, "|", then name="value" pairs, each after blanks, and the one blank
-// that ends the list. `at` when no "|" follows; the text after the last
-// whole pair stays text.
-std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
-    std::size_t end = skipBlanks(text, at);
-    if (end == text.size() || text[end] != '|') {
-        return at;
-    }
-    ++end;
+// From the "|" at `bar`: the end of the name="value" pairs after it, each
+// after blanks, passing over what their quoted values hold; `bar` itself
+// when no whole pair follows. The text after the last whole pair is not
+// part of the list.
+std::size_t endOfAttributePairs(std::string_view text, std::size_t bar) {
+    std::size_t end = bar;
+    std::size_t pair = bar + 1;
     for (;;) {
-        std::size_t pair = skipBlanks(text, end);
+        pair = skipSfmBlanks(text, pair);
         const std::size_t nameStart = pair;
-        while (pair < text.size() && isNameCharacter(text[pair])) {
+        while (pair < text.size() && isSfmNameCharacter(text[pair])) {
             ++pair;
         }
         if (pair == nameStart || !text.substr(pair).starts_with("=\"")) {
-            break;
+            return end;
         }
         const std::size_t closeQuote = closingQuote(text, pair + 2);
         if (closeQuote == std::string_view::npos) {
-            break;
+            return end;
         }
-        end = closeQuote + 1;
+        end = pair = closeQuote + 1;
     }
-    return end < text.size() && text[end] == ' ' ? end + 1 : end;
+}
+
+// The end of the attribute list of a milestone that is never closed by "\*":
+// blanks, "|", then name="value" pairs, and the one blank that ends the
+// list. `at` when no "|" follows; the text after the last whole pair stays
+// text.
+std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
+    const std::size_t bar = skipSfmBlanks(text, at);
+    if (bar == text.size() || text[bar] != '|') {
+        return at;
+    }
+    const std::size_t end = std::max(endOfAttributePairs(text, bar), bar + 1);
+    return end < text.size() && isSfmBlank(text[end]) ? end + 1 : end;
+}
+
+// The styles whose text may end in a bare value after "|", which USFM
+// reads as their one default attribute: "\w gracious|grace\w*" is the word
+// "gracious" of the lemma "grace".
+bool takesDefaultAttribute(std::string_view style) {
+    return style == "w" || style == "rb" || style == "xt" || style == "ref" || style == "jmp";
 }
 
 } // namespace
@@ -96,7 +93,7 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             tokens.push_back({Kind::Text, piece, piece, false});
         }
     };
-    std::size_t at = text.find('\\');
+    std::size_t at = nextSfmBackslash(text, 0);
     while (at != std::string_view::npos) {
         std::size_t end = at + 1;
         const bool nested = end < text.size() && text[end] == '+';
@@ -104,16 +101,15 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             ++end;
         }
         const std::size_t nameStart = end;
-        while (end < text.size() && isNameCharacter(text[end])) {
+        while (end < text.size() && isSfmNameCharacter(text[end])) {
             ++end;
         }
         const std::string_view name = text.substr(nameStart, end - nameStart);
         const bool starred = end < text.size() && text[end] == '*';
         if (name.empty() && !starred) {
-            // A backslash that starts no marker is text; so is "\\", an
-            // escaped backslash (in an attribute value, say), whatever follows.
-            const bool escapedBackslash = !nested && at + 1 < text.size() && text[at + 1] == '\\';
-            at = text.find('\\', at + (escapedBackslash ? 2 : 1));
+            // A backslash that starts no marker is text; so is an escape
+            // ("\\", "\|"), whatever follows it.
+            at = nextSfmBackslash(text, at + (!nested && isSfmEscape(text, at) ? 2 : 1));
             continue;
         }
         flushText(at);
@@ -127,20 +123,19 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
         } else if (isMilestoneName(name)) {
             // "\qt-s |who="Jesus"\*": the attributes up to "\*" go with it.
-            // A backslash in them only escapes, so the search stops at the
-            // next one that does not.
-            const std::size_t next = nextMarkerBackslash(text, end);
+            // A backslash in their values is part of them.
+            const std::size_t next = nextSfmBackslash(text, end);
             if (next != std::string_view::npos && text.substr(next).starts_with("\\*")) {
                 end = next + 2;
             } else if (const std::size_t attributesEnd = endOfOpenAttributes(text, end); attributesEnd > end) {
                 // An older form leaves the list unclosed: "\zaln-s |x-strong="G1" word".
                 end = attributesEnd;
-            } else if (end < text.size() && text[end] == ' ') {
+            } else if (end < text.size() && isSfmBlank(text[end])) {
                 ++end;
             }
             tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
         } else {
-            if (end < text.size() && text[end] == ' ') {
+            if (end < text.size() && isSfmBlank(text[end])) {
                 ++end;
             } else if (text.substr(end).starts_with(kNoBreakSpace)) {
                 end += kNoBreakSpace.size();
@@ -148,7 +143,7 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             tokens.push_back({Kind::Open, name, text.substr(at, end - at), nested});
         }
         textStart = end;
-        at = text.find('\\', end);
+        at = nextSfmBackslash(text, end);
     }
     flushText(text.size());
 }
@@ -184,6 +179,43 @@ std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>&
     return closing;
 }
 
+std::size_t nextSfmBackslash(std::string_view text, std::size_t at) {
+    std::size_t next = text.find('\\', at);
+    while (next != std::string_view::npos) {
+        const std::size_t bar = text.substr(0, next).find('|', at);
+        if (bar == std::string_view::npos) {
+            return next;
+        }
+        // The backslash may stand in a quoted value of the list after the bar.
+        at = std::max(endOfAttributePairs(text, bar), bar + 1);
+        if (at > next) {
+            next = text.find('\\', at);
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool isSfmEscape(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) {
+        return false;
+    }
+    const char escaped = text[at + 1];
+    return escaped == '\\' || escaped == '|' || escaped == '/' || escaped == '~';
+}
+
+std::size_t sfmAttributeBar(std::string_view text, std::string_view style) {
+    std::size_t bar = text.find('|');
+    if (bar == std::string_view::npos || takesDefaultAttribute(style)) {
+        return bar;
+    }
+    // Any style may end in named attributes ("\nd Lord|strong="H3068"\nd*");
+    // a bar that starts none is text.
+    while (bar != std::string_view::npos && endOfAttributePairs(text, bar) == bar) {
+        bar = text.find('|', bar + 1);
+    }
+    return bar;
+}
+
 std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name) {
     std::size_t at = 0;
     while ((at = attributes.find(name, at)) != std::string_view::npos) {
@@ -200,10 +232,11 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
 
 std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to) {
     std::string words;
+    const std::string_view style = from < tokens.size() ? tokens[from].name : std::string_view();
     for (std::size_t i = from + 1; i < to && i < tokens.size(); ++i) {
         if (tokens[i].kind == SfmInlineToken::Kind::Text) {
             const std::string_view text = tokens[i].source;
-            words += text.substr(0, text.find('|'));
+            words += text.substr(0, sfmAttributeBar(text, style));
         }
     }
     return words;
@@ -216,7 +249,7 @@ std::string sfmPlainText(std::string_view text) {
     std::string plain;
     for (const SfmInlineToken& token : tokenizeSfmInline(text)) {
         if (token.kind == SfmInlineToken::Kind::Text) {
-            plain += token.source.substr(0, token.source.find('|'));
+            plain += token.source.substr(0, sfmAttributeBar(token.source, {}));
         }
     }
     return plain;
@@ -228,13 +261,13 @@ bool isSfmNoteName(std::string_view name) {
 
 std::string_view SfmOpenSpans::textOf(std::size_t i) const {
     const std::string_view text = mTokens[i].source;
-    const bool lastInSpan = !mOpen.empty() && mOpen.back().first == i + 1;
-    return lastInSpan ? text.substr(0, text.find('|')) : text;
+    const bool lastInSpan = !mOpen.empty() && mOpen.back().close == i + 1;
+    return lastInSpan ? text.substr(0, sfmAttributeBar(text, mOpen.back().style)) : text;
 }
 
 void SfmOpenSpans::close(std::size_t i, std::string& out) {
-    if (!mOpen.empty() && mOpen.back().first == i) {
-        out += mOpen.back().second;
+    if (!mOpen.empty() && mOpen.back().close == i) {
+        out += mOpen.back().ending;
         mOpen.pop_back();
     }
 }

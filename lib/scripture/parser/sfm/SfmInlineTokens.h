@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vellumry {
@@ -40,16 +39,34 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
 // other tokens get npos. Linear in the number of tokens.
 std::vector<std::size_t> matchSfmInlineTokens(const std::vector<SfmInlineToken>& tokens);
 
+// The next backslash from `at` on that does not stand inside the quoted
+// value of an attribute list ("\w word|x-morph="Gr,\ex"\w*"), where it is
+// part of the value; npos when there is none. `at` must be where the text
+// after a marker, an escape or the start of the text begins, so that a "|"
+// before the backslash is seen.
+std::size_t nextSfmBackslash(std::string_view text, std::size_t at);
+
+// Whether the backslash at `at` escapes the character after it: "\\" is a
+// backslash, "\|" a bar that starts no attributes, "\/" a slash and "\~" a
+// tilde, none of them markup.
+bool isSfmEscape(std::string_view text, std::size_t at);
+
+// Where the attribute list of the last text of a span of `style` starts:
+// the "|" before name="value" pairs, which any style may end in, or, for a
+// style that has a default attribute ("w", "rb", "xt", "ref", "jmp"), the
+// first "|". npos when every bar of the text is text.
+std::size_t sfmAttributeBar(std::string_view text, std::string_view style);
+
 // The text of an attribute list ("lemma=\"grace\" strong=\"G5485\"") under
 // `name`, as written (an escaped quotation mark, "\\\"", ends no value);
 // empty when the list does not hold it.
 std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name);
 
 // The words of the text tokens strictly between tokens `from` and `to`, each
-// cut at its "|" (what follows a bar is an attribute list or a key).
+// cut at its attribute list (`sfmAttributeBar` of the style `from` opens).
 std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to);
 
-// The text without its markers and the attribute lists of its words:
+// The text without its markers and the named attribute lists of its words:
 // "\+it \+wj 21\+wj*\+it*" gives "21".
 std::string sfmPlainText(std::string_view text);
 
@@ -65,12 +82,14 @@ public:
     // `tokens` must outlive the spans.
     explicit SfmOpenSpans(const std::vector<SfmInlineToken>& tokens) : mTokens(tokens) {}
 
-    // A span closed by token `close` opens; `ending` goes out at its end and
-    // must outlive the spans.
-    void open(std::size_t close, std::string_view ending) { mOpen.emplace_back(close, ending); }
+    // A span of `style` closed by token `close` opens; `ending` goes out at
+    // its end. Both texts must outlive the spans.
+    void open(std::size_t close, std::string_view ending, std::string_view style) {
+        mOpen.push_back({close, ending, style});
+    }
 
     // What text token `i` shows: an attribute list standing last in its span
-    // ("grace|lemma=...") is cut off.
+    // ("grace|lemma=...", `sfmAttributeBar`) is cut off.
     std::string_view textOf(std::size_t i) const;
 
     // Closing token `i` appends the ending of the span it closes; a closing
@@ -78,8 +97,14 @@ public:
     void close(std::size_t i, std::string& out);
 
 private:
+    struct Span {
+        std::size_t close;
+        std::string_view ending;
+        std::string_view style;
+    };
+
     const std::vector<SfmInlineToken>& mTokens;
-    std::vector<std::pair<std::size_t, std::string_view>> mOpen;
+    std::vector<Span> mOpen;
 };
 
 } // namespace vellumry

@@ -1,6 +1,8 @@
 #include "scripture/parser/sfm/SfmLineParts.h"
 
+#include "common/utils/ALCStringUtils.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <cstddef>
 
@@ -8,12 +10,16 @@ namespace vellumry {
 
 namespace {
 
-constexpr char kBlank = ' ';
-
-// The text from `pos` on with its leading blanks dropped.
+// The text from `pos` on with its leading blanks and tabs dropped.
 std::string_view afterBlanks(std::string_view line, std::size_t pos) {
-    const std::size_t start = line.find_first_not_of(kBlank, pos);
-    return start == std::string_view::npos ? std::string_view{} : line.substr(start);
+    return line.substr(skipSfmBlanks(line, pos));
+}
+
+// What may follow the backslash of a marker: a name, "+" of a nested style,
+// or "*" of "\*". Any other character makes the backslash text: an escape
+// ("\\", "\|") or a backslash that starts nothing.
+bool startsMarker(char c) {
+    return isSfmNameCharacter(c) || c == '+' || c == '*';
 }
 
 // "\+w": a character style nested in the one around it, which only an inline
@@ -25,10 +31,14 @@ bool isNested(std::string_view marker) {
 } // namespace
 
 SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
-    if (line.empty() || line.front() != '\\') {
+    // Two files joined, or a file saved with a mark on every line.
+    while (line.starts_with(ALCStringUtils::UTF8_BOM)) {
+        line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
+    }
+    if (line.size() < 2 || line.front() != '\\' || !startsMarker(line[1])) {
         return {.content = line};
     }
-    const std::size_t blank = line.find(kBlank);
+    const std::size_t blank = findSfmBlank(line);
     // "\zaln-s|x-strong=...": an inline marker whose attribute list follows
     // its name with no blank goes on with the element before it, as it does
     // with the blank.
@@ -56,7 +66,7 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
     if (ALSMarkers::markerTakesIndex(marker)) {
         // Extra blanks around the number are not part of it or of the text.
         const std::string_view rest = afterBlanks(line, blank);
-        const std::string_view index = rest.substr(0, rest.find(kBlank));
+        const std::string_view index = rest.substr(0, findSfmBlank(rest));
         return {.marker = marker,
                 .index = index,
                 .content = afterBlanks(rest, index.size()),

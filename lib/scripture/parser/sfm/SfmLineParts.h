@@ -22,11 +22,14 @@ struct SfmLineParts {
     bool isContinuation() const { return marker.empty(); }
 };
 
-// Only the blank U+0020 separates; a tab is part of the text. A line that
-// starts with an inline marker, a nested one ("\+w") or holds "*" in its
-// marker continues the element before it with the whole line, so that notes
-// and character styles written at the start of a line stay inside their
-// verse or note.
+// A blank or a tab separates the marker, its number and its text. A U+FEFF
+// that starts the line (the byte-order mark of a file, or of one joined to
+// another) is not part of it. A line that starts with an inline marker, a
+// nested one ("\+w") or holds "*" in its marker continues the element
+// before it with the whole line, so that notes and character styles written
+// at the start of a line stay inside their verse or note; so does a line
+// whose backslash starts no marker ("\\", an escaped backslash, or a
+// backslash and a blank), which is text.
 SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers);
 
 } // namespace vellumry

@@ -10,26 +10,41 @@ namespace vellumry {
 
 namespace {
 
-// Calls `visit(line)` for every line of the text.
+// Calls `visit(line)` for every line of the text. LF, CRLF and a lone CR
+// (files from old Macintosh editors, or files joined from both kinds) each
+// end one line.
 template <typename Visit>
 void forEachLine(std::string_view text, Visit&& visit, WorkMeter* meter = nullptr) {
+    constexpr std::size_t npos = std::string_view::npos;
+    // The next LF and the next CR, each looked for again only once passed,
+    // so that the text is read in one pass whatever its line ends, and a
+    // text without CR is looked through for one only once.
+    std::size_t lineFeed = text.find('\n');
+    std::size_t carriageReturn = text.find('\r');
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
+        if (lineFeed != npos && lineFeed < start) {
+            lineFeed = text.find('\n', start);
         }
-        addWork(meter, end - start + 1);
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
+        if (carriageReturn != npos && carriageReturn < start) {
+            carriageReturn = text.find('\r', start);
         }
-        visit(line);
-        start = end + 1;
+        const std::size_t end = lineFeed == npos ? text.size() : lineFeed;
+        std::size_t lineEnd = end;
+        std::size_t next = end + 1;
+        if (carriageReturn < end) {
+            // A CR just before the LF belongs to it; any other ends its line.
+            lineEnd = carriageReturn;
+            next = carriageReturn + 1 == end ? end + 1 : carriageReturn + 1;
+        }
+        addWork(meter, next - start);
+        visit(text.substr(start, lineEnd - start));
+        start = next;
     }
 }
 
-std::size_t lineCountAtMost(std::string_view text) {
+// The room to reserve: lines that a lone CR ends are not counted.
+std::size_t expectedLineCount(std::string_view text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
@@ -46,7 +61,7 @@ std::vector<std::string> splitSfmLines(std::string_view text) {
         text = sanitized;
     }
     std::vector<std::string> lines;
-    lines.reserve(lineCountAtMost(text));
+    lines.reserve(expectedLineCount(text));
     forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }

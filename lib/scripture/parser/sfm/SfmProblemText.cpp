@@ -2,22 +2,15 @@
 
 #include "common/utils/TextHelpers.h"
 #include "common/utils/Utf8.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 
 #include <cstddef>
 
 namespace vellumry {
 
-namespace {
-
-bool isNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
-
-} // namespace
-
 std::string_view sfmMarkerName(std::string_view marker) {
     std::size_t end = 0;
-    while (end < marker.size() && isNameCharacter(marker[end])) {
+    while (end < marker.size() && isSfmNameCharacter(marker[end])) {
         ++end;
     }
     return end == 0 ? marker : marker.substr(0, end);

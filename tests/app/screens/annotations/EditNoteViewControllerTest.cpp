@@ -1,17 +1,22 @@
 // The note editor from its three roads: a new note on the verses selected on
 // the reading screen's page, a note whose link the page kept, and a note of
-// the annotation list; what each of save, trash and back leaves in the
-// annotation files, and what the screen that opened the editor shows then.
+// the annotation list; what each of save, trash and back (with the answer to
+// its question when the reader typed) leaves in the annotation files, and
+// what the screen that opened the editor shows then.
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "ListScreensFixture.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/framework/NavigationBar.h"
 #include "app/screens/reading/ReadingScenes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/Scripture.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 
 #include <QLabel>
@@ -23,6 +28,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 namespace vellumry::annotations {
@@ -30,6 +36,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using model::Constants;
+using screens::alerts::AlertController;
+
+// The answers to the question that going back after typing asks, in the
+// order of its buttons.
+enum class Answer { Save, Leave, Stay };
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -64,6 +75,16 @@ protected:
         settle();
     }
     EditNoteViewController* editor() { return dynamic_cast<EditNoteViewController*>(navigator.topScreen()); }
+    // The editor of a new note on these verses of John 3, tapped in order.
+    EditNoteViewController* newNoteEditor(std::initializer_list<const char*> verses) {
+        openAt("JHN", 3);
+        for (const char* verse : verses) {
+            tap(verse);
+        }
+        reading->selection().actionNotePressed();
+        settle();
+        return editor();
+    }
     void type(EditNoteViewController& shown, const std::string& text) {
         shown.noteView()->setFocus();
         for (const char c : text) {
@@ -73,6 +94,25 @@ protected:
                 QTest::keyClicks(shown.noteView(), QString(QChar::fromLatin1(c)));
             }
         }
+    }
+
+    // The bar's back button, as the reader presses it.
+    void back(EditNoteViewController& shown) {
+        ASSERT_NE(shown.navigationController(), nullptr);
+        QToolButton& button = shown.navigationController()->navigationBar().backButton();
+        ASSERT_TRUE(button.isVisibleTo(shown.navigationController()));
+        QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+    }
+    // Answers the question that going back asked, once it is in view.
+    void answer(EditNoteViewController& shown, Answer given) {
+        AlertController* question = shown.leaveQuestion();
+        ASSERT_NE(question, nullptr);
+        fakes.loop.advance(AlertController::TransitionDuration);
+        ASSERT_EQ(question->actions().size(), 3U);
+        QTest::mouseClick(question->actions()[static_cast<std::size_t>(given)]->button(), Qt::LeftButton);
+        fakes.loop.advance(AlertController::TransitionDuration);
+        settle();
     }
 
     // The notes of John 3 as a second run of the application reads them:
@@ -95,17 +135,22 @@ protected:
 // --- A new note on the selection ---
 
 TEST_F(EditNoteTest, newNoteOpensEmptyWithItsOwnCopyOfTheSelection) {
-    openAt("JHN", 3);
-    tap("17");
-    tap("16");
-    reading->selection().actionNotePressed();
-    settle();
-    EditNoteViewController* shown = editor();
+    loadEdition();
+    context.scripture().loadedLibrary()->getConfig().setFontSize(26);
+    context.scripture().loadedLibrary()->getConfig().setCurrentColorTheme("Dark");
+    EditNoteViewController* shown = newNoteEditor({"17", "16"});
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isNewNote());
     EXPECT_TRUE(shown->noteView()->toPlainText().isEmpty());
     EXPECT_EQ(shown->navigationTitle().toStdString(),
               context.scripture().services()->texts().localizedString("Annotation_Note_Edit"));
+    // The verse that takes the note, in the note's colour, and the reader's
+    // text size.
+    EXPECT_EQ(shown->referenceLabel()->text(), QStringLiteral("John 3:16"));
+    EXPECT_TRUE(shown->referenceLabel()->isVisibleTo(shown));
+    EXPECT_EQ(shown->referenceLabel()->palette().color(QPalette::WindowText),
+              shown->noteView()->palette().color(QPalette::Text));
+    EXPECT_EQ(shown->noteView()->font().pixelSize(), 26);
     // The page dropping its selection leaves the editor's verses alone.
     page().selection().clearSelection();
     ASSERT_TRUE(shown->selectedTextItems().has_value());
@@ -135,24 +180,54 @@ TEST_F(EditNoteTest, newNoteSavedAsTypedGoesOnTheFirstVerseAndThePageShowsIt) {
     EXPECT_FALSE(page().selection().hasSelection());
 }
 
-TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackStoresNothing) {
+TEST_F(EditNoteTest, newNoteTrashedOrLeftByBackWithoutSavingStoresNothing) {
     for (const bool trash : {true, false}) {
-        SCOPED_TRACE(trash ? "trash" : "back");
-        openAt("JHN", 3);
-        tap("16");
-        reading->selection().actionNotePressed();
-        settle();
-        EditNoteViewController* shown = editor();
+        SCOPED_TRACE(trash ? "trash" : "back, then leave without saving");
+        EditNoteViewController* shown = newNoteEditor({"16"});
         ASSERT_NE(shown, nullptr);
         type(*shown, "not kept");
         if (trash) {
             shown->trashButton()->click();
         } else {
-            navigator.pop(*shown);
+            back(*shown);
+            answer(*shown, Answer::Leave);
         }
         settle();
         EXPECT_EQ(navigator.topScreen(), reading);
         EXPECT_FALSE(fs::exists(johnThreeFile()));
+    }
+}
+
+// Back after typing never drops the text unasked: the reader saves it,
+// leaves without it, or stays with it.
+TEST_F(EditNoteTest, backAfterTypingAsksWhetherToSaveTheNewNote) {
+    struct Case {
+        Answer given;
+        bool editorStays;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {Answer::Save, false, {"16: " + kTypedNote}},
+        {Answer::Leave, false, {}},
+        {Answer::Stay, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.given));
+        fs::remove_all(annotations());
+        EditNoteViewController* shown = newNoteEditor({"16"});
+        ASSERT_NE(shown, nullptr);
+        type(*shown, kTypedNote);
+        back(*shown);
+        EXPECT_EQ(navigator.topScreen(), shown) << "nothing goes before the reader answers";
+        ASSERT_NE(shown->leaveQuestion(), nullptr);
+        EXPECT_TRUE(shown->leaveQuestion()->isVisible());
+        answer(*shown, c.given);
+        EXPECT_EQ(navigator.topScreen() == shown, c.editorStays);
+        EXPECT_EQ(storedNotes(), c.stored);
+        if (c.editorStays) {
+            EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), kTypedNote);
+            EXPECT_TRUE(shown->noteView()->hasFocus());
+        }
     }
 }
 
@@ -173,6 +248,12 @@ TEST_F(EditNoteTest, noteOpenedFromItsLinkOnThePageShowsItsTextWithoutTheKeyboar
     EXPECT_FALSE(shown->isNewNote());
     EXPECT_EQ(shown->noteView()->toPlainText().toStdString(), "For God so loved");
     EXPECT_FALSE(shown->noteView()->hasFocus());
+    EXPECT_EQ(shown->referenceLabel()->text(), QStringLiteral("John 3:16"));
+
+    // Nothing typed: back leaves at once.
+    back(*shown);
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_EQ(shown->leaveQuestion(), nullptr);
 }
 
 TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecondLater) {
@@ -346,12 +427,13 @@ TEST_F(EditNoteFromListTest, aChapterShownEarlierLeadsToTheChangedNoteWhenShownA
     EXPECT_EQ(page().links().savedNoteAnnotation()->getText(), "changed from the list");
 }
 
-TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackKeepsItAsItWas) {
+TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackWithoutSavingKeepsItAsItWas) {
     EditNoteViewController* shown = editFromList();
     ASSERT_NE(shown, nullptr);
     shown->noteView()->setPlainText(QStringLiteral("changed, then left"));
-    navigator.pop(*shown);
-    settle();
+    back(*shown);
+    answer(*shown, Answer::Leave);
+    EXPECT_EQ(navigator.topScreen(), list);
     EXPECT_EQ(readFile(johnThreeFile()), kNoteFile) << "back changes nothing";
 
     dynamic_cast<platform::FakeWebView&>(list->webView()).tapLink("E-0");
@@ -362,6 +444,17 @@ TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackKeepsItAsItWas) {
     settle();
     EXPECT_EQ(navigator.topScreen(), list);
     EXPECT_FALSE(fs::exists(johnThreeFile())) << "the chapter's last annotation went";
+}
+
+TEST_F(EditNoteFromListTest, backAfterTypingAndSavingStoresTheChange) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->selectAll();
+    type(*shown, kTypedNote);
+    back(*shown);
+    answer(*shown, Answer::Save);
+    EXPECT_EQ(navigator.topScreen(), list);
+    EXPECT_EQ(storedNotes(), std::vector<std::string>{"16: " + kTypedNote});
 }
 
 TEST_F(EditNoteFromListTest, aNoteGoneFromItsChapterIsNotSavedAndTheTypedTextStays) {
@@ -378,6 +471,11 @@ TEST_F(EditNoteFromListTest, aNoteGoneFromItsChapterIsNotSavedAndTheTypedTextSta
     EXPECT_EQ(shown->noteView()->toPlainText(), QStringLiteral("typed with care"));
     EXPECT_TRUE(shown->saveFailedLabel()->isVisibleTo(shown));
     EXPECT_EQ(readFile(johnThreeFile()), changed);
+    // The text that could not be saved is still unsaved: back asks.
+    back(*shown);
+    EXPECT_EQ(navigator.topScreen(), shown);
+    answer(*shown, Answer::Stay);
+    EXPECT_EQ(shown->noteView()->toPlainText(), QStringLiteral("typed with care"));
 }
 
 } // namespace

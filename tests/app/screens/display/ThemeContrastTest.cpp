@@ -286,7 +286,7 @@ TEST_P(ThemeContrastTest, theAudioBarsButtonsReadInEveryState) {
     expectReadableButtons({bars.btnPrev(), bars.btnRewind(), bars.btnPlay(), bars.btnPause(), bars.btnForward(),
                            bars.btnNext(), bars.btnMore()});
     // Playing, the pause button stands where the play button was.
-    reading->listening().updateAudioButtons(false);
+    reading->listening().playerPlayingChanged(true);
     expectReadableButtons({bars.btnPause()});
 }
 

@@ -1,5 +1,6 @@
 #include "PickerFixture.h"
 #include "app/model/Constants.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/ChapterCollectionViewController.h"
@@ -143,6 +144,32 @@ TEST_F(BookCollectionViewControllerTest, withTheChapterPickerAfterTheBook_theCho
     EXPECT_EQ(calls(), Calls{"selectBookAndChapter 2 3 16"});
     EXPECT_TRUE(navigator().performed("unwindBookAndChapter"));
     EXPECT_EQ(navigator().presentationCount(), screens::testing::ProgramWindow::kMainScreenAlone);
+}
+
+// Romans listed without its file: choosing it says why it cannot open, with
+// or without the chapter picker after the book; the picker stays for
+// another choice.
+TEST_F(BookCollectionViewControllerTest, aBookWithoutItsFile_saysWhyItCannotOpen_andThePickerStays) {
+    std::filesystem::remove(assets / "ROM.usfm");
+    for (const char* chapterPickerAfter : {"false", "true"}) {
+        SCOPED_TRACE(chapterPickerAfter);
+        start();
+        setFeature("show-chapter-selector-after-book", chapterPickerAfter);
+        BookCollectionViewController& books = openBooks();
+        ASSERT_EQ(titles(books.cells()).at(3), "Romans") << "still listed";
+        tap(cellOf(books, 1, 1));
+        EXPECT_EQ(navigator().topScreen(), &books) << "no chapter picker, no return";
+        EXPECT_TRUE(calls().empty());
+        EXPECT_FALSE(navigator().performed("unwindBook"));
+        ASSERT_NE(books.cannotOpenAlert(), nullptr);
+        const std::string said = books.cannotOpenAlert()->message().value_or(QString()).toStdString();
+        EXPECT_NE(said.find("Romans"), std::string::npos) << said;
+        EXPECT_NE(said.find("ROM.usfm"), std::string::npos) << said;
+        EXPECT_TRUE(books.cannotOpenAlert()->isVisible());
+
+        tap(cellOf(books, 1, 0)); // John opens as before.
+        EXPECT_NE(navigator().topScreen(), &books);
+    }
 }
 
 TEST_F(BookCollectionViewControllerTest, rightToLeft_mirrorsTheGridButNotTheList_andAlignsHeadingsRight) {

@@ -201,6 +201,29 @@ TEST(ListeningTest, aMoveWhilePausedStaysPaused) {
     EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
 }
 
+// The slide menu stops the audio without a press of pause: the bar says so,
+// and play goes on from where it stopped.
+TEST(ListeningTest, theSlideMenuPausesTheAudioAndTheBarShowsPlay) {
+    ListeningEdition edition;
+    ListeningRun run(edition);
+    playJohn1(run);
+    run.advance(2'500ms);
+    ASSERT_FALSE(run.screen.bars().btnPause()->isHidden());
+    run.screen.slideMenuDriver().showSlideMenu();
+    run.settle();
+    EXPECT_FALSE(run.screen.listening().isPlaying());
+    EXPECT_FALSE(run.screen.bars().btnPlay()->isHidden());
+    EXPECT_TRUE(run.screen.bars().btnPause()->isHidden());
+
+    run.screen.slideMenuDriver().closeSlideMenu();
+    const std::int64_t stoppedAt = run.audioPlayer.position();
+    run.screen.bars().btnPlay()->click();
+    run.settle();
+    EXPECT_TRUE(run.screen.listening().isPlaying());
+    EXPECT_FALSE(run.screen.bars().btnPause()->isHidden());
+    EXPECT_EQ(run.audioPlayer.position(), stoppedAt);
+}
+
 TEST(ListeningTest, positionsFromBeforeASeekDoNotMoveTheHighlightBack) {
     ListeningEdition edition;
     ListeningRun run(edition);

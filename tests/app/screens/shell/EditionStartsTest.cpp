@@ -2,7 +2,9 @@
 // start on another edition opens that edition beside the running one, with
 // its own lock; a start on the same edition hands over to its window and
 // ends. The first edition opened takes over the reader's data kept before
-// each edition had folders of its own.
+// each edition had folders of its own: neither a check of the edition nor a
+// start on a folder that holds none.
+#include "ProgramEnds.h"
 #include "QtTestLoop.h"
 #include "app/platform/EditionFolders.h"
 #include "support/TestData.h"
@@ -36,7 +38,7 @@ protected:
     }
 
     // Starts the program on the edition, offscreen, over the temporary home.
-    QProcess& start(const fs::path& assets) {
+    QProcess& start(const fs::path& assets, const QStringList& more = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home.path() / "data").string()));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -46,7 +48,7 @@ protected:
         auto& program = *started.emplace_back(std::make_unique<QProcess>());
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(VELLUMRY_PROGRAM),
-                      {QStringLiteral("--assets"), QString::fromStdString(assets.string())});
+                      QStringList{QStringLiteral("--assets"), QString::fromStdString(assets.string())} + more);
         EXPECT_TRUE(program.waitForStarted());
         return program;
     }
@@ -89,8 +91,8 @@ TEST_F(EditionStartsTest, anotherEditionOpensBesideTheFirst_theSameEditionComesT
     ASSERT_TRUE(runUntil([&] { return holdsLockOrEnded(first, sampleData); }));
     ASSERT_TRUE(holdsLock(first, sampleData)) << first.readAllStandardError().toStdString();
     // The lock is taken before the data moves: wait for the last piece moved.
-    EXPECT_TRUE(runUntil([&] { return fs::exists(folders(sample).settingsFile()); }));
-    EXPECT_TRUE(fs::exists(sampleData / "Annotations/a-C01-JHN-003.xml"));
+    EXPECT_TRUE(runUntil([&] { return fs::exists(sampleData / "Annotations/a-C01-JHN-003.xml"); }));
+    EXPECT_TRUE(fs::exists(folders(sample).settingsFile()));
     EXPECT_FALSE(fs::exists(home.path() / "data/vellumry/Annotations"));
     EXPECT_FALSE(fs::exists(home.path() / "config/vellumry/settings.json"));
 
@@ -100,7 +102,7 @@ TEST_F(EditionStartsTest, anotherEditionOpensBesideTheFirst_theSameEditionComesT
     EXPECT_FALSE(fs::exists(otherData / "Annotations/a-C01-JHN-003.xml"));
 
     QProcess& again = start(sample);
-    ASSERT_TRUE(again.waitForFinished(-1));
+    ASSERT_TRUE(vellumry::test::endsInTime(again));
     EXPECT_EQ(again.exitCode(), 0);
     EXPECT_NE(again.readAllStandardOutput().toStdString().find("this edition is already open"), std::string::npos);
     std::string firstLog;
@@ -110,6 +112,46 @@ TEST_F(EditionStartsTest, anotherEditionOpensBesideTheFirst_theSameEditionComesT
     })) << firstLog;
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+TEST_F(EditionStartsTest, earlierDataGoesOnlyToAnEditionThatOpens_andACheckOfTheEditionWritesNothing) {
+    home.write("data/vellumry/Annotations/a-C01-JHN-003.xml",
+               "<annotations bc=\"C01\" book=\"JHN\" chapter=\"3\"><annotation type=\"note\" section=\"16\" "
+               "date=\"2024-01-01 08:00:00\"><text>For God so loved</text></annotation></annotations>");
+    home.write("config/vellumry/settings.json", R"({"chapter-number": {"type": "integer", "value": "3"}})");
+    const fs::path sample = VELLUMRY_SAMPLE_ASSETS;
+    const vellumry::platform::Folders edition = folders(sample);
+    const fs::path owner = home.path() / "data/vellumry/editions/earlier-data-owner";
+
+    QProcess& check = start(sample, {QStringLiteral("--check-start")});
+    ASSERT_TRUE(vellumry::test::endsInTime(check));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    EXPECT_FALSE(fs::exists(edition.settingsFile()));
+    for (const char* piece : {"History", "Annotations", "Audio"}) {
+        EXPECT_FALSE(fs::exists(edition.data() / piece)) << piece;
+    }
+    EXPECT_FALSE(fs::exists(owner));
+
+    // A mistyped folder: no edition opens there.
+    QProcess& mistyped = start(copy.path() / "no-such-edition");
+    std::string said;
+    EXPECT_TRUE(runUntil([&] {
+        said += mistyped.readAllStandardError().toStdString();
+        return said.find("this edition does not open") != std::string::npos ||
+               mistyped.state() == QProcess::NotRunning;
+    })) << said;
+    EXPECT_NE(said.find("Earlier reader data stays where it is"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(owner));
+    EXPECT_TRUE(fs::exists(home.path() / "data/vellumry/Annotations/a-C01-JHN-003.xml"));
+
+    QProcess& reading = start(sample);
+    ASSERT_TRUE(runUntil([&] { return holdsLockOrEnded(reading, edition.data()); }));
+    // The settings move first, the annotations after them.
+    EXPECT_TRUE(runUntil([&] { return fs::exists(edition.data() / "Annotations/a-C01-JHN-003.xml"); }));
+    EXPECT_TRUE(fs::exists(edition.settingsFile()));
+    EXPECT_NE(vellumry::test::readFile(edition.settingsFile()).find("\"3\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(home.path() / "data/vellumry/Annotations"));
+    EXPECT_FALSE(fs::exists(home.path() / "config/vellumry/settings.json"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The program started as a reader starts it: Qt's own arguments go to Qt,
 // an argument that is neither Qt's nor ours is refused with a message.
+#include "ProgramEnds.h"
 #include "support/TestData.h"
 
 #include <QProcess>
@@ -28,7 +29,7 @@ Finished runProgram(const QStringList& arguments) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VELLUMRY_PROGRAM), arguments);
-    EXPECT_TRUE(program.waitForFinished(-1));
+    EXPECT_TRUE(vellumry::test::endsInTime(program));
     return {program.exitCode(), program.readAllStandardOutput().toStdString(),
             program.readAllStandardError().toStdString()};
 }

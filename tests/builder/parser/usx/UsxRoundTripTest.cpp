@@ -6,7 +6,9 @@
 #include "common/xml/ALCXmlParser.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmLiteralText.h"
 #include "scripture/parser/sfm/SfmTestSupport.h"
+#include "scripture/parser/sfm/SfmTextTidying.h"
 #include "support/TestData.h"
 
 #include <sstream>
@@ -62,6 +64,14 @@ std::vector<std::string> wordsOf(const std::string& xml) {
     parser.setInputStream(std::make_unique<std::istringstream>(xml));
     EXPECT_TRUE(parser.parse());
     return parser.words;
+}
+
+// The USFM with its escapes read as the characters they stand for, as the
+// pages show them.
+std::string readBack(const std::string& usfm) {
+    std::string text = vellumry::tidySfmText(usfm).value_or(usfm);
+    vellumry::referencesToSfmCharacters(text);
+    return text;
 }
 
 // The first of the words that the text does not hold in that order; "" when
@@ -122,6 +132,9 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
         {"references", {}, true},
         {"usfm-version", {}, true},
         {"attribute-values", {}, true},
+        // A backslash, a bar, a tilde and two slashes of the text, each as
+        // its escape: no word is cut, none becomes markup.
+        {"markup-characters", {}, true},
         {"invalid-verse-numbers",
          {"6: the verse number \"\" cannot be written in USFM: the verse marker is left out",
           "6: the verse number \"4 5\" cannot be written in USFM: the verse marker is left out"}},
@@ -144,7 +157,7 @@ TEST(UsxRoundTrip, eachConstructComesBackAsTheUsfmItWasMadeFrom) {
             usfm += line + "\n";
             EXPECT_EQ(line.find('<'), std::string::npos) << "a tag left as text: " << line;
         }
-        EXPECT_EQ(firstMissingWord(wordsOf(usx), usfm), "");
+        EXPECT_EQ(firstMissingWord(wordsOf(usx), readBack(usfm)), "");
     }
 }
 
@@ -183,6 +196,18 @@ TEST(UsxRoundTrip, whatUsfmCannotHoldIsNamedWithItsLine) {
          "x-bar=\"a|b=c\">word</char>"
          "<ms style=\"qt-s\" who=\"the &quot;Teacher&quot;\"/></para>",
          {R"(\p \w word|lemma="a\"b" strong="H1" x-path="C:\\d\\" x-bar="a|b=c"\w*\qt-s |who="the \"Teacher\""\*)"},
+         {}},
+        // closed="false" leaves out an end marker only where the paragraph
+        // ends the note: text after it stays out of the note.
+        {"a note not closed, with text after it",
+         "<para style=\"p\">a<note caller=\"+\" style=\"f\" closed=\"false\"><char style=\"ft\" "
+         "closed=\"false\">n</char></note> b</para>",
+         {"\\p a\\f + \\ft n\\f* b"},
+         {}},
+        // A figure always has its end marker; closed="false" is no attribute of it.
+        {"a figure not closed",
+         "<para style=\"p\">a <figure style=\"fig\" file=\"a.jpg\" closed=\"false\">Caption</figure> b</para>",
+         {"\\p a \\fig Caption|src=\"a.jpg\"\\fig* b"},
          {}},
         // The book is the one the file's first book element names.
         {"a second book element",

@@ -114,21 +114,32 @@ TEST(UsxToSfmLoading, markupLookingTextComesBackAsTheSameCharacters) {
     }
 }
 
-// SFM has no escape for its marker character, so a backslash of the book's
-// own text reaches the USFM as the character reference "&#92;", which the
-// pages show as a backslash: the verse keeps its words and no marker it
-// seems to hold becomes a verse, a note or a style.
-TEST(UsxToSfmLoading, backslashesInTheTextNeverBecomeMarkers) {
+// The characters SFM reads as markup wherever they stand (a backslash, a
+// bar, a tilde, two slashes) reach the USFM as their escapes, which the SFM
+// reader reads as references the pages show as the characters: the verse
+// keeps its words and no marker it seems to hold becomes a verse, a note or
+// a style, no bar cuts the words of a style, and no tilde or slashes become
+// a no-break space or a line break.
+TEST(UsxToSfmLoading, markupCharactersInTheTextStayText) {
     const struct {
         const char* name;
         const char* usx;
+        const char* usfm;    // the verse as the USFM has it
         const char* content; // the verse as the SFM reader reads it back
     } cases[] = {
-        {"a verse marker", R"(see \v 99 here)", "see &#92;v 99 here"},
-        {"a paragraph marker at the start", R"(\p new)", "&#92;p new"},
-        {"a whole note", R"(a\f + \ft note\f* b)", "a&#92;f + &#92;ft note&#92;f* b"},
-        {"a path and a doubled backslash", R"(C:\texts\\jude)", "C:&#92;texts&#92;&#92;jude"},
-        {"inside a character style", R"(<char style="bd">\nd Lord</char>)", "\\bd &#92;nd Lord\\bd*"},
+        {"a verse marker", R"(see \v 99 here)", R"(see \\v 99 here)", "see &#92;v 99 here"},
+        {"a paragraph marker at the start", R"(\p new)", R"(\\p new)", "&#92;p new"},
+        {"a whole note", R"(a\f + \ft note\f* b)", R"(a\\f + \\ft note\\f* b)", "a&#92;f + &#92;ft note&#92;f* b"},
+        {"a path and a doubled backslash", R"(C:\texts\\jude)", R"(C:\\texts\\\\jude)", "C:&#92;texts&#92;&#92;jude"},
+        {"inside a character style", R"(<char style="bd">\nd Lord</char>)", R"(\bd \\nd Lord\bd*)",
+         "\\bd &#92;nd Lord\\bd*"},
+        {"a bar in a word", R"(<char style="w">beta|gamma</char> delta)", R"(\w beta\|gamma\w* delta)",
+         "\\w beta&#124;gamma\\w* delta"},
+        {"a bar before attributes", R"(<char style="w" lemma="x|y">a|b</char>)", R"(\w a\|b|lemma="x|y"\w*)",
+         "\\w a&#124;b|lemma=\"x|y\"\\w*"},
+        {"a tilde and slashes", R"(a~b // c http://x/y)", R"(a\~b \/\/ c http:\/\/x/y)",
+         "a&#126;b &#47;&#47; c http:&#47;&#47;x/y"},
+        {"an optional break stays one", R"(a<optbreak/>b)", R"(a//b)", "a//b"},
     };
     const ALSUsxToUsfmConverter converter;
     for (const auto& c : cases) {
@@ -139,7 +150,7 @@ TEST(UsxToSfmLoading, backslashesInTheTextNeverBecomeMarkers) {
         UsxRead read = readUsx(xml);
         ASSERT_TRUE(read.parsed) << read.error.value_or("");
         const std::vector<std::string> lines = converter.getUsfmFromUsxBook(read.book);
-        EXPECT_EQ(lines.back(), std::string("\\v 1 ") + c.content);
+        EXPECT_EQ(lines.back(), std::string("\\v 1 ") + c.usfm);
 
         ALSBook book;
         ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, book);

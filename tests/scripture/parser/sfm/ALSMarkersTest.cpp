@@ -42,9 +42,9 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
 TEST(ALSMarkers, addDefaultUsfmMarkers_registersTheStandardMarkersAndTheAddedOnes) {
     const ALSMarkers markers = defaultMarkers();
     // 192 standard markers, ten that real files need (toca1-3, ztoc4, nb,
-    // imt3, imt4, is3, io4, iqt) and 56 of USFM 3 (milestones, sidebars,
-    // ruby, links, list parts and further levels).
-    EXPECT_EQ(markers.size(), 258u);
+    // imt3, imt4, is3, io4, iqt) and 57 of USFM 3 (milestones, a page break,
+    // sidebars, ruby, links, list parts and further levels).
+    EXPECT_EQ(markers.size(), 259u);
     for (const auto& [text, marker] : markers) {
         SCOPED_TRACE(text);
         EXPECT_EQ(marker.getMarker(), text);
@@ -120,6 +120,15 @@ TEST(ALSMarkers, addDefaultUsfmMarkers_givesEachRowItsStyleAndRoles) {
         {"is3", paragraph, {M::SECTION_HEADING, M::INTRODUCTION}},
         {"io4", paragraph, {M::PARAGRAPH, M::INTRODUCTION}},
         {"iqt", character, {M::SPECIAL_TEXT, M::INLINE}},
+        {"pb", none, {M::COMMENT, M::INLINE}},
+        // USFM 3 cells of any column and span, centred or not, read as the
+        // cells of the rows.
+        {"thc1", character, {M::TABLE, M::INLINE}},
+        {"tcc4", character, {M::TABLE, M::INLINE}},
+        {"th5", character, {M::TABLE, M::INLINE}},
+        {"tcr12", character, {M::TABLE, M::INLINE}},
+        {"tc1-2", character, {M::TABLE, M::INLINE}},
+        {"thr3-1000", character, {M::TABLE, M::INLINE}},
     };
     const ALSMarkers markers = defaultMarkers();
     for (const Row& row : rows) {
@@ -148,7 +157,7 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
         // parts, names, word lists, references and note parts.
         "qt-s", "qt-e", "qt1-s", "qt1-e", "qt2-s", "qt2-e", "qt3-s", "qt3-e", "qt4-s", "qt4-e", "qt5-s", "qt5-e",
         "ts", "ts-s", "ts-e", "zaln-s", "zaln-e", "cat", "rb", "jmp", "sup", "ca", "litl", "lik", "liv", "liv1",
-        "liv2", "liv3", "png", "addpn", "wg", "wh", "wa", "ref", "xop", "efm",
+        "liv2", "liv3", "png", "addpn", "wg", "wh", "wa", "ref", "xop", "efm", "pb",
     });
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.isInline(); }), expected);
 }
@@ -161,7 +170,7 @@ TEST(ALSMarkers, defaultTable_headingsAndTitlesAreTheListedOnes) {
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::MAJOR_TITLE); }),
               sorted({"mt", "mt1", "mt2", "mt3", "mt4", "st", "mte", "mte1", "mte2"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::COMMENT); }),
-              sorted({"rem", "sts", "usfm", "ide", "restore", "periph", "ie"}));
+              sorted({"rem", "sts", "usfm", "ide", "restore", "periph", "ie", "pb"}));
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.hasMarkerType(M::BOOK_HEADER); }),
               sorted({"h", "h1", "h2", "toc1", "toc2", "toc3", "toca1", "toca2", "toca3", "ztoc4"}));
 }
@@ -184,7 +193,10 @@ TEST(ALSMarkers, defaultTable_definesEveryMarkerOfTheWorldEnglishBible) {
 
 TEST(ALSMarkers, unknownMarker_hasNoDefinitionAndNoRoles) {
     const ALSMarkers markers = defaultMarkers();
-    for (const std::string marker : {"C", "V", "cl", "q5", "xyz", "", "p "}) {
+    // Names that only look like table cells: no column, column 0, a leading
+    // zero, a backward or empty span, more columns than a page takes.
+    for (const std::string marker : {"C", "V", "cl", "q5", "xyz", "", "p ", "tc", "th", "tc0", "tc01", "tcc",
+                                     "tch1", "tc3-1", "tc2-2", "tc1-", "tc1-2-3", "Tc1", "tc1001", "tc1-1001"}) {
         SCOPED_TRACE("'" + marker + "'");
         EXPECT_EQ(markers.getFromName(marker), nullptr);
         EXPECT_FALSE(markers.hasMarker(marker));
@@ -211,7 +223,7 @@ TEST(ALSMarkers, add_replacesTheDefaultDefinitionInPlace) {
     const ALSMarker* before = markers.getFromName("p");
     ALSMarker& replaced = markers.add("p", ALCStyleType::CHARACTER_STYLE);
     EXPECT_EQ(&replaced, before);
-    EXPECT_EQ(markers.size(), 258u);
+    EXPECT_EQ(markers.size(), 259u);
     EXPECT_TRUE(markers.getMarkerTypes("p").empty());
     EXPECT_TRUE(ALSMarker::isInline(markers.getFromName("p")));
     EXPECT_FALSE(ALSMarker::isParagraphStyle(markers.getFromName("p")));

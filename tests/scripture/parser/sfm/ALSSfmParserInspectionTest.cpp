@@ -38,8 +38,9 @@ TEST(ALSSfmParserInspection, getMarkerContentFromUsfmStringList_findsTheFirstLin
     EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("id", {"\\id GEN.X"}), "GEN.X");
     EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("id", {"\\id G.E,N. World"}), "GEN");
     EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("id", {"\\id "}), "");
-    // A byte-order mark counts only on the first line.
-    EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("h", {"\\p", kBom + "\\h Name"}), std::nullopt);
+    // A byte-order mark at the start of any line is no text; a tab separates as a blank does.
+    EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("h", {"\\p", kBom + "\\h Name"}), "Name");
+    EXPECT_EQ(ALSSfmParser::getMarkerContentFromUsfmStringList("id", {"\\id\tGEN\tGenesis"}), "GEN");
 }
 
 TEST(ALSSfmParserInspection, isPictureStoryBook_needsAPageWithANumber) {

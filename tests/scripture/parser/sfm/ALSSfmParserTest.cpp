@@ -52,11 +52,20 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         {"\\+w word|lemma=\"x\"\\+w* b\\f*", "", "", "\\+w word|lemma=\"x\"\\+w* b\\f*"},
         {"\\+zz text", "", "", "\\+zz text"},
         {"\\zz text", "zz", "", "text"}, // unknown, not inline
-        {"\\p\ttab", "p\ttab", "", ""},  // a tab does not separate
+        // A tab separates as a blank does.
+        {"\\p\ttab", "p", "", "tab"},
+        {"\\v\t2\tTwo words", "v", "2", "Two words"},
+        {"\\c\t 3 \t", "c", "3", ""},
         {"plain text", "", "", "plain text"},
         {" \\p", "", "", " \\p"},
-        {"\\ text", "", "", "text"},
-        {"\\", "", "", ""},
+        // A backslash that starts no marker is text: an escape too.
+        {"\\ text", "", "", "\\ text"},
+        {"\\", "", "", "\\"},
+        {"\\\\v 9 not a verse", "", "", "\\\\v 9 not a verse"},
+        {"\\|x", "", "", "\\|x"},
+        // A byte-order mark starts no line's text.
+        {kBom + "\\c 2", "c", "2", ""},
+        {kBom + kBom + "text", "", "", "text"},
         {"", "", "", ""},
         // Milestones alone on a line carry no text and go on with the line before.
         {"\\ts\\*", "", "", "\\ts\\*"},
@@ -80,7 +89,7 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
     EXPECT_EQ(vellumry::splitSfmLine("\\q2 x", usfmMarkers()).definition, usfmMarkers().getFromName("q2"));
 }
 
-TEST(SfmLines, splitSfmLines_splitsAtLineFeedsAndDropsOneCarriageReturn) {
+TEST(SfmLines, splitSfmLines_endsALineAtEachLfCrlfOrLoneCr) {
     struct Case {
         std::string name;
         std::string text;
@@ -92,8 +101,10 @@ TEST(SfmLines, splitSfmLines_splitsAtLineFeedsAndDropsOneCarriageReturn) {
         {"final break", "\\p\n", {"\\p"}},
         {"empty lines kept", "a\n\nb\n\n", {"a", "", "b", ""}},
         {"CRLF", "a\r\nb\r\n", {"a", "b"}},
-        {"one CR only", "a\r\r\n", {"a\r"}},
-        {"lone CR is text", "a\rb", {"a\rb"}},
+        {"CR before CRLF", "a\r\r\n", {"a", ""}},
+        {"lone CR", "a\rb", {"a", "b"}},
+        {"CR at the end", "a\rb\r", {"a", "b"}},
+        {"mixed", "a\nb\r\nc\rd\n\re", {"a", "b", "c", "d", "", "e"}},
         {"BOM kept for the reader", kBom + "\\id GEN\n" + kBom + "x", {kBom + "\\id GEN", kBom + "x"}},
         {"ill-formed UTF-8 replaced", "\\p caf\xC3\n\xFF\\v", {"\\p caf\xEF\xBF\xBD", "\xEF\xBF\xBD\\v"}},
     };
@@ -135,15 +146,21 @@ TEST(ALSSfmParser, loadBookFromStringList_filesEachLineByItsMarker) {
          {"\\p", "\\v 1 a", "\\v 2 b"},
          {"chapter 1", "\\p||", "\\v|1|a", "\\v|2|b"}},
         {"upper-case C is no chapter", {"\\C 1", "\\p"}, {"chapter 1", "\\C||1", "\\p||"}},
-        {"backslash alone is ignored, backslash and blank continue",
-         {"\\c 1", "\\p first", "\\", "\\ more"},
-         {"chapter 1", "\\c|1|", "\\p||first more"}},
+        {"a backslash that starts no marker is text, as the page shows it",
+         {"\\c 1", "\\p first", "\\", "\\ more \\"},
+         {"chapter 1", "\\c|1|", "\\p||first &#92; &#92; more &#92;"}},
+        {"escapes give their characters",
+         {"\\c 1", "\\v 1 a \\\\ b \\| c \\/\\/ d \\~ e", "\\\\v 2 \\nd x\\|y\\nd*"},
+         {"chapter 1", "\\c|1|", "\\v|1|a &#92; b &#124; c &#47;&#47; d &#126; e &#92;v 2 \\nd x&#124;y\\nd*"}},
+        {"a tab separates as a blank does",
+         {"\\c\t1", "\\p\tPara text.", "\\v\t2\tTwo \\nd\tLord\\nd*", "\\v 3\tThree"},
+         {"chapter 1", "\\c|1|", "\\p||Para text.", "\\v|2|Two \\nd Lord\\nd*", "\\v|3|Three"}},
         {"blank and leading lines are dropped",
          {"orphan text", "   ", "", "\\c 1", "\\p", "  "},
          {"chapter 1", "\\c|1|", "\\p||"}},
-        {"byte-order mark of the first line only",
-         {kBom + "\\c 1", kBom + "\\p text"},
-         {"chapter 1", "\\c|1|" + kBom + "\\p text"}},
+        {"a byte-order mark at the start of any line",
+         {kBom + "\\c 1", "\\p a", kBom + "\\c 2", kBom + "\\p text"},
+         {"chapter 1", "\\c|1|", "\\p||a", "chapter 2", "\\c|2|", "\\p||text"}},
         {"verse number between extra blanks", {"\\c 1", "\\v  1  words"}, {"chapter 1", "\\c|1|", "\\v|1|words"}},
         {"verse and chapter without a number", {"\\c", "\\v", "\\v  "}, {"chapter 1", "\\c||", "\\v||", "\\v||"}},
         {"right-to-left mark dropped from the verse number",
