@@ -8,6 +8,7 @@
 // resident memory of the process and of the web engine's processes under it.
 
 #include "FakePlatform.h"
+#include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/platform/fakes/FakeFontRegistry.h"
@@ -15,7 +16,6 @@
 #include "app/platform/qt/QtAnimator.h"
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebViewFactory.h"
-#include "app/model/BookCollection.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/services/AppContext.h"
@@ -127,9 +127,8 @@ std::optional<std::filesystem::path> sampleWithExtraStyles(int count) {
     if (auto found = made.find(count); found != made.end()) {
         return found->second;
     }
-    const std::filesystem::path assets =
-        std::filesystem::temp_directory_path() / ("vellumry-styles-" + std::to_string(getpid())) /
-        std::to_string(count);
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() /
+                                         ("vellumry-styles-" + std::to_string(getpid())) / std::to_string(count);
     std::error_code error;
     std::filesystem::remove_all(assets, error);
     std::filesystem::create_directories(assets.parent_path(), error);
@@ -146,8 +145,8 @@ std::optional<std::filesystem::path> sampleWithExtraStyles(int count) {
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02X%02X%02X", (i * 37) % 256, (i * 91) % 256, (i * 53) % 256);
         styles << "    <style name=\"span.extra" << i << "\" category=\"custom\" type=\"character\">"
-               << "<style-decl property=\"" << (i % 2 == 0 ? "color" : "background-color") << "\" value=\""
-               << colour << "\"/></style>\n";
+               << "<style-decl property=\"" << (i % 2 == 0 ? "color" : "background-color") << "\" value=\"" << colour
+               << "\"/></style>\n";
     }
     styles << "  </styles>\n  ";
     config.insert(books, styles.str());
@@ -318,7 +317,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code error;
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("vellumry-styles-" + std::to_string(getpid())),
-                                error);
+    std::filesystem::remove_all(
+        std::filesystem::temp_directory_path() / ("vellumry-styles-" + std::to_string(getpid())), error);
     return 0;
 }

@@ -320,8 +320,8 @@ TEST_P(ThemeContrastTest, theNoteEditorsTextAndButtonsRead) {
     ASSERT_NE(editor, nullptr);
     editor->noteView()->setPlainText(QStringLiteral("A note of the reader's"));
     EXPECT_GE(contrastOf(*editor->noteView()->viewport()), kReadable) << "the note's text";
-    expectReadableButtons({editor->saveButton(), editor->trashButton(),
-                           &reading->navigationController()->navigationBar().backButton()});
+    expectReadableButtons(
+        {editor->saveButton(), editor->trashButton(), &reading->navigationController()->navigationBar().backButton()});
 }
 
 TEST_P(ThemeContrastTest, theNoteListsButtonsReadInEveryState) {
