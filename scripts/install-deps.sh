@@ -16,10 +16,11 @@ packages=(
   # Qt's SVG image plugin draws the application's own icons (app/icons).
   libqt6svg6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The screen tests run on a virtual X display of their own
-  # (scripts/test-display.sh), with a cookie only the test holds; the
-  # keyboard tests ask its server where the keys go (libxcb).
-  xvfb xauth libxcb1-dev
+  # The program asks an X server where the keys go before it takes the
+  # keyboard (libxcb), as the keyboard tests do. The screen tests run on a
+  # virtual X display of their own (scripts/test-display.sh), with a cookie
+  # only the test holds.
+  libxcb1-dev xvfb xauth
   # scripts/make-sample-audio.sh: speech, the joining of its clips and their
   # MP3 form.
   espeak-ng sox libsox-fmt-base libsox-fmt-mp3 python3

@@ -62,6 +62,10 @@ void BookPagePositions::collectVersePositions(platform::WebView& webView) {
     runVerseScript(webView);
 }
 
+void BookPagePositions::whenVersePositionsMeasured(platform::WebView& view, std::function<void(bool measured)> done) {
+    mWaiting.push_back({&view, std::move(done)});
+}
+
 void BookPagePositions::runVerseScript(platform::WebView& webView) {
     mUpdatingVersePositions = true;
     mVersePositions.emplace();
@@ -76,6 +80,7 @@ void BookPagePositions::runVerseScript(platform::WebView& webView) {
         if (!result.ok && measurement == mVerseMeasurement && mUpdatingVersePositions) {
             mUpdatingVersePositions = false;
             mPendingScroll.reset();
+            verseMeasurementEnded(false);
         }
     });
 }
@@ -112,15 +117,25 @@ void BookPagePositions::finishedUpdatingVersePositions() {
         mPendingScroll.reset();
         scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position);
     }
-    if (std::function<void()> measured = std::exchange(mOnVersesMeasured, nullptr)) {
-        measured();
+    verseMeasurementEnded(true);
+}
+
+void BookPagePositions::verseMeasurementEnded(bool measured) {
+    // What runs may ask to wait again.
+    for (Waiting& waiting : std::exchange(mWaiting, {})) {
+        waiting.done(measured);
     }
 }
 
-void BookPagePositions::pageDidLoad() {
-    mUpdatingVersePositions = false;
+void BookPagePositions::pageDidLoad(platform::WebView& view) {
+    // What waited for the view's old page waits no more; the others do
+    // without the measurement, which the old page will never end.
+    std::erase_if(mWaiting, [&view](const Waiting& waiting) { return waiting.view == &view; });
     mPendingScroll.reset();
-    mOnVersesMeasured = nullptr;
+    if (mUpdatingVersePositions) {
+        mUpdatingVersePositions = false;
+        verseMeasurementEnded(false);
+    }
 }
 
 std::optional<ALSScrollPosition> BookPagePositions::updateScrollPosition(int32_t offset) const {

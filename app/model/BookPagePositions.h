@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellumry::platform {
 class WebView;
@@ -45,9 +46,13 @@ public:
     bool updatingVersePositions() const { return mUpdatingVersePositions; }
     bool needToUpdateVersePositions() const { return mNeedToUpdateVersePositions; }
     void setNeedToUpdateVersePositions(bool need) { mNeedToUpdateVersePositions = need; }
-    // Runs `measured` once, when the verse measurement under way ends; a
-    // later request replaces it, and a page loaded again drops it.
-    void whenVersePositionsMeasured(std::function<void()> measured) { mOnVersesMeasured = std::move(measured); }
+    // Runs `done` once, when the verse measurement under way (or the next
+    // one) ends: with true when the verses were measured, with false when
+    // the measurement failed or was given up, so that the one waiting can do
+    // without. Each request waits on its own (both panes may show the book);
+    // one made for the page in `view` is dropped when another page is
+    // loaded into that view.
+    void whenVersePositionsMeasured(platform::WebView& view, std::function<void(bool measured)> done);
 
     const std::optional<ALSElementPositions>& sectionHeadingsPositions() const { return mSectionHeadingsPositions; }
     const std::optional<ALSElementPositions>& versePositions() const { return mVersePositions; }
@@ -59,8 +64,9 @@ public:
     void addVersePosition(std::string_view id, std::string_view top);
     void finishedUpdatingVersePositions();
     // A new page is in the view: a measurement of the old one that never
-    // finished no longer blocks the next.
-    void pageDidLoad();
+    // finished no longer blocks the next; what waited for the view's old
+    // page is dropped, and what waited for another view's does without.
+    void pageDidLoad(platform::WebView& view);
     std::optional<ALSScrollPosition> updateScrollPosition(int32_t offset) const;
     // Where that offset stands among the measured verses: in the last verse
     // that starts at or above it (the first verse when none does); none
@@ -77,6 +83,8 @@ public:
 
 private:
     void runVerseScript(platform::WebView& webView);
+    // The measurement under way has ended, measured or not.
+    void verseMeasurementEnded(bool measured);
     void scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position);
 
     ScriptureServices& mScripture;
@@ -92,7 +100,11 @@ private:
         ALSScrollPosition position;
     };
     std::optional<PendingScroll> mPendingScroll;
-    std::function<void()> mOnVersesMeasured;
+    struct Waiting {
+        platform::WebView* view;
+        std::function<void(bool)> done;
+    };
+    std::vector<Waiting> mWaiting;
     // Counts the verse measurements started, so that a script's late error
     // report cannot end a newer measurement.
     uint64_t mVerseMeasurement = 0;

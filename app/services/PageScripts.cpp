@@ -91,13 +91,19 @@ std::string addBookmarkScript(std::string_view elementId, int32_t index) {
     return callOnElement("addBookmark", elementId) + ", " + std::to_string(index) + ")";
 }
 
-std::string changeColorsScript(const std::vector<StyleRule>& rules) {
-    // A rule the engine cannot read is left out, as the page's own style
-    // sheet leaves it out, and the rules after it are still added. A page
-    // without a style sheet (a pane left empty) has nothing to add them to.
-    std::string script = "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } "
-                         "for (var i = 0; i < rules.length; i++) {"
-                         " try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })([";
+std::string changeColorsScript(const std::vector<StyleRule>& rules, std::string_view readAlongColor) {
+    // The rules go into a style sheet of their own, made afresh and filled
+    // before the page takes it, which then takes the place of the one an
+    // earlier theme gave: a theme's rules replace the earlier theme's
+    // instead of adding to them. A rule the engine cannot read is left out,
+    // as the page's own style sheet leaves it out, and the rules after it
+    // are still added.
+    std::string script =
+        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet();"
+        " for (var i = 0; i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} }"
+        " document.adoptedStyleSheets = [ss];"
+        " if (readAlong) { var shown = document.querySelectorAll(marked);"
+        " for (var m = 0; m < shown.length; m++) { shown[m].style.backgroundColor = readAlong; } } })([";
     for (std::size_t i = 0; i < rules.size(); ++i) {
         script += i == 0 ? "[" : ", [";
         script::appendLiteral(script, rules[i].selector, script::Quote::Single);
@@ -105,7 +111,11 @@ std::string changeColorsScript(const std::vector<StyleRule>& rules) {
         script::appendLiteral(script, rules[i].declaration, script::Quote::Single);
         script += ']';
     }
-    script += "])";
+    script += "], ";
+    script::appendLiteral(script, readAlongColor, script::Quote::Single);
+    script += ", ";
+    script::appendLiteral(script, kReadAlongSelector, script::Quote::Single);
+    script += ')';
     return script;
 }
 

@@ -53,11 +53,19 @@ std::string removeHighlightingScript(std::string_view elementId);
 // the verse.
 std::string addBookmarkScript(std::string_view elementId, int32_t index);
 
-// "changeColors": adds the rules, in their order, to the page's first style
-// sheet. They go in as one array of pairs of string literals, so that
+// An element the read-along colours (a verse or phrase given its own
+// background colour by script, also while that colour fades away).
+inline constexpr std::string_view kReadAlongSelector = "[style*=\"background-color\"]";
+
+// "changeColors": puts the theme's rules, in their order, into a style
+// sheet of their own that the page takes after its own style sheets (its
+// adopted style sheet), in place of that of the theme before, and gives
+// what the read-along colours now the read-along colour `readAlongColor`
+// (left as it is when that is empty).
+// The rules go in as one array of pairs of string literals, so that
 // whatever a selector or declaration holds, it reaches addRule as it is; a
 // rule the engine cannot read is left out and the others still added.
-std::string changeColorsScript(const std::vector<StyleRule>& rules);
+std::string changeColorsScript(const std::vector<StyleRule>& rules, std::string_view readAlongColor);
 // "changeFontSize": sets the size of the body's text, in pixels.
 std::string changeFontSizeScript(int32_t size);
 // Hides the entry of the annotation list page whose element has that id.

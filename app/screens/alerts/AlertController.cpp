@@ -3,6 +3,7 @@
 #include "app/screens/alerts/AlertButton.h"
 #include "app/screens/alerts/AlertContentView.h"
 #include "app/screens/alerts/AlertScrollArea.h"
+#include "app/screens/alerts/AlertViews.h"
 #include "app/screens/alerts/ContentTextField.h"
 #include "app/screens/alerts/RespondView.h"
 
@@ -76,11 +77,43 @@ void AlertController::prepareToAppear() {
             createTextFields();
         }
     }
+    if (mColours) {
+        applyColours(*mColours);
+    }
     // Requests left in an action sheet or with a custom view are dropped.
     mTextFieldHandlers.clear();
     if (mPreferredStyle == Style::ActionSheet) {
         mMetrics.constraints().containerViewBottomSpacePriority = AlertConstraints::PriorityRequired;
         mParts.backgroundView().setTouchHandler([this](QWidget&) { dismissFromBackground(); });
+    }
+}
+
+void AlertController::applyColours(const AlertColours& colours) {
+    // The text of the box and of what stands in it, unless a part has a
+    // colour of its own.
+    QPalette palette = this->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, colours.text);
+    }
+    setPalette(palette);
+    for (QWidget* area : {static_cast<QWidget*>(&mParts.mainView()), static_cast<QWidget*>(&mParts.buttonView()),
+                          static_cast<QWidget*>(&mParts.cancelButtonView())}) {
+        setBackgroundColor(*area, colours.box);
+    }
+    if (QWidget* shown = mParts.displayTargetView(); shown != nullptr && backgroundColor(*shown)) {
+        setBackgroundColor(*shown, colours.box);
+    }
+    // A button held down or under the pointer is drawn in the box's colour,
+    // so that its title reads there too.
+    for (const std::shared_ptr<AlertAction>& action : mActions.all()) {
+        if (QAbstractButton* button = action->button()) {
+            QPalette titles = button->palette();
+            titles.setColor(QPalette::ButtonText, action->style() == AlertAction::Style::Destructive
+                                                      ? colours.destructiveAction
+                                                      : colours.action);
+            titles.setColor(QPalette::Button, colours.box);
+            button->setPalette(titles);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/screens/alerts/AlertStyle.h"
 #include "app/screens/alerts/AlertTransition.h"
 #include "app/screens/alerts/DimmingCover.h"
+#include "app/screens/common/AlertColours.h"
 
 #include <QColor>
 #include <QWidget>
@@ -76,6 +77,10 @@ public:
     Style preferredStyle() const { return mPreferredStyle; }
     const QColor& coverColor() const { return mCoverColor; }
     void setCoverColor(const QColor& color) { mCoverColor = color; }
+    // The colours of the box, its text and its buttons, in place of the
+    // white box of the built-in content; they take effect when the alert is
+    // shown. Without them the box keeps the colours of its content.
+    void setColours(const AlertColours& colours) { mColours = colours; }
 
     // Shows the controller over the host widget, which it covers, animated.
     void present(QWidget& host);
@@ -107,6 +112,7 @@ private:
     AlertController(platform::Animator& animator, Style preferredStyle);
 
     void prepareToAppear();
+    void applyColours(const AlertColours& colours);
     void createTextFields();
     void buttonWasTapped(QAbstractButton* sender);
     void dismissFromBackground();
@@ -115,6 +121,7 @@ private:
     std::optional<QString> mTitle;
     std::optional<QString> mMessage;
     QColor mCoverColor{0, 0, 0, 102};
+    std::optional<AlertColours> mColours;
 
     AlertParts mParts;
     AlertActions mActions;

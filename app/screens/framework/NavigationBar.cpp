@@ -1,6 +1,7 @@
 #include "app/screens/framework/NavigationBar.h"
 
 #include "app/screens/common/ButtonNames.h"
+#include "app/screens/framework/ScreenLook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,8 @@ namespace {
 // widget. A side without a widget holds no item, so the right widget's index
 // is counted from the end.
 constexpr int leftIndex = 1;
+// The back button's glyph, about as large as the bars' other glyphs.
+constexpr int kBackGlyphPixels = 22;
 
 } // namespace
 
@@ -22,7 +25,8 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
     mLayout = new QHBoxLayout(this);
     mLayout->setContentsMargins(8, 4, 8, 4);
     mBackButton = new QToolButton(this);
-    mBackButton->setArrowType(Qt::LeftArrow);
+    // A glyph in the bar's colour: the style's own arrow is drawn faded.
+    mBackButton->setText(QStringLiteral("\u2039"));
     mBackButton->setAutoRaise(true);
     nameGlyphButton(*mBackButton, tr("Back"));
     mBackButton->setVisible(false);
@@ -93,6 +97,10 @@ void NavigationBar::setAppearance(const NavigationBarAppearance& appearance) {
         colours.setColor(QPalette::ButtonText, appearance.tintColor);
     }
     setPalette(colours);
+    if (appearance.barColor.isValid() && appearance.tintColor.isValid()) {
+        mBackButton->setStyleSheet(
+            barButtonRules(QStringLiteral("QToolButton"), appearance.tintColor, appearance.barColor, kBackGlyphPixels));
+    }
     // An opaque bar paints its own background; a translucent one lets the
     // window show through.
     setAutoFillBackground(!appearance.translucent);

@@ -55,6 +55,12 @@ void applyPopoverBorder(QWidget& container, bool darkTheme) {
                                 .arg(container.objectName(), background));
 }
 
+AlertColours alertColours(const services::ThemeColors& colors) {
+    const QColor box = colors.popupBackgroundColor();
+    return {box, services::readableOn(colors.bodyTextColor(), box),
+            services::readableOn(colors.actionBarBackgroundColor(), box), services::readableOn(QColor(Qt::red), box)};
+}
+
 void setBackgroundColor(QWidget& widget, const QColor& color) {
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, color);
@@ -71,14 +77,27 @@ void setTextColor(QWidget& widget, const QColor& color) {
     widget.setPalette(palette);
 }
 
-QString barButtonRules(const QString& selector, const QColor& glyph, const QColor& background, int glyphPixelSize) {
-    // The washes lean from the bar's colour towards whichever of black and
-    // white stands out from it more, the side a readable glyph stands on.
+namespace {
+
+// The washes of a bar's button under the pointer and held down: they lean
+// from the bar's colour towards whichever of black and white stands out
+// from it more, the side a readable glyph stands on.
+struct BarWashes {
+    QColor hover;
+    QColor pressed;
+};
+
+BarWashes barWashes(const QColor& background) {
     const QColor away = services::contrastRatio(Qt::black, background) >= services::contrastRatio(Qt::white, background)
                             ? QColor(Qt::black)
                             : QColor(Qt::white);
-    const QColor hover = services::mixed(background, away, 0.08);
-    const QColor pressed = services::mixed(background, away, 0.16);
+    return {services::mixed(background, away, 0.08), services::mixed(background, away, 0.16)};
+}
+
+} // namespace
+
+QColor barButtonGlyph(const QColor& glyph, const QColor& background) {
+    const BarWashes washes = barWashes(background);
     // On the washes, which are this look's own, the glyph aims a little
     // higher: a thin stroke drawn smooth never shows its full colour.
     constexpr double kOnWash = services::kReadableContrast * 1.1;
@@ -86,10 +105,16 @@ QString barButtonRules(const QString& selector, const QColor& glyph, const QColo
     // Each move away from one wash moves away from the other too; twice is
     // enough for the last to settle.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const QColor& wash : {hover, pressed}) {
+        for (const QColor& wash : {washes.hover, washes.pressed}) {
             readable = services::readableOn(readable, wash, kOnWash);
         }
     }
+    return readable;
+}
+
+QString barButtonRules(const QString& selector, const QColor& glyph, const QColor& background, int glyphPixelSize) {
+    const BarWashes washes = barWashes(background);
+    const QColor readable = barButtonGlyph(glyph, background);
     const QColor disabled = services::mixed(background, readable, 0.45);
     const QString size = glyphPixelSize > 0 ? QStringLiteral(" font-size: %1px;").arg(glyphPixelSize) : QString();
     return QStringLiteral("%1 { color: %2; background-color: transparent; border: 1px solid transparent;"
@@ -98,7 +123,7 @@ QString barButtonRules(const QString& selector, const QColor& glyph, const QColo
                           " %1:pressed, %1:checked { background-color: %4; }"
                           " %1:focus { border-color: %2; }"
                           " %1:disabled { color: %5; }")
-        .arg(selector, readable.name(), hover.name(), pressed.name(), disabled.name(), size);
+        .arg(selector, readable.name(), washes.hover.name(), washes.pressed.name(), disabled.name(), size);
 }
 
 } // namespace vellumry::screens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/screens/common/AlertColours.h"
+
 #include <QFont>
 #include <QString>
 
@@ -10,7 +12,8 @@ class QWidget;
 
 namespace vellumry::services {
 class Scripture;
-}
+class ThemeColors;
+} // namespace vellumry::services
 
 namespace vellumry::screens {
 
@@ -31,6 +34,11 @@ void applyMenuFontToBar(Screen& screen, services::Scripture& scripture);
 // itself with (as set before) goes into the border's rule.
 void applyPopoverBorder(QWidget& container, bool darkTheme);
 
+// An alert in the theme: the box in the popups' background, its text in
+// the page's text colour and its buttons' titles in the action bar's, each
+// moved only as far as it must to read on the box at 4.5:1.
+AlertColours alertColours(const services::ThemeColors& colors);
+
 // Paints the widget's background in the colour.
 void setBackgroundColor(QWidget& widget, const QColor& color);
 // Sets the text colour of a label or button.
@@ -44,5 +52,7 @@ void setTextColor(QWidget& widget, const QColor& color);
 // the bar and on every wash. A glyph size in pixels, when given, makes thin
 // strokes solid enough to show their colour.
 QString barButtonRules(const QString& selector, const QColor& glyph, const QColor& background, int glyphPixelSize = 0);
+// The glyph colour those rules give: `glyph` moved only as far as it must.
+QColor barButtonGlyph(const QColor& glyph, const QColor& background);
 
 } // namespace vellumry::screens

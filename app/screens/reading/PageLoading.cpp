@@ -3,6 +3,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/Animator.h"
+#include "app/platform/MainLoop.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/reading/PagePanes.h"
@@ -26,13 +27,21 @@ namespace vellumry::reading {
 namespace {
 
 constexpr std::chrono::milliseconds kFadeInDuration{300};
+// The longest the cover waits for a pane to be back at the reader's place:
+// a page whose verses cannot be measured still shows.
+constexpr std::chrono::milliseconds kLongestCover{1500};
 
 } // namespace
 
-PageLoading::PageLoading(ScripturePageViewController& page, platform::Animator& animator)
-    : mPage(page), mAnimator(animator) {}
+PageLoading::PageLoading(ScripturePageViewController& page, platform::Animator& animator, platform::MainLoop& loop)
+    : mPage(page), mAnimator(animator), mLoop(loop) {}
 
 PageLoading::~PageLoading() {
+    for (const std::optional<platform::MainLoop::TaskId>& timer : mCoverTimer) {
+        if (timer) {
+            mLoop.cancel(*timer);
+        }
+    }
     // The bridges go before the views they work on.
     mEngine.reset();
     mPane2Engine.reset();
@@ -74,6 +83,24 @@ void PageLoading::loadHtml() {
     }
 }
 
+std::function<void()> PageLoading::coverLiftedOnce(bool pane1) {
+    const int pane = pane1 ? 0 : 1;
+    const std::uint64_t load = ++mLoadsCovered[pane];
+    auto lift = [this, alive = std::weak_ptr<int>(mAlive), pane, load] {
+        // Once for each load, and only for the pane's latest one.
+        if (alive.expired() || mLoadsCovered[pane] != load || !mCoverTimer[pane]) {
+            return;
+        }
+        mLoop.cancel(*std::exchange(mCoverTimer[pane], std::nullopt));
+        fadeIn(pane == 0);
+    };
+    if (mCoverTimer[pane]) {
+        mLoop.cancel(*mCoverTimer[pane]);
+    }
+    mCoverTimer[pane] = mLoop.postDelayed(kLongestCover, lift);
+    return lift;
+}
+
 void PageLoading::fadeIn(bool pane1) {
     const QPointer<ScripturePageViewController> page(&mPage);
     mAnimator.animate(
@@ -97,7 +124,6 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     services::Scripture& scripture = mPage.scripture();
     PageScrolling& scrolling = mPage.scrolling();
     mPaneShowing[pane1 ? 0 : 1] = true;
-    fadeIn(pane1);
     applyTextSelectionSetting(webView);
     attachScriptingEngine(webView, pane1);
     mPage.textStyle().applyColorTheme();
@@ -108,7 +134,7 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
     const bool shown = mPage.isShown();
     if (shown && collection != nullptr && collection->currentBook() != nullptr) {
         // A measurement of the page this one replaced will never finish.
-        collection->currentBook()->positions().pageDidLoad();
+        collection->currentBook()->positions().pageDidLoad(webView);
     }
     // With resizeHtml the text size is applied to the page first (at every
     // later load too); either way every position on it is measured again.
@@ -118,7 +144,9 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
         scrolling.markPositionsStale();
     }
 
-    scrolling.scrollBackOnLoad(pane1);
+    // The page fades in where the reader was, not at its top first: the
+    // cover stays until the pane is back at its place (a while at most).
+    scrolling.scrollBackOnLoad(pane1, coverLiftedOnce(pane1));
     if (pane1) {
         if (!mVerseNumber.empty()) {
             scrolling.refreshStaleSectionHeadings();

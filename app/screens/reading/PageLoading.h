@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/platform/MainLoop.h"
 #include "app/services/ScriptingEngine.h"
 
 #include <cstdint>
@@ -24,8 +25,8 @@ class ScripturePageViewController;
 // for while audio plays.
 class PageLoading final {
 public:
-    // The page outlives its loads; the animator outlives the page.
-    PageLoading(ScripturePageViewController& page, platform::Animator& animator);
+    // The page outlives its loads; the animator and the loop outlive the page.
+    PageLoading(ScripturePageViewController& page, platform::Animator& animator, platform::MainLoop& loop);
     ~PageLoading();
 
     // The verse both panes scroll to once loaded ("": none), coloured in
@@ -66,11 +67,15 @@ public:
 
 private:
     void fadeIn(bool pane1);
+    // What fades the pane in after this load, once, however often it is
+    // called; it also runs by itself after a while.
+    std::function<void()> coverLiftedOnce(bool pane1);
     // Scrolls the pane to the element, with the bottom its bridge reports.
     void scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId, bool animated);
 
     ScripturePageViewController& mPage;
     platform::Animator& mAnimator;
+    platform::MainLoop& mLoop;
     std::string mVerseNumber;
     std::string mPane2VerseNumber;
     bool mHighlight = false;
@@ -80,6 +85,10 @@ private:
     std::unique_ptr<services::ScriptingEngine> mEngine;
     std::unique_ptr<services::ScriptingEngine> mPane2Engine;
     std::uint64_t mEngineGeneration = 0;
+    // Counts each pane's loads; the cover of the latest one lifts by itself
+    // at the end of its timer, unless it was lifted before.
+    std::uint64_t mLoadsCovered[2] = {0, 0};
+    std::optional<platform::MainLoop::TaskId> mCoverTimer[2];
     // Work waiting for pane 1's first load.
     std::vector<std::function<void()>> mWhenLoaded;
     // Delayed work checks it, so a page gone meanwhile is left alone.

@@ -14,6 +14,7 @@
 #include "app/screens/reading/ScreenAround.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FontManager.h"
 #include "app/services/LayoutSettings.h"
@@ -62,10 +63,12 @@ void setWebViewBackground(platform::PageWebView& pane, const QColor& color) {
     setBackground(*pane.widget(), color);
 }
 
+// The pane's name in the theme's colour, moved only as far as it must to
+// read on the button.
 void colourConfigButton(QPushButton& button, const QColor& text, const QColor& background, const QColor& border) {
     button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 0px solid %3; "
                                         "border-radius: 5px; padding: 1px 6px; }")
-                             .arg(text.name(), background.name(), border.name()));
+                             .arg(services::readableOn(text, background).name(), background.name(), border.name()));
 }
 
 // The handle: a small rounded bar across the divider line.

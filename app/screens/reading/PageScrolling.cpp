@@ -109,49 +109,60 @@ void PageScrolling::scrollOnLoadTo(KeptPlace place) {
     mPlaceOnLoad[0] = std::move(place.pane1);
     for (const bool pane1 : {true, false}) {
         if (mPage.loading().paneShowing(pane1)) {
-            scrollBackOnLoad(pane1);
+            scrollBackOnLoad(pane1, nullptr);
         }
     }
 }
 
-void PageScrolling::scrollBackOnLoad(bool pane1) {
+void PageScrolling::scrollBackOnLoad(bool pane1, std::function<void()> placed) {
     const std::optional<KeptPanePlace> kept = std::exchange(mPlaceOnLoad[pane1 ? 0 : 1], std::nullopt);
     const std::string& verse = pane1 ? mPage.loading().verseNumber() : mPage.loading().pane2VerseNumber();
     platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
     if (!kept || !verse.empty() || view == nullptr) {
+        if (placed) {
+            placed();
+        }
         return;
     }
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
     if (!kept->anchor || book == nullptr) {
-        placeMeasuredPane(pane1, *kept);
+        placeMeasuredPane(pane1, *kept, false, std::move(placed));
         return;
     }
     // The verses are measured on this page first: it may be laid out
-    // otherwise than the page the place was kept on.
+    // otherwise than the page the place was kept on. Without them, the
+    // kept offset.
     model::BookPagePositions& positions = book->positions();
-    positions.whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1, kept = *kept] {
+    positions.whenVersePositionsMeasured(*view, [this, alive = std::weak_ptr<int>(mAlive), pane1, kept = *kept,
+                                                 placed = std::move(placed)](bool measured) mutable {
         if (!alive.expired()) {
-            placeMeasuredPane(pane1, kept);
+            placeMeasuredPane(pane1, kept, measured, std::move(placed));
         }
     });
     positions.collectVersePositions(*view);
 }
 
-void PageScrolling::placeMeasuredPane(bool pane1, const KeptPanePlace& kept) {
+void PageScrolling::placeMeasuredPane(bool pane1, const KeptPanePlace& kept, bool measured,
+                                      std::function<void()> placed) {
     platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
-    if (view == nullptr) {
-        return;
-    }
     // A page without the kept verse goes back to the kept offset.
     const std::optional<double> atVerse =
-        book != nullptr && kept.anchor ? book->positions().offsetOf(*kept.anchor) : std::nullopt;
+        measured && book != nullptr && kept.anchor ? book->positions().offsetOf(*kept.anchor) : std::nullopt;
     const double offset = atVerse.value_or(kept.offset);
-    if (offset <= 0) {
+    if (view == nullptr || offset <= 0) {
+        if (placed) {
+            placed();
+        }
         return;
     }
+    // Placed once the page has moved there.
+    platform::WebView::ScriptDone moved = nullptr;
+    if (placed) {
+        moved = [placed = std::move(placed)](const platform::WebView::ScriptResult&) { placed(); };
+    }
     view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(std::round(offset))) + ")",
-                    nullptr);
+                    std::move(moved));
 }
 
 void PageScrolling::scrollViewDidScroll(platform::WebView& scrollView, double offsetY) {
@@ -216,11 +227,15 @@ void PageScrolling::followLeadingPane(bool pane1Leads) {
     if (leader != nullptr && leader->positions().updatingVersePositions()) {
         // The leading page is still measuring its verses: the other pane
         // follows once it has, so a slow measurement loses no move.
-        leader->positions().whenVersePositionsMeasured([this, alive = std::weak_ptr<int>(mAlive), pane1Leads] {
-            if (!alive.expired()) {
-                followLeadingPane(pane1Leads);
-            }
-        });
+        platform::WebView* leaderView = pane1Leads ? mPage.panes().webView() : mPage.panes().pane2WebView();
+        if (leaderView != nullptr) {
+            leader->positions().whenVersePositionsMeasured(
+                *leaderView, [this, alive = std::weak_ptr<int>(mAlive), pane1Leads](bool /*measured*/) {
+                    if (!alive.expired()) {
+                        followLeadingPane(pane1Leads);
+                    }
+                });
+        }
         return;
     }
     refreshRestingPosition(leader, pane1Leads ? mPane1OffsetY : mPane2OffsetY);

@@ -3,6 +3,7 @@
 #include "app/model/BookPagePositions.h"
 #include "scripture/library/ALSScrollPosition.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -81,8 +82,11 @@ public:
     // is laid out anew. A pane the kept place lacks (the layout has gained
     // pane 2) opens where pane 1 was.
     void scrollOnLoadTo(KeptPlace place);
-    // The pane's kept place, once its page has loaded.
-    void scrollBackOnLoad(bool pane1);
+    // The pane's kept place, once its page has loaded; `placed` (may be
+    // empty) runs once the pane is there: at once when it has no place to
+    // go back to, else once the page has moved, at the verse when its verses
+    // could be measured and at the kept offset when not.
+    void scrollBackOnLoad(bool pane1, std::function<void()> placed);
 
 private:
     void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
@@ -91,8 +95,9 @@ private:
     void followLeadingPane(bool pane1Leads);
     void refreshRestingPosition(model::Book* leader, double offsetY);
     KeptPanePlace keepPane(bool pane1) const;
-    // Scrolls the pane to its kept place on the page as measured now.
-    void placeMeasuredPane(bool pane1, const KeptPanePlace& kept);
+    // Scrolls the pane to its kept place on the page as measured now (at the
+    // kept offset when it was not), then runs `placed`.
+    void placeMeasuredPane(bool pane1, const KeptPanePlace& kept, bool measured, std::function<void()> placed);
 
     ScripturePageViewController& mPage;
     std::optional<ALSScrollPosition> mPanesp;

@@ -5,6 +5,7 @@
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/PageClassNames.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageScrolling.h"
@@ -14,6 +15,7 @@
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
+#include "app/screens/reading/ThemedPageRules.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/PageScripts.h"
@@ -22,12 +24,14 @@
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/CssTokens.h"
 #include "scripture/config/ALSConfig.h"
+#include "scripture/writer/ALSDisplayWriter.h"
 
 #include <QKeySequence>
 #include <QShortcut>
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +50,10 @@ void addColorRule(std::vector<StyleRule>& rules, std::string selector, std::stri
     declaration += ": ";
     declaration += color;
     rules.push_back({std::move(selector), std::move(declaration)});
+}
+
+void append(std::vector<StyleRule>& rules, std::vector<StyleRule> more) {
+    std::move(more.begin(), more.end(), std::back_inserter(rules));
 }
 
 // The page's background, a plain colour, behind both of the page writer's bodies.
@@ -97,28 +105,33 @@ void PageTextStyle::applyColorTheme() {
         }
     }
     // After the edition's rules, those that let each of its colours read on
-    // the pane's background, on a highlighter pen and on the read-along.
+    // the pane's background, on a highlighter pen and on the read-along;
+    // then the theme's pictures and the scroll bar.
     const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
-    const auto paneRules = [&](std::string_view background, std::string_view what) {
+    const std::vector<StyleRule> imageRules = themedImageRules(scripture.displayWriter().getNoteIconFilename());
+    const auto paneRules = [&](std::string_view background, std::string_view what, std::string_view html) {
         const std::string plainBackground = css::plainColor(background, what);
         std::vector<StyleRule> withBackground = rules;
         addBodyBackgroundRules(withBackground, plainBackground);
-        for (StyleRule& rule : readableTextRules(styleColours, plainBackground, readAlongBackground)) {
-            withBackground.push_back(std::move(rule));
-        }
-        return withBackground;
+        const PageClassNames classes(html);
+        const auto onPage = [&classes](std::string_view selector) { return classes.mayMatch(selector); };
+        append(withBackground, readableTextRules(styleColours, plainBackground, readAlongBackground, onPage));
+        append(withBackground, imageRules);
+        append(withBackground, scrollBarRules(plainBackground));
+        return services::changeColorsScript(withBackground, readAlongBackground);
     };
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();
     if (loading.paneShowing(true)) {
-        pane1->runScript(
-            services::changeColorsScript(paneRules(configuration->getViewerBackgroundColor(), "viewer background")),
-            nullptr);
+        const std::optional<std::string>& html = mPage.html();
+        pane1->runScript(paneRules(configuration->getViewerBackgroundColor(), "viewer background",
+                                   html ? std::string_view(*html) : std::string_view()),
+                         nullptr);
     }
     platform::WebView* pane2 = mPage.panes().pane2WebView();
     if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
         const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
-        pane2->runScript(services::changeColorsScript(paneRules(background, "pane 2 background")), nullptr);
+        pane2->runScript(paneRules(background, "pane 2 background", mPage.html2()), nullptr);
     }
 }
 

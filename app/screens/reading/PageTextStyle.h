@@ -15,9 +15,9 @@ namespace vellumry::reading {
 class ScripturePageViewController;
 
 // The chapter page's colours and text size, changed in the loaded page by
-// script without loading it again: colour rules added on top of the page's
-// style sheet for the current theme, the body's font size, and the pinch
-// (and its desktop stand-ins) that changes the size.
+// script without loading it again: the current theme's colour rules after
+// the page's style sheet, in place of those of the theme before, the body's
+// font size, and the pinch (and its desktop stand-ins) that changes the size.
 class PageTextStyle final {
 public:
     // The page and the context outlive it.

@@ -101,7 +101,8 @@ private:
 
 std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleColours>& styles,
                                                    std::string_view pageBackground,
-                                                   std::string_view readAlongBackground) {
+                                                   std::string_view readAlongBackground,
+                                                   const SelectorOnPage& mayStandOnPage) {
     const std::optional<QColor> page = colourOf(pageBackground);
     const std::optional<QColor> readAlongGround = colourOf(readAlongBackground);
     std::vector<Style> texts;
@@ -128,17 +129,28 @@ std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleCo
     }
     // The text inside a style with a background of its own (a highlighter
     // pen): its own colour, or the page's where it gives none, and the
-    // colours of the styles within it.
+    // colours of the styles within it. Only where the style can stand on
+    // the page: every pair of an edition's styles would cost the square of
+    // their number.
     for (const Style& ground : texts) {
         if (ground.pageBody || !ground.background) {
             continue;
         }
+        std::vector<std::string> onPage;
+        for (const std::string& selector : ground.selectors) {
+            if (!mayStandOnPage || mayStandOnPage(selector)) {
+                onPage.push_back(selector);
+            }
+        }
+        if (onPage.empty()) {
+            continue;
+        }
         if (!ground.color && bodyColour) {
-            rules.add(ground.selectors, *bodyColour, *ground.background);
+            rules.add(onPage, *bodyColour, *ground.background);
         }
         for (const Style& text : texts) {
             if (&text != &ground && !text.pageBody && !text.background && text.color) {
-                rules.add(inside(ground.selectors, text.selectors), *text.color, *ground.background);
+                rules.add(inside(onPage, text.selectors), *text.color, *ground.background);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/services/PageScripts.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,19 +19,23 @@ struct PageStyleColours {
     std::optional<std::string> backgroundColor;
 };
 
-// An element the read-along colours (a verse or phrase given its own
-// background colour by script, also while that colour fades away).
-inline constexpr std::string_view kReadAlongSelector = "[style*=\"background-color\"]";
+using services::kReadAlongSelector;
 
-// The style rules (to follow the edition's own) that let every text colour of the styles read at 4.5:1 on what it stands
-// on: the page's background, a style's own background, the background of a
-// style it stands inside (a highlighter pen), and the read-along's
-// background, whose rules win over all others. A colour that already reads
-// keeps its rule; one that does not is moved only as far as it must, hue
-// kept. Colours that are no colour (an empty value, "inherit") are left
-// alone.
+// Whether an element the selector matches can stand on the page.
+using SelectorOnPage = std::function<bool(std::string_view selector)>;
+
+// The style rules (to follow the edition's own) that let every text colour
+// of the styles read at 4.5:1 on what it stands on: the page's background, a
+// style's own background, the background of a style it stands inside (a
+// highlighter pen, or any style with a background that `mayStandOnPage`
+// lets stand on the page; none given lets every style), and the
+// read-along's background, whose rules win over all others. A colour that
+// already reads keeps its rule; one that does not is moved only as far as it
+// must, hue kept. Colours that are no colour (an empty value, "inherit") are
+// left alone.
 std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleColours>& styles,
                                                    std::string_view pageBackground,
-                                                   std::string_view readAlongBackground);
+                                                   std::string_view readAlongBackground,
+                                                   const SelectorOnPage& mayStandOnPage = {});
 
 } // namespace vellumry::reading

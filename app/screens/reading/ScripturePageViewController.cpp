@@ -48,7 +48,7 @@ ScripturePageViewController::ScripturePageViewController(services::AppContext& c
     : screens::CommonViewController(context, parent), mScene(scene), mDivider(std::make_unique<PageDivider>(*this)),
       mBorder(std::make_unique<PageBorder>(*this)),
       mIllustration(std::make_unique<PageIllustration>(*this, ports.animator)),
-      mLoading(std::make_unique<PageLoading>(*this, ports.animator)),
+      mLoading(std::make_unique<PageLoading>(*this, ports.animator, context.mainLoop())),
       mScrolling(std::make_unique<PageScrolling>(*this)), mTextStyle(std::make_unique<PageTextStyle>(*this, context)),
       mSelection(std::make_unique<PageSelection>(*this, context, ports.urlOpener)),
       mLinks(std::make_unique<PageLinks>(*this, context, ports.urlOpener)),

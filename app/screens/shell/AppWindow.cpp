@@ -1,5 +1,6 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "app/platform/qt/DesktopKeyboard.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/framework/NavigationController.h"
@@ -20,7 +21,7 @@
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QShortcut>
@@ -98,9 +99,8 @@ void AppWindow::showEvent(QShowEvent* event) {
 bool AppWindow::event(QEvent* event) {
     // The first web view makes Qt build the window anew (for its drawing
     // surface), and the keyboard the old one had goes back to the desktop:
-    // the new one takes it, unless another window of the desktop has it.
-    if (event->type() == QEvent::WinIdChange && isVisible() &&
-        (QApplication::activeWindow() == nullptr || QApplication::activeWindow() == this)) {
+    // the new one takes it, unless another program has it by now.
+    if (event->type() == QEvent::WinIdChange && isVisible() && platform::keyboardFreeFor(*this)) {
         activateWindow();
     }
     return QMainWindow::event(event);

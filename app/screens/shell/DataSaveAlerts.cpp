@@ -2,6 +2,7 @@
 
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -46,6 +47,9 @@ void DataSaveAlerts::showNext() {
     services::EditionServices* services = mContext.scripture().services();
     const std::string ok = services != nullptr ? services->texts().buttonOKText() : "OK";
     mShown = new AlertController(mContext.animator(), std::nullopt, message, AlertController::Style::Alert);
+    if (services != nullptr) {
+        mShown->setColours(screens::alertColours(services->colors()));
+    }
     // Runs once the alert is gone; the next one waits for the loop, so that
     // this one is not deleted inside its own call.
     mShown->addAction(std::make_shared<AlertAction>(QString::fromStdString(ok), AlertAction::Style::Default,

@@ -216,19 +216,71 @@ TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
     EXPECT_EQ(view.scripts().size(), 1u);
     EXPECT_NE(view.scripts().front().find("getVersePositions"), std::string::npos);
 
-    book.positions().pageDidLoad(); // the end report of the old page never came
+    book.positions().pageDidLoad(view); // the end report of the old page never came
     book.positions().collectVersePositions(view);
     EXPECT_EQ(view.scripts().size(), 2u);
 
     // A script that fails reports no end either.
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
-    book.positions().pageDidLoad();
+    book.positions().pageDidLoad(view);
     book.positions().collectVersePositions(view);
     EXPECT_TRUE(book.positions().updatingVersePositions());
     loop.runPending();
     EXPECT_FALSE(book.positions().updatingVersePositions());
     book.positions().collectVersePositions(view);
     EXPECT_EQ(view.scripts().size(), 4u);
+}
+
+// What waits for the measurement, one line each: "pane 1 measured",
+// "pane 2 without".
+class WaitingForPositions : public PagePositions {
+protected:
+    void wait(platform::WebView& pane, const std::string& name) {
+        book.positions().whenVersePositionsMeasured(
+            pane, [this, name](bool measured) { done.push_back(name + (measured ? " measured" : " without")); });
+    }
+
+    platform::FakeWebView pane2{loop};
+    std::vector<std::string> done;
+};
+
+// Both panes may show the book: each waits on its own, once.
+TEST_F(WaitingForPositions, everyOneWaitingHearsTheEndOnce) {
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
+    wait(view, "pane 1");
+    book.positions().collectVersePositions(view);
+    wait(pane2, "pane 2");
+    book.positions().collectVersePositions(pane2);
+    loop.runPending();
+    EXPECT_TRUE(done.empty());
+    book.positions().addVersePosition("1", "100");
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_EQ(done, (std::vector<std::string>{"pane 1 measured", "pane 2 measured"}));
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_EQ(done.size(), 2U);
+}
+
+// A measurement that fails, or that a new page cuts short, ends for those
+// waiting too: they do without. What waited for the page replaced is
+// dropped.
+TEST_F(WaitingForPositions, aMeasurementThatCannotEndLetsThemDoWithout) {
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{false, "", "ReferenceError"}; });
+    wait(view, "failed");
+    book.positions().collectVersePositions(view);
+    loop.runPending();
+    EXPECT_EQ(done, std::vector<std::string>{"failed without"});
+
+    done.clear();
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
+    wait(view, "pane 1");
+    wait(pane2, "pane 2");
+    book.positions().collectVersePositions(view);
+    book.positions().pageDidLoad(pane2);
+    EXPECT_EQ(done, std::vector<std::string>{"pane 1 without"});
+    EXPECT_FALSE(book.positions().updatingVersePositions());
+    book.positions().collectVersePositions(pane2);
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_EQ(done, std::vector<std::string>{"pane 1 without"}) << "pane 2's old page is gone";
 }
 
 TEST(PagePositionsLifetime, AnAnswerForABookThatIsGoneIsDropped) {

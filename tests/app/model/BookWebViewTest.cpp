@@ -44,7 +44,7 @@ TEST(BookInWebView, MeasuresEveryVerseAndScrollsBackToARecord) {
     BookPositionReports reports([&collection] { return collection.currentBook(); });
     view.setScriptingEngine(&reports);
     ASSERT_TRUE(vellumry::test::loadPage(view, *page, VELLUMRY_SAMPLE_ASSETS));
-    john.positions().pageDidLoad();
+    john.positions().pageDidLoad(view);
 
     john.positions().collectVersePositions(view);
     ASSERT_TRUE(runUntil([&john] { return !john.positions().updatingVersePositions(); }));

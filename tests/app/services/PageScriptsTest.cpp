@@ -42,11 +42,15 @@ TEST(PageScripts, selectionMarkAndStyleScriptsForPlainValues) {
               "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = "
               "'17px'; })()");
     const std::string addRules =
-        "(function changeColors(rules) { ss = document.styleSheets[0]; if (!ss) { return; } for (var i = 0; "
-        "i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } })(";
-    EXPECT_EQ(changeColorsScript({}), addRules + "[])");
-    EXPECT_EQ(changeColorsScript({{"span.wj", "color: #FF0000"}, {"body.single", "background-color: "}}),
-              addRules + "[['span.wj', 'color: #FF0000'], ['body.single', 'background-color: ']])");
+        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet(); for (var i = 0; "
+        "i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } "
+        "document.adoptedStyleSheets = [ss]; if (readAlong) { var shown = document.querySelectorAll(marked); "
+        "for (var m = 0; m < shown.length; m++) { shown[m].style.backgroundColor = readAlong; } } })(";
+    const std::string readAlong = R"('[style*=\"background-color\"]')";
+    EXPECT_EQ(changeColorsScript({}, ""), addRules + "[], '', " + readAlong + ")");
+    EXPECT_EQ(changeColorsScript({{"span.wj", "color: #FF0000"}, {"body.single", "background-color: "}}, "#FFFF99"),
+              addRules + "[['span.wj', 'color: #FF0000'], ['body.single', 'background-color: ']], '#FFFF99', " +
+                  readAlong + ")");
 }
 
 // Texts that would end or change a script they were pasted into.
@@ -59,7 +63,9 @@ TEST(PageScripts, everyTextGoesInAsALiteral) {
     EXPECT_EQ(removeHighlightingScript(hostile), "removeHighlightingFromElements(" + quoted + ");");
     EXPECT_EQ(addBookmarkScript(hostile, 0), "addBookmark(" + quoted + ", 0)");
     EXPECT_EQ(hideAnnotationScript(hostile), "hideAnnotation(" + quoted + ")");
-    EXPECT_TRUE(changeColorsScript({{hostile, hostile}}).ends_with("([[" + quoted + ", " + quoted + "]])"));
+    EXPECT_NE(
+        changeColorsScript({{hostile, hostile}}, hostile).find("([[" + quoted + ", " + quoted + "]], " + quoted + ", "),
+        std::string::npos);
 }
 
 TEST(PageScripts, hostileIdsAndColoursStayInsideTheirLiterals) {

@@ -10,9 +10,12 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "support/OpenedSampleEdition.h"
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,15 +75,32 @@ TEST(BookTextReadAhead, givesEveryTextInListOrderAsReadInTurn) {
     }
 }
 
+// Whether the reader, given up, ends within the bound: it is let go on a
+// thread of the test's own, so that one whose thread never ends fails the
+// test instead of hanging it (that thread is then left behind).
+bool endsWithin(std::unique_ptr<vellumry::BookTextReadAhead> texts, std::chrono::seconds bound) {
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> end = ended->get_future();
+    std::thread([texts = std::move(texts), ended]() mutable {
+        texts.reset();
+        ended->set_value();
+    }).detach();
+    return end.wait_for(bound) == std::future_status::ready;
+}
+
+// Given up while its thread waits with the texts it read ahead (or still
+// reads), at the start, after one and halfway.
 TEST(BookTextReadAhead, aReaderThatStopsEarlyEndsTheThread) {
     const vellumry::test::OpenedSampleEdition sample(kSample);
     ASSERT_NE(sample.edition, nullptr);
     const std::vector<const ALSBook*> books = booksOf(*sample.collection);
+    ASSERT_GE(books.size(), 4U);
     for (const std::size_t taken : {std::size_t{0}, std::size_t{1}, books.size() / 2}) {
         SCOPED_TRACE("taking " + std::to_string(taken));
-        vellumry::BookTextReadAhead texts(*sample.edition, books, 2);
+        auto texts = std::make_unique<vellumry::BookTextReadAhead>(*sample.edition, books, 2);
         for (std::size_t i = 0; i < taken; ++i) {
-            EXPECT_TRUE(texts.next());
+            EXPECT_TRUE(texts->next());
         }
+        EXPECT_TRUE(endsWithin(std::move(texts), std::chrono::seconds(30)));
     }
 }

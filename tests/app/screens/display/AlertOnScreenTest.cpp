@@ -1,5 +1,5 @@
-// Alerts as the screen shows them: every text and button of the box drawn,
-// standing out from the box, once the alert is up.
+// Alerts as the screen shows them, in every theme: every text and button of
+// the box drawn, reading on the box at 4.5:1, once the alert is up.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
@@ -9,10 +9,12 @@
 #include "app/screens/downloads/DownloadAlertViewController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/ReaderPreferences.h"
 
 #include <QLabel>
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,13 @@ namespace {
 using alerts::AlertController;
 using shell::testing::WindowRig;
 
-// Text drawn where it stands: darker or lighter than the box by at least
-// this much (a blank box measures 1).
-constexpr double kDrawnText = 3.0;
+// Text that a reader reads with ease (a blank box measures 1).
+constexpr double kDrawnText = 4.5;
 
-// The reading screen of the sample edition in the program's window.
-reading::ScriptureViewController* startOnTheSample(WindowRig& rig) {
+// The reading screen of the sample edition in the program's window, in the
+// theme.
+reading::ScriptureViewController* startOnTheSample(WindowRig& rig, const char* theme) {
+    rig.settings.setText(services::ReaderPreferences::THEME_KEY, theme);
     rig.context.setContentsMenuEnabled(false);
     rig.show();
     if (!rig.finish()) {
@@ -43,23 +46,31 @@ double drawnTextContrast(const QWidget& widget) {
     return textContrast(screenPixels(widget));
 }
 
-TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
-    if (!onRealDisplay()) {
-        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+class AlertOnScreenTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!onRealDisplay()) {
+            GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+        }
     }
+};
+
+TEST_P(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
-    reading::ScriptureViewController* reading = startOnTheSample(rig);
+    reading::ScriptureViewController* reading = startOnTheSample(rig, GetParam());
     ASSERT_NE(reading, nullptr);
 
-    // A strip of the page beside where the box comes, before and after.
+    // A strip of the page's text beside where the box comes, before and
+    // after: dimmed, it stands out less (on a black page the ground can
+    // darken no more, the text can).
     reading::ScripturePageViewController* page = reading->currentPage();
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded(); }));
+    ASSERT_TRUE(test::runUntil([page] { return page->webViewLoaded() && page->panes().webViewAlpha() >= 1.0; }));
     // The reader's last click was on the page.
     page->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
-    const QRect besideTheBox(10, reading->height() / 2, 40, 40);
+    const QRect besideTheBox(10, reading->height() / 2, 340, 40);
     settleDrawing();
-    const QColor before = commonestColour(screenPixels(*reading, besideTheBox));
+    const double before = textContrast(screenPixels(*reading, besideTheBox));
 
     reading->listening().downloads().showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
     AlertController* alert = reading->listening().downloads().shownAlert();
@@ -67,8 +78,8 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     ASSERT_TRUE(test::runUntil([alert] { return alert->phase() == AlertController::Phase::Presented; }));
 
     settleDrawing();
-    const QColor dimmed = commonestColour(screenPixels(*reading, besideTheBox));
-    EXPECT_LT(dimmed.lightnessF(), before.lightnessF() * 0.8) << "the page behind the alert is dimmed";
+    EXPECT_LT(textContrast(screenPixels(*reading, besideTheBox)), before * 0.8)
+        << "the page behind the alert is dimmed";
 
     auto* content = qobject_cast<downloads::DownloadAlertViewController*>(alert->parts().displayTargetView());
     ASSERT_NE(content, nullptr);
@@ -83,12 +94,9 @@ TEST(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     }
 }
 
-TEST(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
-    if (!onRealDisplay()) {
-        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
-    }
+TEST_P(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
     WindowRig rig(VELLUMRY_SAMPLE_ASSETS);
-    reading::ScriptureViewController* reading = startOnTheSample(rig);
+    reading::ScriptureViewController* reading = startOnTheSample(rig, GetParam());
     ASSERT_NE(reading, nullptr);
 
     reading->listening().downloads().showMessage("Please connect to the internet");
@@ -106,6 +114,9 @@ TEST(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_GE(drawnTextContrast(*buttons.front()), kDrawnText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, AlertOnScreenTest, ::testing::Values("Normal", "Sepia", "Dark"),
+                         [](const ::testing::TestParamInfo<const char*>& theme) { return std::string(theme.param); });
 
 } // namespace
 } // namespace vellumry::screens::testing

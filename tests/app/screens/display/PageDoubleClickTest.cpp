@@ -12,10 +12,8 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -57,21 +55,25 @@ protected:
     std::string selectedWords() const { return run("window.getSelection().toString()"); }
     std::string selectedVerses() const { return run("document.querySelectorAll('.selected').length + ''"); }
 
-    // Lets a click's report of its verse, which waits for the time of a
-    // second click, arrive (or not), with room to spare.
-    static void waitPastTheDoubleClickTime() {
-        QEventLoop wait;
-        QTimer::singleShot(3 * QGuiApplication::styleHints()->mouseDoubleClickInterval(), &wait, &QEventLoop::quit);
-        wait.exec();
-        settleDrawing();
-    }
-
     bool fullscreen() const { return reading->state().fullscreen; }
 
-    // Once a double click's clicks could have reported a verse: no word, no
-    // verse selected, and no action bar.
+    // The page notes the double click as it gets it.
+    void watchForTheDoubleClick() {
+        run("window.sawDoubleClick = false; document.addEventListener('dblclick',"
+            " function () { window.sawDoubleClick = true; }, {once: true})");
+    }
+
+    // Once the page has had the double click, and the time a click's report
+    // of its verse waits for a second click has passed since (a timer of the
+    // page's, started after the clicks, has fired): no word, no verse
+    // selected, and no action bar.
     void expectNothingSelected() {
-        waitPastTheDoubleClickTime();
+        ASSERT_TRUE(test::runUntil([this] { return run("String(window.sawDoubleClick)") == "true"; }));
+        run("window.pastTheSecondClick = false; setTimeout(function () { window.pastTheSecondClick = true; }, " +
+            std::to_string(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + ")");
+        ASSERT_TRUE(test::runUntil([this] { return run("String(window.pastTheSecondClick)") == "true"; }));
+        // A report sent before the timer fired has reached the program.
+        settleDrawing();
         EXPECT_EQ(selectedWords(), "");
         EXPECT_EQ(selectedVerses(), "0");
         EXPECT_FALSE(page()->selection().hasSelection());
@@ -84,11 +86,13 @@ protected:
 
 TEST_F(PageDoubleClickTest, turnsFullScreenOnAndOffAndSelectsNothing) {
     const reading::ReadingBars& bars = reading->bars();
+    watchForTheDoubleClick();
     ASSERT_TRUE(test::doubleClickElement(pane(), chapterPage(), "[id='4']"));
     ASSERT_TRUE(test::runUntil([this] { return fullscreen(); }));
     expectNothingSelected();
     EXPECT_FALSE(bars.vwAudioButton()->isVisible()) << "the audio bar goes with full screen";
 
+    watchForTheDoubleClick();
     ASSERT_TRUE(test::doubleClickElement(pane(), chapterPage(), "[id='9']"));
     ASSERT_TRUE(test::runUntil([this] { return !fullscreen(); }));
     expectNothingSelected();

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -75,6 +76,83 @@ TEST(ReaderKeysTest, theDisplaysKeyboardStaysWithTheWindowOnceItsFirstPageShows)
     ASSERT_TRUE(rig.finish());
     EXPECT_TRUE(test::runUntil([&] { return keyboardFocus() == static_cast<xcb_window_t>(rig.window.winId()); }))
         << "the keys go to window " << keyboardFocus() << ", not to " << rig.window.winId();
+}
+
+// A window of another program on the display, which holds its keyboard.
+class OtherProgramsWindow {
+public:
+    OtherProgramsWindow() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        mConnection = x11 != nullptr ? x11->connection() : nullptr;
+        if (mConnection == nullptr) {
+            return;
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(mConnection)).data;
+        mWindow = xcb_generate_id(mConnection);
+        xcb_create_window(mConnection, XCB_COPY_FROM_PARENT, mWindow, screen->root, 0, 0, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(mConnection, mWindow);
+        takeTheKeyboard();
+    }
+    ~OtherProgramsWindow() {
+        if (mConnection != nullptr) {
+            xcb_destroy_window(mConnection, mWindow);
+            xcb_flush(mConnection);
+        }
+    }
+    OtherProgramsWindow(const OtherProgramsWindow&) = delete;
+    OtherProgramsWindow& operator=(const OtherProgramsWindow&) = delete;
+
+    void takeTheKeyboard() {
+        xcb_set_input_focus(mConnection, XCB_INPUT_FOCUS_PARENT, mWindow, XCB_CURRENT_TIME);
+        xcb_flush(mConnection);
+    }
+    // Something happens to the window afterwards (a property of it changes),
+    // so that the program's idea of the server's time is past the moment the
+    // other program took the keyboard: the server would let it take it back.
+    void touch(xcb_window_t window) {
+        const char name[] = "VELLUMRY_TEST_TOUCHED";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(mConnection, xcb_intern_atom(mConnection, 0, sizeof name - 1, name), nullptr);
+        if (atom == nullptr) {
+            return;
+        }
+        const std::uint32_t value = 1;
+        xcb_change_property(mConnection, XCB_PROP_MODE_REPLACE, window, atom->atom, XCB_ATOM_CARDINAL, 32, 1, &value);
+        std::free(atom);
+        xcb_flush(mConnection);
+    }
+    xcb_window_t id() const { return mWindow; }
+
+private:
+    xcb_connection_t* mConnection = nullptr;
+    xcb_window_t mWindow = XCB_NONE;
+};
+
+// The reader went on in another program: when Qt makes the window anew (as
+// the first web view makes it), the keyboard stays with that program.
+TEST(ReaderKeysTest, theKeyboardOfAnotherProgramStaysWithItWhenTheWindowIsMadeAnew) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    const test::ShownWindowActivation::Paused noWindowManager;
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+    rig.window.show();
+    ASSERT_TRUE(rig.finish());
+    const auto ours = static_cast<xcb_window_t>(rig.window.winId());
+    ASSERT_TRUE(test::runUntil([&] { return keyboardFocus() == ours; }));
+
+    OtherProgramsWindow other;
+    // The program sees that none of its windows is active any more.
+    ASSERT_TRUE(test::runUntil([] { return QApplication::activeWindow() == nullptr; }));
+    other.touch(ours);
+    keyboardFocus(); // the server has sent what the change makes it send
+    settleDrawing();
+    QEvent madeAnew(QEvent::WinIdChange);
+    QCoreApplication::sendEvent(&rig.window, &madeAnew);
+    settleDrawing();
+    EXPECT_EQ(keyboardFocus(), other.id())
+        << "the keys go to window " << keyboardFocus() << ", the program's is " << ours;
 }
 
 TEST(ReaderKeysTest, pageDownAndPageUpTurnTheChapterFromTheStartAndAfterEveryScreenCloses) {

@@ -1,8 +1,9 @@
 // Every theme's lists as the screen shows them: the book list, the layout
 // rows and the settings' check marks stand out from their background by at
 // least 4.5:1, the search screen's check boxes and field frame by 3:1,
-// measured from the screen's pixels; so do the glyphs of the audio bar and
-// the selection's bar in every state of their buttons. The text of the verse
+// measured from the screen's pixels; so do the glyphs of the audio bar, the
+// selection's bar and the bars of the note editor and of the notes' list in
+// every state of their buttons. The text of the verse
 // the read-along colours reads at 4.5:1 on its colour, as the page computes
 // both.
 #include "QtTestLoop.h"
@@ -10,12 +11,19 @@
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/annotations/EditNoteViewController.h"
+#include "app/screens/framework/NavigationBar.h"
+#include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutRowCells.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/PickerGrid.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageSelection.h"
 #include "app/screens/reading/ReadingListening.h"
+#include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
@@ -29,6 +37,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -291,6 +300,35 @@ TEST_P(ThemeContrastTest, theSelectionBarsButtonsReadInEveryState) {
         buttons.push_back(qobject_cast<QToolButton*>(bar->widgetForAction(action)));
     }
     expectReadableButtons(buttons);
+}
+
+TEST_P(ThemeContrastTest, thePanesNameReads) {
+    chapterPage();
+    const QPushButton* name = reading->currentPage()->panes().pane1ConfigButton();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_GE(contrastOf(*name), kReadable) << name->text().toStdString();
+}
+
+TEST_P(ThemeContrastTest, theNoteEditorsTextAndButtonsRead) {
+    chapterPage();
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    selection.selectedTextAdded("3", true);
+    ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
+    reading->selection().showNewNoteEditor();
+    auto* editor = waitForScreen<annotations::EditNoteViewController>();
+    ASSERT_NE(editor, nullptr);
+    editor->noteView()->setPlainText(QStringLiteral("A note of the reader's"));
+    EXPECT_GE(contrastOf(*editor->noteView()->viewport()), kReadable) << "the note's text";
+    expectReadableButtons(
+        {editor->saveButton(), editor->trashButton(), &reading->navigationController()->navigationBar().backButton()});
+}
+
+TEST_P(ThemeContrastTest, theNoteListsButtonsReadInEveryState) {
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::noteListSegue));
+    auto* list = waitForScreen<annotations::AnnotationListViewController>();
+    ASSERT_NE(list, nullptr);
+    expectReadableButtons({list->sortButton(), list->shareButton(), list->emailButton()});
 }
 
 TEST_P(ThemeContrastTest, theVerseTheReadAlongColoursReadsOnItsColour) {

@@ -137,11 +137,15 @@ TEST_F(HostileEditionInWebView, chapterPageRunsNoScriptOfTheEditionAndOpensOnlyW
     for (const char* refused : {"Style refused", "Style declaration refused", "Font refused"}) {
         EXPECT_TRUE(capture.contains(refused)) << refused;
     }
-    // The colour theme's rules were added to their end, the background's
-    // last, without the names and colours written to break out of them.
-    EXPECT_EQ(run(view, "(function () { var rules = document.styleSheets[0].cssRules;"
-                        " return rules[rules.length - 1].selectorText; })()"),
-              "body.verse-by-verse");
+    // The colour theme's rules came in a sheet of their own, the pane's
+    // background with them, without the names and colours written to break
+    // out of them.
+    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets[0].cssRules, function (r) {"
+                        " return r.selectorText === 'body.verse-by-verse'; }))"),
+              "true");
+    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets[0].cssRules, function (r) {"
+                        " return /^(span\\.x|span\\.y|body\\.x)$/.test(r.selectorText); }))"),
+              "false");
     EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.v"));
     EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: viewer background"));
 

@@ -167,11 +167,11 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
          "color: blue"},
         {"body", "background-color: #102030"},
     };
-    const std::string before = run("String(document.styleSheets[0].cssRules.length)");
-    runBuilt(changeColorsScript(rules));
+    const std::string pageRules = run("String(document.styleSheets[0].cssRules.length)");
+    runBuilt(changeColorsScript(rules, ""));
 
-    // The same rules, added by the test to a sheet of its own: each rule the
-    // script added reads exactly as the one made of the given texts.
+    // The same rules, added by the test to a sheet of its own: each rule of
+    // the theme's sheet reads exactly as the one made of the given texts.
     std::string expected = "(function () { var sheet = new CSSStyleSheet(); var rules = [";
     for (const StyleRule& rule : rules) {
         expected += "[" + script::literal(rule.selector) + ", " + script::literal(rule.declaration) + "],";
@@ -180,19 +180,50 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
         "]; rules.forEach(function (r) { try { sheet.insertRule(r[0] + ' { ' + r[1] + ' }', "
         "sheet.cssRules.length); } catch (e) {} });"
         " return Array.prototype.map.call(sheet.cssRules, function (r) { return r.cssText; }).join('\\n'); })()";
-    const std::string added = run("Array.prototype.slice.call(document.styleSheets[0].cssRules, " + before +
-                                  ").map(function (r) { return r.cssText; }).join('\\n')");
+    const std::string themeRules = "Array.prototype.map.call(document.adoptedStyleSheets[0].cssRules,"
+                                   " function (r) { return r.cssText; }).join('\\n')";
+    const std::string added = run(themeRules);
     EXPECT_EQ(added, run(expected));
     EXPECT_EQ(std::count(added.begin(), added.end(), '\n'), 6) << added; // seven rules, one left out
     EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgb(16, 32, 48)");
+    // The page's own style sheet is left as it was.
+    EXPECT_EQ(run("String(document.styleSheets[0].cssRules.length)"), pageRules);
     expectNothingElseRan();
 }
 
-// A pane left empty has no style sheet: the rules have nowhere to go.
-TEST_F(PageScriptBuildersInWebView, colourRulesForAPageWithoutAStyleSheetDoNothing) {
+// A theme chosen later takes the place of the one before: nothing of the
+// earlier theme's rules stays, and what the read-along colours takes the
+// new read-along colour, however that colour is written.
+TEST_F(PageScriptBuildersInWebView, colourRulesOfALaterThemeReplaceTheEarlierOnes) {
+    ASSERT_TRUE(loadChapterPage());
+    run("document.body.innerHTML = '<div id=\"3\" style=\"background-color: rgb(255, 255, 153)\">read</div>"
+        "<div id=\"4\">not read</div>'");
+    runBuilt(changeColorsScript({{"body", "background-color: #102030"}, {"div", "color: #010203"}}, "#404040"));
+    EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(64, 64, 64)");
+    EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgb(16, 32, 48)");
+    runBuilt(changeColorsScript({{"div", "color: #040506"}}, "#FFFF99"));
+    EXPECT_EQ(run("String(document.adoptedStyleSheets.length)"), "1");
+    EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgba(0, 0, 0, 0)");
+    EXPECT_EQ(run("getComputedStyle(document.getElementById('4')).color"), "rgb(4, 5, 6)");
+    EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(255, 255, 153)");
+    EXPECT_EQ(run("document.getElementById('4').style.backgroundColor"), "");
+    for (const HostileText& hostile : kHostileTexts) {
+        SCOPED_TRACE(hostile.what);
+        runBuilt(changeColorsScript({}, hostile.text));
+        EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(255, 255, 153)");
+        expectNothingElseRan();
+    }
+    // No read-along colour leaves the read-along as it is.
+    runBuilt(changeColorsScript({}, ""));
+    EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(255, 255, 153)");
+}
+
+// A pane left empty has no style sheet of its own; it takes the theme's.
+TEST_F(PageScriptBuildersInWebView, colourRulesReachAPageWithoutAStyleSheet) {
     ASSERT_TRUE(test::loadPage(view, "<html><body></body></html>", test::dataPath("")));
-    runBuilt(changeColorsScript({{"body", "background-color: #102030"}}));
+    runBuilt(changeColorsScript({{"body", "background-color: #102030"}}, ""));
     EXPECT_EQ(run("String(document.styleSheets.length)"), "0");
+    EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgb(16, 32, 48)");
 }
 
 TEST_F(PageScriptBuildersInWebView, fontSizeScriptSetsTheSize) {

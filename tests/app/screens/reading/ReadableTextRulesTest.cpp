@@ -147,5 +147,29 @@ TEST(ReadableTextRules, commaListsAreSplitBetweenSelectorsOnly) {
     }
 }
 
+// The text of every style inside every other with a background would cost
+// the square of their number: a style with a background gets rules for the
+// text inside it only where it can stand on the page.
+TEST(ReadableTextRules, onlyAStyleThatCanStandOnThePageGetsRulesForTheTextInsideIt) {
+    const std::vector<PageStyleColours> styles = {
+        {"span.a", "#ffff00", std::nullopt},
+        {"span.b", "#ffffff", std::nullopt},
+        {"span.shown", std::nullopt, "#ffffee"},
+        {"span.absent", std::nullopt, "#ffffee"},
+        {"span.absent, span.also", std::nullopt, "#ffffee"},
+    };
+    const auto onPage = [](std::string_view selector) { return selector != "span.absent"; };
+    const auto rules = rulesOf(readableTextRules(styles, "#000000", "", onPage));
+    EXPECT_TRUE(rules.contains("span.shown span.a"));
+    EXPECT_TRUE(rules.contains("span.shown span.b"));
+    // Of a list, the selectors that can stand there.
+    EXPECT_TRUE(rules.contains("span.also span.a"));
+    for (const auto& [selector, given] : rules) {
+        EXPECT_EQ(selector.find("span.absent"), std::string::npos) << selector;
+    }
+    // Without a word on the page, every style can stand there.
+    EXPECT_TRUE(rulesOf(readableTextRules(styles, "#000000", "")).contains("span.absent span.a"));
+}
+
 } // namespace
 } // namespace vellumry::reading

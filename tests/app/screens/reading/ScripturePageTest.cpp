@@ -254,6 +254,58 @@ TEST_F(ScripturePageTest, loadThatFailsIsReportedAndRunsNoSteps) {
     EXPECT_TRUE(lastView().scripts().empty());
 }
 
+// A chapter shown again (after the settings, say) fades in where the reader
+// was, not at its top first: the pane stays covered until it has moved to
+// the kept place. How it gets there, by the verses measured on the new page,
+// by the kept offset when they cannot be, or not at all when the page never
+// reports them (the cover then lifts after a while).
+TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPlace) {
+    struct Case {
+        const char* what;
+        bool measurementFails;
+        bool pageReports;
+        const char* scrollTo;
+        milliseconds coveredFor;
+    };
+    const Case cases[] = {
+        {"measured", false, true, "1100", milliseconds(0)},
+        {"measurement fails", true, false, "500", milliseconds(0)},
+        {"never reported", false, false, nullptr, milliseconds(1500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto page = makePage("JHN", 3);
+        page->scrolling().scrollOnLoadTo(KeptPlace{{500, model::VerseAnchor{"16", "17", 0.5, 100}}, std::nullopt});
+        page->loadViewIfNeeded();
+        platform::FakeWebView& pane1 = lastView();
+        pane1.setScriptHandler([&c](const std::string& script) -> platform::WebView::ScriptResult {
+            if (c.measurementFails && script.find("getVersePositions") != std::string::npos) {
+                return {false, "", "ReferenceError"};
+            }
+            return {};
+        });
+        fakes.loop.runPending();
+        if (c.pageReports) {
+            fakes.loop.advance(milliseconds(500));
+            EXPECT_EQ(page->panes().webViewAlpha(), 0.0) << "still measuring";
+            book("JHN").positions().addVersePosition("16", "1000");
+            book("JHN").positions().addVersePosition("17", "1200");
+            book("JHN").positions().finishedUpdatingVersePositions();
+            fakes.loop.runPending();
+        }
+        if (c.scrollTo != nullptr) {
+            ASSERT_EQ(kinds(pane1).back(), "scroll");
+            EXPECT_NE(pane1.scripts().back().find(std::string("scrollTo(window.pageXOffset, ") + c.scrollTo + ")"),
+                      std::string::npos)
+                << pane1.scripts().back();
+        }
+        fakes.loop.advance(c.coveredFor - milliseconds(1));
+        EXPECT_EQ(page->panes().webViewAlpha(), 0.0);
+        fakes.loop.advance(milliseconds(1) + milliseconds(350));
+        EXPECT_EQ(page->panes().webViewAlpha(), 1.0);
+    }
+}
+
 TEST_F(ScripturePageTest, pageThatGoesWhileItFadesInIsNotTouched) {
     auto page = makePage("JHN", 3);
     page->loadViewIfNeeded();

@@ -184,7 +184,7 @@ TEST(ScripturePageColoursTest, theColourRulesFollowTheStylesAndTheRedLettersSett
     auto* pane1 = dynamic_cast<platform::FakeWebView*>(page->webView());
     ASSERT_NE(pane1, nullptr);
     const std::string script = scriptsContaining(*pane1, "changeColors").back();
-    ASSERT_TRUE(script.starts_with("(function changeColors(rules) { ss = document.styleSheets[0]; "));
+    ASSERT_TRUE(script.starts_with("(function changeColors(rules, readAlong, marked) { "));
     // Each style's colour rule comes before its background rule; no
     // interface style has one; the body rules follow the styles' rules.
     const std::size_t colour = script.find("['div.hlp1', 'color: ");

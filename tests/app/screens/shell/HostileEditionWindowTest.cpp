@@ -82,9 +82,9 @@ protected:
             if (pane == nullptr) {
                 return {};
             }
-            // The theme's last rule is pane's background, after the styles'.
-            EXPECT_TRUE(runUntil([pane] { return run(*pane, kLastRuleScript) == "body.verse-by-verse"; }))
-                << "the colour theme never reached the end of its rules";
+            // The theme's sheet comes whole, the pane's background in it.
+            EXPECT_TRUE(runUntil([pane] { return run(*pane, kThemeHasBackgroundScript) == "true"; }))
+                << "the colour theme never came";
         }
         return panes;
     }
@@ -93,9 +93,13 @@ protected:
     void expectUntouched(platform::WebView& pane, const std::string& which) {
         SCOPED_TRACE(which);
         EXPECT_EQ(run(pane, "document.documentElement.getAttribute('data-hostile')"), "");
-        EXPECT_EQ(run(pane, "Array.prototype.filter.call(document.styleSheets[0].cssRules, function (rule) {"
-                            " return /^(span\\.x|span\\.y|body\\.x)$/.test(rule.selectorText); }).length"),
-                  "0");
+        for (const char* sheet : {"document.styleSheets[0]", "document.adoptedStyleSheets[0]"}) {
+            EXPECT_EQ(run(pane, std::string("Array.prototype.filter.call(") + sheet +
+                                    ".cssRules, function (rule) {"
+                                    " return /^(span\\.x|span\\.y|body\\.x)$/.test(rule.selectorText); }).length"),
+                      "0")
+                << sheet;
+        }
         EXPECT_EQ(run(pane, "location.href").find("example.org"), std::string::npos);
     }
 
@@ -109,9 +113,10 @@ protected:
         return lines;
     }
 
-    static constexpr const char* kLastRuleScript =
-        "(function () { var rules = document.styleSheets[0].cssRules;"
-        " return rules.length ? rules[rules.length - 1].selectorText : ''; })()";
+    static constexpr const char* kThemeHasBackgroundScript =
+        "String(document.adoptedStyleSheets.length === 1 && Array.prototype.some.call("
+        "document.adoptedStyleSheets[0].cssRules, function (rule) {"
+        " return rule.selectorText === 'body.verse-by-verse'; }))";
 
     log::Capture capture;
     WindowRig rig{test::dataPath("editions/hostile")};
