@@ -69,7 +69,7 @@ TEST(EpubLinks, picturesTheBookLacksAreTakenOut) {
         spaced.setMediaType(ALCEpubMediaType::IMAGE_PNG);
         std::vector<ALCEpubContentItem> items{page("a.xhtml", std::string("<p>x ") + c.picture + " y</p>"), vine,
                                               spaced};
-        EXPECT_EQ(vellumry::dropMissingPictures(items), c.kept ? 0U : 1U);
+        EXPECT_EQ(vellumry::placePictures(items, {}), c.kept ? 0U : 1U);
         EXPECT_EQ(items[0].getContent(), std::string("<p>x ") + (c.kept ? c.picture : "") + " y</p>");
     }
 }

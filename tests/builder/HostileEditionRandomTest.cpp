@@ -58,6 +58,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -144,18 +145,42 @@ struct Fields {
     std::array<std::pair<std::string, std::string>, 8> declarations;
 };
 
-std::string configOf(const Fields& f) {
-    const auto declaration = [](const std::pair<std::string, std::string>& d) {
-        return "<style-decl property=\"" + xmlAttribute(d.first) + "\" value=\"" + xmlAttribute(d.second) + "\"/>";
-    };
-    // The styles the pages' links, verse numbers and tiles take, and one of
-    // a hostile name, each with hostile declarations.
-    std::string styles;
+// The code of each round's book, when an edition gathers rounds: the
+// first is the book of an edition of one round.
+constexpr std::array<std::string_view, kRounds> kBookCodes = {
+    "JHN", "GEN", "EXO", "LEV", "NUM", "DEU", "JOS", "JDG", "RUT", "1SA", "2SA", "1KI", "2KI", "1CH",
+    "2CH", "EZR", "NEH", "EST", "JOB", "PSA", "PRO", "ECC", "SNG", "ISA", "JER", "LAM", "EZK", "DAN",
+    "HOS", "JOL", "AMO", "OBA", "JON", "MIC", "NAM", "HAB", "ZEP", "HAG", "ZEC", "MAL"};
+
+std::string declarationOf(const std::pair<std::string, std::string>& d) {
+    return "<style-decl property=\"" + xmlAttribute(d.first) + "\" value=\"" + xmlAttribute(d.second) + "\"/>";
+}
+
+// The round's font, and the styles the pages' links, verse numbers and tiles
+// take and one of a hostile name, each with hostile declarations.
+std::string fontAndStylesOf(const Fields& f, std::string& styles) {
     const std::array<std::string, 4> names = {"a.web-link", "span.v, a.verse-link", "div.contents-image-block",
                                               f.styleName};
     for (std::size_t i = 0; i < names.size(); ++i) {
         styles += "<style name=\"" + xmlAttribute(names[i]) + "\" category=\"custom\">" +
-                  declaration(f.declarations[2 * i]) + declaration(f.declarations[2 * i + 1]) + "</style>\n";
+                  declarationOf(f.declarations[2 * i]) + declarationOf(f.declarations[2 * i + 1]) + "</style>\n";
+    }
+    return "<font family=\"" + xmlAttribute(f.fontFamily) + "\"><filename format=\"truetype\">" + xmlText(f.fontFile) +
+           "</filename>" + declarationOf(f.declarations[0]) + "</font>\n";
+}
+
+// The app definition of an edition of the rounds: the first round's names,
+// features and metadata, and every round's font, styles and book.
+std::string configOf(std::span<const Fields> rounds) {
+    const Fields& f = rounds.front();
+    std::string fonts;
+    std::string styles;
+    std::string books;
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        fonts += fontAndStylesOf(rounds[i], styles);
+        const std::string code(kBookCodes[i]);
+        books += "<book id=\"" + code + "\"><name>" + xmlText(rounds[i].bookName) + "</name><filename>" + code +
+                 ".usfm</filename></book>\n";
     }
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT">
@@ -171,9 +196,8 @@ std::string configOf(const Fields& f) {
 <feature name="footnote-caller-symbol" value=")" +
            xmlAttribute(f.word) + R"("/>
 </features>
-<font family=")" +
-           xmlAttribute(f.fontFamily) + R"("><filename format="truetype">)" + xmlText(f.fontFile) + "</filename>" +
-           declaration(f.declarations[0]) + "</font>\n<styles>\n" + styles + R"(</styles>
+)" + fonts +
+           "<styles>\n" + styles + R"(</styles>
 <books id="C01">
 <book-collection-name>)" +
            xmlText(f.collectionName) + R"(</book-collection-name>
@@ -185,23 +209,19 @@ std::string configOf(const Fields& f) {
 <meta name="copyright-text" content=")" +
            xmlAttribute(f.rights) + R"("/>
 <footer lang="en">)" +
-           xmlText(f.footer) +
-           R"(</footer>
-<book id="JHN"><name>)" +
-           xmlText(f.bookName) + R"(</name><filename>JHN.usfm</filename></book>
-</books>
+           xmlText(f.footer) + "</footer>\n" + books + R"(</books>
 </app-definition>
 )";
 }
 
-std::string usfmOf(const Fields& f) {
-    return "\\id JHN\n\\mt1 " + f.title + "\n\\ip " + f.introduction + "\n\\c 1\n\\cl " + f.label + "\n\\s1 " +
-           f.heading + "\n\\p\n\\v 1 In the beginning " + f.text + " \\f + \\fr 1:1 \\ft " + f.footnote +
-           "\\f* was \\x - \\xo 1:1 \\xt " + f.crossRef + "\\x* the Word.\n\\v 2" + f.glued + " The same " + f.text +
-           "\n\\v 3 \\vp " + f.published + "\\vp* All things \\fig " + f.caption + "|" + f.picture + "|col|||" +
-           f.caption + "|1:3\\fig* were made.\n\\q1 \\w " + f.word + "|" + f.word + "\\w* [" + f.linkText + "](" +
-           f.linkTarget + ") \\nd " + f.text + "\\nd*\n\\tr \\tc1 " + f.cell + " \\tc2 " + f.cell + "\n\\c 2\n\\cp " +
-           f.chapterCharacter + "\n\\p\n\\v 1 And the third day " + f.text + "\n";
+std::string usfmOf(const Fields& f, std::string_view code) {
+    return "\\id " + std::string(code) + "\n\\mt1 " + f.title + "\n\\ip " + f.introduction + "\n\\c 1\n\\cl " +
+           f.label + "\n\\s1 " + f.heading + "\n\\p\n\\v 1 In the beginning " + f.text + " \\f + \\fr 1:1 \\ft " +
+           f.footnote + "\\f* was \\x - \\xo 1:1 \\xt " + f.crossRef + "\\x* the Word.\n\\v 2" + f.glued +
+           " The same " + f.text + "\n\\v 3 \\vp " + f.published + "\\vp* All things \\fig " + f.caption + "|" +
+           f.picture + "|col|||" + f.caption + "|1:3\\fig* were made.\n\\q1 \\w " + f.word + "|" + f.word + "\\w* [" +
+           f.linkText + "](" + f.linkTarget + ") \\nd " + f.text + "\\nd*\n\\tr \\tc1 " + f.cell + " \\tc2 " + f.cell +
+           "\n\\c 2\n\\cp " + f.chapterCharacter + "\n\\p\n\\v 1 And the third day " + f.text + "\n";
 }
 
 std::string contentsOf(const Fields& f) {
@@ -233,14 +253,18 @@ std::string withoutNul(std::string text) {
     return text;
 }
 
-void writeEdition(const test::TemporaryFolder& folder, const Fields& f) {
-    folder.write("Config.xml", configOf(f));
-    folder.write("JHN.usfm", withoutNul(usfmOf(f)));
-    folder.write("contents.xml", contentsOf(f));
-    folder.write("about.txt", withoutNul(f.about));
-    // A real picture, so that the e-book holds one its readers show.
-    folder.write("illustrations/" + f.picture,
-                 test::readFile(test::dataPath("editions/varied/illustrations/vine.png")));
+// An edition of the rounds (see configOf), with the first round's contents
+// menu and about text.
+void writeEdition(const test::TemporaryFolder& folder, std::span<const Fields> rounds) {
+    folder.write("Config.xml", configOf(rounds));
+    folder.write("contents.xml", contentsOf(rounds.front()));
+    folder.write("about.txt", withoutNul(rounds.front().about));
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        folder.write(std::string(kBookCodes[i]) + ".usfm", withoutNul(usfmOf(rounds[i], kBookCodes[i])));
+        // A real picture, so that the e-book holds one its readers show.
+        folder.write("illustrations/" + rounds[i].picture,
+                     test::readFile(test::dataPath("editions/varied/illustrations/vine.png")));
+    }
 }
 
 // --- Reading the pages -----------------------------------------------------------
@@ -312,13 +336,14 @@ std::optional<std::string> pageFault(std::string_view page, Reader reader) {
             return "an element no writer writes: " + where;
         }
         for (const html::TagAttribute& attribute : tag->attributes) {
-            const std::string value(html::attributeValue(page, attribute)
-                                        .value_or(std::string(page.substr(attribute.valueStart,
-                                                                          attribute.valueEnd - attribute.valueStart))));
+            const std::string_view written =
+                page.substr(attribute.valueStart, attribute.valueEnd - attribute.valueStart);
+            const std::string value(html::attributeValue(page, attribute).value_or(std::string(written)));
             if (attribute.name.starts_with("on")) {
                 return "an event attribute " + attribute.name + " on " + where;
             }
-            if (isAddressAttribute(attribute.name) && test::isScriptOrDataAddress(value)) {
+            // The address as written: the check reads its references itself, once, as a browser does.
+            if (isAddressAttribute(attribute.name) && test::isScriptOrDataAddress(written)) {
                 return "a script or data address " + value + " on " + where;
             }
             const bool loads = attribute.name == "src" || (tag->name == "link" && attribute.name == "href");
@@ -462,7 +487,7 @@ TEST(HostileEditionRandom, pagesAndEbookHoldNothingOfTheEditionsMarkupThatRunsOr
         FuzzInput random(seed);
         const Fields fields(random);
         const test::TemporaryFolder folder;
-        writeEdition(folder, fields);
+        writeEdition(folder, std::span(&fields, 1));
 
         Expected<std::unique_ptr<Edition>> edition = Edition::open(folder.path());
         ASSERT_TRUE(edition) << edition.error().describe();
@@ -479,6 +504,38 @@ TEST(HostileEditionRandom, pagesAndEbookHoldNothingOfTheEditionsMarkupThatRunsOr
         const std::optional<std::string> fault = ebookFault(epub);
         ASSERT_FALSE(fault) << *fault << "\n" << describe(fields);
     }
+}
+
+// epubcheck's verdict on the book: no error, no warning.
+void expectEpubcheckAccepts(const std::filesystem::path& epub) {
+    const std::optional<std::vector<std::string>> epubcheck = test::epubcheckCommand();
+    if (!epubcheck) {
+        GTEST_SKIP() << "epubcheck (and Java) is not installed; the book is not checked";
+    }
+    const test::ToolRun run = test::runTool(*epubcheck, {epub.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("No errors or warnings detected."), std::string::npos) << run.output;
+}
+
+// What a reading system takes for a valid book, epubcheck says, and it takes
+// seconds to say it: every round's texts, styles and fonts gathered in one
+// edition, each round a book of it, make one book that it accepts.
+TEST(HostileEditionRandom, theRoundsGatheredInOneEditionMakeABookThatEpubcheckAccepts) {
+    std::vector<Fields> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        FuzzInput random(kFirstSeed + static_cast<std::uint32_t>(round));
+        rounds.emplace_back(random);
+    }
+    const test::TemporaryFolder folder;
+    writeEdition(folder, rounds);
+    Expected<std::unique_ptr<Edition>> edition = Edition::open(folder.path());
+    ASSERT_TRUE(edition) << edition.error().describe();
+    const std::filesystem::path epub = folder.path() / "book.epub";
+    const Result written = EditionEpub::write(**edition, epub, {});
+    ASSERT_TRUE(written.isOk()) << written.describe();
+    const std::optional<std::string> fault = ebookFault(epub);
+    ASSERT_FALSE(fault) << *fault;
+    expectEpubcheckAccepts(epub);
 }
 
 // The hostile edition of the application's tests, whose chapter label holds
@@ -498,14 +555,7 @@ TEST(HostileEditionRandom, hostileFixtureMakesABookWithNothingOfItsMarkup) {
     const std::string page = reader.read("OEBPS/01-JHN-001.xhtml").value_or("");
     EXPECT_NE(page.find("<div class=\"cl\">&lt;a href=\"https://example.org/label\""), std::string::npos) << page;
     EXPECT_NE(page.find("Chapter&lt;/a> 1 &lt; 2 &lt;script>"), std::string::npos) << page;
-
-    const std::optional<std::vector<std::string>> epubcheck = test::epubcheckCommand();
-    if (!epubcheck) {
-        GTEST_SKIP() << "epubcheck (and Java) is not installed; the book is not checked";
-    }
-    const test::ToolRun run = test::runTool(*epubcheck, {epub.string()});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("No errors or warnings detected."), std::string::npos) << run.output;
+    expectEpubcheckAccepts(epub);
 }
 
 // The checks themselves see what they are there for.

@@ -41,7 +41,8 @@ EpubRun runEpub(const std::filesystem::path& assets, const std::filesystem::path
 void expectEpubcheckPasses(const std::filesystem::path& epub) {
     const auto epubcheck = vellumry::test::epubcheckCommand();
     if (!epubcheck) {
-        GTEST_SKIP() << "epubcheck is not installed here (scripts/install-deps.sh installs it); the book is not checked";
+        GTEST_SKIP()
+            << "epubcheck is not installed here (scripts/install-deps.sh installs it); the book is not checked";
     }
     const vellumry::test::ToolRun run = vellumry::test::runTool(*epubcheck, {epub.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -116,7 +117,8 @@ struct VariedCase {
 // Tables (USFM 3 cells too), a chapter and verses written twice, notes and
 // styles in labels, a note inside a note, aligned text, odd blanks round a
 // note's caller, a right-to-left collection, text that XML refuses as it
-// stands ("]]>"), addresses with blanks and letters beyond ASCII, and a
+// stands ("]]>"), addresses with blanks and letters beyond ASCII or
+// without a valid host, fonts and pictures that the styles name, and a
 // figure: each collection makes a valid book in its own language and
 // direction, with no markup shown as text, and with the figure's picture and
 // caption as the application shows them.
@@ -135,8 +137,13 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
           "may hold ]]&gt; and ]]]]&gt;> as it is", "href=\"http://example.com/maps/the%20way.html?at=Coloss%C3%A6\"",
           "href=\"mailto:someone@example.com?subject=Grace%20and%20peace\"",
           "<div class=\"image-block\"><span class=\"image\"><img src=\"../Images/vine.png\" /></span>"
-          "<div class=\"caption\"><span class=\"caption\">The vine and its branches (1:2)</span></div></div>"},
-         {"Images/vine.png"}},
+          "<div class=\"caption\"><span class=\"caption\">The vine and its branches (1:2)</span></div></div>",
+          // A web address without a valid host links nowhere; its words stay.
+          "The old site has moved."},
+         // The fonts and the picture that the styles name, a font whose name
+         // has a blank under a name without one.
+         {"Images/vine.png", "OEBPS/style-file-1.ttf", "OEBPS/fonts/VellumTest-Bold.otf",
+          "OEBPS/fonts/VellumTest-Italic.woff", "OEBPS/illustrations/vine.png"}},
         {"C02", "ar", "rtl", {"OEBPS/01-JHN-001.xhtml"}, {}},
     };
     for (const VariedCase& c : cases) {
@@ -184,6 +191,14 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.err.find("Warning: Numbers 1: the text repeats a chapter or verse, so "), std::string::npos)
         << first.err;
+    // What the styles name that the book cannot carry.
+    for (const std::string_view said :
+         {"Warning: the styles name fonts/VellumTest-Wide.woff2, which is no PNG or JPEG picture and no TrueType, "
+          "OpenType or WOFF font, so the book leaves out the declaration or font face that names it.",
+          "Warning: the styles name illustrations/missing.png, which the edition does not have, so the book leaves "
+          "out the declaration or font face that names it."}) {
+        EXPECT_NE(first.err.find(said), std::string::npos) << first.err;
+    }
     const EpubRun second = runEpub(assets, folder.path() / "second.epub");
     ASSERT_EQ(second.exitCode, 0) << second.err;
 

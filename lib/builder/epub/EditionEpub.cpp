@@ -2,8 +2,10 @@
 
 #include "builder/epub/ALCEpubSmil.h"
 #include "builder/epub/ALCEpubWriter.h"
+#include "builder/epub/EpubFiles.h"
 #include "builder/epub/EpubLinks.h"
 #include "builder/epub/EpubPackageWriter.h"
+#include "builder/epub/EpubStyleSheet.h"
 #include "builder/epub/ImageSize.h"
 #include "builder/epub/NameBasedUuid.h"
 #include "builder/epub/XhtmlCheck.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vellumry {
@@ -114,10 +117,10 @@ public:
         }
         mWriter.setEpubBooks(books);
         addMetadata();
-        mEpub.setStylesheetCss(mWriter.getStylesheetCss(&mCollection, nullptr, ""));
         if (const Result cover = addCover(); !cover) {
             return cover;
         }
+        addStyleSheet();
         std::size_t number = 0;
         for (ALSBook& book : mCollection.getBooks()) {
             ++number;
@@ -135,7 +138,7 @@ public:
             warn(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
                                                            : " references lead outside the book and stay text"));
         }
-        if (const std::size_t dropped = dropMissingPictures(mEpub.getContentItems()); dropped > 0) {
+        if (const std::size_t dropped = placePictures(mEpub.getContentItems(), mRenamedPictures); dropped > 0) {
             warn(std::to_string(dropped) +
                  (dropped == 1 ? " picture of the edition's text is not in the book and is left out"
                                : " pictures of the edition's text are not in the book and are left out"));
@@ -164,7 +167,8 @@ private:
         std::string leftOut;
         for (std::string& name :
              mEdition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>())) {
-            if (pictureType(name)) {
+            if (epubPictureType(name)) {
+                mEditionPictures.insert(name);
                 shown.push_back(std::move(name));
             } else {
                 leftOut += (leftOut.empty() ? "" : ", ") + name;
@@ -176,17 +180,6 @@ private:
         mWriter.setIllustrationFilenames(std::move(shown));
     }
 
-    static std::optional<ALCEpubMediaType> pictureType(std::string_view name) {
-        const std::string extension = ALCStringUtils::getFilenameExt(name);
-        if (equalsIgnoreCase(extension, "png")) {
-            return ALCEpubMediaType::IMAGE_PNG;
-        }
-        if (equalsIgnoreCase(extension, "jpg") || equalsIgnoreCase(extension, "jpeg")) {
-            return ALCEpubMediaType::IMAGE_JPG;
-        }
-        return std::nullopt;
-    }
-
     // The pictures the page shows, each put into the book once.
     void addPictures(const ALSChapter& chapter) {
         for (const std::string& path : chapter.getLinks().getImages()) {
@@ -196,12 +189,22 @@ private:
             }
             const std::optional<std::filesystem::path> file =
                 mEdition.getFileManager().resolveAssetPath("illustrations/" + name);
-            const std::optional<ALCEpubMediaType> type = pictureType(name);
+            const std::optional<ALCEpubMediaType> type = epubPictureType(name);
             if (!file || !type) {
                 continue;
             }
+            // A name that not every reading system reads as it is is given
+            // another, and the pages are pointed at it once written.
+            std::string packageName = name;
+            if (!isPortableFileName(name)) {
+                packageName = portableFileName(name, "picture", [this](const std::string& taken) {
+                    return mEditionPictures.contains(taken) || mGivenPictureNames.contains(taken);
+                });
+                mGivenPictureNames.insert(packageName);
+                mRenamedPictures.emplace(kPicturesFolder + "/" + name, kPicturesFolder + "/" + packageName);
+            }
             ALCEpubContentItem& picture =
-                mEpub.addContent(kPicturesFolder, name, "picture" + std::to_string(mPictures.size()), *type);
+                mEpub.addContent(kPicturesFolder, packageName, "picture" + std::to_string(mPictures.size()), *type);
             picture.setFileToCopy(file->string());
         }
     }
@@ -265,6 +268,27 @@ private:
         mEpub.setCoverImageWidth(size->width);
         mEpub.setCoverImageHeight(size->height);
         return {};
+    }
+
+    // The pages' style sheet, with the fonts and pictures it names carried
+    // beside it, and without what names a file the book cannot carry.
+    void addStyleSheet() {
+        std::unordered_set<std::string> held;
+        if (const std::optional<std::string> cover = mEpub.getCoverImageFilename()) {
+            held.insert(ALCStringUtils::filenameWithoutPath(*cover));
+        }
+        const EpubStyleSheet sheet =
+            epubStyleSheet(mWriter.getStylesheetCss(&mCollection, nullptr, ""), held,
+                           [this](std::string_view name) { return assetFile(mEdition, name); });
+        mEpub.setStylesheetCss(sheet.css);
+        for (std::size_t i = 0; i < sheet.files.size(); ++i) {
+            const StyleSheetFile& file = sheet.files[i];
+            mEpub.addContent(kFolder, file.name, "style-file" + std::to_string(i + 1), file.type)
+                .setFileToCopy(file.source.string());
+        }
+        for (const std::string& sentence : sheet.leftOut) {
+            warn(sentence);
+        }
     }
 
     Result addBook(ALSBook& book) {
@@ -367,20 +391,25 @@ private:
     AISAudioFileManagerIOS mAudio;
     ALCEpubWriter mEpub;
     std::size_t mPages = 0;
-    std::unordered_set<std::string> mPictures; // the names of those in the book
+    std::unordered_set<std::string> mPictures;        // the edition's names of those in the book
+    std::unordered_set<std::string> mEditionPictures; // the names of those the pages may show
+    // The paths in the book that the pages name of pictures given another
+    // name, and the paths the pictures have.
+    std::unordered_map<std::string, std::string> mRenamedPictures;
+    std::unordered_set<std::string> mGivenPictureNames;
 };
 
 } // namespace
 
 Result EditionEpub::write(Edition& edition, const std::filesystem::path& output, const Options& options) {
     ALSAppLibrary& library = edition.getLibrary();
-    ALSBookCollection* collection =
-        options.collectionId.empty() ? library.getFirstBookCollection() : library.getBookCollection(options.collectionId);
+    ALSBookCollection* collection = options.collectionId.empty() ? library.getFirstBookCollection()
+                                                                 : library.getBookCollection(options.collectionId);
     if (collection == nullptr) {
         return Result::failed(edition.getAssetsFolder().string(),
-                              options.collectionId.empty() ? "the edition has no book collection"
-                                                           : "the edition has no book collection " +
-                                                                 options.collectionId);
+                              options.collectionId.empty()
+                                  ? "the edition has no book collection"
+                                  : "the edition has no book collection " + options.collectionId);
     }
     return Export(edition, *collection, options).run(output);
 }

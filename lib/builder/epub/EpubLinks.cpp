@@ -39,11 +39,6 @@ std::unordered_set<std::string> targetsOf(const std::vector<ALCEpubContentItem>&
     return targets;
 }
 
-bool hasScheme(std::string_view href) {
-    const std::size_t colon = href.find(':');
-    return colon != std::string_view::npos && href.find_first_of("/#") > colon;
-}
-
 // The page's links with a target outside `targets` replaced by their text,
 // into `result` when there are any.
 std::size_t unlinkIn(const std::string& content, const std::string& page,
@@ -61,7 +56,7 @@ std::size_t unlinkIn(const std::string& content, const std::string& page,
         }
         const std::string_view href = std::string_view(content).substr(start, quote - start);
         const std::string target = href.starts_with("#") ? page + std::string(href) : std::string(href);
-        if (!hasScheme(href) && !targets.contains(target)) {
+        if (!html::hasScheme(href) && !targets.contains(target)) {
             result.append(content, copied, at - copied);
             result.append(content, tagEnd + 1, close - tagEnd - 1);
             copied = close + kLinkEnd.size();
@@ -85,7 +80,7 @@ std::string pathInPackage(const ALCEpubContentItem& item) {
 // names, "." and ".." segments resolved; none for one that leaves the
 // package or has a scheme.
 std::optional<std::string> resolvedPath(std::string_view folder, std::string_view address) {
-    if (hasScheme(address) || address.starts_with('/')) {
+    if (html::hasScheme(address) || address.starts_with('/')) {
         return std::nullopt;
     }
     std::vector<std::string> segments;
@@ -116,13 +111,35 @@ std::optional<std::string> resolvedPath(std::string_view folder, std::string_vie
     return path;
 }
 
-// The page with each picture whose file is not among `files` taken out, into
-// `result` when there is any.
-std::size_t dropPicturesIn(const std::string& content, std::string_view folder,
-                           const std::unordered_set<std::string>& files, std::string& result) {
+// The address of the package's `path` from a page in `folder`:
+// "../Images/a.png" from "OEBPS".
+std::string addressFrom(std::string_view folder, std::string_view path) {
+    std::string address;
+    std::size_t start = 0;
+    while (start < folder.size()) {
+        const std::size_t slash = std::min(folder.find('/', start), folder.size());
+        const std::string_view segment = folder.substr(start, slash - start);
+        if (path.starts_with(std::string(segment) + "/") && address.empty()) {
+            path.remove_prefix(segment.size() + 1);
+        } else {
+            address += "../";
+        }
+        start = slash + 1;
+    }
+    return html::percentEncodedAddress(address + std::string(path));
+}
+
+// The page with each picture pointed at the file the package holds, or
+// taken out (counted in `dropped`) when it holds none; none when nothing
+// changed.
+std::optional<std::string> placePicturesIn(const std::string& content, std::string_view folder,
+                                           const std::unordered_set<std::string>& files,
+                                           const std::unordered_map<std::string, std::string>& renamed,
+                                           std::size_t& dropped) {
     constexpr std::string_view kPicture = "<img ";
     constexpr std::string_view kSource = " src=\"";
-    std::size_t dropped = 0;
+    std::string result;
+    bool changed = false;
     std::size_t copied = 0;
     for (std::size_t at = content.find(kPicture); at != std::string::npos; at = content.find(kPicture, at + 1)) {
         const std::size_t end = content.find('>', at);
@@ -140,21 +157,29 @@ std::size_t dropPicturesIn(const std::string& content, std::string_view folder,
                                                       source + kSource.size(), sourceEnd - source - kSource.size()));
         const std::optional<std::string> file =
             address ? resolvedPath(folder, html::percentDecoded(*address)) : std::nullopt;
-        if (!file || !files.contains(*file)) {
+        if (const auto moved = file ? renamed.find(*file) : renamed.end(); moved != renamed.end()) {
+            result.append(content, copied, at + source + kSource.size() - copied);
+            result += addressFrom(folder, moved->second);
+            copied = at + sourceEnd;
+            changed = true;
+        } else if (!file || !files.contains(*file)) {
             result.append(content, copied, at - copied);
             copied = end + 1;
             ++dropped;
+            changed = true;
         }
     }
-    if (dropped > 0) {
-        result.append(content, copied);
+    if (!changed) {
+        return std::nullopt;
     }
-    return dropped;
+    result.append(content, copied);
+    return result;
 }
 
 } // namespace
 
-std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items) {
+std::size_t placePictures(std::vector<ALCEpubContentItem>& items,
+                          const std::unordered_map<std::string, std::string>& renamed) {
     std::unordered_set<std::string> files;
     for (const ALCEpubContentItem& item : items) {
         files.insert(pathInPackage(item));
@@ -162,12 +187,9 @@ std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items) {
     std::size_t dropped = 0;
     for (ALCEpubContentItem& item : items) {
         if (isPage(item)) {
-            std::string changed;
-            const std::size_t count =
-                dropPicturesIn(*item.getContent(), item.getParentDir().value_or(""), files, changed);
-            if (count > 0) {
-                item.setContent(std::move(changed));
-                dropped += count;
+            if (std::optional<std::string> placed =
+                    placePicturesIn(*item.getContent(), item.getParentDir().value_or(""), files, renamed, dropped)) {
+                item.setContent(std::move(*placed));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,11 +20,15 @@ namespace vellumry {
 // addresses are left alone. Answers how many links became text.
 std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items);
 
-// Takes out of the package's XHTML pages every picture whose file the
-// package lacks: the edition's markup may show a picture of its folder (in
-// a title or a footer) that the e-book does not carry, and a reference to a
-// missing resource makes the e-book invalid. Answers how many went.
-std::size_t dropMissingPictures(std::vector<ALCEpubContentItem>& items);
+// Points every picture of the package's XHTML pages at a file the package
+// holds: a picture whose file the package holds under another name goes to
+// that name (`renamed` maps the path in the package that the page names to
+// the path the file has), and one whose file the package lacks is taken out:
+// the edition's markup may show a picture of its folder (in a title or a
+// footer) that the e-book does not carry, and a reference to a missing
+// resource makes the e-book invalid. Answers how many went.
+std::size_t placePictures(std::vector<ALCEpubContentItem>& items,
+                          const std::unordered_map<std::string, std::string>& renamed);
 
 // The values of the page's id attributes, as written.
 std::unordered_set<std::string> idsOfPage(std::string_view content);

@@ -173,8 +173,7 @@ protected:
 
     // The HTML of a link whose target is of no kind the base knows, or none
     // for the base's own handling.
-    virtual std::optional<std::string> getLinkHtmlFromMarkdownLink(std::string_view linkText,
-                                                                   std::string_view target);
+    virtual std::optional<std::string> getLinkHtmlFromMarkdownLink(std::string_view linkText, std::string_view target);
 
     // The class of the div last opened or written.
     const std::string& getPreviousDivStyle() const { return mPreviousDivStyle; }
@@ -184,6 +183,9 @@ private:
     void addMetaContentSecurityPolicy();
     std::string markdownLinkHtml(std::string_view marker, std::string_view linkText, std::string_view target,
                                  std::string_view classPrefix, std::string_view source);
+    // The address a link to the target is written with; none when the
+    // target is no address that the page may hold.
+    std::optional<std::string> linkAddress(std::string_view target) const;
     std::string audioClipHtml(std::string_view linkText, std::string_view target);
 
     std::string mHtml;

@@ -10,6 +10,8 @@
 #include "common/utils/TextHelpers.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/HtmlTags.h"
+#include "common/writer/LinkAddresses.h"
 
 #include <optional>
 
@@ -181,34 +183,47 @@ std::string ALCBaseWriter::processMarkdownLinks(std::string_view text, std::stri
     return html;
 }
 
-std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string_view linkText,
-                                            std::string_view target, std::string_view classPrefix,
-                                            std::string_view source) {
+std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string_view linkText, std::string_view target,
+                                            std::string_view classPrefix, std::string_view source) {
     if (isLocalAudioFile(target)) {
         return audioClipHtml(linkText, target);
     }
     const bool refused = isRefusedTarget(target);
-    // An e-book holds only valid addresses; the other pages keep the address
-    // as written, which the application's own link handling reads.
-    const std::string address = isEpub() ? vellumry::html::percentEncodedAddress(target) : std::string(target);
+    const std::optional<std::string> address = linkAddress(target);
+    // A target that is no address at all (a web address without a valid
+    // host) links nowhere: its text stays.
+    const auto link = [&](std::string_view className) {
+        return address ? anchor(*address, className, linkText) : std::string(linkText);
+    };
     if (!refused) {
         if (marker == "!" && ALCFileType::isImage(target)) {
             return imageBlock(target, classPrefix);
         }
         if (isWebLink(target)) {
-            return anchor(address, "web-link", linkText);
+            return link("web-link");
         }
         if (isEmailLink(target)) {
-            return anchor(address, "email-link", linkText);
+            return link("email-link");
         }
         if (isTelephoneNumberLink(target)) {
-            return anchor(address, "tel-link", linkText);
+            return link("tel-link");
         }
     }
     if (std::optional<std::string> html = getLinkHtmlFromMarkdownLink(linkText, target)) {
         return std::move(*html);
     }
-    return refused ? std::string(source) : anchor(address, "link", linkText);
+    return refused ? std::string(source) : link("link");
+}
+
+std::optional<std::string> ALCBaseWriter::linkAddress(std::string_view target) const {
+    // The other pages keep the address as written, which the application's
+    // own link handling reads. An e-book holds only valid addresses, made
+    // from the characters the (escaped) target stands for.
+    if (!isEpub()) {
+        return std::string(target);
+    }
+    const std::optional<std::string> characters = vellumry::html::decodeCharacterReferences(target);
+    return characters ? vellumry::html::validLinkAddress(*characters) : std::nullopt;
 }
 
 std::string ALCBaseWriter::audioClipHtml(std::string_view linkText, std::string_view target) {

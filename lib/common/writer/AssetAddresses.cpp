@@ -23,19 +23,6 @@ namespace {
 
 // --- Addresses --------------------------------------------------------------
 
-bool hasScheme(std::string_view address) {
-    if (address.empty() || !isAsciiAlpha(address[0])) {
-        return false;
-    }
-    std::size_t i = 1;
-    while (i < address.size() &&
-           (isAsciiAlpha(address[i]) || isAsciiDigit(address[i]) || address[i] == '+' || address[i] == '-' ||
-            address[i] == '.')) {
-        ++i;
-    }
-    return i < address.size() && address[i] == ':';
-}
-
 // The address as a browser reads it: tabs and line breaks dropped, blanks
 // and control characters trimmed from both ends.
 std::string browserAddress(std::string_view address) {
@@ -91,7 +78,7 @@ std::string decodeCssEscapes(std::string_view text) {
                 ++j;
             }
             utf8::append(decoded, codePoint == 0 || codePoint > 0x10FFFF ? utf8::kReplacementCharacter
-                                                                          : static_cast<char32_t>(codePoint));
+                                                                         : static_cast<char32_t>(codePoint));
             i = j - 1;
         } else {
             decoded += text[j];
@@ -146,17 +133,17 @@ std::pair<std::string, std::size_t> readCssName(std::string_view css, std::size_
 }
 
 // Where the parenthesised arguments that open at `open` end (after the ")"
-// that closes them, strings skipped), and whether a quoted string among them
-// leads outside: image-set() loads its strings as images.
-std::pair<std::size_t, bool> readImageSetArguments(std::string_view css, std::size_t open) {
+// that closes them, strings skipped), and the quoted strings among them:
+// image-set() loads its strings as images.
+std::pair<std::size_t, std::vector<std::string>> readImageSetArguments(std::string_view css, std::size_t open) {
     std::size_t depth = 0;
-    bool outside = false;
+    std::vector<std::string> strings;
     std::size_t i = open;
     while (i < css.size()) {
         const char c = css[i];
         if (c == '"' || c == '\'') {
             const auto [body, end] = readCssString(css, i);
-            outside = outside || !isAssetAddress(decodeCssEscapes(body));
+            strings.push_back(decodeCssEscapes(body));
             i = end;
             continue;
         }
@@ -167,95 +154,21 @@ std::pair<std::size_t, bool> readImageSetArguments(std::string_view css, std::si
             break;
         }
     }
-    return {i, outside};
+    return {i, std::move(strings)};
 }
 
 std::string keepAssetUrlsOnly(std::string_view css) {
     std::string out;
-    out.reserve(css.size());
     std::size_t copied = 0;
-    std::size_t at = 0;
-    // The strings of an image-set() are read once with its arguments; those
-    // of an image-set() nested in them need no second reading.
-    std::size_t imageSetsReadUntil = 0;
-    const auto replace = [&](std::size_t from, std::size_t to, std::string_view with) {
-        out.append(css.substr(copied, from - copied));
-        out += with;
-        copied = to;
-    };
-    while (at < css.size()) {
-        // A comment holds no string: an apostrophe inside ("don't") must not
-        // hide what follows it.
-        if (css.substr(at).starts_with("/*")) {
-            const std::size_t close = css.find("*/", at + 2);
-            at = close == npos ? css.size() : close + 2;
+    for (const CssLoad& load : cssLoads(css)) {
+        // A load inside one already taken out (a url() in an image-set()) goes with it.
+        if (load.begin < copied || std::all_of(load.addresses.begin(), load.addresses.end(),
+                                               [](const std::string& address) { return isAssetAddress(address); })) {
             continue;
         }
-        if (css[at] == '@') {
-            const auto [name, nameEnd] = readCssName(css, at + 1);
-            std::size_t i = nameEnd;
-            while (name == "import" && i < css.size() && isHtmlSpace(css[i])) {
-                ++i;
-            }
-            if (name == "import" && i < css.size() && (css[i] == '"' || css[i] == '\'')) {
-                const auto [body, end] = readCssString(css, i);
-                if (!isAssetAddress(decodeCssEscapes(body))) {
-                    const std::size_t semicolon = css.find(';', end);
-                    const std::size_t ruleEnd = semicolon == npos ? css.size() : semicolon + 1;
-                    replace(at, ruleEnd, "");
-                    at = ruleEnd;
-                    continue;
-                }
-                at = end;
-                continue;
-            }
-            at = nameEnd;
-            continue;
-        }
-        if (isCssNameCharacter(css[at]) || css[at] == '\\') {
-            const auto [name, nameEnd] = readCssName(css, at);
-            const bool isFunction = nameEnd < css.size() && css[nameEnd] == '(';
-            if (isFunction && name == "url") {
-                std::size_t i = nameEnd + 1;
-                while (i < css.size() && isHtmlSpace(css[i])) {
-                    ++i;
-                }
-                std::string_view body;
-                std::size_t close;
-                if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
-                    const auto [quoted, end] = readCssString(css, i);
-                    body = quoted;
-                    close = css.find(')', end);
-                } else {
-                    close = css.find(')', i);
-                    body = css.substr(i, (close == npos ? css.size() : close) - i);
-                }
-                const std::size_t end = close == npos ? css.size() : close + 1;
-                if (!isAssetAddress(decodeCssEscapes(body))) {
-                    replace(at, end, "none");
-                }
-                at = end;
-                continue;
-            }
-            if (isFunction && (name == "image-set" || name == "-webkit-image-set") && at >= imageSetsReadUntil) {
-                const auto [end, outside] = readImageSetArguments(css, nameEnd);
-                if (outside) {
-                    replace(at, end, "none");
-                    at = end;
-                    continue;
-                }
-                imageSetsReadUntil = end;
-            }
-            // The arguments of any other function are read on: a url() may
-            // stand among them. A backslash before a line break starts no name.
-            at = isFunction ? nameEnd + 1 : std::max(nameEnd, at + 1);
-            continue;
-        }
-        if (css[at] == '"' || css[at] == '\'') {
-            at = readCssString(css, at).second;
-            continue;
-        }
-        ++at;
+        out.append(css.substr(copied, load.begin - copied));
+        out += load.kind == CssLoad::Kind::Import ? "" : "none";
+        copied = load.end;
     }
     // Every replacement moves `copied` past it, so 0 means none was made.
     if (copied == 0) {
@@ -269,8 +182,8 @@ std::string keepAssetUrlsOnly(std::string_view css) {
 
 bool isAddressAttribute(std::string_view name) {
     static constexpr std::array<std::string_view, 16> kNames{
-        "action", "archive", "background", "codebase", "data",   "dynsrc", "formaction", "href",
-        "imagesrcset", "lowsrc", "manifest", "ping", "poster", "src", "srcset", "xlink:href"};
+        "action",      "archive", "background", "codebase", "data",   "dynsrc", "formaction", "href",
+        "imagesrcset", "lowsrc",  "manifest",   "ping",     "poster", "src",    "srcset",     "xlink:href"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
@@ -374,6 +287,93 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
 
 } // namespace
 
+bool hasScheme(std::string_view address) {
+    if (address.empty() || !isAsciiAlpha(address[0])) {
+        return false;
+    }
+    std::size_t i = 1;
+    while (i < address.size() && (isAsciiAlpha(address[i]) || isAsciiDigit(address[i]) || address[i] == '+' ||
+                                  address[i] == '-' || address[i] == '.')) {
+        ++i;
+    }
+    return i < address.size() && address[i] == ':';
+}
+
+std::vector<CssLoad> cssLoads(std::string_view css) {
+    std::vector<CssLoad> loads;
+    std::size_t at = 0;
+    // The strings of an image-set() are read once with its arguments; those
+    // of an image-set() nested in them need no second reading.
+    std::size_t imageSetsReadUntil = 0;
+    while (at < css.size()) {
+        // A comment holds no string: an apostrophe inside ("don't") must not
+        // hide what follows it.
+        if (css.substr(at).starts_with("/*")) {
+            const std::size_t close = css.find("*/", at + 2);
+            at = close == npos ? css.size() : close + 2;
+            continue;
+        }
+        if (css[at] == '@') {
+            const auto [name, nameEnd] = readCssName(css, at + 1);
+            std::size_t i = nameEnd;
+            while (name == "import" && i < css.size() && isHtmlSpace(css[i])) {
+                ++i;
+            }
+            if (name == "import" && i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                const auto [body, end] = readCssString(css, i);
+                const std::size_t semicolon = css.find(';', end);
+                loads.push_back({CssLoad::Kind::Import,
+                                 at,
+                                 semicolon == npos ? css.size() : semicolon + 1,
+                                 {decodeCssEscapes(body)}});
+                at = end;
+                continue;
+            }
+            at = nameEnd;
+            continue;
+        }
+        if (isCssNameCharacter(css[at]) || css[at] == '\\') {
+            const auto [name, nameEnd] = readCssName(css, at);
+            const bool isFunction = nameEnd < css.size() && css[nameEnd] == '(';
+            if (isFunction && name == "url") {
+                std::size_t i = nameEnd + 1;
+                while (i < css.size() && isHtmlSpace(css[i])) {
+                    ++i;
+                }
+                std::string_view body;
+                std::size_t close;
+                if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+                    const auto [quoted, end] = readCssString(css, i);
+                    body = quoted;
+                    close = css.find(')', end);
+                } else {
+                    close = css.find(')', i);
+                    body = css.substr(i, (close == npos ? css.size() : close) - i);
+                }
+                const std::size_t end = close == npos ? css.size() : close + 1;
+                loads.push_back({CssLoad::Kind::Url, at, end, {decodeCssEscapes(body)}});
+                at = end;
+                continue;
+            }
+            if (isFunction && (name == "image-set" || name == "-webkit-image-set") && at >= imageSetsReadUntil) {
+                auto [end, strings] = readImageSetArguments(css, nameEnd);
+                loads.push_back({CssLoad::Kind::ImageSet, at, end, std::move(strings)});
+                imageSetsReadUntil = end;
+            }
+            // The arguments of any other function are read on: a url() may
+            // stand among them. A backslash before a line break starts no name.
+            at = isFunction ? nameEnd + 1 : std::max(nameEnd, at + 1);
+            continue;
+        }
+        if (css[at] == '"' || css[at] == '\'') {
+            at = readCssString(css, at).second;
+            continue;
+        }
+        ++at;
+    }
+    return loads;
+}
+
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     decoded.reserve(text.size());
@@ -392,14 +392,28 @@ std::string percentDecoded(std::string_view text) {
 std::string percentEncodedAddress(std::string_view address) {
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     constexpr std::string_view kNeverInAddress = "\"<>\\^`{|}";
+    // Brackets belong only round the host of an IPv6 address ("http://[::1]/").
+    std::size_t hostEnd = 0;
+    if (hasScheme(address)) {
+        const std::size_t authority = address.find(':') + 1;
+        if (address.substr(authority).starts_with("//[")) {
+            hostEnd = std::min(address.find(']', authority), address.find_first_of("/?#", authority + 2));
+            hostEnd = hostEnd != npos && address[hostEnd] == ']' ? hostEnd + 1 : 0;
+        }
+    }
+    bool inFragment = false;
     std::string encoded;
     encoded.reserve(address.size());
     for (std::size_t i = 0; i < address.size(); ++i) {
         const auto c = static_cast<unsigned char>(address[i]);
         const bool escape = c == '%' && i + 2 < address.size() && text::hexDigitValue(address[i + 1]) >= 0 &&
                             text::hexDigitValue(address[i + 2]) >= 0;
+        const bool bracket = (c == '[' || c == ']') && i >= hostEnd;
+        // The first "#" starts the fragment; the fragment holds no other.
+        const bool secondHash = c == '#' && inFragment;
+        inFragment = inFragment || c == '#';
         if (c > 0x20 && c < 0x7F && kNeverInAddress.find(static_cast<char>(c)) == std::string_view::npos &&
-            (c != '%' || escape)) {
+            (c != '%' || escape) && !bracket && !secondHash) {
             encoded += static_cast<char>(c);
         } else {
             encoded += '%';

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Pages of the edition are loaded with the assets folder as base address and
 // must load nothing else: no script, style sheet or picture from another
@@ -15,6 +17,11 @@ namespace vellumry::html {
 // with a ".." segment (also percent-encoded) are refused. Tabs and line
 // breaks are ignored, as browsers ignore them.
 bool isAssetAddress(std::string_view address);
+
+// Whether the address starts with a scheme and its ":" ("https:",
+// "mailto:", "x-y.z+1:"): a letter, then letters, digits, "+", "-" and ".".
+// An address without one is relative.
+bool hasScheme(std::string_view address);
 
 // A web, e-mail or telephone address ("http:", "https:", "mailto:",
 // "tel:", as a browser reads the address): a link the reader follows opens
@@ -39,14 +46,34 @@ std::string keepAssetAddressesOnly(std::string_view html);
 // and "@import" in it names an address that isAssetAddress accepts.
 bool cssLoadsOnlyAssets(std::string_view css);
 
+// One place where CSS text loads a file: a "url(...)", an "image-set(...)"
+// (which loads its strings) or an "@import" of a string. [begin, end) is the
+// whole function, or the whole rule up to its ";"; the addresses are read
+// with their CSS escapes resolved.
+struct CssLoad {
+    enum class Kind { Url, ImageSet, Import };
+    Kind kind;
+    std::size_t begin;
+    std::size_t end;
+    std::vector<std::string> addresses;
+};
+
+// Every load of the CSS text, as a browser reads it (escaped function and
+// rule names are the same names, strings and comments hide nothing), in the
+// order they start: a url() inside an image-set() comes after it, within its
+// range.
+std::vector<CssLoad> cssLoads(std::string_view css);
+
 // The text with every "%" and two hexadecimal digits turned into that byte,
 // once; a "%" without two digits stays as it is.
 std::string percentDecoded(std::string_view text);
 
 // The address with every byte that an address may not hold as it is
 // percent-encoded: blanks and other control characters, the characters
-// " < > \ ^ ` { | }, bytes beyond ASCII (the UTF-8 of a character), and a
-// "%" that starts no escape. An escape ("%20") and everything else stay.
+// " < > \ ^ ` { | }, brackets but those round an IPv6 host
+// ("http://[::1]/"), a "#" after the first, bytes beyond ASCII (the UTF-8 of
+// a character), and a "%" that starts no escape. An escape ("%20") and
+// everything else stay.
 std::string percentEncodedAddress(std::string_view address);
 
 } // namespace vellumry::html

@@ -140,8 +140,7 @@ bool ALSDisplayWriter::isLayoutRtl() const {
 
 // --- Pages ----------------------------------------------------------------------------
 
-std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollection, ALSBook* book,
-                                                ALSChapter* chapter) {
+std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter* chapter) {
     const PageScope pageRunScope(*this);
     mCurrentBookCollection = bookCollection;
     mCurrentBook = book;
@@ -213,10 +212,10 @@ std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollecti
     }
     html = insertJsIntoHtml(html, book, &chapter);
     if (!isApp() && ALSBook::isStoryBook(book) && chapter.hasImage()) {
-        const std::string image = R"(<div align="center"><img )" +
-                                  quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(),
-                                                                              bookCollection, book)) +
-                                  R"( /></div>)";
+        const std::string image =
+            R"(<div align="center"><img )" +
+            quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(), bookCollection, book)) +
+            R"( /></div>)";
         html = insertTopImageIntoHtml(html, image);
     }
     if (getExportType() == ALCExportType::HTML) {
@@ -370,10 +369,10 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
         addLine(builder, R"(<div id="content">)");
     }
     if (exportType != ALCExportType::APP && book.isStoryBook() && chapter.hasImage()) {
-        addLine(builder, "<img " +
-                             quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(), bookCollection,
-                                                                         &book)) +
-                             " />");
+        addLine(builder,
+                "<img " +
+                    quotedAttribute("src", getFullImageFilename(chapter.getImageFilename(), bookCollection, &book)) +
+                    " />");
     }
     if (chapter.getChapterNumber() < 2) {
         writeBookTitles(book, builder, &chapter.getLinks());
@@ -429,13 +428,14 @@ void ALSDisplayWriter::writeFooter(ALSBookCollection* bookCollection, ALSBook* b
         return;
     }
     // The edition's own inline formatting stays, and nothing else of its
-    // markup; its links may load nothing from outside the assets.
-    const std::string text = vellumry::html::keepAssetAddressesOnly(processMarkdownLinks(
-        vellumry::html::sanitizeMarkup(mLibrary->processVariablesInText(footer.getFirstText())), "footer", nullptr));
+    // markup; its links may load nothing from outside the assets. Each line
+    // stands in an element of its own, so each closes what it opens.
     builder += R"(<div class="footer">)";
-    for (const std::string& line : ALCStringUtils::splitByNewLine(text)) {
+    for (const std::string& line :
+         ALCStringUtils::splitByNewLine(mLibrary->processVariablesInText(footer.getFirstText()))) {
         builder += R"(<div class="footer-line"><span class="footer">)";
-        builder += line;
+        builder += vellumry::html::keepAssetAddressesOnly(
+            processMarkdownLinks(vellumry::html::sanitizeMarkup(line), "footer", nullptr));
         builder += "</span></div>";
     }
     builder += "</div>";
@@ -485,16 +485,14 @@ void ALSDisplayWriter::setEpubPageLanguage(const ALSBookCollection* bookCollecti
                     lowerAscii(getPageTextDirection(bookCollection, book)));
 }
 
-const ALSStylesInfo* ALSDisplayWriter::getPageStylesInfo(const ALSBookCollection* bookCollection,
-                                                         const ALSBook* book) {
+const ALSStylesInfo* ALSDisplayWriter::getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book) {
     if (book != nullptr && !book->getStylesInfo().isUseDefaults()) {
         return &book->getStylesInfo();
     }
     return bookCollection != nullptr ? &bookCollection->getStylesInfo() : nullptr;
 }
 
-std::string ALSDisplayWriter::getPageTextDirection(const ALSBookCollection* bookCollection,
-                                                   const ALSBook* book) const {
+std::string ALSDisplayWriter::getPageTextDirection(const ALSBookCollection* bookCollection, const ALSBook* book) const {
     // The style sheet of the same page gives its "body" rule this direction;
     // the configuration's own "body" rule is never changed, so the page does
     // not depend on which page was written before it.

@@ -60,6 +60,11 @@ TEST(AssetAddresses, percentEncodedAddress_encodesOnlyWhatAnAddressMayNotHold) {
         {"a\"b<c>d\\e^f`g{h|i}j\tk", "a%22b%3Cc%3Ed%5Ce%5Ef%60g%7Bh%7Ci%7Dj%09k"},
         // An escape stays; a "%" that starts none is encoded.
         {"a%20b 100% %4", "a%20b%20100%25%20%254"},
+        // Brackets only round an IPv6 host, one "#" only.
+        {"http://[::1]:8080/a[1]?b=[2]#c[3]", "http://[::1]:8080/a%5B1%5D?b=%5B2%5D#c%5B3%5D"},
+        {"http://example.com/x#a#b", "http://example.com/x#a%23b"},
+        {"[x]/y#z", "%5Bx%5D/y#z"},
+        {"http://[::1/x]", "http://%5B::1/x%5D"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -74,9 +79,11 @@ TEST(AssetAddresses, keepAssetAddressesOnly_takesOutWhatLoadsFromOutside) {
         const char* expected;
     };
     const Case cases[] = {
-        {"remote script goes whole", "<head>\n<script src=\"https://x.example/t.js\">var a = '<img src=x>';</script>\n</head>",
+        {"remote script goes whole",
+         "<head>\n<script src=\"https://x.example/t.js\">var a = '<img src=x>';</script>\n</head>",
          "<head>\n\n</head>"},
-        {"local and inline scripts stay", "<script src=\"story.js\"></script><script>if (a < b) go('http://x');</script>",
+        {"local and inline scripts stay",
+         "<script src=\"story.js\"></script><script>if (a < b) go('http://x');</script>",
          "<script src=\"story.js\"></script><script>if (a < b) go('http://x');</script>"},
         {"script without end goes to the end", "<p>a</p><SCRIPT SRC='//x.example/t.js'>var a;", "<p>a</p>"},
         {"remote address attribute dropped", "<img class=\"p\" src=\"http://x.example/a.png\" alt=\"A\">",
@@ -95,15 +102,19 @@ TEST(AssetAddresses, keepAssetAddressesOnly_takesOutWhatLoadsFromOutside) {
         {"quoted greater-than inside a value", "<img alt=\"a > b\" src=\"/abs.png\">", "<img alt=\"a > b\">"},
         {"srcset with one remote candidate", "<img srcset=\"a.png 1x, https://x.example/b.png 2x\">", "<img>"},
         {"srcset inside stays", "<img srcset=\"a.png 1x, b.png 2x\">", "<img srcset=\"a.png 1x, b.png 2x\">"},
-        {"refresh meta goes", "<meta http-equiv=\"refresh\" content=\"0;url=http://x.example\"><meta charset=\"utf-8\">",
+        {"refresh meta goes",
+         "<meta http-equiv=\"refresh\" content=\"0;url=http://x.example\"><meta charset=\"utf-8\">",
          "<meta charset=\"utf-8\">"},
-        {"style element urls", "<style>@import \"http://x.example/a.css\";\nbody { background: url('http://x.example/b.png') no-repeat; }\ndiv { background: url(c.png); }</style>",
+        {"style element urls",
+         "<style>@import \"http://x.example/a.css\";\nbody { background: url('http://x.example/b.png') no-repeat; "
+         "}\ndiv { background: url(c.png); }</style>",
          "<style>\nbody { background: none no-repeat; }\ndiv { background: url(c.png); }</style>"},
         {"style attribute url", "<div style=\"background-image:url(&quot;//x.example/b.png&quot;)\">x</div>",
          "<div style=\"background-image:none\">x</div>"},
         {"comments are left alone", "<!-- <script src=\"http://x.example/t.js\"></script> --><p>a</p>",
          "<!-- <script src=\"http://x.example/t.js\"></script> --><p>a</p>"},
-        {"page links stay", "<a href=\"I-3\" class=\"contents-link\">x</a>", "<a href=\"I-3\" class=\"contents-link\">x</a>"},
+        {"page links stay", "<a href=\"I-3\" class=\"contents-link\">x</a>",
+         "<a href=\"I-3\" class=\"contents-link\">x</a>"},
         {"text with angle brackets stays", "a < b and <3 <p>", "a < b and <3 <p>"},
         {"unfinished tag left as written", "<p>a</p><img src=\"http://x", "<p>a</p><img src=\"http://x"},
     };

@@ -265,8 +265,46 @@ bool placesOverPage(std::string_view property, std::string_view value) {
     return false;
 }
 
+// Whether every "(" outside strings opens the argument of a pseudo-class
+// (":not(", ":nth-child("): the only brackets a selector has. Browsers drop a
+// rule with any other ("alert(1)"), and stricter CSS readers refuse the sheet.
+bool bracketsArePseudoClassArguments(std::string_view text) {
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == quote) {
+                quote = 0;
+            }
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            quote = c;
+            continue;
+        }
+        if (c == '\\') {
+            ++i;
+            continue;
+        }
+        if (c != '(') {
+            continue;
+        }
+        std::size_t start = i;
+        while (start > 0 && isIn(text[start - 1], kNameCharacter)) {
+            --start;
+        }
+        if (start == i || start == 0 || text[start - 1] != ':') {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isSelector(std::string_view text) {
-    return text.find_first_not_of(" \t") != std::string_view::npos && readsAsTokens(text, kSelectorCharacter);
+    return text.find_first_not_of(" \t") != std::string_view::npos && readsAsTokens(text, kSelectorCharacter) &&
+           bracketsArePseudoClassArguments(text);
 }
 
 bool isPropertyName(std::string_view text) {

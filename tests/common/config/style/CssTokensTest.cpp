@@ -21,6 +21,7 @@ TEST(CssTokens, isSelector_acceptsSelectorsAndRefusesWhatEndsTheRule) {
         {"p > span + i ~ b", true},
         {"[dir=\"rtl\"] div.verse-by-verse-1", true},
         {"div:not(.selected)", true},
+        {"li:nth-child(2n+1), p:is(.a, :not(.b))", true},
         {"#content", true},
         {"*", true},
         {"p.\xE1\xBC\xB8", true}, // a class name in Greek
@@ -34,6 +35,10 @@ TEST(CssTokens, isSelector_acceptsSelectorsAndRefusesWhatEndsTheRule) {
         {"div:not(.x", false},
         {"p\nspan", false},
         {"@import 'x.css'", false},
+        // Brackets that open no pseudo-class's argument.
+        {"alert(1)", false},
+        {"p (x)", false},
+        {"div:(x)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
