@@ -27,10 +27,10 @@ class EditNoteDelegate;
 // the opener, which adds it to its chapter; a change to an existing note, or
 // its deletion, goes through the annotation manager, which rewrites the
 // note's chapter file. Either way the opener is told and the editor leaves.
-// Going back with the text as it was changes nothing; with a text typed
-// since, the reader is asked first whether to save it, to leave without it,
-// or to stay. The text is kept exactly as typed: quotes, angle brackets and
-// line breaks included.
+// Going back, or closing the window, with the text as it was changes
+// nothing; with a text typed since, the reader is asked first whether to
+// save it, to leave without it, or to stay. The text is kept exactly as
+// typed: quotes, angle brackets and line breaks included.
 class EditNoteViewController final : public screens::CommonViewController, public NoteEditor {
     Q_OBJECT
 public:
@@ -65,6 +65,8 @@ public:
     // Going back: at once when the text is as the editor showed it; else the
     // question, and the editor stays until the reader answers it.
     bool shouldGoBack() override;
+    // Closing the window asks as going back does.
+    bool shouldCloseWindow() override { return shouldGoBack(); }
     // The question shown, when it is.
     screens::alerts::AlertController* leaveQuestion() const;
 

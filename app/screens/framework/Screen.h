@@ -67,6 +67,10 @@ public:
     // navigation controller: true lets it go; false keeps it there (it may
     // then leave by itself later).
     virtual bool shouldGoBack() { return true; }
+    // The reader asked to close the window while this screen is on top:
+    // true lets it close; false keeps the window open (the screen may ask
+    // the reader something first).
+    virtual bool shouldCloseWindow() { return true; }
     // Called on the presenter before a popover it presents shows, so that
     // it can fit the presented screen to the window (its compact mode).
     virtual void adaptPopover(Screen& /*presented*/) {}

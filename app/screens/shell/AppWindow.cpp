@@ -21,6 +21,7 @@
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
@@ -87,6 +88,14 @@ void AppWindow::bringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void AppWindow::closeEvent(QCloseEvent* event) {
+    if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void AppWindow::showEvent(QShowEvent* event) {

@@ -63,6 +63,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     // So it does when Qt builds the shown window anew.
     bool event(QEvent* event) override;
+    // The screen on top may keep the window open, so that closing it loses
+    // nothing the reader typed unasked.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();

@@ -69,8 +69,14 @@ TEST_P(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     // The reader's last click was on the page.
     page->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
     const QRect besideTheBox(10, reading->height() / 2, 340, 40);
-    settleDrawing();
-    const double before = textContrast(screenPixels(*reading, besideTheBox));
+    // The page shows under its cover until it stands at the reader's place:
+    // on a busy machine the strip is still blank for a while.
+    double before = 1.0;
+    ASSERT_TRUE(test::runUntil([&] {
+        settleDrawing();
+        before = textContrast(screenPixels(*reading, besideTheBox));
+        return before >= 2.0;
+    })) << "the page's text beside the box, drawn before the alert";
 
     reading->listening().downloads().showDownloadPrompt(true, reading::AudioDownloadKind::ChapterAudio, nullptr);
     AlertController* alert = reading->listening().downloads().shownAlert();

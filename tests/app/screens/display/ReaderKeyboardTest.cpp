@@ -1,20 +1,25 @@
 // The program as a keyboard reaches it: Page Down and Page Up turn the
 // chapters from the start and after every screen closes, without a click
-// first; Ctrl+F opens the search, Ctrl+Q closes the window, Tab walks the
-// glyph buttons of the bars, and every button is named in words, not by its
-// object's identifier.
+// first; Ctrl+F opens the search, Ctrl+Q closes the window (after asking
+// about a note being typed), Tab walks the glyph buttons of the bars, and
+// every button is named in words, not by its object's identifier.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "ScreenTour.h"
 #include "ShownWindowActivation.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
+#include "app/screens/alerts/AlertAction.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
+#include "app/screens/reading/PageSelection.h"
+#include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
@@ -22,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -266,6 +272,37 @@ TEST_F(ReaderKeyboardTest, ctrlFOpensTheSearch) {
 
 TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
     ASSERT_TRUE(rig.window.isVisible());
+    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
+                    Qt::ControlModifier);
+    EXPECT_FALSE(rig.window.isVisible());
+}
+
+// A note being typed is not lost to Ctrl+Q: the window stays and asks, as
+// Back does; once the reader has answered, Ctrl+Q closes it.
+TEST_F(ReaderKeyboardTest, ctrlQWithANoteTypedAsksBeforeTheWindowCloses) {
+    ASSERT_TRUE(
+        test::runUntil([&] { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }));
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    selection.selectedTextAdded("3", true);
+    ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
+    reading->selection().showNewNoteEditor();
+    annotations::EditNoteViewController* editor = nullptr;
+    ASSERT_TRUE(test::runUntil([&] {
+        editor = dynamic_cast<annotations::EditNoteViewController*>(rig.window.navigator().topScreen());
+        return editor != nullptr && editor->isVisible();
+    }));
+    QTest::keyClicks(editor->noteView(), QStringLiteral("Not to be lost"));
+
+    QTest::keyClick(editor->noteView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(rig.window.isVisible());
+    alerts::AlertController* question = editor->leaveQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(test::runUntil([question] { return question->phase() == alerts::AlertController::Phase::Presented; }));
+    EXPECT_EQ(editor->noteView()->toPlainText(), QStringLiteral("Not to be lost"));
+
+    // Saved, the editor leaves, and the window closes at the next Ctrl+Q.
+    QTest::mouseClick(question->actions().front()->button(), Qt::LeftButton);
+    ASSERT_TRUE(test::runUntil([&] { return rig.window.navigator().topScreen() == reading; }));
     QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
                     Qt::ControlModifier);
     EXPECT_FALSE(rig.window.isVisible());
