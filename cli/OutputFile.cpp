@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -217,19 +216,15 @@ Result writeOutput(const OutputFile& output, std::ostream& out, const std::funct
     }
     // Formats that are written whole (a ZIP archive) go through a file of
     // their own in a private temporary folder.
-    std::string pattern = (fs::temp_directory_path() / "vellumry-cli-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        return Result::failed("standard output", std::string("no temporary folder: ") + std::strerror(errno));
-    }
-    const fs::path folder = pattern;
     // Removed on every way out, a stop signal's too.
-    const TemporaryFile held(folder);
-    Result result = write(folder / "output");
-    if (result) {
-        result = copyToStandardOutput(folder / "output", out);
+    const WorkFolder folder(fs::temp_directory_path() / "vellumry-cli-");
+    if (!folder.made()) {
+        return Result::failed("standard output", std::string("no temporary folder: ") + std::strerror(folder.error()));
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    Result result = write(folder.path() / "output");
+    if (result) {
+        result = copyToStandardOutput(folder.path() / "output", out);
+    }
     return result;
 }
 

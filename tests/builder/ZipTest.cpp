@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <zip.h>
 
 namespace {
@@ -23,7 +28,13 @@ TEST(ZipWriterTest, writesEntriesInOrderWithTheirCompression) {
     const std::filesystem::path path = folder.path() / "out.epub";
     const vellumry::Result result = writer.write(path);
     ASSERT_TRUE(result) << result.describe();
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".part"));
+    // Nothing of the work stays beside the archive.
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"out.epub", "source.txt"}));
 
     ZipReader reader;
     ASSERT_TRUE(reader.open(path)) << reader.getErrorMessage();
@@ -66,6 +77,14 @@ TEST(ZipWriterTest, aFailedWriteReportsAndLeavesNoFile) {
     EXPECT_FALSE(result);
     EXPECT_NE(result.describe().find("out.zip"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
+
+    // A file entry gone by the time of the write: the work done so far goes.
+    const std::filesystem::path source = folder.write("source.txt", "bytes");
+    ZipWriter losing;
+    ASSERT_TRUE(losing.addFile("source.txt", source));
+    std::filesystem::remove(source);
+    EXPECT_FALSE(losing.write(folder.path() / "out.zip"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(ZipReaderTest, reportsWhatItCannotOpenAndRefusesUnsafeNames) {

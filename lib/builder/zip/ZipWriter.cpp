@@ -4,8 +4,6 @@
 #include "common/utils/Log.h"
 #include "common/utils/TemporaryFiles.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -69,22 +67,19 @@ Result ZipWriter::write(const std::filesystem::path& path) const {
     // ZIP library keeps its own work files too: one folder to remove,
     // whether the work fails or the program is stopped meanwhile.
     const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::string pattern = (parent / ("." + path.filename().string() + ".part-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        return Result::failed(path.string(), std::string("cannot make a folder beside it: ") + std::strerror(errno));
+    const WorkFolder folder(parent / ("." + path.filename().string() + ".part-"));
+    if (!folder.made()) {
+        return Result::failed(path.string(),
+                              std::string("cannot make a folder beside it: ") + std::strerror(folder.error()));
     }
-    const std::filesystem::path folder = pattern;
-    const TemporaryFile held(folder);
-    Result result = writeArchive(folder / path.filename(), path);
+    Result result = writeArchive(folder.path() / path.filename(), path);
     if (result) {
         std::error_code renameError;
-        std::filesystem::rename(folder / path.filename(), path, renameError);
+        std::filesystem::rename(folder.path() / path.filename(), path, renameError);
         if (renameError) {
             result = Result::failed(path.string(), "cannot write: " + renameError.message());
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return result;
 }
 

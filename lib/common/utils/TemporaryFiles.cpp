@@ -1,7 +1,10 @@
 #include "common/utils/TemporaryFiles.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 #include <system_error>
 
 namespace vellumry {
@@ -39,6 +42,23 @@ void TemporaryFile::release() {
     const std::scoped_lock lock(list.mutex);
     list.paths.erase(mId);
     mId = 0;
+}
+
+WorkFolder::WorkFolder(const std::filesystem::path& prefix) {
+    std::string pattern = prefix.string() + "XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        mError = errno;
+        return;
+    }
+    mPath = pattern;
+    mHeld.hold(mPath);
+}
+
+WorkFolder::~WorkFolder() {
+    if (made()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(mPath, ignored);
+    }
 }
 
 void removeTemporaryFiles() {

@@ -27,6 +27,27 @@ private:
     std::uint64_t mId = 0; // 0 while nothing is held
 };
 
+// A private folder of work files, made with a name of its own (`prefix`
+// followed by six characters) and removed, with what it holds, when this
+// object goes, or by removeTemporaryFiles if the program is stopped first.
+class WorkFolder {
+public:
+    explicit WorkFolder(const std::filesystem::path& prefix);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    // Whether the folder was made; when not, error() holds why (an errno).
+    bool made() const { return !mPath.empty(); }
+    int error() const { return mError; }
+    const std::filesystem::path& path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath; // empty when it could not be made
+    int mError = 0;
+    TemporaryFile mHeld;
+};
+
 // Removes every file and folder (with what it holds) held at this moment by
 // a TemporaryFile, from any thread; what is removed is forgotten.
 void removeTemporaryFiles();
