@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/utils/TemporaryFiles.h"
@@ -71,7 +70,8 @@ std::string outputNamed(const fs::path& given, const std::optional<fs::path>& fi
     return "The output " + given.string() + (file && *file != given ? " (a link to " + file->string() + ")" : "");
 }
 
-// The same file, whatever path reaches it: false when either is missing.
+// The same file, whatever path or link reaches it (a hard link too): false
+// when either is missing.
 bool isSameFile(const fs::path& one, const fs::path& other) {
     std::error_code error;
     return fs::equivalent(one, other, error);
@@ -160,22 +160,17 @@ bool leavesInputsAlone(const OutputFile& output, const fs::path& given, std::spa
 bool leavesEditionFilesAlone(const OutputFile& output, const fs::path& given, const fs::path& assetsFolder,
                              std::span<const std::string_view> ownExtensions,
                              const std::function<bool(std::string_view)>& namedByEdition, std::ostream& err) {
-    struct stat target {};
-    if (output.standardOutput || ::stat(output.path.c_str(), &target) != 0) {
+    std::error_code error;
+    if (output.standardOutput || !fs::exists(output.path, error)) {
         return true;
     }
-    std::error_code error;
     const fs::path assets = fs::canonical(assetsFolder, error);
     if (error) {
         return true;
     }
-    // The file is known by its device and number, which every path and
-    // every link to it share.
     for (fs::recursive_directory_iterator entry(assets, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
-        struct stat found {};
-        if (::stat(entry->path().c_str(), &found) != 0 || found.st_dev != target.st_dev ||
-            found.st_ino != target.st_ino) {
+        if (!isSameFile(entry->path(), output.path)) {
             continue;
         }
         const std::string inside = entry->path().lexically_relative(assets).generic_string();
