@@ -246,6 +246,12 @@ protected:
         ASSERT_NE(reading, nullptr);
     }
 
+    // Ctrl and the key, where the window's keys go.
+    void pressCtrl(Qt::Key key) {
+        QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, key,
+                        Qt::ControlModifier);
+    }
+
     // Presses Tab from `start` until the focus comes back or leaves the
     // buttons: the buttons reached, in order.
     static std::vector<QWidget*> tabWalk(QWidget& start, int presses) {
@@ -268,8 +274,7 @@ protected:
 };
 
 TEST_F(ReaderKeyboardTest, ctrlFOpensTheSearch) {
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_F,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_F);
     EXPECT_TRUE(test::runUntil([&] {
         return dynamic_cast<search::SearchSelectViewController*>(rig.window.navigator().topScreen()) != nullptr;
     }));
@@ -277,8 +282,7 @@ TEST_F(ReaderKeyboardTest, ctrlFOpensTheSearch) {
 
 TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
     ASSERT_TRUE(rig.window.isVisible());
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_Q);
     EXPECT_FALSE(rig.window.isVisible());
 }
 
@@ -308,8 +312,7 @@ TEST_F(ReaderKeyboardTest, ctrlQWithANoteTypedAsksBeforeTheWindowCloses) {
     // Saved, the editor leaves, and the window closes at the next Ctrl+Q.
     QTest::mouseClick(question->actions().front()->button(), Qt::LeftButton);
     ASSERT_TRUE(test::runUntil([&] { return rig.window.navigator().topScreen() == reading; }));
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_Q);
     EXPECT_FALSE(rig.window.isVisible());
 }
 
