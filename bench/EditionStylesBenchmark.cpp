@@ -286,22 +286,16 @@ void BM_OpenChapterWithExtraStyles_Dark(benchmark::State& state) {
     openWithExtraStyles(state, "Dark");
 }
 
+// Each theme's openings: with 0, 300 and 1,000 extra styles, twice each,
+// timed as the openings report.
+void extraStylesOpenings(benchmark::internal::Benchmark* opening) {
+    opening->Arg(0)->Arg(300)->Arg(1000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(BM_OpenChapterWithExtraStyles_Normal)
-    ->Arg(0)
-    ->Arg(300)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenChapterWithExtraStyles_Dark)
-    ->Arg(0)
-    ->Arg(300)
-    ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChapterWithExtraStyles_Normal)->Apply(extraStylesOpenings);
+BENCHMARK(BM_OpenChapterWithExtraStyles_Dark)->Apply(extraStylesOpenings);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

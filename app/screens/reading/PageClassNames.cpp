@@ -1,6 +1,7 @@
 #include "app/screens/reading/PageClassNames.h"
 
 #include "common/utils/TextHelpers.h"
+#include "common/writer/HtmlTags.h"
 
 namespace vellumry::reading {
 
@@ -8,17 +9,13 @@ namespace {
 
 constexpr std::string_view kClassAttribute = "class";
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            static_cast<unsigned char>(c) >= 0x80;
 }
 
 std::size_t skipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && isBlank(text[at])) {
+    while (at < text.size() && html::isHtmlSpace(text[at])) {
         ++at;
     }
     return at;
@@ -78,7 +75,7 @@ PageClassNames::PageClassNames(std::string_view html) {
         }
         for (std::size_t name = skipBlanks(names, 0); name < names.size();) {
             std::size_t nameEnd = name;
-            while (nameEnd < names.size() && !isBlank(names[nameEnd])) {
+            while (nameEnd < names.size() && !html::isHtmlSpace(names[nameEnd])) {
                 ++nameEnd;
             }
             mNames.emplace(names.substr(name, nameEnd - name));

@@ -1,5 +1,6 @@
 #include "builder/epub/ALCEpubWriter.h"
 
+#include "builder/epub/EpubFiles.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/writer/ALCXmlWriter.h"
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -34,12 +34,6 @@ std::string utcStamp() {
     std::array<char, 32> text{};
     std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text.data();
-}
-
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // Inside the package folder the folder's own name is not part of an address;
@@ -114,10 +108,9 @@ bool ALCEpubWriter::prepareContent() {
     addContent("", "mimetype", "", ALCEpubMediaType::NONE, getMimetype(), 0);
     addContent("", "META-INF/container.xml", "", ALCEpubMediaType::NONE, getContainerXml());
     if (hasCoverImage()) {
-        const std::string extension = lowerAscii(ALCStringUtils::getFilenameExt(*mCoverImageFilename));
-        ALCEpubContentItem& cover = addContent(folder, getCoverFilename(), COVER_ID,
-                                               extension == "png" ? ALCEpubMediaType::IMAGE_PNG
-                                                                  : ALCEpubMediaType::IMAGE_JPG);
+        ALCEpubContentItem& cover =
+            addContent(folder, getCoverFilename(), COVER_ID,
+                       vellumry::epubPictureType(*mCoverImageFilename).value_or(ALCEpubMediaType::IMAGE_JPG));
         cover.setFileToCopy(*mCoverImageFilename);
     }
     addContent(folder, "page_styles.css", "page_css", ALCEpubMediaType::STYLESHEET_CSS, getPageStylesCss());

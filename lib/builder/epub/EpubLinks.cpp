@@ -137,34 +137,28 @@ std::optional<std::string> placePicturesIn(const std::string& content, std::stri
                                            const std::unordered_map<std::string, std::string>& renamed,
                                            std::size_t& dropped) {
     constexpr std::string_view kPicture = "<img ";
-    constexpr std::string_view kSource = " src=\"";
     std::string result;
     bool changed = false;
     std::size_t copied = 0;
     for (std::size_t at = content.find(kPicture); at != std::string::npos; at = content.find(kPicture, at + 1)) {
-        const std::size_t end = content.find('>', at);
-        if (end == std::string::npos) {
+        const std::optional<html::StartTag> tag = html::readStartTag(content, at);
+        if (!tag) {
             break;
         }
-        const std::string_view tag = std::string_view(content).substr(at, end + 1 - at);
-        const std::size_t source = tag.find(kSource);
-        const std::size_t sourceEnd =
-            source == std::string_view::npos ? source : tag.find('"', source + kSource.size());
+        const html::TagAttribute* source = html::findAttribute(*tag, "src");
         // The address as the reading system reads it: references, then escapes, resolved.
         const std::optional<std::string> address =
-            sourceEnd == std::string_view::npos ? std::nullopt
-                                                : html::decodeCharacterReferences(tag.substr(
-                                                      source + kSource.size(), sourceEnd - source - kSource.size()));
+            source != nullptr ? html::attributeValue(content, *source) : std::nullopt;
         const std::optional<std::string> file =
             address ? resolvedPath(folder, html::percentDecoded(*address)) : std::nullopt;
         if (const auto moved = file ? renamed.find(*file) : renamed.end(); moved != renamed.end()) {
-            result.append(content, copied, at + source + kSource.size() - copied);
+            result.append(content, copied, source->valueStart - copied);
             result += addressFrom(folder, moved->second);
-            copied = at + sourceEnd;
+            copied = source->valueEnd;
             changed = true;
         } else if (!file || !files.contains(*file)) {
             result.append(content, copied, at - copied);
-            copied = end + 1;
+            copied = tag->end;
             ++dropped;
             changed = true;
         }

@@ -1,5 +1,7 @@
 #include "common/writer/XhtmlReferences.h"
 
+#include "common/utils/TextHelpers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -64,20 +66,13 @@ std::size_t numericReferenceAt(std::string_view html, std::size_t at) {
     }
     const std::size_t digits = end;
     uint32_t codePoint = 0;
+    const int base = hexadecimal ? 16 : 10;
     while (end < html.size() && end - digits < 8) {
-        const char c = html[end];
-        int value = -1;
-        if (c >= '0' && c <= '9') {
-            value = c - '0';
-        } else if (hexadecimal && c >= 'a' && c <= 'f') {
-            value = c - 'a' + 10;
-        } else if (hexadecimal && c >= 'A' && c <= 'F') {
-            value = c - 'A' + 10;
-        }
-        if (value < 0) {
+        const int value = text::hexDigitValue(html[end]);
+        if (value < 0 || value >= base) {
             break;
         }
-        codePoint = codePoint * (hexadecimal ? 16U : 10U) + static_cast<uint32_t>(value);
+        codePoint = codePoint * static_cast<uint32_t>(base) + static_cast<uint32_t>(value);
         ++end;
     }
     const bool allowed = codePoint == 0x9 || codePoint == 0xA || codePoint == 0xD ||

@@ -10,6 +10,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
+#include "common/writer/HtmlTags.h"
 #include "common/writer/MarkupSanitizer.h"
 #include "common/writer/XhtmlReferences.h"
 #include "scripture/config/ALSConfig.h"
@@ -29,15 +30,6 @@
 namespace {
 
 using Feature = ALSScriptureFeatureName;
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
 
 std::string quotedAttribute(std::string_view name, std::string_view value) {
     std::string attribute(name);
@@ -357,7 +349,7 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
     builder += ' ';
     // An e-book's XHTML takes the direction in lower case, as the html element has it.
     const std::string direction = getPageTextDirection(bookCollection, &book);
-    builder += quotedAttribute("dir", isEpub() ? lowerAscii(direction) : direction);
+    builder += quotedAttribute("dir", isEpub() ? vellumry::html::toLowerAscii(direction) : direction);
     builder += getLangAttribute(bookCollection, book);
     builder += '>';
     builder += NEWLINE;
@@ -482,7 +474,7 @@ void ALSDisplayWriter::setEpubPageLanguage(const ALSBookCollection* bookCollecti
         return;
     }
     setPageLanguage(getPageLanguageTag(bookCollection, *book).value_or("en"),
-                    lowerAscii(getPageTextDirection(bookCollection, book)));
+                    vellumry::html::toLowerAscii(getPageTextDirection(bookCollection, book)));
 }
 
 const ALSStylesInfo* ALSDisplayWriter::getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book) {

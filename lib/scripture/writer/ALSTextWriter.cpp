@@ -3,6 +3,7 @@
 #include "common/config/color/ALCColorDefs.h"
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
+#include "common/config/style/ALCStyleDeclaration.h"
 #include "common/config/style/CssTokens.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
@@ -85,12 +86,12 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         line += trimmed;
     } else {
         const std::string family = stylesInfo.getTextFontFamily().value_or("");
-        if (vellumry::css::isValue(family)) {
+        if (const std::string_view refusal = ALCStyleDeclaration::refusalOf("font-family", family); refusal.empty()) {
             line += "font-family: ";
             line += family;
             line += "; ";
         } else {
-            vellumry::log::write("Style declaration refused, it is no CSS property and value: font-family");
+            vellumry::log::write("Style declaration refused, " + std::string(refusal) + ": font-family");
         }
         line += stylesInfo.isTextDirectionRTL() ? "text-align: right;" : "text-align: left;";
     }

@@ -2,6 +2,7 @@
 
 #include "common/utils/Log.h"
 #include "common/utils/TextHelpers.h"
+#include "common/writer/HtmlTags.h"
 
 #include <algorithm>
 #include <array>
@@ -116,19 +117,9 @@ bool readsAsTokens(std::string_view text, CharacterClass allowed) {
     return open == 0;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return lowerAscii(c); });
-    return lower;
-}
-
 // The property's name without a vendor prefix, in lower case.
 std::string standardPropertyName(std::string_view property) {
-    std::string name = lowerAscii(text::trimBlanks(property));
+    std::string name = html::toLowerAscii(text::trimBlanks(property));
     for (const std::string_view prefix : {"-webkit-", "-moz-", "-ms-", "-o-"}) {
         if (std::string_view(name).starts_with(prefix)) {
             return name.substr(prefix.size());
@@ -139,7 +130,7 @@ std::string standardPropertyName(std::string_view property) {
 
 // The value in lower case without its "!important" and blanks around it.
 std::string plainValue(std::string_view value) {
-    std::string plain = lowerAscii(text::trimBlanks(value));
+    std::string plain = html::toLowerAscii(text::trimBlanks(value));
     if (const std::size_t bang = plain.rfind('!');
         bang != std::string::npos && text::trimBlanks(std::string_view(plain).substr(bang + 1)) == "important") {
         plain.resize(bang);

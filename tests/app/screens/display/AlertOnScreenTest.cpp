@@ -24,9 +24,6 @@ namespace {
 using alerts::AlertController;
 using shell::testing::WindowRig;
 
-// Text that a reader reads with ease (a blank box measures 1).
-constexpr double kDrawnText = 4.5;
-
 // The reading screen of the sample edition in the program's window, in the
 // theme.
 reading::ScriptureViewController* startOnTheSample(WindowRig& rig, const char* theme) {
@@ -91,12 +88,12 @@ TEST_P(AlertOnScreenTest, theAudioDownloadPromptShowsItsTextsAndButtons) {
     ASSERT_NE(content, nullptr);
     for (const QLabel* label : {content->titleLabel(), content->messageLabel(), content->autoDownloadLabel()}) {
         ASSERT_FALSE(label->text().isEmpty());
-        EXPECT_GE(drawnTextContrast(*label), kDrawnText) << label->text().toStdString();
+        EXPECT_GE(drawnTextContrast(*label), kReadable) << label->text().toStdString();
     }
     const QList<alerts::AlertButton*> buttons = alert->findChildren<alerts::AlertButton*>();
     ASSERT_EQ(buttons.size(), 2);
     for (const alerts::AlertButton* button : buttons) {
-        EXPECT_GE(drawnTextContrast(*button), kDrawnText) << button->text().toStdString();
+        EXPECT_GE(drawnTextContrast(*button), kReadable) << button->text().toStdString();
     }
 }
 
@@ -115,10 +112,10 @@ TEST_P(AlertOnScreenTest, aMessageShowsItsTitleAndItsButton) {
         return label->isVisible() && label->text() == QStringLiteral("Please connect to the internet");
     });
     ASSERT_NE(title, labels.end());
-    EXPECT_GE(drawnTextContrast(**title), kDrawnText);
+    EXPECT_GE(drawnTextContrast(**title), kReadable);
     const QList<alerts::AlertButton*> buttons = alert->findChildren<alerts::AlertButton*>();
     ASSERT_EQ(buttons.size(), 1);
-    EXPECT_GE(drawnTextContrast(*buttons.front()), kDrawnText);
+    EXPECT_GE(drawnTextContrast(*buttons.front()), kReadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AlertOnScreenTest, ::testing::Values("Normal", "Sepia", "Dark"),

@@ -68,20 +68,33 @@ xcb_window_t keyboardFocus() {
     return focus;
 }
 
+// The window shown with its first page, on its own: no stand-in for a
+// window manager either.
+class WindowAloneOnTheDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!onRealDisplay()) {
+            GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+        }
+        rig.window.show();
+        ASSERT_TRUE(rig.finish());
+    }
+
+    xcb_window_t ours() const { return static_cast<xcb_window_t>(rig.window.winId()); }
+    bool keysComeToTheWindow() const {
+        return test::runUntil([this] { return keyboardFocus() == ours(); });
+    }
+
+    const test::ShownWindowActivation::Paused noWindowManager;
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+};
+
 // The first web view makes Qt build the shown window anew; the keyboard of
 // the display, which no window manager hands over, stays with the window
 // and does not go back to the desktop.
-TEST(ReaderKeysTest, theDisplaysKeyboardStaysWithTheWindowOnceItsFirstPageShows) {
-    if (!onRealDisplay()) {
-        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
-    }
-    // No stand-in for a window manager either: the window on its own.
-    const test::ShownWindowActivation::Paused noWindowManager;
-    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
-    rig.window.show();
-    ASSERT_TRUE(rig.finish());
-    EXPECT_TRUE(test::runUntil([&] { return keyboardFocus() == static_cast<xcb_window_t>(rig.window.winId()); }))
-        << "the keys go to window " << keyboardFocus() << ", not to " << rig.window.winId();
+TEST_F(WindowAloneOnTheDisplayTest, theDisplaysKeyboardStaysWithTheWindowOnceItsFirstPageShows) {
+    EXPECT_TRUE(keysComeToTheWindow()) << "the keys go to window " << keyboardFocus() << ", not to "
+                                       << rig.window.winId();
 }
 
 // A window of another program on the display, which holds its keyboard.
@@ -137,28 +150,20 @@ private:
 
 // The reader went on in another program: when Qt makes the window anew (as
 // the first web view makes it), the keyboard stays with that program.
-TEST(ReaderKeysTest, theKeyboardOfAnotherProgramStaysWithItWhenTheWindowIsMadeAnew) {
-    if (!onRealDisplay()) {
-        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
-    }
-    const test::ShownWindowActivation::Paused noWindowManager;
-    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
-    rig.window.show();
-    ASSERT_TRUE(rig.finish());
-    const auto ours = static_cast<xcb_window_t>(rig.window.winId());
-    ASSERT_TRUE(test::runUntil([&] { return keyboardFocus() == ours; }));
+TEST_F(WindowAloneOnTheDisplayTest, theKeyboardOfAnotherProgramStaysWithItWhenTheWindowIsMadeAnew) {
+    ASSERT_TRUE(keysComeToTheWindow());
 
     OtherProgramsWindow other;
     // The program sees that none of its windows is active any more.
     ASSERT_TRUE(test::runUntil([] { return QApplication::activeWindow() == nullptr; }));
-    other.touch(ours);
+    other.touch(ours());
     keyboardFocus(); // the server has sent what the change makes it send
     settleDrawing();
     QEvent madeAnew(QEvent::WinIdChange);
     QCoreApplication::sendEvent(&rig.window, &madeAnew);
     settleDrawing();
     EXPECT_EQ(keyboardFocus(), other.id())
-        << "the keys go to window " << keyboardFocus() << ", the program's is " << ours;
+        << "the keys go to window " << keyboardFocus() << ", the program's is " << ours();
 }
 
 TEST(ReaderKeysTest, pageDownAndPageUpTurnTheChapterFromTheStartAndAfterEveryScreenCloses) {
@@ -241,6 +246,12 @@ protected:
         ASSERT_NE(reading, nullptr);
     }
 
+    // Ctrl and the key, where the window's keys go.
+    void pressCtrl(Qt::Key key) {
+        QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, key,
+                        Qt::ControlModifier);
+    }
+
     // Presses Tab from `start` until the focus comes back or leaves the
     // buttons: the buttons reached, in order.
     static std::vector<QWidget*> tabWalk(QWidget& start, int presses) {
@@ -263,8 +274,7 @@ protected:
 };
 
 TEST_F(ReaderKeyboardTest, ctrlFOpensTheSearch) {
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_F,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_F);
     EXPECT_TRUE(test::runUntil([&] {
         return dynamic_cast<search::SearchSelectViewController*>(rig.window.navigator().topScreen()) != nullptr;
     }));
@@ -272,8 +282,7 @@ TEST_F(ReaderKeyboardTest, ctrlFOpensTheSearch) {
 
 TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
     ASSERT_TRUE(rig.window.isVisible());
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_Q);
     EXPECT_FALSE(rig.window.isVisible());
 }
 
@@ -303,8 +312,7 @@ TEST_F(ReaderKeyboardTest, ctrlQWithANoteTypedAsksBeforeTheWindowCloses) {
     // Saved, the editor leaves, and the window closes at the next Ctrl+Q.
     QTest::mouseClick(question->actions().front()->button(), Qt::LeftButton);
     ASSERT_TRUE(test::runUntil([&] { return rig.window.navigator().topScreen() == reading; }));
-    QTest::keyClick(rig.window.focusWidget() != nullptr ? rig.window.focusWidget() : &rig.window, Qt::Key_Q,
-                    Qt::ControlModifier);
+    pressCtrl(Qt::Key_Q);
     EXPECT_FALSE(rig.window.isVisible());
 }
 

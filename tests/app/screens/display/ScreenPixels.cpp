@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -74,6 +75,13 @@ int pixelsUnlike(const QImage& image, const QColor& colour) {
         }
     }
     return count;
+}
+
+QColor computedColour(const QString& text) {
+    static const QRegularExpression numbers(QStringLiteral("(\\d+)\\D+(\\d+)\\D+(\\d+)"));
+    const QRegularExpressionMatch match = numbers.match(text);
+    return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                            : QColor();
 }
 
 } // namespace vellumry::screens::testing

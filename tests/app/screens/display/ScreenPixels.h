@@ -6,10 +6,14 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 class QWidget;
 
 namespace vellumry::screens::testing {
+
+// Text that a reader reads with ease (the accessibility guidelines' figure).
+inline constexpr double kReadable = 4.5;
 
 // Whether the program draws on a real display, where the screen can be read.
 bool onRealDisplay();
@@ -32,5 +36,9 @@ double textContrast(const QImage& image);
 
 // How many pixels differ from the colour by more than a trace.
 int pixelsUnlike(const QImage& image, const QColor& colour);
+
+// A colour as a page computes it ("rgb(255, 0, 0)"); invalid when the text
+// holds no such colour.
+QColor computedColour(const QString& text);
 
 } // namespace vellumry::screens::testing

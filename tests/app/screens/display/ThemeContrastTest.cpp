@@ -39,7 +39,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -55,8 +54,6 @@ namespace {
 using model::Constants;
 using shell::testing::WindowRig;
 
-// Text that a reader reads with ease (the accessibility guidelines' figure).
-constexpr double kReadable = 4.5;
 // A control's outline or mark that a reader sees (their figure for those).
 constexpr double kVisible = 3.0;
 
@@ -183,14 +180,6 @@ protected:
     WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
     reading::ScriptureViewController* reading = nullptr;
 };
-
-// A colour as the page computes it: "rgb(255, 0, 0)".
-QColor computedColour(const QString& text) {
-    static const QRegularExpression numbers(QStringLiteral("(\\d+)\\D+(\\d+)\\D+(\\d+)"));
-    const QRegularExpressionMatch match = numbers.match(text);
-    return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-                            : QColor();
-}
 
 // Every piece of text inside an element the read-along coloured: its colour
 // and the first opaque background behind it, one a line as

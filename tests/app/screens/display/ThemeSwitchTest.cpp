@@ -19,7 +19,6 @@
 #include "app/services/ColorContrast.h"
 #include "app/services/ReaderPreferences.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -36,8 +35,6 @@ namespace {
 
 using model::Constants;
 using shell::testing::WindowRig;
-
-constexpr double kReadable = 4.5;
 
 // John 3: verse 3 is read aloud from 14 s; the note is on verse 2.
 constexpr int kJohn = 2;
@@ -87,14 +84,6 @@ constexpr const char* kShownColours = R"JS((function () {
   }
   return lines.join('\n');
 })())JS";
-
-// A colour as the page computes it: "rgb(255, 0, 0)".
-QColor computedColour(const QString& text) {
-    static const QRegularExpression numbers(QStringLiteral("(\\d+)\\D+(\\d+)\\D+(\\d+)"));
-    const QRegularExpressionMatch match = numbers.match(text);
-    return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-                            : QColor();
-}
 
 // The program's window at John 3 in a theme, with a note on verse 2 and
 // verse 3 being read aloud.
