@@ -15,6 +15,7 @@
 #include "common/utils/Regex.h"
 #include "common/utils/Utf8.h"
 #include "common/utils/TextHelpers.h"
+#include "common/utils/TextLines.h"
 
 using vellumry::Regex;
 namespace utf8 = vellumry::utf8;
@@ -280,24 +281,11 @@ std::vector<std::string> ALCStringUtils::split(std::string_view text, char separ
 }
 
 std::vector<std::string> ALCStringUtils::splitByNewLine(std::string_view text) {
+    if (text.empty()) {
+        return {std::string()};
+    }
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    bool foundBreak = false;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-        if (text[pos] != '\n' && text[pos] != '\r') {
-            continue;
-        }
-        foundBreak = true;
-        lines.emplace_back(text.substr(start, pos - start));
-        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
-            ++pos;
-        }
-        start = pos + 1;
-    }
-    if (!foundBreak) {
-        return {std::string(text)};
-    }
-    lines.emplace_back(text.substr(start));
+    text::forEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }

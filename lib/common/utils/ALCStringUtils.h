@@ -69,6 +69,8 @@ public:
 
     // --- Splitting, joining and lists ------------------------------------------
     static std::vector<std::string> split(std::string_view text, char separator);
+    // The lines as `text::forEachLine` cuts them, without empty lines at the
+    // end; an empty text is one empty line.
     static std::vector<std::string> splitByNewLine(std::string_view text);
     static std::vector<std::string> getArgsFromString(std::string_view text);
     static std::string concatStringList(const std::vector<std::string>& list);

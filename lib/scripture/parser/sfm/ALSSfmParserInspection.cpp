@@ -7,6 +7,7 @@
 #include "common/utils/Utf8.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/parser/sfm/SfmCharacters.h"
+#include "scripture/parser/sfm/SfmLineParts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,10 +38,7 @@ std::optional<TaggedLine> taggedLine(std::string_view line) {
 template <typename Visit>
 void forEachTaggedLine(const ALSSfmParser::Lines& lines, Visit&& visit) {
     for (const std::string& text : lines) {
-        std::string_view line = text;
-        while (line.starts_with(ALCStringUtils::UTF8_BOM)) {
-            line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
-        }
+        const std::string_view line = vellumry::withoutByteOrderMarks(text);
         if (const std::optional<TaggedLine> tagged = taggedLine(line); tagged && !visit(*tagged)) {
             return;
         }

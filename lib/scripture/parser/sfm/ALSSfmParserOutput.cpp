@@ -7,6 +7,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 
 #include <algorithm>
 #include <bitset>
@@ -28,10 +29,6 @@ bool isMarkerCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '1' && c <= '9');
 }
 
-bool isEscapedBackslash(std::string_view line, std::size_t at) {
-    return at + 1 < line.size() && line[at + 1] == '\\';
-}
-
 // `meter` gets the bytes passed over, from `from` to the marker's end.
 std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from, vellumry::WorkMeter* meter = nullptr) {
     for (std::size_t start = line.find('\\', from); start != std::string_view::npos;
@@ -42,7 +39,7 @@ std::optional<MarkerInLine> findMarker(std::string_view line, std::size_t from, 
         }
         if (end == start + 1) {
             // "\\v": an escaped backslash before text, no marker.
-            start += isEscapedBackslash(line, start) ? 1U : 0U;
+            start += vellumry::isSfmEscape(line, start) ? 1U : 0U;
             continue;
         }
         if (end < line.size() && line[end] == '*') {
@@ -303,7 +300,7 @@ bool ALSSfmParser::anyLineNeedsBreaks(LineViews lines, const ALSMarkers& markers
             if (end > at + 1 && !ending && prefixes.mayBreak(line.substr(at + 1, end - at - 1))) {
                 return true;
             }
-            at += end == at + 1 && isEscapedBackslash(line, at) ? 1U : 0U;
+            at += end == at + 1 && vellumry::isSfmEscape(line, at) ? 1U : 0U;
         }
         return false;
     };

@@ -30,11 +30,15 @@ bool isNested(std::string_view marker) {
 
 } // namespace
 
-SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
-    // Two files joined, or a file saved with a mark on every line.
+std::string_view withoutByteOrderMarks(std::string_view line) {
     while (line.starts_with(ALCStringUtils::UTF8_BOM)) {
         line.remove_prefix(ALCStringUtils::UTF8_BOM.size());
     }
+    return line;
+}
+
+SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
+    line = withoutByteOrderMarks(line);
     if (line.size() < 2 || line.front() != '\\' || !startsMarker(line[1])) {
         return {.content = line};
     }
@@ -67,10 +71,7 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
         // Extra blanks around the number are not part of it or of the text.
         const std::string_view rest = afterBlanks(line, blank);
         const std::string_view index = rest.substr(0, findSfmBlank(rest));
-        return {.marker = marker,
-                .index = index,
-                .content = afterBlanks(rest, index.size()),
-                .definition = definition};
+        return {.marker = marker, .index = index, .content = afterBlanks(rest, index.size()), .definition = definition};
     }
     // "\k-s |key="x"\*" is a milestone even where the table does not know it.
     const bool milestone = marker.ends_with("-s") || marker.ends_with("-e");

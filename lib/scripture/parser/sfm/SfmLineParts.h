@@ -22,6 +22,11 @@ struct SfmLineParts {
     bool isContinuation() const { return marker.empty(); }
 };
 
+// The line without the U+FEFF marks that start it: the byte-order mark of
+// a file, of files joined one after another, or of a file saved with a mark
+// on every line.
+std::string_view withoutByteOrderMarks(std::string_view line);
+
 // A blank or a tab separates the marker, its number and its text. A U+FEFF
 // that starts the line (the byte-order mark of a file, or of one joined to
 // another) is not part of it. A line that starts with an inline marker, a
