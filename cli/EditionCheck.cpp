@@ -16,6 +16,7 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
+#include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 namespace vellumry::cli {
@@ -52,8 +53,9 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSDisplayWriter& writ
         ++number;
         for (std::size_t at = line.find(kStart); at != std::string_view::npos; at = line.find(kStart, at + 1)) {
             const std::size_t from = at + kStart.size();
-            // Only the marker itself, not its end or a longer marker.
-            if (from < line.size() && line[from] != ' ' && line[from] != '|') {
+            // Only the marker itself (a blank or a tab ends it), not its end
+            // or a longer marker.
+            if (from < line.size() && !isSfmBlank(line[from]) && line[from] != '|') {
                 continue;
             }
             const std::size_t end = line.find(kEnd, from);

@@ -75,11 +75,13 @@ const std::vector<OneFaultBook> kBooks = {
      "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
      {"2: text after \\c 1 is dropped: \"The first chapter\""}},
     {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
-    // A figure whose picture is not among the edition's (present.png is).
+    // A figure whose picture is not among the edition's (present.png is),
+    // also after a tab.
     {"FIG",
      "\\id FIG\n\\c 1\n\\p\n\\v 1 a\n\\fig |present.jpg|span|||Here|1:1\\fig*\n\\v 2 b\n"
-     "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n",
-     {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
+     "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n\\v 3 c\n\\fig\t|tabbed.jpg|span|||Tab|1:3\\fig*\n",
+     {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown",
+      "9: the picture tabbed.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
     // Gzip data with bytes after its end ("\\id GZT\n\\c 1\n\\p\n\\v 1 a\n").
     {"GZT",
      std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x8B\xC9\x4C\x51\x70\x8F\x0A\xE1\x8A\x49\x56\x30\xE4"
