@@ -52,6 +52,12 @@ public:
     // What the view shows where the page draws nothing, and before the
     // page's own style has loaded: opaque, as red, green and blue.
     virtual void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
+    // Each page the view loads from now on draws its ground alone, though it
+    // is laid out and measured as usual, until `showContent` is called for
+    // it: a page moved once it has loaded is never seen where it started.
+    virtual void hideContentOfEachPage() = 0;
+    // The page draws its content, once the scripts asked for before have run.
+    virtual void showContent() = 0;
 };
 
 } // namespace vellumry::platform

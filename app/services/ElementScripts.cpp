@@ -26,31 +26,41 @@ platform::WebView::ScriptDone passValue(ElementScripts::ValueDone done) {
 } // namespace
 
 void ElementScripts::scrollToElement(std::string_view bookCollectionId, std::string_view elementId,
-                                     platform::WebView& webView, bool animated, ReportedBottom reportedBottom) {
+                                     platform::WebView& webView, bool animated, ReportedBottom reportedBottom,
+                                     std::function<void()> asked) {
+    // Whichever way the scroll ends, `asked` runs once.
+    const auto done = [asked = std::move(asked)]() {
+        if (asked) {
+            asked();
+        }
+    };
     if (mScripture.bookCollection(bookCollectionId) == nullptr) {
+        done();
         return;
     }
     locateElement(
         elementId, webView,
         [this, collectionId = std::string(bookCollectionId), &webView, animated,
-         reportedBottom = std::move(reportedBottom)](int32_t top) mutable {
+         reportedBottom = std::move(reportedBottom), done](int32_t top) mutable {
             if (top <= 0) {
+                done();
                 return; // in view or missing
             }
             windowHeight(webView, [this, collectionId, &webView, animated, top,
-                                   reportedBottom = std::move(reportedBottom)](std::optional<int32_t> height) {
-                if (!height) {
-                    return;
+                                   reportedBottom = std::move(reportedBottom), done](std::optional<int32_t> height) {
+                if (height) {
+                    // The page reported the element's bottom while it was
+                    // located; the height's answer comes after that report.
+                    const model::BookCollection* collection = mScripture.bookCollection(collectionId);
+                    const model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
+                    const ALSElementPositions* headings =
+                        book != nullptr && book->positions().sectionHeadingsPositions()
+                            ? &*book->positions().sectionHeadingsPositions()
+                            : nullptr;
+                    const int32_t bottom = reportedBottom ? reportedBottom() : 0;
+                    mScripture.scrollTo(scrollTarget(top, bottom, *height, headings), webView, animated);
                 }
-                // The page reported the element's bottom while it was
-                // located; the height's answer comes after that report.
-                const model::BookCollection* collection = mScripture.bookCollection(collectionId);
-                const model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
-                const ALSElementPositions* headings = book != nullptr && book->positions().sectionHeadingsPositions()
-                                                          ? &*book->positions().sectionHeadingsPositions()
-                                                          : nullptr;
-                const int32_t bottom = reportedBottom ? reportedBottom() : 0;
-                mScripture.scrollTo(scrollTarget(top, bottom, *height, headings), webView, animated);
+                done();
             });
         });
 }

@@ -34,8 +34,11 @@ public:
     // Scrolls to the element unless it is in view or missing; a section
     // heading above it comes along when both fit in the view. Nothing
     // happens for an unknown collection or a view height that is no number.
+    // `asked` (may be empty) runs once the scroll has been sent to the page,
+    // or once it is clear that none will be, so that what it sends next runs
+    // after the scroll.
     void scrollToElement(std::string_view bookCollectionId, std::string_view elementId, platform::WebView& webView,
-                         bool animated, ReportedBottom reportedBottom);
+                         bool animated, ReportedBottom reportedBottom, std::function<void()> asked = nullptr);
     // The usable height of the view; none when the page answers no finite
     // number in integer range.
     void windowHeight(platform::WebView& webView, HeightDone done);

@@ -95,13 +95,15 @@ std::string changeColorsScript(const std::vector<StyleRule>& rules, std::string_
     // The rules go into a style sheet of their own, made afresh and filled
     // before the page takes it, which then takes the place of the one an
     // earlier theme gave: a theme's rules replace the earlier theme's
-    // instead of adding to them. A rule the engine cannot read is left out,
-    // as the page's own style sheet leaves it out, and the rules after it
-    // are still added.
+    // instead of adding to them. Other sheets the page has taken (the one
+    // that keeps it unseen until it is in place) stay. A rule the engine
+    // cannot read is left out, as the page's own style sheet leaves it out,
+    // and the rules after it are still added.
     std::string script =
-        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet();"
+        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet(); ss.themeRules = true;"
         " for (var i = 0; i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} }"
-        " document.adoptedStyleSheets = [ss];"
+        " document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return !s.themeRules; })"
+        ".concat([ss]);"
         " if (readAlong) { var shown = document.querySelectorAll(marked);"
         " for (var m = 0; m < shown.length; m++) { shown[m].style.backgroundColor = readAlong; } } })([";
     for (std::size_t i = 0; i < rules.size(); ++i) {

@@ -27,6 +27,8 @@ public:
     void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
         mBackgroundColor = (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
     }
+    void hideContentOfEachPage() override { mHidesContent = true; }
+    void showContent() override { mContentShownAfter.push_back(mScripts.size()); }
 
     void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
     // Loads still to finish report failure, as a page the engine cannot show does.
@@ -41,6 +43,11 @@ public:
     std::optional<std::uint32_t> backgroundColor() const { return mBackgroundColor; }
     // How many pages the view was asked to show.
     int loadCount() const { return mLoadCount; }
+    // Each page loaded draws its ground alone until its content is shown.
+    bool hidesContent() const { return mHidesContent; }
+    // For each time the content was shown, how many scripts had been run
+    // before.
+    const std::vector<std::size_t>& contentShownAfter() const { return mContentShownAfter; }
     // The receiver of the page's bridge calls, for the test to call as the page.
     ScriptingEngineExports* scriptingEngine() const { return mExports; }
 
@@ -54,6 +61,8 @@ private:
     ScriptingEngineExports* mExports = nullptr;
     std::optional<std::uint32_t> mBackgroundColor;
     int mLoadCount = 0;
+    bool mHidesContent = false;
+    std::vector<std::size_t> mContentShownAfter;
     bool mLoadsFail = false;
     LoadDone mPendingLoad;
     // Tasks on the loop check it, so a view gone before they run is left alone.

@@ -27,9 +27,10 @@ bool FadeCover::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &mView) {
         if (event->type() == QEvent::Resize) {
             setGeometry(mView.rect());
-        } else if (event->type() == QEvent::ChildAdded && isVisible()) {
-            // The engine puts in the widget that draws the page later: the
-            // cover stays above it.
+        } else if (event->type() == QEvent::ChildAdded && !isHidden()) {
+            // The engine puts in the widget that draws the page later, also
+            // while the view is still out of sight (a page made before it
+            // is shown): the cover stays above it.
             raise();
         }
     }

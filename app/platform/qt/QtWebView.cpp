@@ -18,6 +18,7 @@
 #include <QVariantMap>
 #include <QWebChannel>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -71,6 +72,30 @@ QString syntaxCheckScript(const std::string& script) {
                           "})(%1)")
         .arg(QString::fromStdString(script::literal(script)));
 }
+
+// The page's content is hidden by a style sheet of the application's own,
+// made before the page has anything to draw and kept in the application's
+// own script world, where the page's scripts cannot reach it. A fully
+// transparent root hides every element, whatever the page's own styles say;
+// the view's background shows instead.
+constexpr const char* kHideContentScript = R"JS((function () {
+  try {
+    var sheet = new CSSStyleSheet();
+    sheet.replaceSync('html { opacity: 0 !important; }');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
+    window.contentHidingSheet = sheet;
+  } catch (e) {}
+})();)JS";
+
+constexpr const char* kShowContentScript = R"JS((function () {
+  var sheet = window.contentHidingSheet;
+  if (sheet) {
+    document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== sheet; });
+    window.contentHidingSheet = null;
+  }
+})();)JS";
+
+constexpr const char* kHideContentScriptName = "vellumry-hide-content";
 
 WebView::ScriptResult toResult(const QVariant& value) {
     WebView::ScriptResult result;
@@ -143,6 +168,26 @@ void QtWebView::setBackgroundColor(std::uint8_t red, std::uint8_t green, std::ui
     palette.setColor(QPalette::Base, color);
     mView->setPalette(palette);
     mView->setAutoFillBackground(true);
+}
+
+void QtWebView::hideContentOfEachPage() {
+    const QString name = QString::fromLatin1(kHideContentScriptName);
+    if (!mPage->scripts().find(name).isEmpty()) {
+        return;
+    }
+    QWebEngineScript hide;
+    hide.setName(name);
+    hide.setSourceCode(QString::fromLatin1(kHideContentScript));
+    hide.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    hide.setWorldId(QWebEngineScript::ApplicationWorld);
+    hide.setRunsOnSubFrames(false);
+    mPage->scripts().insert(hide);
+}
+
+void QtWebView::showContent() {
+    // The engine runs the scripts of a frame in the order they are asked
+    // for, in whichever world.
+    mPage->runJavaScript(QString::fromLatin1(kShowContentScript), QWebEngineScript::ApplicationWorld);
 }
 
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {

@@ -37,6 +37,8 @@ public:
     void setNavigationHandler(NavigationHandler handler) override { mNavigationHandler = std::move(handler); }
     void setScriptingEngine(ScriptingEngineExports* exports) override;
     void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
+    void hideContentOfEachPage() override;
+    void showContent() override;
 
     // The widget that shows the page, for a screen to lay out.
     QWidget* widget() const;

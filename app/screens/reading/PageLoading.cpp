@@ -61,6 +61,9 @@ void PageLoading::loadHtml() {
     services::Scripture& scripture = mPage.scripture();
     const std::filesystem::path base = scripture.assetsFolder();
     platform::WebView& pane1 = pane1View->view();
+    // A page drawn at its top and then moved to the reader's place would show
+    // its top for a moment: its content shows once it is in place.
+    pane1.hideContentOfEachPage();
     mPaneShowing[0] = false;
     pane1.loadHtml(mPage.html().value_or(std::string()), base, [this, &pane1](bool loaded) {
         // A load that failed, or that another replaced, leaves the pane as it is.
@@ -72,6 +75,7 @@ void PageLoading::loadHtml() {
     });
     if (platform::PageWebView* pane2View = mPage.panes().pane(false); scripture.isTwoPaneLayout() && pane2View) {
         platform::WebView& pane2 = pane2View->view();
+        pane2.hideContentOfEachPage();
         mPaneShowing[1] = false;
         pane2.loadHtml(mPage.html2(), base, [this, &pane2](bool loaded) {
             if (loaded) {
@@ -92,6 +96,10 @@ std::function<void()> PageLoading::coverLiftedOnce(bool pane1) {
             return;
         }
         mLoop.cancel(*std::exchange(mCoverTimer[pane], std::nullopt));
+        // The content shows after every move asked for before, then fades in.
+        if (platform::WebView* view = pane == 0 ? mPage.panes().webView() : mPage.panes().pane2WebView()) {
+            view->showContent();
+        }
         fadeIn(pane == 0);
     };
     if (mCoverTimer[pane]) {
@@ -144,15 +152,20 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
         scrolling.markPositionsStale();
     }
 
-    // The page fades in where the reader was, not at its top first: the
-    // cover stays until the pane is back at its place (a while at most).
-    scrolling.scrollBackOnLoad(pane1, coverLiftedOnce(pane1));
+    // The page fades in where the reader was, or at the verse asked for, not
+    // at its top first: the cover stays until the pane is there (a while at
+    // most).
+    std::function<void()> placed = coverLiftedOnce(pane1);
+    const bool toVerse = !(pane1 ? mVerseNumber : mPane2VerseNumber).empty();
+    scrolling.scrollBackOnLoad(pane1, toVerse ? nullptr : std::move(placed));
     if (pane1) {
-        if (!mVerseNumber.empty()) {
+        if (toVerse) {
             scrolling.refreshStaleSectionHeadings();
             scrolling.leadWithPane1();
             if (collection != nullptr) {
-                scrollPaneToElement(true, collection->id(), mVerseNumber, false);
+                scrollPaneToElement(true, collection->id(), mVerseNumber, false, std::move(placed));
+            } else {
+                placed();
             }
             ScriptureView* view = mPage.scriptureView();
             model::Book* book = currentBookOf(paneCollection(scripture, true));
@@ -170,10 +183,12 @@ void PageLoading::pageDidFinishLoad(platform::WebView& webView) {
             mVerseNumber.clear();
         }
         mWebViewLoaded = true;
-    } else if (!mPane2VerseNumber.empty()) {
+    } else if (toVerse) {
         scrolling.refreshStaleSectionHeadings();
         if (collection != nullptr) {
-            scrollPaneToElement(false, collection->id(), mPane2VerseNumber, false);
+            scrollPaneToElement(false, collection->id(), mPane2VerseNumber, false, std::move(placed));
+        } else {
+            placed();
         }
         mPane2VerseNumber.clear();
     }
@@ -239,9 +254,12 @@ void PageLoading::scrollToVerse(const std::string& id, bool animated) {
 }
 
 void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId,
-                                      bool animated) {
+                                      bool animated, std::function<void()> asked) {
     platform::PageWebView* pane = mPage.panes().pane(pane1);
     if (pane == nullptr) {
+        if (asked) {
+            asked();
+        }
         return;
     }
     // The engine is replaced at every load; the one attached when the page
@@ -251,7 +269,8 @@ void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionI
                                                      const services::ScriptingEngine* engine =
                                                          alive.expired() ? nullptr : engineOf(pane1);
                                                      return engine != nullptr ? engine->lastElementBottom() : 0;
-                                                 });
+                                                 },
+                                                 std::move(asked));
 }
 
 } // namespace vellumry::reading

@@ -70,8 +70,10 @@ private:
     // What fades the pane in after this load, once, however often it is
     // called; it also runs by itself after a while.
     std::function<void()> coverLiftedOnce(bool pane1);
-    // Scrolls the pane to the element, with the bottom its bridge reports.
-    void scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId, bool animated);
+    // Scrolls the pane to the element, with the bottom its bridge reports;
+    // `asked` (may be empty) runs once the scroll has been sent, or none will.
+    void scrollPaneToElement(bool pane1, const std::string& collectionId, const std::string& elementId, bool animated,
+                             std::function<void()> asked = nullptr);
 
     ScripturePageViewController& mPage;
     platform::Animator& mAnimator;

@@ -11,6 +11,7 @@
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
+#include "common/utils/Numbers.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -156,13 +157,25 @@ void PageScrolling::placeMeasuredPane(bool pane1, const KeptPanePlace& kept, boo
         }
         return;
     }
-    // Placed once the page has moved there.
-    platform::WebView::ScriptDone moved = nullptr;
-    if (placed) {
-        moved = [placed = std::move(placed)](const platform::WebView::ScriptResult&) { placed(); };
-    }
-    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(std::round(offset))) + ")",
-                    std::move(moved));
+    // Placed once the page has moved there. The page answers where it went
+    // (as far as it could): the screen knows where the pane is before the
+    // engine reports a frame drawn there, and keeps that place if it is left
+    // at once.
+    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(std::round(offset))) +
+                        "); window.pageYOffset",
+                    [this, alive = std::weak_ptr<int>(mAlive), pane1,
+                     placed = std::move(placed)](const platform::WebView::ScriptResult& result) {
+                        if (alive.expired()) {
+                            return;
+                        }
+                        if (const std::optional<double> reached = numbers::parseDouble(result.value);
+                            result.ok && reached && std::isfinite(*reached)) {
+                            (pane1 ? mPane1OffsetY : mPane2OffsetY) = *reached;
+                        }
+                        if (placed) {
+                            placed();
+                        }
+                    });
 }
 
 void PageScrolling::scrollViewDidScroll(platform::WebView& scrollView, double offsetY) {

@@ -366,6 +366,46 @@ TEST_F(QtWebViewTest, backgroundColourShowsBeforeThePageHasAStyle) {
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2).name().toStdString(), "#123456");
 }
 
+// Whether every pixel of the view's drawing is the colour, #rrggbb, but for
+// the scroll bar at its right edge.
+bool drawnInOneColour(QWidget& widget, const std::string& colour) {
+    constexpr int kScrollBar = 20;
+    const QImage shot = widget.grab().toImage();
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width() - kScrollBar; x += 2) {
+            if (shot.pixelColor(x, y).name().toStdString() != colour) {
+                return false;
+            }
+        }
+    }
+    return !shot.isNull();
+}
+
+TEST_F(QtWebViewTest, aPageWithItsContentHiddenIsLaidOutAndMovedUnseenUntilShown) {
+    view.setBackgroundColor(0x12, 0x34, 0x56);
+    view.hideContentOfEachPage();
+    const std::string page = sampleChapterPage("JHN", 3);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load == 0 ? "first load" : "the same view loading again");
+        ASSERT_TRUE(this->load(page, VELLUMRY_SAMPLE_ASSETS));
+        EXPECT_EQ(run("getComputedStyle(document.documentElement).opacity").value, "0");
+        // Laid out as shown: its verses are measured and it scrolls.
+        EXPECT_GT(std::stoi(run("Math.round(document.getElementById('16').getBoundingClientRect().top)").value), 300);
+        EXPECT_EQ(run("window.scrollTo(0, 500); window.pageYOffset").value, "500");
+        EXPECT_TRUE(runUntil([this] { return drawnInOneColour(*view.widget(), "#123456"); }, std::chrono::seconds(5)))
+            << "the view draws its background alone";
+
+        view.showContent();
+        EXPECT_EQ(run("getComputedStyle(document.documentElement).opacity").value, "1");
+        EXPECT_TRUE(runUntil([this] { return !drawnInOneColour(*view.widget(), "#123456"); }))
+            << "the text shows";
+        EXPECT_EQ(run("window.pageYOffset").value, "500");
+    }
+    // The page's own scripts neither see nor undo what hides it.
+    ASSERT_TRUE(this->load(page, VELLUMRY_SAMPLE_ASSETS));
+    EXPECT_EQ(run("typeof window.contentHidingSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1");
+}
+
 TEST_F(QtWebViewTest, framesOfTheSameOriginAreNoLinksHoweverTheyLoad) {
     test::TemporaryFolder folder;
     folder.write("frame.html", "<html><body>f</body></html>");

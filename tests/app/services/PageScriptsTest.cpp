@@ -42,9 +42,10 @@ TEST(PageScripts, selectionMarkAndStyleScriptsForPlainValues) {
               "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = "
               "'17px'; })()");
     const std::string addRules =
-        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet(); for (var i = 0; "
-        "i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } "
-        "document.adoptedStyleSheets = [ss]; if (readAlong) { var shown = document.querySelectorAll(marked); "
+        "(function changeColors(rules, readAlong, marked) { var ss = new CSSStyleSheet(); ss.themeRules = true; "
+        "for (var i = 0; i < rules.length; i++) { try { ss.addRule(rules[i][0], rules[i][1]); } catch (e) {} } "
+        "document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return !s.themeRules; })"
+        ".concat([ss]); if (readAlong) { var shown = document.querySelectorAll(marked); "
         "for (var m = 0; m < shown.length; m++) { shown[m].style.backgroundColor = readAlong; } } })(";
     const std::string readAlong = R"('[style*=\"background-color\"]')";
     EXPECT_EQ(changeColorsScript({}, ""), addRules + "[], '', " + readAlong + ")");

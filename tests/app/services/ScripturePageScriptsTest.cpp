@@ -151,11 +151,15 @@ TEST_F(ScripturePageScriptsTest, scrollToElement_followsThePagesAnswers) {
             }
             return platform::WebView::ScriptResult{true, script == height ? c.height : "", ""};
         });
-        scripture().elements().scrollToElement(c.collectionId, "16", view, c.animated,
-                                               [&reportedBottom] { return reportedBottom; });
+        // Told once, whichever way it ends, when every script has been sent.
+        std::vector<std::size_t> askedAfter;
+        scripture().elements().scrollToElement(
+            c.collectionId, "16", view, c.animated, [&reportedBottom] { return reportedBottom; },
+            [&] { askedAfter.push_back(view.scripts().size()); });
         loop.runPending();
         loop.runPending();
         EXPECT_EQ(view.scripts(), c.scripts);
+        EXPECT_EQ(askedAfter, std::vector<std::size_t>{c.scripts.size()});
     }
 }
 

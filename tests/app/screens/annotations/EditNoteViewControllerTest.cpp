@@ -305,7 +305,7 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
 // changed one (the chapter built again) opens where the reader was, not at
 // the chapter's top.
 TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
-    const std::string backThere = "window.scrollTo(window.pageXOffset, 900)";
+    const std::string backThere = "window.scrollTo(window.pageXOffset, 900); window.pageYOffset";
     const auto scrolledBack = [&backThere](const platform::FakeWebView& view) {
         return std::ranges::count(view.scripts(), backThere);
     };

@@ -192,17 +192,22 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
 }
 
 // A theme chosen later takes the place of the one before: nothing of the
-// earlier theme's rules stays, and what the read-along colours takes the
-// new read-along colour, however that colour is written.
+// earlier theme's rules stays, a sheet the page took for something else
+// stays, and what the read-along colours takes the new read-along colour,
+// however that colour is written.
 TEST_F(PageScriptBuildersInWebView, colourRulesOfALaterThemeReplaceTheEarlierOnes) {
     ASSERT_TRUE(loadChapterPage());
     run("document.body.innerHTML = '<div id=\"3\" style=\"background-color: rgb(255, 255, 153)\">read</div>"
         "<div id=\"4\">not read</div>'");
+    run("var other = new CSSStyleSheet(); other.replaceSync('div + div { text-decoration: underline; }');"
+        " document.adoptedStyleSheets = [other];");
     runBuilt(changeColorsScript({{"body", "background-color: #102030"}, {"div", "color: #010203"}}, "#404040"));
     EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(64, 64, 64)");
     EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgb(16, 32, 48)");
     runBuilt(changeColorsScript({{"div", "color: #040506"}}, "#FFFF99"));
-    EXPECT_EQ(run("String(document.adoptedStyleSheets.length)"), "1");
+    EXPECT_EQ(run("String(document.adoptedStyleSheets.length)"), "2");
+    EXPECT_EQ(run("String(document.adoptedStyleSheets[0] === other)"), "true");
+    EXPECT_EQ(run("getComputedStyle(document.getElementById('4')).textDecorationLine"), "underline");
     EXPECT_EQ(run("getComputedStyle(document.body).backgroundColor"), "rgba(0, 0, 0, 0)");
     EXPECT_EQ(run("getComputedStyle(document.getElementById('4')).color"), "rgb(4, 5, 6)");
     EXPECT_EQ(run("document.getElementById('3').style.backgroundColor"), "rgb(255, 255, 153)");

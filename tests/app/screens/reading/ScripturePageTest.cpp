@@ -117,6 +117,10 @@ TEST_F(ScripturePageTest, endOfTheLoadRunsTheStepsInOrderAndColoursTheRequestedV
     EXPECT_TRUE(page->webViewLoaded());
     EXPECT_TRUE(page->scrolling().pane1Scrolling());
     EXPECT_TRUE(pane1.backgroundColor().has_value()) << "the theme's background from the first frame";
+    // The page loads unseen; its text shows once the scroll to the verse has
+    // been sent, never at the chapter's top.
+    EXPECT_TRUE(pane1.hidesContent());
+    EXPECT_EQ(pane1.contentShownAfter(), std::vector<std::size_t>{pane1.scripts().size()});
 
     fakes.loop.advance(milliseconds(150));
     EXPECT_GT(page->panes().webViewAlpha(), 0.0);
@@ -130,6 +134,7 @@ TEST_F(ScripturePageTest, withoutAVerseTheLoadOnlyPreparesThePage) {
     page->loadViewIfNeeded();
     fakes.loop.runPending();
     EXPECT_EQ(kinds(lastView()), (std::vector<std::string>{"selection off", "callout off", "colours"}));
+    EXPECT_EQ(lastView().contentShownAfter(), std::vector<std::size_t>{3}) << "at once, with nowhere to go";
     EXPECT_TRUE(page->webViewLoaded());
     EXPECT_TRUE(readingScreen.timings.empty());
     EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
@@ -255,8 +260,9 @@ TEST_F(ScripturePageTest, loadThatFailsIsReportedAndRunsNoSteps) {
 }
 
 // A chapter shown again (after the settings, say) fades in where the reader
-// was, not at its top first: the pane stays covered until it has moved to
-// the kept place. How it gets there, by the verses measured on the new page,
+// was, not at its top first: the pane stays covered, and its text unseen,
+// until it has moved to the kept place; the screen knows the place from the
+// page's answer. How it gets there, by the verses measured on the new page,
 // by the kept offset when they cannot be, or not at all when the page never
 // reports them (the cover then lifts after a while).
 TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPlace) {
@@ -282,6 +288,9 @@ TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPl
             if (c.measurementFails && script.find("getVersePositions") != std::string::npos) {
                 return {false, "", "ReferenceError"};
             }
+            if (c.scrollTo != nullptr && kind(script) == "scroll") {
+                return {true, c.scrollTo, ""};
+            }
             return {};
         });
         fakes.loop.runPending();
@@ -298,11 +307,14 @@ TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPl
             EXPECT_NE(pane1.scripts().back().find(std::string("scrollTo(window.pageXOffset, ") + c.scrollTo + ")"),
                       std::string::npos)
                 << pane1.scripts().back();
+            EXPECT_EQ(page->scrolling().keepPlace().pane1.offset, std::stod(c.scrollTo));
         }
         fakes.loop.advance(c.coveredFor - milliseconds(1));
         EXPECT_EQ(page->panes().webViewAlpha(), 0.0);
+        EXPECT_TRUE(pane1.contentShownAfter().empty() == (c.scrollTo == nullptr)) << "unseen until placed";
         fakes.loop.advance(milliseconds(1) + milliseconds(350));
         EXPECT_EQ(page->panes().webViewAlpha(), 1.0);
+        EXPECT_EQ(pane1.contentShownAfter(), std::vector<std::size_t>{pane1.scripts().size()}) << "once, when placed";
     }
 }
 
