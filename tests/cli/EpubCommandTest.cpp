@@ -319,7 +319,10 @@ struct FilesEdition {
 <features type="main"><feature name="show-illustrations" value="true"/></features>
 <font family="Files Test"><filename format="truetype">fonts/test.ttf</filename></font>
 <styles><style name="div.caption" category="custom">
-<style-decl property="background-image" value="url(illustrations/back.png)"/></style></styles>
+<style-decl property="background-image" value="url(illustrations/back.png)"/></style>
+<style name="div.b" category="custom"><style-decl property="background-image" value="url(illustrations/A.png)"/></style>
+<style name="span.v" category="custom"><style-decl property="background-image" value="url(illustrations/a.png)"/></style>
+</styles>
 <audio-sources><audio-source id="s1" type="assets" default="true"><name>Reader</name></audio-source></audio-sources>
 <books id="C01"><book-collection-name>Files</book-collection-name>
 <styles-info><language-code value="eng"/></styles-info>
@@ -425,6 +428,8 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
              "Warning: the picture illustrations/words.png holds no picture, font or recording the book can carry, "
              "so the book leaves it out.\n",
              "Warning: Jude 1: the recording jude.mp3 holds no MP3 audio, so the audio is left out.\n",
+             "Warning: illustrations/A.png, which the styles name, is illustrations/a.png to reading systems, which "
+             "take names equal but for case for one, so the book does not carry it.\n",
          }) {
         EXPECT_NE(run.err.find(said), std::string::npos) << said << run.err;
     }
@@ -450,6 +455,10 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
     // are one picture to them, and the book holds that one once.
     EXPECT_EQ(pictures, (std::vector<std::string>{"Images/A.png", "Images/picture-1.jpg"})) << page;
     EXPECT_EQ(entries.at("Images/picture-1.jpg"), jpeg);
+    // Of the styles' pictures whose names are equal but for case, the one
+    // the style sheet names first.
+    EXPECT_TRUE(entries.contains("OEBPS/illustrations/a.png"));
+    EXPECT_FALSE(entries.contains("OEBPS/illustrations/A.png"));
     EXPECT_EQ(page.find("Images/words.png"), std::string::npos);
     EXPECT_FALSE(entries.contains("OEBPS/01-JUD-001.mp3"));
     expectEpubcheckPasses(output);

@@ -330,6 +330,7 @@ private:
         std::unordered_set<std::string> held;
         if (mEpub.hasCoverImage()) {
             held.insert(mEpub.getCoverFilename());
+            mStyleFileKeys.emplace(packageNameKey(mEpub.getCoverFilename()), mEpub.getCoverFilename());
         }
         const EpubStyleSheet sheet =
             epubStyleSheet(mWriter.getStylesheetCss(&mCollection, nullptr, ""), held,
@@ -346,8 +347,9 @@ private:
     }
 
     // A font or picture the styles name, when the book can carry it: a file
-    // inside the edition that holds what its name says. A file the edition
-    // lacks is said by the style sheet's maker.
+    // inside the edition that holds what its name says, and whose name is no
+    // other's but for case. A file the edition lacks is said by the style
+    // sheet's maker.
     std::optional<std::filesystem::path> styleFile(std::string_view name) {
         const EditionFile file = editionFile(mEdition, name);
         if (file.refused()) {
@@ -361,6 +363,12 @@ private:
         if (held != named) {
             warn(std::string(name) + ", which the styles name, holds " + epubKindName(held) + ", not " +
                  epubKindName(named) + " as its name says, so the book does not carry it");
+            return std::nullopt;
+        }
+        const auto [other, isNew] = mStyleFileKeys.emplace(packageNameKey(name), name);
+        if (!isNew) {
+            warn(std::string(name) + ", which the styles name, is " + other->second +
+                 " to reading systems, which take names equal but for case for one, so the book does not carry it");
             return std::nullopt;
         }
         return file.path;
@@ -483,6 +491,9 @@ private:
     // The paths in the book that the pages name of pictures given another
     // name, and the paths the pictures have.
     std::unordered_map<std::string, std::string> mRenamedPictures;
+    // The names (as packageNameKey) of the cover and of the files the styles
+    // name, with the names they stand for.
+    std::unordered_map<std::string, std::string> mStyleFileKeys;
 };
 
 } // namespace

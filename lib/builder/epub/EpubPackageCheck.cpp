@@ -31,8 +31,8 @@ Result checkEpubPackage(const std::vector<ALCEpubContentItem>& items) {
         const std::string path = epubPackagePath(item);
         const auto [taken, added] = paths.emplace(packageNameKey(path), path);
         if (!added) {
-            return Result::failed(path, "the book would hold it and " + taken->second +
-                                            ", names that reading systems take for one");
+            return Result::failed(path, "reading systems take it for " + taken->second +
+                                            ", as they take names equal but for case for one");
         }
         if (item.hasFileToCopy() && item.hasMediaType()) {
             if (std::string mismatch = contentMismatch(item); !mismatch.empty()) {
