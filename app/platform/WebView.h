@@ -52,6 +52,10 @@ public:
     // What the view shows where the page draws nothing, and before the
     // page's own style has loaded: opaque, as red, green and blue.
     virtual void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) = 0;
+    // The page's scroll bars: a track of `track` and a thumb of `thumb`, as
+    // 0xRRGGBB, on the page shown and on every page the view loads from now
+    // on, whatever the page's own style says.
+    virtual void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) = 0;
     // Each page the view loads from now on draws its ground alone, though it
     // is laid out and measured as usual, until `showContent` is called for
     // it: a page moved once it has loaded is never seen where it started.

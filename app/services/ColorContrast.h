@@ -9,6 +9,9 @@ namespace vellumry::services {
 
 // The ratio text needs against its background to read with ease.
 inline constexpr double kReadableContrast = 4.5;
+// What a thin stroke aims at (text smaller than the text around it, a
+// glyph's hairline): drawn smooth, it never shows its full colour.
+inline constexpr double kThinStrokeContrast = kReadableContrast * 1.1;
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on
 // white); transparency is not counted.

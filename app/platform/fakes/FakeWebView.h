@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vellumry::platform {
@@ -27,6 +28,9 @@ public:
     void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override {
         mBackgroundColor = (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
     }
+    void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) override {
+        mScrollBarColors = std::pair{track, thumb};
+    }
     void hideContentOfEachPage() override { mHidesContent = true; }
     void showContent() override { mContentShownAfter.push_back(mScripts.size()); }
 
@@ -43,6 +47,8 @@ public:
     std::optional<std::uint32_t> backgroundColor() const { return mBackgroundColor; }
     // How many pages the view was asked to show.
     int loadCount() const { return mLoadCount; }
+    // The scroll bars' track and thumb as 0xRRGGBB; none set yet.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> scrollBarColors() const { return mScrollBarColors; }
     // Each page loaded draws its ground alone until its content is shown.
     bool hidesContent() const { return mHidesContent; }
     // For each time the content was shown, how many scripts had been run
@@ -60,6 +66,7 @@ private:
     NavigationHandler mNavigationHandler;
     ScriptingEngineExports* mExports = nullptr;
     std::optional<std::uint32_t> mBackgroundColor;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> mScrollBarColors;
     int mLoadCount = 0;
     bool mHidesContent = false;
     std::vector<std::size_t> mContentShownAfter;

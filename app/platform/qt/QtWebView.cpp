@@ -97,6 +97,31 @@ constexpr const char* kShowContentScript = R"JS((function () {
 
 constexpr const char* kHideContentScriptName = "vellumry-hide-content";
 
+// The scroll bars' style: a sheet of the application's own that takes the
+// place of the one set before (the page's own sheets and the theme's stay).
+// The bar is as wide as the engine's own, so that the text is laid out as it
+// is without it; the ground's edge around the thumb sets it off from the
+// page's edge.
+constexpr const char* kScrollBarsScript = R"JS((function (track, thumb) {
+  try {
+    var sheet = new CSSStyleSheet();
+    sheet.replaceSync('::-webkit-scrollbar { width: 15px; height: 15px; background-color: ' + track + '; }'
+      + ' ::-webkit-scrollbar-corner { background-color: ' + track + '; }'
+      + ' ::-webkit-scrollbar-thumb { background-color: ' + thumb + '; border: 3px solid ' + track + ';'
+      + ' border-radius: 8px; }');
+    var earlier = window.scrollBarSheet;
+    document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== earlier; })
+      .concat([sheet]);
+    window.scrollBarSheet = sheet;
+  } catch (e) {}
+})('%1', '%2');)JS";
+
+constexpr const char* kScrollBarsScriptName = "vellumry-scroll-bars";
+
+QString cssColor(std::uint32_t rgb) {
+    return QColor::fromRgb(static_cast<QRgb>(rgb)).name();
+}
+
 WebView::ScriptResult toResult(const QVariant& value) {
     WebView::ScriptResult result;
     if (value.typeId() == QMetaType::QVariantMap) {
@@ -170,18 +195,30 @@ void QtWebView::setBackgroundColor(std::uint8_t red, std::uint8_t green, std::ui
     mView->setAutoFillBackground(true);
 }
 
-void QtWebView::hideContentOfEachPage() {
-    const QString name = QString::fromLatin1(kHideContentScriptName);
-    if (!mPage->scripts().find(name).isEmpty()) {
-        return;
+void QtWebView::runOnEachPage(const char* name, const QString& script) {
+    const QString scriptName = QString::fromLatin1(name);
+    for (const QWebEngineScript& earlier : mPage->scripts().find(scriptName)) {
+        mPage->scripts().remove(earlier);
     }
-    QWebEngineScript hide;
-    hide.setName(name);
-    hide.setSourceCode(QString::fromLatin1(kHideContentScript));
-    hide.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    hide.setWorldId(QWebEngineScript::ApplicationWorld);
-    hide.setRunsOnSubFrames(false);
-    mPage->scripts().insert(hide);
+    QWebEngineScript added;
+    added.setName(scriptName);
+    added.setSourceCode(script);
+    added.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    added.setWorldId(QWebEngineScript::ApplicationWorld);
+    added.setRunsOnSubFrames(false);
+    mPage->scripts().insert(added);
+}
+
+void QtWebView::setScrollBarColors(std::uint32_t track, std::uint32_t thumb) {
+    const QString script = QString::fromLatin1(kScrollBarsScript).arg(cssColor(track), cssColor(thumb));
+    runOnEachPage(kScrollBarsScriptName, script);
+    mPage->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+}
+
+void QtWebView::hideContentOfEachPage() {
+    if (mPage->scripts().find(QString::fromLatin1(kHideContentScriptName)).isEmpty()) {
+        runOnEachPage(kHideContentScriptName, QString::fromLatin1(kHideContentScript));
+    }
 }
 
 void QtWebView::showContent() {

@@ -37,6 +37,7 @@ public:
     void setNavigationHandler(NavigationHandler handler) override { mNavigationHandler = std::move(handler); }
     void setScriptingEngine(ScriptingEngineExports* exports) override;
     void setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) override;
+    void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) override;
     void hideContentOfEachPage() override;
     void showContent() override;
 
@@ -45,6 +46,9 @@ public:
 
 private:
     void finishLoad(bool ok);
+    // Runs the script in the application's own script world at the start of
+    // every page loaded from now on, in place of an earlier one of the name.
+    void runOnEachPage(const char* name, const QString& script);
 
     MainLoop& mLoop;
     PageProfile& mProfile;

@@ -99,10 +99,7 @@ void AnnotationListViewController::loadViewIfNeeded() {
     updateTitle();
     reloadAnnotations();
     const QColor background = services->colors().viewerBackgroundColor();
-    mWebView->view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
-                                        static_cast<std::uint8_t>(background.green()),
-                                        static_cast<std::uint8_t>(background.blue()));
-    screens::setBackgroundColor(*mWebView->widget(), background);
+    screens::setWebViewGround(*mWebView, background);
     screens::setBackgroundColor(*this, background);
 }
 

@@ -46,10 +46,7 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     }
     mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(), [](bool) {});
     const QColor background = services->colors().viewerBackgroundColor();
-    mWebView->view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
-                                        static_cast<std::uint8_t>(background.green()),
-                                        static_cast<std::uint8_t>(background.blue()));
-    screens::setBackgroundColor(*mWebView->widget(), background);
+    screens::setWebViewGround(*mWebView, background);
     screens::setBackgroundColor(*this, background);
     setNavigationTitle(QString::fromStdString(services->texts().localizedString("Menu_History")));
 }

@@ -1,14 +1,19 @@
 #include "app/screens/framework/ScreenLook.h"
 
+#include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/services/ColorContrast.h"
 #include "app/services/Scripture.h"
+#include "common/config/style/ALCCommonStyleName.h"
 
 #include <QColor>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
+
+#include <cstdint>
 
 namespace vellumry::screens {
 
@@ -58,7 +63,8 @@ void applyPopoverBorder(QWidget& container, bool darkTheme) {
 AlertColours alertColours(const services::ThemeColors& colors) {
     const QColor box = colors.popupBackgroundColor();
     return {box, services::readableOn(colors.bodyTextColor(), box),
-            services::readableOn(colors.actionBarBackgroundColor(), box), services::readableOn(QColor(Qt::red), box)};
+            services::readableOn(colors.textColor(ALCCommonStyleName::UI_DIALOG_BUTTON), box),
+            services::readableOn(QColor(Qt::red), box)};
 }
 
 void setBackgroundColor(QWidget& widget, const QColor& color) {
@@ -67,6 +73,25 @@ void setBackgroundColor(QWidget& widget, const QColor& color) {
     palette.setColor(QPalette::Base, color);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+QColor scrollBarThumb(const QColor& ground) {
+    // The grey the thumb starts from, before it is moved to read on its track.
+    const QColor grey(0x80, 0x80, 0x80);
+    return services::readableOn(grey, ground.toRgb());
+}
+
+void setWebViewGround(platform::PageWebView& view, const QColor& ground) {
+    const QColor rgb = ground.toRgb();
+    view.view().setBackgroundColor(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+                                   static_cast<std::uint8_t>(rgb.blue()));
+    setBackgroundColor(*view.widget(), rgb);
+    setWebViewScrollBars(view.view(), rgb);
+}
+
+void setWebViewScrollBars(platform::WebView& view, const QColor& ground) {
+    const auto rgb = [](const QColor& color) { return static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFu); };
+    view.setScrollBarColors(rgb(ground.toRgb()), rgb(scrollBarThumb(ground)));
 }
 
 void setTextColor(QWidget& widget, const QColor& color) {
@@ -99,8 +124,8 @@ BarWashes barWashes(const QColor& background) {
 QColor barButtonGlyph(const QColor& glyph, const QColor& background) {
     const BarWashes washes = barWashes(background);
     // On the washes, which are this look's own, the glyph aims a little
-    // higher: a thin stroke drawn smooth never shows its full colour.
-    constexpr double kOnWash = services::kReadableContrast * 1.1;
+    // higher, as a thin stroke does.
+    constexpr double kOnWash = services::kThinStrokeContrast;
     QColor readable = services::readableOn(glyph, background);
     // Each move away from one wash moves away from the other too; twice is
     // enough for the last to settle.

@@ -10,6 +10,11 @@
 class QColor;
 class QWidget;
 
+namespace vellumry::platform {
+class PageWebView;
+class WebView;
+} // namespace vellumry::platform
+
 namespace vellumry::services {
 class Scripture;
 class ThemeColors;
@@ -35,12 +40,22 @@ void applyMenuFontToBar(Screen& screen, services::Scripture& scripture);
 void applyPopoverBorder(QWidget& container, bool darkTheme);
 
 // An alert in the theme: the box in the popups' background, its text in
-// the page's text colour and its buttons' titles in the action bar's, each
-// moved only as far as it must to read on the box at 4.5:1.
+// the page's text colour and its buttons' titles in the colour of the
+// edition's dialog buttons (the style "ui.dialog.button"), each moved only
+// as far as it must to read on the box at 4.5:1.
 AlertColours alertColours(const services::ThemeColors& colors);
 
 // Paints the widget's background in the colour.
 void setBackgroundColor(QWidget& widget, const QColor& color);
+
+// The thumb of a scroll bar whose track is the ground it stands on: a grey
+// that reads on it at 4.5:1, as every scroll bar of the program has.
+QColor scrollBarThumb(const QColor& ground);
+// A web view on the ground: what it shows before its page draws (and where
+// the page draws nothing), and the page's scroll bars.
+void setWebViewGround(platform::PageWebView& view, const QColor& ground);
+// The scroll bars of the web view's pages on their ground.
+void setWebViewScrollBars(platform::WebView& view, const QColor& ground);
 // Sets the text colour of a label or button.
 void setTextColor(QWidget& widget, const QColor& color);
 

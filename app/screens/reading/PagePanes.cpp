@@ -6,6 +6,7 @@
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/ScreenLook.h"
 #include "app/screens/framework/Segue.h"
 #include "app/screens/layouts/LayoutEditor.h"
 #include "app/screens/reading/PageBorder.h"
@@ -55,12 +56,6 @@ void setBackground(QWidget& widget, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
-}
-
-void setWebViewBackground(platform::PageWebView& pane, const QColor& color) {
-    pane.view().setBackgroundColor(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-                                   static_cast<std::uint8_t>(color.blue()));
-    setBackground(*pane.widget(), color);
 }
 
 // The pane's name in the theme's colour, moved only as far as it must to
@@ -167,7 +162,7 @@ void PagePanes::setOpacity(bool pane1, double alpha) {
 void PagePanes::applyColorTheme(const QColor& background) {
     services::Scripture& scripture = mPage.scripture();
     const services::ThemeColors& colors = scripture.services()->colors();
-    setWebViewBackground(*mWebView, background);
+    screens::setWebViewGround(*mWebView, background);
     model::BookCollection* bc1 = paneCollection(scripture, true);
     colourConfigButton(*mPane1ConfigButton, colors.textColor("ui.pane1.name", bc1),
                        colors.backgroundColor("ui.pane1", bc1), colors.borderColor("ui.pane1", bc1));
@@ -175,7 +170,13 @@ void PagePanes::applyColorTheme(const QColor& background) {
         model::BookCollection* bc2 = paneCollection(scripture, false);
         colourConfigButton(*mPane2ConfigButton, colors.textColor("ui.pane2.name", bc2),
                            colors.backgroundColor("ui.pane2", bc2), colors.borderColor("ui.pane2", bc2));
-        setWebViewBackground(*mPane2WebView, background);
+        // The view takes the page's background; the page itself draws
+        // pane 2's own, where its scroll bar stands.
+        screens::setWebViewGround(*mPane2WebView, background);
+        const QColor pane2Ground = colors.backgroundColor("ui.pane2", bc2);
+        if (pane2Ground.isValid() && pane2Ground.alpha() == 255) {
+            screens::setWebViewScrollBars(mPane2WebView->view(), pane2Ground);
+        }
         setBackground(*mPaneDividerLineView, colors.borderColor("ui.pane1", bc1));
     }
 }

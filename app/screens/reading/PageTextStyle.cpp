@@ -16,12 +16,11 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/screens/reading/ThemedPageRules.h"
+#include "app/screens/reading/ThemedTextStyles.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/PageScripts.h"
 #include "app/services/Scripture.h"
-#include "common/config/style/ALCCommonStyleName.h"
-#include "common/config/style/ALCStyle.h"
 #include "common/config/style/CssTokens.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/writer/ALSDisplayWriter.h"
@@ -75,49 +74,22 @@ void PageTextStyle::applyColorTheme() {
     if (configuration == nullptr || services == nullptr || pane1 == nullptr) {
         return;
     }
-    const services::Setting* redLettersSetting = scripture.settings().setting("red-letters");
-    const bool redLetters = redLettersSetting == nullptr || redLettersSetting->boolValue();
     const services::ThemeColors& colors = services->colors();
-    model::BookCollection* collection = paneCollection(scripture, true);
-
-    // A style the page's style sheet refuses is refused here too, and a
-    // colour that is no plain colour leaves its rule empty.
-    std::vector<StyleRule> rules;
-    std::vector<PageStyleColours> styleColours;
-    for (const ALCStyle& style : configuration->getStyles()) {
-        const std::string& name = style.getName();
-        if ((name == "span.wj" && !redLetters) || ALCCommonStyleName::isUserInterfaceStyle(name)) {
-            continue;
-        }
-        const bool color = style.hasProperty("color");
-        const bool background = style.hasProperty("background-color");
-        if ((!color && !background) || !style.checkSelectorName()) {
-            continue;
-        }
-        PageStyleColours& colours = styleColours.emplace_back(PageStyleColours{name, std::nullopt, std::nullopt});
-        if (color) {
-            colours.color = css::plainColor(colors.textColorValue(name, collection), name);
-            addColorRule(rules, name, "color", *colours.color);
-        }
-        if (background) {
-            colours.backgroundColor = css::plainColor(colors.backgroundColorValue(name, collection), name);
-            addColorRule(rules, name, "background-color", *colours.backgroundColor);
-        }
-    }
+    const ThemedTextStyles styles = themedTextStyles(scripture, paneCollection(scripture, true));
     // After the edition's rules, those that let each of its colours read on
     // the pane's background, on a highlighter pen and on the read-along;
-    // then the theme's pictures and the scroll bar.
+    // then the theme's pictures. (The panes' scroll bars take the theme with
+    // the panes' views.)
     const std::string readAlongBackground = css::plainColor(colors.highlightColorValue(), "read-along");
     const std::vector<StyleRule> imageRules = themedImageRules(scripture.displayWriter().getNoteIconFilename());
     const auto paneRules = [&](std::string_view background, std::string_view what, std::string_view html) {
         const std::string plainBackground = css::plainColor(background, what);
-        std::vector<StyleRule> withBackground = rules;
+        std::vector<StyleRule> withBackground = styles.rules;
         addBodyBackgroundRules(withBackground, plainBackground);
         const PageClassNames classes(html);
         const auto onPage = [&classes](std::string_view selector) { return classes.mayMatch(selector); };
-        append(withBackground, readableTextRules(styleColours, plainBackground, readAlongBackground, onPage));
+        append(withBackground, readableTextRules(styles.colours, plainBackground, readAlongBackground, onPage));
         append(withBackground, imageRules);
-        append(withBackground, scrollBarRules(plainBackground));
         return services::changeColorsScript(withBackground, readAlongBackground);
     };
     // A pane still loading gets the rules when its load ends.

@@ -38,9 +38,7 @@ void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webV
     }
     const QColor background = services->colors().footnoteBackgroundColor();
     screens::setBackgroundColor(popup, background);
-    webView.view().setBackgroundColor(static_cast<std::uint8_t>(background.red()),
-                                      static_cast<std::uint8_t>(background.green()),
-                                      static_cast<std::uint8_t>(background.blue()));
+    screens::setWebViewGround(webView, background);
 }
 
 void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView) {

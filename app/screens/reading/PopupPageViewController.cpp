@@ -5,6 +5,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/PopupPage.h"
+#include "app/screens/reading/ThemedTextStyles.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
@@ -41,6 +42,8 @@ void PopupPageViewController::loadViewIfNeeded() {
     inner->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mAnnotationView);
     auto webView = mWebViews.createWebView();
+    // Its text shows once it reads on the popup's ground.
+    webView->view().hideContentOfEachPage();
     inner->addWidget(webView->widget());
     applyFootnoteBackground(*this, *webView, scripture());
     viewDidLoad(*webView);
@@ -85,6 +88,11 @@ void PopupPageViewController::loadHtml() {
     pageWillLoad();
     mWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
         if (loaded) {
+            if (services::EditionServices* services = scripture().services()) {
+                showReadableText(mWebView->view(), scripture(), services->colors().footnoteBackgroundColor(), mHtml);
+            } else {
+                mWebView->view().showContent();
+            }
             webViewDidFinishLoad();
         }
     });

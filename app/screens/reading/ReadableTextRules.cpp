@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace vellumry::reading {
 
@@ -71,14 +72,17 @@ struct Style {
     bool pageBody = false;
     std::optional<QColor> color;
     std::optional<QColor> background;
+    bool smallText = false;
+
+    double minimum() const { return smallText ? services::kThinStrokeContrast : services::kReadableContrast; }
 };
 
 class Rules {
 public:
     // A rule for the selectors when the colour does not read on the ground.
-    void add(const std::vector<std::string>& selectors, const QColor& colour, const QColor& ground,
+    void add(const std::vector<std::string>& selectors, const QColor& colour, const QColor& ground, double minimum,
              bool winsOverAll = false) {
-        const QColor readable = services::readableOn(colour, ground);
+        const QColor readable = services::readableOn(colour, ground, minimum);
         if (readable == colour || selectors.empty()) {
             return;
         }
@@ -99,6 +103,28 @@ private:
 
 } // namespace
 
+bool isSmallerThanItsSurroundings(std::optional<std::string_view> fontSize) {
+    if (!fontSize) {
+        return false;
+    }
+    const QString size =
+        QString::fromUtf8(fontSize->data(), static_cast<qsizetype>(fontSize->size())).trimmed().toLower();
+    if (size == QStringLiteral("smaller") || size == QStringLiteral("small") || size == QStringLiteral("x-small") ||
+        size == QStringLiteral("xx-small")) {
+        return true;
+    }
+    // A share of the text's size: of the surrounding text, or of the page's.
+    for (const auto& [unit, whole] : {std::pair{QStringLiteral("%"), 100.0}, std::pair{QStringLiteral("rem"), 1.0},
+                                      std::pair{QStringLiteral("em"), 1.0}}) {
+        if (size.endsWith(unit)) {
+            bool number = false;
+            const double value = size.chopped(unit.size()).trimmed().toDouble(&number);
+            return number && value / whole < 1;
+        }
+    }
+    return false;
+}
+
 std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleColours>& styles,
                                                    std::string_view pageBackground,
                                                    std::string_view readAlongBackground,
@@ -112,7 +138,7 @@ std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleCo
             continue;
         }
         Style style{selectorsOf(listed.name), isPageBody(listed.name), colourOf(listed.color),
-                    colourOf(listed.backgroundColor)};
+                    colourOf(listed.backgroundColor), listed.smallText};
         if (listed.name == "body") {
             bodyColour = style.color;
         }
@@ -124,7 +150,7 @@ std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleCo
     for (const Style& style : texts) {
         const std::optional<QColor> ground = style.background ? style.background : page;
         if (style.color && ground) {
-            rules.add(style.selectors, *style.color, *ground);
+            rules.add(style.selectors, *style.color, *ground, style.minimum());
         }
     }
     // The text inside a style with a background of its own (a highlighter
@@ -146,11 +172,11 @@ std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleCo
             continue;
         }
         if (!ground.color && bodyColour) {
-            rules.add(onPage, *bodyColour, *ground.background);
+            rules.add(onPage, *bodyColour, *ground.background, services::kReadableContrast);
         }
         for (const Style& text : texts) {
             if (&text != &ground && !text.pageBody && !text.background && text.color) {
-                rules.add(inside(onPage, text.selectors), *text.color, *ground.background);
+                rules.add(inside(onPage, text.selectors), *text.color, *ground.background, text.minimum());
             }
         }
     }
@@ -158,15 +184,15 @@ std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleCo
     if (readAlongGround) {
         const std::vector<std::string> marked{std::string(kReadAlongSelector)};
         if (bodyColour) {
-            rules.add(marked, *bodyColour, *readAlongGround, true);
+            rules.add(marked, *bodyColour, *readAlongGround, services::kReadableContrast, true);
         }
         for (const Style& text : texts) {
             if (text.pageBody || !text.color) {
                 continue;
             }
-            rules.add(readAlong(text.selectors), *text.color, *readAlongGround, true);
+            rules.add(readAlong(text.selectors), *text.color, *readAlongGround, text.minimum(), true);
             if (!text.background) {
-                rules.add(inside(marked, text.selectors), *text.color, *readAlongGround, true);
+                rules.add(inside(marked, text.selectors), *text.color, *readAlongGround, text.minimum(), true);
             }
         }
     }

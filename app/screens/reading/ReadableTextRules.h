@@ -17,7 +17,14 @@ struct PageStyleColours {
     std::string name;
     std::optional<std::string> color;
     std::optional<std::string> backgroundColor;
+    // Drawn smaller than the text around it (verse numbers): its colour aims
+    // at what a thin stroke needs.
+    bool smallText = false;
 };
+
+// Whether a style's "font-size" makes its text smaller than the text around
+// it: a share below 100% or 1em, or a relative keyword that shrinks it.
+bool isSmallerThanItsSurroundings(std::optional<std::string_view> fontSize);
 
 using services::kReadAlongSelector;
 
@@ -31,7 +38,7 @@ using SelectorOnPage = std::function<bool(std::string_view selector)>;
 // lets stand on the page; none given lets every style), and the
 // read-along's background, whose rules win over all others. A colour that
 // already reads keeps its rule; one that does not is moved only as far as it
-// must, hue kept. Colours that are no colour (an empty value, "inherit") are
+// must, hue kept. Small text aims higher. Colours that are no colour (an empty value, "inherit") are
 // left alone.
 std::vector<services::StyleRule> readableTextRules(const std::vector<PageStyleColours>& styles,
                                                    std::string_view pageBackground,

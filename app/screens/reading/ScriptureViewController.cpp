@@ -19,6 +19,10 @@ namespace vellumry::reading {
 
 namespace {
 
+// The chapter arrows' size and their glyphs', in pixels.
+constexpr int kChapterArrowSize = 32;
+constexpr int kChapterArrowGlyphPixels = 28;
+
 QToolButton* makeBarButton(QWidget* parent, const QString& text) {
     auto* button = new QToolButton(parent);
     button->setText(text);
@@ -133,6 +137,14 @@ void ScriptureViewController::buildNavigationItems() {
     auto* next = makeBarButton(right, QStringLiteral("\u203A"));
     screens::nameInWords(*previous, tr("Previous chapter"));
     screens::nameInWords(*next, tr("Next chapter"));
+    // The reader turns chapters with them again and again: targets of a
+    // desktop's size, with glyphs large enough to see at a glance.
+    for (QToolButton* arrow : {previous, next}) {
+        QFont font = arrow->font();
+        font.setPixelSize(kChapterArrowGlyphPixels);
+        arrow->setFont(font);
+        arrow->setMinimumSize(kChapterArrowSize, kChapterArrowSize);
+    }
     // Glyphs that the usual fonts have.
     auto* audio = makeBarButton(right, QStringLiteral("\u266B"));
     auto* audioOff = makeBarButton(right, QStringLiteral("\u266B\u2715"));

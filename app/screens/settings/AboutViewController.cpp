@@ -62,7 +62,7 @@ AboutViewController::AboutViewController(services::AppContext& context, platform
         return;
     }
     setBackgroundColor(*this, services->colors().viewerBackgroundColor());
-    setBackgroundColor(*mWebView->widget(), services->colors().viewerBackgroundColor());
+    screens::setWebViewGround(*mWebView, services->colors().viewerBackgroundColor());
     setNavigationTitle(QString::fromStdString(services->texts().menuAboutText()));
     mCloseButton->setText(QString::fromStdString(services->texts().buttonCloseText()));
     if (const std::optional<QFont> font = menuFont(scripture(), kBarFontSize)) {

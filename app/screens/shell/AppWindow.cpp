@@ -1,10 +1,12 @@
 #include "app/screens/shell/AppWindow.h"
 
+#include "app/platform/SettingsStore.h"
 #include "app/platform/qt/DesktopKeyboard.h"
 #include "app/screens/annotations/AnnotationScenes.h"
 #include "app/screens/downloads/DownloadScenes.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/SceneIds.h"
+#include "app/screens/framework/ScrollBarStyle.h"
 #include "app/screens/layouts/LayoutScenes.h"
 #include "app/screens/navigation/NavigationScenes.h"
 #include "app/screens/reading/ReadingScenes.h"
@@ -15,9 +17,12 @@
 #include "app/screens/shell/DataSaveAlerts.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/StartupErrorScreen.h"
+#include "app/screens/shell/StartupLook.h"
 #include "app/screens/shell/StartupViewController.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionLoading.h"
+#include "app/services/EditionServices.h"
+#include "app/services/ReaderPreferences.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
@@ -41,6 +46,7 @@ constexpr const char* kShowSplashScreen = "N";
 AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
       mScreens(new QStackedWidget(this)) {
+    screens::useThemedScrollBars();
     setWindowTitle(QStringLiteral("Vellumry"));
     resize(1024, 768);
     setCentralWidget(mScreens);
@@ -99,6 +105,12 @@ void AppWindow::closeEvent(QCloseEvent* event) {
 }
 
 void AppWindow::showEvent(QShowEvent* event) {
+    if (!mShownBefore && !mScripture.services()) {
+        // The reader's theme from the first frame, as far as it is known
+        // before the edition is read.
+        showStartupColours(defaultStartupColours(
+            mContext.settings().text(services::ReaderPreferences::THEME_KEY).value_or(std::string())));
+    }
     QMainWindow::showEvent(event);
     if (!std::exchange(mShownBefore, true)) {
         activateWindow();
@@ -121,9 +133,23 @@ void AppWindow::load() {
         log::write("Error on load of assets: " + *mStartFailure);
         return;
     }
+    if (services::EditionServices* services = mScripture.services()) {
+        showStartupColours(editionStartupColours(services->colors()));
+    }
     // Made now, the main screen's page loads during the splash wait, behind
     // the start-up screen, instead of after it.
     mPreparedMain = mNavigator->instantiate(screens::SceneIds::vellumryNavController);
+}
+
+void AppWindow::showStartupColours(const StartupColours& colours) {
+    // The window shows its own background wherever no screen stands yet.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colours.background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (mStartup != nullptr) {
+        applyStartupColours(*mStartup, colours);
+    }
 }
 
 void AppWindow::watchFirstPage(reading::ScripturePageViewController* page) {

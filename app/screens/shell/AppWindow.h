@@ -28,6 +28,7 @@ namespace vellumry::shell {
 
 class DataSaveAlerts;
 class StartupViewController;
+struct StartupColours;
 
 // The application's one window: the start-up screen as the navigator's
 // root, which presents the main navigation controller with the reading
@@ -75,6 +76,8 @@ private:
     void reportStartWhenDone();
     // Hears when the first page shows or fails; none fails at once.
     void watchFirstPage(reading::ScripturePageViewController* page);
+    // Paints the start-up screen and the window's background.
+    void showStartupColours(const StartupColours& colours);
     // The first page has shown or failed.
     void firstPageDone(bool loaded);
 

@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -404,6 +407,43 @@ TEST_F(QtWebViewTest, aPageWithItsContentHiddenIsLaidOutAndMovedUnseenUntilShown
     // The page's own scripts neither see nor undo what hides it.
     ASSERT_TRUE(this->load(page, VELLUMRY_SAMPLE_ASSETS));
     EXPECT_EQ(run("typeof window.contentHidingSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1");
+}
+
+// The colours of the view's drawing in its rightmost pixels, where the
+// page's scroll bar stands, as #rrggbb.
+std::set<std::string> scrollBarColours(QWidget& widget) {
+    constexpr int kStrip = 15;
+    const QImage shot = widget.grab().toImage();
+    std::set<std::string> colours;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = std::max(0, shot.width() - kStrip); x < shot.width(); ++x) {
+            colours.insert(shot.pixelColor(x, y).name().toStdString());
+        }
+    }
+    return colours;
+}
+
+TEST_F(QtWebViewTest, theScrollBarsTakeTheirColoursOnThePageShownAndOnEveryPageAfter) {
+    // A page of its own scroll bar style, which the view's colours win over.
+    const std::string tall = "<html><head><style>::-webkit-scrollbar-thumb { background-color: #ff0000; }</style>"
+                             "</head><body style=\"background: #ffffff; height: 4000px\">tall</body></html>";
+    ASSERT_TRUE(load(tall, VELLUMRY_SAMPLE_ASSETS));
+    view.setScrollBarColors(0x102030, 0xa0b0c0);
+    const auto drawnIn = [this](const std::string& track, const std::string& thumb) {
+        return runUntil([&] {
+            const std::set<std::string> colours = scrollBarColours(*view.widget());
+            return colours.contains(track) && colours.contains(thumb) && !colours.contains("#ff0000");
+        }, std::chrono::seconds(5));
+    };
+    EXPECT_TRUE(drawnIn("#102030", "#a0b0c0")) << "on the page shown";
+    ASSERT_TRUE(load(tall, VELLUMRY_SAMPLE_ASSETS));
+    EXPECT_TRUE(drawnIn("#102030", "#a0b0c0")) << "on the next page";
+    // New colours take the place of the old ones.
+    view.setScrollBarColors(0x303030, 0xe0e0e0);
+    EXPECT_TRUE(drawnIn("#303030", "#e0e0e0"));
+    EXPECT_FALSE(scrollBarColours(*view.widget()).contains("#102030"));
+    EXPECT_EQ(run("typeof window.scrollBarSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1")
+        << "the page's own scripts neither see nor hold the sheet";
 }
 
 TEST_F(QtWebViewTest, framesOfTheSameOriginAreNoLinksHoweverTheyLoad) {

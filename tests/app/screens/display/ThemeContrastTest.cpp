@@ -5,13 +5,20 @@
 // selection's bar and the bars of the note editor and of the notes' list in
 // every state of their buttons. The text of the verse
 // the read-along colours reads at 4.5:1 on its colour, as the page computes
-// both.
+// both. The scroll bars of the search's results and of the pickers have a
+// track of their list's ground and a thumb that reads on it at 4.5:1; the
+// start-up screen is drawn in the page's colours from its first frame; the
+// verse numbers of the chapter, and the titles of the note question's buttons, read at 4.5:1 as drawn,
+// those buttons in the edition's colour for dialog buttons.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
+#include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/alerts/AlertButton.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
@@ -19,26 +26,35 @@
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutRowCells.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
+#include "app/screens/navigation/ChapterCollectionViewController.h"
 #include "app/screens/navigation/PickerGrid.h"
 #include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/PageSelection.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/search/SearchResultsViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
 #include "app/screens/settings/SettingTableViewCell.h"
 #include "app/screens/settings/SettingsViewController.h"
+#include "app/screens/shell/StartupViewController.h"
 #include "app/services/ColorContrast.h"
+#include "app/services/EditionServices.h"
+#include "app/services/Scripture.h"
+#include "app/services/ThemeColors.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Setting.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -56,6 +72,70 @@ using shell::testing::WindowRig;
 
 // A control's outline or mark that a reader sees (their figure for those).
 constexpr double kVisible = 3.0;
+// Two colours a reader takes for the same.
+constexpr double kSameColour = 1.1;
+
+// The colour of the strip beside the scroll bar, inside what it scrolls:
+// the ground the list stands on.
+QColor groundBeside(const QWidget& bar) {
+    constexpr int kStrip = 6;
+    const QRect beside = bar.geometry().translated(-kStrip - 2, 0);
+    return commonestColour(screenPixels(*bar.parentWidget(), QRect(beside.x(), beside.y(), kStrip, beside.height())));
+}
+
+// A scroll bar as the screen shows it: a track of the ground beside it and
+// a thumb that reads on the track.
+void expectThemedScrollBar(const QImage& bar, const QColor& ground, const std::string& what) {
+    const QColor track = commonestColour(bar);
+    EXPECT_LT(services::contrastRatio(track, ground), kSameColour)
+        << what << ": a track of " << track.name().toStdString() << " on " << ground.name().toStdString();
+    EXPECT_GE(textContrast(bar), kReadable) << what << ": the thumb on the track";
+}
+
+// The visible vertical scroll bars in the widget.
+std::vector<QScrollBar*> shownScrollBars(const QWidget& widget) {
+    std::vector<QScrollBar*> bars;
+    for (QScrollBar* bar : widget.findChildren<QScrollBar*>()) {
+        if (bar->isVisible() && bar->orientation() == Qt::Vertical && bar->maximum() > bar->minimum()) {
+            bars.push_back(bar);
+        }
+    }
+    return bars;
+}
+
+// The boxes of the first verse numbers in the page's view, in the view's
+// coordinates.
+std::vector<QRect> verseNumberBoxes(platform::WebView& page, int count) {
+    const std::string boxes =
+        test::runScript(page, "Array.prototype.slice.call(document.querySelectorAll('span.v'), 0, " +
+                                  std::to_string(count) +
+                                  ").map(function (e) { var r = e.getBoundingClientRect();"
+                                  " return [r.left, r.top, r.right, r.bottom].map(Math.round).join(' '); })"
+                                  ".filter(function (box) { return box.split(' ')[3] < window.innerHeight; })"
+                                  ".join(';')")
+            .value;
+    std::vector<QRect> found;
+    for (const QString& box : QString::fromStdString(boxes).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList edges = box.split(QLatin1Char(' '));
+        if (edges.size() == 4) {
+            found.push_back(QRect(QPoint(edges[0].toInt(), edges[1].toInt()), QPoint(edges[2].toInt(), edges[3].toInt())));
+        }
+    }
+    return found;
+}
+
+// Every verse number shown, as the screen draws it, reads on its ground.
+void expectReadableVerseNumbers(platform::WebView& page, const QWidget& view, const std::string& where) {
+    settleDrawing();
+    const std::vector<QRect> boxes = verseNumberBoxes(page, 12);
+    EXPECT_GE(boxes.size(), 3U) << where;
+    for (const QRect& box : boxes) {
+        const QImage drawn = screenPixels(view, box);
+        EXPECT_GE(textContrast(drawn), kReadable)
+            << where << ": the verse number at " << box.x() << "," << box.y() << " on "
+            << commonestColour(drawn).name().toStdString();
+    }
+}
 
 class ThemeContrastTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -353,8 +433,137 @@ TEST_P(ThemeContrastTest, theVerseTheReadAlongColoursReadsOnItsColour) {
     EXPECT_GE(textColours.size(), 2U) << "the narrative and the red words";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest, ::testing::Values("Normal", "Sepia", "Dark"),
-                         [](const ::testing::TestParamInfo<const char*>& theme) { return std::string(theme.param); });
+TEST_P(ThemeContrastTest, theSearchResultsScrollBarTakesTheTheme) {
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::searchRequest));
+    auto* entry = waitForScreen<search::SearchSelectViewController>();
+    ASSERT_NE(entry, nullptr);
+    // A word of nearly every verse: more results than the screen holds.
+    entry->searchTextField()->setText(QStringLiteral("the"));
+    entry->searchButton()->click();
+    auto* results = waitForScreen<search::SearchResultsViewController>();
+    ASSERT_NE(results, nullptr);
+    std::vector<QScrollBar*> bars;
+    ASSERT_TRUE(test::runUntil([&] { return !(bars = shownScrollBars(*results)).empty(); }));
+    settleDrawing();
+    for (const QScrollBar* bar : bars) {
+        expectThemedScrollBar(screenPixels(*bar), groundBeside(*bar), "the search results");
+    }
+}
+
+TEST_P(ThemeContrastTest, thePickersScrollBarTakesTheTheme) {
+    // The Psalms: more chapters than the picker holds.
+    model::BookCollection* collection = rig.context.scripture().currentBookCollection();
+    ASSERT_NE(collection, nullptr);
+    reading->place().setBookNumber(collection->bookIndex("PSA"));
+    reading->pickers().selectChapterPressed();
+    auto* chapters = waitForScreen<navigation::ChapterCollectionViewController>();
+    ASSERT_NE(chapters, nullptr);
+    std::vector<QScrollBar*> bars;
+    ASSERT_TRUE(test::runUntil([&] { return !(bars = shownScrollBars(chapters->grid())).empty(); }));
+    settleDrawing();
+    for (const QScrollBar* bar : bars) {
+        expectThemedScrollBar(screenPixels(*bar), groundBeside(*bar), "the chapter picker");
+    }
+}
+
+TEST_P(ThemeContrastTest, theChaptersVerseNumbersReadAsDrawn) {
+    chapterPage();
+    ASSERT_TRUE(test::runUntil([this] { return reading->currentPage()->panes().webViewAlpha() >= 1.0; }));
+    expectReadableVerseNumbers(chapterPage(), *reading->currentPage()->panes().webViewWidget(), "the chapter");
+}
+
+TEST_P(ThemeContrastTest, theNoteQuestionsButtonsReadInTheDialogButtonsColour) {
+    chapterPage();
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    selection.selectedTextAdded("3", true);
+    ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
+    reading->selection().showNewNoteEditor();
+    auto* editor = waitForScreen<annotations::EditNoteViewController>();
+    ASSERT_NE(editor, nullptr);
+    editor->noteView()->setPlainText(QStringLiteral("Not to be lost"));
+    EXPECT_FALSE(editor->shouldGoBack()) << "the question comes first";
+    alerts::AlertController* question = editor->leaveQuestion();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(test::runUntil([question] { return question->phase() == alerts::AlertController::Phase::Presented; }));
+    settleDrawing();
+
+    const services::ThemeColors& colors = rig.context.scripture().services()->colors();
+    const QColor box = colors.popupBackgroundColor();
+    const QColor dialogButton = services::readableOn(colors.textColor("ui.dialog.button"), box);
+    const QList<alerts::AlertButton*> buttons = question->findChildren<alerts::AlertButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const alerts::AlertButton* button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        const QImage drawn = screenPixels(*button);
+        EXPECT_GE(textContrast(drawn), kReadable);
+        if (button->text() == QStringLiteral("No")) {
+            continue; // it destroys the note: red
+        }
+        // Drawn as the edition's dialog buttons are, not faded to look
+        // disabled: the title's most opaque pixels are that colour.
+        QColor strongest = commonestColour(drawn);
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel(drawn.pixel(x, y));
+                if (services::contrastRatio(pixel, box) > services::contrastRatio(strongest, box)) {
+                    strongest = pixel;
+                }
+            }
+        }
+        EXPECT_LT(services::contrastRatio(strongest, dialogButton), kSameColour)
+            << strongest.name().toStdString() << " for " << dialogButton.name().toStdString();
+    }
+    question->findChildren<alerts::AlertButton*>().back()->click();
+}
+
+const auto kThemes = ::testing::Values("Normal", "Sepia", "Dark");
+const auto kThemeName = [](const ::testing::TestParamInfo<const char*>& theme) { return std::string(theme.param); };
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeContrastTest, kThemes, kThemeName);
+
+// The start-up screen, from the window's first frame on, is drawn in the
+// colours of the page it leads to: no light frame before a dark page; its
+// title reads on it.
+class StartScreenContrastTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StartScreenContrastTest, theStartScreenIsDrawnInThePagesColours) {
+    if (!onRealDisplay()) {
+        GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+    }
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+    rig.settings.setText(services::ReaderPreferences::THEME_KEY, GetParam());
+    rig.context.setContentsMenuEnabled(false);
+    // The window's frames as it draws them, from its first (before the
+    // edition is read) on, while the start-up screen stands.
+    std::vector<QImage> frames;
+    const auto startScreenShown = [&rig] {
+        return dynamic_cast<shell::StartupViewController*>(rig.window.navigator().topScreen()) != nullptr;
+    };
+    rig.show();
+    while (startScreenShown() && !rig.pageShown) {
+        frames.push_back(rig.window.grab().toImage());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_TRUE(rig.finish());
+    ASSERT_FALSE(frames.empty());
+
+    auto* reading = qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    ASSERT_TRUE(test::runUntil([reading] { return reading->currentPage()->panes().webViewAlpha() >= 1.0; }));
+    settleDrawing();
+    const QWidget& pane = *reading->currentPage()->panes().webViewWidget();
+    // The page's ground at its left margin.
+    const QColor page = commonestColour(screenPixels(pane, QRect(0, 0, 8, pane.height())));
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame) + " of " + std::to_string(frames.size()));
+        const QColor ground = commonestColour(frames[frame]);
+        EXPECT_LT(services::contrastRatio(ground, page), kSameColour)
+            << ground.name().toStdString() << " before a page of " << page.name().toStdString();
+        EXPECT_GE(textContrast(frames[frame]), kReadable) << "the start-up screen's title";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, StartScreenContrastTest, kThemes, kThemeName);
 
 } // namespace
 } // namespace vellumry::screens::testing

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vellumry::reading {
@@ -90,6 +92,35 @@ TEST(ReadableTextRules, normalTheme_redWordsAreDarkerOnThePageAndOnTheReadAlong)
     ASSERT_TRUE(rules.contains(readAlong("span.wj")));
     EXPECT_GE(services::contrastRatio(rules.at(readAlong("span.wj")).colour, QColor(0xff, 0xff, 0x99)), 4.5);
     EXPECT_FALSE(rules.contains("body"));
+}
+
+// Sepia's verse numbers (#8d6e63 on #e9d8ba, 3.3:1) are small: their thin
+// strokes, drawn smooth, show less than their colour, so they aim higher
+// than the text around them; the same colour as text of full size only just
+// reads.
+TEST(ReadableTextRules, smallTextAimsHigherThanTextOfFullSize) {
+    const QColor page(0xe9, 0xd8, 0xba);
+    const std::vector<PageStyleColours> styles = {
+        {"span.v", "#8d6e63", std::nullopt, true},
+        {"span.big", "#8d6e63", std::nullopt, false},
+    };
+    const auto rules = rulesOf(readableTextRules(styles, "#e9d8ba", ""));
+    ASSERT_TRUE(rules.contains("span.v"));
+    ASSERT_TRUE(rules.contains("span.big"));
+    EXPECT_GE(services::contrastRatio(rules.at("span.v").colour, page), services::kThinStrokeContrast);
+    EXPECT_LT(services::contrastRatio(rules.at("span.big").colour, page), services::kThinStrokeContrast);
+    EXPECT_GE(services::contrastRatio(rules.at("span.big").colour, page), services::kReadableContrast);
+}
+
+TEST(ReadableTextRules, whatIsSmallerThanTheTextAroundIt) {
+    const std::pair<std::optional<std::string_view>, bool> cases[] = {
+        {"70%", true},     {" 0.7em ", true}, {"0.8rem", true}, {"smaller", true}, {"X-Small", true},
+        {"100%", false},   {"1.2em", false},  {"14px", false},  {"larger", false}, {"inherit", false},
+        {"abc%", false},   {"", false},       {std::nullopt, false},
+    };
+    for (const auto& [size, small] : cases) {
+        EXPECT_EQ(isSmallerThanItsSurroundings(size), small) << (size ? *size : "none");
+    }
 }
 
 TEST(ReadableTextRules, aStyleWithItsOwnBackgroundIsReadOnIt) {
