@@ -19,9 +19,10 @@ namespace vellumry::reading {
 
 namespace {
 
-// The chapter arrows' size and their glyphs', in pixels.
-constexpr int kChapterArrowSize = 32;
-constexpr int kChapterArrowGlyphPixels = 28;
+// The chapter arrows' width and their glyphs' size, in pixels; their height
+// is the bar's, which they must not make taller (the page below would move).
+constexpr int kChapterArrowWidth = 32;
+constexpr int kChapterArrowGlyphPixels = 20;
 
 QToolButton* makeBarButton(QWidget* parent, const QString& text) {
     auto* button = new QToolButton(parent);
@@ -143,7 +144,7 @@ void ScriptureViewController::buildNavigationItems() {
         QFont font = arrow->font();
         font.setPixelSize(kChapterArrowGlyphPixels);
         arrow->setFont(font);
-        arrow->setMinimumSize(kChapterArrowSize, kChapterArrowSize);
+        arrow->setMinimumWidth(kChapterArrowWidth);
     }
     // Glyphs that the usual fonts have.
     auto* audio = makeBarButton(right, QStringLiteral("\u266B"));

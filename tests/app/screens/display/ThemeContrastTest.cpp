@@ -472,6 +472,25 @@ TEST_P(ThemeContrastTest, theChaptersVerseNumbersReadAsDrawn) {
     expectReadableVerseNumbers(chapterPage(), *reading->currentPage()->panes().webViewWidget(), "the chapter");
 }
 
+// The reader turns chapters with the arrows again and again: targets of a
+// desktop's size, whose glyph reads.
+TEST_P(ThemeContrastTest, theChapterArrowsAreTargetsAReaderCanHit) {
+    constexpr int kTarget = 24;
+    int arrows = 0;
+    for (QToolButton* button : rig.window.findChildren<QToolButton*>()) {
+        if (!button->isVisible() || (button->accessibleName() != QStringLiteral("Previous chapter") &&
+                                     button->accessibleName() != QStringLiteral("Next chapter"))) {
+            continue;
+        }
+        ++arrows;
+        SCOPED_TRACE(button->accessibleName().toStdString());
+        EXPECT_GE(button->width(), kTarget);
+        EXPECT_GE(button->height(), kTarget);
+        EXPECT_GE(contrastOf(*button), kReadable);
+    }
+    EXPECT_EQ(arrows, 2);
+}
+
 TEST_P(ThemeContrastTest, theNoteQuestionsButtonsReadInTheDialogButtonsColour) {
     chapterPage();
     reading::PageSelection& selection = reading->currentPage()->selection();
