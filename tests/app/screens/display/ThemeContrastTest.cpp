@@ -469,7 +469,13 @@ TEST_P(ThemeContrastTest, thePickersScrollBarTakesTheTheme) {
 TEST_P(ThemeContrastTest, theChaptersVerseNumbersReadAsDrawn) {
     chapterPage();
     ASSERT_TRUE(test::runUntil([this] { return reading->currentPage()->panes().webViewAlpha() >= 1.0; }));
-    expectReadableVerseNumbers(chapterPage(), *reading->currentPage()->panes().webViewWidget(), "the chapter");
+    // Until the display shows the page's text.
+    const QWidget& pane = *reading->currentPage()->panes().webViewWidget();
+    ASSERT_TRUE(test::runUntil([&pane] {
+        settleDrawing();
+        return textContrast(screenPixels(pane)) > kVisible;
+    }));
+    expectReadableVerseNumbers(chapterPage(), pane, "the chapter");
 }
 
 // The reader turns chapters with the arrows again and again: targets of a
