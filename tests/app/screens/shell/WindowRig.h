@@ -2,7 +2,8 @@
 
 // The program's window over an edition, on Qt's own loop and the real web
 // engine, started as the program starts it; the reader's stored choices in
-// memory, to be set before the start.
+// memory, to be set before the start, and their annotations and history in
+// the data folder when one is given.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -23,10 +24,11 @@
 namespace vellumry::shell::testing {
 
 struct WindowRig {
-    explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), rest(loop, settings, fonts, reachability, assets),
+    explicit WindowRig(const std::filesystem::path& assets, const std::filesystem::path& data = {})
+        : settings(loop), rest(loop, settings, fonts, reachability, assets, data),
           context({loop, settings, fonts, rest.audioPlayer, rest.backgroundAudioPlayer, rest.downloader, rest.folders,
-                   reachability, webViews, rest.audioService, animator, rest.urlOpener}),
+                   reachability, webViews, rest.audioService, animator, rest.urlOpener},
+                  data.empty() ? std::filesystem::path() : data / "Annotations"),
           window(context) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;
