@@ -94,8 +94,6 @@ public:
     // which book and why, over the screen. Every way to a book passes here
     // before anything of the place changes.
     bool bookOpens(model::Book& book) { return mBookCheck.opens(book); }
-    // Why the book tried last cannot be opened, while that is shown.
-    screens::alerts::AlertController* cannotOpenAlert() const { return mBookCheck.alert(); }
     int chapterNumber() const override;
     // Shows that chapter (0: the introduction) of the current book, also
     // when it is the one shown.

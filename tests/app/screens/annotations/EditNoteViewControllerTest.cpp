@@ -75,6 +75,16 @@ protected:
         settle();
     }
     EditNoteViewController* editor() { return dynamic_cast<EditNoteViewController*>(navigator.topScreen()); }
+    // The editor of the note on John 3:16 that the page's note link leads to.
+    EditNoteViewController* savedNoteEditor() {
+        writeNoteFile();
+        openAt("JHN", 3);
+        pane1().tapLink("N-0");
+        settle();
+        reading->pageRequests().showSavedNoteEditor();
+        settle();
+        return editor();
+    }
     // The editor of a new note on these verses of John 3, tapped in order.
     EditNoteViewController* newNoteEditor(std::initializer_list<const char*> verses) {
         openAt("JHN", 3);
@@ -305,13 +315,7 @@ TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecon
 }
 
 TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
-    writeNoteFile();
-    openAt("JHN", 3);
-    pane1().tapLink("N-0");
-    settle();
-    reading->pageRequests().showSavedNoteEditor();
-    settle();
-    EditNoteViewController* shown = editor();
+    EditNoteViewController* shown = savedNoteEditor();
     ASSERT_NE(shown, nullptr);
     shown->noteView()->clear();
     type(*shown, kTypedNote);
@@ -333,13 +337,7 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
 class SavedNoteBlankTest : public EditNoteTest, public ::testing::WithParamInterface<BlankText> {};
 
 TEST_P(SavedNoteBlankTest, savedNoteLeftWithOnlyBlanksIsRemoved) {
-    writeNoteFile();
-    openAt("JHN", 3);
-    pane1().tapLink("N-0");
-    settle();
-    reading->pageRequests().showSavedNoteEditor();
-    settle();
-    EditNoteViewController* shown = editor();
+    EditNoteViewController* shown = savedNoteEditor();
     ASSERT_NE(shown, nullptr);
     shown->noteView()->setPlainText(GetParam().text);
     shown->saveButton()->click();

@@ -48,6 +48,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellumry::shell::testing {
 namespace {
@@ -186,6 +187,15 @@ public:
         ASSERT_TRUE(test::clickText(*widget, view, words));
     }
 
+    // Opens the list from the menu and clicks the line that names the place.
+    template <typename List>
+    void pickFromList(std::string_view segue, const std::string& words) {
+        reading->slideMenuDriver().slideMenuItemSelected(std::string(segue));
+        auto* list = waitFor<List>();
+        ASSERT_NE(list, nullptr);
+        clickTextIn(*list, list->webView(), words);
+    }
+
     // The alert on screen, once it is shown.
     AlertController* shownAlert() {
         AlertController* shown = nullptr;
@@ -257,17 +267,11 @@ TEST_P(UnreadableBookTest, everyWayOnFromTheBookBeforeTellsWhyAndLeavesThePage) 
          }},
         {"the reading history",
          [](UnreadableBookTest& run) {
-             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::historySegue));
-             auto* history = run.waitFor<annotations::HistoryViewController>();
-             ASSERT_NE(history, nullptr);
-             run.clickTextIn(*history, history->webView(), "Jude 1:3");
+             run.pickFromList<annotations::HistoryViewController>(Constants::historySegue, "Jude 1:3");
          }},
         {"the bookmarks",
          [](UnreadableBookTest& run) {
-             run.reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::bookmarkListSegue));
-             auto* bookmarks = run.waitFor<annotations::AnnotationListViewController>();
-             ASSERT_NE(bookmarks, nullptr);
-             run.clickTextIn(*bookmarks, bookmarks->webView(), "Jude 1:3");
+             run.pickFromList<annotations::AnnotationListViewController>(Constants::bookmarkListSegue, "Jude 1:3");
          }},
         {"the book picker",
          [](UnreadableBookTest& run) {
