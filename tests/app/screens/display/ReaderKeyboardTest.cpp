@@ -273,7 +273,7 @@ protected:
 
     // The reader's notes are kept, so that a note saved can be read back.
     test::TemporaryFolder data;
-    WindowRig rig{VELLUMRY_SAMPLE_ASSETS, data.path()};
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS, {}, data.path()};
     reading::ScriptureViewController* reading = nullptr;
 };
 

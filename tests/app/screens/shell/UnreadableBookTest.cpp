@@ -128,7 +128,7 @@ public:
             spoilJude();
         }
         writeReaderData(data);
-        rig.emplace(assets, data.path());
+        rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
         rig->settings.setInteger(Constants::bookNumberKey, bookNumber);
         rig->settings.setInteger(Constants::chapterNumberKey, chapterNumber);
         rig->show();
