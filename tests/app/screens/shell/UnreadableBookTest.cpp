@@ -355,16 +355,21 @@ TEST_P(UnreadableBookTest, aSearchResultInABookSpoiltSinceTellsWhyAndLeavesThePa
     expectPageStays("Smyrna");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& shape) { return shape.param.name; });
+std::string shapeName(const ::testing::TestParamInfo<Damage>& shape) {
+    return shape.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookTest, ::testing::ValuesIn(kDamages), shapeName);
 
 // The chapter audio of 3 John ends where the book does: it stops there, on
 // the same page, and goes on nowhere (the book after it cannot be read).
-TEST(UnreadableBookAudioTest, theAudioOfTheChapterBeforeStopsAtItsEnd) {
+class UnreadableBookAudioTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(UnreadableBookAudioTest, theAudioOfTheChapterBeforeStopsAtItsEnd) {
     test::TemporaryFolder home;
     const fs::path assets = home.path() / "assets";
     fs::copy(test::dataPath("editions/epistles-end"), assets);
-    fs::remove(assets / "JUD.usfm");
+    GetParam().spoil(assets / "JUD.usfm");
     WindowRig rig(assets);
     rig.settings.setInteger(Constants::bookNumberKey, kThirdJohn);
     rig.settings.setInteger(Constants::chapterNumberKey, 1);
@@ -390,6 +395,8 @@ TEST(UnreadableBookAudioTest, theAudioOfTheChapterBeforeStopsAtItsEnd) {
         EXPECT_FALSE(alert->isVisible()) << alert->message().value_or(QString()).toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookAudioTest, ::testing::ValuesIn(kDamages), shapeName);
 
 } // namespace
 } // namespace vellumry::shell::testing
