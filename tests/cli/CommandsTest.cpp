@@ -228,7 +228,8 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
     ASSERT_EQ(philemon.exitCode, 0) << philemon.err;
     for (const std::string_view figure :
          {"<div class=\"image-block\"><span class=\"image\"><a href=\"I-0\"><img src=\"illustrations/vine.png\" "
-          "/></a></span><div class=\"caption\"><span class=\"caption\">The vine and its branches (1:2)</span></div></div>",
+          "/></a></span><div class=\"caption\"><span class=\"caption\">The vine and its branches "
+          "(1:2)</span></div></div>",
           "<div class=\"image-block\"><span class=\"image\"><a href=\"I-1\"><img src=\"illustrations/vine.png\" "
           "/></a></span><div class=\"caption\"><span class=\"caption\">The branches (1:3)</span></div></div>"}) {
         EXPECT_NE(philemon.out.find(figure), std::string::npos) << figure;

@@ -56,8 +56,7 @@ std::string ALSDisplayWriter::getFigureImageName(std::string_view figure) {
 
 std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioLink, ALSLinks* links) {
     const vellumry::SfmFigure figure = vellumry::readSfmFigure(text);
-    const std::string path =
-        getIllustrationFilenameIgnoringExt(figure.file, mCurrentBookCollection, mCurrentBook);
+    const std::string path = getIllustrationFilenameIgnoringExt(figure.file, mCurrentBookCollection, mCurrentBook);
     if (path.empty()) {
         return {};
     }

@@ -9,8 +9,8 @@
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmInlineWalk.h"
 
-std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollection, ALSBook* book,
-                                                std::string_view text, ALSLinks* links) {
+std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollection, ALSBook* book, std::string_view text,
+                                                ALSLinks* links) {
     // A local class may use what this member may: the writer's notes,
     // figures, links and settings.
     class PageMarkup final : public vellumry::SfmInlineOutput {
@@ -29,9 +29,8 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
         }
 
         std::string targetReference(std::string_view words) override {
-            return mWriter.mShowScriptureLinks
-                       ? mWriter.processScriptureRefLinks(words, mLinks, mBookCollection, mBook)
-                       : std::string();
+            return mWriter.mShowScriptureLinks ? mWriter.processScriptureRefLinks(words, mLinks, mBookCollection, mBook)
+                                               : std::string();
         }
 
         std::string glossaryWord(std::string_view word, std::string_view attributes) override {

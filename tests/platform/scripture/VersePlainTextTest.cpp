@@ -270,8 +270,8 @@ int expectVersesAsTheirPagesShowThem(const std::filesystem::path& assets, const 
     const auto expectSame = [&](const std::string& where, std::string_view output, const std::string& plain,
                                 const Words& shown) {
         const std::string markup = markupIn(plain);
-        const bool same = output == "phrases" ? concatenated(wordsOf(plain)) == concatenated(shown)
-                                              : wordsOf(plain) == shown;
+        const bool same =
+            output == "phrases" ? concatenated(wordsOf(plain)) == concatenated(shown) : wordsOf(plain) == shown;
         if ((!same || !markup.empty()) && ++differences <= 10) {
             ADD_FAILURE() << where << " " << output << ":\n  plain: " << plain << "\n  page:  " << joined(shown)
                           << (markup.empty() ? "" : "\n  markup: " + markup);
@@ -320,7 +320,8 @@ int expectVersesAsTheirPagesShowThem(const std::filesystem::path& assets, const 
 } // namespace
 
 TEST(VersePlainText, everyBookOfTheUsfmTestSuite) {
-    const std::vector<std::filesystem::path> files = vellumry::test::usfmFilesIn(vellumry::test::dataPath("usfm/suite"));
+    const std::vector<std::filesystem::path> files =
+        vellumry::test::usfmFilesIn(vellumry::test::dataPath("usfm/suite"));
     ASSERT_FALSE(files.empty());
     int verses = 0;
     for (const std::filesystem::path& file : files) {

@@ -313,7 +313,8 @@ std::string ALSUsxToUsfmConverter::convertBreakTags(std::string_view text) const
         while (end > 0 && text[end - 1] == ' ') {
             --end;
         }
-        const std::size_t tagBefore = end > 0 && text[end - 1] == '>' ? text.rfind('<', end - 1) : std::string_view::npos;
+        const std::size_t tagBefore =
+            end > 0 && text[end - 1] == '>' ? text.rfind('<', end - 1) : std::string_view::npos;
         if (end == 0 || (tagBefore != std::string_view::npos && text.substr(tagBefore).starts_with("<verse "))) {
             return std::optional<std::string>("");
         }

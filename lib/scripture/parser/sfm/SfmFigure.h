@@ -11,7 +11,7 @@ struct SfmFigure {
     std::string description; // "alt", or the first field of the older form
     std::string file;        // "src", the picture's file name
     std::string size;
-    std::string location; // "loc"
+    std::string location;  // "loc"
     std::string copyright; // "copy"
     std::string caption;
     std::string reference; // "ref"

@@ -8,8 +8,8 @@ namespace {
 using vellumry::SfmFigure;
 
 std::string describe(const SfmFigure& f) {
-    return f.description + "|" + f.file + "|" + f.size + "|" + f.location + "|" + f.copyright + "|" + f.caption +
-           "|" + f.reference;
+    return f.description + "|" + f.file + "|" + f.size + "|" + f.location + "|" + f.copyright + "|" + f.caption + "|" +
+           f.reference;
 }
 
 TEST(SfmFigure, bothFormsGiveTheSameFields) {
@@ -18,8 +18,10 @@ TEST(SfmFigure, bothFormsGiveTheSameFields) {
         const char* text;
         const char* fields; // description|file|size|location|copyright|caption|reference
     } cases[] = {
-        {"older fields", " A map | map.jpg |span|1:1-3|\u00A9 Maps| The way |1:2", "A map|map.jpg|span|1:1-3|\u00A9 Maps|The way|1:2"},
-        {"attributes", " The way |alt=\"A map\" src=\"map.jpg\" size=\"span\" loc=\"1:1-3\" copy=\"\u00A9 Maps\" ref=\"1:2\"",
+        {"older fields", " A map | map.jpg |span|1:1-3|\u00A9 Maps| The way |1:2",
+         "A map|map.jpg|span|1:1-3|\u00A9 Maps|The way|1:2"},
+        {"attributes",
+         " The way |alt=\"A map\" src=\"map.jpg\" size=\"span\" loc=\"1:1-3\" copy=\"\u00A9 Maps\" ref=\"1:2\"",
          "A map|map.jpg|span|1:1-3|\u00A9 Maps|The way|1:2"},
         {"attributes in any order, some left out", "Caption|ref=\"1:2\" src=\"two.png\"", "|two.png||||Caption|1:2"},
         {"older: the first field that names a picture", "pic.png|caption only", "pic.png|pic.png|||||"},
