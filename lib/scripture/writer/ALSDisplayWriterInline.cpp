@@ -28,9 +28,10 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
                                               : std::string();
         }
 
+        // Without reference links the reference's words stay, as text.
         std::string targetReference(std::string_view words) override {
             return mWriter.mShowScriptureLinks ? mWriter.processScriptureRefLinks(words, mLinks, mBookCollection, mBook)
-                                               : std::string();
+                                               : std::string(words);
         }
 
         std::string glossaryWord(std::string_view word, std::string_view attributes) override {
