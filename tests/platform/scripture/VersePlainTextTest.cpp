@@ -1,16 +1,18 @@
-// The plain text of every verse, as it is copied and shared and as
-// docx-phrases cuts it into phrases, holds the words the verse's page shows
+// The plain text of every verse, as it is copied and shared, as a bookmark,
+// highlight or note keeps it and as docx-phrases cuts it into phrases, holds the words the verse's page shows
 // and nothing else: over every book of the USFM test suite, each an edition
 // of its own, and over the World English Bible and the Berean Standard Bible
 // when the machine has them. The page's words are read from the page's HTML
 // by a reader of this test's own, not by the code that makes plain text.
 #include "common/utils/Utf8.h"
 #include "platform/scripture/Edition.h"
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSSelectedTextItems.h"
+#include "scripture/library/ALSVerseRange.h"
 #include "scripture/phrases/ALSLabeledPhrases.h"
 #include "scripture/phrases/ALSPhraseListWriter.h"
 #include "scripture/phrases/ALSPhrasesInfo.h"
@@ -20,6 +22,7 @@
 #include "support/EditionPages.h"
 #include "support/TestData.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -243,8 +246,8 @@ std::string verseOfLabel(const std::string& label, const std::set<std::string>& 
     return label.substr(0, end);
 }
 
-// Every verse of every book of the edition: its copied text and its phrases
-// against the words of its page. Stops naming differences after a few.
+// Every verse of every book of the edition: its copied text, its text kept
+// with an annotation and its phrases against the words of its page. Stops naming differences after a few.
 // Answers how many verses it compared.
 int expectVersesAsTheirPagesShowThem(const std::filesystem::path& assets, const std::string& what) {
     SCOPED_TRACE(what);
@@ -257,6 +260,7 @@ int expectVersesAsTheirPagesShowThem(const std::filesystem::path& assets, const 
     ALSAppLibrary& library = edition.getLibrary();
     const ALSMarkers& markers = library.getConfig().getMarkers();
     ALSDisplayWriter copier(library, ALCExportType::APP);
+    ALSAnnotationsDisplayWriter annotations(library);
     ALSPhrasesInfo info;
     info.setPhraseEndingChars(".,;:!?");
     info.setIncludeAbcInPhraseMarkers(true);
@@ -307,6 +311,15 @@ int expectVersesAsTheirPagesShowThem(const std::filesystem::path& assets, const 
                 ALSSelectedTextItems items;
                 items.add(id);
                 expectSame(where, "copied", copier.getSelectedText(chapter, items), words);
+                // An annotation keeps the text of a verse range: of a verse
+                // alone where no other verse of the chapter lies in it.
+                const ALSVerseRange range(id);
+                const bool alone = !id.empty() && std::ranges::none_of(ids, [&](const std::string& other) {
+                    return other != id && ALSVerseRange(other).isInsideOfRange(range);
+                });
+                if (alone) {
+                    expectSame(where, "annotation", annotations.getTextFromChapter(chapter, range), words);
+                }
                 expectSame(where, "phrases", phrased[id], words);
                 ++verses;
             }
