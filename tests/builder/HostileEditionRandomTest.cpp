@@ -470,7 +470,7 @@ std::string describe(const Fields& f) {
            test::cppLiteral(f.contentsTitle) + "\npicture " + test::cppLiteral(f.contentsPicture);
 }
 
-TEST(HostileEditionRandom, pagesAndEbookHoldNothingOfTheEditionsMarkupThatRunsOrCoversThePage) {
+TEST(HostileEditionRandom, pagesAndEbookHoldNothingOfTheEditionsMarkupThatRunsOrLoadsFromElsewhere) {
     for (int round = 0; round < kRounds; ++round) {
         const std::uint32_t seed = kFirstSeed + static_cast<std::uint32_t>(round);
         SCOPED_TRACE("round " + std::to_string(round) + ", seed " + std::to_string(seed));

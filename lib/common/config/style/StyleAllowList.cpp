@@ -73,7 +73,6 @@ constexpr std::string_view kContentKeywords[] = {"none",         "normal",      
 constexpr std::string_view kTextIndentKeywords[] = {"hanging", "each-line"};
 constexpr std::string_view kShadowKeywords[] = {"none", "inset"};
 constexpr std::string_view kDecorationThicknessKeywords[] = {"auto", "from-font"};
-constexpr std::string_view kFontLanguageKeywords[] = {"normal"};
 constexpr std::string_view kQuotesKeywords[] = {"none", "auto"};
 constexpr std::string_view kFeatureKeywords[] = {"normal", "on", "off"};
 constexpr std::string_view kBreakKeywords[] = {"auto",  "avoid", "always", "all",   "avoid-page", "page",
@@ -92,7 +91,8 @@ constexpr ValueShape kFont{kAnyName | kString | kLength | kPercent | kNumber | k
                            {0, 1000},
                            12};
 constexpr ValueShape kFontFeatures{kKeyword | kString | kNumber | kCommaList, kFeatureKeywords, {}, {0, 99}, 2};
-constexpr ValueShape kFontLanguage{kKeyword | kString, kFontLanguageKeywords, {}, kNone, 1};
+// A language tag as a string, or as a name ("KSW") as fonts give it.
+constexpr ValueShape kFontLanguage{kAnyName | kString, {}, {}, kNone, 1};
 constexpr ValueShape kColors{kColor, {}, {}, kNone, 1};
 constexpr ValueShape kFourColors{kColor, {}, {}, kNone, 4};
 constexpr ValueShape kTextAlign{kKeyword, kTextAlignKeywords, {}, kNone, 1};
