@@ -185,7 +185,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
     if (assets) {
         commandLine.assetsFolder = *assets;
     } else if (std::error_code error;
-               !currentFolder.empty() && std::filesystem::is_regular_file(currentFolder / "Config.xml", error)) {
+               // A Config.xml in any form (a FIFO, a folder, a link that leads
+               // nowhere) makes the folder the edition, whose opening then
+               // says what is wrong with it: the publisher meant this edition.
+               !currentFolder.empty() &&
+               std::filesystem::exists(std::filesystem::symlink_status(currentFolder / "Config.xml", error))) {
         commandLine.assetsFolder = currentFolder;
         commandLine.editionNote = "Using the edition in the current folder, " + currentFolder.string() + ".";
     } else {

@@ -33,7 +33,8 @@ struct ParsedCommandLine {
 };
 
 // Without --assets the edition is `currentFolder` when it holds a
-// Config.xml (a publisher working in their own edition), otherwise
+// Config.xml in any form, even one that cannot be read (a publisher working
+// in their own edition, who is told what is wrong with it), otherwise
 // `defaultAssets`; an empty `currentFolder` is not looked at.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    const std::filesystem::path& defaultAssets,

@@ -1,9 +1,9 @@
 #include "ImportCommands.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 #include "CommandSupport.h"
 #include "OutputFile.h"
@@ -12,6 +12,7 @@
 #include "builder/parser/usx/ALSUsxParser.h"
 #include "builder/parser/usx/ALSUsxToUsfmConverter.h"
 #include "common/utils/AtomicFile.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/misc/ALSBookCodes.h"
@@ -129,11 +130,12 @@ std::string joinLines(const std::vector<std::string>& lines) {
 // Adds what USFM could not hold to `leftOut`, each said on `err`.
 bool convertUsxBook(const std::filesystem::path& file, const OutputFile& output, const ALSUsxToUsfmConverter& converter,
                     std::size_t& leftOut, std::ostream& err) {
-    auto in = std::make_unique<std::ifstream>(file, std::ios::binary);
-    if (!*in) {
-        err << file.string() << ": the file cannot be read.\n";
+    RegularFileRead read = readRegularFile(file);
+    if (!read.isRead()) {
+        err << file.string() << ": the file cannot be read: " << read.reason << ".\n";
         return false;
     }
+    auto in = std::make_unique<std::istringstream>(std::move(read.bytes));
     ALSUsxBook book;
     ALSUsxParser parser;
     parser.setBook(&book);

@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <string>
 
 #include <unistd.h>
 
+#include "common/utils/RegularFile.h"
 #include "common/utils/TemporaryFiles.h"
 #include "common/utils/TextCompare.h"
 
@@ -85,18 +85,24 @@ std::string systemReason(int error, std::string_view otherwise) {
 // The file's bytes written to `out` piece by piece, each write checked: a
 // stream copy stops quietly at the first piece that does not go out.
 Result copyToStandardOutput(const fs::path& file, std::ostream& out) {
-    std::ifstream bytes(file, std::ios::binary);
+    const OpenedFile bytes = openRegularFile(file);
+    if (!bytes.isOpen()) {
+        return Result::failed(file.string(), "cannot be read back: " + bytes.reason());
+    }
     std::string piece(std::size_t{64} * 1024, '\0');
-    while (bytes) {
-        bytes.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    for (;;) {
+        const long got = readSome(bytes, piece.data(), piece.size());
+        if (got < 0) {
+            return Result::failed(file.string(), "cannot be read back");
+        }
+        if (got == 0) {
+            break;
+        }
         errno = 0;
-        out.write(piece.data(), bytes.gcount());
+        out.write(piece.data(), got);
         if (!out) {
             return Result::failed("standard output", systemReason(errno, "cannot be written"));
         }
-    }
-    if (bytes.bad()) {
-        return Result::failed(file.string(), "cannot be read back");
     }
     errno = 0;
     if (!out.flush()) {

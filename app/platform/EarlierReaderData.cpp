@@ -3,12 +3,11 @@
 #include "app/platform/EditionFolders.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/TextHelpers.h"
 #include "platform/scripture/ReaderDataMerge.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace vellumry::platform {
@@ -87,11 +86,9 @@ bool sameContent(const fs::path& a, const fs::path& b) {
     if (!isPlainFile(a) || !isPlainFile(b) || fs::file_size(a, error) != fs::file_size(b, error) || error) {
         return false;
     }
-    std::ifstream first(a, std::ios::binary);
-    std::ifstream second(b, std::ios::binary);
-    return first && second &&
-           std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
-                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+    const RegularFileRead first = readRegularFile(a);
+    const RegularFileRead second = readRegularFile(b);
+    return first.isRead() && second.isRead() && first.bytes == second.bytes;
 }
 
 bool isChapterAnnotationFile(const fs::path& path) {
@@ -170,9 +167,8 @@ bool EarlierReaderData::waitsToMerge(const Folders& edition) const {
 bool EarlierReaderData::claimFor(const std::string& editionName) const {
     const fs::path owner = mDataRoot / kEditionsFolder / kOwnerFile;
     if (isThere(owner)) {
-        std::ifstream in(owner, std::ios::binary);
-        const std::string named((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return in && text::trimBlanks(named) == editionName;
+        const RegularFileRead named = readRegularFile(owner);
+        return named.isRead() && text::trimBlanks(named.bytes) == editionName;
     }
     std::error_code error;
     fs::create_directories(owner.parent_path(), error);

@@ -1,10 +1,11 @@
 #include "app/platform/EditionFolders.h"
 
+#include "common/utils/RegularFile.h"
 #include "common/utils/Sha256.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 namespace vellumry::platform {
@@ -73,11 +74,10 @@ std::string editionFolderName(const std::filesystem::path& assets, const AppIden
 
 Folders editionFolders(std::filesystem::path assets, const std::filesystem::path& dataRoot,
                        const std::filesystem::path& configRoot) {
-    // Only a plain file is opened: a FIFO would block the start.
-    const std::filesystem::path config = assets / kConfigFile;
-    std::error_code error;
-    const AppIdentity identity = std::filesystem::is_regular_file(config, error)
-                                     ? readAppIdentity(std::make_unique<std::ifstream>(config, std::ios::binary))
+    // Only a plain file is read: a FIFO would block the start.
+    RegularFileRead config = readRegularFile(assets / kConfigFile);
+    const AppIdentity identity = config.isRead()
+                                     ? readAppIdentity(std::make_unique<std::istringstream>(std::move(config.bytes)))
                                      : AppIdentity{};
     const std::string name = editionFolderName(assets, identity);
     return Folders(std::move(assets), dataRoot / kEditionsFolder / name, configRoot / kEditionsFolder / name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,6 +33,11 @@ public:
 
     virtual ObserverId addObserver(Observer observer) = 0;
     virtual void removeObserver(ObserverId id) = 0;
+
+    // Why the stored preferences are neither read nor saved in this run
+    // (what stands in their file's place is no file), naming that place;
+    // none while they are.
+    virtual std::optional<Result> refusal() const { return std::nullopt; }
 
     std::optional<std::int64_t> integer(std::string_view key) const { return as<std::int64_t>(key); }
     std::optional<double> number(std::string_view key) const { return as<double>(key); }

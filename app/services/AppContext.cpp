@@ -38,6 +38,9 @@ AppContext::AppContext(const Platform& platform, std::filesystem::path annotatio
         mSaves->setReadOnly(*readOnly);
         mScripture->setAnnotationWritesRefused(*readOnly);
     }
+    if (const std::optional<Result> refused = platform.settings.refusal()) {
+        mSaves->settingsFileRefused(*refused);
+    }
 }
 
 AppContext::~AppContext() = default;

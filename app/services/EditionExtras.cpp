@@ -1,15 +1,13 @@
 #include "app/services/EditionExtras.h"
 
+#include "app/services/ImageHelpers.h"
 #include "app/services/Scripture.h"
 
 #include "common/config/ALCInputButtonRows.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/utils/ContainedName.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
-
-#include <QString>
 
 namespace vellumry::services {
 
@@ -21,16 +19,12 @@ std::optional<QImage> EditionExtras::borderImage(std::string_view positionCode, 
     }
     // The file name comes from the edition: it must name a file inside the
     // assets folder (an empty name would name the folder itself).
-    const std::optional<std::filesystem::path> path =
-        resolvedContainedPath(mAssetsFolder, mScripture.factory().getBorderImageFilename(positionCode, portrait));
-    if (!path) {
+    std::optional<QImage> image =
+        imageInFolder(mAssetsFolder, mScripture.factory().getBorderImageFilename(positionCode, portrait));
+    if (!image) {
         return std::nullopt;
     }
-    QImage image;
-    if (!image.load(QString::fromStdString(path->string()))) {
-        return std::nullopt;
-    }
-    mBorderImages.emplace(std::move(key), image);
+    mBorderImages.emplace(std::move(key), *image);
     return image;
 }
 

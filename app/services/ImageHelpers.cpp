@@ -1,6 +1,8 @@
 #include "app/services/ImageHelpers.h"
 
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -51,6 +53,20 @@ QImage imageWithColor(const QColor& color, int width, int height) {
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
+    return image;
+}
+
+std::optional<QImage> imageInFolder(const std::filesystem::path& folder, std::string_view name) {
+    const std::optional<std::filesystem::path> file = resolvedContainedPath(folder, name);
+    if (!file) {
+        return std::nullopt;
+    }
+    const RegularFileRead read = readRegularFile(*file);
+    QImage image;
+    if (!read.isRead() || !image.loadFromData(reinterpret_cast<const uchar*>(read.bytes.data()),
+                                              static_cast<int>(read.bytes.size()))) {
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QImage>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellumry::services {
@@ -21,6 +23,12 @@ std::optional<QImage> recolorImage(const QImage& image, RGBA32 from, RGBA32 to, 
 // An image of that size in pixels filled with the colour; a null image for
 // a size that is not positive.
 QImage imageWithColor(const QColor& color, int width, int height);
+
+// The picture in the file `name` of `folder` (the edition's assets, say):
+// none for a name that leads outside the folder (a link on the way
+// included), for what is no file (a FIFO would hold the window up) and for
+// a file that holds no picture.
+std::optional<QImage> imageInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // The names of the folder's entries (files and folders) sorted by name;
 // none when the folder cannot be listed.

@@ -25,6 +25,13 @@ Result ReaderDataSaves::readOnlyFailure() const {
     return Result::failed({}, mReadOnly.value_or("the reader's data is read-only in this run"));
 }
 
+void ReaderDataSaves::settingsFileRefused(const Result& refusal) {
+    mFailing[index(Data::Settings)] = true;
+    tell("Your settings cannot be read or saved (" + refusal.describe() +
+         "), so they start from their defaults. Your changes stay in this window only, and what is there is left "
+         "as it is.");
+}
+
 void ReaderDataSaves::record(Data data, const Result& result) {
     bool& failing = mFailing[index(data)];
     if (mReadOnly) {

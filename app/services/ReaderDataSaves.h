@@ -39,6 +39,12 @@ public:
     // Tells the reader something else about their data (logged too).
     void tellReader(const std::string& message) { tell(message); }
 
+    // The settings file is no file to read or write over (a FIFO, a
+    // folder), as `refusal` says: the reader is told that the settings start
+    // from their defaults and that changes stay in this window, and the
+    // failing saves that follow are not told again.
+    void settingsFileRefused(const Result& refusal);
+
     // How a save of that data went; its failure is told when the saves of
     // that data were working until now.
     void record(Data data, const Result& result);

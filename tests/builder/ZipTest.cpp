@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 namespace {
@@ -87,11 +89,56 @@ TEST(ZipWriterTest, aFailedWriteReportsAndLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
+// What takes a file entry's place before the write (a FIFO, which would keep
+// the write waiting for ever) fails the write at once, named with what it is.
+TEST(ZipWriterTest, aFifoInAFileEntrysPlaceFailsTheWriteSayingSo) {
+    TemporaryFolder folder;
+    const std::filesystem::path source = folder.write("song.mp3", "bytes");
+    ZipWriter writer;
+    ASSERT_TRUE(writer.addFile("song.mp3", source));
+    std::filesystem::remove(source);
+    ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);
+    const vellumry::Result result = writer.write(folder.path() / "out.zip");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.message, "cannot read " + source.string() + ": a FIFO, not a file");
+    EXPECT_FALSE(writer.addFile("again.mp3", source));
+}
+
+// The files are opened one at a time as they are copied: a container of more
+// files than the process may hold open at once is written whole.
+TEST(ZipWriterTest, moreFileEntriesThanOpenFilesAllowedAreWritten) {
+    TemporaryFolder folder;
+    constexpr int kFiles = 200;
+    ZipWriter writer;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "file-" + std::to_string(i) + ".txt";
+        ASSERT_TRUE(writer.addFile(name, folder.write(name, "bytes of " + name)));
+    }
+    const std::filesystem::path path = folder.path() / "out.zip";
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit few = old;
+    few.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    const vellumry::Result result = writer.write(path);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_TRUE(result) << result.describe();
+    ZipReader reader;
+    ASSERT_TRUE(reader.open(path)) << reader.getErrorMessage();
+    EXPECT_EQ(reader.getEntryNames().size(), static_cast<std::size_t>(kFiles));
+    EXPECT_EQ(reader.read("file-199.txt"), "bytes of file-199.txt");
+}
+
 TEST(ZipReaderTest, reportsWhatItCannotOpenAndRefusesUnsafeNames) {
     TemporaryFolder folder;
     ZipReader reader;
     EXPECT_FALSE(reader.open(folder.write("not-a-zip.docx", "plain text")));
     EXPECT_NE(reader.getErrorMessage().find("not-a-zip.docx"), std::string::npos);
+    // What is no file is not opened, and says what it is at once.
+    const std::filesystem::path fifo = folder.path() / "fifo.docx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(reader.open(fifo));
+    EXPECT_EQ(reader.getErrorMessage(), "Cannot open " + fifo.string() + ": a FIFO, not a file");
 
     ZipWriter writer;
     writer.addEntry("inside.txt", "x");

@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/TestData.h"
 
@@ -136,6 +138,47 @@ TEST(CommandLine, theEditionInUseIsAlwaysNamed) {
     EXPECT_EQ(vellumry::cli::runCommand(*parsed.commandLine, out, err), 0);
     EXPECT_EQ(err.str(), "Using the sample edition in " + std::string(VELLUMRY_SAMPLE_ASSETS) +
                              "; --assets DIR chooses another.\n");
+}
+
+// A Config.xml in the current folder that is there but cannot be read is
+// the edition the publisher meant: every command fails naming it, and none
+// works on the sample instead.
+TEST(CommandLine, aConfigXmlHereThatCannotBeReadFailsEveryCommandNamingIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "a FIFO, not a file"},
+        {"a dangling link",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("elsewhere.xml", path); },
+         "a link to elsewhere.xml, which is not there"},
+        {"a folder", [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+         "a folder, not a file"},
+    };
+    const std::vector<std::vector<std::string>> commands = {{"check"}, {"page", "JHN", "3"}, {"epub", "out.epub"}};
+    for (const Case& c : cases) {
+        vellumry::test::TemporaryFolder here;
+        const std::filesystem::path config = here.path() / "Config.xml";
+        c.make(config);
+        for (std::vector<std::string> arguments : commands) {
+            SCOPED_TRACE(std::string(c.name) + " for " + arguments.front());
+            if (arguments.front() == "epub") {
+                arguments.back() = (here.path() / arguments.back()).string();
+            }
+            const auto parsed = parseCommandLine(arguments, VELLUMRY_SAMPLE_ASSETS, here.path());
+            ASSERT_TRUE(parsed.commandLine.has_value()) << parsed.error;
+            EXPECT_EQ(parsed.commandLine->assetsFolder, here.path());
+            std::ostringstream out;
+            std::ostringstream err;
+            EXPECT_EQ(vellumry::cli::runCommand(*parsed.commandLine, out, err), 1);
+            EXPECT_EQ(err.str(), "Using the edition in the current folder, " + here.path().string() + ".\n" +
+                                     config.string() + ": " + c.reason + "\n");
+            EXPECT_TRUE(out.str().empty());
+        }
+    }
 }
 
 TEST(CommandLine, versionNamesTheProgram) {

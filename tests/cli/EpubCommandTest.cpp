@@ -4,6 +4,7 @@
 // installed (scripts/install-deps.sh installs it; CI has it).
 #include "Commands.h"
 
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -296,4 +297,169 @@ TEST(EpubCommand, aCollectionWithoutTextFailsAndLeavesNoBook) {
     EXPECT_NE(run.err.find("the collection has no chapter with text to make a page of"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(output));
     EXPECT_FALSE(std::filesystem::exists(output.string() + ".part"));
+}
+
+namespace {
+
+// A one-book edition that takes files of each kind a book carries: a font
+// and a picture the styles name, a cover, a recording, and the pictures of
+// figures. Each file is put in place by the test, as bytes or as a link.
+struct FilesEdition {
+    vellumry::test::TemporaryFolder folder;
+
+    explicit FilesEdition(const std::vector<std::string>& figures) {
+        std::string text = "\\id JUD\n\\c 1\n\\p\n\\v 1 Jude, a servant.\n";
+        for (const std::string& figure : figures) {
+            text += "\\fig |" + figure + "|span|||The picture " + figure + "|1:1\\fig*\n";
+        }
+        folder.write("JUD.usfm", text + "\\v 2 Mercy to you.\n");
+        folder.write("timing.txt", "0.0\t1.0\t1\n1.0\t3.0\t2\n");
+        folder.write("Config.xml", R"xml(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Files</app-name><compression enabled="false"/>
+<features type="main"><feature name="show-illustrations" value="true"/></features>
+<font family="Files Test"><filename format="truetype">fonts/test.ttf</filename></font>
+<styles><style name="div.caption" category="custom">
+<style-decl property="background-image" value="url(illustrations/back.png)"/></style>
+<style name="div.b" category="custom"><style-decl property="background-image" value="url(illustrations/A.png)"/></style>
+<style name="span.v" category="custom"><style-decl property="background-image" value="url(illustrations/a.png)"/></style>
+</styles>
+<audio-sources><audio-source id="s1" type="assets" default="true"><name>Reader</name></audio-source></audio-sources>
+<books id="C01"><book-collection-name>Files</book-collection-name>
+<styles-info><language-code value="eng"/></styles-info>
+<epub><cover-filename>art.png</cover-filename></epub>
+<book id="JUD"><name>Jude</name><filename>JUD.usfm</filename>
+<audio chapter="1"><filename src="s1" len="3000">jude.mp3</filename><timing-filename>timing.txt</timing-filename></audio>
+</book></books></app-definition>
+)xml");
+    }
+
+    void put(const std::string& name, const std::string& bytes) const { folder.write(name, bytes); }
+    void link(const std::string& name, const std::filesystem::path& target) const {
+        std::filesystem::create_directories((folder.path() / name).parent_path());
+        std::filesystem::create_symlink(target, folder.path() / name);
+    }
+};
+
+std::string fileBytes(const std::string& relative) {
+    return vellumry::test::readFile(vellumry::test::dataPath(relative));
+}
+
+// Every entry of the book with its bytes.
+std::map<std::string, std::string> entriesOf(const std::filesystem::path& epub) {
+    vellumry::ZipReader reader;
+    EXPECT_TRUE(reader.open(epub)) << reader.getErrorMessage();
+    std::map<std::string, std::string> entries;
+    for (const std::string& name : reader.getEntryNames()) {
+        entries[name] = reader.read(name).value_or("");
+    }
+    return entries;
+}
+
+} // namespace
+
+// Links in the edition to files outside it, such as an edition someone sent
+// may hold: none of those files goes into the book, each is named in a
+// warning, and the book is valid without them.
+TEST(EpubCommand, filesLinkedFromOutsideTheEditionAreLeftOutAndNamed) {
+    vellumry::test::TemporaryFolder outside;
+    const std::map<std::string, std::string> secrets = {
+        {"font.ttf", fileBytes("editions/varied/fonts/Vellum Test.ttf")},
+        {"back.png", fileBytes("builder/docx/picture.png")},
+        {"art.png", fileBytes("builder/epub/picture.jpg")},
+        {"fig.png", fileBytes("editions/varied/illustrations/vine.png")},
+        {"jude.mp3", "ID3 the bytes of someone else's recording"},
+    };
+    for (const auto& [name, bytes] : secrets) {
+        outside.write(name, bytes);
+    }
+    FilesEdition edition({"fig.png"});
+    edition.link("fonts/test.ttf", outside.path() / "font.ttf");
+    edition.link("illustrations/back.png", outside.path() / "back.png");
+    edition.link("art.png", outside.path() / "art.png");
+    edition.link("illustrations/fig.png", outside.path() / "fig.png");
+    edition.link("jude.mp3", outside.path() / "jude.mp3");
+
+    const std::filesystem::path output = edition.folder.path() / "book.epub";
+    const EpubRun run = runEpub(edition.folder.path(), output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string outsideFile = "a link to a file outside the edition's folder";
+    for (const std::string& said :
+         {"Warning: fonts/test.ttf, which the styles name, is " + outsideFile + ", so the book does not carry it.\n",
+          "Warning: illustrations/back.png, which the styles name, is " + outsideFile +
+              ", so the book does not carry it.\n",
+          "Warning: the cover image art.png is " + outsideFile + ", so the book has no cover.\n",
+          "Warning: the picture illustrations/fig.png is " + outsideFile + ", so the book leaves it out.\n",
+          "Warning: Jude 1: the recording jude.mp3 is " + outsideFile + ", so the audio is left out.\n"}) {
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << run.err;
+    }
+    for (const auto& [name, bytes] : entriesOf(output)) {
+        for (const auto& [secret, secretBytes] : secrets) {
+            EXPECT_EQ(bytes.find(secretBytes), std::string::npos) << name << " holds " << secret;
+        }
+    }
+    expectEpubcheckPasses(output);
+}
+
+// Files whose names say another type than their content, and pictures whose
+// names are one but for case: what the book can carry goes in typed by its
+// content, named to agree and once; what it cannot is left out with a
+// warning; the book passes epubcheck without a warning.
+TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
+    FilesEdition edition({"fig.png", "A.png", "a.png", "words.png"});
+    const std::string jpeg = fileBytes("builder/epub/picture.jpg");
+    const std::string png = fileBytes("builder/docx/picture.png");
+    edition.put("illustrations/fig.png", jpeg);
+    edition.put("illustrations/A.png", png);
+    edition.put("illustrations/a.png", fileBytes("editions/varied/illustrations/vine.png"));
+    edition.put("illustrations/words.png", "not a picture at all");
+    edition.put("illustrations/back.png", jpeg);
+    edition.put("art.png", jpeg);
+    edition.put("fonts/test.ttf", "not a font either");
+    edition.put("jude.mp3", "nor a recording");
+
+    const std::filesystem::path output = edition.folder.path() / "book.epub";
+    const EpubRun run = runEpub(edition.folder.path(), output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string said : {
+             "Warning: illustrations/back.png, which the styles name, holds a JPEG picture, not a PNG picture as its "
+             "name says, so the book does not carry it.\n",
+             "Warning: fonts/test.ttf, which the styles name, holds no picture, font or recording the book can "
+             "carry, not a TrueType or OpenType font as its name says, so the book does not carry it.\n",
+             "Warning: the picture illustrations/words.png holds no picture, font or recording the book can carry, "
+             "so the book leaves it out.\n",
+             "Warning: Jude 1: the recording jude.mp3 holds no MP3 audio, so the audio is left out.\n",
+             "Warning: illustrations/A.png, which the styles name, is illustrations/a.png to reading systems, which "
+             "take names equal but for case for one, so the book does not carry it.\n",
+         }) {
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << run.err;
+    }
+    const std::map<std::string, std::string> entries = entriesOf(output);
+    // The cover and the figure's JPEG picture, each under a name that says so.
+    EXPECT_EQ(entries.at("OEBPS/art.jpg"), jpeg);
+    EXPECT_FALSE(entries.contains("OEBPS/art.png"));
+    const std::string opf = entries.at("OEBPS/content.opf");
+    EXPECT_NE(opf.find(R"(<item id="cover" href="art.jpg" properties="cover-image" media-type="image/jpeg"/>)"),
+              std::string::npos)
+        << opf;
+    EXPECT_NE(entries.at("OEBPS/titlepage.xhtml").find("xlink:href=\"art.jpg\""), std::string::npos);
+    const std::string page = entries.at("OEBPS/01-JUD-001.xhtml");
+    std::vector<std::string> pictures;
+    for (const auto& [name, bytes] : entries) {
+        if (name.starts_with("Images/")) {
+            pictures.push_back(name);
+            EXPECT_NE(page.find("src=\"../" + name + "\""), std::string::npos) << name;
+        }
+    }
+    // The JPEG picture under a name of its type; the pages find pictures
+    // by their names ignoring case, so the two whose names differ in case
+    // are one picture to them, and the book holds that one once.
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Images/A.png", "Images/picture-1.jpg"})) << page;
+    EXPECT_EQ(entries.at("Images/picture-1.jpg"), jpeg);
+    // Of the styles' pictures whose names are equal but for case, the one
+    // the style sheet names first.
+    EXPECT_TRUE(entries.contains("OEBPS/illustrations/a.png"));
+    EXPECT_FALSE(entries.contains("OEBPS/illustrations/A.png"));
+    EXPECT_EQ(page.find("Images/words.png"), std::string::npos);
+    EXPECT_FALSE(entries.contains("OEBPS/01-JUD-001.mp3"));
+    expectEpubcheckPasses(output);
 }

@@ -3,10 +3,10 @@
 #include "app/platform/MainLoop.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "platform/scripture/ReaderDataFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -79,24 +79,31 @@ JsonFileSettingsStore::~JsonFileSettingsStore() {
 }
 
 void JsonFileSettingsStore::load() {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(mFile, error))) {
+    const RegularFileRead file = readRegularFile(mFile, kMaxFileBytes);
+    if (file.outcome == RegularFileRead::Outcome::MISSING) {
+        return;
+    }
+    if (file.outcome == RegularFileRead::Outcome::NOT_A_FILE) {
+        // A FIFO, a folder or a device was put there by someone for reasons
+        // of their own: it stays as it is, and nothing is saved over it.
+        log::write("Settings file is " + file.reason + ", starting from defaults and saving nothing: " +
+                   mFile.string());
+        mNotAFile = file.reason;
+        if (!mWritesRefused) {
+            mWritesRefused = "it is " + file.reason + ", which is left as it is";
+        }
         return;
     }
     std::string damage;
-    QFile input(QString::fromStdString(mFile.string()));
     QJsonParseError parseError{};
     QJsonDocument document;
-    const std::uintmax_t size = std::filesystem::file_size(mFile, error);
-    if (!error && size > kMaxFileBytes) {
-        // Read as it stands, such a file would take more memory and time
-        // than the whole start of the program.
-        damage = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    } else if (!input.open(QIODevice::ReadOnly)) {
-        damage = "cannot be opened: " + input.errorString().toStdString();
+    if (!file.isRead()) {
+        // Read as it stands, a file too large would take more memory and
+        // time than the whole start of the program.
+        damage = file.outcome == RegularFileRead::Outcome::TOO_LARGE ? file.reason : "cannot be read: " + file.reason;
     } else {
-        document = QJsonDocument::fromJson(input.readAll(), &parseError);
-        input.close();
+        document = QJsonDocument::fromJson(
+            QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())), &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             damage = parseError.errorString().toStdString();
         } else if (!document.isObject()) {
@@ -122,6 +129,13 @@ void JsonFileSettingsStore::load() {
         }
     }
     replaceValues(std::move(values));
+}
+
+std::optional<Result> JsonFileSettingsStore::refusal() const {
+    if (!mNotAFile) {
+        return std::nullopt;
+    }
+    return Result::failed(mFile.string(), "it is " + *mNotAFile);
 }
 
 void JsonFileSettingsStore::set(std::string_view key, SettingValue value) {

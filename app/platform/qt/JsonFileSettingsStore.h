@@ -31,6 +31,11 @@ namespace vellumry::platform {
 // kind when its reader wants another: before the first save that leaves
 // such a value out, the file is copied aside the same way.
 //
+// What stands where the file should be but is no file (a FIFO, a folder, a
+// device) is neither read nor written over: the store starts from no values,
+// keeps the changes of the run in memory, and every save fails saying why
+// (refusal() tells it from the start).
+//
 // A save that fails keeps the values and is tried again with the next change
 // (or at the end); the save listener hears how each save went.
 class JsonFileSettingsStore final : public MemorySettingsStore {
@@ -54,6 +59,9 @@ public:
     void setSaveListener(std::function<void(const Result&)> listener) { mSaveListener = std::move(listener); }
 
     const std::filesystem::path& file() const { return mFile; }
+    // The file, when what stood in its place was no file ("it is a FIFO, not
+    // a file").
+    std::optional<Result> refusal() const override;
     // Where a damaged file was put aside at loading; empty when none was.
     const std::filesystem::path& damagedFile() const { return mDamagedFile; }
     // False when the last save failed (it was logged).
@@ -72,6 +80,7 @@ private:
     std::filesystem::path mFile;
     std::filesystem::path mDamagedFile;
     std::optional<std::string> mWritesRefused;
+    std::optional<std::string> mNotAFile;
     bool mDamagedFileInPlace = false;
     // The file holds values that the next save would leave out.
     bool mCopyBeforeSave = false;

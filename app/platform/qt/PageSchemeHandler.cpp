@@ -2,6 +2,7 @@
 
 #include "app/icons/BuiltInImages.h"
 #include "common/utils/ContainedName.h"
+#include "common/utils/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -83,12 +84,11 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    // Only a file is served: opening a FIFO would hold the application up
-    // for ever, and a device would never end.
-    std::error_code error;
-    const bool isFile = std::filesystem::is_regular_file(*file, error);
-    auto* device = new QFile(QString::fromStdString(file->string()), job);
-    if (!isFile || !device->open(QIODevice::ReadOnly)) {
+    // Only a file is served, opened as one: opening a FIFO would hold the
+    // window up for ever, and a device would never end.
+    OpenedFile opened = openRegularFile(*file);
+    auto* device = new QFile(job);
+    if (!opened.isOpen() || !device->open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         // A mark or button the edition brings no picture for is drawn from
         // the application's own set.
         if (std::optional<QByteArray> image = icons::builtInPageImage(QString::fromStdString(name))) {
@@ -101,8 +101,11 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
+    opened.release();
     const QByteArray mime =
-        QMimeDatabase().mimeTypeForFile(device->fileName(), QMimeDatabase::MatchExtension).name().toUtf8();
+        QMimeDatabase().mimeTypeForFile(QString::fromStdString(file->string()), QMimeDatabase::MatchExtension)
+            .name()
+            .toUtf8();
     job->reply(mime, device);
 }
 

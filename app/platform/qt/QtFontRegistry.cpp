@@ -2,7 +2,9 @@
 
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,21 @@ namespace vellumry::platform {
 
 std::string QtFontRegistry::loadFont(std::string_view fileName) {
     const std::optional<std::filesystem::path> file = resolvedContainedPath(mAssets, fileName);
-    std::error_code error;
-    if (!file || !std::filesystem::is_regular_file(*file, error)) {
+    if (!file) {
+        log::write("Font file refused, it is not inside the edition's folder: " + std::string(fileName));
         return {};
     }
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file->string()));
+    // Read here, so that a FIFO or a device in the font's place cannot hold
+    // the start up.
+    const RegularFileRead read = readRegularFile(*file);
+    if (!read.isRead()) {
+        if (read.outcome != RegularFileRead::Outcome::MISSING) {
+            log::write("Font file cannot be read: " + file->string() + ": " + read.reason);
+        }
+        return {};
+    }
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())));
     const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
     if (families.isEmpty()) {
         log::write("Font file cannot be read: " + file->string());

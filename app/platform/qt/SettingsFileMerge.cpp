@@ -3,14 +3,13 @@
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Expected.h"
+#include "common/utils/RegularFile.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QString>
-
-#include <system_error>
 
 namespace vellumry::platform {
 
@@ -18,20 +17,17 @@ namespace {
 
 // The file's object; empty for a file that is not there.
 Expected<QJsonObject> readSettings(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+    const RegularFileRead read = readRegularFile(file, JsonFileSettingsStore::kMaxFileBytes);
+    if (read.outcome == RegularFileRead::Outcome::MISSING) {
         return QJsonObject();
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > JsonFileSettingsStore::kMaxFileBytes) {
-        return Result::failed(file.string(), "it is not a settings file");
-    }
-    QFile input(QString::fromStdString(file.string()));
-    if (!input.open(QIODevice::ReadOnly)) {
-        return Result::failed(file.string(), "it cannot be opened: " + input.errorString().toStdString());
+    if (!read.isRead()) {
+        return Result::failed(file.string(), read.isRefused() ? "it is not a settings file"
+                                                              : "it cannot be read: " + read.reason);
     }
     QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         return Result::failed(file.string(), "it is not a settings file");
     }

@@ -5,8 +5,8 @@
 #include "app/screens/navigation/SlideMenuCells.h"
 #include "app/screens/navigation/SlideMenuDelegate.h"
 #include "app/services/EditionServices.h"
+#include "app/services/ImageHelpers.h"
 #include "app/services/Scripture.h"
-#include "common/utils/ContainedName.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,11 +37,8 @@ std::optional<QImage> bundleImage(const std::string& assetsFolder, const std::st
     if (name.empty()) {
         return std::nullopt;
     }
-    if (std::optional<std::filesystem::path> file = resolvedContainedPath(assetsFolder, name + ".png")) {
-        QImage image(QString::fromStdString(file->string()));
-        if (!image.isNull()) {
-            return image;
-        }
+    if (std::optional<QImage> image = services::imageInFolder(assetsFolder, name + ".png")) {
+        return image;
     }
     return icons::builtInImage(QString::fromStdString(name), size);
 }

@@ -14,9 +14,9 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
+#include "app/services/ImageHelpers.h"
 #include "app/services/Scripture.h"
 #include "common/config/ALCImageMotion.h"
-#include "common/utils/ContainedName.h"
 #include "scripture/audio/ALSTiming.h"
 
 #include <QFontMetrics>
@@ -71,11 +71,8 @@ std::optional<QImage> PageIllustration::illustrationImage(model::Book& book, int
             continue;
         }
         // A name from the edition stays inside its folder.
-        if (const std::optional<std::filesystem::path> file = resolvedContainedPath(folder, name)) {
-            QImage image(QString::fromStdString(file->string()));
-            if (!image.isNull()) {
-                return image;
-            }
+        if (std::optional<QImage> image = services::imageInFolder(folder, name)) {
+            return image;
         }
     }
     return std::nullopt;

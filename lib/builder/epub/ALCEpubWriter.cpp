@@ -95,7 +95,7 @@ ALCEpubContentItem& ALCEpubWriter::addContent(std::string_view folder, std::stri
 }
 
 std::string ALCEpubWriter::getCoverFilename() const {
-    return ALCStringUtils::filenameWithoutPath(mCoverImageFilename.value_or(""));
+    return mCoverImageName.value_or(ALCStringUtils::filenameWithoutPath(mCoverImageFilename.value_or("")));
 }
 
 bool ALCEpubWriter::prepareContent() {
@@ -110,7 +110,8 @@ bool ALCEpubWriter::prepareContent() {
     if (hasCoverImage()) {
         ALCEpubContentItem& cover =
             addContent(folder, getCoverFilename(), COVER_ID,
-                       vellumry::epubPictureType(*mCoverImageFilename).value_or(ALCEpubMediaType::IMAGE_JPG));
+                       mCoverImageType.value_or(
+                           vellumry::epubPictureType(*mCoverImageFilename).value_or(ALCEpubMediaType::IMAGE_JPG)));
         cover.setFileToCopy(*mCoverImageFilename);
     }
     addContent(folder, "page_styles.css", "page_css", ALCEpubMediaType::STYLESHEET_CSS, getPageStylesCss());

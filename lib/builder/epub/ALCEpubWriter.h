@@ -94,6 +94,15 @@ public:
 
     const std::optional<std::string>& getCoverImageFilename() const { return mCoverImageFilename; }
     void setCoverImageFilename(std::string_view path) { mCoverImageFilename = std::string(path); }
+    // The cover's name and type in the book when its file's own name does not
+    // tell them (a JPEG picture named "cover.png" goes in as "cover.jpg").
+    void setCoverImageNameAndType(std::string_view name, ALCEpubMediaType type) {
+        mCoverImageName = std::string(name);
+        mCoverImageType = type;
+    }
+    // The cover's name in the book: its file's name without folders, unless
+    // another was set.
+    std::string getCoverFilename() const;
     // A cover is optional: without one the package has no cover image, cover
     // page or guide, and its spine starts with the first page.
     bool hasCoverImage() const { return ALCStringUtils::isNotBlank(mCoverImageFilename); }
@@ -111,7 +120,6 @@ private:
     // The entries, or, with none, one entry for the first page so that the
     // table of contents is never empty.
     std::vector<ALCEpubTocItem> getEffectiveTocItems() const;
-    std::string getCoverFilename() const;
     // The landmarks of the navigation document: the cover and the start of
     // the text (the navigation document itself is no spine item to point at).
     std::vector<std::string> getLandmarkLines() const;
@@ -126,6 +134,8 @@ private:
     std::vector<ALCEpubTocItem> mTocItems;
     std::string mStylesheetCss;
     std::optional<std::string> mCoverImageFilename;
+    std::optional<std::string> mCoverImageName;
+    std::optional<ALCEpubMediaType> mCoverImageType;
     int32_t mCoverImageWidth = 0;
     int32_t mCoverImageHeight = 0;
     std::string mStylesheetFilename = "stylesheet.css";

@@ -4,6 +4,7 @@
 #include "builder/epub/ALCEpubWriter.h"
 #include "builder/epub/EpubFiles.h"
 #include "builder/epub/EpubLinks.h"
+#include "builder/epub/EpubPackageCheck.h"
 #include "builder/epub/EpubPackageWriter.h"
 #include "builder/epub/EpubStyleSheet.h"
 #include "builder/epub/ImageSize.h"
@@ -13,6 +14,7 @@
 #include "common/langcodes/LanguageTag.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/ContainedName.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
 #include "common/writer/ALCXmlWriter.h"
 #include "platform/scripture/AISAudioFileManagerIOS.h"
@@ -54,29 +56,53 @@ std::string stem(std::string_view filename) {
     return std::string(hasExtension ? filename.substr(0, dot) : filename);
 }
 
-bool isRegularFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
+// A file of the edition that the book would carry, by a name the app
+// definition or the styles give.
+struct EditionFile {
+    enum class Kind {
+        FOUND,
+        MISSING,        // or a name that leads out of the folder
+        LINKED_OUTSIDE, // a link leads it out of the folder, or nowhere
+        NOT_A_FILE,     // a FIFO, a folder, a device, or a file that cannot be opened
+    };
+    Kind kind = Kind::MISSING;
+    std::filesystem::path path;
+    // What stands there instead, in the words of a warning.
+    std::string reason;
 
-// A file of the assets folder by a name the app definition gives; none for
-// a name that would lead out of the folder or a file that is not there.
-std::optional<std::filesystem::path> assetFile(const Edition& edition, std::string_view name) {
-    if (!isContainedName(name)) {
-        return std::nullopt;
+    bool found() const { return kind == Kind::FOUND; }
+    // There is something by that name that the book refuses to take.
+    bool refused() const { return kind == Kind::LINKED_OUTSIDE || kind == Kind::NOT_A_FILE; }
+};
+
+// Only what lies inside the edition's folder goes into the book: a link to a
+// file elsewhere would put that file's bytes into a book someone publishes.
+EditionFile editionFile(const Edition& edition, std::string_view name) {
+    const std::filesystem::path& folder = edition.getAssetsFolder();
+    const std::optional<std::filesystem::path> joined = containedPath(folder, name);
+    if (!joined) {
+        return {EditionFile::Kind::MISSING, {}, "a name that leads outside the edition's folder"};
     }
-    std::filesystem::path path = edition.getAssetsFolder() / std::string(name);
-    return isRegularFile(path) ? std::optional(path) : std::nullopt;
+    if (!resolvedContainedPath(folder, name)) {
+        std::error_code error;
+        return {EditionFile::Kind::LINKED_OUTSIDE, {},
+                std::filesystem::exists(*joined, error) ? "a link to a file outside the edition's folder"
+                                                        : "a link that leads nowhere"};
+    }
+    const OpenedFile file = openRegularFile(*joined);
+    if (!file.isOpen()) {
+        return {file.outcome() == OpenedFile::Outcome::MISSING ? EditionFile::Kind::MISSING
+                                                               : EditionFile::Kind::NOT_A_FILE,
+                {}, file.reason()};
+    }
+    return {EditionFile::Kind::FOUND, *joined, {}};
 }
 
 // The chapter's recording in a format EPUB readers play: the file itself
 // when it is MP3, else an MP3 file of the same name beside it.
-std::optional<std::filesystem::path> mp3Recording(const Edition& edition, std::string_view audioFilename) {
+std::string mp3RecordingName(std::string_view audioFilename) {
     const std::string extension = ALCStringUtils::getFilenameExt(audioFilename);
-    if (extension == "mp3" || extension == "MP3") {
-        return assetFile(edition, audioFilename);
-    }
-    return assetFile(edition, stem(audioFilename) + ".mp3");
+    return extension == "mp3" || extension == "MP3" ? std::string(audioFilename) : stem(audioFilename) + ".mp3";
 }
 
 // The media overlay of a page: a clip per timing, each naming the page's
@@ -144,6 +170,10 @@ public:
                                : " pictures of the edition's text are not in the book and are left out"));
         }
         mEpub.prepareContent();
+        if (Result checked = checkEpubPackage(mEpub.getContentItems()); !checked) {
+            checked.message = "the book would not be valid: " + checked.message;
+            return checked;
+        }
         return EpubPackageWriter::write(mEpub, output);
     }
 
@@ -168,7 +198,7 @@ private:
         for (std::string& name :
              mEdition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>())) {
             if (epubPictureType(name)) {
-                mEditionPictures.insert(name);
+                mEditionPictureKeys.insert(packageNameKey(name));
                 shown.push_back(std::move(name));
             } else {
                 leftOut += (leftOut.empty() ? "" : ", ") + name;
@@ -184,28 +214,40 @@ private:
     void addPictures(const ALSChapter& chapter) {
         for (const std::string& path : chapter.getLinks().getImages()) {
             const std::string name = ALCStringUtils::filenameWithoutPath(path);
-            if (!mPictures.insert(name).second) {
+            if (!mPictures.insert(name).second || !epubPictureType(name)) {
                 continue;
             }
-            const std::optional<std::filesystem::path> file =
-                mEdition.getFileManager().resolveAssetPath("illustrations/" + name);
-            const std::optional<ALCEpubMediaType> type = epubPictureType(name);
-            if (!file || !type) {
+            const std::string where = "illustrations/" + name;
+            const EditionFile file = editionFile(mEdition, where);
+            if (file.refused()) {
+                warn("the picture " + where + " is " + file.reason + ", so the book leaves it out");
+            }
+            if (!file.found()) {
                 continue;
             }
-            // A name that not every reading system reads as it is is given
-            // another, and the pages are pointed at it once written.
+            const std::optional<ALCEpubMediaType> type = epubTypeOfFile(file.path);
+            if (!type || epubPictureExtension(*type).empty()) {
+                warn("the picture " + where + " holds " + epubKindName(type) + ", so the book leaves it out");
+                continue;
+            }
+            // A name that not every reading system reads as it is, that names
+            // another type or that is another picture's but for case is
+            // given another, and the pages are pointed at it once written.
             std::string packageName = name;
-            if (!isPortableFileName(name)) {
-                packageName = portableFileName(name, "picture", [this](const std::string& taken) {
-                    return mEditionPictures.contains(taken) || mGivenPictureNames.contains(taken);
-                });
-                mGivenPictureNames.insert(packageName);
+            if (!isPortableFileName(name) || epubPictureType(name) != type ||
+                mPictureKeys.contains(packageNameKey(name))) {
+                packageName = portableFileName("picture." + std::string(epubPictureExtension(*type)), "picture",
+                                               [this](const std::string& taken) {
+                                                   const std::string key = packageNameKey(taken);
+                                                   return mEditionPictureKeys.contains(key) ||
+                                                          mPictureKeys.contains(key);
+                                               });
                 mRenamedPictures.emplace(kPicturesFolder + "/" + name, kPicturesFolder + "/" + packageName);
             }
+            mPictureKeys.insert(packageNameKey(packageName));
             ALCEpubContentItem& picture =
                 mEpub.addContent(kPicturesFolder, packageName, "picture" + std::to_string(mPictures.size()), *type);
-            picture.setFileToCopy(file->string());
+            picture.setFileToCopy(file.path.string());
         }
     }
 
@@ -256,17 +298,29 @@ private:
         if (!name || !ALCStringUtils::isNotBlank(*name)) {
             return {};
         }
-        const std::optional<std::filesystem::path> path = assetFile(mEdition, *name);
-        if (!path) {
-            return Result::failed(*name, "the cover image is not in the assets folder");
+        const EditionFile cover = editionFile(mEdition, *name);
+        if (cover.kind == EditionFile::Kind::LINKED_OUTSIDE) {
+            warn("the cover image " + *name + " is " + cover.reason + ", so the book has no cover");
+            return {};
         }
-        const std::optional<ImageSize> size = readImageSize(*path);
-        if (!size) {
-            return Result::failed(path->string(), "the cover image is neither a PNG nor a JPEG picture");
+        if (!cover.found()) {
+            return Result::failed(*name, cover.refused() ? "the cover image is " + cover.reason
+                                                         : "the cover image is not in the assets folder");
         }
-        mEpub.setCoverImageFilename(path->string());
+        const std::optional<ALCEpubMediaType> type = epubTypeOfFile(cover.path);
+        const std::optional<ImageSize> size = readImageSize(cover.path);
+        if (!type || epubPictureExtension(*type).empty() || !size) {
+            return Result::failed(cover.path.string(), "the cover image is neither a PNG nor a JPEG picture");
+        }
+        mEpub.setCoverImageFilename(cover.path.string());
         mEpub.setCoverImageWidth(size->width);
         mEpub.setCoverImageHeight(size->height);
+        // A picture named for another type goes in under a name that says its own.
+        if (epubPictureType(*name) != type) {
+            mEpub.setCoverImageNameAndType(
+                stem(ALCStringUtils::filenameWithoutPath(*name)) + "." + std::string(epubPictureExtension(*type)),
+                *type);
+        }
         return {};
     }
 
@@ -274,12 +328,13 @@ private:
     // beside it, and without what names a file the book cannot carry.
     void addStyleSheet() {
         std::unordered_set<std::string> held;
-        if (const std::optional<std::string> cover = mEpub.getCoverImageFilename()) {
-            held.insert(ALCStringUtils::filenameWithoutPath(*cover));
+        if (mEpub.hasCoverImage()) {
+            held.insert(mEpub.getCoverFilename());
+            mStyleFileKeys.emplace(packageNameKey(mEpub.getCoverFilename()), mEpub.getCoverFilename());
         }
         const EpubStyleSheet sheet =
             epubStyleSheet(mWriter.getStylesheetCss(&mCollection, nullptr, ""), held,
-                           [this](std::string_view name) { return assetFile(mEdition, name); });
+                           [this](std::string_view name) { return styleFile(name); });
         mEpub.setStylesheetCss(sheet.css);
         for (std::size_t i = 0; i < sheet.files.size(); ++i) {
             const StyleSheetFile& file = sheet.files[i];
@@ -289,6 +344,34 @@ private:
         for (const std::string& sentence : sheet.leftOut) {
             warn(sentence);
         }
+    }
+
+    // A font or picture the styles name, when the book can carry it: a file
+    // inside the edition that holds what its name says, and whose name is no
+    // other's but for case. A file the edition lacks is said by the style
+    // sheet's maker.
+    std::optional<std::filesystem::path> styleFile(std::string_view name) {
+        const EditionFile file = editionFile(mEdition, name);
+        if (file.refused()) {
+            warn(std::string(name) + ", which the styles name, is " + file.reason + ", so the book does not carry it");
+        }
+        if (!file.found()) {
+            return std::nullopt;
+        }
+        const std::optional<ALCEpubMediaType> named = epubPictureType(name) ? epubPictureType(name) : epubFontType(name);
+        const std::optional<ALCEpubMediaType> held = epubTypeOfFile(file.path);
+        if (held != named) {
+            warn(std::string(name) + ", which the styles name, holds " + epubKindName(held) + ", not " +
+                 epubKindName(named) + " as its name says, so the book does not carry it");
+            return std::nullopt;
+        }
+        const auto [other, isNew] = mStyleFileKeys.emplace(packageNameKey(name), name);
+        if (!isNew) {
+            warn(std::string(name) + ", which the styles name, is " + other->second +
+                 " to reading systems, which take names equal but for case for one, so the book does not carry it");
+            return std::nullopt;
+        }
+        return file.path;
     }
 
     Result addBook(ALSBook& book) {
@@ -361,9 +444,18 @@ private:
             return std::nullopt;
         }
         const std::string audioName = audioInfo.getAudioFile().getFilename().value_or("");
-        const std::optional<std::filesystem::path> mp3 = mp3Recording(mEdition, audioName);
-        if (!mp3) {
+        const std::string mp3Name = mp3RecordingName(audioName);
+        const EditionFile mp3 = editionFile(mEdition, mp3Name);
+        if (mp3.refused()) {
+            warn(place + ": the recording " + mp3Name + " is " + mp3.reason + ", so the audio is left out");
+            return std::nullopt;
+        }
+        if (!mp3.found()) {
             warn(place + ": no MP3 recording beside " + audioName + ", so the audio is left out");
+            return std::nullopt;
+        }
+        if (epubTypeOfFile(mp3.path) != ALCEpubMediaType::AUDIO_MP3) {
+            warn(place + ": the recording " + mp3Name + " holds no MP3 audio, so the audio is left out");
             return std::nullopt;
         }
         ALSTimings& timings = audioInfo.getTimings();
@@ -377,7 +469,7 @@ private:
         mEpub.addContent(kFolder, stem(filename) + ".smil", smilId, ALCEpubMediaType::SMIL_AUDIO_TIMINGS,
                          smil.getSmilFileLines());
         ALCEpubContentItem& audio = mEpub.addContent(kFolder, audioFile, id + "-audio", ALCEpubMediaType::AUDIO_MP3);
-        audio.setFileToCopy(mp3->string());
+        audio.setFileToCopy(mp3.path.string());
         audio.setMediaOverlay(smilId);
         const ALSTiming* last = timings.getLastTiming();
         audio.setAudioDuration(std::max(audioInfo.getAudioFile().getDuration(), last != nullptr ? last->getEnd() : 0));
@@ -391,12 +483,17 @@ private:
     AISAudioFileManagerIOS mAudio;
     ALCEpubWriter mEpub;
     std::size_t mPages = 0;
-    std::unordered_set<std::string> mPictures;        // the edition's names of those in the book
-    std::unordered_set<std::string> mEditionPictures; // the names of those the pages may show
+    std::unordered_set<std::string> mPictures; // the edition's names of those the pages show
+    // The names (as packageNameKey) of the pictures the pages may show, and
+    // of those in the book.
+    std::unordered_set<std::string> mEditionPictureKeys;
+    std::unordered_set<std::string> mPictureKeys;
     // The paths in the book that the pages name of pictures given another
     // name, and the paths the pictures have.
     std::unordered_map<std::string, std::string> mRenamedPictures;
-    std::unordered_set<std::string> mGivenPictureNames;
+    // The names (as packageNameKey) of the cover and of the files the styles
+    // name, with the names they stand for.
+    std::unordered_map<std::string, std::string> mStyleFileKeys;
 };
 
 } // namespace

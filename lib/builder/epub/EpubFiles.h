@@ -1,7 +1,9 @@
 #pragma once
 
+#include "builder/epub/ALCEpubContentItem.h"
 #include "builder/epub/ALCEpubMediaType.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,29 @@ std::optional<ALCEpubMediaType> epubPictureType(std::string_view filename);
 // ignored): TrueType and OpenType fonts take the OpenType type, WOFF fonts
 // their own; none for any other (WOFF2 among them, which has no type here).
 std::optional<ALCEpubMediaType> epubFontType(std::string_view filename);
+
+// The type in an e-book of a file by its content, given its first bytes (for
+// a picture as many as hold its size, kImageHeaderBytes): a PNG or JPEG
+// picture (only when its header gives the picture's size, as checkers read
+// it), a TrueType, OpenType or WOFF font, MP3 audio; none for any other.
+std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start);
+// The same for a file on disk, read through openRegularFile; none for a file
+// that cannot be read.
+std::optional<ALCEpubMediaType> epubTypeOfFile(const std::filesystem::path& path);
+// What a file of that type is, in the words of a warning ("a JPEG picture").
+std::string epubKindName(std::optional<ALCEpubMediaType> type);
+// The extension a picture of that type is named with ("png", "jpg"); empty
+// for other types.
+std::string_view epubPictureExtension(ALCEpubMediaType type);
+
+// The item's path in the package: its folder, "/" and its file name, or the
+// file name alone at the package's root.
+std::string epubPackagePath(const ALCEpubContentItem& item);
+
+// What two paths of a package have in common when a reading system takes
+// them for one file: the path case-folded and normalised (NFC), as the
+// container format compares names ("Images/A.png" and "Images/a.png").
+std::string packageNameKey(std::string_view path);
 
 // Whether every reading system and checker takes the path as a file's name
 // in a book as it is: "/"-separated names of ASCII letters, digits, ".",

@@ -1,6 +1,7 @@
 #include "builder/epub/EpubPackageWriter.h"
 
 #include "builder/epub/ALCEpubWriter.h"
+#include "builder/epub/EpubFiles.h"
 #include "builder/zip/ZipWriter.h"
 
 namespace vellumry {
@@ -8,9 +9,7 @@ namespace vellumry {
 Result EpubPackageWriter::write(const ALCEpubWriter& writer, const std::filesystem::path& path) {
     ZipWriter zip;
     for (const ALCEpubContentItem& item : writer.getContentItems()) {
-        const std::string folder = item.getParentDir().value_or("");
-        const std::string filename = item.getFilename().value_or("");
-        const std::string name = folder.empty() ? filename : folder + "/" + filename;
+        const std::string name = epubPackagePath(item);
         const auto compression = name == "mimetype" ? ZipWriter::Compression::STORED : ZipWriter::Compression::DEFLATED;
         // The pages stay where the writer keeps them, and audio on disk.
         const std::string_view content = item.getContent() ? std::string_view(*item.getContent()) : "";

@@ -1,16 +1,12 @@
 #include "builder/epub/ImageSize.h"
 
-#include <array>
-#include <fstream>
+#include "common/utils/RegularFile.h"
+
 #include <string>
 
 namespace vellumry {
 
 namespace {
-
-// Enough for a PNG header, and for the frame header of a JPEG picture after
-// the usual metadata segments.
-constexpr std::size_t kHeaderBytes = 256 * 1024;
 
 uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     uint32_t value = 0;
@@ -80,11 +76,8 @@ std::optional<ImageSize> readImageSizeFromBytes(std::string_view bytes) {
 }
 
 std::optional<ImageSize> readImageSize(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(kHeaderBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return readImageSizeFromBytes(bytes);
+    const RegularFileRead start = readRegularFileStart(path, kImageHeaderBytes);
+    return start.isRead() ? readImageSizeFromBytes(start.bytes) : std::nullopt;
 }
 
 } // namespace vellumry

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace vellumry {
+
+// Enough for a PNG header, and for the frame header of a JPEG picture after
+// the usual metadata segments.
+inline constexpr std::size_t kImageHeaderBytes = std::size_t{256} * 1024;
 
 struct ImageSize {
     int32_t width = 0;

@@ -1,8 +1,12 @@
 #include "builder/zip/ZipReader.h"
 
 #include "common/utils/ContainedName.h"
+#include "common/utils/RegularFile.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <zip.h>
@@ -21,16 +25,35 @@ bool ZipReader::open(const std::filesystem::path& path) {
         mArchive = nullptr;
     }
     mPath = path.string();
-    int errorCode = 0;
-    mArchive = zip_open(mPath.c_str(), ZIP_RDONLY, &errorCode);
-    if (mArchive == nullptr) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, errorCode);
-        mErrorMessage = "Cannot open " + mPath + ": " + zip_error_strerror(&error);
-        zip_error_fini(&error);
+    // Only a file is opened: a FIFO would keep the reading waiting.
+    OpenedFile file = openRegularFile(path);
+    if (!file.isOpen()) {
+        mErrorMessage = "Cannot open " + mPath + ": " + file.reason();
         return false;
     }
-    return true;
+    FILE* stream = ::fdopen(file.descriptor(), "rb");
+    if (stream == nullptr) {
+        mErrorMessage = "Cannot open " + mPath + ": " + std::strerror(errno);
+        return false;
+    }
+    file.release();
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source closes the stream when it goes, with the archive or here.
+    zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+    if (source == nullptr) {
+        std::fclose(stream);
+    } else {
+        mArchive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (mArchive == nullptr) {
+            zip_source_free(source);
+        }
+    }
+    if (mArchive == nullptr) {
+        mErrorMessage = "Cannot open " + mPath + ": " + zip_error_strerror(&error);
+    }
+    zip_error_fini(&error);
+    return mArchive != nullptr;
 }
 
 bool ZipReader::hasEntry(std::string_view name) const {

@@ -1,11 +1,13 @@
 #include "builder/zip/ZipWriter.h"
 
+#include "builder/zip/FileZipSource.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 #include "common/utils/TemporaryFiles.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include <zip.h>
@@ -51,9 +53,8 @@ bool ZipWriter::addBorrowedEntry(std::string_view name, std::string_view bytes, 
 }
 
 bool ZipWriter::addFile(std::string_view name, const std::filesystem::path& source, Compression compression) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(source, error) || !std::ifstream(source, std::ios::binary)) {
-        log::write("Cannot read file for ZIP entry: " + source.string());
+    if (const OpenedFile file = openRegularFile(source); !file.isOpen()) {
+        log::write("Cannot read file for ZIP entry: " + source.string() + ": " + file.reason());
         return false;
     }
     Entry entry;
@@ -93,12 +94,14 @@ Result ZipWriter::writeArchive(const std::filesystem::path& temporary, const std
         zip_error_fini(&error);
         return result;
     }
+    // Buffers stay with this writer (or its caller) until zip_close has
+    // read them; a file is opened and read by zip_close in pieces.
+    std::vector<FileZipSource> files;
+    files.reserve(mEntries.size());
     for (const Entry& entry : mEntries) {
-        // Buffers stay with this writer (or its caller) until zip_close has
-        // read them; a file is read by zip_close in pieces.
         zip_source_t* source = nullptr;
         if (!entry.file.empty()) {
-            source = zip_source_file(archive, entry.file.c_str(), 0, 0);
+            source = files.emplace_back(entry.file).sourceFor(archive);
         } else if (entry.borrowed.data() != nullptr) {
             source = zip_source_buffer(archive, entry.borrowed.data(), entry.borrowed.size(), 0);
         } else {
@@ -124,7 +127,12 @@ Result ZipWriter::writeArchive(const std::filesystem::path& temporary, const std
         }
     }
     if (zip_close(archive) != 0) {
-        Result result = Result::failed(path.string(), "cannot write: " + archiveError(archive));
+        const auto unread = std::find_if(files.begin(), files.end(),
+                                         [](const FileZipSource& file) { return !file.failure().empty(); });
+        Result result = unread != files.end()
+                            ? Result::failed(path.string(), "cannot read " + unread->path().string() + ": " +
+                                                                unread->failure())
+                            : Result::failed(path.string(), "cannot write: " + archiveError(archive));
         zip_discard(archive);
         return result;
     }

@@ -5,12 +5,37 @@
 #include "scripture/library/ALSBook.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace vellumry {
 
+namespace {
+
+// The book's text; what the reading throws (memory running out for a huge
+// file, say) is that book's failure, so that it cannot end the program
+// from this thread.
+Expected<SfmText> readText(const BookTextReadAhead::Reader& reader, const Expected<std::string>& file) {
+    if (!file) {
+        return file.error();
+    }
+    try {
+        return reader(*file);
+    } catch (const std::exception& error) {
+        return Result::failed(*file, std::string("the file could not be read: ") + error.what());
+    } catch (...) {
+        return Result::failed(*file, "the file could not be read");
+    }
+}
+
+} // namespace
+
 BookTextReadAhead::BookTextReadAhead(const Edition& edition, std::span<const ALSBook* const> books, std::size_t ahead)
-    : mEdition(edition), mAhead(std::max<std::size_t>(ahead, 1)) {
+    : BookTextReadAhead([&edition](const std::string& fileName) { return edition.readBookFileText(fileName); }, books,
+                        ahead) {}
+
+BookTextReadAhead::BookTextReadAhead(Reader reader, std::span<const ALSBook* const> books, std::size_t ahead)
+    : mReader(std::move(reader)), mAhead(std::max<std::size_t>(ahead, 1)) {
     mFiles.reserve(books.size());
     for (const ALSBook* book : books) {
         const std::string& name = book->getFilename();
@@ -41,7 +66,7 @@ void BookTextReadAhead::readAll() {
                 return;
             }
         }
-        Expected<SfmText> text = file ? mEdition.readBookFileText(*file) : Expected<SfmText>(file.error());
+        Expected<SfmText> text = readText(mReader, file);
         {
             const std::scoped_lock lock(mMutex);
             mRead.push_back(std::move(text));

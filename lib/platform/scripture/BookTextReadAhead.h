@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -29,20 +30,27 @@ class BookTextReadAhead {
 public:
     static constexpr std::size_t kDefaultAhead = 4;
 
+    // Reads a book's text from its file name.
+    using Reader = std::function<Expected<SfmText>(const std::string& fileName)>;
+
     BookTextReadAhead(const Edition& edition, std::span<const ALSBook* const> books, std::size_t ahead = kDefaultAhead);
+    // With a reader of its own in place of the edition's (tests use it).
+    BookTextReadAhead(Reader reader, std::span<const ALSBook* const> books, std::size_t ahead = kDefaultAhead);
     // Stops reading and waits for the thread.
     ~BookTextReadAhead();
     BookTextReadAhead(const BookTextReadAhead&) = delete;
     BookTextReadAhead& operator=(const BookTextReadAhead&) = delete;
 
     // The text of the next book of the list, as Edition::readBookText gives
-    // it; waits until it is read. Once per book, in list order.
+    // it; waits until it is read. Once per book, in list order. What the
+    // reading throws fails that book's text, as a file that cannot be read
+    // does, and the thread goes on with the next.
     Expected<SfmText> next();
 
 private:
     void readAll();
 
-    const Edition& mEdition;
+    Reader mReader;
     // Each book's file name, or the failure of a book that names no file.
     std::vector<Expected<std::string>> mFiles;
     const std::size_t mAhead;

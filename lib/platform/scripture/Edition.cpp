@@ -33,10 +33,11 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     const std::string configName =
         ALSFactoryCommon::getConfigFilename(files.getFilenamesFromAssets("").value_or(std::vector<std::string>{}));
     if (configName.empty()) {
-        // Only files are listed: something else may stand in its place.
-        const RegularFileRead there = readRegularFile(folder / "Config.xml");
+        // Only files are listed: something else may stand in its place, or
+        // a link that leads nowhere.
+        const OpenedFile there = openRegularFile(folder / "Config.xml");
         return Result::failed((folder / "Config.xml").string(),
-                              there.isRefused() ? there.reason : "the file is missing");
+                              there.isOpen() ? "the file is missing" : there.reason());
     }
     const std::string configPath = (folder / configName).string();
     const std::optional<std::string> config = files.loadAssetsFileToStringBuilder(configName);

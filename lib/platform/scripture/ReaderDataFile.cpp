@@ -3,8 +3,9 @@
 #include "common/utils/AtomicFile.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/RegularFile.h"
 
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -57,21 +58,15 @@ std::optional<fs::path> pathInFolder(std::string_view folder, std::string_view n
 }
 
 FileState read(const fs::path& path, const TextReader& reader) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) {
+    RegularFileRead file = readRegularFile(path);
+    if (file.outcome == RegularFileRead::Outcome::MISSING) {
         return FileState::MISSING;
     }
-    if (!fs::is_regular_file(status)) {
-        log::write("Damaged file (not a plain file): " + path.string());
+    if (!file.isRead()) {
+        log::write("Damaged file (" + file.reason + "): " + path.string());
         return FileState::DAMAGED;
     }
-    auto input = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!input->is_open()) {
-        log::write("Damaged file, it cannot be opened: " + path.string());
-        return FileState::DAMAGED;
-    }
-    if (!reader(std::move(input))) {
+    if (!reader(std::make_unique<std::istringstream>(std::move(file.bytes)))) {
         log::write("Damaged file, not all of it could be read: " + path.string());
         return FileState::DAMAGED;
     }

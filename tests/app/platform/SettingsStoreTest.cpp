@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -211,17 +213,53 @@ TEST_F(JsonFileSettingsStoreTest, eachDamagedFileIsKeptAsideUnderANameOfItsOwn) 
     }
 }
 
-TEST_F(JsonFileSettingsStoreTest, settingsPathThatCannotBeReadIsKeptAsideNotWrittenOver) {
-    // A folder where the file should be: it cannot be read as a file.
-    std::filesystem::create_directories(file());
-    folder.write("settings.json/inside.txt", "kept");
-    log::Capture capture;
-    JsonFileSettingsStore store(loop, file());
-    store.setFlag("keep-screen-on", true);
-    loop.runPending();
-    EXPECT_TRUE(store.lastSaveSucceeded());
-    EXPECT_EQ(test::readFile(folder.path() / "settings.json.damaged/inside.txt"), "kept");
-    EXPECT_EQ(JsonFileSettingsStore(loop, file()).flag("keep-screen-on"), true);
+// What stands where the file should be but is no file (a FIFO would keep
+// the start waiting for ever, a device would never end) is neither read nor
+// written over nor moved: the values start from none and stay in memory,
+// and every save fails saying why.
+TEST_F(JsonFileSettingsStoreTest, whatIsNoFileInItsPlaceIsLeftAsItIsAndNothingIsSaved) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string reason;
+    } cases[] = {
+        {"a FIFO", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "a FIFO, not a file"},
+        {"a folder",
+         [this](const std::filesystem::path& path) {
+             std::filesystem::create_directories(path);
+             folder.write("settings.json/inside.txt", "kept");
+         },
+         "a folder, not a file"},
+        {"a link to a device", [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "a device, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(file());
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(file()).type();
+        std::vector<std::string> failures;
+        {
+            log::Capture capture;
+            JsonFileSettingsStore store(loop, file());
+            ASSERT_TRUE(store.refusal().has_value());
+            EXPECT_EQ(store.refusal()->describe(), file().string() + ": it is " + c.reason);
+            EXPECT_TRUE(capture.contains(c.reason));
+            store.setSaveListener([&failures](const Result& result) { failures.push_back(result.message); });
+            store.setFlag("keep-screen-on", true);
+            loop.runPending();
+            EXPECT_EQ(store.flag("keep-screen-on"), true);
+            EXPECT_FALSE(store.lastSaveSucceeded());
+        }
+        ASSERT_FALSE(failures.empty());
+        EXPECT_EQ(failures.front(), "it is " + c.reason + ", which is left as it is");
+        EXPECT_EQ(std::filesystem::symlink_status(file()).type(), kind);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "settings.json.damaged"));
+        if (kind == std::filesystem::file_type::directory) {
+            EXPECT_EQ(test::readFile(folder.path() / "settings.json/inside.txt"), "kept");
+        }
+        std::filesystem::remove_all(file());
+    }
 }
 
 TEST_F(JsonFileSettingsStoreTest, malformedEntriesAreDroppedAndTheRestKept) {

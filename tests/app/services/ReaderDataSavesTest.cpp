@@ -91,6 +91,24 @@ TEST(ReaderDataSavesTest, readOnlyDataIsToldOnce_andEveryNoticeEvenBeforeAnyoneL
     EXPECT_EQ(saves.readOnlyFailure().message, "another window writes it");
 }
 
+// A settings file that is no file is told once, at once, and the failing
+// saves of the settings that follow are not told again; the other kinds of
+// data are told as ever.
+TEST(ReaderDataSavesTest, aSettingsFileThatIsNoFileIsToldOnceForTheRun) {
+    const log::Capture log;
+    ReaderDataSaves saves;
+    saves.settingsFileRefused(Result::failed("/config/settings.json", "it is a FIFO, not a file"));
+    std::vector<std::string> messages;
+    saves.setListener([&messages](const std::string& message) { messages.push_back(message); });
+    saves.record(Data::Settings, Result::failed("/config/settings.json", "it is a FIFO, not a file"));
+    saves.record(Data::History, kFull);
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0], "Your settings cannot be read or saved (/config/settings.json: it is a FIFO, not a file), "
+                           "so they start from their defaults. Your changes stay in this window only, and what is "
+                           "there is left as it is.");
+    EXPECT_EQ(messages[1], ReaderDataSaves::failureMessage(Data::History, kFull));
+}
+
 class ReaderDataOnDiskTest : public ::testing::Test {
 protected:
     fs::path annotationFile(const std::string& name) const { return temporary.path() / "Annotations" / name; }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <future>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,4 +104,33 @@ TEST(BookTextReadAhead, aReaderThatStopsEarlyEndsTheThread) {
         }
         EXPECT_TRUE(endsWithin(std::move(texts), std::chrono::seconds(30)));
     }
+}
+
+// What the reading throws on the thread (memory running out, say) fails that
+// book's text, named, as a file that cannot be read does; the others come as
+// read, and the program goes on.
+TEST(BookTextReadAhead, whatTheReadingThrowsFailsThatBookAlone) {
+    ALSAppLibrary library("");
+    ALSBookCollection& collection = library.addBookCollection("C01");
+    std::vector<const ALSBook*> books;
+    for (const char* id : {"GEN", "EXO", "LEV", "NUM"}) {
+        ALSBook& book = collection.addBook(id);
+        book.setFilename(std::string(id) + ".usfm");
+        books.push_back(&book);
+    }
+    const auto reader = [](const std::string& fileName) -> vellumry::Expected<vellumry::SfmText> {
+        if (fileName == "EXO.usfm") {
+            throw std::bad_alloc();
+        }
+        if (fileName == "LEV.usfm") {
+            throw 42; // not even an exception
+        }
+        return vellumry::SfmText("\\id " + fileName.substr(0, 3));
+    };
+    vellumry::BookTextReadAhead texts(reader, books, 2);
+    EXPECT_EQ(linesOrFailure(texts.next()), std::vector<std::string>{"\\id GEN"});
+    const std::vector<std::string> exodus = linesOrFailure(texts.next());
+    EXPECT_TRUE(exodus.front().starts_with("failed: EXO.usfm: the file could not be read: ")) << exodus.front();
+    EXPECT_EQ(linesOrFailure(texts.next()), std::vector<std::string>{"failed: LEV.usfm: the file could not be read"});
+    EXPECT_EQ(linesOrFailure(texts.next()), std::vector<std::string>{"\\id NUM"});
 }

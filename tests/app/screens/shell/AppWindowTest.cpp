@@ -3,14 +3,18 @@
 #include "QtTestLoop.h"
 #include "SampleEditionCopy.h"
 #include "WindowRig.h"
+#include "app/platform/qt/JsonFileSettingsStore.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/shell/StartupErrorScreen.h"
+#include "app/screens/shell/DataSaveAlerts.h"
 #include "app/screens/shell/StartupViewController.h"
 #include "app/services/AppContext.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QToolButton>
 
@@ -82,6 +86,34 @@ TEST(AppWindowTest, withTheContentsMenuOffAFirstStartOpensOnTheStartChapter) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->chapterNumber(), 1);
     EXPECT_EQ(reading->barsDriver().bookButton()->text(), QStringLiteral("John \u25BE"));
+}
+
+// A settings file that is a FIFO, which would keep the start waiting for
+// ever: the window opens on the defaults (a first start, on the contents),
+// an alert names the file and says why, and the FIFO stays as it is.
+TEST(AppWindowTest, aSettingsFileThatIsAFifoOpensOnTheDefaultsAndSaysWhy) {
+    const vellumry::test::TemporaryFolder config;
+    const std::filesystem::path file = config.path() / "settings.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    WindowRig rig(VELLUMRY_SAMPLE_ASSETS, [&file](vellumry::platform::MainLoop& loop) {
+        return std::make_unique<vellumry::platform::JsonFileSettingsStore>(loop, file);
+    });
+    rig.show();
+    ASSERT_TRUE(rig.finish());
+    EXPECT_TRUE(*rig.pageShown);
+    auto* reading = qobject_cast<vellumry::reading::ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    EXPECT_TRUE(reading->state().displayingContents);
+
+    const vellumry::screens::alerts::AlertController* alert = rig.window.dataSaveAlerts().shownAlert();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->message().has_value());
+    EXPECT_EQ(alert->message()->toStdString(),
+              "Your settings cannot be read or saved (" + file.string() +
+                  ": it is a FIFO, not a file), so they start from their defaults. Your changes stay in this window "
+                  "only, and what is there is left as it is.");
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 struct BrokenEdition {

@@ -2,7 +2,7 @@
 
 // The program's window over an edition, on Qt's own loop and the real web
 // engine, started as the program starts it; the reader's stored choices in
-// memory, to be set before the start.
+// memory (or in a store the test makes), to be set before the start.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -18,13 +18,19 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace vellumry::shell::testing {
 
 struct WindowRig {
-    explicit WindowRig(const std::filesystem::path& assets)
-        : settings(loop), rest(loop, settings, fonts, reachability, assets),
+    // Makes the store of the reader's choices, in place of one in memory.
+    using SettingsMaker = std::function<std::unique_ptr<platform::MemorySettingsStore>(platform::MainLoop&)>;
+
+    explicit WindowRig(const std::filesystem::path& assets, const SettingsMaker& makeSettings = {})
+        : ownSettings(makeSettings ? makeSettings(loop) : std::make_unique<platform::MemorySettingsStore>(loop)),
+          settings(*ownSettings), rest(loop, settings, fonts, reachability, assets),
           context({loop, settings, fonts, rest.audioPlayer, rest.backgroundAudioPlayer, rest.downloader, rest.folders,
                    reachability, webViews, rest.audioService, animator, rest.urlOpener}),
           window(context) {
@@ -46,7 +52,8 @@ struct WindowRig {
     }
 
     platform::QtMainLoop loop;
-    platform::MemorySettingsStore settings;
+    std::unique_ptr<platform::MemorySettingsStore> ownSettings;
+    platform::MemorySettingsStore& settings;
     platform::FakeFontRegistry fonts;
     platform::QtReachability reachability;
     services::testing::FakePlatformAround rest;

@@ -1,0 +1,46 @@
+#include "builder/epub/EpubPackageCheck.h"
+
+#include "builder/epub/EpubFiles.h"
+
+#include <unordered_map>
+
+namespace vellumry {
+
+namespace {
+
+// Why the item's file is not what its item declares; empty when it is.
+std::string contentMismatch(const ALCEpubContentItem& item) {
+    const ALCEpubMediaType declared = item.getMediaType().value_or(ALCEpubMediaType::NONE);
+    const std::optional<ALCEpubMediaType> found = epubTypeOfFile(*item.getFileToCopy());
+    if (found != declared) {
+        return "the file " + *item.getFileToCopy() + " is " + epubKindName(found) + ", not " +
+               epubKindName(declared) + " as the book declares it";
+    }
+    const std::optional<ALCEpubMediaType> named = epubPictureType(item.getFilename().value_or(""));
+    if (!epubPictureExtension(declared).empty() && named != declared) {
+        return "the name of " + epubKindName(declared) + " must say so";
+    }
+    return {};
+}
+
+} // namespace
+
+Result checkEpubPackage(const std::vector<ALCEpubContentItem>& items) {
+    std::unordered_map<std::string, std::string> paths;
+    for (const ALCEpubContentItem& item : items) {
+        const std::string path = epubPackagePath(item);
+        const auto [taken, added] = paths.emplace(packageNameKey(path), path);
+        if (!added) {
+            return Result::failed(path, "reading systems take it for " + taken->second +
+                                            ", as they take names equal but for case for one");
+        }
+        if (item.hasFileToCopy() && item.hasMediaType()) {
+            if (std::string mismatch = contentMismatch(item); !mismatch.empty()) {
+                return Result::failed(path, std::move(mismatch));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace vellumry

@@ -1,0 +1,119 @@
+// The files an e-book carries, typed by what they hold rather than by their
+// names, and the package checked for what a checker of e-books refuses.
+#include "builder/epub/EpubFiles.h"
+#include "builder/epub/EpubPackageCheck.h"
+
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace vellumry {
+namespace {
+
+// The first bytes of a PNG picture, 2 by 3 pixels, up to its size.
+const std::string kPngStart = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x03", 24);
+// The first bytes of a JPEG picture up to its frame header, 3 by 2 pixels.
+const std::string kJpegStart = std::string("\xFF\xD8\xFF\xC0\0\x11\x08\0\x02\0\x03\x03", 12);
+
+TEST(EpubFiles, eachFileIsTypedByWhatItHolds) {
+    const struct {
+        const char* name;
+        std::string start;
+        std::optional<ALCEpubMediaType> type;
+    } cases[] = {
+        {"PNG", kPngStart, ALCEpubMediaType::IMAGE_PNG},
+        {"JPEG", kJpegStart, ALCEpubMediaType::IMAGE_JPG},
+        // A picture whose header tells no size is refused by checkers too.
+        {"PNG signature alone", kPngStart.substr(0, 8), std::nullopt},
+        {"JPEG marker alone", "\xFF\xD8\xFF\xE0junk", std::nullopt},
+        {"TrueType", std::string("\0\1\0\0\0\x0A", 6), ALCEpubMediaType::FONT_TTF},
+        {"OpenType", "OTTO\0\x09", ALCEpubMediaType::FONT_TTF},
+        {"Apple TrueType", "true\0\x09", ALCEpubMediaType::FONT_TTF},
+        {"WOFF", "wOFF\0\1\0\0", ALCEpubMediaType::FONT_WOFF},
+        {"WOFF2, which the book has no type for", "wOF2\0\1\0\0", std::nullopt},
+        {"MP3 with a tag", "ID3\x04\0", ALCEpubMediaType::AUDIO_MP3},
+        {"MPEG-2 layer III frame", "\xFF\xF3\x30\xC4", ALCEpubMediaType::AUDIO_MP3},
+        {"MPEG-1 layer III frame", "\xFF\xFB\x90\x64", ALCEpubMediaType::AUDIO_MP3},
+        {"reserved MPEG version", "\xFF\xEB\x90\x64", std::nullopt},
+        {"reserved layer", "\xFF\xF9\x90\x64", std::nullopt},
+        {"Ogg", "OggS\0\2", std::nullopt},
+        {"text", "hello, world", std::nullopt},
+        {"nothing", "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(epubTypeOfContent(c.start), c.type);
+    }
+}
+
+TEST(EpubFiles, aFileOnDiskIsTypedByItsContentAndOnlyWhenItIsAFile) {
+    test::TemporaryFolder folder;
+    // A picture's size may stand far into the file, after its metadata.
+    std::string late = "\xFF\xD8\xFF\xE1";
+    late += std::string("\x40\x00", 2) + std::string(0x4000 - 2, 'x');
+    late += kJpegStart.substr(2);
+    EXPECT_EQ(epubTypeOfFile(folder.write("late.png", late)), ALCEpubMediaType::IMAGE_JPG);
+    EXPECT_EQ(epubTypeOfFile(folder.write("font.png", "OTTO\0\x09")), ALCEpubMediaType::FONT_TTF);
+    EXPECT_EQ(epubTypeOfFile(folder.path() / "missing.png"), std::nullopt);
+    EXPECT_EQ(epubTypeOfFile("/dev/zero"), std::nullopt);
+}
+
+// An item of the package: its folder and name, its type and the file it copies.
+ALCEpubContentItem item(const std::string& folder, const std::string& name, ALCEpubMediaType type,
+                        const std::filesystem::path& file = {}) {
+    ALCEpubContentItem made;
+    made.setParentDir(folder);
+    made.setFilename(name);
+    made.setMediaType(type);
+    if (!file.empty()) {
+        made.setFileToCopy(file.string());
+    }
+    return made;
+}
+
+TEST(EpubPackageCheck, namesEqualButForCaseAndContentOfAnotherTypeFailTheBook) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path png = folder.write("a.png", kPngStart);
+    const std::filesystem::path jpeg = folder.write("b.jpg", kJpegStart);
+    const std::filesystem::path text = folder.write("c.txt", "text");
+    const ALCEpubContentItem page = item("OEBPS", "1.xhtml", ALCEpubMediaType::XHTML);
+    const struct {
+        const char* name;
+        std::vector<ALCEpubContentItem> items;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"sound", {page, item("Images", "a.png", ALCEpubMediaType::IMAGE_PNG, png),
+                   item("Images", "b.jpg", ALCEpubMediaType::IMAGE_JPG, jpeg)}, "", ""},
+        {"equal but for case",
+         {item("Images", "A.png", ALCEpubMediaType::IMAGE_PNG, png), page,
+          item("Images", "a.PNG", ALCEpubMediaType::IMAGE_PNG, png)},
+         "Images/a.PNG", "reading systems take it for Images/A.png, as they take names equal but for case for one"},
+        {"equal once normalised",
+         {item("Images", "\xC3\xA9.png", ALCEpubMediaType::IMAGE_PNG, png),
+          item("Images", "e\xCC\x81.png", ALCEpubMediaType::IMAGE_PNG, png)},
+         "Images/e\xCC\x81.png",
+         "reading systems take it for Images/\xC3\xA9.png, as they take names equal but for case for one"},
+        {"a JPEG declared PNG", {item("Images", "b.png", ALCEpubMediaType::IMAGE_PNG, jpeg)}, "Images/b.png",
+         "the file " + jpeg.string() + " is a JPEG picture, not a PNG picture as the book declares it"},
+        {"a JPEG named PNG", {item("Images", "b.png", ALCEpubMediaType::IMAGE_JPG, jpeg)}, "Images/b.png",
+         "the name of a JPEG picture must say so"},
+        {"text as a font", {item("OEBPS", "f.ttf", ALCEpubMediaType::FONT_TTF, text)}, "OEBPS/f.ttf",
+         "the file " + text.string() +
+             " is no picture, font or recording the book can carry, not a TrueType or OpenType font as the book "
+             "declares it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result checked = checkEpubPackage(c.items);
+        EXPECT_EQ(checked.isUsable(), c.message.empty());
+        EXPECT_EQ(checked.file, c.file);
+        EXPECT_EQ(checked.message, c.message);
+    }
+}
+
+} // namespace
+} // namespace vellumry
