@@ -11,7 +11,7 @@
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
-#include "scripture/parser/sfm/SfmLiteralText.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 #include "scripture/writer/CharacterStyleScanner.h"
 #include "scripture/writer/NoteMarkup.h"
 
@@ -227,16 +227,6 @@ std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const v
     return matcher.replaceAll(firstPass, thirdGroup);
 }
 
-std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text) {
-    // The notes go as the other removals take them, but leave one blank
-    // where they stood between two.
-    std::string plain = vellumry::notes::removeNotes(text, "f", "ef", true);
-    plain = vellumry::notes::removeNotes(plain, "x", "ex", true);
-    plain = removeGlossary(plain);
-    plain = removeIllustrations(plain);
-    plain = removeInlineQuotationReferences(plain);
-    plain = removeAllSfmFormatting(plain);
-    // Plain text holds the characters that the pages show for the escapes.
-    vellumry::referencesToSfmCharacters(plain);
-    return plain;
+std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text, const ALSMarkers& markers) {
+    return vellumry::sfmPlainText(text, markers);
 }
