@@ -5,6 +5,7 @@
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyleDeclaration.h"
 #include "common/config/style/CssTokens.h"
+#include "common/config/style/StyleAllowList.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "scripture/config/ALSStylesInfo.h"
@@ -72,13 +73,15 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         vellumry::log::write("Style refused, its name is no CSS selector: " + line);
         return;
     }
+    const vellumry::css::StyleReach reach = vellumry::css::reachOf(line);
     line += " { ";
     const ALCStyle* style = stylesInfo.getStyles().getStyle(selector);
     if (style != nullptr) {
         // A single-line rule ends each declaration with "; "; one blank
         // before the brace is enough.
-        const std::string declarations =
-            style->getDeclarationsString(&colorDefs, colorTheme, ALCCssRuleStyle::SINGLE_LINE);
+        std::string declarations;
+        style->getDeclarations().appendDeclarationsString(declarations, &colorDefs, colorTheme,
+                                                          ALCCssRuleStyle::SINGLE_LINE, reach);
         std::string_view trimmed = declarations;
         while (!trimmed.empty() && trimmed.back() == ' ') {
             trimmed.remove_suffix(1);
@@ -86,7 +89,8 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         line += trimmed;
     } else {
         const std::string family = stylesInfo.getTextFontFamily().value_or("");
-        if (const std::string_view refusal = ALCStyleDeclaration::refusalOf("font-family", family); refusal.empty()) {
+        if (const std::string_view refusal = ALCStyleDeclaration::refusalOf("font-family", family, reach);
+            refusal.empty()) {
             line += "font-family: ";
             line += family;
             line += "; ";
