@@ -41,9 +41,10 @@ bool hasText(ALSBook& book) {
     return false;
 }
 
-// The figures of the text whose picture is not among the edition's: a page
-// shows neither the picture nor its caption. A figure's text ends on its
-// own line (the writer shows no other).
+// The figures of the text whose picture is not among the edition's, or
+// that name none: a page shows neither the picture nor its caption. A
+// figure's text ends on its own line (the writer shows no other); it is
+// written either way USFM writes figures (`readSfmFigure`).
 void findFiguresWithoutPicture(const SfmText& text, const ALSDisplayWriter& writer, const ALSBookCollection& collection,
                                const ALSBook& book, std::vector<SfmReadProblem>& found) {
     constexpr std::string_view kStart = "\\fig";
@@ -63,7 +64,9 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSDisplayWriter& writ
                 break;
             }
             const std::string name = ALSDisplayWriter::getFigureImageName(line.substr(from, end - from));
-            if (!name.empty() && writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
+            if (name.empty()) {
+                found.push_back(Result::problem(number, "a figure names no picture, so it is not shown"));
+            } else if (writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
                 found.push_back(Result::problem(number, "the picture " + name + " of a figure is not in the " +
                                                             "illustrations folder, so the figure is not shown"));
             }

@@ -212,7 +212,9 @@ std::vector<std::string> EarlierReaderData::run(const Folders& edition, bool fro
 
 void EarlierReaderData::moveOrWait(const Piece& piece, Outcome& outcome) const {
     const std::size_t before = outcome.stayed.size();
-    if (isThere(piece.to)) {
+    // A piece holding a file that cannot be read waits too: the merge moves
+    // the rest in and keeps that file apart.
+    if (isThere(piece.to) || !readsWhole(piece.kind, piece.from)) {
         moveInto(piece.from, piece.waiting, outcome.stayed);
     } else if (Result move = moved(piece.from, piece.to); !move) {
         outcome.stayed.push_back(std::move(move));
@@ -242,17 +244,31 @@ std::vector<std::string> EarlierReaderData::told(const Outcome& outcome) const {
 
 void EarlierReaderData::mergeEntry(const Piece& piece, const fs::path& waiting, const fs::path& own,
                                    bool earlierWins, Outcome& outcome) const {
-    Result merged;
     if (!isThere(own)) {
-        merged = moved(waiting, own);
-    } else if (isFolder(waiting) && isFolder(own)) {
+        // Moved in whole when all of it reads; a file that does not stays
+        // apart, untouched, and a folder holding one goes in entry by entry.
+        const Result readable = readsWhole(piece.kind, waiting);
+        if (readable || !isFolder(waiting)) {
+            settle(piece, waiting, own, readable ? moved(waiting, own) : readable, outcome);
+            return;
+        }
+        std::error_code error;
+        fs::create_directories(own, error);
+        if (error) {
+            settle(piece, waiting, own, Result::failed(own.string(), error.message()), outcome);
+            return;
+        }
+    }
+    if (isFolder(waiting) && isFolder(own)) {
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(waiting, error)) {
             mergeEntry(piece, entry.path(), own / entry.path().filename(), earlierWins, outcome);
         }
         removeIfEmpty(waiting);
         return;
-    } else if (isPlainFile(waiting) && isPlainFile(own)) {
+    }
+    Result merged;
+    if (isPlainFile(waiting) && isPlainFile(own)) {
         merged = mergeFile(piece.kind, waiting, own, earlierWins);
         if (merged) {
             std::error_code error;
@@ -261,6 +277,11 @@ void EarlierReaderData::mergeEntry(const Piece& piece, const fs::path& waiting, 
     } else {
         merged = Result::failed(waiting.string(), "the edition has one of its name that is not of its kind");
     }
+    settle(piece, waiting, own, merged, outcome);
+}
+
+void EarlierReaderData::settle(const Piece& piece, const fs::path& waiting, const fs::path& own,
+                               const Result& merged, Outcome& outcome) const {
     if (merged) {
         log::write("Earlier reader data merged into this edition's: " + own.string());
         return;
@@ -275,6 +296,25 @@ void EarlierReaderData::mergeEntry(const Piece& piece, const fs::path& waiting, 
         log::write("Earlier reader data not merged (" + merged.describe() + "), it waits in " + waiting.string());
         outcome.keptIn(piece.waiting.parent_path());
     }
+}
+
+Result EarlierReaderData::readsWhole(Kind kind, const fs::path& path) const {
+    if (isFolder(path)) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path, error)) {
+            if (Result read = readsWhole(kind, entry.path()); !read) {
+                return read;
+            }
+        }
+        return {};
+    }
+    if (kind == Kind::Annotations && isChapterAnnotationFile(path)) {
+        return readerdata::readsAsAnnotations(path);
+    }
+    if (kind == Kind::History && path.filename() == kHistoryFile) {
+        return readerdata::readsAsHistory(path);
+    }
+    return {};
 }
 
 Result EarlierReaderData::mergeFile(Kind kind, const fs::path& waiting, const fs::path& own,

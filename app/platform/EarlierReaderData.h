@@ -25,8 +25,9 @@ namespace vellumry::platform {
 // then merged into it file by file: a chapter's annotations entry by entry,
 // the history by date, the settings key by key (through the merge the
 // caller gives), any other file kept when it is the same as the edition's.
-// What cannot be merged goes to the folder kNotMergedFolder beside, and the
-// reader is told where. A run that stops midway leaves each piece whole in
+// What cannot be merged, and a chapter's annotations or a history that
+// cannot be read whole, go to the folder kNotMergedFolder beside, untouched,
+// and the reader is told where. A run that stops midway leaves each piece whole in
 // one of these places, and the next run goes on from there.
 //
 // The caller keeps other runs of the program out while this runs.
@@ -76,8 +77,15 @@ private:
     // Merges what waits into the edition's own: a folder entry by entry.
     void mergeEntry(const Piece& piece, const std::filesystem::path& waiting, const std::filesystem::path& own,
                     bool earlierWins, Outcome& outcome) const;
+    // What became of one entry: merged (or moved in), or else kept apart
+    // and the reader told.
+    void settle(const Piece& piece, const std::filesystem::path& waiting, const std::filesystem::path& own,
+                const Result& merged, Outcome& outcome) const;
     Result mergeFile(Kind kind, const std::filesystem::path& waiting, const std::filesystem::path& own,
                      bool earlierWins) const;
+    // Whether the reader's files of that kind there (one file, or all in a
+    // folder) read whole; the first that does not, with why.
+    Result readsWhole(Kind kind, const std::filesystem::path& path) const;
     std::vector<std::string> told(const Outcome& outcome) const;
 
     std::filesystem::path mDataRoot;

@@ -54,6 +54,14 @@ TEST(EpubStyleSheet, keepsWhatNamesFilesTheBookCarriesAndDropsTheRest) {
         {"@import 'other.css';p { color: red }", "p { color: red }", {}, true},
         // The cover the book holds anyway is named as it is.
         {"div { background: url(cover.jpg) }", "div { background: url(\"cover.jpg\") }", {}},
+        // Read as browsers read CSS: a line break ends a string, a bracket
+        // holds what stands in it up to its own closer, a comment hides.
+        {"p { font-family: \"x\n; background: url(pictures/gone.png); color: red }",
+         "p { font-family: \"x\n; color: red }",
+         {},
+         true},
+        {"p { a: [ } ; background: url(pictures/gone.png) ] ; color: red }", "p { color: red }", {}, true},
+        {"p { /* } */ color: red; background: url(pictures/gone.png) }", "p { /* } */ color: red;}", {}, true},
         // Rules inside an at-rule are read one by one.
         {"@media print { p { background: url(pictures/gone.png); color: red } i { background: url(pictures/p.png) } }",
          "@media print { p { color: red } i { background: url(\"pictures/p.png\") } }",

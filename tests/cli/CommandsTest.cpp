@@ -221,12 +221,21 @@ TEST(Commands, pageOfRealWorldShapes_showsNoMarkupAsText) {
     EXPECT_NE(body.find("these also dream defile the flesh,</div>"), std::string::npos);
 
     // A figure shows the edition's picture (whatever its extension) and its
-    // caption, as in the application.
+    // caption, as in the application, written either way USFM writes it; a
+    // figure whose picture the edition lacks shows nothing.
     const CommandRun philemon =
         run(CommandLine::Command::Page, vellumry::test::dataPath("editions/varied"), "PHM", "1");
     ASSERT_EQ(philemon.exitCode, 0) << philemon.err;
-    EXPECT_NE(philemon.out.find("<div class=\"image-block\"><span class=\"image\"><a href=\"I-0\"><img "
-                                "src=\"illustrations/vine.png\" /></a></span><div class=\"caption\"><span "
-                                "class=\"caption\">The vine and its branches (1:2)</span></div></div>"),
-              std::string::npos);
+    for (const std::string_view figure :
+         {"<div class=\"image-block\"><span class=\"image\"><a href=\"I-0\"><img src=\"illustrations/vine.png\" "
+          "/></a></span><div class=\"caption\"><span class=\"caption\">The vine and its branches "
+          "(1:2)</span></div></div>",
+          "<div class=\"image-block\"><span class=\"image\"><a href=\"I-1\"><img src=\"illustrations/vine.png\" "
+          "/></a></span><div class=\"caption\"><span class=\"caption\">The branches (1:3)</span></div></div>"}) {
+        EXPECT_NE(philemon.out.find(figure), std::string::npos) << figure;
+    }
+    for (const std::string_view lost : {"lost", "I-2", "size="}) {
+        EXPECT_EQ(philemon.out.find(lost), std::string::npos) << lost;
+    }
+    EXPECT_NE(philemon.out.find("I thank my God  always."), std::string::npos);
 }

@@ -82,6 +82,13 @@ const std::vector<OneFaultBook> kBooks = {
      "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n\\v 3 c\n\\fig\t|tabbed.jpg|span|||Tab|1:3\\fig*\n",
      {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown",
       "9: the picture tabbed.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
+    // The same figures as USFM 3 writes them, and one that names no picture.
+    {"FG3",
+     "\\id FG3\n\\c 1\n\\p\n\\v 1 a \\fig Here|src=\"present.jpg\" size=\"col\" ref=\"1:1\"\\fig*\n"
+     "\\v 2 b \\fig Gone|src=\"absent.png\" size=\"col\" ref=\"1:2\"\\fig* and \\fig Again|src=\"absent.png\"\\fig*\n"
+     "\\v 3 c \\fig Nothing|size=\"col\"\\fig*\n",
+     {"5: the picture absent.png of a figure is not in the illustrations folder, so the figure is not shown",
+      "6: a figure names no picture, so it is not shown"}},
     // Gzip data with bytes after its end ("\\id GZT\n\\c 1\n\\p\n\\v 1 a\n").
     {"GZT",
      std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x8B\xC9\x4C\x51\x70\x8F\x0A\xE1\x8A\x49\x56\x30\xE4"

@@ -139,6 +139,9 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
           "href=\"mailto:someone@example.com?subject=Grace%20and%20peace\"",
           "<div class=\"image-block\"><span class=\"image\"><img src=\"../Images/vine.png\" /></span>"
           "<div class=\"caption\"><span class=\"caption\">The vine and its branches (1:2)</span></div></div>",
+          // The same picture from a figure as USFM 3 writes it.
+          "<div class=\"image-block\"><span class=\"image\"><img src=\"../Images/vine.png\" /></span>"
+          "<div class=\"caption\"><span class=\"caption\">The branches (1:3)</span></div></div>",
           // A web address without a valid host links nowhere; its words stay.
           "The old site has moved."},
          // The fonts and the picture that the styles name, a font whose name
@@ -169,8 +172,9 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
                 page.find("xml:lang=\"" + c.language + "\" lang=\"" + c.language + "\" dir=\"" + c.direction + "\">"),
                 std::string::npos);
             EXPECT_NE(page.find("dir=\"" + c.direction + "\" lang=\"" + c.language + "\">"), std::string::npos);
-            // No marker, attribute list or table attribute shows.
-            for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "cellpadding"}) {
+            // No marker, attribute list or table attribute shows, nor a figure
+            // whose picture the edition lacks.
+            for (const std::string_view raw : {"\\", "x-lemma", "x-occurrence", "|", "cellpadding", "lost", "size="}) {
                 EXPECT_EQ(page.find(raw), std::string::npos) << raw;
             }
             pages += page;

@@ -148,7 +148,7 @@ std::string endTag(FuzzInput& random) {
 
 // Declarations that lift an element over the page or load from elsewhere,
 // each spelt as CSS still reads it, and harmless ones beside them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kDeclarations = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kDeclarations = {{
     {"position", "fixed"},
     {"POSITION", "FIXED"},
     {"position", "absolute !important"},
@@ -179,6 +179,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> kDeclara
     {"background-image", "url(pictures/plain.png)"},
     {"color", "red"},
     {"float", "left"},
+    // What lays a link over the page without naming a position.
+    {"opacity", "0.99"},
+    {"filter", "blur(0)"},
+    {"padding", "50vh 50vw"},
+    {"margin", "-50vh -50vw"},
+    {"padding", "1000px"},
+    {"margin-top", "-1000px"},
+    {"content", "'\\a0'"},
+    {"display", "inline-block"},
+    {"width", "100vw"},
+    {"height", "100vh"},
+    {"border", "1000px solid transparent"},
+    {"line-height", "1000px"},
+    {"text-indent", "-5000px"},
+    {"min-width", "100vw"},
+    {"min-height", "100vh"},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/screens/alerts/AlertContentView.h"
 
 #include "app/screens/alerts/AlertViews.h"
+#include "app/screens/alerts/WrappingLabel.h"
 
 #include <QLabel>
 
@@ -11,9 +12,10 @@ namespace vellumry::screens::alerts {
 
 namespace {
 
+// Names in the text (a folder, a file) wrap inside when they are wider than
+// the box.
 QLabel* makeLabel(QWidget& parent, int pixelSize, bool bold) {
-    auto* label = new QLabel(&parent);
-    label->setWordWrap(true);
+    auto* label = new WrappingLabel(&parent);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font = label->font();
     font.setPixelSize(pixelSize);

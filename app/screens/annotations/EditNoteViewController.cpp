@@ -162,7 +162,15 @@ bool EditNoteViewController::shouldGoBack() {
     if (!textChanged()) {
         return true;
     }
-    askBeforeLeaving();
+    askBeforeLeaving(nullptr);
+    return false;
+}
+
+bool EditNoteViewController::shouldCloseWindow(const std::function<void()>& closeAfterAll) {
+    if (!textChanged()) {
+        return true;
+    }
+    askBeforeLeaving(closeAfterAll);
     return false;
 }
 
@@ -170,7 +178,7 @@ AlertController* EditNoteViewController::leaveQuestion() const {
     return mLeaveQuestion.data();
 }
 
-void EditNoteViewController::askBeforeLeaving() {
+void EditNoteViewController::askBeforeLeaving(std::function<void()> afterLeaving) {
     if (mLeaveQuestion && mLeaveQuestion->isVisible()) {
         return;
     }
@@ -184,20 +192,26 @@ void EditNoteViewController::askBeforeLeaving() {
         context().animator(), std::nullopt,
         mNewNote ? tr("Save this note?") : tr("Save your changes to this note?"), AlertController::Style::Alert);
     // Handlers run once the question has gone; the editor may have gone by
-    // then too.
+    // then too, and with it the question and its handlers: what runs after
+    // leaving is taken first.
     const QPointer<EditNoteViewController> self(this);
-    mLeaveQuestion->addAction(
-        std::make_shared<AlertAction>(text("Button_Yes", "Yes"), AlertAction::Style::Default, [self](AlertAction&) {
-            if (self) {
-                self->saveButtonPressed();
+    mLeaveQuestion->addAction(std::make_shared<AlertAction>(
+        text("Button_Yes", "Yes"), AlertAction::Style::Default, [self, afterLeaving](AlertAction&) {
+            const std::function<void()> then = afterLeaving;
+            if (self && self->save() && then) {
+                then();
             }
         }));
-    mLeaveQuestion->addAction(std::make_shared<AlertAction>(text("Button_No", "No"), AlertAction::Style::Destructive,
-                                                            [self](AlertAction&) {
-                                                                if (self) {
-                                                                    self->leave();
-                                                                }
-                                                            }));
+    mLeaveQuestion->addAction(std::make_shared<AlertAction>(
+        text("Button_No", "No"), AlertAction::Style::Destructive, [self, afterLeaving](AlertAction&) {
+            const std::function<void()> then = afterLeaving;
+            if (self) {
+                self->leave();
+                if (then) {
+                    then();
+                }
+            }
+        }));
     mLeaveQuestion->addAction(std::make_shared<AlertAction>(text("Button_Cancel", "Cancel"),
                                                             AlertAction::Style::Cancel, [self](AlertAction&) {
                                                                 if (self) {
@@ -219,13 +233,21 @@ void EditNoteViewController::didAppear() {
 }
 
 void EditNoteViewController::saveButtonPressed() {
-    mNoteText = mNoteView->toPlainText().toStdString();
+    save();
+}
+
+bool EditNoteViewController::save() {
+    const QString typed = mNoteView->toPlainText();
+    if (typed.trimmed().isEmpty()) {
+        return remove();
+    }
+    mNoteText = typed.toStdString();
     if (mNewNote) {
         if (EditNoteDelegate* told = delegate()) {
             told->noteAdded(mNoteText, mSelectedTextItems.value_or(ALSSelectedTextItems()));
         }
         leave();
-        return;
+        return true;
     }
     if (const Result updated = context().annotationManager().updateNote(mNoteText, mAnnotation.get());
         !updated.isOk()) {
@@ -233,15 +255,20 @@ void EditNoteViewController::saveButtonPressed() {
         log::write("Note not saved: " + updated.describe());
         mSaveFailed->setText(QString::fromStdString(updated.describe()));
         mSaveFailed->show();
-        return;
+        return false;
     }
     if (EditNoteDelegate* told = delegate()) {
         told->noteUpdated();
     }
     leave();
+    return true;
 }
 
 void EditNoteViewController::trashButtonPressed() {
+    remove();
+}
+
+bool EditNoteViewController::remove() {
     if (mAnnotation) {
         // A note already gone from its chapter is gone all the same.
         if (const Result removed = context().annotationManager().removeAnnotation(*mAnnotation); !removed.isOk()) {
@@ -252,6 +279,7 @@ void EditNoteViewController::trashButtonPressed() {
         told->noteDeleted();
     }
     leave();
+    return true;
 }
 
 void EditNoteViewController::leave() {

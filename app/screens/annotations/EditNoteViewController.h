@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,11 @@ class EditNoteDelegate;
 // note's chapter file. Either way the opener is told and the editor leaves.
 // Going back, or closing the window, with the text as it was changes
 // nothing; with a text typed since, the reader is asked first whether to
-// save it, to leave without it, or to stay. The text is kept exactly as
-// typed: quotes, angle brackets and line breaks included.
+// save it, to leave without it, or to stay, and the window closes after a
+// save or a leave. The text is kept exactly as typed: quotes, angle
+// brackets and line breaks included. A note of nothing but blanks is no
+// note: saved, it is made as trash is pressed (a new one is not made, an
+// existing one goes).
 class EditNoteViewController final : public screens::CommonViewController, public NoteEditor {
     Q_OBJECT
 public:
@@ -65,8 +69,9 @@ public:
     // Going back: at once when the text is as the editor showed it; else the
     // question, and the editor stays until the reader answers it.
     bool shouldGoBack() override;
-    // Closing the window asks as going back does.
-    bool shouldCloseWindow() override { return shouldGoBack(); }
+    // Closing the window asks as going back does; the window closes after
+    // the editor has left.
+    bool shouldCloseWindow(const std::function<void()>& closeAfterAll) override;
     // The question shown, when it is.
     screens::alerts::AlertController* leaveQuestion() const;
 
@@ -78,7 +83,12 @@ private:
     void viewDidLoad();
     void showReference();
     bool textChanged() const;
-    void askBeforeLeaving();
+    // Asks whether to save the text, leave without it, or stay; after a save
+    // or a leave, `afterLeaving` runs (when given).
+    void askBeforeLeaving(std::function<void()> afterLeaving);
+    // What the save and trash buttons do; true when the editor has left.
+    bool save();
+    bool remove();
     EditNoteDelegate* delegate() const;
     void setDelegate(EditNoteDelegate* delegate);
     void leave();

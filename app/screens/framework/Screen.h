@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -68,9 +69,10 @@ public:
     // then leave by itself later).
     virtual bool shouldGoBack() { return true; }
     // The reader asked to close the window while this screen is on top:
-    // true lets it close; false keeps the window open (the screen may ask
-    // the reader something first).
-    virtual bool shouldCloseWindow() { return true; }
+    // true lets it close; false keeps the window open. A screen that asks
+    // the reader something first calls `closeAfterAll` once the answer lets
+    // the window close, and not when the reader chose to stay.
+    virtual bool shouldCloseWindow(const std::function<void()>& /*closeAfterAll*/) { return true; }
     // Called on the presenter before a popover it presents shows, so that
     // it can fit the presented screen to the window (its compact mode).
     virtual void adaptPopover(Screen& /*presented*/) {}

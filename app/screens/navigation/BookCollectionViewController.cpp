@@ -2,8 +2,6 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
-#include "app/screens/alerts/AlertController.h"
-#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneIds.h"
 #include "app/screens/framework/ScreenLook.h"
@@ -15,10 +13,8 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FeatureSwitches.h"
-#include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "scripture/config/ALSConfig.h"
-#include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
 
 #include <QLabel>
@@ -185,7 +181,7 @@ void BookCollectionViewController::selectBook(const BookCollectionViewCell& cell
         index += static_cast<int64_t>(mBooks[static_cast<std::size_t>(section)].size());
     }
     model::Book* book = mCollection != nullptr ? mCollection->flattenedBook(static_cast<int32_t>(index)) : nullptr;
-    if (book != nullptr && !bookOpens(*book)) {
+    if (book != nullptr && !mBookCheck.opens(*book)) {
         return;
     }
     mBookIndex = index;
@@ -215,30 +211,8 @@ void BookCollectionViewController::showChapterSelector(int64_t bookIndex) {
     shown->push(std::move(made), *this);
 }
 
-bool BookCollectionViewController::bookOpens(model::Book& book) {
-    if (mCollection->loading().ensureBookLoaded(book)) {
-        return true;
-    }
-    const std::string file = book.getBook() != nullptr ? book.getBook()->getFilename() : std::string();
-    const QString name = QString::fromStdString(book.labels().name());
-    const QString message =
-        file.empty() ? tr("%1 cannot be opened: its text cannot be read.").arg(name)
-                     : tr("%1 cannot be opened: its file \u201c%2\u201d is missing or cannot be read.")
-                           .arg(name, QString::fromStdString(file));
-    log::write(message.toStdString());
-    delete mCannotOpen.data();
-    mCannotOpen = new screens::alerts::AlertController(context().animator(), std::nullopt, message,
-                                                       screens::alerts::AlertController::Style::Alert);
-    services::EditionServices* services = scripture().services();
-    mCannotOpen->addAction(std::make_shared<screens::alerts::AlertAction>(
-        QString::fromStdString(services != nullptr ? services->texts().buttonOKText() : "OK"),
-        screens::alerts::AlertAction::Style::Default));
-    screens::alerts::presentAlertOver(*this, *mCannotOpen);
-    return false;
-}
-
 screens::alerts::AlertController* BookCollectionViewController::cannotOpenAlert() const {
-    return mCannotOpen.data();
+    return mBookCheck.alert();
 }
 
 void BookCollectionViewController::cancelPressed() {

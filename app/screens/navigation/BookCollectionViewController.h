@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screens/framework/CommonViewController.h"
+#include "app/screens/navigation/BookOpenCheck.h"
 
 #include <QPointer>
 
@@ -88,9 +89,6 @@ private:
     BookSectionCollectionReusableView* makeHeading(const model::Book& firstBook);
     void updatePreferredContentSize();
     void dismissSelf();
-    // Reads the book when it is not read yet; false, with the reason shown,
-    // when it has nothing to show.
-    bool bookOpens(model::Book& book);
 
     model::BookCollection* mCollection = nullptr;
     std::vector<std::vector<model::Book*>> mBooks;
@@ -104,7 +102,8 @@ private:
     PickerGrid* mGrid = nullptr;
     std::vector<BookCollectionViewCell*> mCells;
     std::vector<BookSectionCollectionReusableView*> mHeadings;
-    QPointer<screens::alerts::AlertController> mCannotOpen;
+    // Choosing a book that cannot open tells why, over the picker.
+    BookOpenCheck mBookCheck{context(), *this};
 };
 
 } // namespace vellumry::navigation

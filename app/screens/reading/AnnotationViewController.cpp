@@ -96,6 +96,10 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
         return true;
     }
     auto [result, nestedLinks] = collection->handlePageLink(address, mLinks.get());
+    if (leadsIntoUnopenableBook(mPageViewController ? mPageViewController->scriptureView() : nullptr, result)) {
+        jump(*result.getReference());
+        return false;
+    }
     if (result.getHtml().empty()) {
         return true;
     }
@@ -122,11 +126,13 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
 
 void AnnotationViewController::jump(const ALSReference& reference) {
     ScriptureView* view = mPageViewController ? mPageViewController->scriptureView() : nullptr;
+    // The popup goes first, so that what the move shows (the place, or why
+    // its book cannot be opened) keeps the keyboard.
+    donePushed();
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);
     }
-    donePushed();
 }
 
 bool AnnotationViewController::pushNestedPopup(std::string kind, std::string html,

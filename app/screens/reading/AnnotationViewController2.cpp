@@ -83,6 +83,10 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
         return true;
     }
     auto [result, freshLinks] = collection->handlePageLink(address, mLinks.get());
+    if (leadsIntoUnopenableBook(mPageViewController ? mPageViewController->scriptureView() : nullptr, result)) {
+        navigate(*result.getReference());
+        return false;
+    }
     if (result.getHtml().empty()) {
         return true;
     }
@@ -115,11 +119,13 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
 
 void AnnotationViewController2::navigate(const ALSReference& reference) {
     ScriptureView* view = mPageViewController ? mPageViewController->scriptureView() : nullptr;
+    // The popup goes first, so that what the move shows (the place, or why
+    // its book cannot be opened) keeps the keyboard.
+    barButtonItemClicked();
     if (view != nullptr) {
         view->turnAudioOff();
         view->goToReference(reference, false);
     }
-    barButtonItemClicked();
 }
 
 void AnnotationViewController2::webViewDidFinishLoad() {

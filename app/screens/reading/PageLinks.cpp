@@ -3,6 +3,8 @@
 // preparation of the popups.
 #include "app/screens/reading/PageLinks.h"
 
+#include "app/screens/reading/PopupPage.h"
+
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
@@ -19,6 +21,7 @@
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PageTapFilter.h"
 #include "app/screens/reading/PaneCollections.h"
+#include "app/screens/reading/PopupPage.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScreenAround.h"
 #include "app/screens/reading/ScripturePageViewController.h"
@@ -93,6 +96,10 @@ bool PageLinks::handleLink(platform::WebView& webView, const std::string& addres
     mPopupLinks = std::shared_ptr<ALSLinks>(std::move(links));
     const std::string segue(mPage.panes().webView() == &webView ? Constants::annotationSegue
                                                                 : Constants::annotationPane2Segue);
+    if (leadsIntoUnopenableBook(view, result)) {
+        view->goToReference(*result.getReference(), false);
+        return false;
+    }
     if (mAnnotationHtml.empty()) {
         return true;
     }

@@ -128,6 +128,9 @@ bool PageViewController::turn(Direction direction) {
     std::unique_ptr<screens::Screen>& ahead = direction == Direction::Forward ? mAfter : mBefore;
     std::unique_ptr<screens::Screen>& behind = direction == Direction::Forward ? mBefore : mAfter;
     if (!ahead) {
+        if (mDelegate != nullptr) {
+            mDelegate->noPageToTurnTo(*this, direction == Direction::Forward);
+        }
         return false;
     }
     if (mDelegate != nullptr) {

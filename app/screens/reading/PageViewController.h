@@ -35,6 +35,9 @@ public:
     virtual void willTransitionTo(PageViewController& pager, screens::Screen& pending) = 0;
     virtual void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
                                     bool completed) = 0;
+    // The reader tried to turn forward (or back) where the data source gives
+    // no page; nothing turned.
+    virtual void noPageToTurnTo(PageViewController& /*pager*/, bool /*forward*/) {}
 };
 
 // A page that wants to know whether it appeared at the end of a page turn

@@ -5,9 +5,11 @@
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/Screen.h"
 #include "app/screens/framework/ScreenLook.h"
+#include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
+#include "platform/scripture/AISPopupHandlerResult.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +60,11 @@ void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView)
                 std::clamp(std::atoi(result.value.c_str()) + around, 1, int{model::Constants::popupMaxHeight});
             shown->setPreferredContentSize(QSize(shown->width(), height));
         });
+}
+
+bool leadsIntoUnopenableBook(ScriptureView* view, const AISPopupHandlerResult& result) {
+    return view != nullptr && result.getHtml().empty() && result.getReference() &&
+           !view->opensBookOf(*result.getReference());
 }
 
 } // namespace vellumry::reading

@@ -1,5 +1,7 @@
 #pragma once
 
+class AISPopupHandlerResult;
+
 namespace vellumry::screens {
 class Screen;
 }
@@ -15,6 +17,8 @@ class PageWebView;
 }
 
 namespace vellumry::reading {
+
+class ScriptureView;
 
 // The size a link popup starts at, as its scene gives it: the width at which
 // its page is laid out and measured, and a height it keeps until then.
@@ -32,5 +36,10 @@ void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webV
 // the popover's height, at most the popup height limit: a taller page
 // scrolls inside the popup.
 void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView);
+
+// Whether the tapped link shows nothing because it leads into a book that
+// cannot be opened: the move there (goToReference) tells the reader why and
+// leaves the page where it is.
+bool leadsIntoUnopenableBook(ScriptureView* view, const AISPopupHandlerResult& result);
 
 } // namespace vellumry::reading

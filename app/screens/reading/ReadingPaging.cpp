@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/screens/navigation/BookOpenCheck.h"
 #include "app/screens/reading/AudioTimings.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingPlace.h"
@@ -45,6 +46,17 @@ bool ReadingPaging::pagingDirectionsSwapped() const {
     return collection != nullptr && collection->isTextDirectionRTL() != ReadingScreenModes::interfaceIsRightToLeft();
 }
 
+namespace {
+
+// A book beside the shown one gives pages only when it opens: one that
+// cannot be opened has none to turn to (the reader is told when they turn
+// that way, noPageToTurnTo).
+bool hasPages(model::Book* book) {
+    return book != nullptr && navigation::BookOpenCheck::opensQuietly(*book);
+}
+
+} // namespace
+
 std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, screens::Screen& from) {
     auto* page = dynamic_cast<ScripturePageViewController*>(&from);
     if (page == nullptr || !page->pageIndex()) {
@@ -76,7 +88,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
             return nullptr;
         }
         auto [previousBook, previousTwin] = mPlace.updateCurrentBook(bookNumber - 1, false, false);
-        if (previousBook == nullptr) {
+        if (!hasPages(previousBook)) {
             return nullptr;
         }
         const int last = previousBook->lastChapterNumber() - 1 + (previousBook->hasIntroduction() ? 1 : 0);
@@ -92,7 +104,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
         return nullptr;
     }
     auto [nextBook, nextTwin] = mPlace.updateCurrentBook(bookNumber + 1, false, false);
-    if (nextBook == nullptr) {
+    if (!hasPages(nextBook)) {
         return nullptr;
     }
     return makePageViewController(0, "", bookNumber + 1, nextBook, nextTwin, false);
@@ -189,6 +201,21 @@ void ReadingPaging::willTransitionTo(PageViewController& /*pager*/, screens::Scr
 void ReadingPaging::didFinishAnimating(PageViewController& /*pager*/, bool /*finished*/, screens::Screen* /*previous*/,
                                        bool completed) {
     pageTransitionFinished(completed);
+}
+
+void ReadingPaging::noPageToTurnTo(PageViewController& pager, bool forward) {
+    // Only the book beside the shown one, past its first or last page, can
+    // be what stops a turn.
+    auto* page = dynamic_cast<ScripturePageViewController*>(pager.currentPage());
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    if (!mSwipeBetweenBooks || mState.displayingContents || page == nullptr || !page->bookNumber() ||
+        collection == nullptr) {
+        return;
+    }
+    const bool before = pagingDirectionsSwapped() ? forward : !forward;
+    if (model::Book* beside = collection->flattenedBook(*page->bookNumber() + (before ? -1 : 1))) {
+        mPlace.bookOpens(*beside);
+    }
 }
 
 void ReadingPaging::pageTransitionWillStart(screens::Screen& pending) {

@@ -90,6 +90,9 @@ public:
     void willTransitionTo(PageViewController& pager, screens::Screen& pending) override;
     void didFinishAnimating(PageViewController& pager, bool finished, screens::Screen* previous,
                             bool completed) override;
+    // A turn past the shown book's first or last page into a book that
+    // cannot be opened tells the reader why; the page stays.
+    void noPageToTurnTo(PageViewController& pager, bool forward) override;
 
 private:
     // The pager's "before" side holds the next chapter when the text runs

@@ -100,15 +100,17 @@ void ReadingPickers::selectBookAndChapter(const navigation::ChapterCollectionVie
     mAudio.stopChapterAudio();
     mPaging.resetScrollOffsets();
     mState.setInitialChapter = false;
-    mPlace.setBookNumber(static_cast<int>(source.bookIndex()));
-    goToPickedChapter(source);
+    if (mPlace.showBookNumber(static_cast<int>(source.bookIndex()))) {
+        goToPickedChapter(source);
+    }
 }
 
 void ReadingPickers::selectBookAndIntroduction(const navigation::ChapterCollectionViewController& source) {
     mAudio.stopChapterAudio();
     mPaging.resetScrollOffsets();
-    mPlace.setBookNumber(static_cast<int>(source.bookIndex()));
-    mPlace.setChapterNumber(0);
+    if (mPlace.showBookNumber(static_cast<int>(source.bookIndex()))) {
+        mPlace.setChapterNumber(0);
+    }
 }
 
 } // namespace vellumry::reading

@@ -163,12 +163,16 @@ void ReadingPlace::showContents() {
 }
 
 void ReadingPlace::contentsTitlePressed() {
+    if (model::Book* book = shownBook(); book != nullptr && !mBookCheck.opens(*book)) {
+        return;
+    }
     mState.displayingContents = false;
     mState.forceReload = true;
     const int chapter = mState.chapterNumber;
     mState.setInitialChapter = false;
-    setBookNumber(mState.bookNumber);
-    goToChapter(chapter);
+    if (showBookNumber(mState.bookNumber)) {
+        goToChapter(chapter);
+    }
 }
 
 std::string ReadingPlace::chapterButtonTitle(int index) const {

@@ -3,6 +3,7 @@
 #include "app/screens/annotations/ListReturnTarget.h"
 #include "app/screens/framework/ScreenRequests.h"
 #include "app/screens/layouts/LayoutReturnTarget.h"
+#include "app/screens/navigation/BookOpenCheck.h"
 #include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/SongListOverlay.h"
 #include "app/screens/settings/ReadingScreenLinks.h"
@@ -55,8 +56,9 @@ public:
     // What the place works with; all of it outlives the place.
     struct Parts {
         // The screen the place shows in: its window's shape decides how
-        // long a book's title in the bar may be.
-        QWidget& screen;
+        // long a book's title in the bar may be; a book that cannot be
+        // opened is told of over it.
+        screens::Screen& screen;
         // Queues the first timing of the chapter a place opens at.
         ReadingListening& audio;
         ReadingScreenState& state;
@@ -83,8 +85,15 @@ public:
     std::pair<model::Book*, model::Book*> updateCurrentBook(int bookNumber, bool makeCurrent, bool forceReload);
     int bookNumber() const override;
     // Shows the book at that position of the current collection's books (in
-    // the order of its groups); a position outside them changes nothing.
-    void setBookNumber(int bookNumber) override;
+    // the order of its groups); a position outside them, or a book that
+    // cannot be opened (the reader is told), changes nothing.
+    void setBookNumber(int bookNumber) override { showBookNumber(bookNumber); }
+    // The same; false when nothing changed.
+    bool showBookNumber(int bookNumber);
+    // Whether the book can be opened; when it cannot, the reader is told
+    // which book and why, over the screen. Every way to a book passes here
+    // before anything of the place changes.
+    bool bookOpens(model::Book& book) { return mBookCheck.opens(book); }
     int chapterNumber() const override;
     // Shows that chapter (0: the introduction) of the current book, also
     // when it is the one shown.
@@ -148,7 +157,7 @@ private:
     // text, else the first such book; none when no book loads.
     std::optional<int> firstBookWithText();
 
-    QWidget& mScreen;
+    screens::Screen& mScreen;
     ReadingListening& mAudio;
     ReadingScreenState& mState;
     services::AppContext& mContext;
@@ -165,6 +174,7 @@ private:
         KeptPlace panes;
     };
     std::optional<KeptChapterPlace> mKeptPlace;
+    navigation::BookOpenCheck mBookCheck{mContext, mScreen};
 };
 
 } // namespace vellumry::reading

@@ -130,13 +130,20 @@ std::pair<model::Book*, model::Book*> ReadingPlace::updateCurrentBook(int bookNu
     return {book, twin};
 }
 
-void ReadingPlace::setBookNumber(int bookNumber) {
+bool ReadingPlace::showBookNumber(int bookNumber) {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
-    if (collection == nullptr || collection->flattenedBook(bookNumber) == nullptr) {
-        return;
+    model::Book* book = collection != nullptr ? collection->flattenedBook(bookNumber) : nullptr;
+    if (book == nullptr) {
+        return false;
+    }
+    if (!mBookCheck.opens(*book)) {
+        // The page stays; the next book shown chooses its first chapter.
+        mState.setInitialChapter = true;
+        return false;
     }
     mState.bookNumber = bookNumber;
     showBook();
+    return true;
 }
 
 void ReadingPlace::showBook() {
@@ -303,13 +310,17 @@ bool ReadingPlace::goToChapter(int32_t chapter) {
 void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVerse) {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
-    if (book == nullptr || !book->index()) {
+    // A book that cannot be opened leaves everything as it was, the
+    // contents screen too.
+    if (book == nullptr || !book->index() || !mBookCheck.opens(*book)) {
         return;
     }
     mState.displayingContents = false;
     const int chapter = reference.getChapterNumber();
     mState.setInitialChapter = false;
-    setBookNumber(*book->index());
+    if (!showBookNumber(*book->index())) {
+        return;
+    }
     mState.highlightVerse = highlightVerse;
     if (chapter == 0 && !book->hasIntroduction()) {
         goToChapter(1);

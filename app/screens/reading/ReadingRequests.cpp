@@ -1,10 +1,12 @@
 #include "app/screens/reading/ReadingRequests.h"
 
 #include "app/model/Book.h"
+#include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/NoteEditor.h"
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/framework/NavigationController.h"
+#include "app/screens/navigation/BookOpenCheck.h"
 #include "app/screens/reading/AudioTimings.h"
 #include "app/screens/reading/PictureBookAudioBar.h"
 #include "app/screens/reading/ReadingBars.h"
@@ -15,6 +17,7 @@
 #include "app/screens/reading/ScenePush.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/SongListOverlay.h"
+#include "app/services/Scripture.h"
 
 #include <utility>
 
@@ -57,6 +60,13 @@ void ReadingRequests::setChapterNumber(int chapterNumber) {
 
 void ReadingRequests::goToReference(const ALSReference& reference, bool highlightVerse) {
     mPlace.goToReference(reference, highlightVerse);
+}
+
+bool ReadingRequests::opensBookOf(const ALSReference& reference) {
+    model::BookCollection* collection = mScreen.scripture().currentBookCollection();
+    model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
+    // A book the collection does not have is passed over where it is met.
+    return book == nullptr || navigation::BookOpenCheck::opensQuietly(*book);
 }
 
 void ReadingRequests::showCurrentChapter() {

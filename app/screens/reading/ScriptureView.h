@@ -35,8 +35,12 @@ public:
     // Stops the chapter audio, when it plays.
     virtual void turnAudioOff() = 0;
     // Shows the book, chapter and verse of the reference, colouring the
-    // verse on arrival when asked.
+    // verse on arrival when asked; a book that cannot be opened leaves the
+    // page where it is and the reader is told why.
     virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
+    // Whether the book the reference leads to can be opened (it is read
+    // when it is not yet); nothing is told.
+    virtual bool opensBookOf(const ALSReference& /*reference*/) { return true; }
     // The reader tapped the page's text.
     virtual void handlePageTap() {}
     // Shows that chapter of the current book; false, changing nothing, when

@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -97,7 +98,15 @@ void AppWindow::bringToFront() {
 }
 
 void AppWindow::closeEvent(QCloseEvent* event) {
-    if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow()) {
+    // The reader's answer to the screen's question decides: the close (or
+    // the quit) goes on once the screen has done what they chose, on the
+    // next turn of the loop, after the screen has left.
+    const auto closeAfterAll = [window = QPointer<AppWindow>(this)] {
+        if (window) {
+            QTimer::singleShot(0, window.data(), [shown = window.data()] { shown->close(); });
+        }
+    };
+    if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow(closeAfterAll)) {
         event->ignore();
         return;
     }

@@ -65,7 +65,8 @@ protected:
     // So it does when Qt builds the shown window anew.
     bool event(QEvent* event) override;
     // The screen on top may keep the window open, so that closing it loses
-    // nothing the reader typed unasked.
+    // nothing the reader typed unasked; once the reader has answered, the
+    // close goes on unless they chose to stay.
     void closeEvent(QCloseEvent* event) override;
 
 private:

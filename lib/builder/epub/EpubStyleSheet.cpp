@@ -2,6 +2,7 @@
 
 #include "builder/epub/ALCEpubWriter.h"
 #include "builder/epub/EpubFiles.h"
+#include "common/config/style/CssTokenizer.h"
 #include "common/utils/TextHelpers.h"
 #include "common/writer/AssetAddresses.h"
 
@@ -16,42 +17,7 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-// Where the first of `stops` stands in the CSS text from `from`, outside
-// strings, comments, escapes and brackets; the text's size when none does.
-std::size_t findOutside(std::string_view css, std::size_t from, std::string_view stops) {
-    std::size_t depth = 0;
-    std::size_t i = from;
-    while (i < css.size()) {
-        const char c = css[i];
-        if (css.substr(i).starts_with("/*")) {
-            const std::size_t close = css.find("*/", i + 2);
-            i = close == npos ? css.size() : close + 2;
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            ++i;
-            while (i < css.size() && css[i] != c) {
-                i += css[i] == '\\' ? 2U : 1U;
-            }
-            i = std::min(i + 1, css.size());
-            continue;
-        }
-        if (c == '\\') {
-            i = std::min(i + 2, css.size());
-            continue;
-        }
-        if (depth == 0 && stops.find(c) != npos) {
-            return i;
-        }
-        if (c == '(' || c == '[' || c == '{') {
-            ++depth;
-        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-        ++i;
-    }
-    return css.size();
-}
+using css::TokenType;
 
 class SheetMaker {
 public:
@@ -64,7 +30,8 @@ public:
         std::string out;
         std::size_t at = 0;
         while (at < css.size()) {
-            const std::size_t end = findOutside(css, at, "{;}");
+            const std::size_t end =
+                css::findOutsideBlocks(css, at, {TokenType::OpenCurly, TokenType::Semicolon, TokenType::CloseCurly});
             if (end == css.size() || css[end] != '{') {
                 // A statement without a block (a "@charset", an "@import"), or
                 // text that is no statement: it stays unless it loads a file.
@@ -76,11 +43,12 @@ public:
                 at = statementEnd;
                 continue;
             }
-            const std::size_t close = findOutside(css, end + 1, "}");
+            const std::size_t close = css::findOutsideBlocks(css, end + 1, {TokenType::CloseCurly});
             const std::string_view prelude = css.substr(at, end - at);
             const std::string_view block = css.substr(end + 1, close - end - 1);
             const std::string_view trimmed = text::trimBlanks(prelude);
-            const bool holdsRules = trimmed.starts_with('@') && findOutside(block, 0, "{") < block.size();
+            const bool holdsRules =
+                trimmed.starts_with('@') && css::findOutsideBlocks(block, 0, {TokenType::OpenCurly}) < block.size();
             std::optional<std::string> body;
             if (holdsRules) {
                 body = rules(block);
@@ -110,7 +78,7 @@ private:
         std::string out;
         std::size_t at = 0;
         while (at < block.size()) {
-            const std::size_t end = std::min(findOutside(block, at, ";") + 1, block.size());
+            const std::size_t end = std::min(css::findOutsideBlocks(block, at, {TokenType::Semicolon}) + 1, block.size());
             if (const std::optional<std::string> kept = withCarriedFiles(block.substr(at, end - at))) {
                 out += *kept;
             } else if (whole) {

@@ -1,8 +1,8 @@
 #include "common/writer/AssetAddresses.h"
 
 // locals
+#include "common/config/style/CssTokenizer.h"
 #include "common/utils/TextHelpers.h"
-#include "common/utils/Utf8.h"
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/HtmlTags.h"
 
@@ -59,102 +59,36 @@ bool hasParentSegment(std::string_view path) {
 
 // --- CSS --------------------------------------------------------------------
 
-// A CSS string or url body with its escapes ("\2f", "\:") resolved.
-std::string decodeCssEscapes(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 >= text.size()) {
-            decoded += text[i];
-            continue;
-        }
-        std::size_t j = i + 1;
-        uint32_t codePoint = 0;
-        while (j < text.size() && j < i + 7 && text::hexDigitValue(text[j]) >= 0) {
-            codePoint = codePoint * 16 + static_cast<uint32_t>(text::hexDigitValue(text[j]));
-            ++j;
-        }
-        if (j > i + 1) {
-            if (j < text.size() && isHtmlSpace(text[j])) {
-                ++j;
+// The functions that load the file their address names (src() is url()
+// by another name), and those that load each of their strings.
+bool isUrlFunction(std::string_view name) {
+    return name == "url" || name == "src";
+}
+
+bool isImageSetFunction(std::string_view name) {
+    return name == "image-set" || name == "-webkit-image-set";
+}
+
+// The address an "@import" at the tokenizer's place names: its string, its
+// url, or the string of its url(); none when it names none.
+std::optional<std::string> importedAddress(css::Tokenizer tokens) {
+    css::Token token = tokens.next();
+    while (token.is(css::TokenType::Whitespace) || token.is(css::TokenType::Comment)) {
+        token = tokens.next();
+    }
+    if (token.is(css::TokenType::String) || token.is(css::TokenType::BadString) || token.is(css::TokenType::Url)) {
+        return token.value;
+    }
+    if (token.is(css::TokenType::Function) && isUrlFunction(toLowerAscii(token.value))) {
+        for (token = tokens.next(); !token.is(css::TokenType::End) && !token.is(css::TokenType::CloseParen);
+             token = tokens.next()) {
+            if (token.is(css::TokenType::String) || token.is(css::TokenType::BadString)) {
+                return token.value;
             }
-            utf8::append(decoded, codePoint == 0 || codePoint > 0x10FFFF ? utf8::kReplacementCharacter
-                                                                         : static_cast<char32_t>(codePoint));
-            i = j - 1;
-        } else {
-            decoded += text[j];
-            i = j;
         }
+        return std::string();
     }
-    return decoded;
-}
-
-// The body of the quoted CSS string that opens at `open`, and where the
-// string ends (after its closing quote, or at the end of the text).
-std::pair<std::string_view, std::size_t> readCssString(std::string_view css, std::size_t open) {
-    const char quote = css[open];
-    std::size_t i = open + 1;
-    while (i < css.size() && css[i] != quote) {
-        i += css[i] == '\\' ? 2U : 1U;
-    }
-    const std::size_t close = std::min(i, css.size());
-    return {css.substr(open + 1, close - open - 1), std::min(close + 1, css.size())};
-}
-
-bool isCssNameCharacter(char c) {
-    return isAsciiAlpha(c) || isAsciiDigit(c) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// The run of name characters and escapes that starts at `at` ("url",
-// "u\72l", "\75 rl", "image-set"), with its escapes resolved and in lower
-// case, and where it ends. Browsers read a function or at-rule name this way,
-// so an escaped name is the same name.
-std::pair<std::string, std::size_t> readCssName(std::string_view css, std::size_t at) {
-    std::size_t end = at;
-    while (end < css.size()) {
-        if (isCssNameCharacter(css[end])) {
-            ++end;
-        } else if (css[end] == '\\' && end + 1 < css.size() && css[end + 1] != '\n' && css[end + 1] != '\r' &&
-                   css[end + 1] != '\f') {
-            std::size_t next = end + 1;
-            while (next < css.size() && next < end + 7 && text::hexDigitValue(css[next]) >= 0) {
-                ++next;
-            }
-            if (next == end + 1) {
-                ++next; // an escaped character that is not a hexadecimal digit
-            } else if (next < css.size() && isHtmlSpace(css[next])) {
-                ++next;
-            }
-            end = next;
-        } else {
-            break;
-        }
-    }
-    return {toLowerAscii(decodeCssEscapes(css.substr(at, end - at))), end};
-}
-
-// Where the parenthesised arguments that open at `open` end (after the ")"
-// that closes them, strings skipped), and the quoted strings among them:
-// image-set() loads its strings as images.
-std::pair<std::size_t, std::vector<std::string>> readImageSetArguments(std::string_view css, std::size_t open) {
-    std::size_t depth = 0;
-    std::vector<std::string> strings;
-    std::size_t i = open;
-    while (i < css.size()) {
-        const char c = css[i];
-        if (c == '"' || c == '\'') {
-            const auto [body, end] = readCssString(css, i);
-            strings.push_back(decodeCssEscapes(body));
-            i = end;
-            continue;
-        }
-        ++i;
-        if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            break;
-        }
-    }
-    return {i, std::move(strings)};
+    return std::nullopt;
 }
 
 std::string keepAssetUrlsOnly(std::string_view css) {
@@ -301,77 +235,122 @@ bool hasScheme(std::string_view address) {
 
 std::vector<CssLoad> cssLoads(std::string_view css) {
     std::vector<CssLoad> loads;
-    std::size_t at = 0;
-    // The strings of an image-set() are read once with its arguments; those
-    // of an image-set() nested in them need no second reading.
-    std::size_t imageSetsReadUntil = 0;
-    while (at < css.size()) {
-        // A comment holds no string: an apostrophe inside ("don't") must not
-        // hide what follows it.
-        if (css.substr(at).starts_with("/*")) {
-            const std::size_t close = css.find("*/", at + 2);
-            at = close == npos ? css.size() : close + 2;
+    // The blocks open at the tokenizer's place, each with the load it is the
+    // arguments of (the load's index), if any. A string belongs to the
+    // innermost load whose arguments it stands in: the address of a url(),
+    // one of the images of an image-set().
+    struct Open {
+        css::TokenType closer;
+        std::size_t load;
+    };
+    std::vector<Open> open;
+    css::Tokenizer tokens(css);
+    while (true) {
+        const css::Token token = tokens.next();
+        if (token.is(css::TokenType::End)) {
+            break;
+        }
+        if (!open.empty() && token.type == open.back().closer) {
+            if (open.back().load != npos) {
+                loads[open.back().load].end = token.end;
+            }
+            open.pop_back();
             continue;
         }
-        if (css[at] == '@') {
-            const auto [name, nameEnd] = readCssName(css, at + 1);
-            std::size_t i = nameEnd;
-            while (name == "import" && i < css.size() && isHtmlSpace(css[i])) {
-                ++i;
-            }
-            if (name == "import" && i < css.size() && (css[i] == '"' || css[i] == '\'')) {
-                const auto [body, end] = readCssString(css, i);
-                const std::size_t semicolon = css.find(';', end);
-                loads.push_back({CssLoad::Kind::Import,
-                                 at,
-                                 semicolon == npos ? css.size() : semicolon + 1,
-                                 {decodeCssEscapes(body)}});
-                at = end;
-                continue;
-            }
-            at = nameEnd;
-            continue;
-        }
-        if (isCssNameCharacter(css[at]) || css[at] == '\\') {
-            const auto [name, nameEnd] = readCssName(css, at);
-            const bool isFunction = nameEnd < css.size() && css[nameEnd] == '(';
-            if (isFunction && name == "url") {
-                std::size_t i = nameEnd + 1;
-                while (i < css.size() && isHtmlSpace(css[i])) {
-                    ++i;
+        switch (token.type) {
+        case css::TokenType::Url:
+            loads.push_back({CssLoad::Kind::Url, token.begin, token.end, {token.value}});
+            break;
+        case css::TokenType::String:
+        case css::TokenType::BadString: {
+            const auto innermost = std::find_if(open.rbegin(), open.rend(), [](const Open& o) { return o.load != npos; });
+            if (innermost != open.rend()) {
+                CssLoad& load = loads[innermost->load];
+                if (load.kind == CssLoad::Kind::ImageSet || load.addresses.empty()) {
+                    load.addresses.push_back(token.value);
                 }
-                std::string_view body;
-                std::size_t close;
-                if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
-                    const auto [quoted, end] = readCssString(css, i);
-                    body = quoted;
-                    close = css.find(')', end);
-                } else {
-                    close = css.find(')', i);
-                    body = css.substr(i, (close == npos ? css.size() : close) - i);
+            }
+            break;
+        }
+        case css::TokenType::AtKeyword:
+            if (toLowerAscii(token.value) == "import") {
+                if (std::optional<std::string> address = importedAddress(tokens)) {
+                    const std::size_t semicolon = css::findOutsideBlocks(css, token.end, {css::TokenType::Semicolon});
+                    loads.push_back({CssLoad::Kind::Import, token.begin, std::min(semicolon + 1, css.size()),
+                                     {std::move(*address)}});
                 }
-                const std::size_t end = close == npos ? css.size() : close + 1;
-                loads.push_back({CssLoad::Kind::Url, at, end, {decodeCssEscapes(body)}});
-                at = end;
-                continue;
             }
-            if (isFunction && (name == "image-set" || name == "-webkit-image-set") && at >= imageSetsReadUntil) {
-                auto [end, strings] = readImageSetArguments(css, nameEnd);
-                loads.push_back({CssLoad::Kind::ImageSet, at, end, std::move(strings)});
-                imageSetsReadUntil = end;
+            break;
+        default:
+            if (!token.opensBlock()) {
+                break;
             }
-            // The arguments of any other function are read on: a url() may
-            // stand among them. A backslash before a line break starts no name.
-            at = isFunction ? nameEnd + 1 : std::max(nameEnd, at + 1);
-            continue;
+            std::size_t load = npos;
+            if (token.is(css::TokenType::Function)) {
+                const std::string name = toLowerAscii(token.value);
+                if (isUrlFunction(name) || isImageSetFunction(name)) {
+                    load = loads.size();
+                    loads.push_back({isUrlFunction(name) ? CssLoad::Kind::Url : CssLoad::Kind::ImageSet,
+                                     token.begin,
+                                     css.size(),
+                                     {}});
+                }
+            }
+            open.push_back({token.closer(), load});
+            break;
         }
-        if (css[at] == '"' || css[at] == '\'') {
-            at = readCssString(css, at).second;
-            continue;
+    }
+    // A url() has an address even when it names none (and loads nothing).
+    for (CssLoad& load : loads) {
+        if (load.kind == CssLoad::Kind::Url && load.addresses.empty()) {
+            load.addresses.emplace_back();
         }
-        ++at;
     }
     return loads;
+}
+
+std::string styleElementCss(std::string_view css) {
+    const std::string kept = keepAssetUrlsOnly(css);
+    const std::string_view text = kept;
+    if (text.find('<') == npos) {
+        return kept;
+    }
+    std::string out;
+    out.reserve(text.size() + 16);
+    css::Tokenizer tokens(text);
+    while (true) {
+        const css::Token token = tokens.next();
+        if (token.is(css::TokenType::End)) {
+            break;
+        }
+        const std::string_view source = text.substr(token.begin, token.end - token.begin);
+        if (source.find('<') == npos || token.is(css::TokenType::Cdo)) {
+            out.append(source);
+        } else if (token.is(css::TokenType::Delim)) {
+            // "<" before "/" is no part of any rule a browser keeps: a blank
+            // between them changes nothing that a browser applies.
+            out += token.end < text.size() && text[token.end] == '/' ? "< " : "<";
+        } else if (token.is(css::TokenType::Comment)) {
+            for (const char c : source) {
+                out += c == '<' ? ' ' : c;
+            }
+        } else {
+            // In a string, a url or a name, "<" (or its escape "\<") reads the
+            // same written as the escape of its code point.
+            for (std::size_t i = 0; i < source.size(); ++i) {
+                if (source[i] == '<' || (source[i] == '\\' && i + 1 < source.size() && source[i + 1] == '<')) {
+                    i += source[i] == '\\' ? 1U : 0U;
+                    out += "\\3c ";
+                } else if (source[i] == '\\' && i + 1 < source.size()) {
+                    out.append(source.substr(i, 2));
+                    ++i;
+                } else {
+                    out += source[i];
+                }
+            }
+        }
+    }
+    return out;
 }
 
 std::string percentDecoded(std::string_view text) {

@@ -58,11 +58,18 @@ struct CssLoad {
     std::vector<std::string> addresses;
 };
 
-// Every load of the CSS text, as a browser reads it (escaped function and
-// rule names are the same names, strings and comments hide nothing), in the
-// order they start: a url() inside an image-set() comes after it, within its
-// range.
+// Every load of the CSS text, as a browser reads it (read by the CSS
+// tokenizer: escaped function and rule names are the same names, strings
+// and comments hide nothing, a string ends at a line break), in the order
+// they start: a url() inside an image-set() comes after it, within its range.
 std::vector<CssLoad> cssLoads(std::string_view css);
+
+// A style sheet of the edition as it may stand inside a page's "<style>"
+// element: what would load from outside the assets folder taken out (as
+// keepAssetAddressesOnly does in a page), and every "<" written so that no
+// "</style>" can end the element early, with the sheet's meaning kept (in a
+// string or a name as the escape "\3c ").
+std::string styleElementCss(std::string_view css);
 
 // The text with every "%" and two hexadecimal digits turned into that byte,
 // once; a "%" without two digits stays as it is.

@@ -51,9 +51,25 @@ bool checkHistoryText(std::unique_ptr<std::istream> input) {
     return isWhole(&ALSHistoryParser::setHistory, std::move(input));
 }
 
+// Whether the reader would take the two for one annotation: of one kind on
+// the same verse, and for a highlight of the same colour, for a note of the
+// same text. An annotation of no kind the program knows is the same only as
+// its exact copy.
 bool sameAnnotation(const ALSAnnotation& a, const ALSAnnotation& b) {
-    return a.getType() == b.getType() && a.getSectionId() == b.getSectionId() && a.getColor() == b.getColor() &&
-           a.getDateModified() == b.getDateModified() && a.getTitle() == b.getTitle() && a.getText() == b.getText();
+    if (a.getType() != b.getType() || a.getSectionId() != b.getSectionId()) {
+        return false;
+    }
+    switch (a.getType()) {
+    case ALSAnnotationType::BOOKMARK:
+        return true;
+    case ALSAnnotationType::HIGHLIGHT:
+        return a.getColorAsInt() == b.getColorAsInt();
+    case ALSAnnotationType::NOTE:
+        return a.getText() == b.getText();
+    default:
+        return a.getColor() == b.getColor() && a.getDateModified() == b.getDateModified() &&
+               a.getTitle() == b.getTitle() && a.getText() == b.getText();
+    }
 }
 
 // The place an item stands for, as its file wrote it.
@@ -130,6 +146,16 @@ Result mergeHistoryFiles(const fs::path& from, const fs::path& into) {
     }
     ALSHistoryWriter writer;
     return save(into, writer.getHistoryXml(merged), checkHistoryText);
+}
+
+Result readsAsAnnotations(const fs::path& file) {
+    ALSAnnotations annotations;
+    return readWhole(file, annotations, &ALSAnnotationsParser::setAnnotations);
+}
+
+Result readsAsHistory(const fs::path& file) {
+    ALSHistory history;
+    return readWhole(file, history, &ALSHistoryParser::setHistory);
 }
 
 std::optional<std::size_t> historyItemCount(const fs::path& file) {

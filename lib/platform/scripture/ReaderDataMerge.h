@@ -13,14 +13,22 @@
 namespace vellumry::readerdata {
 
 // The annotations of the chapter file `from` that `into` does not hold
-// already (the same type, verse, colour, date, title and text) are added to
-// `into`, after its own.
+// already are added to `into`, after its own. One it holds already is one of
+// the same kind on the same verse that the reader would take for the same:
+// any bookmark there, a highlight of the same colour, a note of the same
+// text, whenever and under whichever title it was made.
 Result mergeAnnotationFiles(const std::filesystem::path& from, const std::filesystem::path& into);
 
 // The items of both history files in the order of their dates, an item that
 // both hold (the same date and place) once; of more than a history keeps,
 // the newest.
 Result mergeHistoryFiles(const std::filesystem::path& from, const std::filesystem::path& into);
+
+// Whether the file reads whole as a chapter's annotations, or as a history;
+// a failure, with the reason, when it does not. A missing file reads as
+// nothing.
+Result readsAsAnnotations(const std::filesystem::path& file);
+Result readsAsHistory(const std::filesystem::path& file);
 
 // How many items the history file holds; 0 without one, none when it cannot
 // be read whole.

@@ -11,6 +11,7 @@
 #include "scripture/library/ALSSelectedTextItems.h"
 #include "scripture/library/ALSVerseRange.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 
 #include <algorithm>
 #include <memory>
@@ -110,14 +111,13 @@ std::string ALSAnnotationsDisplayWriter::getTextFromChapter(const ALSChapter& ch
         if (!current || !current->isInsideOfRange(range) || !element.hasContent()) {
             continue;
         }
-        const vellumry::SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
-        if (types.contains(ALSSfmMarkerType::SECTION_HEADING) || types.contains(ALSSfmMarkerType::MAJOR_TITLE)) {
+        if (!vellumry::isSfmVerseText(markers.getMarkerTypes(element.getMarker()))) {
             continue;
         }
         if (!text.empty()) {
             text += ' ';
         }
-        text += removeAllInlineMarkup(element.getContent());
+        text += removeAllInlineMarkup(element.getContent(), markers);
     }
     return text;
 }

@@ -11,6 +11,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSElement.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 #include "scripture/phrases/PhraseText.h"
 #include "scripture/writer/AudioPhraseEndChars.h"
 
@@ -70,20 +71,25 @@ void ALSPhraseListWriter::addLabeledPhrasesForChapter(ALSLabeledPhrases& list, c
             verse = element.getIndex();
             phrases.clear();
             mPhraseCharIndex = 0;
-        } else if (roles.contains(ALSSfmMarkerType::SECTION_HEADING)) {
+        } else if (roles.contains(ALSSfmMarkerType::SECTION_HEADING) || roles.contains(ALSSfmMarkerType::MAJOR_TITLE)) {
+            // A title in a chapter ("\mte" after the last verse) is a heading
+            // on the page, not words of the verse before it.
             const std::string headingMarker = ALCStringUtils::removeDigits(element.getMarker());
             if (mPhrasesInfo.isIncludeSectionHeadings() && (headingMarker == "s" || headingMarker == "is")) {
                 addPhrasesToWordList(list, verse, phrases);
                 phrases.clear();
+                // A heading is read as its words, as the page shows them.
                 list.add(std::string(labelPrefix) + headingMarker + std::to_string(headingNumber),
-                         vellumry::text::trimBlanks(element.getContent()));
+                         removeAllInlineMarkup(element.getContent(), *mMarkers));
                 ++headingNumber;
             }
             continue;
         }
-        if (ALCStringUtils::isNotBlank(element.getContent())) {
-            const std::string plain = removeAllInlineMarkup(element.getContent());
-            processContentForPhrases(vellumry::text::trimBlanks(plain), phrases, suffix);
+        // Invisible text is cut into untimed phrases; what else the page
+        // shows no text of (a blank line, a rule) has none.
+        const bool shown = vellumry::isSfmVerseText(roles) || roles.contains(ALSSfmMarkerType::INVISIBLE);
+        if (shown && ALCStringUtils::isNotBlank(element.getContent())) {
+            processContentForPhrases(removeAllInlineMarkup(element.getContent(), *mMarkers), phrases, suffix);
         }
     }
     addPhrasesToWordList(list, verse, phrases);

@@ -7,8 +7,7 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
-#include "scripture/parser/sfm/SfmInlineTokens.h"
-#include "scripture/parser/sfm/SfmLiteralText.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 #include "scripture/search/AsciiLiteralFinder.h"
 
 #include <algorithm>
@@ -18,8 +17,6 @@ namespace vellumry::search {
 
 namespace {
 
-using Kind = SfmInlineToken::Kind;
-
 // A tag whose name is letters only and whose attributes have lower-case
 // names and double-quoted values.
 const Regex& htmlTagPattern() {
@@ -27,77 +24,11 @@ const Regex& htmlTagPattern() {
     return pattern;
 }
 
-// The words of a paragraph that holds markup, as its page shows them.
-std::string markupRemoved(std::string_view content, const ALSMarkers& markers, WorkMeter* meter) {
-    const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(content);
-    const std::vector<std::size_t> closing = matchSfmInlineTokens(tokens);
-    addWork(meter, tokens.size());
-    std::string text;
-    text.reserve(content.size());
-    // What the page shows at the end of each span still open.
-    SfmOpenSpans open(tokens);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const SfmInlineToken& token = tokens[i];
-        if (token.kind == Kind::Text) {
-            text += open.textOf(i);
-            continue;
-        }
-        if (token.kind == Kind::Close) {
-            open.close(i, text);
-            continue;
-        }
-        if (token.kind == Kind::Milestone) {
-            continue;
-        }
-        const std::string_view name = token.name;
-        const std::size_t close = closing[i];
-        if (isSfmNoteName(name)) {
-            // A note that is never closed runs to the end of the text.
-            i = close == std::string_view::npos ? tokens.size() : close;
-            continue;
-        }
-        if (name == "zbr") {
-            // A line break: the blank after it stays.
-            text += token.source.substr(token.source.find(name) + name.size());
-            continue;
-        }
-        if (close == std::string_view::npos) {
-            // Never closed: the marker goes, the text after it stays.
-            continue;
-        }
-        if (name == "fig" || markers.getMarkerTypes(name).contains(ALSSfmMarkerType::INVISIBLE)) {
-            i = close;
-            continue;
-        }
-        if (name == "w" || name == "xt") {
-            text += sfmPlainWords(tokens, i, close);
-            i = close;
-            continue;
-        }
-        if (name == "va") {
-            // An alternative verse number shows in brackets.
-            text += '(';
-            open.open(close, ")", name);
-        } else {
-            open.open(close, "", name);
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 std::string visibleText(std::string_view content, const ALSMarkers& markers, WorkMeter* meter) {
     addWork(meter, content.size());
-    std::string text;
-    if (content.find('\\') == std::string_view::npos) {
-        text = content;
-    } else {
-        text = markupRemoved(content, markers, meter);
-    }
-    // The characters the page shows for the escapes.
-    referencesToSfmCharacters(text);
-    return text;
+    return sfmPlainText(content, markers);
 }
 
 std::string htmlChapterText(std::string_view html) {

@@ -19,11 +19,7 @@ class ALSMarkers;
 namespace vellumry::search {
 
 // The words of a paragraph as its page shows them, which is what a search
-// finds: footnotes, cross-references and figures left out, glossary words
-// and character styles replaced by their words, attribute lists, milestones
-// and invisible styles dropped, every marker gone, closed or not, and the
-// escapes that the reader wrote as references their characters. One pass
-// over the markup, linear in the length of the text.
+// finds: the plain text that is also copied and shared (`sfmPlainText`).
 std::string visibleText(std::string_view content, const ALSMarkers& markers, WorkMeter* meter = nullptr);
 
 // A chapter stored as an HTML page without its head and without the tags a

@@ -320,9 +320,8 @@ public:
     std::string processImagesInAboutText(std::string_view text);
     // "" when no illustration has the name.
     std::string getIllustrationFilenameIgnoringExt(std::string_view name) const;
-    // The picture file a figure names (its text between \fig and \fig*):
-    // the second field, else the first field that names a picture; "" for
-    // none.
+    // The picture file a figure names (its text between \fig and \fig*),
+    // written either way `vellumry::readSfmFigure` reads; "" for none.
     static std::string getFigureImageName(std::string_view figure);
     // The illustrations folder and the first listed file whose name without
     // its extension is the name's, plain or with the book's prefix (ignoring

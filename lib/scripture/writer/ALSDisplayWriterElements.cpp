@@ -18,7 +18,7 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
-#include "scripture/parser/sfm/SfmInlineTokens.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -234,6 +234,11 @@ void ALSDisplayWriter::writeElements(const ALSElements& elements, ALSBookCollect
             listItem = true;
         } else if (isParagraphStart(types)) {
             writeParagraphStart(run, element, types);
+        } else if (pageRun().inParagraph && ALCStringUtils::isNotBlank(content) && !builder.empty() &&
+                   builder.back() != ' ' && builder.back() != '\n') {
+            // Text that goes on in the paragraph open before it stood on a
+            // line of its own: its first word does not run into the last.
+            builder += ' ';
         }
         writeContent(run, content);
 
@@ -369,9 +374,9 @@ void ALSDisplayWriter::writeVerseStart(ElementRun& run, const ALSElement& elemen
                 vellumry::utf8::next(content, start);
             }
             // "\vp \+it 21\+it*\vp*": the label is the text inside its styles.
-            shownLabel = end > start ? vellumry::sfmPlainText(vellumry::text::trimBlanks(
-                                           std::string_view(content).substr(start, end - start)))
-                                     : std::string();
+            shownLabel =
+                end > start ? vellumry::sfmPlainText(std::string_view(content).substr(start, end - start), getMarkers())
+                            : std::string();
             content = std::string(vellumry::text::trimBlanks(std::string_view(content).substr(end + 4)));
         }
     }

@@ -10,6 +10,7 @@
 #include "common/config/ALCTextDirection.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextCompare.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
@@ -183,10 +184,12 @@ std::string ALSDisplayWriter::insertCssIntoHtml(std::string_view html, ALSBook* 
         }
         std::string replacement;
         if (isIncludeStylesInHead()) {
+            // The book's sheet is the edition's text: read as CSS, it loads
+            // only the edition's files and cannot end the style element.
             replacement = "<style>";
             replacement += NEWLINE;
             if (file->hasContents()) {
-                replacement += *file->getContents();
+                replacement += vellumry::html::styleElementCss(*file->getContents());
             }
             replacement += "</style>";
             replacement += NEWLINE;

@@ -10,34 +10,13 @@
 #include "common/writer/HtmlAttribute.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSLinks.h"
+#include "scripture/parser/sfm/SfmFigure.h"
 
 namespace {
 
 std::string_view withoutExtension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
-
-std::string trimmedField(const std::vector<std::string>& fields, std::size_t index) {
-    return index < fields.size() ? std::string(vellumry::text::trimBlanks(fields[index])) : std::string();
-}
-
-// The image file a figure names: the second field, else the first field that
-// names an image; "" for none.
-std::string figureFilename(const std::vector<std::string>& fields) {
-    if (fields.size() >= 2) {
-        const std::string second = trimmedField(fields, 1);
-        if (ALCFileType::isImage(second)) {
-            return second;
-        }
-    }
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string field = trimmedField(fields, i);
-        if (ALCFileType::isImage(field)) {
-            return field;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -72,18 +51,17 @@ std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLin
 }
 
 std::string ALSDisplayWriter::getFigureImageName(std::string_view figure) {
-    return figureFilename(ALCStringUtils::split(figure, '|'));
+    return vellumry::readSfmFigure(figure).file;
 }
 
-std::string ALSDisplayWriter::figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links) {
-    const std::vector<std::string> fields = ALCStringUtils::split(figure, '|');
-    const std::string path = getIllustrationFilenameIgnoringExt(figureFilename(fields), mCurrentBookCollection,
-                                                                mCurrentBook);
+std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioLink, ALSLinks* links) {
+    const vellumry::SfmFigure figure = vellumry::readSfmFigure(text);
+    const std::string path = getIllustrationFilenameIgnoringExt(figure.file, mCurrentBookCollection, mCurrentBook);
     if (path.empty()) {
         return {};
     }
-    const std::string caption = trimmedField(fields, 5);
-    const std::string reference = trimmedField(fields, 6);
+    const std::string& caption = figure.caption;
+    const std::string& reference = figure.reference;
 
     std::string image = R"(<img src=")";
     vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);

@@ -14,6 +14,7 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ALSSelectedTextItems.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,14 +70,16 @@ std::string ALSDisplayWriter::getSelectedText(ALSChapter& chapter, const ALSSele
         if (element.getMarker() == "v") {
             currentVerse = element.getIndex();
         }
+        // Only what the page shows as words of the verse: no heading, no
+        // title ("\mte" after the last verse), no blank line.
         if (!items.isVerseRangeSelected(currentVerse) || !element.hasContent() ||
-            getMarkerTypes(element.getMarker()).contains(ALSSfmMarkerType::SECTION_HEADING)) {
+            !vellumry::isSfmVerseText(getMarkerTypes(element.getMarker()))) {
             continue;
         }
         if (!text.empty()) {
             text += ' ';
         }
-        text += removeAllInlineMarkup(element.getContent());
+        text += removeAllInlineMarkup(element.getContent(), getMarkers());
     }
     return text;
 }

@@ -5,12 +5,13 @@
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyleDeclaration.h"
 #include "common/config/style/CssTokens.h"
+#include "common/config/style/StyleAllowList.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
-#include "scripture/parser/sfm/SfmLiteralText.h"
+#include "scripture/parser/sfm/SfmPlainText.h"
 #include "scripture/writer/CharacterStyleScanner.h"
 #include "scripture/writer/NoteMarkup.h"
 
@@ -72,13 +73,15 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         vellumry::log::write("Style refused, its name is no CSS selector: " + line);
         return;
     }
+    const vellumry::css::StyleReach reach = vellumry::css::reachOf(line);
     line += " { ";
     const ALCStyle* style = stylesInfo.getStyles().getStyle(selector);
     if (style != nullptr) {
         // A single-line rule ends each declaration with "; "; one blank
         // before the brace is enough.
-        const std::string declarations =
-            style->getDeclarationsString(&colorDefs, colorTheme, ALCCssRuleStyle::SINGLE_LINE);
+        std::string declarations;
+        style->getDeclarations().appendDeclarationsString(declarations, &colorDefs, colorTheme,
+                                                          ALCCssRuleStyle::SINGLE_LINE, reach);
         std::string_view trimmed = declarations;
         while (!trimmed.empty() && trimmed.back() == ' ') {
             trimmed.remove_suffix(1);
@@ -86,7 +89,8 @@ void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const 
         line += trimmed;
     } else {
         const std::string family = stylesInfo.getTextFontFamily().value_or("");
-        if (const std::string_view refusal = ALCStyleDeclaration::refusalOf("font-family", family); refusal.empty()) {
+        if (const std::string_view refusal = ALCStyleDeclaration::refusalOf("font-family", family, reach);
+            refusal.empty()) {
             line += "font-family: ";
             line += family;
             line += "; ";
@@ -223,16 +227,6 @@ std::string ALSTextWriter::removeAllSfmFormatting(std::string_view text, const v
     return matcher.replaceAll(firstPass, thirdGroup);
 }
 
-std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text) {
-    // The notes go as the other removals take them, but leave one blank
-    // where they stood between two.
-    std::string plain = vellumry::notes::removeNotes(text, "f", "ef", true);
-    plain = vellumry::notes::removeNotes(plain, "x", "ex", true);
-    plain = removeGlossary(plain);
-    plain = removeIllustrations(plain);
-    plain = removeInlineQuotationReferences(plain);
-    plain = removeAllSfmFormatting(plain);
-    // Plain text holds the characters that the pages show for the escapes.
-    vellumry::referencesToSfmCharacters(plain);
-    return plain;
+std::string ALSTextWriter::removeAllInlineMarkup(std::string_view text, const ALSMarkers& markers) {
+    return vellumry::sfmPlainText(text, markers);
 }

@@ -10,6 +10,7 @@
 class ALCColorDefs;
 class ALSBook;
 class ALSBookCollection;
+class ALSMarkers;
 class ALSStylesInfo;
 
 // Base of every writer that turns Scripture text into HTML or plain text:
@@ -74,10 +75,9 @@ public:
     // the form with a matcher runs the pattern itself.
     static std::string removeAllSfmFormatting(std::string_view text);
     static std::string removeAllSfmFormatting(std::string_view text, const vellumry::Regex& matcher);
-    // The plain words of a paragraph: notes, glossary markup, figures, inline
-    // quotation references and character styles removed; a note that stood
-    // between two blanks leaves one. The escapes give their characters.
-    std::string removeAllInlineMarkup(std::string_view text);
+    // The plain words of a paragraph as its page shows them
+    // (`vellumry::sfmPlainText`), with the roles of the markers in `markers`.
+    static std::string removeAllInlineMarkup(std::string_view text, const ALSMarkers& markers);
 
 private:
     const vellumry::Regex& lazyPattern(std::optional<vellumry::Regex>& slot, std::string_view expression);

@@ -74,7 +74,7 @@ private:
 
 } // namespace
 
-std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker, bool oneBlank) {
+std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker) {
     std::array<NoteKind, 2> kinds{NoteKind(marker), NoteKind(endMarker)};
     std::string kept;
     std::size_t copied = 0;
@@ -93,9 +93,6 @@ std::string removeNotes(std::string_view text, std::string_view marker, std::str
         }
         kept.append(text.substr(copied, at - copied));
         copied = end;
-        if (oneBlank && kept.ends_with(' ') && end < text.size() && text[end] == ' ') {
-            ++copied;
-        }
         at = text.find('\\', end);
     }
     kept.append(text.substr(copied));

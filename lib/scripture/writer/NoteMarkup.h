@@ -11,11 +11,7 @@ namespace vellumry::notes {
 // white space) and a space or no-break space, then everything up to the
 // first closing backslash, marker and "*". An opening without its closing
 // is kept as text. One pass over the text, without a regular expression.
-//
-// For text to be read, `oneBlank` also takes out the blank after a note that
-// stood between two blanks ("word \f + note\f* more" gives "word more").
-std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker,
-                        bool oneBlank = false);
+std::string removeNotes(std::string_view text, std::string_view marker, std::string_view endMarker);
 
 // A note's text (after its caller) with the notes written inside it read as
 // its own text, so that a cross-reference inside a footnote keeps its words:

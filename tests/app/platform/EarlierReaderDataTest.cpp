@@ -6,6 +6,7 @@
 #include "platform/scripture/ReaderDataParsing.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"
+#include "scripture/annotations/ALSAnnotationType.h"
 #include "scripture/annotations/ALSAnnotationsParser.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/history/ALSHistoryParser.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -37,6 +39,16 @@ std::string annotationFile(const std::string& book, int chapter, const std::stri
 std::string note(const std::string& verse, const std::string& date, const std::string& text) {
     return "  <annotation type=\"note\" section=\"" + verse + "\" date=\"" + date + "\">\n    <text>" + text +
            "</text>\n  </annotation>\n";
+}
+
+std::string bookmark(const std::string& verse, const std::string& date, const std::string& title) {
+    return "  <annotation type=\"bookmark\" section=\"" + verse + "\" date=\"" + date + "\">\n    <title>" + title +
+           "</title>\n  </annotation>\n";
+}
+
+std::string highlight(const std::string& verse, const std::string& color, const std::string& date) {
+    return "  <annotation type=\"highlight\" section=\"" + verse + "\" color=\"" + color + "\" date=\"" + date +
+           "\">\n  </annotation>\n";
 }
 
 std::string historyFile(const std::vector<std::pair<std::string, std::string>>& items) {
@@ -66,13 +78,25 @@ void readInto(const fs::path& file, Model& model, void (Parser::*attach)(Model*)
         << file;
 }
 
-// The notes of a chapter file as "verse: text", in the file's order.
+// The annotations of a chapter file in the file's order: a note as
+// "verse: text", a bookmark as "bookmark verse", a highlight as "highlight
+// verse in colour".
 std::vector<std::string> notesOf(const fs::path& file) {
     ALSAnnotations annotations;
     readInto(file, annotations, &ALSAnnotationsParser::setAnnotations);
     std::vector<std::string> notes;
     for (const ALSAnnotation& annotation : annotations) {
-        notes.push_back(annotation.getSectionId().value_or("?") + ": " + annotation.getText().value_or(""));
+        const std::string verse = annotation.getSectionId().value_or("?");
+        switch (annotation.getType()) {
+        case ALSAnnotationType::BOOKMARK:
+            notes.push_back("bookmark " + verse);
+            break;
+        case ALSAnnotationType::HIGHLIGHT:
+            notes.push_back("highlight " + verse + " in " + annotation.getColor().value_or("?"));
+            break;
+        default:
+            notes.push_back(verse + ": " + annotation.getText().value_or(""));
+        }
     }
     return notes;
 }
@@ -201,6 +225,12 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
         std::vector<std::string> johnThree;
         std::vector<std::string> history;
         std::vector<std::string> settings;
+        // Earlier files beside those every case has, by their path under
+        // the old data folder.
+        Files earlier = {};
+        // Those of them that cannot be merged: kept apart as they were, and
+        // the reader told.
+        std::vector<std::string> keptApart = {};
     };
     const std::vector<Case> cases = {
         {"a start that wrote its place and history while the reader did not move (a check of the edition)",
@@ -231,6 +261,40 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
          {"16: For God so loved", "17: Not to condemn"},
          {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
          {"book-number=3", "chapter-number=8", "theme=Dark"}},
+        {"a bookmark, a highlight and a note that both hold on the same verses, made at other times",
+         false,
+         {{"Annotations/a-C01-JHN-003.xml",
+           annotationFile("JHN", 3,
+                          bookmark("16", "2024-03-01 08:00:00", "Kept") + highlight("17", "2", "2024-03-01 08:00:00") +
+                              note("16", "2024-03-01 08:00:00", "For God so loved"))}},
+         // Kept once, the edition's own; a highlight of another colour and
+         // a note of another text are others.
+         {"bookmark 16", "highlight 17 in 2", "16: For God so loved", "highlight 17 in 3", "17: Not to condemn"},
+         {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
+         {"book-number=3", "chapter-number=8", "theme=Dark"},
+         {{"Annotations/a-C01-JHN-003.xml",
+           annotationFile("JHN", 3,
+                          note("16", "2024-01-01 08:00:00", "For God so loved") +
+                              bookmark("16", "2024-01-01 08:00:00", "Earlier") +
+                              bookmark("16", "2024-01-05 08:00:00", "Earlier again") +
+                              highlight("17", "2", "2024-01-01 08:00:00") + highlight("17", "3", "2024-01-01 08:00:00") +
+                              note("17", "2024-01-01 08:00:00", "Not to condemn"))}}},
+        {"a chapter file that cannot be read, for a chapter the edition has nothing on",
+         false,
+         {},
+         {"16: For God so loved"},
+         {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
+         {"book-number=3", "chapter-number=8", "theme=Dark"},
+         {{"Annotations/a-C01-JUD-001.xml", "<annotations bc=\"C01\" book=\"JUD\" chapter=\"1\"><annotation type"}},
+         {"Annotations/a-C01-JUD-001.xml"}},
+        {"the same, beside the edition's own annotations of another chapter",
+         false,
+         {{"Annotations/a-C01-REV-002.xml", annotationFile("REV", 2, note("7", "2024-02-02 08:00:00", "Ears"))}},
+         {"16: For God so loved"},
+         {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
+         {"book-number=3", "chapter-number=8", "theme=Dark"},
+         {{"Annotations/a-C01-JUD-001.xml", "<annotations bc=\"C01\" book=\"JUD\" chapter=\"1\"><annotation type"}},
+         {"Annotations/a-C01-JUD-001.xml"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,10 +306,26 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
             fs::rename(fresh.data("History"), fresh.first.data() / "History");
             fs::rename(fresh.config("settings.json"), fresh.first.settingsFile());
         }
+        for (const auto& [relative, content] : c.earlier) {
+            fresh.root.write("data/" + relative, content);
+        }
         fresh.writeOwn(c.own);
-        EXPECT_EQ(fresh.earlier.takeOver(fresh.first), Told{});
+        const Told told = fresh.earlier.takeOver(fresh.first);
         fresh.expectNothingLeftBehind(fresh.first);
-        EXPECT_FALSE(fs::exists(fresh.first.data() / EarlierReaderData::kNotMergedFolder));
+        const fs::path apart = fresh.first.data() / EarlierReaderData::kNotMergedFolder;
+        if (c.keptApart.empty()) {
+            EXPECT_EQ(told, Told{});
+            EXPECT_FALSE(fs::exists(apart));
+        } else {
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_NE(told.front().find(apart.string()), std::string::npos) << told.front();
+        }
+        for (const std::string& relative : c.keptApart) {
+            const auto written = std::ranges::find(c.earlier, relative, &Files::value_type::first);
+            ASSERT_NE(written, c.earlier.end());
+            EXPECT_TRUE(inPlace(apart / relative, written->second)) << relative << " is not kept as it was";
+            EXPECT_FALSE(fs::exists(fresh.first.data() / relative)) << relative << " was taken in";
+        }
         EXPECT_EQ(notesOf(fresh.first.data() / "Annotations/a-C01-JHN-003.xml"), c.johnThree);
         EXPECT_EQ(notesOf(fresh.first.data() / "Annotations/a-C01-ROM-008.xml"),
                   std::vector<std::string>{"28: All things"});

@@ -55,13 +55,15 @@ public:
 };
 
 // The remaining fakes around a test's own loop, settings store, fonts and
-// reachability, over the given assets folder.
+// reachability, over the given assets folder and the reader's data folder
+// (none keeps no data).
 class FakePlatformAround {
 public:
     FakePlatformAround(platform::MainLoop& loop, platform::SettingsStore& prefs, platform::FontRegistry& fonts,
-                       const platform::Reachability& reachability, const std::filesystem::path& assets)
+                       const platform::Reachability& reachability, const std::filesystem::path& assets,
+                       const std::filesystem::path& data = {})
         : mLoop(loop), mPrefs(prefs), mFonts(fonts), mReachability(reachability), audioPlayer(loop, 1000),
-          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, {}, {}), webViews(loop),
+          backgroundAudioPlayer(loop, 1000), downloader(loop), folders(assets, data, {}), webViews(loop),
           audioService(loop), animator(loop) {}
 
     AppContext::Platform platform() {

@@ -157,9 +157,49 @@ TEST(AssetAddresses, keepAssetAddressesOnly_readsCssAndCommentsAsABrowserDoes) {
         {"comment closed by --!>", "<!-- a --!><img src=\"http://x.example/y.png\">", "<!-- a --!><img>"},
         {"backslash before a line break", "<style>a\\\n{ b: url(http://x.example/y.png) }</style>",
          "<style>a\\\n{ b: none }</style>"},
+        // A line break ends a string: what follows it is read as rules.
+        {"string cut by a line break",
+         "<style>p { font-family: \"x\n} p { background-image: url(https://x.example/a.png) }</style>",
+         "<style>p { font-family: \"x\n} p { background-image: none }</style>"},
+        {"string cut by a line break in an attribute",
+         "<p style=\"font-family: 'x&#10;; background: url(//x.example/a.png)\">t</p>",
+         "<p style=\"font-family: &apos;x\n; background: none\">t</p>"},
+        {"import of a url", "<style>@import url(\"//x.example/a.css\") screen; a { }</style>",
+         "<style> a { }</style>"},
+        {"src function", "<style>a { b: src(\"https://x.example/a.png\") }</style>", "<style>a { b: none }</style>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(keepAssetAddressesOnly(c.html), c.expected);
+    }
+}
+
+// A book's style sheet stands in a page's style element: it loads only
+// the edition's files, and no "</style>" in it ends the element, with what
+// the sheet says kept.
+TEST(AssetAddresses, styleElementCss_keepsTheSheetInsideItsElement) {
+    struct Case {
+        const char* css;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"p { color: red }", "p { color: red }"},
+        {"a::after { content: '</style><script>x()</script>' }",
+         "a::after { content: '\\3c /style>\\3c script>x()\\3c /script>' }"},
+        {"a::after { content: \"\\</style>\" }", "a::after { content: \"\\3c /style>\" }"},
+        {"/* </style> */ p { }", "/*  /style> */ p { }"},
+        {"p </style> { }", "p < /style> { }"},
+        {".a\\</style> { }", ".a\\3c /style> { }"},
+        {"a { b: url(x</style>.png) }", "a { b: url(x\\3c /style>.png) }"},
+        {"a { b: url(https://x.example/</style>) }", "a { b: none }"},
+        {"p { font-family: \"x</style>\n} q { }", "p { font-family: \"x\\3c /style>\n} q { }"},
+        {"<!-- p { } -->", "<!-- p { } -->"},
+        {"a { b: 1 < 2 }", "a { b: 1 < 2 }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.css);
+        const std::string written = vellumry::html::styleElementCss(c.css);
+        EXPECT_EQ(written, c.expected);
+        EXPECT_EQ(written.find("</"), std::string::npos);
     }
 }

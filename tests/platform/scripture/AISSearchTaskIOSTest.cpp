@@ -77,12 +77,12 @@ const FindCase kFindCases[] = {
     // Whole words: "light," "light." and "light;" are found, "lights" and
     // "enlightens" are not, and both words of "light ... light" are marked.
     {"light", true, false, 0, "Genesis 1:3",
-     "God said, “Let there be <b><u>light</u></b>,” and there was <b><u>light</u></b>. "},
+     "God said, “Let there be <b><u>light</u></b>,” and there was <b><u>light</u></b>."},
     // Case is ignored; a word inside another is found without whole words.
     {"LIGHTS", false, false, 0, "Genesis 1:14", ""},
     // A phrase, and blanks around the typed text.
     {"  the light of men ", true, false, 1, "John 1:4",
-     "In him was life, and the life was <b><u>the light of men</u></b>. "},
+     "In him was life, and the life was <b><u>the light of men</u></b>."},
     // With accents ignored the typed accent is folded like the book text.
     {"Lévi", true, false, 0, "Genesis 29:34", ""},
     {"Lévi", true, true, 0, "", ""},

@@ -121,7 +121,8 @@ struct LabelCase {
 TEST(ALSPhraseListWriterTest, LabelsPhrasesOfAChapter) {
     const LabelCase cases[] = {
         {"letters and headings", true, true, ALSTimingLevel::PHRASE_LEVEL,
-         "s1|The \\it Creation\\it*\n1a|In the beginning,\n1b|God created the heavens.\n"
+         // A heading is read as its words, as its page shows them.
+         "s1|The Creation\n1a|In the beginning,\n1b|God created the heavens.\n"
          "2a|The earth was empty.\n.|hidden words here.\ns2|God Speaks\n"
          "3a|God said,\n3b|let there be light.\n4|Amen.\n"},
         {"no letters, no headings", false, false, ALSTimingLevel::PHRASE_LEVEL,

@@ -134,10 +134,11 @@ TEST_F(Searcher, elements_areMarkedByWholeWordsWithTheirVerse) {
     search(wholeWord("light"));
     // The heading, the comment and the note are not searched; words stand
     // between any characters but letters, marks and digits; both words of
-    // "light light" are marked; character styles are removed from contexts.
+    // "light light" are marked; character styles are removed from contexts,
+    // and blanks stand as a page shows them, one for a run.
     EXPECT_EQ(contexts(), (std::vector<std::string>{
                               "1|The <b><u>light</u></b> shines.",
-                              "2|<b><u>light</u></b> <b><u>light</u></b>, <b><u>light</u></b>  <b><u>light</u></b>",
+                              "2|<b><u>light</u></b> <b><u>light</u></b>, <b><u>light</u></b> <b><u>light</u></b>",
                               "3|“<b><u>Light</u></b>” and <b><u>light</u></b>; done. Lighthouse.",
                           }));
     EXPECT_EQ(parameters->getNumMatches(), 7);

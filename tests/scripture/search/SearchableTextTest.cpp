@@ -45,8 +45,8 @@ const VisibleCase kVisibleCases[] = {
     {"\\qt-s |who=\"Jesus\"\\*words\\qt-e\\*", "words"},
     {"open \\wj words", "open words"},
     {"stray\\wj* close", "stray close"},
-    // An alternative verse number shows in brackets.
-    {"\\va 3\\va* text", "(3) text"},
+    // An alternative verse number is a verse number, not a word of the verse.
+    {"\\va 3\\va* text", "text"},
     // The escapes, which the reader leaves as references, give their
     // characters; a bar that starts no attributes is text; a quoted
     // attribute value is no text.

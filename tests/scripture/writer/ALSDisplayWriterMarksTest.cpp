@@ -222,6 +222,8 @@ TEST(ALSDisplayWriterMarks, usfm3Markup_showsItsTextAndNoMarkup) {
         // Stray and unknown markup goes; a category is not shown.
         {R"(a\nd* b \zzz c)", "a b c"},
         {R"(\cat People\cat*Text)", "Text"},
+        // A target reference in the text keeps its words where no link is made.
+        {R"(see \xt Gen 1:1|GEN 1:1\xt* here)", "see Gen 1:1 here"},
         {R"(a \ b)", R"(a \ b)"},
     });
 }

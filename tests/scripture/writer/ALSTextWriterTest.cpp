@@ -30,13 +30,11 @@ std::string illustrations(ALSTextWriter&, std::string_view t) { return ALSTextWr
 std::string quotations(ALSTextWriter&, std::string_view t) { return ALSTextWriter::removeInlineQuotationReferences(t); }
 std::string combined(ALSTextWriter& w, std::string_view t) { return w.removeCombined(t); }
 std::string formatting(ALSTextWriter& w, std::string_view t) { return w.removeAllSfmFormatting(t); }
-std::string inlineMarkup(ALSTextWriter& w, std::string_view t) { return w.removeAllInlineMarkup(t); }
 
 } // namespace
 
 TEST(ALSTextWriter, removals_leavePlainWords) {
     const RemovalCase cases[] = {
-        {"no backslash", inlineMarkup, "In the beginning", "In the beginning"},
         {"footnote with caller", footnotes, "\\f + \\fr 1.2 \\ft Note text\\f*In the beginning", "In the beginning"},
         {"extended footnote", footnotes, "a\\ef - \\ft extended\\ef* b", "a b"},
         {"extended footnote alone", footnotes, "a\\ef - extended\\ef* b", "a b"},
@@ -60,17 +58,6 @@ TEST(ALSTextWriter, removals_leavePlainWords) {
         {"two levels keep inner markers", formatting, "\\add \\+nd \\+wj x\\+wj*\\+nd*\\add*", "\\+wj x\\+wj*"},
         {"unclosed marker stays", formatting, "\\add a", "\\add a"},
         {"formatting alone keeps the key", formatting, "\\w grace|grace2\\w*", "grace|grace2"},
-        {"glossary first in the whole", inlineMarkup, "\\w grace|grace2\\w*", "grace"},
-        {"a note between blanks leaves one", inlineMarkup, "word \\f + \\ft note\\f* more", "word more"},
-        {"notes side by side between blanks leave one", inlineMarkup, "a \\f + \\ft n\\f* \\x - \\xt Gen 1:1\\x* b",
-         "a b"},
-        {"a note at the end keeps the blank before it", inlineMarkup, "word \\f + \\ft note\\f*", "word "},
-        // Plain text holds the characters the escapes stand for, which the
-        // reader keeps as references.
-        {"escapes give their characters", inlineMarkup, "a &#92; b \\nd c&#124;d\\nd* &#47;&#47; e &#126; f &amp;",
-         "a \\ b c|d // e ~ f &amp;"},
-        {"notes, figures and styles", inlineMarkup,
-         "\\add In\\add* the\\f + \\ft note\\f* beginning\\x - \\xt Jn 1:1\\x*\\fig F|f.png\\fig*", "In the beginning"},
     };
     ALSTextWriter writer;
     for (const RemovalCase& c : cases) {

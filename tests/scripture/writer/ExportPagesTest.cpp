@@ -77,6 +77,22 @@ TEST(ExportPages, theBooksStyleSheetsAndScriptsGoIntoThePage) {
     }
 }
 
+// A book's style sheet is the edition's text: in the page it loads only the
+// edition's files, and nothing in it ends its style element.
+TEST(ExportPages, aBooksStyleSheetStaysInItsStyleElementAndLoadsNothingFromElsewhere) {
+    PageTestLibrary lib;
+    ALSBook& book = lib.addBook("JHN", "\\id JHN\n\\c 1\n\\p\n\\v 1 Text.\n");
+    book.getAssociatedHtmlFiles().add("book.css").setContents(
+        "p::after { content: '</style><script>alert(1)</script>' }\n"
+        "q { font-family: \"x\n} p { background: url(https://tracker.example/a.png) }\n");
+    ExportWriter writer(lib.library(), ALCExportType::APP);
+    writer.setStylesInHead(true);
+    const std::string html =
+        writer.insertCssIntoHtml(R"(<head><link rel="stylesheet" href="book.css"></head><body></body>)", &book, nullptr);
+    EXPECT_EQ(html, "<head><style>\np::after { content: '\\3c /style>\\3c script>alert(1)\\3c /script>' }\n"
+                    "q { font-family: \"x\n} p { background: none }\n</style>\n</head><body></body>");
+}
+
 TEST(ExportPages, everyBodyGetsTheToolbarFrameAndTheTopImage) {
     PageTestLibrary lib;
     ExportWriter writer(lib.library(), ALCExportType::HTML);

@@ -43,6 +43,16 @@ TEST(Illustrations, figuresInParagraphText) {
          R"(<span class="image"><img src="illustrations/map.png" /></span>)", {"illustrations/map.png"}},
         {"over two lines: removed", true, {"map.png"}, "a \\fig A map|map.jpg\n|span|||Caption\\fig* b", "a  b",
          {}},
+        // USFM 3: the caption, then the attributes, shown as the older form is.
+        {"attributes: caption and reference", true, {"map.png"},
+         "text \\fig Caption|src=\"map.jpg\" size=\"col\" ref=\"1:2\"\\fig* more",
+         "text " + block + R"(<div class="caption"><span class="caption">Caption (1:2)</span></div></div> more)",
+         {"illustrations/map.png"}},
+        {"attributes: picture not in the edition", true, {"other.png"},
+         "a \\fig Caption|src=\"map.jpg\" size=\"col\"\\fig*b", "a b", {}},
+        {"attributes: a word of the caption keeps its own", true, {"map.png"},
+         "\\fig The \\+w vine|lemma=\"v\"\\+w*|src=\"map.png\" alt=\"A vine\"\\fig*",
+         R"(<span class="caption">The vine</span>)", {"illustrations/map.png"}},
     };
     for (const Case& c : cases) {
         PageTestLibrary lib;

@@ -305,7 +305,21 @@ std::string ALSUsxToUsfmConverter::convertMilestoneTags(std::string_view text) c
 }
 
 std::string ALSUsxToUsfmConverter::convertBreakTags(std::string_view text) const {
-    return rewriteEmptyTags(text, "optbreak", [](const UsxTag&) { return std::optional<std::string>("//"); });
+    // An optional break is "//" after a blank: a page shows any other "//"
+    // as it stands. At the start of a paragraph or verse, where the reader
+    // drops the blanks, there is nothing to break.
+    return rewriteEmptyTags(text, "optbreak", [text](const UsxTag& tag) {
+        std::size_t end = tag.start;
+        while (end > 0 && text[end - 1] == ' ') {
+            --end;
+        }
+        const std::size_t tagBefore =
+            end > 0 && text[end - 1] == '>' ? text.rfind('<', end - 1) : std::string_view::npos;
+        if (end == 0 || (tagBefore != std::string_view::npos && text.substr(tagBefore).starts_with("<verse "))) {
+            return std::optional<std::string>("");
+        }
+        return std::optional<std::string>(end < tag.start ? "//" : " //");
+    });
 }
 
 std::string ALSUsxToUsfmConverter::convertVerseTags(std::string_view text) const {

@@ -1,6 +1,7 @@
 #include "common/config/style/ALCStyle.h"
 
 #include "common/config/style/CssTokens.h"
+#include "common/config/style/StyleAllowList.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/utils/TextCompare.h"
@@ -27,18 +28,24 @@ void swapLeftAndRightValue(ALCStyle& style, std::string_view property) {
 
 } // namespace
 
-ALCStyle::ALCStyle(std::string name) : mName(std::move(name)), mNameIsSelector(vellumry::css::isSelector(mName)) {}
+ALCStyle::ALCStyle(std::string name)
+    : mName(std::move(name)), mNameIsSelector(vellumry::css::isSelector(mName)),
+      mReach(vellumry::css::reachOf(mName)) {}
 
 void ALCStyle::setName(std::string name) {
     mName = std::move(name);
     mNameIsSelector = vellumry::css::isSelector(mName);
+    mReach = vellumry::css::reachOf(mName);
 }
 
 ALCStyle ALCStyle::copyOf(const ALCStyle* other) {
     if (other == nullptr) {
         return ALCStyle(std::string());
     }
-    ALCStyle copy(other->mName);
+    ALCStyle copy(std::string{});
+    copy.mName = other->mName;
+    copy.mNameIsSelector = other->mNameIsSelector;
+    copy.mReach = other->mReach;
     copy.mDescription = other->mDescription;
     copy.mCategory = other->mCategory;
     copy.mStyleType = other->mStyleType;
@@ -96,7 +103,7 @@ const std::string& ALCStyle::getCssRule(const ALCColorDefs* colorDefs, std::stri
     }
     builder += mName;
     builder += style == ALCCssRuleStyle::MULTI_LINE ? " {\r\n" : " { ";
-    getDeclarations().appendDeclarationsString(builder, colorDefs, colorTheme, style);
+    getDeclarations().appendDeclarationsString(builder, colorDefs, colorTheme, style, mReach);
     builder += style == ALCCssRuleStyle::MULTI_LINE ? "}\r\n" : "}";
     return builder;
 }

@@ -73,9 +73,11 @@ public:
     // Writes the rule into `builder` (emptied first) with colour names
     // replaced for the theme, and returns the builder's text; one builder can
     // serve many rules. A name that is no CSS selector gives no rule at all,
-    // and a declaration that is no CSS property and value is left out (each
-    // with a log line), so nothing of the edition's styles can end the
-    // page's style block.
+    // and a declaration that is no CSS property and value, or that the
+    // edition's styles may not give to the elements the selector reaches
+    // (`vellumry::css::reachOf`), is left out (each with a log line), so
+    // nothing of the edition's styles can end the page's style block or lay
+    // an element over the page.
     const std::string& getCssRule(const ALCColorDefs* colorDefs, std::string_view colorTheme, ALCCssRuleStyle style,
                                   std::string& builder) const;
 
@@ -87,8 +89,10 @@ private:
     bool hasCategoryIgnoringCase(std::string_view category) const;
 
     std::string mName;
-    // Whether the name reads as a CSS selector; checked whenever it changes.
+    // Whether the name reads as a CSS selector, and which elements it may
+    // reach; found whenever it changes.
     bool mNameIsSelector = false;
+    vellumry::css::StyleReach mReach = vellumry::css::StyleReach::Link;
     std::optional<std::string> mDescription;
     std::optional<std::string> mCategory;
     ALCStyleType mStyleType = ALCStyleType::NONE;

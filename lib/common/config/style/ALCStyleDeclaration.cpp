@@ -23,12 +23,13 @@ void ALCStyleDeclaration::setValue(std::string_view value) {
     check();
 }
 
-std::string_view ALCStyleDeclaration::refusalOf(std::string_view property, std::string_view value) {
+std::string_view ALCStyleDeclaration::refusalOf(std::string_view property, std::string_view value,
+                                                vellumry::css::StyleReach reach) {
     if (!vellumry::css::isPropertyName(property) || !vellumry::css::isValue(value)) {
         return "it is no CSS property and value";
     }
-    if (vellumry::css::placesOverPage(property, value)) {
-        return "it could place its element over the page";
+    if (const std::string_view refusal = vellumry::css::allowListRefusal(property, value, reach); !refusal.empty()) {
+        return refusal;
     }
     if (!vellumry::html::cssLoadsOnlyAssets(value)) {
         return "it loads a file from outside the edition";
@@ -37,7 +38,12 @@ std::string_view ALCStyleDeclaration::refusalOf(std::string_view property, std::
 }
 
 void ALCStyleDeclaration::check() {
-    mRefusal = refusalOf(mProperty, mValue);
+    mRefusal = refusalOf(mProperty, mValue, vellumry::css::StyleReach::NoLink);
+    // What may stand in no rule may not stand in a link's either; the rest
+    // of the checks do not depend on the reach.
+    mLinkRefusal = mRefusal.empty()
+                       ? vellumry::css::allowListRefusal(mProperty, mValue, vellumry::css::StyleReach::Link)
+                       : mRefusal;
 }
 
 int32_t ALCStyleDeclaration::getIntegerValue() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/config/style/StyleAllowList.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,13 +17,18 @@ public:
     const std::string& getValue() const { return mValue; }
     // Removes every character up to U+0020 from both ends.
     void setValue(std::string_view value);
-    // Why the declaration may not go into a page, worded to end a log line;
-    // empty when it may. Checked whenever the property or the value changes.
-    std::string_view refusal() const { return mRefusal; }
+    // Why the declaration may not go into a page's rule of that reach,
+    // worded to end a log line; empty when it may. Checked whenever the
+    // property or the value changes.
+    std::string_view refusal(vellumry::css::StyleReach reach) const {
+        return reach == vellumry::css::StyleReach::Link ? mLinkRefusal : mRefusal;
+    }
     // The same for any property and value: one that is no CSS property name
-    // and value (`vellumry::css`), that could place its element over the
-    // page, or that loads a file from outside the edition's assets.
-    static std::string_view refusalOf(std::string_view property, std::string_view value);
+    // and value (`vellumry::css`), that the edition's styles may not give
+    // (`vellumry::css::allowListRefusal`), or that loads a file from outside
+    // the edition's assets.
+    static std::string_view refusalOf(std::string_view property, std::string_view value,
+                                      vellumry::css::StyleReach reach);
 
     // The value's ASCII digits read as one number ("16px" 16, "-2px" 2,
     // "1.5em" 15); 0 when there are none or they exceed 32 bits.
@@ -33,4 +40,5 @@ private:
     std::string mProperty;
     std::string mValue;
     std::string_view mRefusal;
+    std::string_view mLinkRefusal;
 };

@@ -226,23 +226,26 @@ std::string ALCStyleDeclarations::getDeclarationsString(ALCCssRuleStyle style) c
 std::string ALCStyleDeclarations::getDeclarationsString(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                                         ALCCssRuleStyle style) const {
     std::string out;
-    appendDeclarationsString(out, colorDefs, colorTheme, style);
+    appendDeclarationsString(out, colorDefs, colorTheme, style, vellumry::css::StyleReach::NoLink);
     return out;
 }
 
 void ALCStyleDeclarations::appendDeclarationsString(std::string& out, const ALCColorDefs* colorDefs,
-                                                    std::string_view colorTheme, ALCCssRuleStyle style) const {
+                                                    std::string_view colorTheme, ALCCssRuleStyle style,
+                                                    vellumry::css::StyleReach reach) const {
     std::string scratch;
     for (const ALCStyleDeclaration& declaration : mDeclarations) {
         const std::string_view value = cssValue(declaration, colorDefs, colorTheme, scratch);
         // A value that could end its declaration, rule or style element
-        // ("red; } </style><script>"), lift its element over the page or
-        // load from elsewhere never reaches a page. The stored value
-        // was checked when it was set; what is written in its place (a
-        // colour, an undoubled escape) is checked here.
+        // ("red; } </style><script>"), that the edition may not give (one
+        // that lifts or grows its element over the page) or that loads from
+        // elsewhere never reaches a page. The stored value was checked when
+        // it was set; what is written in its place (a colour, an undoubled
+        // escape) is checked here.
         const bool replaced = value.data() != declaration.getValue().data();
-        const std::string_view refusal = replaced ? ALCStyleDeclaration::refusalOf(declaration.getProperty(), value)
-                                                  : declaration.refusal();
+        const std::string_view refusal = replaced
+                                             ? ALCStyleDeclaration::refusalOf(declaration.getProperty(), value, reach)
+                                             : declaration.refusal(reach);
         if (!refusal.empty()) {
             vellumry::log::write("Style declaration refused, " + std::string(refusal) + ": " +
                                  declaration.getProperty());

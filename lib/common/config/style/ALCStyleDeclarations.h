@@ -55,14 +55,17 @@ public:
     // The declarations as CSS text. With colour definitions, colour names in
     // colour properties (and in "box-shadow", "border-top", "border-bottom")
     // become the colours of the theme; the stored values do not change. A
-    // declaration that is no CSS property and value ("color: red; } x {")
-    // is left out with a log line.
+    // declaration that is no CSS property and value ("color: red; } x {"),
+    // or that no rule of a page may hold (ALCStyleDeclaration::refusal), is
+    // left out with a log line.
     std::string getDeclarationsString(ALCCssRuleStyle style) const;
     std::string getDeclarationsString(const ALCColorDefs* colorDefs, std::string_view colorTheme,
                                       ALCCssRuleStyle style) const;
-    // The same text appended to `out`, for writers that build one buffer.
+    // The same text appended to `out`, for writers that build one buffer,
+    // for a rule of that reach: one that may style a link out of the page
+    // leaves out what would grow or move its box beyond its words.
     void appendDeclarationsString(std::string& out, const ALCColorDefs* colorDefs, std::string_view colorTheme,
-                                  ALCCssRuleStyle style) const;
+                                  ALCCssRuleStyle style, vellumry::css::StyleReach reach) const;
 
     // List operations.
     std::size_t size() const { return mDeclarations.size(); }

@@ -6,8 +6,9 @@
 
 // Checks of the edition's style names and values before they go into a
 // page's style block or style attribute: each must read as the one CSS part
-// it stands for, so that nothing in it can end the declaration, the rule or
-// the style element ("</style>", "}", ";", an open string or comment).
+// it stands for (read by the CSS tokenizer, as browsers read it), so that
+// nothing in it can end the declaration, the rule or the style element
+// ("</style>", "}", ";", an open string or comment).
 namespace vellumry::css {
 
 // A selector: names, classes, ids, pseudo-classes, attribute tests and
@@ -16,7 +17,8 @@ namespace vellumry::css {
 bool isSelector(std::string_view text);
 
 // The selectors of a list, split at the commas that stand outside strings,
-// brackets and parentheses, each trimmed of blanks, empty ones left out:
+// comments, brackets and parentheses, each trimmed of blanks, empty ones
+// left out:
 // "a, b[title='x,y'], :is(c, d)" gives "a", "b[title='x,y']" and
 // ":is(c, d)". What comes out is not checked: each piece is a selector only
 // when isSelector says so.
@@ -25,20 +27,11 @@ std::vector<std::string> splitSelectorList(std::string_view list);
 // A property name ("color", "-webkit-tap-highlight-color", "--accent").
 bool isPropertyName(std::string_view text);
 
-// A declaration value on one line: strings closed on the line, brackets
-// closed, no ";" outside a string, no "{", "}", "<" or comment anywhere.
-// The empty value passes.
+// A declaration value on one line: strings closed on the line, each kind of
+// bracket closed by its own kind, no ";" outside a string, no "{", "}",
+// "<" or comment anywhere, and no backslash at its end (it would escape what
+// is written after the value). The empty value passes.
 bool isValue(std::string_view text);
-
-// Whether the declaration could lift its element out of the text and over
-// the page, where it would cover the text and take the clicks meant for it:
-// a position other than "static" or "relative", an offset ("top", "inset"
-// ...) larger than a raised or lowered mark needs (1em, 16px), a stacking
-// order ("z-index"), and a transform or motion path that moves or grows
-// the element ("transform", "translate", "scale", "offset-path" ...; "none"
-// is kept). Vendor prefixes and case do not matter; a value these rules
-// cannot read ("var(--x)") counts as placing.
-bool placesOverPage(std::string_view property, std::string_view value);
 
 // A file name that a "url('...')" may hold: no quote, backslash, bracket,
 // "<" or line break.

@@ -11,6 +11,12 @@ constexpr bool isSfmNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
+// A milestone's name: the start or end of a span that holds no text of its
+// own ("qt-s", "zaln-e", "k-s"), whether the marker table knows it or not.
+constexpr bool isSfmMilestoneName(std::string_view name) {
+    return name.ends_with("-s") || name.ends_with("-e");
+}
+
 // What separates a marker from its number or text, and a number from the
 // text after it: a blank or a tab, as USFM counts white space.
 constexpr bool isSfmBlank(char c) {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-bool isMilestoneName(std::string_view name) {
-    return name.ends_with("-s") || name.ends_with("-e");
-}
-
 // Inside a quoted attribute value a backslash escapes the character after
 // it: "\"" is a quotation mark of the value, "\\" a backslash.
 
@@ -121,7 +117,7 @@ void tokenizeSfmInline(std::string_view text, std::vector<SfmInlineToken>& token
             // "\ts\*", "\qt-e\*": a milestone without attributes.
             end += 2;
             tokens.push_back({Kind::Milestone, name, text.substr(at, end - at), nested});
-        } else if (isMilestoneName(name)) {
+        } else if (isSfmMilestoneName(name)) {
             // "\qt-s |who="Jesus"\*": the attributes up to "\*" go with it.
             // A backslash in their values is part of them.
             const std::size_t next = nextSfmBackslash(text, end);
@@ -240,19 +236,6 @@ std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t
         }
     }
     return words;
-}
-
-std::string sfmPlainText(std::string_view text) {
-    if (text.find('\\') == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string plain;
-    for (const SfmInlineToken& token : tokenizeSfmInline(text)) {
-        if (token.kind == SfmInlineToken::Kind::Text) {
-            plain += token.source.substr(0, sfmAttributeBar(token.source, {}));
-        }
-    }
-    return plain;
 }
 
 bool isSfmNoteName(std::string_view name) {

@@ -66,10 +66,6 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
 // cut at its attribute list (`sfmAttributeBar` of the style `from` opens).
 std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to);
 
-// The text without its markers and the named attribute lists of its words:
-// "\+it \+wj 21\+wj*\+it*" gives "21".
-std::string sfmPlainText(std::string_view text);
-
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".
 bool isSfmNoteName(std::string_view name);

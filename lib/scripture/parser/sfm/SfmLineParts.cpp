@@ -43,13 +43,15 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
         return {.content = line};
     }
     const std::size_t blank = findSfmBlank(line);
-    // "\zaln-s|x-strong=...": an inline marker whose attribute list follows
-    // its name with no blank goes on with the element before it, as it does
-    // with the blank.
+    // "\zaln-s|x-strong=...", "\w word|lemma=...": a milestone or an inline
+    // marker whose attribute list follows its name with no blank goes on with
+    // the element before it, as it does with the blank.
     const std::size_t bar = line.substr(0, blank).find('|');
-    if (bar < blank &&
-        (isNested(line.substr(1)) || ALSMarker::isInline(markers.getFromName(line.substr(1, bar - 1))))) {
-        return {.content = line};
+    if (bar < blank) {
+        const std::string_view name = line.substr(1, bar - 1);
+        if (isNested(name) || isSfmMilestoneName(name) || ALSMarker::isInline(markers.getFromName(name))) {
+            return {.content = line};
+        }
     }
     if (blank == std::string_view::npos) {
         // "\ts\*", "\qt-e\*" or "\zaln-e\*\zaln-e\*": milestones, which carry
@@ -74,8 +76,7 @@ SfmLineParts splitSfmLine(std::string_view line, const ALSMarkers& markers) {
         return {.marker = marker, .index = index, .content = afterBlanks(rest, index.size()), .definition = definition};
     }
     // "\k-s |key="x"\*" is a milestone even where the table does not know it.
-    const bool milestone = marker.ends_with("-s") || marker.ends_with("-e");
-    if (ALSMarker::isInline(definition) || milestone || isNested(marker) ||
+    if (ALSMarker::isInline(definition) || isSfmMilestoneName(marker) || isNested(marker) ||
         marker.find('*') != std::string_view::npos) {
         return {.content = line};
     }

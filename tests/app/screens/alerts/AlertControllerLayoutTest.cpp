@@ -4,6 +4,8 @@
 #include "app/screens/alerts/AlertContentView.h"
 #include "app/screens/alerts/AlertScrollArea.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -200,6 +202,45 @@ TEST_F(AlertLayoutTest, theBuiltInContentDropsTheSpacesOfMissingParts) {
         EXPECT_EQ(spaces.textViewHeight, c.spaces.textViewHeight);
         EXPECT_EQ(alert->metrics().constraints().mainViewHeight,
                   alert->parts().contentView().baseView().height() + 2 * spaces.verticalSpace);
+    }
+}
+
+// A name without blanks wider than the box (a folder's path, in the title or
+// the message) wraps inside it: drawn, no line of it runs out at both edges
+// (cut there), and it takes lines of its own; the box grows to hold them.
+TEST_F(AlertLayoutTest, aNameWithoutBlanksWiderThanTheBoxWrapsInsideIt) {
+    const QString folder = QStringLiteral("/home/reader/.local/share/vellumry/editions/"
+                                          "World_English_Bible-0123456789abcdef/earlier-data-not-merged");
+    const QString told = QStringLiteral("Some of your earlier notes are kept in ") + folder + QStringLiteral(".");
+    for (const bool inTitle : {false, true}) {
+        SCOPED_TRACE(inTitle ? "title" : "message");
+        auto alert = inTitle ? makeAlert(AlertController::Style::Alert, told)
+                             : makeAlert(AlertController::Style::Alert, std::nullopt, told);
+        alert->addAction(action("OK", Style::Ok));
+        presentFully(*alert);
+        const AlertContentView& content = alert->parts().contentView();
+        QLabel& label = inTitle ? content.titleLabel() : content.messageLabel();
+        ASSERT_GT(label.width(), 0);
+        ASSERT_GT(QFontMetrics(label.font()).horizontalAdvance(folder), label.width()) << "the name fits anyway";
+
+        QImage drawn(label.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        label.render(&drawn);
+        const auto inked = [&drawn](int x, int y) { return qGray(drawn.pixel(x, y)) < 160; };
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < drawn.height(); ++y) {
+            bool rowInked = false;
+            for (int x = 0; x < drawn.width(); ++x) {
+                rowInked = rowInked || inked(x, y);
+            }
+            EXPECT_FALSE(inked(0, y) && inked(drawn.width() - 1, y)) << "a line cut at both edges, row " << y;
+            lines += rowInked && !inLine ? 1 : 0;
+            inLine = rowInked;
+        }
+        // The words before the name, and the name over two lines at least.
+        EXPECT_GE(lines, 3);
+        EXPECT_GE(label.height(), label.heightForWidth(label.width()));
     }
 }
 

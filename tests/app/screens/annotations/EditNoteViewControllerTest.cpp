@@ -75,6 +75,16 @@ protected:
         settle();
     }
     EditNoteViewController* editor() { return dynamic_cast<EditNoteViewController*>(navigator.topScreen()); }
+    // The editor of the note on John 3:16 that the page's note link leads to.
+    EditNoteViewController* savedNoteEditor() {
+        writeNoteFile();
+        openAt("JHN", 3);
+        pane1().tapLink("N-0");
+        settle();
+        reading->pageRequests().showSavedNoteEditor();
+        settle();
+        return editor();
+    }
     // The editor of a new note on these verses of John 3, tapped in order.
     EditNoteViewController* newNoteEditor(std::initializer_list<const char*> verses) {
         openAt("JHN", 3);
@@ -231,6 +241,33 @@ TEST_F(EditNoteTest, backAfterTypingAsksWhetherToSaveTheNewNote) {
     }
 }
 
+// Texts of nothing but blanks.
+struct BlankText {
+    const char* name;
+    QString text;
+};
+const BlankText kBlankTexts[] = {
+    {"Nothing", QString()},
+    {"Spaces", QStringLiteral("   ")},
+    {"LineBreaksTabAndNoBreakSpace", QStringLiteral(" \n\t \u00A0\n ")},
+};
+
+// A note of only blanks is no note: saved, nothing is stored and the page
+// shows no note's mark.
+TEST_F(EditNoteTest, newNoteOfOnlyBlanksIsNotMade) {
+    for (const BlankText& blanks : kBlankTexts) {
+        SCOPED_TRACE(blanks.name);
+        EditNoteViewController* shown = newNoteEditor({"16"});
+        ASSERT_NE(shown, nullptr);
+        shown->noteView()->setPlainText(blanks.text);
+        shown->saveButton()->click();
+        settle();
+        EXPECT_EQ(navigator.topScreen(), reading) << "the editor leaves";
+        EXPECT_EQ(storedNotes(), std::vector<std::string>{});
+        EXPECT_EQ(pane1().html().find("href=\"N-"), std::string::npos) << "a note's mark on the page";
+    }
+}
+
 // --- The note whose link the page kept ---
 
 TEST_F(EditNoteTest, noteOpenedFromItsLinkOnThePageShowsItsTextWithoutTheKeyboard) {
@@ -278,13 +315,7 @@ TEST_F(EditNoteTest, editFromTheNotePopupClosesItAndOpensTheEditorATenthOfASecon
 }
 
 TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
-    writeNoteFile();
-    openAt("JHN", 3);
-    pane1().tapLink("N-0");
-    settle();
-    reading->pageRequests().showSavedNoteEditor();
-    settle();
-    EditNoteViewController* shown = editor();
+    EditNoteViewController* shown = savedNoteEditor();
     ASSERT_NE(shown, nullptr);
     shown->noteView()->clear();
     type(*shown, kTypedNote);
@@ -300,6 +331,24 @@ TEST_F(EditNoteTest, changedNoteFromThePageIsStoredAndTheChapterReloaded) {
     ASSERT_NE(page().links().savedNoteAnnotation(), nullptr);
     EXPECT_EQ(page().links().savedNoteAnnotation()->getText(), kTypedNote);
 }
+
+// A saved note emptied, or left with only blanks, goes: from its file and
+// from the page.
+class SavedNoteBlankTest : public EditNoteTest, public ::testing::WithParamInterface<BlankText> {};
+
+TEST_P(SavedNoteBlankTest, savedNoteLeftWithOnlyBlanksIsRemoved) {
+    EditNoteViewController* shown = savedNoteEditor();
+    ASSERT_NE(shown, nullptr);
+    shown->noteView()->setPlainText(GetParam().text);
+    shown->saveButton()->click();
+    settle();
+    EXPECT_EQ(navigator.topScreen(), reading);
+    EXPECT_FALSE(fs::exists(johnThreeFile())) << "the chapter's last annotation went";
+    EXPECT_EQ(pane1().html().find("href=\"N-"), std::string::npos) << "a note's mark on the page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, SavedNoteBlankTest, ::testing::ValuesIn(kBlankTexts),
+                         [](const ::testing::TestParamInfo<BlankText>& blanks) { return blanks.param.name; });
 
 // The page shown again for a new note (the same page reloaded) and for a
 // changed one (the chapter built again) opens where the reader was, not at
@@ -444,6 +493,19 @@ TEST_F(EditNoteFromListTest, trashDeletesTheNoteAndBackWithoutSavingKeepsItAsItW
     settle();
     EXPECT_EQ(navigator.topScreen(), list);
     EXPECT_FALSE(fs::exists(johnThreeFile())) << "the chapter's last annotation went";
+}
+
+TEST_F(EditNoteFromListTest, aNoteLeftWithOnlyBlanksLeavesTheList) {
+    EditNoteViewController* shown = editFromList();
+    ASSERT_NE(shown, nullptr);
+    auto& listPage = dynamic_cast<platform::FakeWebView&>(list->webView());
+    ASSERT_NE(listPage.html().find("For God so loved"), std::string::npos);
+    shown->noteView()->setPlainText(QStringLiteral("  \n "));
+    back(*shown);
+    answer(*shown, Answer::Save);
+    EXPECT_EQ(navigator.topScreen(), list);
+    EXPECT_FALSE(fs::exists(johnThreeFile()));
+    EXPECT_EQ(listPage.html().find("For God so loved"), std::string::npos) << "the list still shows the note";
 }
 
 TEST_F(EditNoteFromListTest, backAfterTypingAndSavingStoresTheChange) {

@@ -1,7 +1,7 @@
 // The program as a keyboard reaches it: Page Down and Page Up turn the
 // chapters from the start and after every screen closes, without a click
 // first; Ctrl+F opens the search, Ctrl+Q closes the window (after asking
-// about a note being typed), Tab walks the glyph buttons of the bars, and
+// about a note being typed, and as the reader answers), Tab walks the glyph buttons of the bars, and
 // every button is named in words, not by its object's identifier.
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
@@ -23,6 +23,7 @@
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/search/SearchSelectViewController.h"
+#include "support/TestData.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,6 +40,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -269,7 +271,9 @@ protected:
         return reached;
     }
 
-    WindowRig rig{VELLUMRY_SAMPLE_ASSETS};
+    // The reader's notes are kept, so that a note saved can be read back.
+    test::TemporaryFolder data;
+    WindowRig rig{VELLUMRY_SAMPLE_ASSETS, {}, data.path()};
     reading::ScriptureViewController* reading = nullptr;
 };
 
@@ -286,9 +290,23 @@ TEST_F(ReaderKeyboardTest, ctrlQClosesTheWindow) {
     EXPECT_FALSE(rig.window.isVisible());
 }
 
-// A note being typed is not lost to Ctrl+Q: the window stays and asks, as
-// Back does; once the reader has answered, Ctrl+Q closes it.
-TEST_F(ReaderKeyboardTest, ctrlQWithANoteTypedAsksBeforeTheWindowCloses) {
+// How the reader leaves the window with a note typed, and what they answer
+// to the question it asks (in the order of its buttons: Yes, No, Cancel).
+struct Leaving {
+    const char* name;
+    bool byCtrlQ;
+    std::size_t answer;
+    bool saved;
+    bool closes;
+};
+
+// A note being typed is not lost to Ctrl+Q or to closing the window: the
+// window stays and asks, as Back does; the reader's answer is carried out,
+// and then the window closes, unless they chose to stay.
+class NoteQuestionOnLeavingTest : public ReaderKeyboardTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(NoteQuestionOnLeavingTest, theWindowClosesAfterTheAnswerUnlessTheReaderStays) {
+    const Leaving& leaving = GetParam();
     ASSERT_TRUE(
         test::runUntil([&] { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }));
     reading::PageSelection& selection = reading->currentPage()->selection();
@@ -302,19 +320,40 @@ TEST_F(ReaderKeyboardTest, ctrlQWithANoteTypedAsksBeforeTheWindowCloses) {
     }));
     QTest::keyClicks(editor->noteView(), QStringLiteral("Not to be lost"));
 
-    QTest::keyClick(editor->noteView(), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_TRUE(rig.window.isVisible());
+    if (leaving.byCtrlQ) {
+        QTest::keyClick(editor->noteView(), Qt::Key_Q, Qt::ControlModifier);
+    } else {
+        // As the window's own close button asks.
+        rig.window.windowHandle()->close();
+    }
+    EXPECT_TRUE(rig.window.isVisible()) << "nothing goes before the reader answers";
     alerts::AlertController* question = editor->leaveQuestion();
     ASSERT_NE(question, nullptr);
     ASSERT_TRUE(test::runUntil([question] { return question->phase() == alerts::AlertController::Phase::Presented; }));
     EXPECT_EQ(editor->noteView()->toPlainText(), QStringLiteral("Not to be lost"));
 
-    // Saved, the editor leaves, and the window closes at the next Ctrl+Q.
-    QTest::mouseClick(question->actions().front()->button(), Qt::LeftButton);
-    ASSERT_TRUE(test::runUntil([&] { return rig.window.navigator().topScreen() == reading; }));
-    pressCtrl(Qt::Key_Q);
-    EXPECT_FALSE(rig.window.isVisible());
+    QTest::mouseClick(question->actions().at(leaving.answer)->button(), Qt::LeftButton);
+    if (leaving.closes) {
+        EXPECT_TRUE(test::runUntil([this] { return !rig.window.isVisible(); })) << "the window stays open";
+    } else {
+        ASSERT_TRUE(test::runUntil([question] { return !question->isVisible(); }));
+        EXPECT_TRUE(rig.window.isVisible());
+        EXPECT_EQ(rig.window.navigator().topScreen(), editor);
+        EXPECT_EQ(editor->noteView()->toPlainText(), QStringLiteral("Not to be lost"));
+    }
+    const std::filesystem::path john1 = data.path() / "Annotations" / "a-C01-JHN-001.xml";
+    EXPECT_EQ(std::filesystem::exists(john1) && test::readFile(john1).find("Not to be lost") != std::string::npos,
+              leaving.saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, NoteQuestionOnLeavingTest,
+                         ::testing::Values(Leaving{"CtrlQ_Yes", true, 0, true, true},
+                                           Leaving{"CtrlQ_No", true, 1, false, true},
+                                           Leaving{"CtrlQ_Cancel", true, 2, false, false},
+                                           Leaving{"Close_Yes", false, 0, true, true},
+                                           Leaving{"Close_No", false, 1, false, true},
+                                           Leaving{"Close_Cancel", false, 2, false, false}),
+                         [](const ::testing::TestParamInfo<Leaving>& leaving) { return leaving.param.name; });
 
 TEST_F(ReaderKeyboardTest, tabReachesTheAudioButtons) {
     const reading::ReadingBars& bars = reading->bars();

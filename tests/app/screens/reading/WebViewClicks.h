@@ -31,33 +31,63 @@ inline QWidget* mouseTarget(QWidget& view) {
     return deepest;
 }
 
-// The middle of the first element the CSS selector finds in the page, in
-// the view's coordinates; none (and a failed test) when the page has no such
-// element.
-inline std::optional<QPoint> elementCentre(platform::WebView& view, const std::string& selector) {
+// The middle of the element that the script expression finds (none: null)
+// in the page, in the view's coordinates; none (and a failed test, naming
+// `what`) when it finds none.
+inline std::optional<QPoint> centreOf(platform::WebView& view, const std::string& finder, const std::string& what) {
     const std::string where =
-        runScript(view, "(function () { var e = document.querySelector(" + script::literal(selector) +
-                            "); if (!e) return ''; var r = e.getBoundingClientRect();"
+        runScript(view, "(function () { var e = " + finder +
+                            "; if (!e) return ''; var r = e.getBoundingClientRect();"
                             " return Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()")
             .value;
     const auto comma = where.find(',');
-    EXPECT_NE(comma, std::string::npos) << "no element for " << selector;
+    EXPECT_NE(comma, std::string::npos) << "no element for " << what;
     if (comma == std::string::npos) {
         return std::nullopt;
     }
     return QPoint(std::stoi(where.substr(0, comma)), std::stoi(where.substr(comma + 1)));
 }
 
-// Clicks the middle of the first element the CSS selector finds in the page;
-// answers false (and fails the test) when the page has no such element.
-inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
-    const std::optional<QPoint> centre = elementCentre(view, selector);
+// The middle of the first element the CSS selector finds in the page, in
+// the view's coordinates; none (and a failed test) when the page has no such
+// element.
+inline std::optional<QPoint> elementCentre(platform::WebView& view, const std::string& selector) {
+    return centreOf(view, "document.querySelector(" + script::literal(selector) + ")", selector);
+}
+
+// Clicks there, as the reader's mouse does.
+inline bool clickAt(QWidget& viewWidget, const std::optional<QPoint>& centre) {
     if (!centre) {
         return false;
     }
     QWidget* target = mouseTarget(viewWidget);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&viewWidget, *centre));
     return true;
+}
+
+// Clicks the middle of the first element the CSS selector finds in the page;
+// answers false (and fails the test) when the page has no such element.
+inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std::string& selector) {
+    return clickAt(viewWidget, elementCentre(view, selector));
+}
+
+// The script expression that finds the first element whose own text holds
+// the words (null when none does).
+inline std::string elementWithText(const std::string& words) {
+    const std::string path = "//*[contains(text(), " + script::literal(words) + ")]";
+    return "document.evaluate(" + script::literal(path) +
+           ", document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue";
+}
+
+// Whether the page shows an element whose own text holds the words.
+inline bool showsText(platform::WebView& view, const std::string& words) {
+    return runScript(view, elementWithText(words) + " !== null").value == "true";
+}
+
+// Clicks the middle of the first element whose own text holds the words, as
+// the reader clicks a line of a list they read.
+inline bool clickText(QWidget& viewWidget, platform::WebView& view, const std::string& words) {
+    return clickAt(viewWidget, centreOf(view, elementWithText(words), words));
 }
 
 // Double-clicks the middle of the element as the window system does: two

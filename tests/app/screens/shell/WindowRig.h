@@ -2,7 +2,8 @@
 
 // The program's window over an edition, on Qt's own loop and the real web
 // engine, started as the program starts it; the reader's stored choices in
-// memory (or in a store the test makes), to be set before the start.
+// memory (or in a store the test makes), to be set before the start, and
+// their annotations and history in the data folder when one is given.
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -28,11 +29,13 @@ struct WindowRig {
     // Makes the store of the reader's choices, in place of one in memory.
     using SettingsMaker = std::function<std::unique_ptr<platform::MemorySettingsStore>(platform::MainLoop&)>;
 
-    explicit WindowRig(const std::filesystem::path& assets, const SettingsMaker& makeSettings = {})
+    explicit WindowRig(const std::filesystem::path& assets, const SettingsMaker& makeSettings = {},
+                       const std::filesystem::path& data = {})
         : ownSettings(makeSettings ? makeSettings(loop) : std::make_unique<platform::MemorySettingsStore>(loop)),
-          settings(*ownSettings), rest(loop, settings, fonts, reachability, assets),
+          settings(*ownSettings), rest(loop, settings, fonts, reachability, assets, data),
           context({loop, settings, fonts, rest.audioPlayer, rest.backgroundAudioPlayer, rest.downloader, rest.folders,
-                   reachability, webViews, rest.audioService, animator, rest.urlOpener}),
+                   reachability, webViews, rest.audioService, animator, rest.urlOpener},
+                  data.empty() ? std::filesystem::path() : data / "Annotations"),
           window(context) {
         QObject::connect(&window, &AppWindow::startFinished, [this](bool shown) {
             pageShown = shown;

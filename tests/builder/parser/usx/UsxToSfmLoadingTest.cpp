@@ -2,10 +2,13 @@
 // reader, keep the chapters, verses and verse texts of the USX.
 #include "UsxTestSupport.h"
 #include "builder/parser/usx/ALSUsxToUsfmConverter.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmTestSupport.h"
+#include "scripture/writer/ALSDisplayWriter.h"
 #include "support/TestData.h"
 
 #include <string>
@@ -139,7 +142,9 @@ TEST(UsxToSfmLoading, markupCharactersInTheTextStayText) {
          "\\w a&#124;b|lemma=\"x|y\"\\w*"},
         {"a tilde and slashes", R"(a~b // c http://x/y)", R"(a\~b \/\/ c http:\/\/x/y)",
          "a&#126;b &#47;&#47; c http:&#47;&#47;x/y"},
-        {"an optional break stays one", R"(a<optbreak/>b)", R"(a//b)", "a//b"},
+        // An optional break is "//" after a blank, as the pages know it.
+        {"an optional break stays one", R"(a<optbreak/>b)", R"(a //b)", "a //b"},
+        {"an optional break after a blank", R"(a <optbreak/> b)", R"(a // b)", "a // b"},
     };
     const ALSUsxToUsfmConverter converter;
     for (const auto& c : cases) {
@@ -158,5 +163,33 @@ TEST(UsxToSfmLoading, markupCharactersInTheTextStayText) {
         ASSERT_NE(chapter, nullptr);
         EXPECT_EQ(markersOf(chapter->getElements()), (std::vector<std::string>{"c", "p", "v"}));
         EXPECT_EQ(chapter->getElements().get(2)->getContent(), c.content);
+    }
+}
+
+// An optional break of the USX, wherever it stands, is a break a page may
+// make: the page of the converted book shows no "//", and the words on
+// either side of it stay apart.
+TEST(UsxToSfmLoading, optionalBreaksShowNoSlashesOnThePage) {
+    const std::string xml =
+        R"(<usx version="3.0"><book code="PSA" style="id"/><chapter number="1" style="c"/>)"
+        R"(<para style="q1"><verse number="1" style="v"/><optbreak/>Blessed is the man<optbreak/>who walks not</para>)"
+        R"(<para style="q2">in the counsel <optbreak/> of the wicked,<optbreak/></para>)"
+        R"(<para style="q1"><optbreak/>nor stands<optbreak/><optbreak/>in the way</para></usx>)";
+    UsxRead read = readUsx(xml);
+    ASSERT_TRUE(read.parsed) << read.error.value_or("");
+    const std::vector<std::string> lines = ALSUsxToUsfmConverter().getUsfmFromUsxBook(read.book);
+
+    ALSAppLibrary library("");
+    ALSBookCollection& collection = library.addBookCollection("C01");
+    ALSBook& book = collection.addBook("PSA");
+    ALSSfmParser(library).loadBookFromStringList(lines, book);
+    ASSERT_NE(book.getChapter(1), nullptr);
+    // The body's text, without the page's script.
+    std::string page = ALSDisplayWriter(library, ALCExportType::APP).getBodyHtmlForChapter(book, *book.getChapter(1));
+    page = page.substr(0, page.find("<script"));
+    EXPECT_EQ(page.find("//"), std::string::npos) << page;
+    for (const std::string_view words :
+         {"Blessed is the man who walks not", "in the counsel ", " of the wicked,", "nor stands", "in the way"}) {
+        EXPECT_NE(page.find(words), std::string::npos) << words << "\n" << page;
     }
 }

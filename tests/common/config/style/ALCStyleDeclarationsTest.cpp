@@ -179,7 +179,7 @@ TEST(ALCStyleDeclarations, getDeclarationsString_replacesOnlyInColorPropertiesAn
         {"background-color", "#123456", "#123456"},
         {"color", "Unknown", "Unknown"},
         {"Color", "TitlesColor", "TitlesColor"},  // "color" must appear in lower case
-        {"margin", "TitlesColor", "TitlesColor"},
+        {"font-family", "TitlesColor", "TitlesColor"},
         {"border-bottom", "2px TitlesColor TitlesColor", "2px #2E7D32 #2E7D32"},
         {"box-shadow", "0 0 2px ShadowColor", "0 0 2px #222222"}, // a later definition sees the earlier result
         {"border-left", "1px solid TitlesColor", "1px solid TitlesColor"},
@@ -201,9 +201,9 @@ TEST(ALCStyleDeclarations, getDeclarationsString_undoublesEscapedApostropheInCon
         const char* written;
     };
     const Case cases[] = {
-        {"content", R"(\\')", R"(\')"},
         {"content", R"('\\'x\\'')", R"('\'x\'')"},
-        {"content", R"(a\'b)", R"(a\'b)"}, // no doubled escape: unchanged
+        {"content", R"("it\\'s")", R"("it\'s")"},
+        {"content", R"('a\'b')", R"('a\'b')"}, // no doubled escape: unchanged
         {"quotes", R"('\\')", R"('\\')"},
     };
     for (const auto& c : cases) {

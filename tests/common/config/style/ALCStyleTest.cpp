@@ -121,9 +121,11 @@ TEST(ALCStyle, getCssRule_refusesDeclarationsThatCoverThePageOrLoadFromElsewhere
     EXPECT_TRUE(log.contains("Style declaration refused, it could place its element over the page: z-index"));
     EXPECT_TRUE(log.contains("Style declaration refused, it could place its element over the page: transform"));
 
-    const ALCStyle raised = makeStyle("span.v", "position: relative; top: -0.4em; float: left;");
-    EXPECT_EQ(raised.getCssRule(ALCCssRuleStyle::SINGLE_LINE),
-              "span.v { position: relative; top: -0.4em; float: left; }");
+    const ALCStyle raised = makeStyle("span.v", "position: relative; top: -0.4em;");
+    EXPECT_EQ(raised.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "span.v { position: relative; top: -0.4em; }");
+    const ALCStyle dropCap = makeStyle("div.c-drop", "float: left; position: relative; padding-right: 0.3em;");
+    EXPECT_EQ(dropCap.getCssRule(ALCCssRuleStyle::SINGLE_LINE),
+              "div.c-drop { float: left; position: relative; padding-right: 0.3em; }");
 
     const ALCStyle pictures = makeStyle("body", "background-image: url(https://x.example/a.png); "
                                                 "list-style-image: url('images/dot.png');");

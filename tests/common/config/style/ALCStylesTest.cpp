@@ -219,16 +219,16 @@ TEST(ALCStyles, getStyleSectionHeadingFromDescription_matchesExactly) {
 
 TEST(ALCStyles, copyOf_swapsRightToLeftWithoutTouchingTheOriginal) {
     ALCStyles styles;
-    ALCStyle& verse = styles.addStyle("span.v", "", "padding-left: 2px; float: left;", "text");
+    ALCStyle& verse = styles.addStyle("div.c-drop", "", "padding-left: 2px; float: left;", "text");
     verse.setIsDefault(true);
 
     ALCStyles rightToLeft = ALCStyles::copyOf(styles);
     rightToLeft.swapLeftAndRightStyles();
-    ASSERT_NE(rightToLeft.getStyle("SPAN.V"), nullptr);
-    EXPECT_EQ(rightToLeft.getStyle("span.v")->getCssRule(ALCCssRuleStyle::SINGLE_LINE),
-              "span.v { float: right; padding-right: 2px; }");
+    ASSERT_NE(rightToLeft.getStyle("DIV.C-DROP"), nullptr);
+    EXPECT_EQ(rightToLeft.getStyle("div.c-drop")->getCssRule(ALCCssRuleStyle::SINGLE_LINE),
+              "div.c-drop { float: right; padding-right: 2px; }");
     EXPECT_FALSE(rightToLeft.get(0)->isDefault());
-    EXPECT_EQ(verse.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "span.v { padding-left: 2px; float: left; }");
+    EXPECT_EQ(verse.getCssRule(ALCCssRuleStyle::SINGLE_LINE), "div.c-drop { padding-left: 2px; float: left; }");
 }
 
 TEST(ALCStyles, sheetRules_writeWithTheColorsOfEachTheme) {

@@ -39,6 +39,15 @@ TEST(CssTokens, isSelector_acceptsSelectorsAndRefusesWhatEndsTheRule) {
         {"alert(1)", false},
         {"p (x)", false},
         {"div:(x)", false},
+        // Read as CSS reads it: a comment, a string cut by a line end or
+        // the end, a bracket closed by another kind, an escape at the end.
+        {"a/**/b", false},
+        {"[title='a\\'] p", false},
+        {"[x=\"1\"), p", false},
+        {"a:not(.x]", false},
+        {"a.b\\", false},
+        {"p.a\\,b", true},
+        {"a:is(.x, [y=\")\"])", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -61,6 +70,11 @@ TEST(CssTokens, splitSelectorList_splitsAtCommasBetweenSelectorsOnly) {
          {"body:not([x='1 ,'])", "[y=\" { background-image: url(http://x/) } ,\"]"}},
         {":is(h1, h2) > span, div", {":is(h1, h2) > span", "div"}},
         {"p.a\\,b, i", {"p.a\\,b", "i"}},
+        // Commas in comments and in brackets of any kind part nothing; a
+        // bracket of another kind does not close one.
+        {"a /* , */ b, c", {"a /* , */ b", "c"}},
+        {":is(a, [x=\")\"]), b", {":is(a, [x=\")\"])", "b"}},
+        {"f(b, c]), d", {"f(b, c])", "d"}},
         {" , a,, ", {"a"}},
         {"", {}},
         // Left open, the rest is one piece, which is no selector.
@@ -69,53 +83,6 @@ TEST(CssTokens, splitSelectorList_splitsAtCommasBetweenSelectorsOnly) {
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.list);
         EXPECT_EQ(vellumry::css::splitSelectorList(c.list), c.selectors);
-    }
-}
-
-// Declarations that could lift an element over the page, and those that
-// keep it in the text: a raised verse number, a drop cap, a colour.
-TEST(CssTokens, placesOverPage_findsWhatLiftsAnElementOverThePage) {
-    struct PlaceCase {
-        const char* property;
-        const char* value;
-        bool places;
-    };
-    const PlaceCase cases[] = {
-        {"position", "fixed", true},
-        {"POSITION", "Absolute", true},
-        {"position", "sticky", true},
-        {"position", "-webkit-sticky", true},
-        {"position", "var(--p)", true},
-        {"position", "fixed !important", true},
-        {"position", "relative", false},
-        {"position", "static !important", false},
-        {"top", "-0.4em", false},
-        {"bottom", "0", false},
-        {"left", "auto", false},
-        {"right", "12px", false},
-        {"top", "-1000px", true},
-        {"top", "50%", true},
-        {"left", "2em", true},
-        {"inset", "0 0 0 0", false},
-        {"inset", "0 -200px", true},
-        {"inset-inline-start", "100vw", true},
-        {"z-index", "99", true},
-        {"z-index", "auto", true},
-        {"transform", "scale(50)", true},
-        {"-webkit-transform", "translate(-50%, -50%)", true},
-        {"transform", "none", false},
-        {"translate", "100vw", true},
-        {"scale", "40", true},
-        {"rotate", "45deg", true},
-        {"offset-path", "path('M 0 0 L 500 500')", true},
-        {"text-transform", "uppercase", false},
-        {"float", "left", false},
-        {"margin-top", "-1000px", false},
-        {"color", "red", false},
-    };
-    for (const PlaceCase& c : cases) {
-        SCOPED_TRACE(std::string(c.property) + ": " + c.value);
-        EXPECT_EQ(vellumry::css::placesOverPage(c.property, c.value), c.places);
     }
 }
 
@@ -151,6 +118,13 @@ TEST(CssTokens, isValue_acceptsValuesAndRefusesWhatEndsTheDeclaration) {
         {"red /* x */", false},
         {"'a\\", false},
         {"red\nblue", false},
+        {"url(a b)", false},
+        {"f(a]", false},
+        {"a ) (", false},
+        {"[ ( ] )", false},
+        {"red\\", false},
+        {"<!--", false},
+        {"'a\\'b' x", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

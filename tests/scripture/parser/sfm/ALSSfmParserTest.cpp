@@ -78,6 +78,7 @@ TEST(SfmLineParts, splitSfmLine_cutsMarkerIndexAndContent) {
         // A milestone the table does not know is one all the same.
         {"\\k-e\\*,", "", "", "\\k-e\\*,"},
         {"\\k-s |key=\"x\"\\* word", "", "", "\\k-s |key=\"x\"\\* word"},
+        {"\\z-aln-s|x-strong=\"G1\" x-lemma=\"a\"", "", "", "\\z-aln-s|x-strong=\"G1\" x-lemma=\"a\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

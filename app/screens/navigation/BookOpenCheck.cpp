@@ -1,0 +1,79 @@
+#include "app/screens/navigation/BookOpenCheck.h"
+
+#include "app/model/Book.h"
+#include "app/model/BookCollection.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
+#include "app/services/AppContext.h"
+#include "app/services/EditionServices.h"
+#include "app/services/InterfaceTexts.h"
+#include "app/services/Scripture.h"
+#include "common/utils/Log.h"
+#include "scripture/library/ALSBook.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+namespace vellumry::navigation {
+
+BookOpenCheck::~BookOpenCheck() {
+    delete mAlert.data();
+}
+
+screens::alerts::AlertController* BookOpenCheck::alert() const {
+    return mAlert.data();
+}
+
+bool BookOpenCheck::opensQuietly(model::Book& book) {
+    const ALSBook* core = book.getBook();
+    model::BookCollection* collection = book.bookCollection();
+    return core != nullptr &&
+           (core->isLoaded() || (collection != nullptr && collection->loading().ensureBookLoaded(book)));
+}
+
+bool BookOpenCheck::opens(model::Book& book) {
+    if (opensQuietly(book)) {
+        return true;
+    }
+    tell(book);
+    return false;
+}
+
+void BookOpenCheck::tell(const model::Book& book) {
+    const std::string file = book.getBook() != nullptr ? book.getBook()->getFilename() : std::string();
+    const QString name = QString::fromStdString(book.labels().name());
+    const QString message =
+        file.empty() ? QCoreApplication::translate("BookOpenCheck", "%1 cannot be opened: its text cannot be read.")
+                           .arg(name)
+                     : QCoreApplication::translate("BookOpenCheck",
+                                                   "%1 cannot be opened: its file \u201c%2\u201d is missing or "
+                                                   "cannot be read.")
+                           .arg(name, QString::fromStdString(file));
+    log::write(message.toStdString());
+    // One at a time: a second try while the reader reads the first changes
+    // nothing.
+    if (mAlert != nullptr && mAlert->isVisible()) {
+        return;
+    }
+    delete mAlert.data();
+    mAlert = new screens::alerts::AlertController(mContext.animator(), std::nullopt, message,
+                                                  screens::alerts::AlertController::Style::Alert);
+    services::EditionServices* services = mContext.scripture().services();
+    mAlert->addAction(std::make_shared<screens::alerts::AlertAction>(
+        QString::fromStdString(services != nullptr ? services->texts().buttonOKText() : "OK"),
+        screens::alerts::AlertAction::Style::Default));
+    screens::alerts::presentAlertOver(mPresenter, *mAlert);
+    // A list or a popup over the screen leaves for it in the same turn of
+    // the loop and hands the keyboard back to the page: the alert takes it
+    // once that is done.
+    QTimer::singleShot(0, mAlert.data(), [alert = mAlert.data()] {
+        if (alert->isVisible()) {
+            alert->setFocus();
+        }
+    });
+}
+
+} // namespace vellumry::navigation

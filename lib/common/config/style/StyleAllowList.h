@@ -1,0 +1,92 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The declarations an edition's styles may give: those that style text in
+// its own place (fonts, colours, decoration, alignment, spacing, borders,
+// direction and the like), with lengths bounded so that an element stays at
+// its own words. Everything else is refused: a link laid over the page
+// would take the clicks meant for the text. One list serves every page, the
+// popups, the contents screen and the e-book.
+namespace vellumry::css {
+
+// Which elements a style rule may reach.
+enum class StyleReach {
+    // A link out of the application (a web, e-mail or telephone address),
+    // or an element inside one: its box must stay at its own words.
+    Link,
+    // Only elements that are never such a link nor inside one: paragraphs,
+    // blocks, table cells, pictures the writers name, the links between
+    // the application's own screens. They may also be sized, floated and
+    // shown as blocks, within bounds that keep them in their paragraph.
+    NoLink,
+};
+
+// Which elements the rule of that selector list reaches: Link unless every
+// selector's subject is of an element type that never stands in a link
+// ("div.p", "td.tc1", "body"), or is a link or picture of a class that no
+// link out of the page has ("a.contents-link", "img.about-image"). A text
+// that is no selector list reaches links.
+StyleReach reachOf(std::string_view selectors);
+
+// Why the declaration may not stand in a rule of that reach, worded to end
+// a log line; empty when it may. The property is matched ignoring case and
+// vendor prefixes ("-webkit-"), and the value may end in "!important".
+std::string_view allowListRefusal(std::string_view property, std::string_view value, StyleReach reach);
+
+// --- The list, for those that check it --------------------------------------------------------------
+
+// A range of lengths of one kind of unit; empty when low > high.
+struct UnitRange {
+    double low = 1;
+    double high = 0;
+    constexpr bool empty() const { return low > high; }
+    constexpr bool holds(double value) const { return value >= low && value <= high; }
+};
+
+// Lengths as em (ex and ch count as em, rem too where no link is reached),
+// as px (pt, pc, in, cm, mm and q converted; sp and dp, the units of the
+// edition's interface styles, count as px) and as percentages. Other units
+// (of the viewport, of the line) are refused.
+struct LengthRanges {
+    UnitRange em;
+    UnitRange px;
+    UnitRange percent;
+};
+
+// What a value may be made of.
+enum ValuePart : unsigned {
+    kKeyword = 1U << 0U,   // one of the shape's keywords
+    kAnyName = 1U << 1U,   // any name: a family, a colour's name
+    kLength = 1U << 2U,    // within the length ranges
+    kPercent = 1U << 3U,   // within the percentage range
+    kNumber = 1U << 4U,    // within the number range
+    kColor = 1U << 5U,     // a name, "#..." or rgb(), rgba(), hsl(), hsla(), hwb()
+    kString = 1U << 6U,    // a quoted string
+    kUrl = 1U << 7U,       // a url(), which must name a file of the edition
+    kSlash = 1U << 8U,     // "/" between parts ("font: 1em/1.2 serif")
+    kCommaList = 1U << 9U, // comma-separated lists of the parts
+    kFontSource = 1U << 10U, // format(), local() and tech() of a font face's source
+};
+
+struct ValueShape {
+    unsigned parts = 0;
+    std::span<const std::string_view> keywords;
+    LengthRanges lengths;
+    UnitRange numbers;
+    // At most this many parts between commas.
+    int maxParts = 1;
+};
+
+// One property of the list, with the value it may have in a rule of each
+// reach; none when it may not stand in such a rule at all.
+struct AllowedProperty {
+    std::string_view name;
+    const ValueShape* link;
+    const ValueShape* noLink;
+};
+
+std::span<const AllowedProperty> allowedProperties();
+
+} // namespace vellumry::css

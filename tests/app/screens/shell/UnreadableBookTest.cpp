@@ -1,0 +1,402 @@
+// The program's window over an edition whose Jude cannot be read (its file
+// missing, empty, a folder, garbage, or an empty gzip), on the real web
+// engine: every way to Jude (the chapter buttons, the keys, a swipe, the
+// book picker, a cross reference, the contents screen, the history, the
+// bookmarks, a search result) tells the reader which book cannot be opened
+// and why, and leaves the page where it was: the same book and chapter,
+// with its text, under the same title.
+#include "FakePlatform.h"
+#include "QtTestLoop.h"
+#include "WindowRig.h"
+#include "app/model/Constants.h"
+#include "app/platform/WebView.h"
+#include "app/screens/alerts/AlertAction.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/annotations/HistoryViewController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/PopoverOverlay.h"
+#include "app/screens/navigation/BookCollectionViewController.h"
+#include "app/screens/navigation/PickerCells.h"
+#include "app/screens/reading/AnnotationViewController.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/ReadingBars.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/search/SearchResultsViewController.h"
+#include "app/screens/search/SearchSelectViewController.h"
+#include "app/services/Scripture.h"
+#include "common/config/ALCFeatures.h"
+#include "reading/WebViewClicks.h"
+#include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vellumry::shell::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using model::Constants;
+using reading::ScripturePageViewController;
+using reading::ScriptureViewController;
+using screens::alerts::AlertController;
+using test::runScript;
+using test::runUntil;
+
+// The books of the edition, in order.
+constexpr int kThirdJohn = 0;
+constexpr int kRevelation = 2;
+
+// How Jude's file is spoilt.
+struct Damage {
+    const char* name;
+    void (*spoil)(const fs::path& file);
+};
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const Damage kDamages[] = {
+    {"Missing", [](const fs::path& file) { fs::remove(file); }},
+    {"Empty", [](const fs::path& file) { writeBytes(file, ""); }},
+    {"Folder",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+     }},
+    {"Garbage",
+     [](const fs::path& file) {
+         writeBytes(file, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe no book here \x01\x02\x03", 36));
+     }},
+    // A gzip stream of nothing.
+    {"EmptyGzip",
+     [](const fs::path& file) {
+         writeBytes(file, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+                                      20));
+     }},
+};
+
+// A reader's history with Jude in it, and a bookmark on Jude 1:3: kept from
+// the days Jude could be read.
+void writeReaderData(const test::TemporaryFolder& data) {
+    data.write("History/history.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<history>\n"
+                                      "  <history-item date=\"2024-05-01 08:00:00\" ref=\"C01|JUD.1.3\"/>\n"
+                                      "  <history-item date=\"2024-05-02 08:00:00\" ref=\"C01|3JN.1\"/>\n"
+                                      "</history>\n");
+    data.write("Annotations/a-C01-JUD-001.xml",
+               "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<annotations bc=\"C01\" book=\"JUD\" chapter=\"1\">\r\n"
+               "  <annotation type=\"bookmark\" section=\"3\" date=\"2024-05-01 08:00:00\">\r\n"
+               "    <text>Beloved, although I made every effort</text>\r\n  </annotation>\r\n</annotations>\r\n");
+}
+
+// The web engine's view among the screen's widgets, where the mouse lands.
+QWidget* webEngineView(QWidget& screen) {
+    for (QWidget* widget : screen.findChildren<QWidget*>()) {
+        if (widget->inherits("QWebEngineView")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+class UnreadableBookTest : public ::testing::TestWithParam<Damage> {
+public:
+    // The window opened where the reader left it, with Jude spoilt first
+    // unless it is to be spoilt later.
+    void start(int bookNumber, int chapterNumber, bool spoilNow = true) {
+        fs::copy(test::dataPath("editions/epistles-end"), assets);
+        if (spoilNow) {
+            spoilJude();
+        }
+        writeReaderData(data);
+        rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
+        rig->settings.setInteger(Constants::bookNumberKey, bookNumber);
+        rig->settings.setInteger(Constants::chapterNumberKey, chapterNumber);
+        rig->show();
+        ASSERT_TRUE(rig->finish());
+        ASSERT_TRUE(*rig->pageShown);
+        reading = qobject_cast<ScriptureViewController*>(rig->window.currentScreen());
+        ASSERT_NE(reading, nullptr);
+        ASSERT_TRUE(runUntil([this] { return pageLoaded(); }));
+        shownPage = reading->currentPage();
+        shownTitle = reading->barsDriver().bookButton()->text();
+        // The reader's last click was on the page, where the keys go.
+        shownPage->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
+    }
+    void spoilJude() const { GetParam().spoil(assets / "JUD.usfm"); }
+
+    bool pageLoaded() {
+        return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded() &&
+               rig->window.navigator().topScreen() == reading;
+    }
+    screens::Navigator& navigator() { return rig->window.navigator(); }
+    template <typename Shown>
+    Shown* waitFor() {
+        Shown* shown = nullptr;
+        EXPECT_TRUE(runUntil([&] {
+            shown = dynamic_cast<Shown*>(navigator().topScreen());
+            return shown != nullptr && shown->isVisible();
+        }));
+        return shown;
+    }
+    // The button the reader finds by its name.
+    QToolButton* barButton(const QString& name) {
+        for (QToolButton* button : rig->window.findChildren<QToolButton*>()) {
+            if (button->accessibleName() == name && button->isVisible()) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no button " << name.toStdString();
+        return nullptr;
+    }
+    void press(Qt::Key key) {
+        QWidget* keys = rig->window.focusWidget();
+        ASSERT_NE(keys, nullptr) << "the keys reach no widget";
+        QTest::keyClick(keys, key);
+    }
+    void swipe(bool towardsNext) {
+        QWidget* pane = reading->currentPage()->panes().webViewWidget();
+        const int dx = towardsNext ? -240 : 240;
+        QWheelEvent event(QPointF(50, 50), pane->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(dx, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pane, &event);
+    }
+    void clickTextIn(QWidget& screen, platform::WebView& view, const std::string& words) {
+        QWidget* widget = webEngineView(screen);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(runUntil([&] { return test::showsText(view, words); })) << words;
+        ASSERT_TRUE(test::clickText(*widget, view, words));
+    }
+
+    // Opens the list from the menu and clicks the line that names the place.
+    template <typename List>
+    void pickFromList(std::string_view segue, const std::string& words) {
+        reading->slideMenuDriver().slideMenuItemSelected(std::string(segue));
+        auto* list = waitFor<List>();
+        ASSERT_NE(list, nullptr);
+        clickTextIn(*list, list->webView(), words);
+    }
+
+    // The alert on screen, once it is shown.
+    AlertController* shownAlert() {
+        AlertController* shown = nullptr;
+        runUntil([&] {
+            for (AlertController* alert : rig->window.findChildren<AlertController*>()) {
+                if (alert->isVisible() && alert->phase() == AlertController::Phase::Presented) {
+                    shown = alert;
+                }
+            }
+            return shown != nullptr;
+        });
+        return shown;
+    }
+    // The reader is told which book cannot be opened, and why; OK closes it.
+    void expectToldAboutJude() {
+        AlertController* alert = shownAlert();
+        ASSERT_NE(alert, nullptr) << "the reader is told nothing";
+        const QString said = alert->message().value_or(QString());
+        EXPECT_TRUE(said.contains(QStringLiteral("Jude")) && said.contains(QStringLiteral("JUD.usfm")))
+            << said.toStdString();
+        EXPECT_TRUE(alert->hasFocus()) << "the keyboard answers the alert";
+        QTest::keyClick(alert, Qt::Key_Return);
+        EXPECT_TRUE(runUntil([alert] { return !alert->isVisible(); }));
+    }
+    // The page is the one the reader left, still showing its text.
+    void expectPageStays(const std::string& words) {
+        ASSERT_TRUE(runUntil([this] { return pageLoaded(); }));
+        EXPECT_EQ(reading->currentPage(), shownPage) << "another page was put in place";
+        EXPECT_EQ(reading->barsDriver().bookButton()->text(), shownTitle);
+        EXPECT_EQ(reading->place().bookNumber(), shownPage->bookNumber().value_or(-1));
+        EXPECT_EQ(reading->place().chapterNumber(), shownPage->chapterNumber().value_or(-1));
+        const std::string text = runScript(*shownPage->webView(), "document.body.innerText").value;
+        EXPECT_NE(text.find(words), std::string::npos) << "the page shows: " << text.substr(0, 200);
+    }
+
+    test::TemporaryFolder home;
+    const fs::path assets = home.path() / "assets";
+    test::TemporaryFolder data;
+    std::optional<WindowRig> rig;
+    ScriptureViewController* reading = nullptr;
+    ScripturePageViewController* shownPage = nullptr;
+    QString shownTitle;
+};
+
+struct Road {
+    const char* what;
+    std::function<void(UnreadableBookTest&)> take;
+    // The road's own screen tells the reader, and stays; else the reading
+    // screen does.
+    bool toldOnItsOwnScreen = false;
+};
+
+// From 3 John, the last chapter before Jude.
+TEST_P(UnreadableBookTest, everyWayOnFromTheBookBeforeTellsWhyAndLeavesThePage) {
+    start(kThirdJohn, 1);
+    const Road roads[] = {
+        {"the next chapter button", [](UnreadableBookTest& run) { run.barButton(QStringLiteral("Next chapter"))->click(); }},
+        {"Page Down", [](UnreadableBookTest& run) { run.press(Qt::Key_PageDown); }},
+        {"the right arrow key", [](UnreadableBookTest& run) { run.press(Qt::Key_Right); }},
+        {"a sideways swipe", [](UnreadableBookTest& run) { run.swipe(true); }},
+        {"a cross reference, from its popup",
+         [](UnreadableBookTest& run) {
+             ASSERT_TRUE(test::clickElement(*run.shownPage->panes().webViewWidget(), *run.shownPage->webView(),
+                                            "a[href$=\"X-0\"]"));
+             auto* popup = run.waitFor<reading::AnnotationViewController>();
+             ASSERT_NE(popup, nullptr);
+             ASSERT_NE(popup->annotationWebView(), nullptr);
+             run.clickTextIn(*popup, popup->annotationWebView()->view(), "Jud");
+         }},
+        {"the reading history",
+         [](UnreadableBookTest& run) {
+             run.pickFromList<annotations::HistoryViewController>(Constants::historySegue, "Jude 1:3");
+         }},
+        {"the bookmarks",
+         [](UnreadableBookTest& run) {
+             run.pickFromList<annotations::AnnotationListViewController>(Constants::bookmarkListSegue, "Jude 1:3");
+         }},
+        {"the book picker",
+         [](UnreadableBookTest& run) {
+             run.reading->pickers().selectBookPressed();
+             auto* books = run.waitFor<navigation::BookCollectionViewController>();
+             ASSERT_NE(books, nullptr);
+             books->cells().at(1)->button().click();
+             run.expectToldAboutJude();
+             EXPECT_EQ(run.navigator().topScreen(), books) << "the picker stays for another choice";
+             QTest::keyClick(run.navigator().popoverHolding(*books), Qt::Key_Escape);
+         },
+         true},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        road.take(*this);
+        if (!road.toldOnItsOwnScreen) {
+            expectToldAboutJude();
+        }
+        expectPageStays("Gaius");
+    }
+
+    // The contents screen stays where it was too.
+    reading->place().showContents();
+    ASSERT_TRUE(runUntil([this] { return reading->state().displayingContents && pageLoaded(); }));
+    ScripturePageViewController* contents = reading->currentPage();
+    clickTextIn(*contents, *contents->webView(), "Contend for the faith");
+    expectToldAboutJude();
+    EXPECT_TRUE(reading->state().displayingContents);
+    EXPECT_EQ(reading->currentPage(), contents);
+    EXPECT_NE(runScript(*contents->webView(), "document.body.innerText").value.find("Walking in the truth"),
+              std::string::npos);
+}
+
+// From Revelation 1, the first chapter after Jude.
+TEST_P(UnreadableBookTest, everyWayBackFromTheBookAfterTellsWhyAndLeavesThePage) {
+    start(kRevelation, 1);
+    const Road roads[] = {
+        {"the previous chapter button",
+         [](UnreadableBookTest& run) { run.barButton(QStringLiteral("Previous chapter"))->click(); }},
+        {"Page Up", [](UnreadableBookTest& run) { run.press(Qt::Key_PageUp); }},
+        {"the left arrow key", [](UnreadableBookTest& run) { run.press(Qt::Key_Left); }},
+        {"a sideways swipe", [](UnreadableBookTest& run) { run.swipe(false); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        road.take(*this);
+        expectToldAboutJude();
+        expectPageStays("Patmos");
+    }
+}
+
+// A search found Jude before its file was spoilt; its result, chosen now,
+// cannot open it.
+TEST_P(UnreadableBookTest, aSearchResultInABookSpoiltSinceTellsWhyAndLeavesThePage) {
+    // Revelation 2 is the last chapter: nothing near it reads Jude.
+    start(kRevelation, 2, false);
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::searchRequest));
+    auto* entry = waitFor<search::SearchSelectViewController>();
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry->searchTextField(), QStringLiteral("contend"));
+    entry->searchButton()->click();
+    auto* results = waitFor<search::SearchResultsViewController>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(runUntil([results] { return results->searchComplete(); }));
+    std::optional<search::IndexPath> inJude;
+    for (int64_t section = 0; section < results->numberOfSections(); ++section) {
+        if (results->numberOfRowsInSection(section) > 0 && results->titleForHeaderInSection(section) == "Jude") {
+            inJude = search::IndexPath{section, 0};
+        }
+    }
+    ASSERT_TRUE(inJude) << "the search found nothing in Jude";
+    spoilJude();
+
+    const search::IndexPath first = *inJude;
+    QTreeView& list = *results->searchTableView();
+    const QModelIndex row = list.model()->index(results->listRowOf(first), 0);
+    ASSERT_TRUE(row.isValid());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(row).center());
+    expectToldAboutJude();
+    expectPageStays("Smyrna");
+}
+
+std::string shapeName(const ::testing::TestParamInfo<Damage>& shape) {
+    return shape.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookTest, ::testing::ValuesIn(kDamages), shapeName);
+
+// The chapter audio of 3 John ends where the book does: it stops there, on
+// the same page, and goes on nowhere (the book after it cannot be read).
+class UnreadableBookAudioTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(UnreadableBookAudioTest, theAudioOfTheChapterBeforeStopsAtItsEnd) {
+    test::TemporaryFolder home;
+    const fs::path assets = home.path() / "assets";
+    fs::copy(test::dataPath("editions/epistles-end"), assets);
+    GetParam().spoil(assets / "JUD.usfm");
+    WindowRig rig(assets);
+    rig.settings.setInteger(Constants::bookNumberKey, kThirdJohn);
+    rig.settings.setInteger(Constants::chapterNumberKey, 1);
+    rig.show();
+    ASSERT_TRUE(rig.finish());
+    auto* reading = qobject_cast<ScriptureViewController*>(rig.window.currentScreen());
+    ASSERT_NE(reading, nullptr);
+    ScripturePageViewController* page = reading->currentPage();
+    ASSERT_TRUE(runUntil([page] { return page->webViewLoaded(); }));
+    ASSERT_TRUE(reading->state().currentChapterHasAudio);
+
+    reading->listening().turnAudioOn();
+    reading->bars().btnPlay()->click();
+    ASSERT_TRUE(runUntil([&rig] { return rig.rest.audioPlayer.isPlaying(); }));
+    // The recording lasts a second on the fake engine.
+    ASSERT_TRUE(runUntil([&rig] { return !rig.rest.audioPlayer.isPlaying(); }));
+    EXPECT_FALSE(reading->listening().isPlaying());
+    EXPECT_TRUE(reading->bars().btnPlay()->isVisible()) << "play is offered again";
+    EXPECT_EQ(reading->currentPage(), page);
+    EXPECT_EQ(reading->place().bookNumber(), kThirdJohn);
+    EXPECT_EQ(reading->place().chapterNumber(), 1);
+    for (AlertController* alert : rig.window.findChildren<AlertController*>()) {
+        EXPECT_FALSE(alert->isVisible()) << alert->message().value_or(QString()).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookAudioTest, ::testing::ValuesIn(kDamages), shapeName);
+
+} // namespace
+} // namespace vellumry::shell::testing

@@ -1,0 +1,183 @@
+#include "common/config/style/StyleAllowList.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vellumry::css::allowListRefusal;
+using vellumry::css::reachOf;
+using vellumry::css::StyleReach;
+
+constexpr StyleReach kLink = StyleReach::Link;
+constexpr StyleReach kNoLink = StyleReach::NoLink;
+
+// A rule reaches a link out of the page unless each of its selectors names
+// an element that never is one nor stands in one.
+TEST(StyleAllowList, reachOf_findsTheRulesThatMayStyleALinkOrWhatStandsInIt) {
+    struct Case {
+        const char* selectors;
+        StyleReach reach;
+    };
+    const Case cases[] = {
+        {"a.web-link", kLink},
+        {"A.Web-Link", kLink}, // names and classes in any case
+        {"a", kLink},
+        {"a:link", kLink},
+        {"a[href^=\"http\"]", kLink},
+        {"div.r a", kLink},
+        {"div.p > .x", kLink},
+        {"a.contents-link :hover", kLink},
+        {".web-link", kLink},
+        {"*", kLink},
+        {"span.nd", kLink}, // the words of a link may be in a span
+        {"img", kLink},     // the edition's own markup puts pictures in links, with no class
+        {"highlighting", kLink},
+        {"svg|a", kLink},
+        {"a.web-link.link", kLink},
+        {"div.p, a.email-link", kLink},
+        {"p {", kLink},
+        {"", kLink},
+        {"div.p", kNoLink},
+        {"DIV.P", kNoLink},
+        {"body", kNoLink},
+        {"td.tc1, td.th1", kNoLink},
+        {"div.q > div", kNoLink},
+        {"div.p::before", kNoLink},
+        {"a.contents-link", kNoLink},
+        {"a.verse-link", kNoLink},
+        {"a.contents-link.web-link", kNoLink}, // no link out of the page has both classes
+        {"img.contents-image", kNoLink},
+        {"a:hover div.contents-image-block", kNoLink},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selectors);
+        EXPECT_EQ(reachOf(c.selectors), c.reach);
+    }
+}
+
+// What the edition's styles may give a link and a paragraph: what styles
+// text in its own place, at sizes that keep the element at its words; and
+// none of the ways around a list of what is forbidden.
+TEST(StyleAllowList, allowListRefusal_keepsTextStylesAndRefusesWhatLaysAnElementOverThePage) {
+    struct Case {
+        const char* property;
+        const char* value;
+        bool onLink;
+        bool onParagraph;
+    };
+    const Case cases[] = {
+        // Text in its own place.
+        {"color", "TitlesColor", true, true},
+        {"color", "rgba(0,0,0,0.2)", true, true},
+        {"color", "#c00 !important", true, true},
+        {"background-color", "hsl(120deg 50% 50% / 0.5)", true, true},
+        {"background-image", "url(illustrations/vine.png)", true, true},
+        {"background-image", "url('a.png'), url(\"b.png\")", true, true},
+        {"font-family", "\"Charis SIL\", Gentium Plus, serif", true, true},
+        {"font-size", "70%", true, true},
+        {"font-size", "xx-large", true, true},
+        {"font-weight", "700", true, true},
+        {"font", "italic bold 1.2em/1.5 \"Charis SIL\", serif", true, true},
+        {"font-feature-settings", "'liga' 1, 'smcp' 0", true, true},
+        {"text-decoration", "underline dotted red", true, true},
+        {"text-align", "center", true, true},
+        {"direction", "rtl", true, true},
+        {"letter-spacing", "0.1em", true, true},
+        {"line-height", "60%", true, true},
+        {"line-height", "1.5", true, true},
+        {"white-space", "nowrap", true, true},
+        {"vertical-align", "super", true, true},
+        {"position", "relative", true, true},
+        {"top", "-0.4em", true, true},
+        {"-webkit-tap-highlight-color", "transparent", true, true},
+        {"font-style", "inherit", true, true},
+        {"padding", "initial", true, true},
+        {"border-bottom", "1px dotted", true, true},
+        {"box-shadow", "1px 1px 1px DividerColor", true, true},
+        {"text-indent", "-19%", true, true},
+        {"unicode-range", "U+0-7F, U+0400-04FF, U+4??", true, true},
+        {"quotes", "'\\201C' '\\201D'", true, true},
+        {"src", "url(fonts/a.woff2) format('woff2'), local(Charis SIL), url(fonts/a.ttf)", true, true},
+        // Room about a link's words, little; about a paragraph's, more.
+        {"padding", "0.3em", true, true},
+        {"padding-left", "20%", false, true},
+        {"padding-top", "30px", false, true},
+        {"padding", "inherit", false, true},
+        {"margin-left", "-0.3em", true, true},
+        {"margin-left", "-1em", false, true},
+        {"margin-bottom", "60px", true, true},
+        {"border-width", "0.25em", true, true},
+        {"border-width", "0.5em", false, true},
+        // Boxes: blocks, floats and sizes, for what no link is.
+        {"display", "none", true, true},
+        {"display", "block", false, true},
+        {"display", "inline-block", false, true},
+        {"float", "left", false, true},
+        {"float", "none", true, true},
+        {"width", "100%", false, true},
+        {"height", "1em", false, true},
+        {"min-width", "50%", false, true},
+        {"overflow", "hidden", true, true},
+        {"content", "'\\2022'", false, true},
+        // The ways round a list of what is forbidden.
+        {"position", "fixed", false, false},
+        {"position", "absolute !important", false, false},
+        {"position", "sticky", false, false},
+        {"top", "-1000px", false, false},
+        {"left", "50%", false, false},
+        {"inset", "0 -200px", false, false},
+        {"inset-inline-start", "100vw", false, false},
+        {"margin", "-50vh -50vw", false, false},
+        {"margin-top", "-1000px", false, false},
+        {"padding", "1000px", false, false},
+        {"padding-bottom", "100vh", false, false},
+        {"opacity", "0.99", false, false},
+        {"filter", "blur(0)", false, false},
+        {"z-index", "99", false, false},
+        {"transform", "scale(50)", false, false},
+        {"-webkit-transform", "none", false, false},
+        {"display", "flex", false, false},
+        {"display", "grid", false, false},
+        {"display", "table-cell", false, false},
+        {"width", "100vw", false, false},
+        {"width", "5000px", false, false},
+        {"height", "100vh", false, false},
+        {"min-height", "200vh", false, false},
+        {"border", "100px solid transparent", false, false},
+        {"border-left-width", "thick", true, true},
+        {"line-height", "1000px", false, false},
+        {"line-height", "40", false, false},
+        {"text-indent", "-9999px", false, false},
+        {"text-indent", "-100%", false, false},
+        {"font-size", "1000%", false, false},
+        {"content", "url(x.png)", false, false},
+        {"content", "attr(href)", false, false},
+        {"width", "calc(100vw + 10px)", false, false},
+        {"color", "var(--x)", false, false},
+        {"--x", "1", false, false},
+        {"cursor", "pointer", false, false},
+        {"pointer-events", "none", false, false},
+        {"writing-mode", "vertical-rl", false, false},
+        {"box-shadow", "0 0 0 10000px red", false, false},
+        {"background-image", "image-set('a.png' 1x)", false, false},
+        {"background", "linear-gradient(red, blue)", false, false},
+        {"unicode-range", "U+ZZ", false, false},
+        {"src", "url(a.ttf) expression(x)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + ": " + c.value);
+        EXPECT_EQ(allowListRefusal(c.property, c.value, kLink).empty(), c.onLink);
+        EXPECT_EQ(allowListRefusal(c.property, c.value, kNoLink).empty(), c.onParagraph);
+    }
+}
+
+TEST(StyleAllowList, allowListRefusal_saysWhy) {
+    EXPECT_EQ(allowListRefusal("position", "fixed", kNoLink), "it could place its element over the page");
+    EXPECT_EQ(allowListRefusal("Z-INDEX", "1", kNoLink), "it could place its element over the page");
+    EXPECT_EQ(allowListRefusal("width", "10px", kLink), "it could place its element over the page");
+    EXPECT_EQ(allowListRefusal("cursor", "pointer", kNoLink), "it is no style of text in its own place");
+}
+
+} // namespace
