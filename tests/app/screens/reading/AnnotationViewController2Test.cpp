@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <algorithm>
+#include <string>
+
 namespace vellumry::reading::testing {
 namespace {
 
@@ -108,8 +111,10 @@ TEST_F(AnnotationViewController2Test, illustrationPopupScalesItsPageToFit) {
     popup->loadViewIfNeeded();
     EXPECT_TRUE(popup->scalesPageToFit());
     fakes.loop.runPending();
-    ASSERT_FALSE(lastView().scripts().empty());
-    EXPECT_NE(lastView().scripts().front().find("maxWidth"), std::string::npos);
+    // Among the scripts the page took, one fits its pictures to the width.
+    EXPECT_TRUE(std::ranges::any_of(lastView().scripts(), [](const std::string& script) {
+        return script.find("maxWidth") != std::string::npos;
+    }));
 }
 
 } // namespace

@@ -140,10 +140,10 @@ TEST_F(HostileEditionInWebView, chapterPageRunsNoScriptOfTheEditionAndOpensOnlyW
     // The colour theme's rules came in a sheet of their own, the pane's
     // background with them, without the names and colours written to break
     // out of them.
-    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets[0].cssRules, function (r) {"
+    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0].cssRules, function (r) {"
                         " return r.selectorText === 'body.verse-by-verse'; }))"),
               "true");
-    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets[0].cssRules, function (r) {"
+    EXPECT_EQ(run(view, "String(Array.prototype.some.call(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0].cssRules, function (r) {"
                         " return /^(span\\.x|span\\.y|body\\.x)$/.test(r.selectorText); }))"),
               "false");
     EXPECT_TRUE(capture.contains("Colour refused, it is no plain CSS colour: span.v"));

@@ -93,7 +93,7 @@ protected:
     void expectUntouched(platform::WebView& pane, const std::string& which) {
         SCOPED_TRACE(which);
         EXPECT_EQ(run(pane, "document.documentElement.getAttribute('data-hostile')"), "");
-        for (const char* sheet : {"document.styleSheets[0]", "document.adoptedStyleSheets[0]"}) {
+        for (const char* sheet : {"document.styleSheets[0]", kThemeSheet}) {
             EXPECT_EQ(run(pane, std::string("Array.prototype.filter.call(") + sheet +
                                     ".cssRules, function (rule) {"
                                     " return /^(span\\.x|span\\.y|body\\.x)$/.test(rule.selectorText); }).length"),
@@ -113,10 +113,15 @@ protected:
         return lines;
     }
 
+    // The sheet the colour theme gave; the view's own sheets (its scroll
+    // bars) stand beside it.
+    static constexpr const char* kThemeSheet =
+        "document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0]";
+    // One theme's sheet, whole, the pane's background in it.
     static constexpr const char* kThemeHasBackgroundScript =
-        "String(document.adoptedStyleSheets.length === 1 && Array.prototype.some.call("
-        "document.adoptedStyleSheets[0].cssRules, function (rule) {"
-        " return rule.selectorText === 'body.verse-by-verse'; }))";
+        "String(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; }).length === 1"
+        " && Array.prototype.some.call(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0]"
+        ".cssRules, function (rule) { return rule.selectorText === 'body.verse-by-verse'; }))";
 
     log::Capture capture;
     WindowRig rig{test::dataPath("editions/hostile")};
