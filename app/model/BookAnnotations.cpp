@@ -71,13 +71,22 @@ void BookAnnotations::removeAnnotation(std::string_view id) {
     chapter->getAnnotations().remove(*type, id);
 }
 
-void BookAnnotations::addNote(ALSSelectedTextItem& item, std::string_view text) {
+std::shared_ptr<ALSAnnotation> BookAnnotations::addNote(ALSSelectedTextItem& item, std::string_view text) {
     ALSChapter* chapter = mBook.currentCoreChapter();
     std::optional<ALSReference> reference = noteReference(item);
     if (chapter == nullptr || !reference) {
-        return;
+        return nullptr;
     }
     chapter->addNote(std::move(*reference), item, text, ALCDateUtils::getCurrentDateToNearestSecond());
+    // The chapter adds it at the end of its list.
+    return chapter->getAnnotations().items().back();
+}
+
+void BookAnnotations::removeNote(const ALSAnnotation& note) {
+    if (ALSChapter* chapter = mBook.currentCoreChapter()) {
+        chapter->getAnnotations().remove(&note);
+        chapter->flushCachedHtml();
+    }
 }
 
 std::optional<ALSReference> BookAnnotations::noteReference(const ALSSelectedTextItem& item) const {

@@ -3,9 +3,11 @@
 #include "scripture/library/ALSReference.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+class ALSAnnotation;
 class ALSAnnotations;
 class ALSSelectedTextItem;
 class ALSSelectedTextItems;
@@ -31,7 +33,10 @@ public:
     // The bookmark's index in the chapter's link list; -1 when none is added.
     int32_t addBookmark(ALSSelectedTextItem& item, ALSSelectedTextItems& items);
     void removeAnnotation(std::string_view id);
-    void addNote(ALSSelectedTextItem& item, std::string_view text);
+    // The note added; nullptr without a current chapter.
+    std::shared_ptr<ALSAnnotation> addNote(ALSSelectedTextItem& item, std::string_view text);
+    // Takes that very note out of the current chapter again.
+    void removeNote(const ALSAnnotation& note);
     // The place a note on that verse of the current chapter goes to; none
     // without a current chapter.
     std::optional<ALSReference> noteReference(const ALSSelectedTextItem& item) const;

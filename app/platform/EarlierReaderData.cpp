@@ -135,8 +135,9 @@ struct EarlierReaderData::Outcome {
 };
 
 EarlierReaderData::EarlierReaderData(std::filesystem::path dataRoot, std::filesystem::path configRoot,
-                                     SettingsMerge mergeSettings)
-    : mDataRoot(std::move(dataRoot)), mConfigRoot(std::move(configRoot)), mMergeSettings(std::move(mergeSettings)) {}
+                                     SettingsMerge mergeSettings, readerdata::AnnotationPlaceCheck placeCheck)
+    : mDataRoot(std::move(dataRoot)), mConfigRoot(std::move(configRoot)), mMergeSettings(std::move(mergeSettings)),
+      mPlaceCheck(std::move(placeCheck)) {}
 
 std::vector<EarlierReaderData::Piece> EarlierReaderData::pieces(const Folders& edition) const {
     const fs::path waitingData = edition.data() / kWaitingFolder;
@@ -213,8 +214,9 @@ std::vector<std::string> EarlierReaderData::run(const Folders& edition, bool fro
 void EarlierReaderData::moveOrWait(const Piece& piece, Outcome& outcome) const {
     const std::size_t before = outcome.stayed.size();
     // A piece holding a file that cannot be read waits too: the merge moves
-    // the rest in and keeps that file apart.
-    if (isThere(piece.to) || !readsWhole(piece.kind, piece.from)) {
+    // the rest in and keeps that file apart. So do annotations whose places
+    // are to be looked at.
+    if (isThere(piece.to) || !readsWhole(piece.kind, piece.from) || checksPlaces(piece)) {
         moveInto(piece.from, piece.waiting, outcome.stayed);
     } else if (Result move = moved(piece.from, piece.to); !move) {
         outcome.stayed.push_back(std::move(move));
@@ -244,11 +246,16 @@ std::vector<std::string> EarlierReaderData::told(const Outcome& outcome) const {
 
 void EarlierReaderData::mergeEntry(const Piece& piece, const fs::path& waiting, const fs::path& own,
                                    bool earlierWins, Outcome& outcome) const {
+    if (checksPlaces(piece) && isPlainFile(waiting) && isChapterAnnotationFile(waiting) &&
+        !setApartWithoutPlace(piece, waiting, outcome)) {
+        return;
+    }
     if (!isThere(own)) {
         // Moved in whole when all of it reads; a file that does not stays
-        // apart, untouched, and a folder holding one goes in entry by entry.
+        // apart, untouched, and a folder holding one goes in entry by entry,
+        // as does one whose annotations' places are looked at.
         const Result readable = readsWhole(piece.kind, waiting);
-        if (readable || !isFolder(waiting)) {
+        if ((readable && !(checksPlaces(piece) && isFolder(waiting))) || !isFolder(waiting)) {
             settle(piece, waiting, own, readable ? moved(waiting, own) : readable, outcome);
             return;
         }
@@ -296,6 +303,27 @@ void EarlierReaderData::settle(const Piece& piece, const fs::path& waiting, cons
         log::write("Earlier reader data not merged (" + merged.describe() + "), it waits in " + waiting.string());
         outcome.keptIn(piece.waiting.parent_path());
     }
+}
+
+bool EarlierReaderData::checksPlaces(const Piece& piece) const {
+    return piece.kind == Kind::Annotations && mPlaceCheck;
+}
+
+bool EarlierReaderData::setApartWithoutPlace(const Piece& piece, const fs::path& waiting, Outcome& outcome) const {
+    const fs::path apart = freePath(piece.notMerged / waiting.lexically_relative(piece.waiting));
+    const readerdata::AnnotationsSetApart setApart =
+        readerdata::setApartAnnotationsWithoutPlace(waiting, mPlaceCheck, apart);
+    if (!setApart.written.isOk()) {
+        // They go in with the rest: nothing is lost.
+        log::write("Earlier annotations on places this edition does not have could not be set apart: " +
+                   setApart.written.describe());
+    } else if (setApart.count > 0) {
+        log::write("Earlier reader data not merged (" + std::to_string(setApart.count) +
+                   " annotations on places this edition does not have, such as " + setApart.firstLack + "), kept in " +
+                   apart.string());
+        outcome.keptIn(piece.notMerged.parent_path());
+    }
+    return isThere(waiting);
 }
 
 Result EarlierReaderData::readsWhole(Kind kind, const fs::path& path) const {

@@ -2,6 +2,7 @@
 
 #include "app/platform/Folders.h"
 #include "common/utils/Result.h"
+#include "platform/scripture/ReaderDataMerge.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,7 +28,9 @@ namespace vellumry::platform {
 // caller gives), any other file kept when it is the same as the edition's.
 // What cannot be merged, and a chapter's annotations or a history that
 // cannot be read whole, go to the folder kNotMergedFolder beside, untouched,
-// and the reader is told where. A run that stops midway leaves each piece whole in
+// and the reader is told where. So do annotations on places the edition
+// does not have (a verse, chapter, book or collection), when the caller
+// gives a way to tell: in a chapter file of their own there. A run that stops midway leaves each piece whole in
 // one of these places, and the next run goes on from there.
 //
 // The caller keeps other runs of the program out while this runs.
@@ -42,7 +45,8 @@ public:
     static constexpr std::string_view kWaitingFolder = "earlier-data-to-merge";
     static constexpr std::string_view kNotMergedFolder = "earlier-data-not-merged";
 
-    EarlierReaderData(std::filesystem::path dataRoot, std::filesystem::path configRoot, SettingsMerge mergeSettings);
+    EarlierReaderData(std::filesystem::path dataRoot, std::filesystem::path configRoot, SettingsMerge mergeSettings,
+                      readerdata::AnnotationPlaceCheck placeCheck = {});
 
     // Whether any earlier piece is still in its old place.
     bool remains() const;
@@ -81,6 +85,12 @@ private:
     // and the reader told.
     void settle(const Piece& piece, const std::filesystem::path& waiting, const std::filesystem::path& own,
                 const Result& merged, Outcome& outcome) const;
+    // Whether the piece's annotations are looked at for places the edition
+    // lacks.
+    bool checksPlaces(const Piece& piece) const;
+    // Sets the annotations of a waiting chapter file on places the edition
+    // lacks apart; false when the file has gone with them.
+    bool setApartWithoutPlace(const Piece& piece, const std::filesystem::path& waiting, Outcome& outcome) const;
     Result mergeFile(Kind kind, const std::filesystem::path& waiting, const std::filesystem::path& own,
                      bool earlierWins) const;
     // Whether the reader's files of that kind there (one file, or all in a
@@ -91,6 +101,7 @@ private:
     std::filesystem::path mDataRoot;
     std::filesystem::path mConfigRoot;
     SettingsMerge mMergeSettings;
+    readerdata::AnnotationPlaceCheck mPlaceCheck;
 };
 
 } // namespace vellumry::platform

@@ -129,9 +129,17 @@ Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation*
     if (note == nullptr) {
         return Result::failed({}, "The note cannot be changed: its chapter has no such note any more");
     }
+    const std::optional<std::string> oldText = note->getText();
     note->setText(std::string(text));
     note->setDateModified(ALCDateUtils::getCurrentDateToNearestSecond());
     const Result saved = saveChapter(*place);
+    if (!saved.isOk()) {
+        // The editor keeps the change, so the chapter does not: a later save
+        // would store it behind the reader's back. The note is as it was.
+        note->setText(oldText);
+        note->setDateModified(date);
+        saveChapter(*place);
+    }
     // The chapter's annotations are read again, so that what it shows is what
     // its file holds.
     place->collection->loading().ensureBookLoaded(*place->book);

@@ -77,7 +77,8 @@ public:
     // Gives the chapter's own copy of the note (the same date and section id
     // as `annotation`) the text and the current time to the nearest second,
     // and saves the chapter. A failure, with nothing changed, when there is
-    // no such note (or no annotation, collection, book or chapter).
+    // no such note (or no annotation, collection, book or chapter), or when
+    // the chapter cannot be saved (the note keeps its text and date).
     Result updateNote(std::string_view text, const ALSAnnotation* annotation);
     // Takes the annotation out of the list, then out of its chapter, which is
     // read again from its file first, with every annotation of its type and

@@ -5,11 +5,14 @@
 #include "app/platform/qt/SettingsFileMerge.h"
 #include "app/platform/qt/SingleInstance.h"
 #include "common/utils/Log.h"
+#include "platform/scripture/Edition.h"
+#include "platform/scripture/EditionPlaces.h"
 
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QString>
 
+#include <memory>
 #include <system_error>
 
 namespace vellumry::platform {
@@ -24,9 +27,9 @@ std::filesystem::path location(QStandardPaths::StandardLocation kind) {
     return std::filesystem::path(QStandardPaths::writableLocation(kind).toStdString());
 }
 
-EarlierReaderData earlierReaderData() {
+EarlierReaderData earlierReaderData(readerdata::AnnotationPlaceCheck placeCheck = {}) {
     return EarlierReaderData(location(QStandardPaths::AppDataLocation), location(QStandardPaths::AppConfigLocation),
-                             mergeSettingsFiles);
+                             mergeSettingsFiles, std::move(placeCheck));
 }
 
 } // namespace
@@ -43,7 +46,19 @@ bool earlierReaderDataWaits(const Folders& edition) {
 
 std::vector<std::string> takeOverEarlierReaderData(const Folders& edition) {
     const std::filesystem::path dataRoot = location(QStandardPaths::AppDataLocation);
-    const EarlierReaderData earlier = earlierReaderData();
+    // Annotations on places the edition does not have are kept apart: the
+    // edition, opened for this alone, tells which.
+    Expected<std::unique_ptr<Edition>> opened = Edition::open(edition.assets());
+    std::unique_ptr<EditionPlaces> places;
+    if (opened) {
+        places = std::make_unique<EditionPlaces>(**opened);
+    } else {
+        log::write("Earlier annotations are merged without looking at their places: " + opened.error().describe());
+    }
+    const EarlierReaderData earlier =
+        earlierReaderData(places ? readerdata::AnnotationPlaceCheck(
+                                       [&places](const ALSAnnotation& annotation) { return places->lacks(annotation); })
+                                 : readerdata::AnnotationPlaceCheck());
     if (!earlier.remains()) {
         return earlier.mergeWaiting(edition);
     }

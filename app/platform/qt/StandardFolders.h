@@ -19,7 +19,8 @@ Folders standardFolders(std::filesystem::path assets);
 bool earlierReaderDataWaits(const Folders& edition);
 
 // Moves that data into this edition's folders, merging it with what the
-// edition has already; the caller hands it only to an edition that opens.
+// edition has already, and keeps annotations on places the edition does not
+// have apart; the caller hands it only to an edition that opens.
 // It holds the lock that every run of the program took on the data
 // location before: while a run of that earlier program holds it, or another
 // run moves the data, nothing is moved from there (logged), and a later

@@ -69,7 +69,9 @@ public:
     void emailButtonPressed();
     // EditNoteDelegate: the list shows the edited note as it is now; it
     // makes no new notes.
-    void noteAdded(const std::string& /*text*/, const ALSSelectedTextItems& /*items*/) override {}
+    Result noteAdded(const std::string& /*text*/, const ALSSelectedTextItems& /*items*/) override {
+        return Result::failed({}, "The list cannot add a new note");
+    }
     void noteUpdated() override { reloadAnnotations(); }
     void noteDeleted() override { reloadAnnotations(); }
 

@@ -13,6 +13,7 @@
 #include "app/services/InterfaceTexts.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
+#include "common/utils/VisibleText.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vellumry::annotations {
 
@@ -179,6 +182,11 @@ AlertController* EditNoteViewController::leaveQuestion() const {
 }
 
 void EditNoteViewController::askBeforeLeaving(std::function<void()> afterLeaving) {
+    // A close asked while the question is open goes on after its answer, as
+    // one asked before it.
+    if (afterLeaving) {
+        mAfterLeaving = std::move(afterLeaving);
+    }
     if (mLeaveQuestion && mLeaveQuestion->isVisible()) {
         return;
     }
@@ -193,28 +201,34 @@ void EditNoteViewController::askBeforeLeaving(std::function<void()> afterLeaving
         mNewNote ? tr("Save this note?") : tr("Save your changes to this note?"), AlertController::Style::Alert);
     // Handlers run once the question has gone; the editor may have gone by
     // then too, and with it the question and its handlers: what runs after
-    // leaving is taken first.
+    // leaving is taken first. A save that fails keeps the editor, and the
+    // window, open with the reason.
     const QPointer<EditNoteViewController> self(this);
-    mLeaveQuestion->addAction(std::make_shared<AlertAction>(
-        text("Button_Yes", "Yes"), AlertAction::Style::Default, [self, afterLeaving](AlertAction&) {
-            const std::function<void()> then = afterLeaving;
-            if (self && self->save() && then) {
+    mLeaveQuestion->addAction(
+        std::make_shared<AlertAction>(text("Button_Yes", "Yes"), AlertAction::Style::Default, [self](AlertAction&) {
+            if (!self) {
+                return;
+            }
+            const std::function<void()> then = std::exchange(self->mAfterLeaving, nullptr);
+            if (self->save() && then) {
                 then();
             }
         }));
-    mLeaveQuestion->addAction(std::make_shared<AlertAction>(
-        text("Button_No", "No"), AlertAction::Style::Destructive, [self, afterLeaving](AlertAction&) {
-            const std::function<void()> then = afterLeaving;
-            if (self) {
-                self->leave();
-                if (then) {
-                    then();
-                }
+    mLeaveQuestion->addAction(
+        std::make_shared<AlertAction>(text("Button_No", "No"), AlertAction::Style::Destructive, [self](AlertAction&) {
+            if (!self) {
+                return;
+            }
+            const std::function<void()> then = std::exchange(self->mAfterLeaving, nullptr);
+            self->leave();
+            if (then) {
+                then();
             }
         }));
     mLeaveQuestion->addAction(std::make_shared<AlertAction>(text("Button_Cancel", "Cancel"),
                                                             AlertAction::Style::Cancel, [self](AlertAction&) {
                                                                 if (self) {
+                                                                    self->mAfterLeaving = nullptr;
                                                                     self->mNoteView->setFocus();
                                                                 }
                                                             }));
@@ -237,24 +251,28 @@ void EditNoteViewController::saveButtonPressed() {
 }
 
 bool EditNoteViewController::save() {
-    const QString typed = mNoteView->toPlainText();
-    if (typed.trimmed().isEmpty()) {
+    const std::string typed = mNoteView->toPlainText().toStdString();
+    if (!text::hasVisibleCharacter(typed)) {
         return remove();
     }
-    mNoteText = typed.toStdString();
+    mNoteText = typed;
     if (mNewNote) {
-        if (EditNoteDelegate* told = delegate()) {
-            told->noteAdded(mNoteText, mSelectedTextItems.value_or(ALSSelectedTextItems()));
+        // The opener adds the note to its chapter and stores it; without the
+        // opener there is nowhere to add it.
+        EditNoteDelegate* told = delegate();
+        const Result added = told != nullptr
+                                 ? told->noteAdded(mNoteText, mSelectedTextItems.value_or(ALSSelectedTextItems()))
+                                 : Result::failed({}, "The page the note was written for is no longer open");
+        if (!added.isOk()) {
+            showSaveFailure(added);
+            return false;
         }
         leave();
         return true;
     }
     if (const Result updated = context().annotationManager().updateNote(mNoteText, mAnnotation.get());
         !updated.isOk()) {
-        // Leaving would lose what the reader typed.
-        log::write("Note not saved: " + updated.describe());
-        mSaveFailed->setText(QString::fromStdString(updated.describe()));
-        mSaveFailed->show();
+        showSaveFailure(updated);
         return false;
     }
     if (EditNoteDelegate* told = delegate()) {
@@ -262,6 +280,13 @@ bool EditNoteViewController::save() {
     }
     leave();
     return true;
+}
+
+void EditNoteViewController::showSaveFailure(const Result& failure) {
+    // Leaving would lose what the reader typed.
+    log::write("Note not saved: " + failure.describe());
+    mSaveFailed->setText(QString::fromStdString(failure.describe()));
+    mSaveFailed->show();
 }
 
 void EditNoteViewController::trashButtonPressed() {

@@ -2,6 +2,7 @@
 
 #include "app/screens/annotations/NoteEditor.h"
 #include "app/screens/framework/CommonViewController.h"
+#include "common/utils/Result.h"
 
 #include <QPointer>
 
@@ -31,10 +32,12 @@ class EditNoteDelegate;
 // Going back, or closing the window, with the text as it was changes
 // nothing; with a text typed since, the reader is asked first whether to
 // save it, to leave without it, or to stay, and the window closes after a
-// save or a leave. The text is kept exactly as typed: quotes, angle
-// brackets and line breaks included. A note of nothing but blanks is no
-// note: saved, it is made as trash is pressed (a new one is not made, an
-// existing one goes).
+// save or a leave. A save that cannot be stored, a new note's as an
+// existing one's, leaves the editor (and the window) open with the text and
+// the reason. The text is kept exactly as typed: quotes, angle brackets and
+// line breaks included. A note of nothing that shows (blanks, zero-width
+// spaces) is no note: saved, it is made as trash is pressed (a new one is
+// not made, an existing one goes).
 class EditNoteViewController final : public screens::CommonViewController, public NoteEditor {
     Q_OBJECT
 public:
@@ -88,6 +91,8 @@ private:
     void askBeforeLeaving(std::function<void()> afterLeaving);
     // What the save and trash buttons do; true when the editor has left.
     bool save();
+    // Says in the editor why the note could not be saved.
+    void showSaveFailure(const Result& failure);
     bool remove();
     EditNoteDelegate* delegate() const;
     void setDelegate(EditNoteDelegate* delegate);
@@ -100,6 +105,9 @@ private:
     QLabel* mSaveFailed = nullptr;
     QLabel* mReference = nullptr;
     QPointer<screens::alerts::AlertController> mLeaveQuestion;
+    // The window's close, asked while the question is open or with it: it
+    // goes on after a save or a leave.
+    std::function<void()> mAfterLeaving;
 
     // State.
     bool mNewNote = true;

@@ -171,13 +171,15 @@ void PageSelection::clearOnDisappear() {
     deselectAndClear(selectionEngine());
 }
 
-void PageSelection::saveChapterAnnotations(model::BookCollection* collection) {
+Result PageSelection::saveChapterAnnotations(model::BookCollection* collection) {
     if (collection == nullptr) {
-        return;
+        return Result::failed({}, "No book collection to save the annotations of");
     }
-    if (const Result saved = mContext.annotationManager().saveAnnotationsForChapter(*collection); !saved.isOk()) {
+    const Result saved = mContext.annotationManager().saveAnnotationsForChapter(*collection);
+    if (!saved.isOk()) {
         log::write("Annotations not saved: " + saved.describe());
     }
+    return saved;
 }
 
 void PageSelection::runScriptShortlyAfter(bool pane1, std::string script) {
@@ -291,15 +293,27 @@ void PageSelection::toggleBookmark() {
     emptySelection();
 }
 
-void PageSelection::addNote(const std::string& text) {
+Result PageSelection::addNote(const std::string& text) {
     model::BookCollection* collection = selectionCollection();
     deselect(selectionEngine());
-    if (!mSelectedTextItems.isEmpty() && collection != nullptr && collection->currentBook() != nullptr) {
+    model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
+    std::shared_ptr<ALSAnnotation> note;
+    if (!mSelectedTextItems.isEmpty() && book != nullptr) {
         ALSSelectedTextItem item = *mSelectedTextItems.begin();
-        collection->currentBook()->annotations().addNote(item, text);
+        note = book->annotations().addNote(item, text);
     }
-    saveChapterAnnotations(collection);
     emptySelection();
+    if (note == nullptr) {
+        return Result::failed({}, "There is no verse on the page to put the note on");
+    }
+    const Result saved = saveChapterAnnotations(collection);
+    if (!saved.isOk()) {
+        // The note stays with the editor, which still shows it: a later save
+        // of the chapter must not store it behind the reader's back.
+        book->annotations().removeNote(*note);
+        saveChapterAnnotations(collection);
+    }
+    return saved;
 }
 
 std::optional<ALSReference> PageSelection::noteReference() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/services/ScriptingEngine.h"
+#include "common/utils/Result.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/library/ALSSelectedTextItems.h"
 
@@ -55,8 +56,10 @@ public:
     // Adds a bookmark to the first selected verse, or removes its own; the
     // page shows the change 0.1 s later.
     void toggleBookmark();
-    // A note on the first selected verse.
-    void addNote(const std::string& text);
+    // A note on the first selected verse, stored in its chapter's file. A
+    // failure when there is no verse to put it on, or when the file cannot
+    // be written: the chapter then holds no trace of the note.
+    Result addNote(const std::string& text);
     // Where that note would go; none without a selection or chapter.
     std::optional<ALSReference> noteReference() const;
     // The selected text with its reference (and the collection's message).
@@ -79,7 +82,7 @@ private:
     // Empties the list; the bars that acted on it go.
     void emptySelection();
     void removeHighlighting(model::BookCollection* collection);
-    void saveChapterAnnotations(model::BookCollection* collection);
+    Result saveChapterAnnotations(model::BookCollection* collection);
     void setActionBarHidden(bool hidden);
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.

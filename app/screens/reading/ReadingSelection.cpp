@@ -87,14 +87,17 @@ bool ReadingSelection::hasSelection() const {
     return page != nullptr && page->selection().hasSelection();
 }
 
-void ReadingSelection::noteAdded(const std::string& text, const ALSSelectedTextItems& items) {
+Result ReadingSelection::noteAdded(const std::string& text, const ALSSelectedTextItems& items) {
     ScripturePageViewController* page = mHost.currentPage();
     if (page == nullptr) {
-        return;
+        return Result::failed({}, "The page the note was written for is no longer shown");
     }
     page->selection().setSelectedTextItems(items);
-    page->selection().addNote(text);
-    mHost.reloadCurrentPageHtml();
+    const Result added = page->selection().addNote(text);
+    if (added.isOk()) {
+        mHost.reloadCurrentPageHtml();
+    }
+    return added;
 }
 
 void ReadingSelection::noteUpdated() {

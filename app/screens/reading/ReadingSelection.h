@@ -66,7 +66,7 @@ public:
     bool hasSelection() const;
 
     // annotations::EditNoteDelegate
-    void noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
+    Result noteAdded(const std::string& text, const ALSSelectedTextItems& items) override;
     void noteUpdated() override;
     void noteDeleted() override;
 

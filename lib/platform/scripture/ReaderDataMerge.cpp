@@ -1,5 +1,6 @@
 #include "platform/scripture/ReaderDataMerge.h"
 
+#include "common/utils/VisibleText.h"
 #include "platform/scripture/ReaderDataFile.h"
 #include "platform/scripture/ReaderDataParsing.h"
 #include "scripture/annotations/ALSAnnotation.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -52,24 +54,39 @@ bool checkHistoryText(std::unique_ptr<std::istream> input) {
 }
 
 // Whether the reader would take the two for one annotation: of one kind on
-// the same verse, and for a highlight of the same colour, for a note of the
-// same text. An annotation of no kind the program knows is the same only as
-// its exact copy.
+// the same verse, and for a note of the same text as it shows (the blanks at
+// either end aside). A verse is highlighted in one colour at a time. An
+// annotation of no kind the program knows is the same only as its exact copy.
 bool sameAnnotation(const ALSAnnotation& a, const ALSAnnotation& b) {
     if (a.getType() != b.getType() || a.getSectionId() != b.getSectionId()) {
         return false;
     }
     switch (a.getType()) {
     case ALSAnnotationType::BOOKMARK:
-        return true;
     case ALSAnnotationType::HIGHLIGHT:
-        return a.getColorAsInt() == b.getColorAsInt();
+        return true;
     case ALSAnnotationType::NOTE:
-        return a.getText() == b.getText();
+        return text::trimInvisible(a.getText().value_or(std::string())) ==
+               text::trimInvisible(b.getText().value_or(std::string()));
     default:
         return a.getColor() == b.getColor() && a.getDateModified() == b.getDateModified() &&
                a.getTitle() == b.getTitle() && a.getText() == b.getText();
     }
+}
+
+// Writes the annotations of one chapter as its file; every annotation of a
+// chapter file carries the chapter its file named.
+Result saveAnnotations(const fs::path& file, const ALSAnnotations& annotations) {
+    const ALSAnnotation* first = annotations.get(0);
+    if (first == nullptr || !first->getReference()) {
+        return Result::failed({}, "its chapter is not known, so it is not merged");
+    }
+    const ALSReference& chapter = *first->getReference();
+    ALSAnnotationsWriter writer;
+    return save(file,
+                writer.getAnnotationsXml(chapter.getBookCollectionId().value_or(""), chapter.getBookId().value_or(""),
+                                         std::to_string(chapter.getChapterNumber()), annotations),
+                checkAnnotationsText);
 }
 
 // The place an item stands for, as its file wrote it.
@@ -99,17 +116,46 @@ Result mergeAnnotationFiles(const fs::path& from, const fs::path& into) {
     if (merged.size() == own) {
         return {};
     }
-    // Every annotation of a chapter file carries the chapter its file named.
-    const std::optional<ALSReference>& named = merged.get(0)->getReference();
-    if (!named) {
-        return Result::failed(from.string(), "its chapter is not known, so it is not merged");
+    if (Result saved = saveAnnotations(into, merged); !saved.isOk()) {
+        return saved.file.empty() ? Result::failed(from.string(), saved.message) : saved;
     }
-    const ALSReference& chapter = *named;
-    ALSAnnotationsWriter writer;
-    return save(into,
-                writer.getAnnotationsXml(chapter.getBookCollectionId().value_or(""), chapter.getBookId().value_or(""),
-                                         std::to_string(chapter.getChapterNumber()), merged),
-                checkAnnotationsText);
+    return {};
+}
+
+AnnotationsSetApart setApartAnnotationsWithoutPlace(const fs::path& file, const AnnotationPlaceCheck& lacks,
+                                                    const fs::path& apart) {
+    AnnotationsSetApart outcome;
+    ALSAnnotations all;
+    if (!lacks || !readWhole(file, all, &ALSAnnotationsParser::setAnnotations)) {
+        return outcome;
+    }
+    ALSAnnotations kept;
+    ALSAnnotations without;
+    for (const std::shared_ptr<ALSAnnotation>& annotation : all.items()) {
+        if (std::optional<std::string> lack = lacks(*annotation)) {
+            if (without.isEmpty()) {
+                outcome.firstLack = std::move(*lack);
+            }
+            without.add(annotation);
+        } else {
+            kept.add(annotation);
+        }
+    }
+    if (without.isEmpty()) {
+        return outcome;
+    }
+    // Written apart first: a failure on the way loses nothing.
+    if (outcome.written = saveAnnotations(apart, without); !outcome.written.isOk()) {
+        return outcome;
+    }
+    outcome.written = kept.isEmpty() ? remove(file, checkAnnotationsText) : saveAnnotations(file, kept);
+    if (!outcome.written.isOk()) {
+        std::error_code error;
+        fs::remove(apart, error);
+        return outcome;
+    }
+    outcome.count = without.size();
+    return outcome;
 }
 
 Result mergeHistoryFiles(const fs::path& from, const fs::path& into) {

@@ -5,11 +5,12 @@
 #include "platform/scripture/ReaderDataFile.h"
 #include "platform/scripture/ReaderDataParsing.h"
 #include "scripture/annotations/ALSAnnotation.h"
-#include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/annotations/ALSAnnotationType.h"
+#include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/annotations/ALSAnnotationsParser.h"
 #include "scripture/history/ALSHistory.h"
 #include "scripture/history/ALSHistoryParser.h"
+#include "scripture/library/ALSReference.h"
 #include "support/TestData.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -254,10 +257,9 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
          {"book-number=4", "chapter-number=2", "font-size=24", "theme=Dark"}},
         {"a first start that could not move the notes, and a note added to the chapter since",
          true,
-         {{"Annotations/a-C01-JHN-003.xml",
-           annotationFile("JHN", 3,
-                          note("16", "2024-01-01 08:00:00", "For God so loved") +
-                              note("17", "2024-02-01 08:00:00", "Not to condemn"))}},
+         {{"Annotations/a-C01-JHN-003.xml", annotationFile("JHN", 3,
+                                                           note("16", "2024-01-01 08:00:00", "For God so loved") +
+                                                               note("17", "2024-02-01 08:00:00", "Not to condemn"))}},
          {"16: For God so loved", "17: Not to condemn"},
          {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
          {"book-number=3", "chapter-number=8", "theme=Dark"}},
@@ -267,9 +269,10 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
            annotationFile("JHN", 3,
                           bookmark("16", "2024-03-01 08:00:00", "Kept") + highlight("17", "2", "2024-03-01 08:00:00") +
                               note("16", "2024-03-01 08:00:00", "For God so loved"))}},
-         // Kept once, the edition's own; a highlight of another colour and
-         // a note of another text are others.
-         {"bookmark 16", "highlight 17 in 2", "16: For God so loved", "highlight 17 in 3", "17: Not to condemn"},
+         // Kept once, the edition's own: a highlight of another colour on
+         // the verse, and the note with blanks at its ends, are the same; a
+         // note of another text is another.
+         {"bookmark 16", "highlight 17 in 2", "16: For God so loved", "17: Not to condemn"},
          {"2024-01-01 08:00:00 C01|JHN.3", "2024-01-02 08:00:00 C01|ROM.8"},
          {"book-number=3", "chapter-number=8", "theme=Dark"},
          {{"Annotations/a-C01-JHN-003.xml",
@@ -277,7 +280,9 @@ TEST_F(EarlierReaderDataTest, whatTheEditionHasAlready_isMergedWithTheEarlierDat
                           note("16", "2024-01-01 08:00:00", "For God so loved") +
                               bookmark("16", "2024-01-01 08:00:00", "Earlier") +
                               bookmark("16", "2024-01-05 08:00:00", "Earlier again") +
-                              highlight("17", "2", "2024-01-01 08:00:00") + highlight("17", "3", "2024-01-01 08:00:00") +
+                              highlight("17", "2", "2024-01-01 08:00:00") +
+                              highlight("17", "3", "2024-01-01 08:00:00") +
+                              note("16", "2024-01-06 08:00:00", "\u00A0For God so loved \u200B\u3000") +
                               note("17", "2024-01-01 08:00:00", "Not to condemn"))}}},
         {"a chapter file that cannot be read, for a chapter the edition has nothing on",
          false,
@@ -360,6 +365,68 @@ TEST_F(EarlierReaderDataTest, whatCannotBeMerged_isKeptApartAndTheReaderIsTold) 
 
     // Kept apart once: a later start has nothing more to say.
     EXPECT_EQ(home.earlier.takeOver(home.first), Told{});
+}
+
+// Annotations on places the edition does not have are not taken in: they
+// stay, in chapter files of their own, in the folder of what was not merged,
+// and the reader is told as of anything else kept apart. The others of their
+// chapter are taken in as ever.
+TEST_F(EarlierReaderDataTest, annotationsOnPlacesTheEditionLacks_areKeptApartAndTheReaderIsTold) {
+    // This edition has no Jude, and no verse 99 in any chapter.
+    const readerdata::AnnotationPlaceCheck lacks = [](const ALSAnnotation& annotation) -> std::optional<std::string> {
+        const std::optional<ALSReference>& reference = annotation.getReference();
+        if (reference && reference->getBookId() == "JUD") {
+            return "book JUD";
+        }
+        if (annotation.getSectionId() == "99") {
+            return "verse 99";
+        }
+        return std::nullopt;
+    };
+    struct Case {
+        const char* name;
+        Files own;
+        std::vector<std::string> johnThree;
+    };
+    const Case cases[] = {
+        {"the edition has no annotations yet", {}, {"16: For God so loved"}},
+        {"the edition has notes on the chapter already",
+         {{"Annotations/a-C01-JHN-003.xml", annotationFile("JHN", 3, note("1", "2024-01-03 12:00:00", "Nicodemus"))}},
+         {"1: Nicodemus", "16: For God so loved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Home fresh;
+        const EarlierReaderData earlier(fresh.root.path() / "data", fresh.root.path() / "config", mergeSettingsFiles,
+                                        lacks);
+        fresh.root.write("data/Annotations/a-C01-JHN-003.xml",
+                         annotationFile("JHN", 3,
+                                        note("16", "2024-01-01 08:00:00", "For God so loved") +
+                                            note("99", "2024-01-01 08:00:00", "Not there") +
+                                            bookmark("99", "2024-01-02 08:00:00", "Nor this")));
+        fresh.root.write("data/Annotations/a-C01-JUD-001.xml",
+                         annotationFile("JUD", 1, note("3", "2024-01-01 08:00:00", "Contend")));
+        fresh.writeOwn(c.own);
+
+        const Told told = earlier.takeOver(fresh.first);
+        const fs::path apart = fresh.first.data() / EarlierReaderData::kNotMergedFolder / "Annotations";
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_NE(told.front().find((fresh.first.data() / EarlierReaderData::kNotMergedFolder).string()),
+                  std::string::npos)
+            << told.front();
+        EXPECT_EQ(notesOf(fresh.first.data() / "Annotations/a-C01-JHN-003.xml"), c.johnThree);
+        EXPECT_EQ(notesOf(fresh.first.data() / "Annotations/a-C01-ROM-008.xml"),
+                  std::vector<std::string>{"28: All things"});
+        EXPECT_FALSE(fs::exists(fresh.first.data() / "Annotations/a-C01-JUD-001.xml"));
+        EXPECT_EQ(notesOf(apart / "a-C01-JHN-003.xml"), (std::vector<std::string>{"99: Not there", "bookmark 99"}));
+        EXPECT_EQ(notesOf(apart / "a-C01-JUD-001.xml"), std::vector<std::string>{"3: Contend"});
+        EXPECT_EQ(std::distance(fs::directory_iterator(apart), fs::directory_iterator()), 2);
+        fresh.expectNothingLeftBehind(fresh.first);
+        EXPECT_TRUE(capture.contains("places this edition does not have, such as book JUD"));
+
+        // Kept apart once: a later start has nothing more to say.
+        EXPECT_EQ(earlier.takeOver(fresh.first), Told{});
+    }
 }
 
 // The merge is done again by a start that finds it cut short, and the same

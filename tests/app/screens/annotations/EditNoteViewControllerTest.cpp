@@ -18,6 +18,7 @@
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -250,6 +251,7 @@ const BlankText kBlankTexts[] = {
     {"Nothing", QString()},
     {"Spaces", QStringLiteral("   ")},
     {"LineBreaksTabAndNoBreakSpace", QStringLiteral(" \n\t \u00A0\n ")},
+    {"ZeroWidthSpacesJoinersAndByteOrderMarks", QStringLiteral("\u200B\u200C\u200D\n\u2060\uFEFF\u3000")},
 };
 
 // A note of only blanks is no note: saved, nothing is stored and the page
@@ -266,6 +268,37 @@ TEST_F(EditNoteTest, newNoteOfOnlyBlanksIsNotMade) {
         EXPECT_EQ(storedNotes(), std::vector<std::string>{});
         EXPECT_EQ(pane1().html().find("href=\"N-"), std::string::npos) << "a note's mark on the page";
     }
+}
+
+// A new note that cannot be stored leaves no trace in its chapter: the
+// editor keeps the text and says why, and once the reader leaves without it,
+// a later save of the chapter (a bookmark) does not store it either.
+TEST_F(EditNoteTest, newNoteThatCannotBeStoredStaysInTheEditorOnly) {
+    EditNoteViewController* shown = newNoteEditor({"16"});
+    ASSERT_NE(shown, nullptr);
+    type(*shown, "typed with care");
+    {
+        const test::ReadOnlyFolder readOnly(annotations());
+        ASSERT_TRUE(readOnly.refusesWrites());
+        shown->saveButton()->click();
+        settle();
+        EXPECT_EQ(navigator.topScreen(), shown) << "the editor stays with the text";
+        EXPECT_EQ(shown->noteView()->toPlainText(), QStringLiteral("typed with care"));
+        EXPECT_TRUE(shown->saveFailedLabel()->isVisibleTo(shown));
+        EXPECT_FALSE(shown->saveFailedLabel()->text().isEmpty());
+        ALSChapter* chapter = context.scripture().currentBookCollection()->currentChapter();
+        ASSERT_NE(chapter, nullptr);
+        EXPECT_FALSE(chapter->getAnnotations().hasNote("16")) << "the chapter holds the note";
+        back(*shown);
+        answer(*shown, Answer::Leave);
+    }
+    EXPECT_EQ(navigator.topScreen(), reading);
+    tap("17");
+    page().selection().toggleBookmark();
+    settle();
+    const std::string stored = readFile(johnThreeFile());
+    EXPECT_NE(stored.find("type=\"bookmark\""), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("typed with care"), std::string::npos) << stored;
 }
 
 // --- The note whose link the page kept ---
