@@ -63,11 +63,10 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     auto* buttons = new QWidget(this);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    mShareButton = barButton(*buttons, "shareButton", tr("Share"), "document-send", QStyle::SP_DialogSaveButton);
-    mEmailButton =
-        barButton(*buttons, "emailButton", tr("Send by e-mail"), "mail-send", QStyle::SP_MessageBoxInformation);
-    mSortButton =
-        barButton(*buttons, "sortButton", tr("Sort order"), "view-sort-ascending", QStyle::SP_FileDialogDetailedView);
+    // The program's own pictures: a desktop without an icon theme has none to lend.
+    mShareButton = barButton(*buttons, "shareButton", tr("Share"), "ic_share");
+    mEmailButton = barButton(*buttons, "emailButton", tr("Send by e-mail"), "ic_mail");
+    mSortButton = barButton(*buttons, "sortButton", tr("Sort order"), "ic_sort");
     row->addWidget(mShareButton);
     row->addWidget(mEmailButton);
     row->addWidget(mSortButton);

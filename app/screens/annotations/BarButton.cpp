@@ -1,5 +1,6 @@
 #include "app/screens/annotations/BarButton.h"
 
+#include "app/icons/BuiltInImages.h"
 #include "app/screens/common/ButtonNames.h"
 #include "app/screens/framework/ScreenLook.h"
 
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <optional>
 #include <utility>
 
 namespace vellumry::annotations {
@@ -72,14 +74,39 @@ private:
 
 } // namespace
 
-QToolButton* barButton(QWidget& parent, const char* name, const QString& words, const char* themeIcon,
-                       QStyle::StandardPixmap fallback) {
-    auto* button = new GlyphIconButton(
-        parent, QIcon::fromTheme(QString::fromLatin1(themeIcon), parent.style()->standardIcon(fallback)));
+namespace {
+
+QToolButton* glyphButton(QWidget& parent, const char* name, const QString& words, QIcon shape) {
+    auto* button = new GlyphIconButton(parent, std::move(shape));
     button->setObjectName(QString::fromLatin1(name));
     screens::nameGlyphButton(*button, words);
     button->setAutoRaise(true);
     return button;
+}
+
+// The drawing at the sizes the button paints it (see paintIcon).
+QIcon ownIcon(const char* picture, QSize size) {
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        if (std::optional<QImage> drawing = icons::builtInImage(QString::fromLatin1(picture), size * scale)) {
+            icon.addPixmap(QPixmap::fromImage(*drawing));
+        }
+    }
+    return icon;
+}
+
+} // namespace
+
+QToolButton* barButton(QWidget& parent, const char* name, const QString& words, const char* themeIcon,
+                       QStyle::StandardPixmap fallback) {
+    return glyphButton(parent, name, words,
+                       QIcon::fromTheme(QString::fromLatin1(themeIcon), parent.style()->standardIcon(fallback)));
+}
+
+QToolButton* barButton(QWidget& parent, const char* name, const QString& words, const char* ownPicture) {
+    // The size a tool button gives its icon.
+    const int side = parent.style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, &parent);
+    return glyphButton(parent, name, words, ownIcon(ownPicture, QSize(side, side)));
 }
 
 } // namespace vellumry::annotations

@@ -14,5 +14,8 @@ namespace vellumry::annotations {
 // reader, and the keyboard reaches it.
 QToolButton* barButton(QWidget& parent, const char* name, const QString& words, const char* themeIcon,
                        QStyle::StandardPixmap fallback);
+// The same button with the program's own picture of that name (app/icons),
+// which looks the same on every desktop, with an icon theme or without.
+QToolButton* barButton(QWidget& parent, const char* name, const QString& words, const char* ownPicture);
 
 } // namespace vellumry::annotations

@@ -59,11 +59,13 @@ void setBackground(QWidget& widget, const QColor& color) {
 }
 
 // The pane's name in the theme's colour, moved only as far as it must to
-// read on the button.
+// read on the button: as far as thin strokes need, whose smoothed edges
+// never show the full colour of the text.
 void colourConfigButton(QPushButton& button, const QColor& text, const QColor& background, const QColor& border) {
+    const QColor readable = services::readableOn(text, background, services::kThinStrokeContrast);
     button.setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 0px solid %3; "
                                         "border-radius: 5px; padding: 1px 6px; }")
-                             .arg(services::readableOn(text, background).name(), background.name(), border.name()));
+                             .arg(readable.name(), background.name(), border.name()));
 }
 
 // The handle: a small rounded bar across the divider line.

@@ -2,6 +2,7 @@
 
 #include "app/platform/SettingsStore.h"
 #include "app/screens/common/ButtonNames.h"
+#include "app/screens/reading/ChapterArrowButton.h"
 #include "app/screens/reading/HorizontalSwipe.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/AppContext.h"
@@ -29,6 +30,13 @@ QToolButton* makeBarButton(QWidget* parent, const QString& text) {
     button->setText(text);
     button->setAutoRaise(true);
     // Tab reaches it; a click leaves the focus with the page.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QToolButton* makeArrowButton(QWidget* parent, ChapterArrowButton::Direction direction) {
+    auto* button = new ChapterArrowButton(direction, parent);
+    button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -134,12 +142,13 @@ void ScriptureViewController::buildNavigationItems() {
     auto* right = new QWidget(this);
     auto* rightLayout = new QHBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* previous = makeBarButton(right, QStringLiteral("\u2039"));
-    auto* next = makeBarButton(right, QStringLiteral("\u203A"));
+    auto* previous = makeArrowButton(right, ChapterArrowButton::Direction::Previous);
+    auto* next = makeArrowButton(right, ChapterArrowButton::Direction::Next);
     screens::nameInWords(*previous, tr("Previous chapter"));
     screens::nameInWords(*next, tr("Next chapter"));
     // The reader turns chapters with them again and again: targets of a
-    // desktop's size, with glyphs large enough to see at a glance.
+    // desktop's size, their chevrons large enough to see at a glance. The
+    // font sizes the buttons as it always has.
     for (QToolButton* arrow : {previous, next}) {
         QFont font = arrow->font();
         font.setPixelSize(kChapterArrowGlyphPixels);

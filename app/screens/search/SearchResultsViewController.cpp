@@ -14,11 +14,15 @@
 #include "app/screens/search/SearchResultsModel.h"
 #include "app/screens/search/SearchRunner.h"
 #include "app/services/AppContext.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FontManager.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
+#include "common/utils/Log.h"
 #include "platform/scripture/SearchCountFormat.h"
+#include "scripture/library/ALSBook.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/writer/ReaderListPageWriter.h"
@@ -89,6 +93,14 @@ void SearchResultsViewController::loadView() {
     status->addWidget(mSearchResultLabel, 1);
     status->addWidget(mActivityIndicator);
     layout->addWidget(mSearchResultView);
+    // Beside the results: a book left out is never taken for a book without matches.
+    mBooksNotSearchedLabel = new QLabel(this);
+    mBooksNotSearchedLabel->setObjectName(QStringLiteral("booksNotSearchedLabel"));
+    mBooksNotSearchedLabel->setWordWrap(true);
+    mBooksNotSearchedLabel->setTextFormat(Qt::PlainText);
+    mBooksNotSearchedLabel->setContentsMargins(8, 0, 8, 4);
+    mBooksNotSearchedLabel->hide();
+    layout->addWidget(mBooksNotSearchedLabel);
 
     auto* tables = new QHBoxLayout;
     tables->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +153,9 @@ void SearchResultsViewController::loadView() {
         screens::setBackgroundColor(*this, viewer);
         screens::setBackgroundColor(*mSearchResultView, viewer);
         screens::setTextColor(*mSearchResultLabel, colors.searchCheckboxTextColor());
+        screens::setBackgroundColor(*mBooksNotSearchedLabel, viewer);
+        screens::setTextColor(*mBooksNotSearchedLabel,
+                              services::readableOn(colors.searchCheckboxTextColor(), viewer));
         mTextColorForHeader = colors.chapterNumberButtonTextColor();
         mBackGroundColorForHeader = colors.chapterNumberButtonBackgroundColor();
         const std::string fontName = services->fontManager().searchResultsReferenceFontName(collection);
@@ -178,11 +193,35 @@ void SearchResultsViewController::runSearch() {
     mSearchInfo.reset(mNumberOfBooks);
     mModel->reset();
     setStatus(0);
+    mBooksNotSearchedLabel->clear();
+    mBooksNotSearchedLabel->hide();
     model::BookCollection* collection = scripture().currentBookCollection();
     SearchRunner::Request request{mSearchInfo.searchString(), mSearchInfo.matchWholeWord(), mSearchInfo.matchAccents(),
                                   collection != nullptr ? collection->id() : std::string()};
-    mRunner.start(std::move(request), {[this](const AISSearchResultIOS& hit) { addHit(hit); },
-                                       [this] { searchEnded(); }});
+    mRunner.start(std::move(request),
+                  {[this](const AISSearchResultIOS& hit) { addHit(hit); }, [this] { searchEnded(); },
+                   [this](const std::string& bookId, const Result& why) { bookNotSearched(bookId, why); }});
+}
+
+void SearchResultsViewController::bookNotSearched(const std::string& bookId, const Result& why) {
+    if (mStopSearch) {
+        return;
+    }
+    model::BookCollection* collection = scripture().currentBookCollection();
+    ALSBookCollection* core = collection != nullptr ? collection->alsBookCollection() : nullptr;
+    ALSBook* coreBook = core != nullptr ? core->getBook(bookId) : nullptr;
+    model::Book* book = coreBook != nullptr ? collection->wrappedBook(coreBook) : nullptr;
+    const QString name = QString::fromStdString(book != nullptr ? book->labels().name() : bookId);
+    const std::string file = book != nullptr && book->getBook() != nullptr ? book->getBook()->getFilename() : "";
+    const QString reason = why.isFailed() ? QString::fromStdString(why.describe())
+                           : file.empty()  ? tr("its text cannot be read")
+                                           : tr("its file \u201c%1\u201d holds no text that can be read")
+                                                .arg(QString::fromStdString(file));
+    const QString line = tr("%1 could not be searched: %2").arg(name, reason);
+    log::write(line.toStdString());
+    const QString shown = mBooksNotSearchedLabel->text();
+    mBooksNotSearchedLabel->setText(shown.isEmpty() ? line : shown + QLatin1Char('\n') + line);
+    mBooksNotSearchedLabel->show();
 }
 
 void SearchResultsViewController::addHit(const AISSearchResultIOS& hit) {

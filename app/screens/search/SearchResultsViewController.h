@@ -4,6 +4,7 @@
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/search/SearchCells.h"
 #include "app/screens/search/SearchInfo.h"
+#include "common/utils/Result.h"
 
 #include <QColor>
 #include <QFont>
@@ -77,6 +78,9 @@ public:
     QTreeView* searchTableView() const { return mSearchTableView; }
     QListWidget* searchTableIndex() const { return mSearchTableIndex; }
     QLabel* searchResultLabel() const { return mSearchResultLabel; }
+    // The books the search could not read, one line each ("Romans could not
+    // be searched: ..."); hidden while there is none.
+    QLabel* booksNotSearchedLabel() const { return mBooksNotSearchedLabel; }
     QProgressBar* activityIndicator() const { return mActivityIndicator; }
     // The list row (counting headers) that shows the place; -1 when none does.
     int listRowOf(const IndexPath& path) const;
@@ -97,6 +101,7 @@ private:
     void runSearch();
     void addHit(const AISSearchResultIOS& hit);
     void searchEnded();
+    void bookNotSearched(const std::string& bookId, const Result& why);
     void setStatus(int64_t count);
     void stopIndicator();
     void scheduleIndexUpdate();
@@ -132,6 +137,7 @@ private:
     QTreeView* mSearchTableView = nullptr;
     QListWidget* mSearchTableIndex = nullptr;
     QLabel* mSearchResultLabel = nullptr;
+    QLabel* mBooksNotSearchedLabel = nullptr;
     QWidget* mSearchResultView = nullptr;
     QProgressBar* mActivityIndicator = nullptr;
     SearchResultsModel* mModel = nullptr;

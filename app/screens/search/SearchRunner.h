@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/Result.h"
 #include "platform/scripture/AISSearchResultIOS.h"
 
 #include <functional>
@@ -18,11 +19,14 @@ public:
         bool accents = true;
         std::string bookCollectionId;
     };
-    // Both called on the main loop: `hit` for every hit in the order found,
+    // All called on the main loop: `hit` for every hit in the order found,
+    // `notSearched` for every book the search could not read (its id, and
+    // the failure of its load or success when its file held no chapter),
     // then `ended` once, when the search has returned.
     struct Handlers {
         std::function<void(const AISSearchResultIOS&)> hit;
         std::function<void()> ended;
+        std::function<void(const std::string& bookId, const Result& why)> notSearched;
     };
 
     virtual ~SearchRunner() = default;

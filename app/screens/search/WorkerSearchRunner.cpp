@@ -78,6 +78,15 @@ void WorkerSearchRunner::deliver() {
     }
     // Freed by the worker, where they were made.
     mWorker->release(std::move(hits));
+    // Told after the hits of the books before them.
+    for (const SearchWorker::BookNotSearched& book : mWorker->takeBooksNotSearched()) {
+        if (mDelivery->ended || !handedOver) {
+            break;
+        }
+        if (Handlers handlers = mDelivery->handlers; handlers.notSearched) {
+            handlers.notSearched(book.bookId, book.why);
+        }
+    }
     if (handedOver && !searching && !mDelivery->ended) {
         mDelivery->ended = true;
         if (Handlers handlers = mDelivery->handlers; handlers.ended) {

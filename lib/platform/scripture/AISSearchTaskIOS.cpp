@@ -126,8 +126,12 @@ const std::string& AISSearchTaskIOS::bookNameOf(const ALSSearchResult& hit) {
     return mNamedBookName;
 }
 
-void AISSearchTaskIOS::loadBook(ALSBookCollection& collection, ALSBook& book) {
-    mFactory->loadBookIfNotAlready(collection, book);
+vellumry::Result AISSearchTaskIOS::loadBook(ALSBookCollection& collection, ALSBook& book) {
+    return mFactory->loadBookIfNotAlready(collection, book);
+}
+
+void AISSearchTaskIOS::onBookNotSearched(const ALSBook& book, const vellumry::Result& why) {
+    mCallback->onBookNotSearched(book.getBookId(), why);
 }
 
 void AISSearchTaskIOS::loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) {

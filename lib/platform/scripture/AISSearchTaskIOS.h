@@ -63,11 +63,13 @@ public:
     // --- The searcher's initiator ------------------------------------------------
     void onFoundResult(ALSSearchResult* result) override;
     ALSDisplayWriter* getDisplayWriter() override { return mDisplayWriter; }
-    void loadBook(ALSBookCollection& collection, ALSBook& book) override;
+    vellumry::Result loadBook(ALSBookCollection& collection, ALSBook& book) override;
     void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) override;
     // Asks the factory, when it can read a book's text for a search alone.
     bool readSearchableText(ALSBookCollection& collection, ALSBook& book,
                             std::vector<vellumry::search::SearchableChapter>& chapters) override;
+    // Passed on to the callback by the book's id.
+    void onBookNotSearched(const ALSBook& book, const vellumry::Result& why) override;
 
 private:
     // The name of the hit's book in the current collection; empty when it has none.

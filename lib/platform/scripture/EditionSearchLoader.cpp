@@ -13,10 +13,8 @@
 #include <utility>
 #include <vector>
 
-void EditionSearchLoader::loadBookIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& book) {
-    if (!book.isLoaded()) {
-        mEdition->loadBook(book);
-    }
+vellumry::Result EditionSearchLoader::loadBookIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& book) {
+    return book.isLoaded() ? vellumry::Result{} : mEdition->loadBook(book);
 }
 
 void EditionSearchLoader::loadChapterIfNotAlready(ALSBookCollection& /*collection*/, ALSBook& book,

@@ -13,7 +13,7 @@ class EditionSearchLoader : public SearchBookLoader {
 public:
     explicit EditionSearchLoader(vellumry::Edition& edition) : mEdition(&edition) {}
 
-    void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override;
+    vellumry::Result loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override;
     // The edition's library shows only the collection searched, so there are
     // no other collections to read.
     void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,

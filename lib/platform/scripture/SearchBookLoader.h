@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/Result.h"
+
 #include <vector>
 
 class ALSBook;
@@ -17,8 +19,9 @@ class SearchableChapter;
 class SearchBookLoader {
 public:
     virtual ~SearchBookLoader() = default;
-    // Reads the book unless it is loaded.
-    virtual void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) = 0;
+    // Reads the book unless it is loaded; a failure naming the file and the
+    // reason when its file cannot be read.
+    virtual vellumry::Result loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) = 0;
     // Reads the chapter's own file when the chapter is still empty; with the
     // flag, also the same chapter of the other shown collections.
     virtual void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,

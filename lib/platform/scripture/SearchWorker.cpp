@@ -25,13 +25,14 @@ public:
         : edition(std::move(opened)), writer(edition->getLibrary(), ALCExportType::APP), loader(*edition),
           mBeforeReading(std::move(beforeReading)) {}
 
-    void loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override {
+    Result loadBookIfNotAlready(ALSBookCollection& collection, ALSBook& book) override {
         const bool wasLoaded = book.isLoaded();
         if (!wasLoaded) {
             mBeforeReading();
         }
-        loader.loadBookIfNotAlready(collection, book);
+        Result loaded = loader.loadBookIfNotAlready(collection, book);
         booksRead += !wasLoaded && book.isLoaded() ? 1U : 0U;
+        return loaded;
     }
     void loadChapterIfNotAlready(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter,
                                  bool otherCollections) override {
@@ -62,14 +63,18 @@ namespace {
 // The largest batch of hits handed over at once.
 constexpr std::size_t kLargestBatch = 4096;
 
-// Hands each hit of a task to the worker, tagged with its search.
+// Hands each hit of a task, and each book it could not read, to the worker.
 class HitForwarder : public AISOnIOSSearch {
 public:
-    explicit HitForwarder(std::function<void(AISSearchResultIOS&&)> deliver) : mDeliver(std::move(deliver)) {}
+    HitForwarder(std::function<void(AISSearchResultIOS&&)> deliver,
+                 std::function<void(const std::string&, const Result&)> notSearched)
+        : mDeliver(std::move(deliver)), mNotSearched(std::move(notSearched)) {}
     void onSearchResult(AISSearchResultIOS&& result) override { mDeliver(std::move(result)); }
+    void onBookNotSearched(const std::string& bookId, const Result& why) override { mNotSearched(bookId, why); }
 
 private:
     std::function<void(AISSearchResultIOS&&)> mDeliver;
+    std::function<void(const std::string&, const Result&)> mNotSearched;
 };
 
 } // namespace
@@ -101,6 +106,7 @@ void SearchWorker::startSearch(std::string text, bool wholeWords, bool accents) 
         if (!mResults.empty()) {
             mReleased.push_back(std::exchange(mResults, {}));
         }
+        mNotSearched.clear();
         if (mTask != nullptr) {
             mTask->setPaused(true);
         }
@@ -127,6 +133,11 @@ void SearchWorker::pause() {
 std::vector<AISSearchResultIOS> SearchWorker::takeResults() {
     std::lock_guard lock(mMutex);
     return std::exchange(mResults, {});
+}
+
+std::vector<SearchWorker::BookNotSearched> SearchWorker::takeBooksNotSearched() {
+    std::lock_guard lock(mMutex);
+    return std::exchange(mNotSearched, {});
 }
 
 void SearchWorker::release(std::vector<AISSearchResultIOS> taken) {
@@ -198,7 +209,10 @@ void SearchWorker::runSearch(const Request& request, uint64_t generation) {
     mBatchGeneration = generation;
     mBatchLimit = 1;
 
-    HitForwarder forwarder([this](AISSearchResultIOS&& hit) { deliver(std::move(hit)); });
+    HitForwarder forwarder([this](AISSearchResultIOS&& hit) { deliver(std::move(hit)); },
+                           [this](const std::string& bookId, const Result& why) {
+                               tellNotSearched({bookId, why});
+                           });
     AISSearchTaskIOS task(library, mSession->writer, *mSession, forwarder);
     // No one else reads this copy of the library: a second copy of every hit
     // in its result list would only be made and freed again.
@@ -229,6 +243,21 @@ void SearchWorker::deliver(AISSearchResultIOS&& hit) {
         mBatchLimit = std::min(mBatchLimit * 2, kLargestBatch);
         // Made once for the whole batch rather than grown hit by hit.
         mBatch.reserve(mBatchLimit);
+    }
+}
+
+void SearchWorker::tellNotSearched(BookNotSearched book) {
+    handOver();
+    {
+        std::lock_guard lock(mMutex);
+        // A search no longer wanted tells nothing.
+        if (mBatchGeneration != mGeneration) {
+            return;
+        }
+        mNotSearched.push_back(std::move(book));
+    }
+    if (mNotify) {
+        mNotify();
     }
 }
 

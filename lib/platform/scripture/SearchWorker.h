@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/utils/Result.h"
 #include "platform/scripture/AISSearchResultIOS.h"
 
 #include <condition_variable>
@@ -36,6 +37,13 @@ class Edition;
 class SearchWorker {
 public:
     using Notify = std::function<void()>;
+    // A book of the collection that the search could not read, so did not
+    // search, and why: the failure of its load, or success when its file
+    // held no chapter. Nothing of it is kept: the next search reads it again.
+    struct BookNotSearched {
+        std::string bookId;
+        Result why;
+    };
 
     SearchWorker(std::filesystem::path assetsFolder, std::string bookCollectionId, Notify notify = {});
     ~SearchWorker();
@@ -49,6 +57,9 @@ public:
     void pause();
     // The hits handed over since the last call, in the order found.
     std::vector<AISSearchResultIOS> takeResults();
+    // The books of the current search told since the last call, in
+    // collection order.
+    std::vector<BookNotSearched> takeBooksNotSearched();
     // Hits taken and no longer needed (moved from or not): the worker frees
     // them on its own thread, where they were made, after its next hand-over,
     // so that the main thread neither frees them nor contends with the
@@ -76,6 +87,9 @@ private:
     // From the worker: hands the batch over unless a newer search has
     // started since the batch's own, then frees what waits to be freed.
     void handOver();
+    // From the worker: tells of a book the search could not read, after the
+    // hits found before it.
+    void tellNotSearched(BookNotSearched book);
     // From the worker: frees the hits the main thread released.
     void freeReleased();
 
@@ -92,6 +106,7 @@ private:
     bool mStopping = false;
     AISSearchTaskIOS* mTask = nullptr; // the task running now, under the lock
     std::vector<AISSearchResultIOS> mResults;
+    std::vector<BookNotSearched> mNotSearched;
     // Hits the main thread is done with, for the worker to free.
     std::vector<std::vector<AISSearchResultIOS>> mReleased;
     std::size_t mBooksRead = 0;

@@ -144,7 +144,13 @@ void ALSScriptureSearcher::search() {
             continue;
         }
         if (loadedHere) {
-            mCallback->loadBook(*collection, book);
+            const vellumry::Result loaded = mCallback->loadBook(*collection, book);
+            // Nothing read: the reader is told, and nothing is kept of the
+            // book, so the next search reads it again.
+            if (!book.isLoaded()) {
+                mCallback->onBookNotSearched(book, loaded);
+                continue;
+            }
         }
         std::vector<vellumry::search::SearchableChapter> prepared;
         // The chapter count is read again at each step: a load may add chapters.

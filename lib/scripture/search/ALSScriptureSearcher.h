@@ -62,7 +62,8 @@ public:
     void setKeepLoadedBooks(bool keep) { mKeepLoadedBooks = keep; }
     // Where the books' searchable text is kept between searches (none: each
     // search prepares it again). A book found there is searched in it and
-    // not read at all. The cache must have been filled from the same
+    // not read at all; a book that could not be read is never kept there,
+    // so the next search reads it again. The cache must have been filled from the same
     // library, whose books' text must not change while it is used.
     void setSearchTextCache(vellumry::search::SearchTextCache* cache) { mTextCache = cache; }
     // Where the accent tables and compiled expressions are kept between

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/utils/Result.h"
+
 #include <vector>
 
 class ALSBook;
@@ -24,8 +26,9 @@ public:
     // can show progress.
     virtual void onFoundResult(ALSSearchResult* result) = 0;
     virtual ALSDisplayWriter* getDisplayWriter() = 0;
-    // Makes sure the book's chapters are loaded.
-    virtual void loadBook(ALSBookCollection& collection, ALSBook& book) = 0;
+    // Makes sure the book's chapters are loaded; a failure naming the file
+    // and the reason when its file could not be read.
+    virtual vellumry::Result loadBook(ALSBookCollection& collection, ALSBook& book) = 0;
     // Makes sure the chapter's elements are loaded.
     virtual void loadChapter(ALSBookCollection& collection, ALSBook& book, ALSChapter& chapter) = 0;
     // The searchable text of a book that is not loaded, read straight from
@@ -36,4 +39,8 @@ public:
                                     std::vector<vellumry::search::SearchableChapter>& /*chapters*/) {
         return false;
     }
+    // A book that was not searched because nothing of it could be read: the
+    // failure of its load, or success when its file held no chapter. The
+    // search goes on with the next book.
+    virtual void onBookNotSearched(const ALSBook& /*book*/, const vellumry::Result& /*why*/) {}
 };

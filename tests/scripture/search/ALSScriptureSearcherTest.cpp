@@ -46,12 +46,17 @@ public:
         }
     }
     ALSDisplayWriter* getDisplayWriter() override { return &writer; }
-    void loadBook(ALSBookCollection& /*collection*/, ALSBook& book) override {
+    vellumry::Result loadBook(ALSBookCollection& /*collection*/, ALSBook& book) override {
         booksLoaded.push_back(book.getBookId());
         const auto text = texts.find(book.getBookId());
-        if (text != texts.end()) {
-            ALSSfmParser(*mLibrary).loadBookFromStringList(vellumry::splitSfmLines(text->second), book);
+        if (text == texts.end()) {
+            return vellumry::Result::failed(book.getBookId() + ".SFM", "the file is missing or cannot be read");
         }
+        ALSSfmParser(*mLibrary).loadBookFromStringList(vellumry::splitSfmLines(text->second), book);
+        return {};
+    }
+    void onBookNotSearched(const ALSBook& book, const vellumry::Result& why) override {
+        notSearched.emplace_back(book.getBookId(), why.describe());
     }
     void loadChapter(ALSBookCollection& /*collection*/, ALSBook& /*book*/, ALSChapter& /*chapter*/) override {
         ++chaptersLoaded;
@@ -74,6 +79,8 @@ public:
     std::map<std::string, std::string> texts;
     std::vector<ALSSearchResult> results;
     std::vector<std::string> booksLoaded;
+    // The books told as not searched, with the reason described.
+    std::vector<std::pair<std::string, std::string>> notSearched;
     int bookStarts = 0;
     int chaptersLoaded = 0;
     std::function<void()> onResult;
@@ -183,7 +190,9 @@ TEST_F(Searcher, markupIsNeverFound_andTextAcrossItIs) {
 }
 
 TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFindsWithoutReadingAgain) {
-    initiator.texts = {{"GEN", kGenesis}, {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light \\wj Light\\wj*\n"}};
+    initiator.texts = {{"GEN", kGenesis},
+                       {"EXO", "\\id EXO\n\\c 1\n\\p\n\\v 1 light \\wj Light\\wj*\n"},
+                       {"LEV", "\\id LEV\n\\c 1\n\\p\n\\v 1 darkness\n"}};
     search(wholeWord("light"));
     const std::vector<std::string> fresh = contexts();
     ASSERT_FALSE(fresh.empty());
@@ -211,6 +220,33 @@ TEST_F(Searcher, preparedTextKept_findsWhatAFreshSearchFindsWithoutReadingAgain)
     search(wholeWord("light"));
     searcher.setPaused(false);
     EXPECT_EQ(partial.find("GEN"), nullptr);
+}
+
+TEST_F(Searcher, bookThatCannotBeRead_isToldAndKeptNowhere_soTheNextSearchReadsIt) {
+    vellumry::search::SearchTextCache cache;
+    searcher.setSearchTextCache(&cache);
+    // Exodus has no file; Leviticus's file holds no chapter.
+    initiator.texts = {{"GEN", kGenesis}, {"LEV", ""}};
+    search(wholeWord("light"));
+    ASSERT_FALSE(initiator.results.empty());
+    const std::vector<std::pair<std::string, std::string>> told = {
+        {"EXO", "EXO.SFM: the file is missing or cannot be read"}, {"LEV", ""}};
+    EXPECT_EQ(initiator.notSearched, told);
+    EXPECT_EQ(initiator.bookStarts, 3);
+    EXPECT_EQ(cache.size(), 1U);
+    EXPECT_EQ(cache.find("EXO"), nullptr);
+    EXPECT_EQ(cache.find("LEV"), nullptr);
+
+    // Its file back, Exodus is read and searched by the next search.
+    initiator.texts["EXO"] = "\\id EXO\n\\c 2\n\\p\n\\v 4 light\n";
+    initiator.reset();
+    initiator.notSearched.clear();
+    search(wholeWord("light"));
+    EXPECT_EQ(initiator.booksLoaded, (std::vector<std::string>{"EXO", "LEV"}));
+    ASSERT_FALSE(initiator.results.empty());
+    EXPECT_EQ(initiator.results.back().getReference()->getBookId(), "EXO");
+    EXPECT_EQ(initiator.notSearched, (std::vector<std::pair<std::string, std::string>>{{"LEV", ""}}));
+    EXPECT_NE(cache.find("EXO"), nullptr);
 }
 
 TEST_F(Searcher, repeatedSearch_takesWorkInStepWithTheText) {

@@ -1,9 +1,11 @@
 #include "app/platform/fakes/FakeMainLoop.h"
 #include "app/screens/search/WorkerSearchRunner.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace vellumry::search {
@@ -21,6 +23,8 @@ bool runUntil(platform::FakeMainLoop& loop, Condition done) {
 
 struct Received {
     std::vector<std::string> hits;
+    // "id: why" of each book the search could not read.
+    std::vector<std::string> notSearched;
     int ended = 0;
     bool onLoopOnly = true;
 };
@@ -31,7 +35,10 @@ SearchRunner::Handlers handlersFor(Received& received) {
                 received.onLoopOnly = received.onLoopOnly && std::this_thread::get_id() == loopThread;
                 received.hits.push_back(hit.getContext());
             },
-            [&received] { ++received.ended; }};
+            [&received] { ++received.ended; },
+            [&received](const std::string& bookId, const Result& why) {
+                received.notSearched.push_back(bookId + ": " + why.describe());
+            }};
 }
 
 TEST(WorkerSearchRunner, handsEveryHitThenTheEndToTheLoop) {
@@ -50,6 +57,30 @@ TEST(WorkerSearchRunner, handsEveryHitThenTheEndToTheLoop) {
     ASSERT_TRUE(runUntil(loop, [&] { return again.ended > 0; }));
     EXPECT_TRUE(again.hits.empty());
     EXPECT_EQ(again.ended, 1);
+}
+
+TEST(WorkerSearchRunner, tellsOfABookItCouldNotReadAndSearchesItOnceItsFileIsBack) {
+    test::TemporaryFolder edition;
+    std::filesystem::copy(VELLUMRY_SAMPLE_ASSETS, edition.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path john = edition.path() / "JHN.usfm";
+    std::filesystem::rename(john, edition.path() / "JHN.usfm.away");
+    platform::FakeMainLoop loop;
+    WorkerSearchRunner runner(loop, edition.path());
+
+    // Nicodemus is in John alone.
+    Received missing;
+    runner.start({"Nicodemus", true, true, "C01"}, handlersFor(missing));
+    ASSERT_TRUE(runUntil(loop, [&] { return missing.ended > 0; }));
+    EXPECT_TRUE(missing.hits.empty());
+    EXPECT_EQ(missing.notSearched, std::vector<std::string>{"JHN: JHN.usfm: the file is missing or cannot be read"});
+
+    std::filesystem::rename(edition.path() / "JHN.usfm.away", john);
+    Received back;
+    runner.start({"Nicodemus", true, true, "C01"}, handlersFor(back));
+    ASSERT_TRUE(runUntil(loop, [&] { return back.ended > 0; }));
+    EXPECT_FALSE(back.hits.empty());
+    EXPECT_TRUE(back.notSearched.empty());
+    EXPECT_TRUE(back.onLoopOnly);
 }
 
 TEST(WorkerSearchRunner, aPausedSearchStillEndsAndAStoppedOneHandsOverNothing) {

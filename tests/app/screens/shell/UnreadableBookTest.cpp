@@ -5,6 +5,7 @@
 // bookmarks, a search result) tells the reader which book cannot be opened
 // and why, and leaves the page where it was: the same book and chapter,
 // with its text, under the same title.
+#include "BookDamage.h"
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "WindowRig.h"
@@ -66,34 +67,8 @@ constexpr int kThirdJohn = 0;
 constexpr int kRevelation = 2;
 
 // How Jude's file is spoilt.
-struct Damage {
-    const char* name;
-    void (*spoil)(const fs::path& file);
-};
-
-void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-const Damage kDamages[] = {
-    {"Missing", [](const fs::path& file) { fs::remove(file); }},
-    {"Empty", [](const fs::path& file) { writeBytes(file, ""); }},
-    {"Folder",
-     [](const fs::path& file) {
-         fs::remove(file);
-         fs::create_directory(file);
-     }},
-    {"Garbage",
-     [](const fs::path& file) {
-         writeBytes(file, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe no book here \x01\x02\x03", 36));
-     }},
-    // A gzip stream of nothing.
-    {"EmptyGzip",
-     [](const fs::path& file) {
-         writeBytes(file, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00",
-                                      20));
-     }},
-};
+using Damage = BookDamage;
+const auto& kDamages = kBookDamages;
 
 // A reader's history with Jude in it, and a bookmark on Jude 1:3: kept from
 // the days Jude could be read.
