@@ -16,7 +16,8 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
-#include "scripture/parser/sfm/SfmCharacters.h"
+#include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/SfmFiguresOfLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
 namespace vellumry::cli {
@@ -41,36 +42,25 @@ bool hasText(ALSBook& book) {
     return false;
 }
 
-// The figures of the text whose picture is not among the edition's, or
-// that name none: a page shows neither the picture nor its caption. A
-// figure's text ends on its own line (the writer shows no other); it is
-// written either way USFM writes figures (`readSfmFigure`).
-void findFiguresWithoutPicture(const SfmText& text, const ALSDisplayWriter& writer, const ALSBookCollection& collection,
-                               const ALSBook& book, std::vector<SfmReadProblem>& found) {
-    constexpr std::string_view kStart = "\\fig";
-    constexpr std::string_view kEnd = "\\fig*";
-    std::size_t number = 0;
-    for (const std::string_view line : text.lines()) {
-        ++number;
-        for (std::size_t at = line.find(kStart); at != std::string_view::npos; at = line.find(kStart, at + 1)) {
-            const std::size_t from = at + kStart.size();
-            // Only the marker itself (a blank or a tab ends it), not its end
-            // or a longer marker.
-            if (from < line.size() && !isSfmBlank(line[from]) && line[from] != '|') {
-                continue;
-            }
-            const std::size_t end = line.find(kEnd, from);
-            if (end == std::string_view::npos) {
-                break;
-            }
-            const std::string name = ALSDisplayWriter::getFigureImageName(line.substr(from, end - from));
-            if (name.empty()) {
-                found.push_back(Result::problem(number, "a figure names no picture, so it is not shown"));
-            } else if (writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
-                found.push_back(Result::problem(number, "the picture " + name + " of a figure is not in the " +
-                                                            "illustrations folder, so the figure is not shown"));
-            }
-            at = end;
+// The figures of the text that a page does not show as written: their
+// picture is not among the edition's, they name none, or their paragraph
+// never closes them. They are read as the page reads them
+// (`findSfmFigures`, `readSfmFigure`), over as many lines as they take.
+void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, const ALSDisplayWriter& writer,
+                               const ALSBookCollection& collection, const ALSBook& book,
+                               std::vector<SfmReadProblem>& found) {
+    for (const SfmFigureOfLines& figure : findSfmFigures(text.lines(), markers)) {
+        if (!figure.closed) {
+            found.push_back(Result::problem(figure.line, "a figure is not closed by \\fig* in its paragraph, so "
+                                                         "its text shows as written and no picture"));
+            continue;
+        }
+        const std::string name = ALSDisplayWriter::getFigureImageName(figure.text);
+        if (name.empty()) {
+            found.push_back(Result::problem(figure.line, "a figure names no picture, so it is not shown"));
+        } else if (writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
+            found.push_back(Result::problem(figure.line, "the picture " + name + " of a figure is not in the " +
+                                                             "illustrations folder, so the figure is not shown"));
         }
     }
 }
@@ -116,7 +106,7 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             parser.setProblemLog(&found);
             parser.loadBookFromText(*text, book);
             if (figures) {
-                findFiguresWithoutPicture(*text, *figures, collection, book, found);
+                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, collection, book, found);
             }
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),

@@ -398,6 +398,9 @@ void ALSDisplayWriter::writeIntroduction(ALSBookCollection* bookCollection, ALSB
 }
 
 void ALSDisplayWriter::writeBookTitles(ALSBook& book, std::string& builder, ALSLinks* links) {
+    // A title is written inside a span: a figure in it is written as spans.
+    const bool outerInline = pageRun().figuresInline;
+    pageRun().figuresInline = true;
     for (const ALSElement& title : book.getTitles()) {
         const std::string style(getStyleFromMarker(title.getMarker()));
         // A title keeps the inline formatting an edition may give it, and no
@@ -406,6 +409,7 @@ void ALSDisplayWriter::writeBookTitles(ALSBook& book, std::string& builder, ALSL
             span(style, formatSpecialText(vellumry::html::sanitizeMarkup(title.getContent()), links));
         builder += div(style, content);
     }
+    pageRun().figuresInline = outerInline;
     builder += div("b", "");
     builder += div("b", "");
 }

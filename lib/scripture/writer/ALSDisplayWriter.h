@@ -509,8 +509,12 @@ private:
                              ALSLinks* links);
     // One figure's image block from the text between its markers; "" when
     // the edition has no such image. After an audio link the image opens
-    // no popup.
-    std::string figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links);
+    // no popup. Inside a character style, a note or any other inline
+    // markup (`PageRun::figuresInline`) the block is made of spans.
+    std::string figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links, bool insideSpan = false);
+    // Records in the links the pictures of the figures written in a note,
+    // so that a book made of the page carries them to the note's text.
+    void addFigureImagesOfNote(std::string_view note, ALSLinks* links);
     static bool containsAudioLink(std::string_view text);
     // The word, linked to its glossary entry when the collection has one.
     std::string glossaryWordHtml(ALSBookCollection* bookCollection, std::string_view word, std::string_view key,

@@ -88,6 +88,9 @@ std::string ALSDisplayWriter::footnoteHtml(bool extended, std::string_view calle
     const std::string_view kind = extended ? "E-" : "F-";
     switch (getExportType()) {
     case ALCExportType::EPUB:
+        // The note's text is written beside the page; its pictures go into
+        // the book with the page's.
+        addFigureImagesOfNote(note, links);
         return R"(<span class="footnote"><sup><a epub:type="noteref" href="#)" + std::string(extended ? "e" : "f") +
                index + "\">" + shown + "</a></sup></span>";
     case ALCExportType::HTML:

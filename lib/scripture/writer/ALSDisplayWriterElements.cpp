@@ -499,7 +499,12 @@ void ALSDisplayWriter::writeContent(ElementRun& run, std::string_view content) {
     if (ALCStringUtils::isBlank(content)) {
         return;
     }
+    // A heading's description ("d") is written inside a span.
+    const bool inSpan = getPreviousDivStyle() == "d";
+    const bool outerInline = pageRun().figuresInline;
+    pageRun().figuresInline = outerInline || inSpan;
     std::string html = processContentForLinksAndFormatting(run.bookCollection, run.book, content, run.links);
+    pageRun().figuresInline = outerInline;
     if (run.wordLevelTimings || run.level == ALSTimingLevel::PHRASE_LEVEL) {
         html = processContentForPhraseLevelAudioHighlighting(html, run.labelPrefix + run.currentVerse, run.timings,
                                                              run.extraPhraseEndChars, run.highlightOfCurrentVerse());
@@ -507,7 +512,7 @@ void ALSDisplayWriter::writeContent(ElementRun& run, std::string_view content) {
     if (run.chapter == nullptr || isGlossaryBook(run.book) || run.chapter->isIntroduction()) {
         html = processScriptureRefLinks(html, run.links, run.bookCollection, run.book);
     }
-    if (getPreviousDivStyle() == "d") {
+    if (inSpan) {
         run.builder += R"(<span class="d">)";
         run.builder += html;
         run.builder += "</span>";

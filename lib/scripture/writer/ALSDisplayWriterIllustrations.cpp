@@ -11,6 +11,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/parser/sfm/SfmFigure.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLin
         previousEnd = match.end();
         return figureHtml(match.group(1), afterAudioLink, links);
     });
-    // What the one-line pattern left (a figure over two lines) is not shown.
+    // What the pattern left (a figure never closed) is not shown.
     return removeIllustrations(html);
 }
 
@@ -54,15 +55,13 @@ std::string ALSDisplayWriter::getFigureImageName(std::string_view figure) {
     return vellumry::readSfmFigure(figure).file;
 }
 
-std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioLink, ALSLinks* links) {
+std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioLink, ALSLinks* links,
+                                         bool insideSpan) {
     const vellumry::SfmFigure figure = vellumry::readSfmFigure(text);
     const std::string path = getIllustrationFilenameIgnoringExt(figure.file, mCurrentBookCollection, mCurrentBook);
     if (path.empty()) {
         return {};
     }
-    const std::string& caption = figure.caption;
-    const std::string& reference = figure.reference;
-
     std::string image = R"(<img src=")";
     vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);
     image += R"(" />)";
@@ -71,28 +70,58 @@ std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioL
     } else if (links != nullptr) {
         links->addImage(path);
     }
-    std::string html;
-    if (caption.empty() && !mIsScriptureText) {
-        html = R"(<span class="image">)" + image + "</span>";
-        return html;
+    if (figure.caption.empty() && !mIsScriptureText) {
+        return R"(<span class="image">)" + image + "</span>";
     }
-    if (pageRun().inParagraph) {
-        html += "</div>";
-        pageRun().inParagraph = false;
+    // The caption is read with its own markup here, so that it shows the
+    // same wherever the figure stands, in a page or in a note.
+    std::string caption;
+    if (!figure.caption.empty()) {
+        caption = figure.caption.find('\\') == std::string::npos
+                      ? figure.caption
+                      : writeInlineMarkup(mCurrentBookCollection, mCurrentBook, figure.caption, links);
+        if (!figure.reference.empty()) {
+            caption += " (" + figure.reference + ")";
+        }
     }
-    html += R"(<div class="image-block"><span class="image">)";
+    // The block stands where the figure stands, inside the paragraph and
+    // the verse's section, so that they keep all their words. Where only
+    // inline markup may stand, spans make it, shown as blocks by the style
+    // sheet.
+    const bool inlineOnly = insideSpan || pageRun().figuresInline;
+    std::string html = inlineOnly ? R"(<span class="image-block">)" : R"(<div class="image-block">)";
+    html += R"(<span class="image">)";
     html += image;
     html += "</span>";
     if (!caption.empty()) {
-        html += R"(<div class="caption"><span class="caption">)";
+        html += inlineOnly ? R"(<span class="caption">)" : R"(<div class="caption"><span class="caption">)";
         html += caption;
-        if (!reference.empty()) {
-            html += " (" + reference + ")";
-        }
-        html += "</span></div>";
+        html += inlineOnly ? "</span>" : "</span></div>";
     }
-    html += "</div>";
+    html += inlineOnly ? "</span>" : "</div>";
     return html;
+}
+
+void ALSDisplayWriter::addFigureImagesOfNote(std::string_view note, ALSLinks* links) {
+    if (!mShowIllustrations || links == nullptr || note.find("\\fig") == std::string_view::npos) {
+        return;
+    }
+    const std::vector<vellumry::SfmInlineToken> tokens = vellumry::tokenizeSfmInline(note);
+    const std::vector<std::size_t> closing = vellumry::matchSfmInlineTokens(tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != vellumry::SfmInlineToken::Kind::Open || tokens[i].name != "fig" ||
+            closing[i] == std::string_view::npos) {
+            continue;
+        }
+        const char* start = tokens[i].source.data() + tokens[i].source.size();
+        const std::string_view figure(start, static_cast<std::size_t>(tokens[closing[i]].source.data() - start));
+        const std::string path = getIllustrationFilenameIgnoringExt(vellumry::readSfmFigure(figure).file,
+                                                                     mCurrentBookCollection, mCurrentBook);
+        if (!path.empty()) {
+            links->addImage(path);
+        }
+        i = closing[i];
+    }
 }
 
 std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_view name,

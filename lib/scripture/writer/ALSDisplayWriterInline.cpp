@@ -23,9 +23,10 @@ std::string ALSDisplayWriter::writeInlineMarkup(ALSBookCollection* bookCollectio
                                                : mWriter.footnoteHtml(name == "ef", caller, text, mBook, mLinks);
         }
 
-        std::string figure(std::string_view figure, std::string_view textBefore) override {
-            return mWriter.mShowIllustrations ? mWriter.figureHtml(figure, containsAudioLink(textBefore), mLinks)
-                                              : std::string();
+        std::string figure(std::string_view figure, std::string_view textBefore, bool insideSpan) override {
+            return mWriter.mShowIllustrations
+                       ? mWriter.figureHtml(figure, containsAudioLink(textBefore), mLinks, insideSpan)
+                       : std::string();
         }
 
         // Without reference links the reference's words stay, as text.

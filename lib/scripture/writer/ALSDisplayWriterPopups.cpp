@@ -15,7 +15,10 @@
 #include "scripture/library/ALSGlossaryEntry.h"
 #include "scripture/library/ALSLinks.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/writer/NoteMarkup.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,10 @@ bool startsWithBlank(std::string_view text) {
 
 const vellumry::Regex& ALSDisplayWriter::getFootnoteFormatPattern() {
     if (!mFootnoteFormatPattern) {
-        mFootnoteFormatPattern = createPattern(R"(\\(f[a-z]+\*?|xt\*?)(.*?)(?=\\f|\\xt|$))");
+        // A figure ("\fig ...\fig*") in the note is none of its styles: it
+        // stays in the text of the style it stands in.
+        mFootnoteFormatPattern =
+            createPattern(R"(\\((?!fig\b)f[a-z]+\*?|xt\*?)(.*?)(?=\\f(?!ig\b)|\\xt|$))");
     }
     return *mFootnoteFormatPattern;
 }
@@ -58,6 +64,9 @@ std::string ALSDisplayWriter::formatNote(const ALSNote& note, ALSLinks* links, A
             if (startsWithBlank(content)) {
                 content.erase(0, content.starts_with(' ') ? 1 : std::string_view("\u00A0").size());
             }
+            // What the style says of itself ("\fq quote|x-a=\"b\"",
+            // "\xt Mt 1:1|href=\"...\"") is not its text.
+            content.resize(std::min(content.size(), vellumry::sfmTrailingAttributeBar(content, marker)));
             if (marker == "xt") {
                 content = processScriptureRefLinks(content, links, bookCollection, note.getBook());
             }
@@ -104,7 +113,12 @@ std::string ALSDisplayWriter::getFootnoteOrCrossRefHtmlBlock(ALSBookCollection* 
                                                              ALSLinks* links, std::string_view noteHtml) {
     mCurrentBookCollection = bookCollection;
     mCurrentBook = note.getBook();
-    return formatSpecialText(processGlossary(bookCollection, noteHtml, links), links);
+    // The note's text stands in spans: a figure in it is written as spans.
+    const bool outerInline = pageRun().figuresInline;
+    pageRun().figuresInline = true;
+    std::string html = formatSpecialText(processGlossary(bookCollection, noteHtml, links), links);
+    pageRun().figuresInline = outerInline;
+    return html;
 }
 
 std::string ALSDisplayWriter::getHtmlForFootnoteOrCrossRef(ALSBookCollection* bookCollection, const ALSNote& note,

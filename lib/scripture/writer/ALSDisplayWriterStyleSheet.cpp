@@ -38,6 +38,10 @@ constexpr std::string_view kTableCellRules[] = {
 // Rules every page carries after the edition's, one line each.
 constexpr std::string_view kImageRule = "img { max-width: 100%; }";
 constexpr std::string_view kTextSectionRule = ".txs { display: inline; }";
+// A figure inside a character style or a note is written as spans; it shows
+// as the block it is elsewhere.
+constexpr std::string_view kInlineFigureRule =
+    "span.image-block, span.image-block > span.caption { display: block; text-align: center; }";
 constexpr std::string_view kAppTapRule = "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }";
 constexpr std::string_view kEpubOverlayRule = ".-epub-media-overlay-active { background-color: #FFFF99; }";
 // The padding that the application's tables have from their cellpadding.
@@ -180,6 +184,7 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
 
     addLine(builder, kImageRule);
     addLine(builder, kTextSectionRule);
+    addLine(builder, kInlineFigureRule);
     switch (getExportType()) {
     case ALCExportType::APP:
         addLine(builder, kAppTapRule);

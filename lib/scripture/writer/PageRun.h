@@ -29,6 +29,9 @@ struct PageRun {
     bool isVerseByVerseLayout = false;
     bool isOneVersePerLine = false;
     std::vector<std::string> listLevels;
+    // The text being written goes inside inline markup (a note, a title's
+    // span): a figure there is written as spans, never as a block.
+    bool figuresInline = false;
     int32_t alternatingStyle = 0;
 
     // Generated note callers draw on one counter per chapter.

@@ -56,6 +56,7 @@ TEST(ALSDisplayWriterStyleSheet, appSheet_writesRulesThenFixedLines) {
                    "div.selected { border-bottom: 1px dotted; }\n"
                    "img { max-width: 100%; }\n"
                    ".txs { display: inline; }\n"
+                   "span.image-block, span.image-block > span.caption { display: block; text-align: center; }\n"
                    "* { -webkit-tap-highlight-color: rgba(0, 0, 0, 0); }\n"
                    ".icon-launch { height: 40px; width: 28px; margin-left: 2px; margin-right: 2px; }\n"
                    ".float-left { float: left; overflow:hidden; }\n"

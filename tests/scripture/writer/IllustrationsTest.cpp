@@ -1,6 +1,8 @@
 #include "PageTestLibrary.h"
 
+#include "scripture/library/ALSFootnote.h"
 #include "scripture/library/ALSLinks.h"
+#include "support/HtmlStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +43,14 @@ TEST(Illustrations, figuresInParagraphText) {
          R"(src="illustrations/map.png")", {"illustrations/map.png"}},
         {"after an audio link no popup", true, {"map.png"}, "[Listen](clip.mp3) " + std::string(kMapFigure),
          R"(<span class="image"><img src="illustrations/map.png" /></span>)", {"illustrations/map.png"}},
-        {"over two lines: removed", true, {"map.png"}, "a \\fig A map|map.jpg\n|span|||Caption\\fig* b", "a  b",
-         {}},
+        {"over two lines: shown as on one", true, {"map.png"}, "a \\fig A map|map.jpg\n|span|||Caption\\fig* b",
+         "a " + block + R"(<div class="caption"><span class="caption">Caption</span></div></div> b)",
+         {"illustrations/map.png"}},
+        // Inside a character style only spans may stand.
+        {"inside a style: spans", true, {"map.png"}, "a \\wj b " + std::string(kMapFigure) + " c\\wj* d",
+         R"(a <span class="wj">b <span class="image-block"><span class="image"><a href="I-0"><img )"
+         R"(src="illustrations/map.png" /></a></span><span class="caption">Caption (1:2)</span></span> c</span> d)",
+         {"illustrations/map.png"}},
         // USFM 3: the caption, then the attributes, shown as the older form is.
         {"attributes: caption and reference", true, {"map.png"},
          "text \\fig Caption|src=\"map.jpg\" size=\"col\" ref=\"1:2\"\\fig* more",
@@ -76,8 +84,8 @@ TEST(Illustrations, figuresInParagraphText) {
     }
 }
 
-// In Scripture text a figure without caption still gets its block, and the
-// paragraph it stood in is closed first; elsewhere it stays inline.
+// In Scripture text a figure without caption still gets its block, which
+// stands inside the verse's paragraph; elsewhere it stays inline.
 TEST(Illustrations, figureWithoutCaptionInAndOutsideScripture) {
     struct Case {
         std::string name;
@@ -86,7 +94,7 @@ TEST(Illustrations, figureWithoutCaptionInAndOutsideScripture) {
     };
     const std::vector<Case> cases = {
         {"scripture", "\\id GEN\n\\c 1\n\\p\n\\v 1 Before \\fig|map.png\\fig* after.\n",
-         R"(Before </div><div class="image-block"><span class="image"><a href="I-0"><img src="illustrations/map.png" /></a></span></div> after.)"},
+         R"(Before <div class="image-block"><span class="image"><a href="I-0"><img src="illustrations/map.png" /></a></span></div> after.)"},
         {"no verses", "\\id GEN\n\\c 1\n\\p Before \\fig|map.png\\fig* after.\n",
          R"(Before <span class="image"><a href="I-0"><img src="illustrations/map.png" /></a></span> after.)"},
     };
@@ -97,6 +105,45 @@ TEST(Illustrations, figureWithoutCaptionInAndOutsideScripture) {
         lib.writer().setIllustrationFilenames({"map.png"});
         const std::string page = lib.page(genesis, 1);
         EXPECT_NE(page.find(c.expected), std::string::npos) << c.name << ": " << page;
+    }
+}
+
+// A figure in a note shows in the note's popup as spans, picture and
+// caption; a note's style keeps its words and not its own attributes.
+TEST(Illustrations, figuresInNotePopups) {
+    struct Case {
+        std::string name;
+        std::string note;
+        std::vector<std::string> shown;
+    };
+    const std::string figure = R"(<span class="image-block"><span class="image"><a href="I-0"><img )"
+                               R"(src="illustrations/map.png" /></a></span>)";
+    const std::vector<Case> cases = {
+        {"attributes", R"(\ft See \fig The \+w way|lemma="w"\+w*|src="map.png" ref="1:2"\fig* here)",
+         {"See " + figure + R"(<span class="caption">The way (1:2)</span></span> here)"}},
+        {"older form", R"(\ft See \fig |map.jpg|col|||Old|1:3\fig*)",
+         {figure + R"(<span class="caption">Old (1:3)</span></span>)"}},
+        {"style attributes", R"(\fq quote|x-a="b"\fq*\ft rest)",
+         {R"(<span class="fq">quote</span>)", R"(<span class="ft">rest</span>)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageTestLibrary lib;
+        lib.config().getFeatures().setValue("show-illustrations", "true");
+        ALSBook& genesis = lib.addBook("GEN", "\\id GEN\n\\c 1\n\\p\n\\v 1 In the beginning.\n");
+        lib.writer().setIllustrationFilenames({"map.png"});
+        ALSNote note;
+        note.setText(c.note);
+        note.setBook(&genesis);
+        ALSLinks links;
+        const std::string page = lib.writer().getHtmlForFootnote(&lib.collection(), note, &links);
+        for (const std::string& shown : c.shown) {
+            EXPECT_NE(page.find(shown), std::string::npos) << shown << "\n" << page;
+        }
+        for (const std::string_view raw : {"|", "src=\"map", "lemma", "x-a"}) {
+            EXPECT_EQ(page.find(raw), std::string::npos) << raw << "\n" << page;
+        }
+        EXPECT_TRUE(isWellFormedPage(page)) << page;
     }
 }
 

@@ -112,8 +112,8 @@ constexpr std::array kUsfm3Rows = std::to_array<MarkerRow>({
     {"rb jmp sup", S::CHARACTER_STYLE, {M::CHARACTER_STYLING, M::INLINE}},
     // An alternate chapter number and the parts of a list item. Like va.
     {"ca litl lik liv liv1 liv2 liv3", S::CHARACTER_STYLE, {M::CHARACTER_STYLING, M::INLINE}},
-    // Proper names and word-list entries. Like pn.
-    {"png addpn wg wh wa", S::CHARACTER_STYLE, {M::SPECIAL_TEXT, M::INLINE}},
+    // Proper names, word-list entries and words of another language. Like pn.
+    {"png addpn wg wh wa wl", S::CHARACTER_STYLE, {M::SPECIAL_TEXT, M::INLINE}},
     // A reference written in the text. Like rq.
     {"ref", S::CHARACTER_STYLE, {M::INLINE, M::REFERENCE}},
     // The published origin of a cross-reference and a study-note footnote.

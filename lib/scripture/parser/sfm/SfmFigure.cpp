@@ -1,10 +1,10 @@
 #include "scripture/parser/sfm/SfmFigure.h"
 
 #include "common/config/ALCFileType.h"
-#include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vellumry {
@@ -29,22 +29,6 @@ std::string attributeValue(std::string_view attributes, std::string_view name) {
     return trimmed(value);
 }
 
-// Where the attribute list of the figure starts: in its last text, as for
-// any span, so that a word of the caption keeps its own attributes; npos
-// for the older form.
-std::size_t attributeBar(std::string_view text) {
-    std::size_t lastText = 0;
-    if (text.find('\\') != std::string_view::npos) {
-        const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(text);
-        if (tokens.empty() || tokens.back().kind != SfmInlineToken::Kind::Text) {
-            return std::string_view::npos;
-        }
-        lastText = static_cast<std::size_t>(tokens.back().source.data() - text.data());
-    }
-    const std::size_t bar = sfmAttributeBar(text.substr(lastText), "fig");
-    return bar == std::string_view::npos ? bar : lastText + bar;
-}
-
 SfmFigure fromAttributes(std::string_view caption, std::string_view attributes) {
     SfmFigure figure;
     figure.description = attributeValue(attributes, "alt");
@@ -57,8 +41,49 @@ SfmFigure fromAttributes(std::string_view caption, std::string_view attributes) 
     return figure;
 }
 
+// The older form's fields, parted at the bars of the figure's own text: a
+// bar inside a span written in a field ("\+w Word|lemma=\"logos\"\+w*") or
+// escaped ("\|") parts nothing. Nothing follows a final bar.
+std::vector<std::string_view> olderFields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t fieldStart = 0;
+    const auto partAt = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = from; at < to; ++at) {
+            if (text[at] == '\\' && isSfmEscape(text, at)) {
+                ++at;
+            } else if (text[at] == '|') {
+                fields.push_back(text.substr(fieldStart, at - fieldStart));
+                fieldStart = at + 1;
+            }
+        }
+    };
+    if (text.find('\\') == std::string_view::npos) {
+        partAt(0, text.size());
+    } else {
+        const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(text);
+        const std::vector<std::size_t> closing = matchSfmInlineTokens(tokens);
+        // The closing tokens of the spans open at each point, innermost last.
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const SfmInlineToken& token = tokens[i];
+            if (token.kind == SfmInlineToken::Kind::Open && closing[i] != std::string_view::npos) {
+                open.push_back(closing[i]);
+            } else if (!open.empty() && open.back() == i) {
+                open.pop_back();
+            } else if (token.kind == SfmInlineToken::Kind::Text && open.empty()) {
+                const auto start = static_cast<std::size_t>(token.source.data() - text.data());
+                partAt(start, start + token.source.size());
+            }
+        }
+    }
+    if (fieldStart < text.size()) {
+        fields.push_back(text.substr(fieldStart));
+    }
+    return fields;
+}
+
 SfmFigure fromFields(std::string_view text) {
-    const std::vector<std::string> fields = ALCStringUtils::split(text, '|');
+    const std::vector<std::string_view> fields = olderFields(text);
     const auto field = [&fields](std::size_t index) {
         return index < fields.size() ? trimmed(fields[index]) : std::string();
     };
@@ -84,7 +109,15 @@ SfmFigure fromFields(std::string_view text) {
 } // namespace
 
 SfmFigure readSfmFigure(std::string_view text) {
-    const std::size_t bar = attributeBar(text);
+    // A figure written over several lines reads as if on one: a line end
+    // parts words and attributes as a blank does.
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        std::string oneLine(text);
+        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        return readSfmFigure(oneLine);
+    }
+    // The attribute list stands in the last text, as for any span.
+    const std::size_t bar = sfmTrailingAttributeBar(text, "fig");
     return bar == std::string_view::npos ? fromFields(text) : fromAttributes(text.substr(0, bar), text.substr(bar + 1));
 }
 

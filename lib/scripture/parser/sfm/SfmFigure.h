@@ -24,7 +24,9 @@ struct SfmFigure {
 //   attribute lists of words are (`sfmAttributeBar`, `sfmAttributeValue`);
 // - the older fields in their order, "DESC|FILE|SIZE|LOC|COPY|CAP|REF",
 //   whose file is the second field when it names a picture, else the first
-//   field that does.
+//   field that does; a bar inside markup written in a field (a word's
+//   attributes) or escaped ("\|") parts no fields.
+// A figure written over several lines reads as written on one.
 SfmFigure readSfmFigure(std::string_view text);
 
 } // namespace vellumry

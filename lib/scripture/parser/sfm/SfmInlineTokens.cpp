@@ -66,9 +66,16 @@ std::size_t endOfOpenAttributes(std::string_view text, std::size_t at) {
 
 // The styles whose text may end in a bare value after "|", which USFM
 // reads as their one default attribute: "\w gracious|grace\w*" is the word
-// "gracious" of the lemma "grace".
+// "gracious" of the lemma "grace", "\k Adam|adam\k*" the keyword of the key
+// "adam", "\tl abba|arc\tl*" a word of the language "arc".
 bool takesDefaultAttribute(std::string_view style) {
-    return style == "w" || style == "rb" || style == "xt" || style == "ref" || style == "jmp";
+    constexpr std::string_view kStyles[] = {"w", "rb", "xt", "ref", "jmp", "k", "tl", "wl"};
+    for (const std::string_view name : kStyles) {
+        if (style == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -212,10 +219,24 @@ std::size_t sfmAttributeBar(std::string_view text, std::string_view style) {
     return bar;
 }
 
+std::size_t sfmTrailingAttributeBar(std::string_view text, std::string_view style) {
+    std::size_t lastText = 0;
+    if (text.find('\\') != std::string_view::npos) {
+        const std::vector<SfmInlineToken> tokens = tokenizeSfmInline(text);
+        if (tokens.empty() || tokens.back().kind != SfmInlineToken::Kind::Text) {
+            return std::string_view::npos;
+        }
+        lastText = static_cast<std::size_t>(tokens.back().source.data() - text.data());
+    }
+    const std::size_t bar = sfmAttributeBar(text.substr(lastText), style);
+    return bar == std::string_view::npos ? bar : lastText + bar;
+}
+
 std::string_view sfmAttributeValue(std::string_view attributes, std::string_view name) {
     std::size_t at = 0;
     while ((at = attributes.find(name, at)) != std::string_view::npos) {
-        const bool startsWord = at == 0 || attributes[at - 1] == ' ';
+        // Pairs are parted by any blank, a tab as well as a space.
+        const bool startsWord = at == 0 || isSfmBlank(attributes[at - 1]) || attributes[at - 1] == '\n';
         const std::string_view rest = attributes.substr(at + name.size());
         if (startsWord && rest.starts_with("=\"")) {
             const std::size_t close = closingQuote(rest, 2);

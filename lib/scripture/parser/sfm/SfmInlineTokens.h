@@ -53,9 +53,15 @@ bool isSfmEscape(std::string_view text, std::size_t at);
 
 // Where the attribute list of the last text of a span of `style` starts:
 // the "|" before name="value" pairs, which any style may end in, or, for a
-// style that has a default attribute ("w", "rb", "xt", "ref", "jmp"), the
-// first "|". npos when every bar of the text is text.
+// style that has a default attribute ("w", "rb", "xt", "ref", "jmp", "k",
+// "tl", "wl"), the first "|". npos when every bar of the text is text.
 std::size_t sfmAttributeBar(std::string_view text, std::string_view style);
+
+// Where the attribute list that ends a span's whole text (markup and all)
+// starts: in its last text, after any markup, as `sfmAttributeBar` finds it
+// for `style`, so that a word written inside the span keeps its own list;
+// npos when the span ends in no list.
+std::size_t sfmTrailingAttributeBar(std::string_view text, std::string_view style);
 
 // The text of an attribute list ("lemma=\"grace\" strong=\"G5485\"") under
 // `name`, as written (an escaped quotation mark, "\\\"", ends no value);
@@ -91,6 +97,9 @@ public:
     // Closing token `i` appends the ending of the span it closes; a closing
     // marker that closes nothing adds nothing.
     void close(std::size_t i, std::string& out);
+
+    // Whether no span is open.
+    bool empty() const { return mOpen.empty(); }
 
 private:
     struct Span {

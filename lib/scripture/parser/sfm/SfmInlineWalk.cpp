@@ -103,12 +103,9 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
             continue;
         }
         if (name == "fig") {
-            const std::string_view figure = between(text, tokens, i, close);
-            // A figure over two lines is not shown.
-            if (figure.find('\n') == std::string_view::npos) {
-                const std::size_t start = startOf(text, token);
-                out += output.figure(figure, text.substr(afterFigure, start - afterFigure));
-            }
+            const std::size_t start = startOf(text, token);
+            out += output.figure(between(text, tokens, i, close), text.substr(afterFigure, start - afterFigure),
+                                 !open.empty());
             afterFigure = endOf(text, tokens[close]);
             i = close;
             continue;

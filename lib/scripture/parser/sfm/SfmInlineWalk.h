@@ -18,9 +18,11 @@ public:
     // stands for it. Nothing leaves it out, and a blank before it then
     // stands for both blanks round it.
     virtual std::string note(std::string_view name, std::string_view caller, std::string_view text) = 0;
-    // A figure on one line: the text between its markers, and the text of
-    // the paragraph since the previous figure (or its start).
-    virtual std::string figure(std::string_view figure, std::string_view textBefore) = 0;
+    // A figure: the text between its markers (over as many lines as it
+    // takes), the text of the paragraph since the previous figure (or its
+    // start), and whether it stands inside a character style, where only
+    // inline markup may stand.
+    virtual std::string figure(std::string_view figure, std::string_view textBefore, bool insideSpan) = 0;
     // A target reference ("\xt"): its words, without an attribute list.
     virtual std::string targetReference(std::string_view words) = 0;
     // A glossary word ("\w"): its words and the attribute list after its bar
@@ -38,8 +40,8 @@ public:
 
 // Appends the paragraph's text to `out` as the output writes its markup:
 // milestones and closing markers that close nothing give nothing, a note
-// never closed runs to the end of the text, a figure over two lines is left
-// out, and an attribute list standing last in a span is cut off. One pass
+// never closed runs to the end of the text, and an attribute list standing
+// last in a span is cut off. One pass
 // over the text's tokens, linear in its length.
 void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string& out);
 

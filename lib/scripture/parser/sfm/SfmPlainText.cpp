@@ -24,7 +24,7 @@ public:
     explicit PlainWords(const ALSMarkers& markers) : mMarkers(markers) {}
 
     std::string note(std::string_view, std::string_view, std::string_view) override { return {}; }
-    std::string figure(std::string_view, std::string_view) override { return {}; }
+    std::string figure(std::string_view, std::string_view, bool) override { return {}; }
     std::string targetReference(std::string_view words) override { return std::string(words); }
     std::string glossaryWord(std::string_view word, std::string_view) override { return std::string(word); }
     std::string_view lineBreak() override { return {}; }

@@ -33,6 +33,18 @@ TEST(SfmFigure, bothFormsGiveTheSameFields) {
         {"a word of the caption keeps its attributes", "The \\+w vine|lemma=\"v\"\\+w*|src=\"v.png\"",
          "|v.png||||The \\+w vine|lemma=\"v\"\\+w*|"},
         {"a bar that starts no attributes is a field", "A|b.png|x=1", "A|b.png|x=1||||"},
+        // Bars inside a word's markup or escaped part no fields.
+        {"older: a word's attributes in the caption",
+         "DESC|pic.png|col|||The \\+w Word|lemma=\"logos\"\\+w* was there|1:1",
+         "DESC|pic.png|col|||The \\+w Word|lemma=\"logos\"\\+w* was there|1:1"},
+        {"older: a word with a bare key in the description", "A \\+w map|m\\+w*|map.png|span|||Cap|1:2",
+         "A \\+w map|m\\+w*|map.png|span|||Cap|1:2"},
+        {"older: an escaped bar", "D|map.png|col|||One \\| two|1:3", "D|map.png|col|||One \\| two|1:3"},
+        // Attributes parted by any blank, and a figure over several lines.
+        {"a tab between attributes", "Cap|alt=\"x\"\tsrc=\"a.png\"", "x|a.png||||Cap|"},
+        {"a tab after the bar", "Cap|\tsrc=\"a.png\"", "|a.png||||Cap|"},
+        {"over lines", "Two\nline|src=\"a.png\"\r\nref=\"1:1\"", "|a.png||||Two line|1:1"},
+        {"older over lines", "D|a.png|span|\n||Cap|1:2", "D|a.png|span|||Cap|1:2"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(describe(vellumry::readSfmFigure(c.text)), c.fields) << c.name;

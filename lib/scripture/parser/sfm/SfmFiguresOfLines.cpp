@@ -1,0 +1,70 @@
+#include "scripture/parser/sfm/SfmFiguresOfLines.h"
+
+#include "scripture/parser/sfm/SfmInlineTokens.h"
+#include "scripture/parser/sfm/SfmLineParts.h"
+
+#include <algorithm>
+
+namespace vellumry {
+
+namespace {
+
+// The figures of one paragraph, written as its lines joined by blanks;
+// `lineStarts` holds where each line starts in the text, from `firstLine` on.
+void findInParagraph(std::string_view text, const std::vector<std::size_t>& lineStarts, std::size_t firstLine,
+                     std::vector<SfmInlineToken>& tokens, std::vector<SfmFigureOfLines>& found) {
+    if (text.find("\\fig") == std::string_view::npos) {
+        return;
+    }
+    tokenizeSfmInline(text, tokens);
+    const std::vector<std::size_t> closing = matchSfmInlineTokens(tokens);
+    const auto lineOf = [&](const char* at) {
+        const auto offset = static_cast<std::size_t>(at - text.data());
+        const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+        return firstLine + static_cast<std::size_t>(after - lineStarts.begin()) - 1;
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const SfmInlineToken& token = tokens[i];
+        if (token.kind != SfmInlineToken::Kind::Open || token.name != "fig") {
+            continue;
+        }
+        SfmFigureOfLines figure;
+        figure.line = lineOf(token.source.data());
+        const char* start = token.source.data() + token.source.size();
+        if (closing[i] == std::string_view::npos) {
+            figure.closed = false;
+            figure.text.assign(start, static_cast<std::size_t>(text.data() + text.size() - start));
+        } else {
+            figure.text.assign(start, static_cast<std::size_t>(tokens[closing[i]].source.data() - start));
+            i = closing[i];
+        }
+        found.push_back(std::move(figure));
+    }
+}
+
+} // namespace
+
+std::vector<SfmFigureOfLines> findSfmFigures(std::span<const std::string_view> lines, const ALSMarkers& markers) {
+    std::vector<SfmFigureOfLines> found;
+    std::vector<SfmInlineToken> tokens;
+    std::string paragraph;
+    std::vector<std::size_t> lineStarts;
+    std::size_t firstLine = 1;
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string_view line = lines[number - 1];
+        if (!splitSfmLine(line, markers).isContinuation()) {
+            findInParagraph(paragraph, lineStarts, firstLine, tokens, found);
+            paragraph.clear();
+            lineStarts.clear();
+            firstLine = number;
+        } else if (!paragraph.empty()) {
+            paragraph += ' ';
+        }
+        lineStarts.push_back(paragraph.size());
+        paragraph += line;
+    }
+    findInParagraph(paragraph, lineStarts, firstLine, tokens, found);
+    return found;
+}
+
+} // namespace vellumry

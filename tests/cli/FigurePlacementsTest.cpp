@@ -1,0 +1,449 @@
+// Figures wherever USFM lets a publisher put them: inside every character
+// style, nested ones, notes, headings, cells, list items and poetry, over
+// two and three lines, in either form, with a word's attributes in the
+// caption and a tab between attributes. One book holds them all; its e-book
+// is read back with expat and checked by epubcheck, its application page is
+// checked for well-formed tags, and `check` names exactly the figures that
+// do not show.
+#include "Commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <expat.h>
+#include <gtest/gtest.h>
+
+#include "builder/ExternalTools.h"
+#include "builder/zip/ZipReader.h"
+#include "support/HtmlStructure.h"
+#include "support/TestData.h"
+
+using vellumry::cli::CommandLine;
+
+namespace {
+
+struct Placement {
+    std::string name;
+    // The row's lines, each ending in a line end; "{n}" stands for the
+    // row's verse number.
+    std::string usfm;
+    // The words of the text round the figure and the verse whose section
+    // holds each of them: "" for none (a heading), "-" for any (a cell).
+    std::vector<std::string> words;
+    std::string verse;
+    // Text that the page shows (the caption and its reference, a note's
+    // text).
+    std::vector<std::string> shown;
+    // What check says of the figure, at the row's line given first
+    // (1-based); none when it shows.
+    int problemLine = 0;
+    std::string problem = {};
+};
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<Placement> placements() {
+    std::vector<Placement> rows;
+    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k", "sc", "qt", "qs", "pn", "tl", "no"}) {
+        const std::string s(style);
+        rows.push_back({"inside \\" + s,
+                        "\\v {n} before{n} \\" + s + " inside{n} \\fig Caption " + s + "{n}|src=\"pic.png\"\\fig* after{n}\\" +
+                            s + "* end{n}.\n",
+                        {"before{n}", "inside{n}", "after{n}", "end{n}"},
+                        "{n}",
+                        {"Caption " + s + "{n}"}});
+    }
+    rows.push_back({"nested styles",
+                    "\\v {n} before{n} \\add outer{n} \\+nd inner{n} \\fig Caption nested{n}|src=\"pic.png\" "
+                    "ref=\"1:{n}\"\\fig* after{n}\\+nd*\\add* end{n}.\n",
+                    {"before{n}", "outer{n}", "inner{n}", "after{n}", "end{n}"},
+                    "{n}",
+                    {"Caption nested{n} (1:{n})"}});
+    rows.push_back({"a style over lines, the figure on a line of its own",
+                    "\\v {n} before{n} \\wj inside{n}\n\\fig Caption line{n}|src=\"pic.png\"\\fig*\nafter{n}\\wj* end{n}.\n",
+                    {"before{n}", "inside{n}", "after{n}", "end{n}"},
+                    "{n}",
+                    {"Caption line{n}"}});
+    rows.push_back({"in a footnote",
+                    "\\v {n} before{n}\\f + \\fr 1:{n} \\ft note{n} \\fig Caption note{n}|src=\"pic.png\"\\fig* "
+                    "more{n}\\f* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"note{n}", "Caption note{n}", "more{n}"}});
+    rows.push_back({"older form in a footnote",
+                    "\\v {n} before{n}\\f + \\ft old{n} \\fig |pic.png|col|||Caption oldnote{n}|1:{n}\\fig*\\f* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"old{n}", "Caption oldnote{n} (1:{n})"}});
+    rows.push_back({"own attributes of a note's style",
+                    "\\v {n} before{n}\\f + \\fq quote{n}|x-a=\"b\"\\fq*\\ft rest{n}\\f* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"quote{n}", "rest{n}"}});
+    rows.push_back({"heading",
+                    "\\s1 Heading{n} \\fig Caption heading{n}|src=\"pic.png\"\\fig* more{n}\n\\p\n\\v {n} verse{n}.\n",
+                    {"Heading{n}", "more{n}"},
+                    "",
+                    {"Caption heading{n}"}});
+    rows.push_back({"poetry",
+                    "\\q1\n\\v {n} poetry{n} \\fig Caption poetry{n}|src=\"pic.png\"\\fig* after{n}\n\\q2 second{n}\n",
+                    {"poetry{n}", "after{n}", "second{n}"},
+                    "{n}",
+                    {"Caption poetry{n}"}});
+    rows.push_back({"list item",
+                    "\\li1\n\\v {n} item{n} \\fig Caption item{n}|src=\"pic.png\"\\fig* after{n}\n\\p\n",
+                    {"item{n}", "after{n}"},
+                    "{n}",
+                    {"Caption item{n}"}});
+    rows.push_back({"table cell",
+                    "\\v {n} table{n}\n\\tr \\tc1 cell{n} \\fig Caption cell{n}|src=\"pic.png\"\\fig* \\tc2 other{n}\n\\p\n",
+                    {"cell{n}", "other{n}"},
+                    "-",
+                    {"Caption cell{n}"}});
+    rows.push_back({"over two lines",
+                    "\\v {n} before{n} \\fig Two line\ncaption{n}|src=\"pic.png\" ref=\"1:{n}\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {"Two line caption{n} (1:{n})"}});
+    rows.push_back({"over three lines",
+                    "\\v {n} before{n} \\fig Three\nline caption{n}|src=\"pic.png\"\nref=\"1:{n}\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {"Three line caption{n} (1:{n})"}});
+    rows.push_back({"as the USFM 3 documentation writes it",
+                    "\\v {n} before{n}\n\\fig At once they left their nets{n}.|src=\"pic.png\" size=\"span\"\n"
+                    "ref=\"1.{n}\"\\fig*\n",
+                    {"before{n}"},
+                    "{n}",
+                    {"At once they left their nets{n}. (1.{n})"}});
+    rows.push_back({"older form over two lines",
+                    "\\v {n} before{n}\n\\fig Old form|pic.png|span|\n||Six bar caption{n}|1:{n}\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {"Six bar caption{n} (1:{n})"}});
+    rows.push_back({"older form, a word's attributes in the caption",
+                    "\\v {n} before{n} \\fig DESC|pic.png|col|||The \\+w Word|lemma=\"logos\"\\+w* was there{n}|1:{n}"
+                    "\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {"The Word was there{n} (1:{n})"}});
+    rows.push_back({"attributes, a word's attributes in the caption",
+                    "\\v {n} before{n} \\fig The \\+w Word|lemma=\"logos\"\\+w* here{n}|src=\"pic.png\" "
+                    "ref=\"1:{n}\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {"The Word here{n} (1:{n})"}});
+    rows.push_back({"a tab before src",
+                    "\\v {n} before{n} \\fig Tabbed{n}|alt=\"x\"\tsrc=\"pic.png\"\\fig* and \\fig Tab first{n}|\t"
+                    "src=\"pic.png\"\\fig* after{n}.\n",
+                    {"before{n}", "and", "after{n}"},
+                    "{n}",
+                    {"Tabbed{n}", "Tab first{n}"}});
+    rows.push_back({"keys and languages after a bar",
+                    "\\v {n} \\k key{n}|keyvalue\\k* word{n} \\tl tl{n}|hbo\\tl* \\wl wl{n}|hbo\\wl*.\n",
+                    {"key{n}", "word{n}", "tl{n}", "wl{n}"},
+                    "{n}",
+                    {}});
+    // Figures that do not show: their words stay, check names them.
+    rows.push_back({"picture missing",
+                    "\\v {n} before{n} \\fig Missing{n}|src=\"gone.png\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {},
+                    1,
+                    "the picture gone.png of a figure is not in the illustrations folder, so the figure is not shown"});
+    rows.push_back({"picture missing, over two lines",
+                    "\\v {n} before{n}\n\\fig Gone over\ntwo lines{n}|src=\"gone2.png\" ref=\"1:{n}\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {},
+                    2,
+                    "the picture gone2.png of a figure is not in the illustrations folder, so the figure is not shown"});
+    rows.push_back({"older form, picture missing, over two lines",
+                    "\\v {n} before{n} \\fig |gone3.png|span|\n||Lost{n}|1:{n}\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {},
+                    1,
+                    "the picture gone3.png of a figure is not in the illustrations folder, so the figure is not shown"});
+    rows.push_back({"picture missing inside a style",
+                    "\\v {n} before{n} \\wj inside{n} \\fig Lost{n}|src=\"gone4.png\"\\fig* after{n}\\wj* end{n}.\n",
+                    {"before{n}", "inside{n}", "after{n}", "end{n}"},
+                    "{n}",
+                    {},
+                    1,
+                    "the picture gone4.png of a figure is not in the illustrations folder, so the figure is not shown"});
+    rows.push_back({"no picture named",
+                    "\\v {n} before{n} \\fig Nothing{n}|size=\"col\"\\fig* after{n}.\n",
+                    {"before{n}", "after{n}"},
+                    "{n}",
+                    {},
+                    1,
+                    "a figure names no picture, so it is not shown"});
+    return rows;
+}
+
+// The book of the rows, each with its own verse, and the problems check
+// should name ("ROM.usfm:LINE: what").
+struct Book {
+    std::string usfm;
+    std::string problems;
+    std::size_t problemCount = 0;
+    std::vector<Placement> rows; // with "{n}" filled in
+};
+
+Book bookOf(const std::vector<Placement>& rows) {
+    Book book;
+    book.usfm = "\\id ROM Figures where publishers put them\n\\h Romans\n\\mt1 Romans\n\\c 1\n\\p\n";
+    int verse = 0;
+    for (const Placement& row : rows) {
+        ++verse;
+        const std::string n = std::to_string(verse);
+        Placement filled = row;
+        filled.usfm = replaceAll(row.usfm, "{n}", n);
+        filled.verse = replaceAll(row.verse, "{n}", n);
+        for (std::string& word : filled.words) {
+            word = replaceAll(word, "{n}", n);
+        }
+        for (std::string& text : filled.shown) {
+            text = replaceAll(text, "{n}", n);
+        }
+        if (row.problemLine > 0) {
+            const auto line = static_cast<std::size_t>(std::count(book.usfm.begin(), book.usfm.end(), '\n')) +
+                              static_cast<std::size_t>(row.problemLine);
+            book.problems += "ROM.usfm:" + std::to_string(line) + ": " + row.problem + "\n";
+            ++book.problemCount;
+        }
+        book.usfm += filled.usfm;
+        book.rows.push_back(std::move(filled));
+    }
+    return book;
+}
+
+constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT">
+  <app-name>Figures</app-name>
+  <package>org.example.figures</package>
+  <compression enabled="false"/>
+  <features type="main">
+    <feature name="show-illustrations" value="true"/>
+  </features>
+  <books id="C01">
+    <book-collection-name>Figures</book-collection-name>
+    <styles-info>
+      <text-direction value="LTR"/>
+      <language-code value="eng"/>
+    </styles-info>
+    <book id="ROM">
+      <name>Romans</name>
+      <abbrev>Rom</abbrev>
+      <filename>ROM.usfm</filename>
+      <count chapters="1"/>
+    </book>
+  </books>
+</app-definition>
+)";
+
+// A text of the page as expat reads it, with the id of the verse section
+// ("txs" div) it stands in ("" outside any) and whether it is in a note.
+struct PageText {
+    std::string text;
+    std::string section;
+    bool inNote = false;
+};
+
+class XhtmlTexts {
+public:
+    // False, with the reason in `error`, when the page is not well-formed XML.
+    bool read(const std::string& xhtml) {
+        XML_Parser parser = XML_ParserCreate("UTF-8");
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(parser, &XhtmlTexts::start, &XhtmlTexts::end);
+        XML_SetCharacterDataHandler(parser, &XhtmlTexts::characters);
+        const bool ok = XML_Parse(parser, xhtml.data(), static_cast<int>(xhtml.size()), 1) == XML_STATUS_OK;
+        if (!ok) {
+            error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+                    std::to_string(XML_GetCurrentLineNumber(parser));
+        }
+        XML_ParserFree(parser);
+        flush();
+        return ok;
+    }
+
+    std::vector<PageText> texts;
+    std::string error;
+
+private:
+    struct Open {
+        std::string section;
+        bool note = false;
+    };
+
+    static void start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        auto& self = *static_cast<XhtmlTexts*>(data);
+        self.flush();
+        Open open = self.mOpen.empty() ? Open{} : self.mOpen.back();
+        std::string id;
+        bool section = false;
+        for (std::size_t i = 0; attributes[i] != nullptr; i += 2) {
+            const std::string_view attribute = attributes[i];
+            const std::string_view value = attributes[i + 1];
+            if (attribute == "id") {
+                id = value;
+            } else if (attribute == "class" && std::string_view(name) == "div" &&
+                       (value == "txs" || value.starts_with("txs "))) {
+                section = true;
+            }
+        }
+        if (section) {
+            open.section = id;
+        }
+        open.note = open.note || std::string_view(name) == "aside";
+        self.mOpen.push_back(open);
+    }
+
+    static void end(void* data, const XML_Char* /*name*/) {
+        auto& self = *static_cast<XhtmlTexts*>(data);
+        self.flush();
+        self.mOpen.pop_back();
+    }
+
+    static void characters(void* data, const XML_Char* text, int length) {
+        static_cast<XhtmlTexts*>(data)->mText.append(text, static_cast<std::size_t>(length));
+    }
+
+    void flush() {
+        if (!mText.empty()) {
+            const Open open = mOpen.empty() ? Open{} : mOpen.back();
+            texts.push_back({mText, open.section, open.note});
+            mText.clear();
+        }
+    }
+
+    std::vector<Open> mOpen;
+    std::string mText;
+};
+
+// Whether the text holds the word whole: "after3" is not in "after30".
+bool holdsWord(std::string_view text, std::string_view word) {
+    const auto partOfWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !partOfWord(text[at - 1])) && (end == text.size() || !partOfWord(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The verse a section id belongs to: "3" for "3", "3+1" and "3a".
+bool sectionOfVerse(const std::string& section, const std::string& verse) {
+    if (!section.starts_with(verse)) {
+        return false;
+    }
+    const std::string_view rest = std::string_view(section).substr(verse.size());
+    return rest.empty() || rest.front() == '+' || (rest.front() >= 'a' && rest.front() <= 'z');
+}
+
+int run(CommandLine::Command command, const std::filesystem::path& assets, std::string& out, std::string& err,
+        const std::filesystem::path& output = {}) {
+    CommandLine commandLine;
+    commandLine.command = command;
+    commandLine.assetsFolder = assets;
+    if (!output.empty()) {
+        commandLine.output = output;
+    }
+    commandLine.book = "ROM";
+    commandLine.chapter = "1";
+    std::ostringstream outStream;
+    std::ostringstream errStream;
+    const int exitCode = vellumry::cli::runCommand(commandLine, outStream, errStream);
+    out = outStream.str();
+    err = errStream.str();
+    return exitCode;
+}
+
+// Text that shows a figure's or a style's markup rather than its words.
+constexpr std::string_view kRawMarkup[] = {"\\", "|", "src=", "lemma", "logos\"", "x-a", "keyvalue", "hbo", "size="};
+
+} // namespace
+
+TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWhatDoesNot) {
+    const Book book = bookOf(placements());
+    vellumry::test::TemporaryFolder edition;
+    edition.write("Config.xml", std::string(kConfig));
+    edition.write("ROM.usfm", book.usfm);
+    edition.write("illustrations/pic.png",
+                  vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));
+
+    std::string out;
+    std::string err;
+    // check: exactly the figures that do not show, at their lines.
+    EXPECT_EQ(run(CommandLine::Command::Check, edition.path(), out, err), 1);
+    EXPECT_EQ(err, book.problems + std::to_string(book.problemCount) + " problems found.\n");
+
+    // The e-book: every page well-formed, every word in its verse.
+    const std::filesystem::path epub = edition.path() / "figures.epub";
+    ASSERT_EQ(run(CommandLine::Command::Epub, edition.path(), out, err, epub), 0) << err;
+    vellumry::ZipReader zip;
+    ASSERT_TRUE(zip.open(epub));
+    const std::string xhtml = zip.read("OEBPS/01-ROM-001.xhtml").value_or("");
+    ASSERT_FALSE(xhtml.empty());
+    XhtmlTexts page;
+    ASSERT_TRUE(page.read(xhtml)) << page.error;
+    std::string allText;
+    for (const PageText& text : page.texts) {
+        // Texts apart, as the elements they stand in keep them.
+        allText += text.text + "\n";
+    }
+    for (const std::string_view raw : kRawMarkup) {
+        EXPECT_EQ(allText.find(raw), std::string::npos) << raw << " shows in the e-book";
+    }
+    for (const Placement& row : book.rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& word : row.words) {
+            bool found = false;
+            for (const PageText& text : page.texts) {
+                if (text.inNote || !holdsWord(text.text, word)) {
+                    continue;
+                }
+                found = true;
+                if (row.verse != "-") {
+                    EXPECT_TRUE(row.verse.empty() ? text.section.empty() : sectionOfVerse(text.section, row.verse))
+                        << word << " stands in section \"" << text.section << "\"";
+                }
+            }
+            EXPECT_TRUE(found) << word << " is not in the e-book's page";
+        }
+        for (const std::string& shown : row.shown) {
+            EXPECT_TRUE(holdsWord(allText, shown)) << shown << " is not in the e-book's page";
+        }
+    }
+    if (const auto epubcheck = vellumry::test::epubcheckCommand()) {
+        const vellumry::test::ToolRun checked = vellumry::test::runTool(*epubcheck, {epub.string()});
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
+        EXPECT_NE(checked.output.find("No errors or warnings detected."), std::string::npos) << checked.output;
+    }
+
+    // The application's page: tags closed in order, the same words and
+    // captions, no markup.
+    ASSERT_EQ(run(CommandLine::Command::Page, edition.path(), out, err, "-"), 0) << err;
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(out));
+    const std::string body = out.substr(out.find("<body"));
+    for (const std::string_view raw : {"src=\"pic", "lemma", "logos\"", "x-a", "keyvalue", "hbo", "size="}) {
+        EXPECT_EQ(body.find(raw), std::string::npos) << raw << " shows in the application's page";
+    }
+    for (const Placement& row : book.rows) {
+        for (const std::string& word : row.words) {
+            EXPECT_TRUE(holdsWord(body, word)) << row.name << ": " << word;
+        }
+    }
+}
