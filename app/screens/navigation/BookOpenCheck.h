@@ -63,7 +63,6 @@ public:
     screens::alerts::AlertController* alert() const;
 
 private:
-
     services::AppContext& mContext;
     screens::Screen& mPresenter;
     QPointer<screens::alerts::AlertController> mAlert;

@@ -105,8 +105,9 @@ bool ReadingPlace::showNearestPlace(int bookNumber, const QString& notOpened) {
             mShowingInStead = false;
             mShownInStead = std::pair(mState.bookNumber, mState.chapterNumber);
             model::Book* shown = shownBook();
-            mStartUpMessage = QCoreApplication::translate("ReadingPlace", "%1 %2 is shown instead.")
-                                  .arg(notOpened, shown != nullptr ? placeName(*shown, mState.chapterNumber) : QString());
+            mStartUpMessage =
+                QCoreApplication::translate("ReadingPlace", "%1 %2 is shown instead.")
+                    .arg(notOpened, shown != nullptr ? placeName(*shown, mState.chapterNumber) : QString());
             return true;
         }
     }
@@ -165,14 +166,14 @@ void ReadingPlace::showFirstPlace() {
     const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
     const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
     // The start book cannot be read: the nearest place that can.
-    if (model::Book* start = collection != nullptr ? collection->flattenedBook(collection->firstBookIndex()) : nullptr) {
+    model::Book* start = collection != nullptr ? collection->flattenedBook(collection->firstBookIndex()) : nullptr;
+    if (start != nullptr) {
         if (model::Book* failing = mBookCheck.bookNotOpening(*start)) {
+            const bool atStartChapter =
+                configuration != nullptr && start->bookId() == configuration->getStartBookId() && startChapter > 0;
             const QString notOpened =
                 QCoreApplication::translate("ReadingPlace", "The start place, %1, could not be opened. %2")
-                    .arg(placeName(*start, configuration != nullptr && start->bookId() == configuration->getStartBookId() &&
-                                                       startChapter > 0
-                                               ? startChapter
-                                               : 1),
+                    .arg(placeName(*start, atStartChapter ? startChapter : 1),
                          navigation::BookOpenCheck::whyNotOpened(*failing, failing != start));
             if (showNearestPlace(collection->firstBookIndex(), notOpened)) {
                 return;

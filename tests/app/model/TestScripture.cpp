@@ -36,7 +36,8 @@ std::vector<std::string> TestScriptureFactory::bookFilePaths(const ALSBook& book
     if (filesFolder.empty()) {
         return {};
     }
-    return {(filesFolder / book.getFilenameForChapter(0)).string(), (filesFolder / book.getFilenameForChapter(1)).string()};
+    return {(filesFolder / book.getFilenameForChapter(0)).string(),
+            (filesFolder / book.getFilenameForChapter(1)).string()};
 }
 
 void TestScriptureFactory::loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book, int32_t) {

@@ -32,8 +32,8 @@ inline const Damage kDamages[] = {
     // A gzip stream of nothing.
     {"EmptyGzip",
      [](const std::filesystem::path& file) {
-         writeBytes(file, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00",
-                                      20));
+         writeBytes(file,
+                    std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20));
      }},
 };
 
