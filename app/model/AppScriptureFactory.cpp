@@ -1,6 +1,7 @@
 #include "app/model/AppScriptureFactory.h"
 
 #include "platform/scripture/AISScriptureFactoryIOS.h"
+#include "scripture/library/ALSBook.h"
 
 namespace vellumry::model {
 
@@ -10,6 +11,12 @@ bool AppScriptureFactory::loadBook(ALSBookCollection* collection, ALSBook* book)
 
 bool AppScriptureFactory::loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) {
     return mFactory.loadBookAndAllChapters(collection, book);
+}
+
+std::vector<std::string> AppScriptureFactory::bookFilePaths(const ALSBook& book) const {
+    // A book kept one file a chapter has its first chapter's file only.
+    return {mFactory.getBookFilename(book.getFilenameForChapter(0)),
+            mFactory.getBookFilename(book.getFilenameForChapter(1))};
 }
 
 void AppScriptureFactory::loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book,

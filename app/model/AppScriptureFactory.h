@@ -15,6 +15,7 @@ public:
 
     bool loadBook(ALSBookCollection* collection, ALSBook* book) override;
     bool loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) override;
+    std::vector<std::string> bookFilePaths(const ALSBook& book) const override;
     void loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book, int32_t chapterNumber) override;
     std::string getChapter(ALSDisplayWriter& displayWriter, ALSBook& book, int32_t chapterNumber,
                            ALSBookCollection* collection) override;

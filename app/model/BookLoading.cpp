@@ -9,6 +9,10 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSFactoryCommon.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace vellumry::model {
 
 void BookLoading::loadAnnotations(ALSBook& coreBook) {
@@ -22,15 +26,29 @@ void BookLoading::loadAnnotations(ALSBook& coreBook) {
     }
 }
 
-bool BookLoading::loadBook(ALSBook* coreBook) {
-    if (coreBook == nullptr) {
+bool BookLoading::read(ALSBook& coreBook, bool allChapters) {
+    ScriptureFactory& factory = mScripture.scriptureFactory();
+    const std::vector<std::string> files = factory.bookFilePaths(coreBook);
+    // Taken before the read: a file changed while it is read is read again.
+    UnreadableBooks::FilesState now = UnreadableBooks::stateOf(files);
+    if (!files.empty() && mUnreadable.unchangedSinceFailed(coreBook, now)) {
         return false;
     }
-    const bool loaded = mScripture.scriptureFactory().loadBook(mCollection.alsBookCollection(), coreBook);
+    const bool loaded = allChapters ? factory.loadBookAndAllChapters(mCollection.alsBookCollection(), &coreBook)
+                                    : factory.loadBook(mCollection.alsBookCollection(), &coreBook);
     if (loaded) {
-        loadAnnotations(*coreBook);
+        loadAnnotations(coreBook);
+    }
+    if (coreBook.isLoaded() || files.empty()) {
+        mUnreadable.forget(coreBook);
+    } else {
+        mUnreadable.remember(coreBook, std::move(now));
     }
     return loaded;
+}
+
+bool BookLoading::loadBook(ALSBook* coreBook) {
+    return coreBook != nullptr && read(*coreBook, false);
 }
 
 bool BookLoading::loadBook(Book* wrapped) {
@@ -38,14 +56,7 @@ bool BookLoading::loadBook(Book* wrapped) {
 }
 
 bool BookLoading::loadBookAndAllChapters(ALSBook* coreBook) {
-    if (coreBook == nullptr) {
-        return false;
-    }
-    const bool loaded = mScripture.scriptureFactory().loadBookAndAllChapters(mCollection.alsBookCollection(), coreBook);
-    if (loaded) {
-        loadAnnotations(*coreBook);
-    }
-    return loaded;
+    return coreBook != nullptr && read(*coreBook, true);
 }
 
 bool BookLoading::ensureBookLoaded(Book& wrapped) {

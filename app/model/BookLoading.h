@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/UnreadableBooks.h"
+
 class ALSBook;
 class ALSDisplayWriter;
 
@@ -10,7 +12,9 @@ class BookCollection;
 class ScriptureServices;
 
 // Reads a collection's books with the reader's annotations of their
-// chapters, and parses the collection's glossary once. Main thread only.
+// chapters, and parses the collection's glossary once. A book found with
+// nothing to show is read again only once its files change. Main thread
+// only.
 class BookLoading {
 public:
     // `collection` owns the loading; `scripture` outlives both.
@@ -30,11 +34,13 @@ public:
     void parseGlossary(ALSDisplayWriter& displayWriter);
 
 private:
+    bool read(ALSBook& book, bool allChapters);
     void loadAnnotations(ALSBook& book);
 
     const BookCollection& mCollection;
     ScriptureServices& mScripture;
     bool mGlossaryParsed = false;
+    UnreadableBooks mUnreadable;
 };
 
 } // namespace vellumry::model

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ALSBook;
 class ALSBookCollection;
@@ -23,6 +24,9 @@ public:
     virtual bool loadBook(ALSBookCollection* collection, ALSBook* book) = 0;
     // The same, then every chapter of the book.
     virtual bool loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) = 0;
+    // The files the book's text is read from (its own file and its first
+    // chapter's), to tell when they change; none when it reads no files.
+    virtual std::vector<std::string> bookFilePaths(const ALSBook& /*book*/) const { return {}; }
     // Reads the chapter's text when it is still empty (and the same chapter
     // of the other shown collections).
     virtual void loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book, int32_t chapterNumber) = 0;

@@ -208,6 +208,13 @@ std::string Scripture::blankPageHtml(ALSBookCollection& collection) {
     return mWriter->getHtmlForBlank(&collection);
 }
 
+std::string Scripture::messagePageHtml(ALSBookCollection& collection, std::string_view message) {
+    if (!mWriter) {
+        createDisplayWriter();
+    }
+    return mWriter->getHtmlForMessage(&collection, message);
+}
+
 void Scripture::createDisplayWriter() {
     mWriter = std::make_unique<AISDisplayWriterIOS>(library(), ALCExportType::APP);
     // The writer reads the other shown collections' chapters through the factory.

@@ -99,6 +99,8 @@ public:
     void createDisplayWriter();
     // The display writer's blank page for a pane of that collection.
     std::string blankPageHtml(ALSBookCollection& collection);
+    // The same page saying why the pane shows no chapter.
+    std::string messagePageHtml(ALSBookCollection& collection, std::string_view message);
     AISScriptureFactoryIOS& factory() { return mFactory; }
     // The core's file manager over the assets folder.
     AICFileManagerIOS& fileManager() { return mFileManager; }

@@ -7,6 +7,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
+#include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/library/ALSBook.h"
@@ -35,23 +36,62 @@ bool BookOpenCheck::opensQuietly(model::Book& book) {
 }
 
 bool BookOpenCheck::opens(model::Book& book) {
+    if (model::Book* failing = bookNotOpening(book)) {
+        tell(whyNotOpened(*failing, failing != &book));
+        return false;
+    }
+    return true;
+}
+
+bool BookOpenCheck::opensInItsPane(model::Book& book) {
     if (opensQuietly(book)) {
         return true;
     }
-    tell(book);
+    tell(whyNotOpened(book, false));
     return false;
 }
 
-void BookOpenCheck::tell(const model::Book& book) {
+model::Book* BookOpenCheck::bookNotOpening(model::Book& book) {
+    if (!opensQuietly(book)) {
+        return &book;
+    }
+    model::Book* twin = secondPaneBook(book);
+    return twin != nullptr && !opensQuietly(*twin) ? twin : nullptr;
+}
+
+model::Book* BookOpenCheck::secondPaneBook(const model::Book& book) {
+    services::Scripture& scripture = mContext.scripture();
+    services::EditionServices* services = scripture.services();
+    if (services == nullptr || !scripture.isTwoPaneLayout()) {
+        return nullptr;
+    }
+    const std::string& id = services->layoutSettings().lastTwoPane2;
+    const model::BookCollection* own = book.bookCollection();
+    model::BookCollection* pane2 = scripture.bookCollection(id);
+    if (pane2 == nullptr || pane2 == own) {
+        return nullptr;
+    }
+    const int index = pane2->bookIndex(book.bookId());
+    return index >= 0 ? pane2->flattenedBook(index) : nullptr;
+}
+
+QString BookOpenCheck::whyNotOpened(const model::Book& book, bool withCollection) {
     const std::string file = book.getBook() != nullptr ? book.getBook()->getFilename() : std::string();
-    const QString name = QString::fromStdString(book.labels().name());
-    const QString message =
-        file.empty() ? QCoreApplication::translate("BookOpenCheck", "%1 cannot be opened: its text cannot be read.")
-                           .arg(name)
-                     : QCoreApplication::translate("BookOpenCheck",
-                                                   "%1 cannot be opened: its file \u201c%2\u201d is missing or "
-                                                   "cannot be read.")
-                           .arg(name, QString::fromStdString(file));
+    QString name = QString::fromStdString(book.labels().name());
+    const model::BookCollection* collection = book.bookCollection();
+    if (withCollection && collection != nullptr && !collection->name().empty()) {
+        name = QCoreApplication::translate("BookOpenCheck", "%1 (%2)")
+                   .arg(name, QString::fromStdString(collection->name()));
+    }
+    return file.empty() ? QCoreApplication::translate("BookOpenCheck", "%1 cannot be opened: its text cannot be read.")
+                              .arg(name)
+                        : QCoreApplication::translate("BookOpenCheck",
+                                                      "%1 cannot be opened: its file \u201c%2\u201d is missing or "
+                                                      "cannot be read.")
+                              .arg(name, QString::fromStdString(file));
+}
+
+void BookOpenCheck::tell(const QString& message) {
     log::write(message.toStdString());
     // One at a time: a second try while the reader reads the first changes
     // nothing.

@@ -48,11 +48,12 @@ bool ReadingPaging::pagingDirectionsSwapped() const {
 
 namespace {
 
-// A book beside the shown one gives pages only when it opens: one that
-// cannot be opened has none to turn to (the reader is told when they turn
-// that way, noPageToTurnTo).
-bool hasPages(model::Book* book) {
-    return book != nullptr && navigation::BookOpenCheck::opensQuietly(*book);
+// A book beside the shown one gives pages only when it opens, and its twin
+// in the second pane too: one that cannot be opened has none to turn to (the
+// reader is told when they turn that way, noPageToTurnTo).
+bool hasPages(model::Book* book, model::Book* twin) {
+    return book != nullptr && navigation::BookOpenCheck::opensQuietly(*book) &&
+           (twin == nullptr || navigation::BookOpenCheck::opensQuietly(*twin));
 }
 
 } // namespace
@@ -88,7 +89,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
             return nullptr;
         }
         auto [previousBook, previousTwin] = mPlace.updateCurrentBook(bookNumber - 1, false, false);
-        if (!hasPages(previousBook)) {
+        if (!hasPages(previousBook, previousTwin)) {
             return nullptr;
         }
         const int last = previousBook->lastChapterNumber() - 1 + (previousBook->hasIntroduction() ? 1 : 0);
@@ -104,7 +105,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
         return nullptr;
     }
     auto [nextBook, nextTwin] = mPlace.updateCurrentBook(bookNumber + 1, false, false);
-    if (!hasPages(nextBook)) {
+    if (!hasPages(nextBook, nextTwin)) {
         return nullptr;
     }
     return makePageViewController(0, "", bookNumber + 1, nextBook, nextTwin, false);
@@ -191,7 +192,16 @@ std::pair<std::string, std::string> ReadingPaging::pageHtml(model::Book& book, i
         return {std::move(first), std::move(blank)};
     }
     const std::string& id2 = mContext.scripture().services()->layoutSettings().lastTwoPane2;
-    return {std::move(first), mContext.scripture().pageText(id2, bookPane2, chapter, false)};
+    std::string second = mContext.scripture().pageText(id2, bookPane2, chapter, false);
+    model::BookCollection* pane2 = mContext.scripture().bookCollection(id2);
+    // A book the second pane cannot read (the place shown again in a new
+    // layout) says so there rather than leave the pane blank.
+    if (second.empty() && pane2 != nullptr && pane2->alsBookCollection() != nullptr &&
+        !navigation::BookOpenCheck::opensQuietly(*bookPane2)) {
+        second = mContext.scripture().messagePageHtml(
+            *pane2->alsBookCollection(), navigation::BookOpenCheck::whyNotOpened(*bookPane2, true).toStdString());
+    }
+    return {std::move(first), std::move(second)};
 }
 
 void ReadingPaging::willTransitionTo(PageViewController& /*pager*/, screens::Screen& pending) {

@@ -18,6 +18,9 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <QCoreApplication>
+
+#include <utility>
 #include <vector>
 
 namespace vellumry::reading {
@@ -53,6 +56,17 @@ bool ReadingPlace::restoreBookAndChapter() {
     if (!chapterNumber) {
         return false;
     }
+    // The book kept cannot be read now (its file spoilt since): the nearest
+    // place that can be shown, the place kept stored for when it reads again.
+    if (model::Book* kept = collection->flattenedBook(static_cast<int>(*bookNumber))) {
+        if (model::Book* failing = mBookCheck.bookNotOpening(*kept)) {
+            const QString notOpened =
+                QCoreApplication::translate("ReadingPlace", "Your place, %1, could not be opened. %2")
+                    .arg(placeName(*kept, static_cast<int>(*chapterNumber)),
+                         navigation::BookOpenCheck::whyNotOpened(*failing, failing != kept));
+            return showNearestPlace(static_cast<int>(*bookNumber), notOpened);
+        }
+    }
     // A place the edition no longer has (the edition changed since) is not
     // restored: the reader starts at the first book instead of a blank page.
     model::Book* book = updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
@@ -64,6 +78,57 @@ bool ReadingPlace::restoreBookAndChapter() {
     setChapterNumber(static_cast<int>(*chapterNumber));
     mAudio.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
     return true;
+}
+
+bool ReadingPlace::showNearestPlace(int bookNumber, const QString& notOpened) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    if (collection == nullptr) {
+        return false;
+    }
+    // Outwards from the book, the one after first at each distance.
+    for (int distance = 1; distance < collection->bookCount(); ++distance) {
+        for (const int number : {bookNumber + distance, bookNumber - distance}) {
+            model::Book* book = collection->flattenedBook(number);
+            if (book == nullptr || mBookCheck.bookNotOpening(*book) != nullptr ||
+                (!firstChapterWithText(*book) && !book->hasIntroduction())) {
+                continue;
+            }
+            mShowingInStead = true;
+            const bool before = number < bookNumber;
+            mState.setInitialChapter = !before;
+            setBookNumber(number);
+            if (before) {
+                const int last = book->lastChapterNumber() > 0 ? book->lastChapterNumber() : 0;
+                setChapterNumber(last);
+                mAudio.timings().queueFirstTimingOfPage(last);
+            }
+            mShowingInStead = false;
+            mShownInStead = std::pair(mState.bookNumber, mState.chapterNumber);
+            model::Book* shown = shownBook();
+            mStartUpMessage =
+                QCoreApplication::translate("ReadingPlace", "%1 %2 is shown instead.")
+                    .arg(notOpened, shown != nullptr ? placeName(*shown, mState.chapterNumber) : QString());
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ReadingPlace::placeName(const model::Book& book, int chapter) const {
+    const QString name = QString::fromStdString(book.labels().name());
+    if (chapter <= 0) {
+        return name;
+    }
+    const model::BookCollection* collection = book.bookCollection();
+    const std::string number = std::to_string(chapter);
+    return QCoreApplication::translate("ReadingPlace", "%1 %2")
+        .arg(name, QString::fromStdString(collection != nullptr ? collection->convertNumerals(number) : number));
+}
+
+void ReadingPlace::tellWhatStartUpCouldNotOpen() {
+    if (!mStartUpMessage.isEmpty()) {
+        mBookCheck.tell(std::exchange(mStartUpMessage, QString()));
+    }
 }
 
 void ReadingPlace::chooseFirstPage(bool restored) {
@@ -96,6 +161,25 @@ void ReadingPlace::chooseFirstPage(bool restored) {
 
 void ReadingPlace::showFirstPlace() {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    // The edition opened now (the screen may have been made before it was).
+    const ALSAppLibrary* library = mContext.scripture().loadedLibrary();
+    const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
+    const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
+    // The start book cannot be read: the nearest place that can.
+    model::Book* start = collection != nullptr ? collection->flattenedBook(collection->firstBookIndex()) : nullptr;
+    if (start != nullptr) {
+        if (model::Book* failing = mBookCheck.bookNotOpening(*start)) {
+            const bool atStartChapter =
+                configuration != nullptr && start->bookId() == configuration->getStartBookId() && startChapter > 0;
+            const QString notOpened =
+                QCoreApplication::translate("ReadingPlace", "The start place, %1, could not be opened. %2")
+                    .arg(placeName(*start, atStartChapter ? startChapter : 1),
+                         navigation::BookOpenCheck::whyNotOpened(*failing, failing != start));
+            if (showNearestPlace(collection->firstBookIndex(), notOpened)) {
+                return;
+            }
+        }
+    }
     const std::optional<int> bookNumber = firstBookWithText();
     if (collection == nullptr || !bookNumber) {
         if (collection != nullptr) {
@@ -104,10 +188,6 @@ void ReadingPlace::showFirstPlace() {
         return;
     }
     model::Book* book = collection->flattenedBook(*bookNumber);
-    // The edition opened now (the screen may have been made before it was).
-    const ALSAppLibrary* library = mContext.scripture().loadedLibrary();
-    const ALSConfig* configuration = library != nullptr ? &library->getConfig() : nullptr;
-    const int32_t startChapter = configuration != nullptr ? configuration->getStartChapterNumber() : -1;
     if (configuration != nullptr && book->bookId() == configuration->getStartBookId() && startChapter > 0 &&
         book->isValidChapter(startChapter)) {
         mState.setInitialChapter = false;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class QWidget;
@@ -122,8 +123,14 @@ public:
     // none without a loaded edition.
     void findContents();
     services::Contents* contents() const { return mContents; }
-    // The first page the screen shows once it is built.
+    // The first page the screen shows once it is built. A place to open at
+    // (the one kept from the last run, else the start reference) whose book
+    // cannot be read gives the nearest place that can be shown; the place
+    // kept stays stored until the reader moves on.
     void showFirstPage();
+    // Tells the reader which place the screen could not open at, and why,
+    // once the screen shows; only the first time.
+    void tellWhatStartUpCouldNotOpen();
     // The contents screen: the current one first, then each previous one.
     void showContents();
     // The contents title in the bar: back from the contents to the book
@@ -156,6 +163,16 @@ private:
     // The book a first start opens: the start book when it loads with
     // text, else the first such book; none when no book loads.
     std::optional<int> firstBookWithText();
+    // Shows the place nearest the book at that position that opens in every
+    // pane (a book after it from its start, or one before it at its end),
+    // and keeps for the reader why the place named could not be opened.
+    // False when no book opens.
+    bool showNearestPlace(int bookNumber, const QString& notOpened);
+    // The book and chapter as the reader names them.
+    QString placeName(const model::Book& book, int chapter) const;
+    // Stores that part of the place shown, unless it is a place shown in
+    // stead of the one stored, which stays until the reader moves on.
+    void storePlace(std::string_view key, int value);
 
     screens::Screen& mScreen;
     ReadingListening& mAudio;
@@ -174,6 +191,12 @@ private:
         KeptPlace panes;
     };
     std::optional<KeptChapterPlace> mKeptPlace;
+    // The place shown in stead of the stored one (book and chapter number)
+    // while the reader has not moved on, and whether it is being shown.
+    std::optional<std::pair<int, int>> mShownInStead;
+    bool mShowingInStead = false;
+    // Which place start-up could not open, and why; told once the screen shows.
+    QString mStartUpMessage;
     navigation::BookOpenCheck mBookCheck{mContext, mScreen};
 };
 

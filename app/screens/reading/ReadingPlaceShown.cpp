@@ -136,7 +136,9 @@ bool ReadingPlace::showBookNumber(int bookNumber) {
     if (book == nullptr) {
         return false;
     }
-    if (!mBookCheck.opens(*book)) {
+    // The place shown again (a new layout, the settings) needs its own pane
+    // only: a second pane that cannot read the book says so itself.
+    if (!(mState.forceReload ? mBookCheck.opensInItsPane(*book) : mBookCheck.opens(*book))) {
         // The page stays; the next book shown chooses its first chapter.
         mState.setInitialChapter = true;
         return false;
@@ -161,7 +163,7 @@ void ReadingPlace::showBook() {
     setBookButtonTitle(QString::fromStdString(title));
     mPaging.resetScrollOffsets();
     mAudio.timings().clear();
-    mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
+    storePlace(model::Constants::bookNumberKey, mState.bookNumber);
 
     if (mState.setInitialChapter) {
         int first = 0;
@@ -213,7 +215,7 @@ void ReadingPlace::showChapter() {
     }
     mState.switchingToChapterNumber = chapter;
     showCurrentChapter();
-    mState.prefs->setInteger(model::Constants::chapterNumberKey, chapter);
+    storePlace(model::Constants::chapterNumberKey, chapter);
 }
 
 void ReadingPlace::showCurrentChapter() {
@@ -267,6 +269,23 @@ void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
         return;
     }
     mContext.history().addItem(*shownBook(), mState.chapterNumber, verse);
+}
+
+void ReadingPlace::storePlace(std::string_view key, int value) {
+    if (mShowingInStead) {
+        return;
+    }
+    if (mShownInStead) {
+        if (*mShownInStead == std::pair(mState.bookNumber, mState.chapterNumber)) {
+            return;
+        }
+        // The reader moved on: the place now shown is theirs to keep.
+        mShownInStead.reset();
+        mState.prefs->setInteger(model::Constants::bookNumberKey, mState.bookNumber);
+        mState.prefs->setInteger(model::Constants::chapterNumberKey, mState.chapterNumber);
+        return;
+    }
+    mState.prefs->setInteger(key, value);
 }
 
 void ReadingPlace::setChapterButtonTitle(const std::string& title) {

@@ -187,6 +187,7 @@ void ScriptureViewController::didAppear() {
     // A screen that covered this one may have left the selection (a note
     // not saved) or taken it.
     mBarsDriver.followSelection();
+    mPlace.tellWhatStartUpCouldNotOpen();
 }
 
 void ScriptureViewController::leaveFullScreen() {

@@ -1,5 +1,6 @@
 #include "platform/scripture/AISDisplayWriterIOS.h"
 
+#include "common/xml/XmlEscaping.h"
 #include "platform/scripture/PageScripts.h"
 
 #include <string_view>
@@ -9,6 +10,17 @@ std::string AISDisplayWriterIOS::getHtmlForBlank(ALSBookCollection* bookCollecti
     writeHead(bookCollection);
     // Left to right whatever the collection's direction: there is no text.
     addLine(R"(<body class="single" dir="LTR">)");
+    endBody();
+    endHtml();
+    return getHtml();
+}
+
+std::string AISDisplayWriterIOS::getHtmlForMessage(ALSBookCollection* bookCollection, std::string_view message) {
+    startHtml();
+    writeHead(bookCollection);
+    // The message is in the interface's language, not the collection's.
+    addLine(R"(<body class="single" dir="LTR">)");
+    addLine("<p class=\"p\">" + vellumry::xml::escapeText(message) + "</p>");
     endBody();
     endHtml();
     return getHtml();

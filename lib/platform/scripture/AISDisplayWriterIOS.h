@@ -3,6 +3,7 @@
 #include "scripture/writer/ALSDisplayWriter.h"
 
 #include <string>
+#include <string_view>
 
 class ALSAppLibrary;
 class ALSBookCollection;
@@ -17,6 +18,9 @@ public:
 
     // An empty page in the collection's style, for a pane with no chapter.
     std::string getHtmlForBlank(ALSBookCollection* bookCollection);
+    // The same page saying why the pane has no chapter; the message is
+    // plain text.
+    std::string getHtmlForMessage(ALSBookCollection* bookCollection, std::string_view message);
 
 protected:
     // The fade function, then posYBottom, viewPortHeight, calcScrollY,

@@ -8,7 +8,13 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSReference.h"
 
+#include "support/TestData.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 namespace vellumry::model::test {
 namespace {
@@ -180,6 +186,60 @@ TEST_F(MemoryCollection, LoadsReportTheFactorysAnswer) {
     EXPECT_TRUE(collection.loading().loadBook(collection.wrappedBookAtIndex(0)));
     scripture.factory.failLoads = true;
     EXPECT_FALSE(collection.loading().loadBook(core.getBook("RUT")));
+}
+
+// A book whose file gives nothing to show is read once for each state of its
+// files: not again on every way towards it, but again once a file appears,
+// goes, or changes size or time.
+TEST_F(MemoryCollection, AnUnreadableBookIsReadOncePerChangeOfItsFiles) {
+    namespace fs = std::filesystem;
+    ALSBook& jude = core.addBook("JUD");
+    jude.setName("Jude");
+    jude.setFilename("JUD.usfm");
+    BookCollection& collection = setUp();
+    vellumry::test::TemporaryFolder files;
+    scripture.factory.filesFolder = files.path();
+    scripture.factory.failLoads = true;
+    const fs::path book = files.write("JUD.usfm", "no book here");
+    Book* wrapped = collection.flattenedBook(collection.bookIndex("JUD"));
+    ASSERT_NE(wrapped, nullptr);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool readsAgain;
+    };
+    const Step steps[] = {
+        {"first read", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"other bytes, another size", [&] { files.write("JUD.usfm", "still no book here"); }, true},
+        {"the same size, written later",
+         [&] { fs::last_write_time(book, fs::last_write_time(book) + std::chrono::seconds(10)); }, true},
+        {"the file gone", [&] { fs::remove(book); }, true},
+        {"still gone", [] {}, false},
+        {"a folder in its place", [&] { fs::create_directory(book); }, true},
+        {"the first chapter's own file appears", [&] { files.write("JUD-001.usfm", "\\c 1"); }, true},
+        {"nothing changed since", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const int before = scripture.factory.bookReads;
+        // Every way the book is asked for, twice over.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_FALSE(collection.loading().ensureBookLoaded(*wrapped));
+            EXPECT_FALSE(collection.loading().loadBook(wrapped));
+            EXPECT_FALSE(collection.loading().loadBookAndAllChapters(&jude));
+        }
+        EXPECT_EQ(scripture.factory.bookReads - before, step.readsAgain ? 1 : 0);
+    }
+
+    // A book that reads is read as asked, and forgotten as unreadable.
+    scripture.factory.failLoads = false;
+    const int before = scripture.factory.bookReads;
+    EXPECT_TRUE(collection.loading().loadBook(collection.flattenedBook(collection.bookIndex("RUT"))));
+    EXPECT_TRUE(collection.loading().loadBook(collection.flattenedBook(collection.bookIndex("RUT"))));
+    EXPECT_EQ(scripture.factory.bookReads - before, 2);
 }
 
 } // namespace

@@ -14,6 +14,9 @@ namespace vellumry::model::test {
 // --- TestScriptureFactory ---
 
 bool TestScriptureFactory::loadBook(ALSBookCollection*, ALSBook* book) {
+    if (book != nullptr) {
+        ++bookReads;
+    }
     if (book == nullptr || failLoads) {
         return false;
     }
@@ -27,6 +30,14 @@ bool TestScriptureFactory::loadBook(ALSBookCollection*, ALSBook* book) {
 
 bool TestScriptureFactory::loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) {
     return loadBook(collection, book);
+}
+
+std::vector<std::string> TestScriptureFactory::bookFilePaths(const ALSBook& book) const {
+    if (filesFolder.empty()) {
+        return {};
+    }
+    return {(filesFolder / book.getFilenameForChapter(0)).string(),
+            (filesFolder / book.getFilenameForChapter(1)).string()};
 }
 
 void TestScriptureFactory::loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book, int32_t) {

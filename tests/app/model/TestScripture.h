@@ -28,6 +28,8 @@ public:
 
     bool loadBook(ALSBookCollection* collection, ALSBook* book) override;
     bool loadBookAndAllChapters(ALSBookCollection* collection, ALSBook* book) override;
+    // The book's files in `filesFolder`; none without one.
+    std::vector<std::string> bookFilePaths(const ALSBook& book) const override;
     void loadChapterIfNotAlready(ALSBookCollection* collection, ALSBook* book, int32_t chapterNumber) override;
     std::string getChapter(ALSDisplayWriter& displayWriter, ALSBook& book, int32_t chapterNumber,
                            ALSBookCollection* collection) override;
@@ -37,6 +39,9 @@ public:
     bool hasBorder(ALSBook* book, ALSChapter* chapter) override;
 
     int bookLoads = 0;
+    // Every read of a book asked for, failed ones too.
+    int bookReads = 0;
+    std::filesystem::path filesFolder;
     int chapterLoads = 0;
     int pagesWritten = 0;
     bool failLoads = false;

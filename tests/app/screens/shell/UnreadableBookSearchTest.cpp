@@ -3,8 +3,8 @@
 // matches of the other books, and beside "No matches found", the results
 // say that Jude could not be searched and why; once Jude's file is back, the
 // next search of the same run finds Jude's matches.
-#include "BookDamage.h"
 #include "QtTestLoop.h"
+#include "SpoiltFiles.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/screens/framework/NavigationBar.h"
@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 using model::Constants;
 using test::runUntil;
 
-class UnreadableBookSearchTest : public ::testing::TestWithParam<BookDamage> {
+class UnreadableBookSearchTest : public ::testing::TestWithParam<Damage> {
 protected:
     void SetUp() override {
         fs::copy(test::dataPath("editions/epistles-end"), assets);
@@ -133,11 +133,11 @@ TEST_P(UnreadableBookSearchTest, theResultsTellOfTheBookLeftOutAndFindItOnceItsF
     EXPECT_FALSE(results->booksNotSearchedLabel()->isVisible()) << results->booksNotSearchedLabel()->text().toStdString();
 }
 
-std::string shapeName(const ::testing::TestParamInfo<BookDamage>& shape) {
+std::string shapeName(const ::testing::TestParamInfo<Damage>& shape) {
     return shape.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookSearchTest, ::testing::ValuesIn(kBookDamages), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, UnreadableBookSearchTest, ::testing::ValuesIn(kDamages), shapeName);
 
 } // namespace
 } // namespace vellumry::shell::testing

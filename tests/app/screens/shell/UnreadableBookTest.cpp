@@ -5,9 +5,10 @@
 // bookmarks, a search result) tells the reader which book cannot be opened
 // and why, and leaves the page where it was: the same book and chapter,
 // with its text, under the same title.
-#include "BookDamage.h"
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
+#include "ReadingWindowRun.h"
+#include "SpoiltFiles.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
@@ -45,7 +46,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,10 +66,6 @@ using test::runUntil;
 constexpr int kThirdJohn = 0;
 constexpr int kRevelation = 2;
 
-// How Jude's file is spoilt.
-using Damage = BookDamage;
-const auto& kDamages = kBookDamages;
-
 // A reader's history with Jude in it, and a bookmark on Jude 1:3: kept from
 // the days Jude could be read.
 void writeReaderData(const test::TemporaryFolder& data) {
@@ -83,17 +79,7 @@ void writeReaderData(const test::TemporaryFolder& data) {
                "    <text>Beloved, although I made every effort</text>\r\n  </annotation>\r\n</annotations>\r\n");
 }
 
-// The web engine's view among the screen's widgets, where the mouse lands.
-QWidget* webEngineView(QWidget& screen) {
-    for (QWidget* widget : screen.findChildren<QWidget*>()) {
-        if (widget->inherits("QWebEngineView")) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-class UnreadableBookTest : public ::testing::TestWithParam<Damage> {
+class UnreadableBookTest : public ::testing::TestWithParam<Damage>, public ReadingWindowRun {
 public:
     // The window opened where the reader left it, with Jude spoilt first
     // unless it is to be spoilt later.
@@ -103,98 +89,15 @@ public:
             spoilJude();
         }
         writeReaderData(data);
-        rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
-        rig->settings.setInteger(Constants::bookNumberKey, bookNumber);
-        rig->settings.setInteger(Constants::chapterNumberKey, chapterNumber);
-        rig->show();
-        ASSERT_TRUE(rig->finish());
-        ASSERT_TRUE(*rig->pageShown);
-        reading = qobject_cast<ScriptureViewController*>(rig->window.currentScreen());
-        ASSERT_NE(reading, nullptr);
-        ASSERT_TRUE(runUntil([this] { return pageLoaded(); }));
-        shownPage = reading->currentPage();
-        shownTitle = reading->barsDriver().bookButton()->text();
-        // The reader's last click was on the page, where the keys go.
-        shownPage->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
+        open([&](platform::MemorySettingsStore& settings) {
+            settings.setInteger(Constants::bookNumberKey, bookNumber);
+            settings.setInteger(Constants::chapterNumberKey, chapterNumber);
+        });
     }
     void spoilJude() const { GetParam().spoil(assets / "JUD.usfm"); }
 
-    bool pageLoaded() {
-        return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded() &&
-               rig->window.navigator().topScreen() == reading;
-    }
-    screens::Navigator& navigator() { return rig->window.navigator(); }
-    template <typename Shown>
-    Shown* waitFor() {
-        Shown* shown = nullptr;
-        EXPECT_TRUE(runUntil([&] {
-            shown = dynamic_cast<Shown*>(navigator().topScreen());
-            return shown != nullptr && shown->isVisible();
-        }));
-        return shown;
-    }
-    // The button the reader finds by its name.
-    QToolButton* barButton(const QString& name) {
-        for (QToolButton* button : rig->window.findChildren<QToolButton*>()) {
-            if (button->accessibleName() == name && button->isVisible()) {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no button " << name.toStdString();
-        return nullptr;
-    }
-    void press(Qt::Key key) {
-        QWidget* keys = rig->window.focusWidget();
-        ASSERT_NE(keys, nullptr) << "the keys reach no widget";
-        QTest::keyClick(keys, key);
-    }
-    void swipe(bool towardsNext) {
-        QWidget* pane = reading->currentPage()->panes().webViewWidget();
-        const int dx = towardsNext ? -240 : 240;
-        QWheelEvent event(QPointF(50, 50), pane->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(dx, 0), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(pane, &event);
-    }
-    void clickTextIn(QWidget& screen, platform::WebView& view, const std::string& words) {
-        QWidget* widget = webEngineView(screen);
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(runUntil([&] { return test::showsText(view, words); })) << words;
-        ASSERT_TRUE(test::clickText(*widget, view, words));
-    }
-
-    // Opens the list from the menu and clicks the line that names the place.
-    template <typename List>
-    void pickFromList(std::string_view segue, const std::string& words) {
-        reading->slideMenuDriver().slideMenuItemSelected(std::string(segue));
-        auto* list = waitFor<List>();
-        ASSERT_NE(list, nullptr);
-        clickTextIn(*list, list->webView(), words);
-    }
-
-    // The alert on screen, once it is shown.
-    AlertController* shownAlert() {
-        AlertController* shown = nullptr;
-        runUntil([&] {
-            for (AlertController* alert : rig->window.findChildren<AlertController*>()) {
-                if (alert->isVisible() && alert->phase() == AlertController::Phase::Presented) {
-                    shown = alert;
-                }
-            }
-            return shown != nullptr;
-        });
-        return shown;
-    }
     // The reader is told which book cannot be opened, and why; OK closes it.
-    void expectToldAboutJude() {
-        AlertController* alert = shownAlert();
-        ASSERT_NE(alert, nullptr) << "the reader is told nothing";
-        const QString said = alert->message().value_or(QString());
-        EXPECT_TRUE(said.contains(QStringLiteral("Jude")) && said.contains(QStringLiteral("JUD.usfm")))
-            << said.toStdString();
-        EXPECT_TRUE(alert->hasFocus()) << "the keyboard answers the alert";
-        QTest::keyClick(alert, Qt::Key_Return);
-        EXPECT_TRUE(runUntil([alert] { return !alert->isVisible(); }));
-    }
+    void expectToldAboutJude() { expectTold({"Jude", "JUD.usfm"}); }
     // The page is the one the reader left, still showing its text.
     void expectPageStays(const std::string& words) {
         ASSERT_TRUE(runUntil([this] { return pageLoaded(); }));
@@ -205,14 +108,6 @@ public:
         const std::string text = runScript(*shownPage->webView(), "document.body.innerText").value;
         EXPECT_NE(text.find(words), std::string::npos) << "the page shows: " << text.substr(0, 200);
     }
-
-    test::TemporaryFolder home;
-    const fs::path assets = home.path() / "assets";
-    test::TemporaryFolder data;
-    std::optional<WindowRig> rig;
-    ScriptureViewController* reading = nullptr;
-    ScripturePageViewController* shownPage = nullptr;
-    QString shownTitle;
 };
 
 struct Road {

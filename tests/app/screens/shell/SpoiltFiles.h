@@ -1,6 +1,6 @@
 #pragma once
 
-// The shapes a book's file is spoilt in: missing, empty, a folder, garbage,
+// The ways a book's file is found spoilt: missing, empty, a folder, garbage,
 // or an empty gzip stream; and the file put back as it was.
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 namespace vellumry::shell::testing {
 
-struct BookDamage {
+struct Damage {
     const char* name;
     void (*spoil)(const std::filesystem::path& file);
 };
@@ -17,7 +17,7 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-inline const BookDamage kBookDamages[] = {
+inline const Damage kDamages[] = {
     {"Missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
     {"Empty", [](const std::filesystem::path& file) { writeBytes(file, ""); }},
     {"Folder",
@@ -32,8 +32,8 @@ inline const BookDamage kBookDamages[] = {
     // A gzip stream of nothing.
     {"EmptyGzip",
      [](const std::filesystem::path& file) {
-         writeBytes(file, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00",
-                                      20));
+         writeBytes(file,
+                    std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\x03\x00\x00\x00\x00\x00\x00\x00\x00\x00", 20));
      }},
 };
 
