@@ -12,15 +12,6 @@
 #include "scripture/library/ALSLinks.h"
 #include "scripture/parser/sfm/SfmFigure.h"
 
-namespace {
-
-std::string_view withoutExtension(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
-
-} // namespace
-
 bool ALSDisplayWriter::containsAudioLink(std::string_view text) {
     if (text.find("audio-link") != std::string_view::npos) {
         return true;
@@ -93,22 +84,4 @@ std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioL
     }
     html += "</div>";
     return html;
-}
-
-std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_view name,
-                                                                 const ALSBookCollection* bookCollection,
-                                                                 const ALSBook* book) const {
-    if (!mIllustrationFilenames || vellumry::text::trimBlanks(name).empty()) {
-        return {};
-    }
-    // Only the file name: a name from the book text must not lead out of the folder.
-    const std::string base(withoutExtension(ALCStringUtils::filenameWithoutPath(name)));
-    const std::string prefixed = ALSAppLibrary::getImageFilenamePrefix(bookCollection, book) + base;
-    for (const std::string& filename : *mIllustrationFilenames) {
-        const std::string_view stem = withoutExtension(filename);
-        if (vellumry::equalsIgnoreCase(stem, prefixed) || vellumry::equalsIgnoreCase(stem, base)) {
-            return std::string(getIllustrationsFolderName()) + "/" + filename;
-        }
-    }
-    return {};
 }
