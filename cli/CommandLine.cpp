@@ -5,11 +5,28 @@
 #include <ostream>
 #include <string_view>
 
+#include "common/utils/TextCompare.h"
+
 namespace vellumry::cli {
 
 namespace {
 
 using Command = CommandLine::Command;
+
+// Whether the folder holds a file named Config.xml but for case (config.xml,
+// Config.XML): the publisher's own app definition, which opening the folder
+// names rather than passing over for the sample.
+bool holdsMisnamedConfig(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name != "Config.xml" && equalsIgnoreCase(name, "Config.xml")) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // One command: its words after the name, how a missing word is explained,
 // and its help.
@@ -61,7 +78,9 @@ constexpr std::array kCommands{
                 "becoming markers. The \\id line takes the book code from --book CODE, or else from the\n"
                 "document's file name (JHN.docx, 43-JHN.docx or john.docx give JHN). Text before the first\n"
                 "chapter (a title page) stays before it; chapters are numbered as the document numbers\n"
-                "them, or by its pages; a run in a character style named v is a verse number.\n"},
+                "them, or by its pages; a run in a character style named v is a verse number. The pictures\n"
+                "the document shows go into the edition's illustrations folder (--assets DIR, or the current\n"
+                "folder when it is an edition's) under their names in the document, which the figures give.\n"},
     CommandSpec{"write-config", Command::WriteConfig, "OUT.xml", 1, "the file to write", "write-config app.xml",
                 "writes the edition's app definition again",
                 "Reads the edition's app definition and writes it again, as the builder writes it, to OUT.xml,\n"
@@ -183,13 +202,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
         }
     }
     if (assets) {
+        commandLine.editionChosen = true;
         commandLine.assetsFolder = *assets;
     } else if (std::error_code error;
                // A Config.xml in any form (a FIFO, a folder, a link that leads
                // nowhere) makes the folder the edition, whose opening then
                // says what is wrong with it: the publisher meant this edition.
                !currentFolder.empty() &&
-               std::filesystem::exists(std::filesystem::symlink_status(currentFolder / "Config.xml", error))) {
+               (std::filesystem::exists(std::filesystem::symlink_status(currentFolder / "Config.xml", error)) ||
+                holdsMisnamedConfig(currentFolder))) {
+        commandLine.editionChosen = true;
         commandLine.assetsFolder = currentFolder;
         commandLine.editionNote = "Using the edition in the current folder, " + currentFolder.string() + ".";
     } else {

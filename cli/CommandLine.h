@@ -17,6 +17,10 @@ struct CommandLine {
     // Which edition is used and why, when the reader did not choose one
     // with --assets; "" when they did.
     std::string editionNote;
+    // The edition was chosen (--assets, or the current folder as an
+    // edition's), not the sample taken for want of another: only then is
+    // anything written into it.
+    bool editionChosen = false;
     std::string book;                            // page, docx-phrases
     std::string chapter;                         // page
     // page: a file instead of standard output; the others' result. "-" is
@@ -33,9 +37,10 @@ struct ParsedCommandLine {
 };
 
 // Without --assets the edition is `currentFolder` when it holds a
-// Config.xml in any form, even one that cannot be read (a publisher working
-// in their own edition, who is told what is wrong with it), otherwise
-// `defaultAssets`; an empty `currentFolder` is not looked at.
+// Config.xml in any form, even one that cannot be read or one named so but
+// for case (a publisher working in their own edition, who is told what is
+// wrong with it), otherwise `defaultAssets`; an empty `currentFolder` is not
+// looked at.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments,
                                    const std::filesystem::path& defaultAssets,
                                    const std::filesystem::path& currentFolder = {});

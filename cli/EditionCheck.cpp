@@ -61,6 +61,9 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, c
         } else if (writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + name + " of a figure is not in the " +
                                                              "illustrations folder, so the figure is not shown"));
+        } else if (const std::string taken = writer.describeIllustrationChoice(name, &collection, &book);
+                   !taken.empty()) {
+            found.push_back(Result::problem(figure.line, taken));
         }
     }
 }
@@ -88,6 +91,17 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
         figures.emplace(library, ALCExportType::APP);
         figures->setIllustrationFilenames(
             edition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
+    }
+    // A collection without books shows nothing, and no book of it can be made.
+    const auto appDefinitionProblem = [&problems](std::string message) {
+        Result problem = Result::problem(0, std::move(message));
+        problem.file = "Config.xml";
+        problems.push_back(std::move(problem));
+    };
+    for (const ALSBookCollection& collection : library.getBookCollections()) {
+        if (collection.getBooks().empty()) {
+            appDefinitionProblem("the book collection " + collection.getId() + " has no books");
+        }
     }
     for (ALSBookCollection& collection : library.getBookCollections()) {
         for (ALSBook& book : collection.getBooks()) {

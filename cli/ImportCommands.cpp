@@ -8,6 +8,7 @@
 #include "CommandSupport.h"
 #include "OutputFile.h"
 #include "builder/docx/DocxImporter.h"
+#include "builder/docx/DocxPictures.h"
 #include "builder/parser/usx/ALSUsxBook.h"
 #include "builder/parser/usx/ALSUsxParser.h"
 #include "builder/parser/usx/ALSUsxToUsfmConverter.h"
@@ -158,6 +159,41 @@ bool convertUsxBook(const std::filesystem::path& file, const OutputFile& output,
     return true;
 }
 
+// Puts the pictures that the book's figures name into the edition's
+// pictures folder; false after saying which were not extracted. The sample
+// edition, used for want of another, is never written into.
+bool extractPictures(const CommandLine& commandLine, const std::vector<DocxPicture>& pictures, std::ostream& err) {
+    if (pictures.empty()) {
+        return true;
+    }
+    if (!commandLine.editionChosen) {
+        err << "The document's pictures were not extracted, as no edition was chosen (--assets DIR, or the "
+               "edition's folder as the current folder):";
+        for (const DocxPicture& picture : pictures) {
+            err << " " << picture.filename;
+        }
+        err << ".\n";
+        return false;
+    }
+    // Only into an edition: its app definition stands in its folder.
+    if (std::error_code error; !std::filesystem::is_regular_file(commandLine.assetsFolder / "Config.xml", error)) {
+        err << "The document's pictures were not extracted, as " << commandLine.assetsFolder.string()
+            << " holds no Config.xml and so is no edition's folder.\n";
+        return false;
+    }
+    const DocxPictureExtraction extraction =
+        extractDocxPictures(commandLine.input, pictures, commandLine.assetsFolder);
+    for (const std::string& sentence : extraction.notExtracted) {
+        err << sentence << "\n";
+    }
+    if (!extraction.extracted.empty()) {
+        err << "Extracted " << extraction.extracted.size()
+            << (extraction.extracted.size() == 1 ? " picture into " : " pictures into ")
+            << (commandLine.assetsFolder / kEditionPicturesFolder).string() << ".\n";
+    }
+    return extraction.notExtracted.empty();
+}
+
 } // namespace
 
 int runImportUsx(const CommandLine& commandLine, std::ostream& err) {
@@ -264,7 +300,7 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
     if (!output->standardOutput) {
         err << "Wrote " << commandLine.output->string() << ".\n";
     }
-    return kExitOk;
+    return extractPictures(commandLine, importer.getPictures(), err) ? kExitOk : kExitLeftOut;
 }
 
 } // namespace vellumry::cli

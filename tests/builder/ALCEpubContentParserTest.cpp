@@ -51,7 +51,8 @@ TEST(ALCEpubMediaTypeTest, mimeTextsAndNames) {
     EXPECT_EQ(ALCEpubMediaType::valueOf("STYLESHEET_CSS"), ALCEpubMediaType::STYLESHEET_CSS);
     EXPECT_EQ(ALCEpubMediaType::fromString(std::nullopt), ALCEpubMediaType::NONE);
     EXPECT_EQ(ALCEpubMediaType::valueOf("CSS"), std::nullopt);
-    EXPECT_EQ(ALCEpubMediaType::values().size(), 10U);
+    EXPECT_EQ(ALCEpubMediaType::values().size(), 13U);
+    EXPECT_EQ(ALCEpubMediaType::fromString(std::string("image/svg+xml")), ALCEpubMediaType::IMAGE_SVG);
 }
 
 } // namespace

@@ -18,6 +18,11 @@ const std::string kPngStart = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0
 // The first bytes of a JPEG picture up to its frame header, 3 by 2 pixels.
 const std::string kJpegStart = std::string("\xFF\xD8\xFF\xC0\0\x11\x08\0\x02\0\x03\x03", 12);
 
+// The first bytes of a lossless WebP picture, 1 by 1 pixel, up to its size.
+const std::string kWebpStart = std::string("RIFF\x1A\0\0\0WEBPVP8L\x0D\0\0\0\x2F\0\0\0\x10\x07\x10\x11\x11\x88", 30);
+const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2"/></svg>)";
+const std::string kScriptedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>)";
+
 TEST(EpubFiles, eachFileIsTypedByWhatItHolds) {
     const struct {
         const char* name;
@@ -27,6 +32,13 @@ TEST(EpubFiles, eachFileIsTypedByWhatItHolds) {
         {"PNG", kPngStart, ALCEpubMediaType::IMAGE_PNG},
         {"JPEG", kJpegStart, ALCEpubMediaType::IMAGE_JPG},
         // A picture whose header tells no size is refused by checkers too.
+        {"GIF", std::string("GIF89a\x02\0\x03\0", 10), ALCEpubMediaType::IMAGE_GIF},
+        {"WebP", kWebpStart, ALCEpubMediaType::IMAGE_WEBP},
+        {"SVG", kSvg, ALCEpubMediaType::IMAGE_SVG},
+        // A picture that runs a script is none a book carries.
+        {"SVG with a script", kScriptedSvg, std::nullopt},
+        {"TIFF", std::string("II*\0\x08\0\0\0", 8), std::nullopt},
+        {"GIF signature alone", "GIF89a", std::nullopt},
         {"PNG signature alone", kPngStart.substr(0, 8), std::nullopt},
         {"JPEG marker alone", "\xFF\xD8\xFF\xE0junk", std::nullopt},
         {"TrueType", std::string("\0\1\0\0\0\x0A", 6), ALCEpubMediaType::FONT_TTF},
@@ -59,6 +71,40 @@ TEST(EpubFiles, aFileOnDiskIsTypedByItsContentAndOnlyWhenItIsAFile) {
     EXPECT_EQ(epubTypeOfFile(folder.write("font.png", "OTTO\0\x09")), ALCEpubMediaType::FONT_TTF);
     EXPECT_EQ(epubTypeOfFile(folder.path() / "missing.png"), std::nullopt);
     EXPECT_EQ(epubTypeOfFile("/dev/zero"), std::nullopt);
+}
+
+// Why a picture is not carried, in the words of the warning that names it.
+TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
+    test::TemporaryFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why; // empty: carried
+    } cases[] = {
+        {"a.gif", std::string("GIF89a\x02\0\x03\0", 10), ""},
+        {"a.svg", kSvg, ""},
+        {"a.webp", kWebpStart,
+         "a WebP picture, which EPUB 3.2 reading systems take only beside a picture of another type"},
+        {"b.svg", kScriptedSvg, "an SVG picture that holds a script element"},
+        {"c.svg", "<svg><rect/></svg>", "no well-formed SVG picture"},
+        {"a.tif", std::string("MM\0*\0\0\0\x08", 8), "a TIFF picture, which e-books do not show"},
+        {"a.png", kPngStart.substr(0, 8), "a picture whose header gives no size"},
+        {"a.txt", "words", "no picture that e-books show"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(epubPictureRefusal(folder.write(c.name, c.bytes)), c.why);
+    }
+    // A JPEG picture's size is found after a colour profile larger than the
+    // bytes read to tell its type.
+    std::string profiled = "\xFF\xD8";
+    for (int piece = 0; piece < 5; ++piece) {
+        profiled += std::string("\xFF\xE2\xFF\xFF", 4) + std::string(0xFFFD, 'p');
+    }
+    profiled += kJpegStart.substr(2);
+    ASSERT_GT(profiled.size(), std::size_t{320} * 1024);
+    EXPECT_EQ(epubTypeOfFile(folder.write("profiled.jpg", profiled)), ALCEpubMediaType::IMAGE_JPG);
+    EXPECT_EQ(epubPictureRefusal(folder.path() / "profiled.jpg"), "");
 }
 
 // An item of the package: its folder and name, its type and the file it copies.

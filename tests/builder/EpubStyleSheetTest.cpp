@@ -87,15 +87,16 @@ TEST(EpubStyleSheet, saysWhyEachFileIsLeftOutOnce) {
         editionHas);
     EXPECT_EQ(sheet.leftOut,
               (std::vector<std::string>{
-                  "the styles name fonts/c.woff2, which is no PNG or JPEG picture and no TrueType, OpenType or WOFF "
-                  "font, so the book leaves out the declaration or font face that names it",
+                  "the styles name fonts/c.woff2, which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, "
+                  "OpenType or WOFF font, so the book leaves out the declaration or font face that names it",
                   "the styles name gone.png, which the edition does not have, so the book leaves out the "
                   "declaration or font face that names it"}));
 }
 
 TEST(EpubFiles, typesAndPortableNames) {
     EXPECT_EQ(vellumry::epubPictureType("a.JPEG"), ALCEpubMediaType::IMAGE_JPG);
-    EXPECT_EQ(vellumry::epubPictureType("a.gif"), std::nullopt);
+    EXPECT_EQ(vellumry::epubPictureType("a.gif"), ALCEpubMediaType::IMAGE_GIF);
+    EXPECT_EQ(vellumry::epubPictureType("a.tif"), std::nullopt);
     EXPECT_EQ(vellumry::epubFontType("a.OTF"), ALCEpubMediaType::FONT_TTF);
     EXPECT_EQ(vellumry::epubFontType("a.woff"), ALCEpubMediaType::FONT_WOFF);
     EXPECT_EQ(vellumry::epubFontType("a.woff2"), std::nullopt);

@@ -198,8 +198,8 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
         << first.err;
     // What the styles name that the book cannot carry.
     for (const std::string_view said :
-         {"Warning: the styles name fonts/VellumTest-Wide.woff2, which is no PNG or JPEG picture and no TrueType, "
-          "OpenType or WOFF font, so the book leaves out the declaration or font face that names it.",
+         {"Warning: the styles name fonts/VellumTest-Wide.woff2, which is no PNG, JPEG, GIF, WebP or SVG picture "
+          "and no TrueType, OpenType or WOFF font, so the book leaves out the declaration or font face that names it.",
           "Warning: the styles name illustrations/missing.png, which the edition does not have, so the book leaves "
           "out the declaration or font face that names it."}) {
         EXPECT_NE(first.err.find(said), std::string::npos) << first.err;
@@ -429,8 +429,8 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
              "name says, so the book does not carry it.\n",
              "Warning: fonts/test.ttf, which the styles name, holds no picture, font or recording the book can "
              "carry, not a TrueType or OpenType font as its name says, so the book does not carry it.\n",
-             "Warning: the picture illustrations/words.png holds no picture, font or recording the book can carry, "
-             "so the book leaves it out.\n",
+             "Warning: Jude 1: the picture illustrations/words.png of a figure is no picture that e-books show, so "
+             "the book leaves the picture out and keeps the figure's caption.\n",
              "Warning: Jude 1: the recording jude.mp3 holds no MP3 audio, so the audio is left out.\n",
              "Warning: illustrations/A.png, which the styles name, is illustrations/a.png to reading systems, which "
              "take names equal but for case for one, so the book does not carry it.\n",
@@ -454,16 +454,136 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
             EXPECT_NE(page.find("src=\"../" + name + "\""), std::string::npos) << name;
         }
     }
-    // The JPEG picture under a name of its type; the pages find pictures
-    // by their names ignoring case, so the two whose names differ in case
-    // are one picture to them, and the book holds that one once.
-    EXPECT_EQ(pictures, (std::vector<std::string>{"Images/A.png", "Images/picture-1.jpg"})) << page;
+    // The JPEG picture under a name of its type; of the two whose names
+    // differ in case each figure shows its own, the second under a name
+    // reading systems tell from the first.
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Images/A.png", "Images/picture-1.jpg", "Images/picture-1.png"}))
+        << page;
     EXPECT_EQ(entries.at("Images/picture-1.jpg"), jpeg);
+    EXPECT_EQ(entries.at("Images/A.png"), png);
+    EXPECT_EQ(entries.at("Images/picture-1.png"), fileBytes("editions/varied/illustrations/vine.png"));
     // Of the styles' pictures whose names are equal but for case, the one
     // the style sheet names first.
     EXPECT_TRUE(entries.contains("OEBPS/illustrations/a.png"));
     EXPECT_FALSE(entries.contains("OEBPS/illustrations/A.png"));
     EXPECT_EQ(page.find("Images/words.png"), std::string::npos);
     EXPECT_FALSE(entries.contains("OEBPS/01-JUD-001.mp3"));
+    expectEpubcheckPasses(output);
+}
+
+namespace {
+
+// A JPEG picture with a colour profile of 320 KiB (five APP2 segments)
+// before its frame header, as print-ready pictures have.
+std::string withColourProfile(const std::string& jpeg) {
+    std::string profile;
+    for (int piece = 0; piece < 5; ++piece) {
+        profile += std::string("\xFF\xE2\xFF\xFF", 4) + std::string(0xFFFD, 'p');
+    }
+    return jpeg.substr(0, 2) + profile + jpeg.substr(2);
+}
+
+// Caption -> the picture's address, of every figure's block on the page
+// ("" for a block whose picture was left out).
+std::map<std::string, std::string> picturesByCaption(const std::string& page) {
+    std::map<std::string, std::string> shown;
+    constexpr std::string_view kBlock = "<div class=\"image-block\">";
+    for (std::size_t at = page.find(kBlock); at != std::string::npos;) {
+        const std::size_t next = page.find(kBlock, at + 1);
+        const std::string block = page.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        const std::size_t caption = block.find("<span class=\"caption\">");
+        const std::size_t source = block.find("src=\"");
+        if (caption != std::string::npos) {
+            const std::size_t from = caption + std::string_view("<span class=\"caption\">").size();
+            const std::size_t sourceFrom = source + 5;
+            shown[block.substr(from, block.find('<', from) - from)] =
+                source == std::string::npos ? "" : block.substr(sourceFrom, block.find('"', sourceFrom) - sourceFrom);
+        }
+        at = next;
+    }
+    return shown;
+}
+
+} // namespace
+
+// Pictures of every kind a publisher has, and pictures named alike: GIF
+// and clean SVG pictures go in typed by their content; an SVG picture that
+// runs a script, a TIFF picture and a WebP picture (which EPUB 3.2, that
+// checkers hold books to, takes only with a fallback) stay out, said with
+// their page, while their figures keep their captions; each figure shows
+// the picture it names; the book passes epubcheck.
+TEST(EpubCommand, picturesOfEveryKindGoInOrLeaveTheirCaptions) {
+    FilesEdition edition({});
+    const std::string png = fileBytes("builder/docx/picture.png");
+    const std::string jpeg = fileBytes("builder/epub/picture.jpg");
+    const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\xFF\xFF\xFF\0\0\0!\xF9\x04\x01\0\0\0\0,\0\0\0\0"
+                                        "\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+                                        43);
+    const std::string webp =
+        std::string("RIFF\x1A\0\0\0WEBPVP8L\x0D\0\0\0\x2F\0\0\0\x10\x07\x10\x11\x11\x88\x88\xFE\x07\0", 34);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="4" height="4" )"
+                            R"(viewBox="0 0 4 4"><rect width="4" height="4" fill="#3a6"/></svg>)";
+    const std::string scripted = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4">)"
+                                 R"(<script>alert('hello')</script></svg>)";
+    // Pictures whose names are equal but for case or extension, each its own
+    // (bytes after a picture's end do not change it).
+    const std::map<std::string, std::string> pictures = {
+        {"anim.gif", gif},
+        {"photo.webp", webp},
+        {"clean.svg", svg},
+        {"scripted.svg", scripted},
+        {"scan.tif", std::string("II*\0\x08\0\0\0\0\0\0\0", 12)},
+        {"print.jpg", withColourProfile(jpeg)},
+        {"lion.png", png + "lion"},
+        {"Lion.png", png + "Lion"},
+        {"map.png", png + "map"},
+        {"map.jpg", jpeg + "map"},
+        {"temple.png", jpeg + "temple, a JPEG picture"},
+        {"temple.jpg", jpeg + "temple"},
+    };
+    std::string text = "\\id JUD\n\\c 1\n\\p\n\\v 1 Jude, a servant.\n";
+    for (const auto& [name, bytes] : pictures) {
+        edition.put("illustrations/" + name, bytes);
+        text += "\\fig Of " + name + "|src=\"" + name + "\" size=\"span\"\\fig*\n";
+    }
+    edition.put("JUD.usfm", text + "\\v 2 Mercy to you.\n");
+    edition.put("art.png", png);
+
+    const std::filesystem::path output = edition.folder.path() / "book.epub";
+    const EpubRun run = runEpub(edition.folder.path(), output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string said : {
+             "Warning: Jude 1: the picture illustrations/scan.tif of a figure is a TIFF picture, which e-books do "
+             "not show, so the book leaves the picture out and keeps the figure's caption.\n",
+             "Warning: Jude 1: the picture illustrations/scripted.svg of a figure is an SVG picture that holds a "
+             "script element, so the book leaves the picture out and keeps the figure's caption.\n",
+             "Warning: Jude 1: the picture illustrations/photo.webp of a figure is a WebP picture, which EPUB 3.2 "
+             "reading systems take only beside a picture of another type, so the book leaves the picture out and "
+             "keeps the figure's caption.\n",
+         }) {
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << run.err;
+    }
+    const std::map<std::string, std::string> entries = entriesOf(output);
+    const std::map<std::string, std::string> shown = picturesByCaption(entries.at("OEBPS/01-JUD-001.xhtml"));
+    ASSERT_EQ(shown.size(), pictures.size()) << entries.at("OEBPS/01-JUD-001.xhtml");
+    for (const auto& [name, bytes] : pictures) {
+        SCOPED_TRACE(name);
+        const std::string& source = shown.at("Of " + name);
+        if (name == "scan.tif" || name == "scripted.svg" || name == "photo.webp") {
+            EXPECT_EQ(source, "");
+            continue;
+        }
+        ASSERT_TRUE(source.starts_with("../")) << source;
+        EXPECT_EQ(entries.at(source.substr(3)), bytes);
+    }
+    for (const auto& [entry, bytes] : entries) {
+        EXPECT_EQ(bytes.find("alert('hello')"), std::string::npos) << entry;
+        EXPECT_FALSE(bytes.starts_with(std::string("II*\0", 4))) << entry;
+    }
+    const std::string opf = entries.at("OEBPS/content.opf");
+    for (const std::string type : {"image/gif", "image/svg+xml"}) {
+        EXPECT_NE(opf.find("media-type=\"" + type + "\""), std::string::npos) << type;
+    }
+    EXPECT_EQ(opf.find("image/webp"), std::string::npos);
     expectEpubcheckPasses(output);
 }

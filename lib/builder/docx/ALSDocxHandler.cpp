@@ -411,6 +411,7 @@ void ALSDocxHandler::addImage(std::string_view relationshipId) {
     mCurrentPara.addContentType(ALSDocxParagraphContentType::IMAGE);
     mCurrentImageFilename = filename;
     mImageTakenInAlternate = true;
+    mResults->imageTargets.push_back(*target);
 }
 
 void ALSDocxHandler::addImageTransform(std::string_view filename, double degrees) {

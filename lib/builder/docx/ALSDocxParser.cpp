@@ -24,6 +24,7 @@ bool ALSDocxParser::parse() {
         mImageTransforms = mHandlerResults->imageTransforms;
         mBookType = mHandlerResults->bookType;
         mHasVideo = mHandlerResults->hasVideo;
+        mImageTargets = mHandlerResults->imageTargets;
     }
     return read;
 }

@@ -40,6 +40,7 @@ public:
     const std::vector<ALCImageTransform>& getImageTransforms() const { return mImageTransforms; }
     ALSBookType getBookType() const { return mBookType; }
     bool hasVideo() const { return mHasVideo; }
+    const std::vector<std::string>& getImageTargets() const { return mImageTargets; }
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override;
@@ -59,4 +60,5 @@ private:
     std::unordered_set<std::string> mUsedParaStyles;
     std::vector<ALCImageTransform> mImageTransforms;
     bool mHasVideo = false;
+    std::vector<std::string> mImageTargets;
 };

@@ -15,4 +15,7 @@ struct ALSDocxReadResults {
     std::vector<ALCImageTransform> imageTransforms;
     ALSBookType bookType = ALSBookType::UNDEFINED;
     bool hasVideo = false;
+    // The relationship targets of the pictures the figures name, in the
+    // order they were met.
+    std::vector<std::string> imageTargets;
 };

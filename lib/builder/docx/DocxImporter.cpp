@@ -6,6 +6,7 @@
 #include "builder/docx/ALSDocxRelsParser.h"
 #include "builder/docx/ALSDocxStylesParser.h"
 #include "builder/zip/ZipReader.h"
+#include "common/utils/ALCStringUtils.h"
 #include "common/utils/ContainedName.h"
 #include "scripture/library/ALSElements.h"
 
@@ -191,6 +192,18 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
     mResults.imageTransforms = documentParser.getImageTransforms();
     mResults.bookType = documentParser.getBookType();
     mResults.hasVideo = documentParser.hasVideo();
+    mResults.imageTargets = documentParser.getImageTargets();
+    mPictures.clear();
+    for (const std::string& target : mResults.imageTargets) {
+        const std::string filename = ALCStringUtils::filenameWithoutPath(target);
+        const std::optional<std::string> part = resolvePartName(mainFolder, target);
+        const bool known = std::any_of(mPictures.begin(), mPictures.end(), [&](const DocxPicture& picture) {
+            return picture.partName == part.value_or("") && picture.filename == filename;
+        });
+        if (!known) {
+            mPictures.push_back({part.value_or(""), filename});
+        }
+    }
     return error ? fail(where + *error) : true;
 }
 

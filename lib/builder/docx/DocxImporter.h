@@ -6,6 +6,7 @@
 #include "builder/docx/ALCDocxStyles.h"
 #include "builder/docx/ALSDocxFootnotes.h"
 #include "builder/docx/ALSDocxReadResults.h"
+#include "builder/docx/DocxPictures.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALSElements;
 class ALSMarkers;
@@ -46,6 +48,10 @@ public:
     const ALCDocxProps& getProps() const { return mProps; }
     const ALCDocxStyles& getStyles() const { return mStyles; }
     const ALSDocxReadResults& getResults() const { return mResults; }
+    // The pictures the figures of the book name, each once, with the
+    // package entry that holds it (empty when the target leads out of the
+    // package or is no entry of it).
+    const std::vector<DocxPicture>& getPictures() const { return mPictures; }
 
     // The package entry that a relationship target of the part in `sourceFolder`
     // ("word/", or "" for the package root) names; none when it leads out of
@@ -66,6 +72,7 @@ private:
     ALCDocxRelationships mDocumentRels;
     ALSDocxFootnotes mFootnotes;
     ALSDocxReadResults mResults;
+    std::vector<DocxPicture> mPictures;
 };
 
 } // namespace vellumry

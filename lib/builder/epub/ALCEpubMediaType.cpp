@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr vellumry::TextTable<ALCEpubMediaType::Value, 10> kMimeTypes{{
+constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kMimeTypes{{
     {ALCEpubMediaType::NONE, ""},
     {ALCEpubMediaType::AUDIO_MP3, "audio/mpeg"},
     {ALCEpubMediaType::FONT_TTF, "application/vnd.ms-opentype"},
@@ -15,9 +15,12 @@ constexpr vellumry::TextTable<ALCEpubMediaType::Value, 10> kMimeTypes{{
     {ALCEpubMediaType::SMIL_AUDIO_TIMINGS, "application/smil+xml"},
     {ALCEpubMediaType::STYLESHEET_CSS, "text/css"},
     {ALCEpubMediaType::TABLE_OF_CONTENTS, "application/x-dtbncx+xml"},
+    {ALCEpubMediaType::IMAGE_GIF, "image/gif"},
+    {ALCEpubMediaType::IMAGE_WEBP, "image/webp"},
+    {ALCEpubMediaType::IMAGE_SVG, "image/svg+xml"},
 }};
 
-constexpr vellumry::TextTable<ALCEpubMediaType::Value, 10> kNames{{
+constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kNames{{
     {ALCEpubMediaType::NONE, "NONE"},
     {ALCEpubMediaType::AUDIO_MP3, "AUDIO_MP3"},
     {ALCEpubMediaType::FONT_TTF, "FONT_TTF"},
@@ -28,6 +31,9 @@ constexpr vellumry::TextTable<ALCEpubMediaType::Value, 10> kNames{{
     {ALCEpubMediaType::SMIL_AUDIO_TIMINGS, "SMIL_AUDIO_TIMINGS"},
     {ALCEpubMediaType::STYLESHEET_CSS, "STYLESHEET_CSS"},
     {ALCEpubMediaType::TABLE_OF_CONTENTS, "TABLE_OF_CONTENTS"},
+    {ALCEpubMediaType::IMAGE_GIF, "IMAGE_GIF"},
+    {ALCEpubMediaType::IMAGE_WEBP, "IMAGE_WEBP"},
+    {ALCEpubMediaType::IMAGE_SVG, "IMAGE_SVG"},
 }};
 
 } // namespace

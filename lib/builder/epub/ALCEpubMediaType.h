@@ -20,6 +20,10 @@ public:
         SMIL_AUDIO_TIMINGS,
         STYLESHEET_CSS,
         TABLE_OF_CONTENTS,
+        // Further pictures of the EPUB core media types.
+        IMAGE_GIF,
+        IMAGE_WEBP,
+        IMAGE_SVG,
     };
 
     constexpr ALCEpubMediaType(Value value) : mValue(value) {} // NOLINT: used like the plain enumeration

@@ -190,31 +190,24 @@ private:
         }
     }
 
-    // The edition's pictures that reading systems show (PNG and JPEG), for
-    // the pages' figures; the others are said and left out.
+    // The edition's pictures, for the pages' figures. A picture the book
+    // cannot carry is left out when the pages are written, and the figure
+    // keeps its caption.
     void givePicturesToWriter() {
-        std::vector<std::string> shown;
-        std::string leftOut;
-        for (std::string& name :
-             mEdition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>())) {
-            if (epubPictureType(name)) {
-                mEditionPictureKeys.insert(packageNameKey(name));
-                shown.push_back(std::move(name));
-            } else {
-                leftOut += (leftOut.empty() ? "" : ", ") + name;
-            }
+        std::vector<std::string> names =
+            mEdition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>());
+        for (const std::string& name : names) {
+            mEditionPictureKeys.insert(packageNameKey(name));
         }
-        if (!leftOut.empty()) {
-            warn("the pictures " + leftOut + " are neither PNG nor JPEG pictures, so no page shows them");
-        }
-        mWriter.setIllustrationFilenames(std::move(shown));
+        mWriter.setIllustrationFilenames(std::move(names));
     }
 
-    // The pictures the page shows, each put into the book once.
-    void addPictures(const ALSChapter& chapter) {
+    // The pictures the page shows, each put into the book once; `place`
+    // names the page in a warning.
+    void addPictures(const ALSChapter& chapter, const std::string& place) {
         for (const std::string& path : chapter.getLinks().getImages()) {
             const std::string name = ALCStringUtils::filenameWithoutPath(path);
-            if (!mPictures.insert(name).second || !epubPictureType(name)) {
+            if (!mPictures.insert(name).second) {
                 continue;
             }
             const std::string where = "illustrations/" + name;
@@ -226,8 +219,11 @@ private:
                 continue;
             }
             const std::optional<ALCEpubMediaType> type = epubTypeOfFile(file.path);
-            if (!type || epubPictureExtension(*type).empty()) {
-                warn("the picture " + where + " holds " + epubKindName(type) + ", so the book leaves it out");
+            const std::string why = epubPictureRefusal(file.path);
+            if (!type || epubPictureExtension(*type).empty() || !why.empty()) {
+                warn(place + ": the picture " + where + " of a figure is " +
+                     (why.empty() ? epubKindName(type) : why) +
+                     ", so the book leaves the picture out and keeps the figure's caption");
                 continue;
             }
             // A name that not every reading system reads as it is, that names
@@ -309,7 +305,8 @@ private:
         }
         const std::optional<ALCEpubMediaType> type = epubTypeOfFile(cover.path);
         const std::optional<ImageSize> size = readImageSize(cover.path);
-        if (!type || epubPictureExtension(*type).empty() || !size) {
+        // The title page names the cover by the types every reader shows.
+        if ((type != ALCEpubMediaType::IMAGE_PNG && type != ALCEpubMediaType::IMAGE_JPG) || !size) {
             return Result::failed(cover.path.string(), "the cover image is neither a PNG nor a JPEG picture");
         }
         mEpub.setCoverImageFilename(cover.path.string());
@@ -360,6 +357,11 @@ private:
         }
         const std::optional<ALCEpubMediaType> named = epubPictureType(name) ? epubPictureType(name) : epubFontType(name);
         const std::optional<ALCEpubMediaType> held = epubTypeOfFile(file.path);
+        if (const std::string why = epubPictureType(name) ? epubPictureRefusal(file.path) : std::string();
+            held == named && !why.empty()) {
+            warn(std::string(name) + ", which the styles name, is " + why + ", so the book does not carry it");
+            return std::nullopt;
+        }
         if (held != named) {
             warn(std::string(name) + ", which the styles name, holds " + epubKindName(held) + ", not " +
                  epubKindName(named) + " as its name says, so the book does not carry it");
@@ -419,7 +421,7 @@ private:
             form.message = "the page of " + place + " is not valid XHTML: " + form.message;
             return form;
         }
-        addPictures(chapter);
+        addPictures(chapter, place);
         const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);
         ALCEpubContentItem& item = mEpub.addContent(kFolder, filename, id, ALCEpubMediaType::XHTML, std::move(page));
         if (overlay) {

@@ -1,6 +1,7 @@
 #include "builder/epub/EpubFiles.h"
 
 #include "builder/epub/ImageSize.h"
+#include "builder/epub/SvgPicture.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
@@ -23,6 +24,15 @@ std::optional<ALCEpubMediaType> epubPictureType(std::string_view filename) {
     if (equalsIgnoreCase(extension, "jpg") || equalsIgnoreCase(extension, "jpeg")) {
         return ALCEpubMediaType::IMAGE_JPG;
     }
+    if (equalsIgnoreCase(extension, "gif")) {
+        return ALCEpubMediaType::IMAGE_GIF;
+    }
+    if (equalsIgnoreCase(extension, "webp")) {
+        return ALCEpubMediaType::IMAGE_WEBP;
+    }
+    if (equalsIgnoreCase(extension, "svg")) {
+        return ALCEpubMediaType::IMAGE_SVG;
+    }
     return std::nullopt;
 }
 
@@ -40,10 +50,23 @@ std::optional<ALCEpubMediaType> epubFontType(std::string_view filename) {
 namespace {
 
 // The first bytes that tell a font or a recording, and a picture from others.
-constexpr std::size_t kContentTypeBytes = 16;
+constexpr std::size_t kContentTypeBytes = 64;
+// The most of an SVG picture that is read to see what it holds.
+constexpr std::size_t kMaxSvgBytes = std::size_t{16} * 1024 * 1024;
 
-bool startsLikePicture(std::string_view start) {
-    return start.starts_with("\x89PNG\r\n\x1A\n") || start.starts_with("\xFF\xD8\xFF");
+// The type of a picture that startsLikeRasterPicture, by its signature.
+ALCEpubMediaType rasterPictureType(std::string_view start) {
+    if (start.starts_with("\x89PNG")) {
+        return ALCEpubMediaType::IMAGE_PNG;
+    }
+    if (start.starts_with("GIF")) {
+        return ALCEpubMediaType::IMAGE_GIF;
+    }
+    return start.starts_with("RIFF") ? ALCEpubMediaType::IMAGE_WEBP : ALCEpubMediaType::IMAGE_JPG;
+}
+
+bool isTiff(std::string_view start) {
+    return start.starts_with(std::string_view("II*\0", 4)) || start.starts_with(std::string_view("MM\0*", 4));
 }
 
 bool isMp3(std::string_view start) {
@@ -62,11 +85,12 @@ bool isMp3(std::string_view start) {
 } // namespace
 
 std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start) {
-    if (startsLikePicture(start)) {
-        if (!readImageSizeFromBytes(start)) {
-            return std::nullopt;
-        }
-        return start.starts_with("\x89PNG") ? ALCEpubMediaType::IMAGE_PNG : ALCEpubMediaType::IMAGE_JPG;
+    if (startsLikeRasterPicture(start)) {
+        return readImageSizeFromBytes(start) ? std::optional(rasterPictureType(start)) : std::nullopt;
+    }
+    if (startsLikeSvg(start)) {
+        return readSvgPicture(start).isCarried() ? std::optional<ALCEpubMediaType>(ALCEpubMediaType::IMAGE_SVG)
+                                                 : std::nullopt;
     }
     if (start.starts_with(std::string_view("\0\1\0\0", 4)) || start.starts_with("OTTO") || start.starts_with("true")) {
         return ALCEpubMediaType::FONT_TTF;
@@ -81,12 +105,57 @@ std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start) {
 }
 
 std::optional<ALCEpubMediaType> epubTypeOfFile(const std::filesystem::path& path) {
-    RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
-    // A picture's size may stand further on than its first bytes.
-    if (start.isRead() && startsLikePicture(start.bytes)) {
-        start = readRegularFileStart(path, kImageHeaderBytes);
+    const RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
+    if (!start.isRead()) {
+        return std::nullopt;
     }
-    return start.isRead() ? epubTypeOfContent(start.bytes) : std::nullopt;
+    // A picture's size may stand further on than its first bytes.
+    if (startsLikeRasterPicture(start.bytes)) {
+        return readImageSize(path) ? std::optional(rasterPictureType(start.bytes)) : std::nullopt;
+    }
+    // An SVG picture is known, and judged, by all it holds.
+    if (startsLikeSvg(start.bytes)) {
+        const RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
+        return whole.isRead() ? epubTypeOfContent(whole.bytes) : std::nullopt;
+    }
+    return epubTypeOfContent(start.bytes);
+}
+
+std::string epubPictureRefusal(const std::filesystem::path& path) {
+    const RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
+    if (!start.isRead()) {
+        return start.reason;
+    }
+    if (isTiff(start.bytes)) {
+        return "a TIFF picture, which e-books do not show";
+    }
+    if (startsLikeRasterPicture(start.bytes)) {
+        if (!readImageSize(path)) {
+            return "a picture whose header gives no size";
+        }
+        // A core type of EPUB 3.3, but not of the EPUB 3.2 that reading
+        // systems and checkers still hold books to: there it needs a
+        // fallback picture of another type, which the book cannot make.
+        return rasterPictureType(start.bytes) == ALCEpubMediaType::IMAGE_WEBP
+                   ? "a WebP picture, which EPUB 3.2 reading systems take only beside a picture of another type"
+                   : std::string();
+    }
+    if (startsLikeSvg(start.bytes)) {
+        const RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
+        if (!whole.isRead()) {
+            return whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason;
+        }
+        const SvgReading svg = readSvgPicture(whole.bytes);
+        if (!svg.isSvg && svg.refusal.empty()) {
+            return "no well-formed SVG picture";
+        }
+        return svg.refusal.empty() ? std::string() : "an SVG picture that " + svg.refusal;
+    }
+    const std::optional<ALCEpubMediaType> type = epubTypeOfContent(start.bytes);
+    if (!type) {
+        return "no picture that e-books show";
+    }
+    return epubPictureExtension(*type).empty() ? epubKindName(type) + ", not a picture" : std::string();
 }
 
 std::string epubKindName(std::optional<ALCEpubMediaType> type) {
@@ -95,6 +164,12 @@ std::string epubKindName(std::optional<ALCEpubMediaType> type) {
         return "a PNG picture";
     case ALCEpubMediaType::IMAGE_JPG:
         return "a JPEG picture";
+    case ALCEpubMediaType::IMAGE_GIF:
+        return "a GIF picture";
+    case ALCEpubMediaType::IMAGE_WEBP:
+        return "a WebP picture";
+    case ALCEpubMediaType::IMAGE_SVG:
+        return "an SVG picture";
     case ALCEpubMediaType::FONT_TTF:
         return "a TrueType or OpenType font";
     case ALCEpubMediaType::FONT_WOFF:
@@ -112,6 +187,12 @@ std::string_view epubPictureExtension(ALCEpubMediaType type) {
         return "png";
     case ALCEpubMediaType::IMAGE_JPG:
         return "jpg";
+    case ALCEpubMediaType::IMAGE_GIF:
+        return "gif";
+    case ALCEpubMediaType::IMAGE_WEBP:
+        return "webp";
+    case ALCEpubMediaType::IMAGE_SVG:
+        return "svg";
     default:
         return {};
     }

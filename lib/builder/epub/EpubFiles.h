@@ -12,8 +12,8 @@
 namespace vellumry {
 
 // The type in an e-book of an edition's picture, by its extension (case
-// ignored): PNG or JPEG, the pictures every reading system shows; none for
-// any other.
+// ignored): PNG, JPEG, GIF, WebP or SVG, the pictures every reading system
+// shows; none for any other (TIFF among them).
 std::optional<ALCEpubMediaType> epubPictureType(std::string_view filename);
 
 // The type in an e-book of an edition's font, by its extension (case
@@ -22,17 +22,25 @@ std::optional<ALCEpubMediaType> epubPictureType(std::string_view filename);
 std::optional<ALCEpubMediaType> epubFontType(std::string_view filename);
 
 // The type in an e-book of a file by its content, given its first bytes (for
-// a picture as many as hold its size, kImageHeaderBytes): a PNG or JPEG
-// picture (only when its header gives the picture's size, as checkers read
-// it), a TrueType, OpenType or WOFF font, MP3 audio; none for any other.
+// a picture as many as hold its size, for an SVG picture all of it): a PNG,
+// JPEG, GIF or WebP picture (only when its header gives the picture's size,
+// as checkers read it), an SVG picture that runs and loads nothing
+// (readSvgPicture), a TrueType, OpenType or WOFF font, MP3 audio; none for
+// any other.
 std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start);
-// The same for a file on disk, read through openRegularFile; none for a file
+// The same for a file on disk, read through openRegularFile (a JPEG
+// picture's segments walked to its size wherever it stands); none for a file
 // that cannot be read.
 std::optional<ALCEpubMediaType> epubTypeOfFile(const std::filesystem::path& path);
+// Why a book does not carry the file as a picture, in the words of a warning
+// ("a TIFF picture, which e-books do not show", "an SVG picture that holds a
+// script element"; a WebP picture, which EPUB 3.2 takes only with a
+// fallback); empty when it is a picture the book carries.
+std::string epubPictureRefusal(const std::filesystem::path& path);
 // What a file of that type is, in the words of a warning ("a JPEG picture").
 std::string epubKindName(std::optional<ALCEpubMediaType> type);
-// The extension a picture of that type is named with ("png", "jpg"); empty
-// for other types.
+// The extension a picture of that type is named with ("png", "jpg", "gif",
+// "webp", "svg"); empty for other types.
 std::string_view epubPictureExtension(ALCEpubMediaType type);
 
 // The item's path in the package: its folder, "/" and its file name, or the

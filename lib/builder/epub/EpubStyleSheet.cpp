@@ -129,7 +129,7 @@ private:
         }
         const std::optional<ALCEpubMediaType> type = epubPictureType(name) ? epubPictureType(name) : epubFontType(name);
         if (!type) {
-            leaveOut(name, "which is no PNG or JPEG picture and no TrueType, OpenType or WOFF font");
+            leaveOut(name, "which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, OpenType or WOFF font");
             return std::nullopt;
         }
         std::optional<std::filesystem::path> source = mEditionFile(name);

@@ -3,6 +3,7 @@
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/utils/RegularFile.h"
+#include "common/utils/TextCompare.h"
 #include "platform/scripture/InterfaceStringFallbacks.h"
 #include "scripture/config/AppTypeReader.h"
 #include "scripture/library/ALSBook.h"
@@ -30,9 +31,18 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
     AICFileManagerIOS files;
     files.setAssetsPath(folder.string());
 
-    const std::string configName =
-        ALSFactoryCommon::getConfigFilename(files.getFilenamesFromAssets("").value_or(std::vector<std::string>{}));
+    const std::vector<std::string> names = files.getFilenamesFromAssets("").value_or(std::vector<std::string>{});
+    const std::string configName = ALSFactoryCommon::getConfigFilename(names);
     if (configName.empty()) {
+        // A file of that name but for case is the publisher's app definition,
+        // which the application would not find: it is named, not passed over.
+        for (const std::string& name : names) {
+            if (equalsIgnoreCase(name, "Config.xml")) {
+                return Result::failed((folder / name).string(),
+                                      "an edition's app definition must be named Config.xml, as written here; "
+                                      "rename this file so");
+            }
+        }
         // Only files are listed: something else may stand in its place, or
         // a link that leads nowhere.
         const OpenedFile there = openRegularFile(folder / "Config.xml");

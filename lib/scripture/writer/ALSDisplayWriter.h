@@ -323,11 +323,17 @@ public:
     // The picture file a figure names (its text between \fig and \fig*),
     // written either way `vellumry::readSfmFigure` reads; "" for none.
     static std::string getFigureImageName(std::string_view figure);
-    // The illustrations folder and the first listed file whose name without
-    // its extension is the name's, plain or with the book's prefix (ignoring
-    // case); "" for none.
+    // The illustrations folder and the listed file that the name gives,
+    // plain or with the book's prefix: the file of exactly that name before
+    // one whose name differs in case or extension (`vellumry::
+    // chooseIllustration`); "" for none. A choice among several alike files
+    // is logged.
     std::string getIllustrationFilenameIgnoringExt(std::string_view name, const ALSBookCollection* bookCollection,
                                                    const ALSBook* book) const;
+    // Which of several files alike but for case or extension the name takes,
+    // in the words of a warning; "" when the name is exact or has no rival.
+    std::string describeIllustrationChoice(std::string_view name, const ALSBookCollection* bookCollection,
+                                           const ALSBook* book) const;
 
     // --- Selected text ---------------------------------------------------------------------------
     // The plain words of the selected verses, a line feed, and their reference.

@@ -13,15 +13,6 @@
 #include "scripture/parser/sfm/SfmFigure.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 
-namespace {
-
-std::string_view withoutExtension(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
-
-} // namespace
-
 bool ALSDisplayWriter::containsAudioLink(std::string_view text) {
     if (text.find("audio-link") != std::string_view::npos) {
         return true;
@@ -122,22 +113,4 @@ void ALSDisplayWriter::addFigureImagesOfNote(std::string_view note, ALSLinks* li
         }
         i = closing[i];
     }
-}
-
-std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_view name,
-                                                                 const ALSBookCollection* bookCollection,
-                                                                 const ALSBook* book) const {
-    if (!mIllustrationFilenames || vellumry::text::trimBlanks(name).empty()) {
-        return {};
-    }
-    // Only the file name: a name from the book text must not lead out of the folder.
-    const std::string base(withoutExtension(ALCStringUtils::filenameWithoutPath(name)));
-    const std::string prefixed = ALSAppLibrary::getImageFilenamePrefix(bookCollection, book) + base;
-    for (const std::string& filename : *mIllustrationFilenames) {
-        const std::string_view stem = withoutExtension(filename);
-        if (vellumry::equalsIgnoreCase(stem, prefixed) || vellumry::equalsIgnoreCase(stem, base)) {
-            return std::string(getIllustrationsFolderName()) + "/" + filename;
-        }
-    }
-    return {};
 }
