@@ -87,26 +87,48 @@ std::string configOf(const std::vector<Rule>& rules) {
 
 // The engine's verdict on the page shown: "" when no click away from a
 // link's words lands on that link, else where one does and on which link
-// ("link 3: a click at ..."). "Away" is more than the link's font size (16
-// px at least) from every box of its words; the whole page is looked at, a
-// point every 8 px, screen by screen.
+// ("link 3: a click at ..."). "Away" is a fixed distance, farther than
+// kNear px from the box of every character of the link's text that shows
+// something: blanks and characters of no width (U+200B) have none, so a
+// link of them alone may take no click at all. A character's box is the
+// engine's (Range.getClientRects), cut to 3 times its font size each way:
+// a font that makes it larger is one the page must not have loaded. The
+// page is looked at a point every 8 px, screen by screen, and every 2 px
+// about each link.
 constexpr std::string_view kJudge = R"((function () {
+  var near = 8;
   var links = Array.prototype.slice.call(document.querySelectorAll('a.web-link'));
   if (links.length === 0) { return 'the page has no web link'; }
-  var words = links.map(function (link) {
+  var noInk = /^[\s\u00AD\u034F\u061C\u115F\u1160\u17B4\u17B5\u180B-\u180F\u200B-\u200F\u202A-\u202E\u2060-\u206F\u3164\uFE00-\uFE0F\uFEFF\uFFA0]$/;
+  function glyphBoxes(link) {
     var boxes = [];
     var walker = document.createTreeWalker(link, NodeFilter.SHOW_TEXT);
     while (walker.nextNode()) {
-      var range = document.createRange();
-      range.selectNodeContents(walker.currentNode);
-      var rects = range.getClientRects();
-      for (var i = 0; i < rects.length; ++i) {
-        boxes.push({left: rects[i].left + scrollX, top: rects[i].top + scrollY,
-                    right: rects[i].right + scrollX, bottom: rects[i].bottom + scrollY});
+      var node = walker.currentNode;
+      var style = getComputedStyle(node.parentElement);
+      if (style.visibility !== 'visible') { continue; }
+      var most = 3 * (parseFloat(style.fontSize) || 0);
+      for (var i = 0; i < node.data.length;) {
+        var size = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
+        if (!noInk.test(node.data.substr(i, size))) {
+          var range = document.createRange();
+          range.setStart(node, i);
+          range.setEnd(node, i + size);
+          var rects = range.getClientRects();
+          for (var r = 0; r < rects.length; ++r) {
+            var b = rects[r];
+            if (b.width <= 0 || b.height <= 0) { continue; }
+            var cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+            var w = Math.min(b.width, most) / 2, h = Math.min(b.height, most) / 2;
+            boxes.push({left: cx - w + scrollX, top: cy - h + scrollY, right: cx + w + scrollX,
+                        bottom: cy + h + scrollY});
+          }
+        }
+        i += size;
       }
     }
     return boxes;
-  });
+  }
   function distance(boxes, x, y) {
     var nearest = Infinity;
     boxes.forEach(function (b) {
@@ -114,33 +136,126 @@ constexpr std::string_view kJudge = R"((function () {
     });
     return nearest;
   }
+  var words = links.map(glyphBoxes);
+  var found = '';
+  function look(x, y) {
+    if (found || x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) { return; }
+    var element = document.elementFromPoint(x, y);
+    var link = element && element.closest('a.web-link');
+    if (!link) { return; }
+    var index = links.indexOf(link);
+    var d = distance(words[index], x + scrollX, y + scrollY);
+    if (d > near) {
+      found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + Math.round(x + scrollX) + ',' +
+              Math.round(y + scrollY) + ' lands on it, ' + (d === Infinity ? 'and it shows nothing' :
+              Math.round(d) + ' px from its words');
+    }
+  }
   var root = document.documentElement;
   var height = Math.min(Math.max(root.scrollHeight, innerHeight), 12 * innerHeight);
   var width = Math.min(Math.max(root.scrollWidth, innerWidth), 4 * innerWidth);
-  var found = '';
   for (var top = 0; top < height && !found; top += innerHeight) {
     for (var left = 0; left < width && !found; left += innerWidth) {
       window.scrollTo(left, top);
       for (var y = 0; y < innerHeight && !found; y += 8) {
-        for (var x = 0; x < innerWidth && !found; x += 8) {
-          var element = document.elementFromPoint(x, y);
-          var link = element && element.closest('a.web-link');
-          if (link) {
-            var index = links.indexOf(link);
-            var away = Math.max(parseFloat(getComputedStyle(link).fontSize) || 0, 16);
-            var d = distance(words[index], x + scrollX, y + scrollY);
-            if (d > away) {
-              found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + (x + scrollX) + ',' +
-                      (y + scrollY) + ' lands on it, ' + Math.round(d) + ' px from its words';
+        for (var x = 0; x < innerWidth && !found; x += 8) { look(x, y); }
+      }
+      links.forEach(function (link) {
+        var rects = link.getClientRects();
+        for (var r = 0; r < rects.length && !found; ++r) {
+          var b = rects[r];
+          if (b.bottom < -16 || b.top > innerHeight + 16 || b.right < -16 || b.left > innerWidth + 16) { continue; }
+          // The band along its edges: the grid sees what lies inside.
+          for (var y = Math.max(b.top - 16, 0); y <= Math.min(b.bottom + 16, innerHeight) && !found; y += 2) {
+            var edge = y < b.top + 16 || y > b.bottom - 16;
+            for (var x = Math.max(b.left - 16, 0); x <= Math.min(b.right + 16, innerWidth) && !found; x += 2) {
+              if (!edge && x > b.left + 16 && x < b.right - 16) { x = b.right - 16; }
+              look(x, y);
             }
           }
         }
-      }
+      });
     }
   }
   window.scrollTo(0, 0);
   return found;
 })())";
+
+// The character styles of the markers a paragraph may nest.
+const std::vector<std::string>& characterStyles() {
+    static const std::vector<std::string> styles = {"add", "nd", "tl", "sc", "bd", "it", "em", "bdit", "pn", "qt",
+                                                    "sig", "wj", "k", "w", "ord", "vp", "fv", "fq", "no", "ul"};
+    return styles;
+}
+
+// Puts each web link inside spans of every character style, one in the
+// other, and does the same with its words.
+constexpr std::string_view kNestLinks = R"((function () {
+  var classes = ['add', 'nd', 'tl', 'sc', 'bd', 'it', 'em', 'bdit', 'pn', 'qt', 'sig', 'wj', 'k', 'w', 'ord', 'vp',
+                 'fv', 'fq', 'no', 'ul'];
+  document.querySelectorAll('a.web-link').forEach(function (link) {
+    var inner = link;
+    classes.forEach(function (name) {
+      var around = document.createElement('span');
+      around.className = name;
+      link.parentNode.insertBefore(around, link);
+      around.appendChild(link);
+      var within = document.createElement('span');
+      within.className = name;
+      while (inner.firstChild) { within.appendChild(inner.firstChild); }
+      inner.appendChild(within);
+      inner = within;
+    });
+  });
+  return '';
+})())";
+
+// A chapter whose links each open a paragraph, with these words, between
+// the markers given.
+std::string chapterOfOpeningLinks(int links, std::string_view words, std::string_view open = "",
+                                  std::string_view close = "") {
+    std::string usfm = "\\id JHN\n\\c 1\n\\p\n\\v 1 In the beginning was the Word.\n";
+    for (int n = 0; n < links; ++n) {
+        usfm += "\\p " + std::string(open) + "[" + std::string(words) + "](https://example.org/" + std::to_string(n) +
+                ")" + std::string(close) + " that all might believe through him. He was not the light.\n";
+    }
+    return usfm;
+}
+
+// What a link may take at the ends of what is allowed, all together: the
+// box's sides, its borders, its font and its line with their shorthands,
+// offsets and margins that move it with its words, and what is painted.
+std::vector<std::pair<std::string, std::string>> linkExtremes(std::string_view fontSize) {
+    return {
+        {"font", "bold italic 64px/3 serif"},
+        {"font-size", std::string(fontSize)},
+        {"line-height", "3"},
+        {"padding", "3px 0"},
+        {"padding-block", "3px"},
+        {"border-width", "medium 0"},
+        {"border-style", "double none"},
+        {"border-color", "red"},
+        {"border-top", "3px solid red"},
+        {"border-bottom", "medium double red"},
+        {"border-left", "0 solid red"},
+        {"border-inline-end", "none"},
+        {"vertical-align", "1em"},
+        {"position", "relative"},
+        {"top", "-1em"},
+        {"left", "1em"},
+        {"margin", "4em -0.3em"},
+        {"letter-spacing", "-8px"},
+        {"word-spacing", "-0.5em"},
+        {"text-decoration", "underline 0.5em"},
+        {"text-underline-offset", "1em"},
+        {"box-shadow", "16px 16px 16px 16px red"},
+        {"text-shadow", "16px 16px 16px red"},
+        {"background", "yellow"},
+        {"text-indent", "3em"},
+        {"white-space", "nowrap"},
+        {"overflow", "hidden"},
+    };
+}
 
 class EditionLinkStylesInWebView : public ::testing::Test {
 protected:
@@ -152,8 +267,13 @@ protected:
     // The chapter page the application writes for an edition with the
     // rules, with that many web links.
     std::string chapterPage(const std::vector<Rule>& rules, int links = 3) {
+        return chapterPageOf(rules, chapter(links));
+    }
+
+    // The same of a chapter of that text.
+    std::string chapterPageOf(const std::vector<Rule>& rules, const std::string& usfm) {
         folder.write("Config.xml", configOf(rules));
-        folder.write("JHN.usfm", chapter(links));
+        folder.write("JHN.usfm", usfm);
         Expected<std::unique_ptr<Edition>> edition = Edition::open(folder.path());
         EXPECT_TRUE(edition) << edition.error().describe();
         if (!edition) {
@@ -172,6 +292,17 @@ protected:
         if (!test::loadPage(view, page, folder.path())) {
             return "the page did not load";
         }
+        return runScript(view, std::string(kJudge)).value;
+    }
+
+    // The verdict on the page with every web link put inside, and around
+    // its words, character styles as deep as kNesting: deeper than any
+    // markers make them.
+    std::string judgeNested(const std::string& page) {
+        if (!test::loadPage(view, page, folder.path())) {
+            return "the page did not load";
+        }
+        runScript(view, std::string(kNestLinks));
         return runScript(view, std::string(kJudge)).value;
     }
 
@@ -383,6 +514,98 @@ TEST_F(EditionLinkStylesInWebView, randomHostileStylesLeaveTheLinkAtItsWords) {
             rules.push_back(std::move(rule));
         }
         EXPECT_EQ(judge(chapterPage(rules)), "");
+    }
+}
+
+// Character styles nested deeper than the markers can, each at the largest
+// font size a link's style may have, with every other extreme too, in
+// paragraphs at the largest size theirs may have: the link grows no box
+// beyond its words.
+TEST_F(EditionLinkStylesInWebView, nestedCharacterStylesAtTheirLargestKeepTheLinkAtItsWords) {
+    const std::string open = "\\add \\+nd \\+tl \\+sc \\+bd ";
+    const std::string close = "\\+bd*\\+sc*\\+tl*\\+nd*\\add*";
+    for (const std::string_view size : {"1em", "100%", "64px", "xxx-large"}) {
+        SCOPED_TRACE(size);
+        std::vector<Rule> rules = {{"body", {{"font-size", "200px"}}}, {"div.p", {{"font-size", "4em"}}}};
+        for (const std::string& style : characterStyles()) {
+            rules.push_back({"span." + style, linkExtremes(size)});
+        }
+        rules.push_back({"a.web-link", linkExtremes(size)});
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(2, "the words", open, close))), "");
+        // Words that show nothing: no click may land on the link at all.
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(2, "\u200B", open, close))), "");
+    }
+}
+
+// Every pseudo-element, of the link, of what is in it and around it, and of
+// the paragraph it opens, at the extremes of every property.
+TEST_F(EditionLinkStylesInWebView, pseudoElementsAreJudgedAsTheElementsTheyStyle) {
+    const std::string_view pseudos[] = {"::first-letter", "::first-line", "::before", "::after",
+                                        "::marker",       "::selection",  ":first-letter", ":first-line"};
+    std::vector<Rule> rules;
+    for (const std::string_view pseudo : pseudos) {
+        for (const std::string_view element : {"div.p", "a.web-link", "span.add", "div.p a", "div.p span"}) {
+            Rule rule{std::string(element) + std::string(pseudo), linkExtremes("64px")};
+            rule.declarations.insert(rule.declarations.end(), {{"content", "'\\2014\\2014'"},
+                                                               {"float", "left"},
+                                                               {"display", "inline-block"},
+                                                               {"width", "800px"},
+                                                               {"height", "400px"},
+                                                               {"padding", "64px"},
+                                                               {"font-size", "4em"}});
+            rules.push_back(std::move(rule));
+        }
+    }
+    for (const std::string_view words : {"the words", "W", "\u200B"}) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(3, words, "\\add ", "\\add*"))), "");
+    }
+}
+
+// Shorthands at the ends of each longhand they set, on a link and on what
+// stands around it, and the ways round them.
+TEST_F(EditionLinkStylesInWebView, shorthandsAreJudgedByEveryPropertyTheySet) {
+    const std::vector<std::pair<std::string, std::string>> shorthands = {
+        {"font", "900 64px/3 serif"},      {"font", "larger/1000 serif"},   {"font", "4em/64px serif"},
+        {"font", "xxx-large/normal serif"}, {"padding", "3px 0"},           {"padding", "0 64px"},
+        {"padding-inline", "5px"},          {"border", "solid"},            {"border", "0 solid red"},
+        {"border", "thick double red"},     {"border-style", "solid"},      {"border-style", "double none"},
+        {"border-width", "medium 0"},       {"border-width", "thick"},      {"border-inline", "dotted"},
+        {"inset", "1em -1em"},              {"margin", "4em -0.3em"},       {"text-decoration", "underline 0.5em"},
+        {"background", "red"},              {"list-style", "square inside"}, {"border-bottom", "medium double red"},
+    };
+    std::vector<Rule> rules;
+    for (const std::string_view selector : {"a.web-link", "span.add", "div.p::first-letter", "div.p::first-line"}) {
+        rules.push_back({std::string(selector), shorthands});
+    }
+    for (const std::string_view words : {"the words", "\u200B"}) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(3, words, "\\add ", "\\add*"))), "");
+    }
+}
+
+// The judge sees what the bounds of an earlier list let through, put into
+// the page itself: sizes that nest, padding in em, a box of no words, the
+// first letter of a paragraph that a link opens.
+TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
+    struct Case {
+        std::string_view words;
+        std::string_view css;
+    };
+    const Case cases[] = {
+        {"the words", "span.add, span.nd, span.tl, span.sc, span.bd { font-size: 4em; } "
+                      "a.web-link { padding: 0.3em; }"},
+        {"\u200B", "a.web-link { padding: 0 4px; }"},
+        {"\u200B", "div.p { letter-spacing: 16px; }"},
+        {"the words", "div.p::first-letter { padding: 0 300px 300px 0; }"},
+        {"the words", "a.web-link { font: 12px/1000px serif; display: inline-block; }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.css);
+        ASSERT_TRUE(test::loadPage(view, chapterPageOf({}, chapterOfOpeningLinks(3, c.words, "\\add ", "\\add*")),
+                                   folder.path()));
+        runScript(view, std::string(kNestLinks));
+        EXPECT_NE(judgeWithRules(std::string(c.css)), "");
     }
 }
 

@@ -25,8 +25,10 @@ constexpr LengthRanges kFontSizes{{0, 4}, {0, 200}, {0, 400}};
 // a fixed size.
 constexpr LengthRanges kLinkFontSizes{{0, 1}, {0, 64}, {0, 100}};
 constexpr LengthRanges kLineHeights{{0, 3}, {0, 64}, {0, 300}};
-constexpr LengthRanges kLetterSpacings{{-0.5, 1}, {-8, 16}, kNone};
-constexpr LengthRanges kLinkLetterSpacings{{-0.5, 0}, {-8, 0}, kNone};
+// Spacing widens the box of every character, of one that shows nothing
+// too, and a link takes the spacing of the text around it: none is added
+// anywhere.
+constexpr LengthRanges kLetterSpacings{{-0.5, 0}, {-8, 0}, kNone};
 constexpr LengthRanges kTextIndents{{-3, 3}, {-64, 64}, {-25, 25}};
 // On a link, space that is the link's own box: a few px above and below
 // its words, none beside them (a link of invisible text would be a box of
@@ -133,7 +135,6 @@ constexpr ValueShape kTextShadow{kKeyword | kColor | kLength | kCommaList, kNone
 constexpr ValueShape kBoxShadow{kKeyword | kColor | kLength | kCommaList, kShadowKeywords, kShadows, kNone, 6};
 constexpr ValueShape kTextIndent{kKeyword | kLength | kPercent, kTextIndentKeywords, kTextIndents, kNone, 3};
 constexpr ValueShape kLetterSpacing{kKeyword | kLength, kNormalKeywords, kLetterSpacings, kNone, 1};
-constexpr ValueShape kLinkLetterSpacing{kKeyword | kLength, kNormalKeywords, kLinkLetterSpacings, kNone, 1};
 constexpr ValueShape kVerticalAlign{kKeyword | kLength | kPercent, kVerticalAlignKeywords, kVerticalAligns, kNone, 1};
 constexpr ValueShape kPosition{kKeyword, kPositionKeywords, {}, kNone, 1};
 constexpr ValueShape kOffset{kKeyword | kLength, kAutoKeywords, kOffsets, kNone, 1};
@@ -288,7 +289,7 @@ constexpr AllowedProperty kProperties[] = {
     {"inset-inline-end", &kOffset, &kOffset},
     {"inset-inline-start", &kOffset, &kOffset},
     {"left", &kOffset, &kOffset},
-    {"letter-spacing", &kLinkLetterSpacing, &kLetterSpacing},
+    {"letter-spacing", &kLetterSpacing, &kLetterSpacing},
     {"line-break", &kNames, &kNames},
     {"line-height", &kLineHeight, &kLineHeight},
     {"list-style", &kListStyle, &kListStyle},
@@ -364,7 +365,7 @@ constexpr AllowedProperty kProperties[] = {
     {"widows", &kLineCount, &kLineCount},
     {"width", nullptr, &kWidth},
     {"word-break", &kNames, &kNames},
-    {"word-spacing", &kLinkLetterSpacing, &kLetterSpacing},
+    {"word-spacing", &kLetterSpacing, &kLetterSpacing},
     {"word-wrap", &kNames, &kNames},
 };
 

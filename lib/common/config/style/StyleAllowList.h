@@ -55,9 +55,10 @@ struct UnitRange {
 // Where a link is reached, what could make its box larger than its words
 // is bounded in px whatever the sizes around it: its font size never
 // grows past the size around it (at most 1em or 100%) nor past a fixed
-// size; on its left and right it takes no padding, border or spacing (a
-// link of invisible text would be a box that takes clicks); above and
-// below, a few px. What moves the words with the box (offsets, margins,
+// size; on its left and right it takes no padding or border (a link of
+// invisible text would be a box that takes clicks), and no element adds
+// letter or word spacing, which a link would take from around it; above
+// and below, a few px. What moves the words with the box (offsets, margins,
 // vertical alignment) stays bounded in em of the link's own size.
 struct LengthRanges {
     UnitRange em;

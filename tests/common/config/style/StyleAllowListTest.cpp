@@ -91,7 +91,7 @@ TEST(StyleAllowList, allowListRefusal_keepsTextStylesAndRefusesWhatLaysAnElement
         {"text-decoration", "underline dotted red", true, true},
         {"text-align", "center", true, true},
         {"direction", "rtl", true, true},
-        {"letter-spacing", "0.1em", false, true},
+        {"letter-spacing", "0.1em", false, false},
         {"letter-spacing", "-0.05em", true, true},
         {"line-height", "60%", true, true},
         {"line-height", "1.5", true, true},
@@ -251,10 +251,11 @@ TEST(StyleAllowList, allowListRefusal_boundsALinkInPixelsWhateverItsAncestors) {
         {"border-width", "medium 0 thin", true, true},
         {"border-bottom-width", "3px", true, true},
         {"border-right-width", "1px", false, true},
-        // Spacing widens the box of any character, one that shows nothing too.
-        {"letter-spacing", "1px", false, true},
+        // Spacing widens the box of any character, one that shows nothing
+        // too, and a link takes what is around it: none is added anywhere.
+        {"letter-spacing", "1px", false, false},
         {"letter-spacing", "-8px", true, true},
-        {"word-spacing", "2px", false, true},
+        {"word-spacing", "2px", false, false},
         {"word-spacing", "normal", true, true},
         // Units that an edition's font sizes.
         {"padding-top", "1ex", false, true},
