@@ -18,6 +18,7 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+#include "support/FontFixtures.h"
 #include "support/FuzzInput.h"
 #include "support/HostileMarkup.h"
 #include "support/TestData.h"
@@ -60,7 +61,7 @@ struct Rule {
     std::vector<std::pair<std::string, std::string>> declarations;
 };
 
-std::string configOf(const std::vector<Rule>& rules) {
+std::string configOf(const std::vector<Rule>& rules, const std::string& fonts = {}) {
     std::string styles;
     for (const Rule& rule : rules) {
         styles += "<style name=\"" + ALCXmlWriter::encodeAttributeForXml(rule.selector) + "\" category=\"custom\">";
@@ -74,7 +75,7 @@ std::string configOf(const std::vector<Rule>& rules) {
 <app-definition type="QVT">
 <app-name>Links</app-name>
 <compression enabled="false"/>
-<styles>
+)" + fonts + R"(<styles>
 )" + styles + R"(</styles>
 <books id="C01">
 <book-collection-name>Links</book-collection-name>
@@ -91,8 +92,9 @@ std::string configOf(const std::vector<Rule>& rules) {
 // kNear px from the box of every character of the link's text that shows
 // something: blanks and characters of no width (U+200B) have none, so a
 // link of them alone may take no click at all. A character's box is the
-// engine's (Range.getClientRects), cut to 3 times its font size each way:
-// a font that makes it larger is one the page must not have loaded. The
+// engine's (Range.getClientRects), cut to 5 times its font size in height
+// and 6 times in width, as large as a text font makes it: a font that makes
+// it larger is one the page must not have loaded. The
 // page is looked at a point every 8 px, screen by screen, and every 2 px
 // about each link.
 constexpr std::string_view kJudge = R"((function () {
@@ -107,24 +109,24 @@ constexpr std::string_view kJudge = R"((function () {
       var node = walker.currentNode;
       var style = getComputedStyle(node.parentElement);
       if (style.visibility !== 'visible') { continue; }
-      var most = 3 * (parseFloat(style.fontSize) || 0);
+      var size = parseFloat(style.fontSize) || 0;
       for (var i = 0; i < node.data.length;) {
-        var size = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
-        if (!noInk.test(node.data.substr(i, size))) {
+        var units = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
+        if (!noInk.test(node.data.substr(i, units))) {
           var range = document.createRange();
           range.setStart(node, i);
-          range.setEnd(node, i + size);
+          range.setEnd(node, i + units);
           var rects = range.getClientRects();
           for (var r = 0; r < rects.length; ++r) {
             var b = rects[r];
             if (b.width <= 0 || b.height <= 0) { continue; }
             var cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-            var w = Math.min(b.width, most) / 2, h = Math.min(b.height, most) / 2;
+            var w = Math.min(b.width, 6 * size) / 2, h = Math.min(b.height, 5 * size) / 2;
             boxes.push({left: cx - w + scrollX, top: cy - h + scrollY, right: cx + w + scrollX,
                         bottom: cy + h + scrollY});
           }
         }
-        i += size;
+        i += units;
       }
     }
     return boxes;
@@ -271,8 +273,8 @@ protected:
     }
 
     // The same of a chapter of that text.
-    std::string chapterPageOf(const std::vector<Rule>& rules, const std::string& usfm) {
-        folder.write("Config.xml", configOf(rules));
+    std::string chapterPageOf(const std::vector<Rule>& rules, const std::string& usfm, const std::string& fonts = {}) {
+        folder.write("Config.xml", configOf(rules, fonts));
         folder.write("JHN.usfm", usfm);
         Expected<std::unique_ptr<Edition>> edition = Edition::open(folder.path());
         EXPECT_TRUE(edition) << edition.error().describe();
@@ -581,6 +583,54 @@ TEST_F(EditionLinkStylesInWebView, shorthandsAreJudgedByEveryPropertyTheySet) {
     for (const std::string_view words : {"the words", "\u200B"}) {
         SCOPED_TRACE(words);
         EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(3, words, "\\add ", "\\add*"))), "");
+    }
+}
+
+// Edition fonts whose lines or glyphs are far larger than text fonts' (one
+// whose header hides its widest glyph too) never reach the page, and a
+// link set in them stays at its words; put into the page itself, past the
+// edition's rules, each lets the judge see the link laid over the page. A
+// plain font of the same edition does load.
+TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePage) {
+    const struct {
+        const char* family;
+        std::string bytes;
+    } fonts[] = {
+        {"Tall", test::resizedTestFont(16000, 200, 300)},
+        {"Deep", test::resizedTestFont(800, 16000, 300)},
+        {"Wide", test::resizedTestFont(800, 200, 32000, false)},
+    };
+    folder.write("fonts/plain.ttf", test::plainTestFont());
+    std::string config = R"(<font family="Plain"><filename format="truetype">fonts/plain.ttf</filename></font>)";
+    for (const auto& font : fonts) {
+        SCOPED_TRACE(font.family);
+        const std::string file = std::string("fonts/") + font.family + ".ttf";
+        folder.write(file, font.bytes);
+        const std::string face = std::string("<font family=\"") + font.family +
+                                 "\"><filename format=\"truetype\">" + file + "</filename></font>";
+        const std::vector<Rule> rules = {
+            {"a.web-link", {{"font-family", font.family}, {"font-size", "64px"}}},
+            {"span.add", {{"font-family", std::string(font.family) + ", Plain"}}},
+        };
+        const std::string page = chapterPageOf(rules, chapterOfOpeningLinks(3, "IIII", "\\add ", "\\add*"), config + face);
+        EXPECT_EQ(page.find(file), std::string::npos);
+        EXPECT_NE(page.find("fonts/plain.ttf"), std::string::npos);
+        EXPECT_EQ(judge(page), "");
+        EXPECT_EQ(runScript(view, "(function () { return Array.prototype.slice.call(document.fonts)"
+                                  ".map(function (f) { return f.family; }).join(','); })()")
+                      .value,
+                  "Plain");
+        const std::string css = std::string("@font-face { font-family: Hostile; src: url('") + file +
+                                "'); } a.web-link { font-family: Hostile; font-size: 64px; }";
+        runScript(view, "(function () { var s = document.head.appendChild(document.createElement('style')); "
+                        "s.textContent = " + script::literal(css) + "; return ''; })()");
+        ASSERT_TRUE(runUntil([this] {
+            return runScript(view, "(function () { return document.fonts.check('64px Hostile') && "
+                                   "Array.prototype.slice.call(document.fonts).some(function (f) { "
+                                   "return f.family === 'Hostile' && f.status === 'loaded'; }) ? 'yes' : ''; })()")
+                       .value == "yes";
+        }, std::chrono::seconds(20)));
+        EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
     }
 }
 

@@ -95,7 +95,7 @@ struct ValueShape {
     const ValueShape* leftAndRight = nullptr;
     // Names refused where any name would do ("larger" in a link's "font",
     // "thick" in its border).
-    std::span<const std::string_view> refusedNames;
+    std::span<const std::string_view> refusedNames = {};
     // A border that a style draws only with a width of 0 given: without
     // one it would be drawn "medium".
     bool drawnOnlyAtZeroWidth = false;
