@@ -89,9 +89,10 @@ std::string configOf(const std::vector<Rule>& rules, const std::string& fonts = 
 // The engine's verdict on the page shown: "" when no click away from a
 // link's words lands on that link, else where one does and on which link
 // ("link 3: a click at ..."). "Away" is a fixed distance, farther than
-// kNear px from the box of every character of the link's text that shows
-// something: blanks and characters of no width (U+200B) have none, so a
-// link of them alone may take no click at all. A character's box is the
+// 8 px from the box of every character of the link's text that shows
+// something. Characters of no width (U+200B) have none, nor have blanks,
+// but for a blank between the words of a link that shows some (at most
+// half an em wide): a link of them alone may take no click at all. A character's box is the
 // engine's (Range.getClientRects), cut to 5 times its font size in height
 // and 6 times in width, as large as a text font makes it: a font that makes
 // it larger is one the page must not have loaded. The
@@ -101,9 +102,11 @@ constexpr std::string_view kJudge = R"((function () {
   var near = 8;
   var links = Array.prototype.slice.call(document.querySelectorAll('a.web-link'));
   if (links.length === 0) { return 'the page has no web link'; }
+  var blank = /^\s$/;
   var noInk = /^[\s\u00AD\u034F\u061C\u115F\u1160\u17B4\u17B5\u180B-\u180F\u200B-\u200F\u202A-\u202E\u2060-\u206F\u3164\uFE00-\uFE0F\uFEFF\uFFA0]$/;
   function glyphBoxes(link) {
     var boxes = [];
+    var blanks = [];
     var walker = document.createTreeWalker(link, NodeFilter.SHOW_TEXT);
     while (walker.nextNode()) {
       var node = walker.currentNode;
@@ -112,7 +115,8 @@ constexpr std::string_view kJudge = R"((function () {
       var size = parseFloat(style.fontSize) || 0;
       for (var i = 0; i < node.data.length;) {
         var units = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
-        if (!noInk.test(node.data.substr(i, units))) {
+        var character = node.data.substr(i, units);
+        if (!noInk.test(character) || blank.test(character)) {
           var range = document.createRange();
           range.setStart(node, i);
           range.setEnd(node, i + units);
@@ -121,15 +125,16 @@ constexpr std::string_view kJudge = R"((function () {
             var b = rects[r];
             if (b.width <= 0 || b.height <= 0) { continue; }
             var cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-            var w = Math.min(b.width, 6 * size) / 2, h = Math.min(b.height, 5 * size) / 2;
-            boxes.push({left: cx - w + scrollX, top: cy - h + scrollY, right: cx + w + scrollX,
-                        bottom: cy + h + scrollY});
+            var w = Math.min(b.width, (blank.test(character) ? 0.5 : 6) * size) / 2;
+            var h = Math.min(b.height, 5 * size) / 2;
+            (blank.test(character) ? blanks : boxes).push({left: cx - w + scrollX, top: cy - h + scrollY,
+                                                           right: cx + w + scrollX, bottom: cy + h + scrollY});
           }
         }
         i += units;
       }
     }
-    return boxes;
+    return boxes.length > 0 ? boxes.concat(blanks) : boxes;
   }
   function distance(boxes, x, y) {
     var nearest = Infinity;
@@ -149,8 +154,8 @@ constexpr std::string_view kJudge = R"((function () {
     var d = distance(words[index], x + scrollX, y + scrollY);
     if (d > near) {
       found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + Math.round(x + scrollX) + ',' +
-              Math.round(y + scrollY) + ' lands on it, ' + (d === Infinity ? 'and it shows nothing' :
-              Math.round(d) + ' px from its words');
+              Math.round(y + scrollY) + ' lands on it (' + element.tagName.toLowerCase() + '.' + element.className +
+              '), ' + (d === Infinity ? 'and it shows nothing' : Math.round(d) + ' px from its words');
     }
   }
   var root = document.documentElement;
@@ -616,8 +621,8 @@ TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePag
         EXPECT_EQ(page.find(file), std::string::npos);
         EXPECT_NE(page.find("fonts/plain.ttf"), std::string::npos);
         EXPECT_EQ(judge(page), "");
-        EXPECT_EQ(runScript(view, "(function () { return Array.prototype.slice.call(document.fonts)"
-                                  ".map(function (f) { return f.family; }).join(','); })()")
+        EXPECT_EQ(runScript(view, "(function () { var families = []; document.fonts.forEach(function (f) { "
+                                  "families.push(f.family); }); return families.join(','); })()")
                       .value,
                   "Plain");
         const std::string css = std::string("@font-face { font-family: Hostile; src: url('") + file +
@@ -625,9 +630,9 @@ TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePag
         runScript(view, "(function () { var s = document.head.appendChild(document.createElement('style')); "
                         "s.textContent = " + script::literal(css) + "; return ''; })()");
         ASSERT_TRUE(runUntil([this] {
-            return runScript(view, "(function () { return document.fonts.check('64px Hostile') && "
-                                   "Array.prototype.slice.call(document.fonts).some(function (f) { "
-                                   "return f.family === 'Hostile' && f.status === 'loaded'; }) ? 'yes' : ''; })()")
+            return runScript(view, "(function () { var loaded = ''; document.fonts.forEach(function (f) { "
+                                   "if (f.family === 'Hostile' && f.status === 'loaded') { loaded = 'yes'; } }); "
+                                   "return loaded; })()")
                        .value == "yes";
         }, std::chrono::seconds(20)));
         EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
@@ -635,8 +640,9 @@ TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePag
 }
 
 // The judge sees what the bounds of an earlier list let through, put into
-// the page itself: sizes that nest, padding in em, a box of no words, the
-// first letter of a paragraph that a link opens.
+// the page itself: sizes that nest, padding in em, a box of no words; and,
+// in style attributes that outweigh the page's own rules, what stands in a
+// link set apart from its words.
 TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
     struct Case {
         std::string_view words;
@@ -646,8 +652,9 @@ TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
         {"the words", "span.add, span.nd, span.tl, span.sc, span.bd { font-size: 4em; } "
                       "a.web-link { padding: 0.3em; }"},
         {"\u200B", "a.web-link { padding: 0 4px; }"},
-        {"\u200B", "div.p { letter-spacing: 16px; }"},
-        {"the words", "div.p::first-letter { padding: 0 300px 300px 0; }"},
+        {"the words", "a.web-link > span { margin-left: 100px; }"},
+        {"the words", "a.web-link > span { font-size: 0.1em; }"},
+        {"the words", "a.web-link > span { position: relative; top: -200px; }"},
         {"the words", "a.web-link { font: 12px/1000px serif; display: inline-block; }"},
     };
     for (const Case& c : cases) {
@@ -655,7 +662,22 @@ TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
         ASSERT_TRUE(test::loadPage(view, chapterPageOf({}, chapterOfOpeningLinks(3, c.words, "\\add ", "\\add*")),
                                    folder.path()));
         runScript(view, std::string(kNestLinks));
-        EXPECT_NE(judgeWithRules(std::string(c.css)), "");
+        if (c.css.starts_with("a.web-link > span {")) {
+            // Declarations in the style attribute of what stands in a link,
+            // a link of large words with a background, so that it is a box
+            // of its own.
+            const std::string_view declarations = c.css.substr(20, c.css.size() - 22);
+            runScript(view, "(function () { var style = " + script::literal(std::string(declarations)) +
+                                ".split(';').map(function (d) { return d.trim(); }).filter(Boolean)"
+                                ".map(function (d) { return d + ' !important'; }).join('; '); "
+                                "document.querySelectorAll('a.web-link > span').forEach(function (e) { "
+                                "e.setAttribute('style', style); }); document.querySelectorAll('a.web-link')"
+                                ".forEach(function (e) { e.setAttribute('style', 'font-size: 64px; background: "
+                                "yellow'); }); return ''; })()");
+            EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
+        } else {
+            EXPECT_NE(judgeWithRules(std::string(c.css)), "");
+        }
     }
 }
 

@@ -837,4 +837,23 @@ std::span<const AllowedProperty> allowedProperties() {
     return kProperties;
 }
 
+std::string_view linkContentRules() {
+    // The first letter and line of a block may be a link's words: they keep
+    // the size and place of the text they begin.
+    return "a.web-link *, a.email-link *, a.tel-link *, a.link * { font-size: 1em !important; "
+           "font-family: inherit !important; line-height: inherit !important; vertical-align: baseline !important; "
+           "position: static !important; margin: 0 !important; padding: 0 !important; "
+           "border-width: 0 !important; }\n"
+           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
+           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
+           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; }\n"
+           "@layer link-bounds { a.web-link *, a.email-link *, a.tel-link *, a.link * { "
+           "font-size: 1em !important; font-family: inherit !important; line-height: inherit !important; "
+           "vertical-align: baseline !important; position: static !important; margin: 0 !important; "
+           "padding: 0 !important; border-width: 0 !important; } "
+           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
+           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
+           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; } }";
+}
+
 } // namespace vellumry::css

@@ -111,4 +111,12 @@ struct AllowedProperty {
 
 std::span<const AllowedProperty> allowedProperties();
 
+// What every page and e-book puts after the edition's rules: whatever
+// stands inside a link out of the page is set as the link's own words
+// (its size, font, line and place), so that the link's box, which its own
+// font sizes, is where its words are; so is the first letter and line of a
+// block, which may begin with a link. In a cascade layer too, whose
+// "!important" no rule of the edition's can outweigh.
+std::string_view linkContentRules();
+
 } // namespace vellumry::css
