@@ -197,4 +197,41 @@ TEST(EditionEpub, whatCannotBeWrittenIsExplained) {
     }
 }
 
+// The book's style sheet takes the edition's styles within the bounds the
+// pages keep: a link's text grows no larger than what is around it, takes
+// no box beside its words, and no first letter of a paragraph is judged as
+// the paragraph's; what a paragraph may have it keeps.
+TEST(EditionEpub, theStyleSheetKeepsTheBoundsOfThePages) {
+    TemporaryFolder folder;
+    folder.write("Config.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT"><app-name>Test</app-name><compression enabled="false"/>
+<styles>
+<style name="span.add" category="custom"><style-decl property="font-size" value="3.75em"/><style-decl property="color" value="#123456"/></style>
+<style name="a.web-link" category="custom"><style-decl property="padding" value="0.37em"/><style-decl property="font" value="12px/977 serif"/></style>
+<style name="div.p::first-letter" category="custom"><style-decl property="font-size" value="3.5em"/></style>
+<style name="div.q" category="custom"><style-decl property="font-size" value="3.25em"/><style-decl property="letter-spacing" value="17px"/></style>
+</styles>
+<books id="C01"><book-collection-name>Test</book-collection-name>
+<book id="JUD"><name>Jude</name><filename>JUD.usfm</filename></book></books></app-definition>
+)");
+    folder.write("JUD.usfm", "\\id JUD\n\\c 1\n\\p\n\\v 1 Jude, a [servant](https://example.org/).\n");
+    const std::filesystem::path output = folder.path() / "out.epub";
+    const Written written = writeEpub(folder.path(), output);
+    ASSERT_TRUE(written.result.isOk()) << written.result.describe();
+    ZipReader epub;
+    ASSERT_TRUE(epub.open(output));
+    std::string css;
+    for (const std::string& name : epub.getEntryNames()) {
+        if (name.ends_with(".css")) {
+            css += epub.read(name).value_or("");
+        }
+    }
+    ASSERT_NE(css.find("#123456"), std::string::npos);
+    ASSERT_NE(css.find("3.25em"), std::string::npos);
+    for (const std::string_view refused : {"3.75em", "0.37em", "977", "3.5em", "17px"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_EQ(css.find(refused), std::string::npos);
+    }
+}
+
 } // namespace

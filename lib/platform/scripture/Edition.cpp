@@ -1,9 +1,12 @@
 #include "platform/scripture/Edition.h"
 
+#include "common/config/font/ALCFonts.h"
+#include "common/config/font/FontExtents.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"
 #include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
+#include "common/writer/AssetAddresses.h"
 #include "platform/scripture/InterfaceStringFallbacks.h"
 #include "scripture/config/AppTypeReader.h"
 #include "scripture/library/ALSBook.h"
@@ -13,6 +16,35 @@
 #include "scripture/parser/sfm/SfmLines.h"
 
 namespace vellumry {
+
+namespace {
+
+// Fonts whose tables say they draw far larger than text fonts go, with a
+// warning naming each: no page loads them. A font that cannot be read
+// stays; the page's engine refuses what is no font.
+void refuseOversizedFonts(ALCFonts& fonts, const std::filesystem::path& folder) {
+    std::vector<const ALCFont*> refused;
+    for (const ALCFont& font : fonts) {
+        if (!html::isAssetAddress(font.getFilename())) {
+            continue;
+        }
+        const RegularFileRead file = readRegularFile(folder / font.getFilename());
+        const std::optional<fonts::FontExtents> extents = file.isRead() ? fonts::fontExtents(file.bytes) : std::nullopt;
+        if (!extents) {
+            continue;
+        }
+        if (const std::string_view refusal = fonts::extentsRefusal(*extents); !refusal.empty()) {
+            log::write("Warning: font " + font.getFamily() + " (" + font.getFilename() + ") refused, " +
+                       std::string(refusal));
+            refused.push_back(&font);
+        }
+    }
+    for (const ALCFont* font : refused) {
+        fonts.remove(font);
+    }
+}
+
+} // namespace
 
 Edition::Edition(std::filesystem::path assetsFolder, std::string_view appType)
     : mAssetsFolder(std::move(assetsFolder)), mLibrary(appType) {
@@ -65,6 +97,7 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
         edition->mOpeningProblems.push_back(std::move(problem));
     }
 
+    refuseOversizedFonts(edition->mLibrary.getConfig().getFonts(), folder);
     addInterfaceStringFallbacks(edition->mLibrary.getConfig().getTranslationMappings());
     ALSFactoryCommon::setMappings(edition->mLibrary);
     const ALSLoadContentsResult contents =

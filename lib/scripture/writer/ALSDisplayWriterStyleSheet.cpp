@@ -2,12 +2,15 @@
 // with the collection's and book's, and the rules every page needs.
 #include "scripture/writer/ALSDisplayWriter.h"
 
+#include "common/config/style/StyleAllowList.h"
+
 #include "common/config/ALCTextDirection.h"
 #include "common/config/font/ALCFont.h"
 #include "common/config/font/ALCFonts.h"
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/config/style/StyleAllowList.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/TextHelpers.h"
 #include "scripture/config/ALSConfig.h"
@@ -203,6 +206,7 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
     for (const std::string_view rule : kVideoRules) {
         addLine(builder, rule);
     }
+    addLine(builder, vellumry::css::linkContentRules());
 
     if (config.getLayoutMode() != ALSLayoutMode::VERSE_BY_VERSE) {
         return;

@@ -18,6 +18,7 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/writer/ALSDisplayWriter.h"
+#include "support/FontFixtures.h"
 #include "support/FuzzInput.h"
 #include "support/HostileMarkup.h"
 #include "support/TestData.h"
@@ -60,7 +61,7 @@ struct Rule {
     std::vector<std::pair<std::string, std::string>> declarations;
 };
 
-std::string configOf(const std::vector<Rule>& rules) {
+std::string configOf(const std::vector<Rule>& rules, const std::string& fonts = {}) {
     std::string styles;
     for (const Rule& rule : rules) {
         styles += "<style name=\"" + ALCXmlWriter::encodeAttributeForXml(rule.selector) + "\" category=\"custom\">";
@@ -74,7 +75,7 @@ std::string configOf(const std::vector<Rule>& rules) {
 <app-definition type="QVT">
 <app-name>Links</app-name>
 <compression enabled="false"/>
-<styles>
+)" + fonts + R"(<styles>
 )" + styles + R"(</styles>
 <books id="C01">
 <book-collection-name>Links</book-collection-name>
@@ -87,26 +88,54 @@ std::string configOf(const std::vector<Rule>& rules) {
 
 // The engine's verdict on the page shown: "" when no click away from a
 // link's words lands on that link, else where one does and on which link
-// ("link 3: a click at ..."). "Away" is more than the link's font size (16
-// px at least) from every box of its words; the whole page is looked at, a
-// point every 8 px, screen by screen.
+// ("link 3: a click at ..."). "Away" is a fixed distance, farther than
+// 8 px from the box of every character of the link's text that shows
+// something. Characters of no width (U+200B) have none, nor have blanks,
+// but for a blank between the words of a link that shows some (at most
+// half an em wide): a link of them alone may take no click at all. A character's box is the
+// engine's (Range.getClientRects), cut to 5 times its font size in height
+// and 6 times in width, as large as a text font makes it: a font that makes
+// it larger is one the page must not have loaded. The
+// page is looked at a point every 8 px, screen by screen, and every 2 px
+// about each link.
 constexpr std::string_view kJudge = R"((function () {
+  var near = 8;
   var links = Array.prototype.slice.call(document.querySelectorAll('a.web-link'));
   if (links.length === 0) { return 'the page has no web link'; }
-  var words = links.map(function (link) {
+  var blank = /^\s$/;
+  var noInk = /^[\s\u00AD\u034F\u061C\u115F\u1160\u17B4\u17B5\u180B-\u180F\u200B-\u200F\u202A-\u202E\u2060-\u206F\u3164\uFE00-\uFE0F\uFEFF\uFFA0]$/;
+  function glyphBoxes(link) {
     var boxes = [];
+    var blanks = [];
     var walker = document.createTreeWalker(link, NodeFilter.SHOW_TEXT);
     while (walker.nextNode()) {
-      var range = document.createRange();
-      range.selectNodeContents(walker.currentNode);
-      var rects = range.getClientRects();
-      for (var i = 0; i < rects.length; ++i) {
-        boxes.push({left: rects[i].left + scrollX, top: rects[i].top + scrollY,
-                    right: rects[i].right + scrollX, bottom: rects[i].bottom + scrollY});
+      var node = walker.currentNode;
+      var style = getComputedStyle(node.parentElement);
+      if (style.visibility !== 'visible') { continue; }
+      var size = parseFloat(style.fontSize) || 0;
+      for (var i = 0; i < node.data.length;) {
+        var units = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
+        var character = node.data.substr(i, units);
+        if (!noInk.test(character) || blank.test(character)) {
+          var range = document.createRange();
+          range.setStart(node, i);
+          range.setEnd(node, i + units);
+          var rects = range.getClientRects();
+          for (var r = 0; r < rects.length; ++r) {
+            var b = rects[r];
+            if (b.width <= 0 || b.height <= 0) { continue; }
+            var cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+            var w = Math.min(b.width, (blank.test(character) ? 0.5 : 6) * size) / 2;
+            var h = Math.min(b.height, 5 * size) / 2;
+            (blank.test(character) ? blanks : boxes).push({left: cx - w + scrollX, top: cy - h + scrollY,
+                                                           right: cx + w + scrollX, bottom: cy + h + scrollY});
+          }
+        }
+        i += units;
       }
     }
-    return boxes;
-  });
+    return boxes.length > 0 ? boxes.concat(blanks) : boxes;
+  }
   function distance(boxes, x, y) {
     var nearest = Infinity;
     boxes.forEach(function (b) {
@@ -114,33 +143,126 @@ constexpr std::string_view kJudge = R"((function () {
     });
     return nearest;
   }
+  var words = links.map(glyphBoxes);
+  var found = '';
+  function look(x, y) {
+    if (found || x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) { return; }
+    var element = document.elementFromPoint(x, y);
+    var link = element && element.closest('a.web-link');
+    if (!link) { return; }
+    var index = links.indexOf(link);
+    var d = distance(words[index], x + scrollX, y + scrollY);
+    if (d > near) {
+      found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + Math.round(x + scrollX) + ',' +
+              Math.round(y + scrollY) + ' lands on it (' + element.tagName.toLowerCase() + '.' + element.className +
+              '), ' + (d === Infinity ? 'and it shows nothing' : Math.round(d) + ' px from its words');
+    }
+  }
   var root = document.documentElement;
   var height = Math.min(Math.max(root.scrollHeight, innerHeight), 12 * innerHeight);
   var width = Math.min(Math.max(root.scrollWidth, innerWidth), 4 * innerWidth);
-  var found = '';
   for (var top = 0; top < height && !found; top += innerHeight) {
     for (var left = 0; left < width && !found; left += innerWidth) {
       window.scrollTo(left, top);
       for (var y = 0; y < innerHeight && !found; y += 8) {
-        for (var x = 0; x < innerWidth && !found; x += 8) {
-          var element = document.elementFromPoint(x, y);
-          var link = element && element.closest('a.web-link');
-          if (link) {
-            var index = links.indexOf(link);
-            var away = Math.max(parseFloat(getComputedStyle(link).fontSize) || 0, 16);
-            var d = distance(words[index], x + scrollX, y + scrollY);
-            if (d > away) {
-              found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + (x + scrollX) + ',' +
-                      (y + scrollY) + ' lands on it, ' + Math.round(d) + ' px from its words';
+        for (var x = 0; x < innerWidth && !found; x += 8) { look(x, y); }
+      }
+      links.forEach(function (link) {
+        var rects = link.getClientRects();
+        for (var r = 0; r < rects.length && !found; ++r) {
+          var b = rects[r];
+          if (b.bottom < -16 || b.top > innerHeight + 16 || b.right < -16 || b.left > innerWidth + 16) { continue; }
+          // The band along its edges: the grid sees what lies inside.
+          for (var y = Math.max(b.top - 16, 0); y <= Math.min(b.bottom + 16, innerHeight) && !found; y += 2) {
+            var edge = y < b.top + 16 || y > b.bottom - 16;
+            for (var x = Math.max(b.left - 16, 0); x <= Math.min(b.right + 16, innerWidth) && !found; x += 2) {
+              if (!edge && x > b.left + 16 && x < b.right - 16) { x = b.right - 16; }
+              look(x, y);
             }
           }
         }
-      }
+      });
     }
   }
   window.scrollTo(0, 0);
   return found;
 })())";
+
+// The character styles of the markers a paragraph may nest.
+const std::vector<std::string>& characterStyles() {
+    static const std::vector<std::string> styles = {"add", "nd", "tl", "sc", "bd", "it", "em", "bdit", "pn", "qt",
+                                                    "sig", "wj", "k", "w", "ord", "vp", "fv", "fq", "no", "ul"};
+    return styles;
+}
+
+// Puts each web link inside spans of every character style, one in the
+// other, and does the same with its words.
+constexpr std::string_view kNestLinks = R"((function () {
+  var classes = ['add', 'nd', 'tl', 'sc', 'bd', 'it', 'em', 'bdit', 'pn', 'qt', 'sig', 'wj', 'k', 'w', 'ord', 'vp',
+                 'fv', 'fq', 'no', 'ul'];
+  document.querySelectorAll('a.web-link').forEach(function (link) {
+    var inner = link;
+    classes.forEach(function (name) {
+      var around = document.createElement('span');
+      around.className = name;
+      link.parentNode.insertBefore(around, link);
+      around.appendChild(link);
+      var within = document.createElement('span');
+      within.className = name;
+      while (inner.firstChild) { within.appendChild(inner.firstChild); }
+      inner.appendChild(within);
+      inner = within;
+    });
+  });
+  return '';
+})())";
+
+// A chapter whose links each open a paragraph, with these words, between
+// the markers given.
+std::string chapterOfOpeningLinks(int links, std::string_view words, std::string_view open = "",
+                                  std::string_view close = "") {
+    std::string usfm = "\\id JHN\n\\c 1\n\\p\n\\v 1 In the beginning was the Word.\n";
+    for (int n = 0; n < links; ++n) {
+        usfm += "\\p " + std::string(open) + "[" + std::string(words) + "](https://example.org/" + std::to_string(n) +
+                ")" + std::string(close) + " that all might believe through him. He was not the light.\n";
+    }
+    return usfm;
+}
+
+// What a link may take at the ends of what is allowed, all together: the
+// box's sides, its borders, its font and its line with their shorthands,
+// offsets and margins that move it with its words, and what is painted.
+std::vector<std::pair<std::string, std::string>> linkExtremes(std::string_view fontSize) {
+    return {
+        {"font", "bold italic 64px/3 serif"},
+        {"font-size", std::string(fontSize)},
+        {"line-height", "3"},
+        {"padding", "3px 0"},
+        {"padding-block", "3px"},
+        {"border-width", "medium 0"},
+        {"border-style", "double none"},
+        {"border-color", "red"},
+        {"border-top", "3px solid red"},
+        {"border-bottom", "medium double red"},
+        {"border-left", "0 solid red"},
+        {"border-inline-end", "none"},
+        {"vertical-align", "1em"},
+        {"position", "relative"},
+        {"top", "-1em"},
+        {"left", "1em"},
+        {"margin", "4em -0.3em"},
+        {"letter-spacing", "-8px"},
+        {"word-spacing", "-0.5em"},
+        {"text-decoration", "underline 0.5em"},
+        {"text-underline-offset", "1em"},
+        {"box-shadow", "16px 16px 16px 16px red"},
+        {"text-shadow", "16px 16px 16px red"},
+        {"background", "yellow"},
+        {"text-indent", "3em"},
+        {"white-space", "nowrap"},
+        {"overflow", "hidden"},
+    };
+}
 
 class EditionLinkStylesInWebView : public ::testing::Test {
 protected:
@@ -152,8 +274,13 @@ protected:
     // The chapter page the application writes for an edition with the
     // rules, with that many web links.
     std::string chapterPage(const std::vector<Rule>& rules, int links = 3) {
-        folder.write("Config.xml", configOf(rules));
-        folder.write("JHN.usfm", chapter(links));
+        return chapterPageOf(rules, chapter(links));
+    }
+
+    // The same of a chapter of that text.
+    std::string chapterPageOf(const std::vector<Rule>& rules, const std::string& usfm, const std::string& fonts = {}) {
+        folder.write("Config.xml", configOf(rules, fonts));
+        folder.write("JHN.usfm", usfm);
         Expected<std::unique_ptr<Edition>> edition = Edition::open(folder.path());
         EXPECT_TRUE(edition) << edition.error().describe();
         if (!edition) {
@@ -172,6 +299,17 @@ protected:
         if (!test::loadPage(view, page, folder.path())) {
             return "the page did not load";
         }
+        return runScript(view, std::string(kJudge)).value;
+    }
+
+    // The verdict on the page with every web link put inside, and around
+    // its words, character styles as deep as kNesting: deeper than any
+    // markers make them.
+    std::string judgeNested(const std::string& page) {
+        if (!test::loadPage(view, page, folder.path())) {
+            return "the page did not load";
+        }
+        runScript(view, std::string(kNestLinks));
         return runScript(view, std::string(kJudge)).value;
     }
 
@@ -383,6 +521,163 @@ TEST_F(EditionLinkStylesInWebView, randomHostileStylesLeaveTheLinkAtItsWords) {
             rules.push_back(std::move(rule));
         }
         EXPECT_EQ(judge(chapterPage(rules)), "");
+    }
+}
+
+// Character styles nested deeper than the markers can, each at the largest
+// font size a link's style may have, with every other extreme too, in
+// paragraphs at the largest size theirs may have: the link grows no box
+// beyond its words.
+TEST_F(EditionLinkStylesInWebView, nestedCharacterStylesAtTheirLargestKeepTheLinkAtItsWords) {
+    const std::string open = "\\add \\+nd \\+tl \\+sc \\+bd ";
+    const std::string close = "\\+bd*\\+sc*\\+tl*\\+nd*\\add*";
+    for (const std::string_view size : {"1em", "100%", "64px", "xxx-large"}) {
+        SCOPED_TRACE(size);
+        std::vector<Rule> rules = {{"body", {{"font-size", "200px"}}}, {"div.p", {{"font-size", "4em"}}}};
+        for (const std::string& style : characterStyles()) {
+            rules.push_back({"span." + style, linkExtremes(size)});
+        }
+        rules.push_back({"a.web-link", linkExtremes(size)});
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(2, "the words", open, close))), "");
+        // Words that show nothing: no click may land on the link at all.
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(2, "\u200B", open, close))), "");
+    }
+}
+
+// Every pseudo-element, of the link, of what is in it and around it, and of
+// the paragraph it opens, at the extremes of every property.
+TEST_F(EditionLinkStylesInWebView, pseudoElementsAreJudgedAsTheElementsTheyStyle) {
+    const std::string_view pseudos[] = {"::first-letter", "::first-line", "::before", "::after",
+                                        "::marker",       "::selection",  ":first-letter", ":first-line"};
+    std::vector<Rule> rules;
+    for (const std::string_view pseudo : pseudos) {
+        for (const std::string_view element : {"div.p", "a.web-link", "span.add", "div.p a", "div.p span"}) {
+            Rule rule{std::string(element) + std::string(pseudo), linkExtremes("64px")};
+            rule.declarations.insert(rule.declarations.end(), {{"content", "'\\2014\\2014'"},
+                                                               {"float", "left"},
+                                                               {"display", "inline-block"},
+                                                               {"width", "800px"},
+                                                               {"height", "400px"},
+                                                               {"padding", "64px"},
+                                                               {"font-size", "4em"}});
+            rules.push_back(std::move(rule));
+        }
+    }
+    for (const std::string_view words : {"the words", "W", "\u200B"}) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(3, words, "\\add ", "\\add*"))), "");
+    }
+}
+
+// Shorthands at the ends of each longhand they set, on a link and on what
+// stands around it, and the ways round them.
+TEST_F(EditionLinkStylesInWebView, shorthandsAreJudgedByEveryPropertyTheySet) {
+    const std::vector<std::pair<std::string, std::string>> shorthands = {
+        {"font", "900 64px/3 serif"},      {"font", "larger/1000 serif"},   {"font", "4em/64px serif"},
+        {"font", "xxx-large/normal serif"}, {"padding", "3px 0"},           {"padding", "0 64px"},
+        {"padding-inline", "5px"},          {"border", "solid"},            {"border", "0 solid red"},
+        {"border", "thick double red"},     {"border-style", "solid"},      {"border-style", "double none"},
+        {"border-width", "medium 0"},       {"border-width", "thick"},      {"border-inline", "dotted"},
+        {"inset", "1em -1em"},              {"margin", "4em -0.3em"},       {"text-decoration", "underline 0.5em"},
+        {"background", "red"},              {"list-style", "square inside"}, {"border-bottom", "medium double red"},
+    };
+    std::vector<Rule> rules;
+    for (const std::string_view selector : {"a.web-link", "span.add", "div.p::first-letter", "div.p::first-line"}) {
+        rules.push_back({std::string(selector), shorthands});
+    }
+    for (const std::string_view words : {"the words", "\u200B"}) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(judgeNested(chapterPageOf(rules, chapterOfOpeningLinks(3, words, "\\add ", "\\add*"))), "");
+    }
+}
+
+// Edition fonts whose lines or glyphs are far larger than text fonts' (one
+// whose header hides its widest glyph too) never reach the page, and a
+// link set in them stays at its words; put into the page itself, past the
+// edition's rules, each lets the judge see the link laid over the page. A
+// plain font of the same edition does load.
+TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePage) {
+    const struct {
+        const char* family;
+        std::string bytes;
+    } fonts[] = {
+        {"Tall", test::resizedTestFont(16000, 200, 300)},
+        {"Deep", test::resizedTestFont(800, 16000, 300)},
+        {"Wide", test::resizedTestFont(800, 200, 32000, false)},
+    };
+    folder.write("fonts/plain.ttf", test::plainTestFont());
+    std::string config = R"(<font family="Plain"><filename format="truetype">fonts/plain.ttf</filename></font>)";
+    for (const auto& font : fonts) {
+        SCOPED_TRACE(font.family);
+        const std::string file = std::string("fonts/") + font.family + ".ttf";
+        folder.write(file, font.bytes);
+        const std::string face = std::string("<font family=\"") + font.family +
+                                 "\"><filename format=\"truetype\">" + file + "</filename></font>";
+        const std::vector<Rule> rules = {
+            {"a.web-link", {{"font-family", font.family}, {"font-size", "64px"}}},
+            {"span.add", {{"font-family", std::string(font.family) + ", Plain"}}},
+        };
+        const std::string page = chapterPageOf(rules, chapterOfOpeningLinks(3, "IIII", "\\add ", "\\add*"), config + face);
+        EXPECT_EQ(page.find(file), std::string::npos);
+        EXPECT_NE(page.find("fonts/plain.ttf"), std::string::npos);
+        EXPECT_EQ(judge(page), "");
+        EXPECT_EQ(runScript(view, "(function () { var families = []; document.fonts.forEach(function (f) { "
+                                  "families.push(f.family); }); return families.join(','); })()")
+                      .value,
+                  "Plain");
+        const std::string css = std::string("@font-face { font-family: Hostile; src: url('") + file +
+                                "'); } a.web-link { font-family: Hostile; font-size: 64px; }";
+        runScript(view, "(function () { var s = document.head.appendChild(document.createElement('style')); "
+                        "s.textContent = " + script::literal(css) + "; return ''; })()");
+        ASSERT_TRUE(runUntil([this] {
+            return runScript(view, "(function () { var loaded = ''; document.fonts.forEach(function (f) { "
+                                   "if (f.family === 'Hostile' && f.status === 'loaded') { loaded = 'yes'; } }); "
+                                   "return loaded; })()")
+                       .value == "yes";
+        }, std::chrono::seconds(20)));
+        EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
+    }
+}
+
+// The judge sees what the bounds of an earlier list let through, put into
+// the page itself: sizes that nest, padding in em, a box of no words; and,
+// in style attributes that outweigh the page's own rules, what stands in a
+// link set apart from its words.
+TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
+    struct Case {
+        std::string_view words;
+        std::string_view css;
+    };
+    const Case cases[] = {
+        {"the words", "span.add, span.nd, span.tl, span.sc, span.bd { font-size: 4em; } "
+                      "a.web-link { padding: 0.3em; }"},
+        {"\u200B", "a.web-link { padding: 0 4px; }"},
+        {"the words", "a.web-link > span { margin-left: 100px; }"},
+        {"the words", "a.web-link > span { font-size: 0.1em; }"},
+        {"the words", "a.web-link > span { position: relative; top: -200px; }"},
+        {"the words", "a.web-link { font: 12px/1000px serif; display: inline-block; }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.css);
+        ASSERT_TRUE(test::loadPage(view, chapterPageOf({}, chapterOfOpeningLinks(3, c.words, "\\add ", "\\add*")),
+                                   folder.path()));
+        runScript(view, std::string(kNestLinks));
+        if (c.css.starts_with("a.web-link > span {")) {
+            // Declarations in the style attribute of what stands in a link,
+            // a link of large words with a background, so that it is a box
+            // of its own.
+            const std::string_view declarations = c.css.substr(20, c.css.size() - 22);
+            runScript(view, "(function () { var style = " + script::literal(std::string(declarations)) +
+                                ".split(';').map(function (d) { return d.trim(); }).filter(Boolean)"
+                                ".map(function (d) { return d + ' !important'; }).join('; '); "
+                                "document.querySelectorAll('a.web-link > span').forEach(function (e) { "
+                                "e.setAttribute('style', style); }); document.querySelectorAll('a.web-link')"
+                                ".forEach(function (e) { e.setAttribute('style', 'font-size: 64px; background: "
+                                "yellow'); }); return ''; })()");
+            EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
+        } else {
+            EXPECT_NE(judgeWithRules(std::string(c.css)), "");
+        }
     }
 }
 

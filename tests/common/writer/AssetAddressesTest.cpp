@@ -172,6 +172,15 @@ TEST(AssetAddresses, keepAssetAddressesOnly_readsCssAndCommentsAsABrowserDoes) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(keepAssetAddressesOnly(c.html), c.expected);
     }
+    // A NUL, or a surrogate, in an unquoted address is a U+FFFD to a
+    // browser, which loads the address: it is judged as one.
+    using namespace std::string_literals;
+    EXPECT_EQ(keepAssetAddressesOnly("<style>a { b: url(https://x.example/\0y.png) }</style>"s),
+              "<style>a { b: none }</style>");
+    EXPECT_EQ(keepAssetAddressesOnly("<style>a { b: url(//x.example/\xED\xA0\x80.png) }</style>"s),
+              "<style>a { b: none }</style>");
+    EXPECT_EQ(keepAssetAddressesOnly("<p style=\"background: url(//x.example/\0)\">t</p>"s),
+              "<p style=\"background: none\">t</p>");
 }
 
 // A book's style sheet stands in a page's style element: it loads only

@@ -6,6 +6,7 @@
 #include "common/config/font/ALCFonts.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/config/style/StyleAllowList.h"
 #include "scripture/config/ALSConfig.h"
 
 #include <string>
@@ -63,7 +64,8 @@ TEST(ALSDisplayWriterStyleSheet, appSheet_writesRulesThenFixedLines) {
                    ".float-right { float: right; overflow:hidden; }\n"
                    ".video-container { position:relative; padding-bottom:56.25%; padding-top:30px; height:0; "
                    "overflow:hidden; }\n"
-                   ".video-container iframe { position:absolute; top:0; left:0; width:100%; height:100%; }\n");
+                   ".video-container iframe { position:absolute; top:0; left:0; width:100%; height:100%; }\n" +
+                       std::string(vellumry::css::linkContentRules()) + "\n");
 }
 
 TEST(ALSDisplayWriterStyleSheet, featuresAndExportType_removeRules) {

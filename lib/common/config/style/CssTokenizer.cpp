@@ -29,18 +29,11 @@ constexpr bool isNameCharacter(char c) {
     return isNameStart(c) || isDigit(c) || c == '-';
 }
 
-// Characters that no unquoted url() may hold.
+// Characters that no unquoted url() may hold. NUL is not one of them: it
+// reads as U+FFFD.
 constexpr bool isNonPrintable(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x08 || byte == 0x0B || (byte >= 0x0E && byte <= 0x1F) || byte == 0x7F;
-}
-
-void appendCharacter(std::string& out, char c) {
-    if (c == '\0') {
-        utf8::append(out, utf8::kReplacementCharacter);
-    } else {
-        out += c;
-    }
+    return (byte >= 0x01 && byte <= 0x08) || byte == 0x0B || (byte >= 0x0E && byte <= 0x1F) || byte == 0x7F;
 }
 
 } // namespace
@@ -58,6 +51,20 @@ TokenType Token::closer() const {
         return TokenType::CloseCurly;
     default:
         return TokenType::CloseParen;
+    }
+}
+
+void Tokenizer::appendNextCharacter(std::string& out) {
+    const char c = mCss[mAt];
+    if (c == '\0') {
+        utf8::append(out, utf8::kReplacementCharacter);
+        ++mAt;
+    } else if (static_cast<unsigned char>(c) < 0x80) {
+        out += c;
+        ++mAt;
+    } else {
+        // Bytes that are no UTF-8, and surrogates, read as U+FFFD.
+        utf8::append(out, utf8::next(mCss, mAt));
     }
 }
 
@@ -99,11 +106,7 @@ void Tokenizer::readEscape(std::string& out) {
         return;
     }
     if (text::hexDigitValue(mCss[mAt]) < 0) {
-        if (static_cast<unsigned char>(mCss[mAt]) >= 0x80) {
-            utf8::append(out, utf8::next(mCss, mAt));
-        } else {
-            appendCharacter(out, mCss[mAt++]);
-        }
+        appendNextCharacter(out);
         return;
     }
     std::uint32_t codePoint = 0;
@@ -124,7 +127,7 @@ std::string Tokenizer::readName() {
     std::string name;
     while (mAt < mCss.size()) {
         if (isNameCharacter(mCss[mAt])) {
-            appendCharacter(name, mCss[mAt++]);
+            appendNextCharacter(name);
         } else if (isEscape(mAt)) {
             ++mAt;
             readEscape(name);
@@ -162,8 +165,7 @@ void Tokenizer::readString(Token& token, char quote) {
             }
             continue;
         }
-        appendCharacter(token.value, c);
-        ++mAt;
+        appendNextCharacter(token.value);
     }
     token.cutOff = true;
 }
@@ -266,8 +268,7 @@ void Tokenizer::readUrl(Token& token) {
             readEscape(token.value);
             continue;
         }
-        appendCharacter(token.value, c);
-        ++mAt;
+        appendNextCharacter(token.value);
     }
     token.cutOff = true;
 }

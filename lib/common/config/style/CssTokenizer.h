@@ -84,6 +84,10 @@ private:
     bool isEscape(std::size_t at) const;
     std::string readName();
     void readEscape(std::string& out);
+    // Appends the character at the read position and moves past it: NUL,
+    // a surrogate and bytes that are no UTF-8 as U+FFFD, as browsers read
+    // CSS before they tokenize it.
+    void appendNextCharacter(std::string& out);
     void readString(Token& token, char quote);
     void readNumeric(Token& token);
     void readIdentLike(Token& token);

@@ -21,17 +21,26 @@ constexpr UnitRange kNone{};
 
 constexpr LengthRanges kOffsets{{-1, 1}, {-16, 16}, kNone};
 constexpr LengthRanges kFontSizes{{0, 4}, {0, 200}, {0, 400}};
+// What a link's text may be sized at: no larger than the text around it, or
+// a fixed size.
+constexpr LengthRanges kLinkFontSizes{{0, 1}, {0, 64}, {0, 100}};
 constexpr LengthRanges kLineHeights{{0, 3}, {0, 64}, {0, 300}};
-constexpr LengthRanges kLetterSpacings{{-0.5, 1}, {-8, 16}, kNone};
+// Spacing widens the box of every character, of one that shows nothing
+// too, and a link takes the spacing of the text around it: none is added
+// anywhere.
+constexpr LengthRanges kLetterSpacings{{-0.5, 0}, {-8, 0}, kNone};
 constexpr LengthRanges kTextIndents{{-3, 3}, {-64, 64}, {-25, 25}};
-// On a link, space that is the link's own box: a little room about its
-// words. Margins are no part of the box; taken in, they only let it overlap
-// its neighbours a little.
-constexpr LengthRanges kLinkPaddings{{0, 0.3}, {0, 5}, kNone};
+// On a link, space that is the link's own box: a few px above and below
+// its words, none beside them (a link of invisible text would be a box of
+// that width and nothing to see). Margins are no part of the box; taken in,
+// they only let it overlap its neighbours a little.
+constexpr LengthRanges kLinkPaddings{kNone, {0, 3}, kNone};
+constexpr LengthRanges kLinkSidePaddings{kNone, {0, 0}, kNone};
 constexpr LengthRanges kPaddings{{0, 4}, {0, 64}, {0, 25}};
 constexpr LengthRanges kLinkMargins{{-0.3, 4}, {-5, 64}, {0, 25}};
 constexpr LengthRanges kMargins{{-1, 5}, {-16, 80}, {0, 25}};
-constexpr LengthRanges kLinkBorderWidths{{0, 0.25}, {0, 5}, kNone};
+constexpr LengthRanges kLinkBorderWidths{kNone, {0, 3}, kNone};
+constexpr LengthRanges kLinkSideBorderWidths{kNone, {0, 0}, kNone};
 constexpr LengthRanges kBorderWidths{{0, 0.5}, {0, 8}, kNone};
 constexpr LengthRanges kRadii{{0, 2}, {0, 32}, {0, 50}};
 // Shadows are painted, never clicked: bounded so that they cannot paint over the page.
@@ -50,6 +59,10 @@ constexpr std::string_view kNormalKeywords[] = {"normal"};
 constexpr std::string_view kNoneKeywords[] = {"none"};
 constexpr std::string_view kFontSizeKeywords[] = {"xx-small", "x-small", "small",     "medium",  "large", "x-large",
                                                   "xx-large", "xxx-large", "smaller", "larger", "math"};
+// "larger" grows the text around it, and nested it grows without end.
+constexpr std::string_view kLinkFontSizeKeywords[] = {"xx-small", "x-small",  "small",     "medium",  "large",
+                                                      "x-large",  "xx-large", "xxx-large", "smaller", "math"};
+constexpr std::string_view kGrowingNames[] = {"larger"};
 constexpr std::string_view kFontWeightKeywords[] = {"normal", "bold", "bolder", "lighter"};
 constexpr std::string_view kTextAlignKeywords[] = {"left", "right",        "center",     "justify",
                                                    "start", "end", "match-parent", "justify-all"};
@@ -66,6 +79,9 @@ constexpr std::string_view kBoxSizingKeywords[] = {"content-box", "border-box"};
 constexpr std::string_view kVisibilityKeywords[] = {"visible", "hidden", "collapse"};
 constexpr std::string_view kSizeKeywords[] = {"auto", "none", "min-content", "max-content", "fit-content"};
 constexpr std::string_view kBorderWidthKeywords[] = {"thin", "medium", "thick"};
+constexpr std::string_view kLinkBorderWidthKeywords[] = {"thin", "medium"};
+constexpr std::string_view kThickNames[] = {"thick"};
+constexpr std::string_view kNoBorderKeywords[] = {"none", "hidden"};
 constexpr std::string_view kBorderStyleKeywords[] = {"none",   "hidden", "dotted", "dashed", "solid",
                                                      "double", "groove", "ridge",  "inset",  "outset"};
 constexpr std::string_view kContentKeywords[] = {"none",         "normal",        "open-quote",
@@ -83,13 +99,26 @@ constexpr ValueShape kNames{kAnyName, {}, {}, kNone, 8};
 constexpr ValueShape kNameList{kAnyName | kCommaList, {}, {}, kNone, 8};
 constexpr ValueShape kFontFamilies{kAnyName | kString | kCommaList, {}, {}, kNone, 8};
 constexpr ValueShape kFontSize{kKeyword | kLength | kPercent, kFontSizeKeywords, kFontSizes, kNone, 1};
+constexpr ValueShape kLinkFontSize{kKeyword | kLength | kPercent, kLinkFontSizeKeywords, kLinkFontSizes, kNone, 1};
 constexpr ValueShape kFontWeight{kKeyword | kNumber, kFontWeightKeywords, {}, {1, 1000}, 1};
 constexpr ValueShape kFontStretch{kAnyName | kPercent, {}, {kNone, kNone, {50, 200}}, kNone, 1};
+constexpr ValueShape kLineHeight{kKeyword | kLength | kPercent | kNumber, kNormalKeywords, kLineHeights, {0, 3}, 1};
+// Its numbers are weights; the line height after its "/" is judged as
+// line-height.
 constexpr ValueShape kFont{kAnyName | kString | kLength | kPercent | kNumber | kSlash | kCommaList,
                            {},
                            kFontSizes,
                            {0, 1000},
-                           12};
+                           12,
+                           &kLineHeight};
+constexpr ValueShape kLinkFont{kAnyName | kString | kLength | kPercent | kNumber | kSlash | kCommaList,
+                               {},
+                               kLinkFontSizes,
+                               {0, 1000},
+                               12,
+                               &kLineHeight,
+                               nullptr,
+                               kGrowingNames};
 constexpr ValueShape kFontFeatures{kKeyword | kString | kNumber | kCommaList, kFeatureKeywords, {}, {0, 99}, 2};
 // A language tag as a string, or as a name ("KSW") as fonts give it.
 constexpr ValueShape kFontLanguage{kAnyName | kString, {}, {}, kNone, 1};
@@ -106,24 +135,41 @@ constexpr ValueShape kTextShadow{kKeyword | kColor | kLength | kCommaList, kNone
 constexpr ValueShape kBoxShadow{kKeyword | kColor | kLength | kCommaList, kShadowKeywords, kShadows, kNone, 6};
 constexpr ValueShape kTextIndent{kKeyword | kLength | kPercent, kTextIndentKeywords, kTextIndents, kNone, 3};
 constexpr ValueShape kLetterSpacing{kKeyword | kLength, kNormalKeywords, kLetterSpacings, kNone, 1};
-constexpr ValueShape kLineHeight{kKeyword | kLength | kPercent | kNumber, kNormalKeywords, kLineHeights, {0, 3}, 1};
 constexpr ValueShape kVerticalAlign{kKeyword | kLength | kPercent, kVerticalAlignKeywords, kVerticalAligns, kNone, 1};
 constexpr ValueShape kPosition{kKeyword, kPositionKeywords, {}, kNone, 1};
 constexpr ValueShape kOffset{kKeyword | kLength, kAutoKeywords, kOffsets, kNone, 1};
 constexpr ValueShape kInset{kKeyword | kLength, kAutoKeywords, kOffsets, kNone, 4};
 constexpr ValueShape kLinkPadding{kLength, {}, kLinkPaddings, kNone, 1};
-constexpr ValueShape kLinkPaddingSides{kLength, {}, kLinkPaddings, kNone, 4};
+constexpr ValueShape kLinkPaddingPair{kLength, {}, kLinkPaddings, kNone, 2};
+constexpr ValueShape kLinkSidePadding{kLength, {}, kLinkSidePaddings, kNone, 2};
+constexpr ValueShape kLinkPaddingSides{kLength, {}, kLinkPaddings, kNone, 4, nullptr, &kLinkSidePadding};
 constexpr ValueShape kPadding{kLength | kPercent, {}, kPaddings, kNone, 1};
 constexpr ValueShape kPaddingSides{kLength | kPercent, {}, kPaddings, kNone, 4};
 constexpr ValueShape kLinkMargin{kKeyword | kLength | kPercent, kAutoKeywords, kLinkMargins, kNone, 1};
 constexpr ValueShape kLinkMarginSides{kKeyword | kLength | kPercent, kAutoKeywords, kLinkMargins, kNone, 4};
 constexpr ValueShape kMargin{kKeyword | kLength | kPercent, kAutoKeywords, kMargins, kNone, 1};
 constexpr ValueShape kMarginSides{kKeyword | kLength | kPercent, kAutoKeywords, kMargins, kNone, 4};
-constexpr ValueShape kLinkBorder{kKeyword | kColor | kLength, kBorderStyleKeywords, kLinkBorderWidths, kNone, 3};
+constexpr ValueShape kLinkBorder{
+    kKeyword | kColor | kLength, kBorderStyleKeywords, kLinkBorderWidths, kNone, 3, nullptr, nullptr, kThickNames};
+constexpr ValueShape kLinkSideBorder{kKeyword | kColor | kLength,
+                                     kBorderStyleKeywords,
+                                     kLinkSideBorderWidths,
+                                     kNone,
+                                     3,
+                                     nullptr,
+                                     nullptr,
+                                     kBorderWidthKeywords,
+                                     true};
 constexpr ValueShape kBorder{kKeyword | kColor | kLength, kBorderStyleKeywords, kBorderWidths, kNone, 3};
-constexpr ValueShape kLinkBorderWidth{kKeyword | kLength, kBorderWidthKeywords, kLinkBorderWidths, kNone, 4};
+constexpr ValueShape kLinkBorderWidth{kKeyword | kLength, kLinkBorderWidthKeywords, kLinkBorderWidths, kNone, 1};
+constexpr ValueShape kLinkSideBorderWidth{kLength, {}, kLinkSideBorderWidths, kNone, 2};
+constexpr ValueShape kLinkBorderWidthSides{
+    kKeyword | kLength, kLinkBorderWidthKeywords, kLinkBorderWidths, kNone, 4, nullptr, &kLinkSideBorderWidth};
 constexpr ValueShape kBorderWidth{kKeyword | kLength, kBorderWidthKeywords, kBorderWidths, kNone, 4};
 constexpr ValueShape kBorderStyle{kKeyword, kBorderStyleKeywords, {}, kNone, 4};
+// A style draws a border "medium" wide where no width is given.
+constexpr ValueShape kLinkSideBorderStyle{kKeyword, kNoBorderKeywords, {}, kNone, 2};
+constexpr ValueShape kLinkBorderStyleSides{kKeyword, kBorderStyleKeywords, {}, kNone, 4, nullptr, &kLinkSideBorderStyle};
 constexpr ValueShape kRadius{kLength | kPercent | kSlash, {}, kRadii, kNone, 8};
 constexpr ValueShape kBorderSpacing{kLength, {}, kBorderSpacings, kNone, 2};
 constexpr ValueShape kLinkDisplay{kKeyword, kLinkDisplayKeywords, {}, kNone, 1};
@@ -165,7 +211,7 @@ constexpr AllowedProperty kProperties[] = {
     {"background-position-y", &kBackgroundPlaces, &kBackgroundPlaces},
     {"background-repeat", &kNameList, &kNameList},
     {"background-size", &kBackgroundPlaces, &kBackgroundPlaces},
-    {"border", &kLinkBorder, &kBorder},
+    {"border", &kLinkSideBorder, &kBorder},
     {"border-block", &kLinkBorder, &kBorder},
     {"border-block-end", &kLinkBorder, &kBorder},
     {"border-block-start", &kLinkBorder, &kBorder},
@@ -177,27 +223,27 @@ constexpr AllowedProperty kProperties[] = {
     {"border-bottom-width", &kLinkBorderWidth, &kBorderWidth},
     {"border-collapse", &kNames, &kNames},
     {"border-color", &kFourColors, &kFourColors},
-    {"border-inline", &kLinkBorder, &kBorder},
-    {"border-inline-end", &kLinkBorder, &kBorder},
-    {"border-inline-start", &kLinkBorder, &kBorder},
-    {"border-left", &kLinkBorder, &kBorder},
+    {"border-inline", &kLinkSideBorder, &kBorder},
+    {"border-inline-end", &kLinkSideBorder, &kBorder},
+    {"border-inline-start", &kLinkSideBorder, &kBorder},
+    {"border-left", &kLinkSideBorder, &kBorder},
     {"border-left-color", &kColors, &kColors},
-    {"border-left-style", &kBorderStyle, &kBorderStyle},
-    {"border-left-width", &kLinkBorderWidth, &kBorderWidth},
+    {"border-left-style", &kLinkSideBorderStyle, &kBorderStyle},
+    {"border-left-width", &kLinkSideBorderWidth, &kBorderWidth},
     {"border-radius", &kRadius, &kRadius},
-    {"border-right", &kLinkBorder, &kBorder},
+    {"border-right", &kLinkSideBorder, &kBorder},
     {"border-right-color", &kColors, &kColors},
-    {"border-right-style", &kBorderStyle, &kBorderStyle},
-    {"border-right-width", &kLinkBorderWidth, &kBorderWidth},
+    {"border-right-style", &kLinkSideBorderStyle, &kBorderStyle},
+    {"border-right-width", &kLinkSideBorderWidth, &kBorderWidth},
     {"border-spacing", nullptr, &kBorderSpacing},
-    {"border-style", &kBorderStyle, &kBorderStyle},
+    {"border-style", &kLinkBorderStyleSides, &kBorderStyle},
     {"border-top", &kLinkBorder, &kBorder},
     {"border-top-color", &kColors, &kColors},
     {"border-top-left-radius", &kRadius, &kRadius},
     {"border-top-right-radius", &kRadius, &kRadius},
     {"border-top-style", &kBorderStyle, &kBorderStyle},
     {"border-top-width", &kLinkBorderWidth, &kBorderWidth},
-    {"border-width", &kLinkBorderWidth, &kBorderWidth},
+    {"border-width", &kLinkBorderWidthSides, &kBorderWidth},
     {"bottom", &kOffset, &kOffset},
     {"box-decoration-break", &kNames, &kNames},
     {"box-shadow", &kBoxShadow, &kBoxShadow},
@@ -214,14 +260,14 @@ constexpr AllowedProperty kProperties[] = {
     {"display", &kLinkDisplay, &kDisplay},
     {"empty-cells", &kNames, &kNames},
     {"float", &kLinkFloat, &kFloat},
-    {"font", &kFont, &kFont},
+    {"font", &kLinkFont, &kFont},
     {"font-display", &kNames, &kNames},
     {"font-family", &kFontFamilies, &kFontFamilies},
     {"font-feature-settings", &kFontFeatures, &kFontFeatures},
     {"font-kerning", &kNames, &kNames},
     {"font-language-override", &kFontLanguage, &kFontLanguage},
     {"font-optical-sizing", &kNames, &kNames},
-    {"font-size", &kFontSize, &kFontSize},
+    {"font-size", &kLinkFontSize, &kFontSize},
     {"font-smoothing", &kNames, &kNames},
     {"font-stretch", &kFontStretch, &kFontStretch},
     {"font-style", &kNames, &kNames},
@@ -271,15 +317,15 @@ constexpr AllowedProperty kProperties[] = {
     {"overflow-x", &kOverflow, &kOverflow},
     {"overflow-y", &kOverflow, &kOverflow},
     {"padding", &kLinkPaddingSides, &kPaddingSides},
-    {"padding-block", &kLinkPaddingSides, &kPaddingSides},
+    {"padding-block", &kLinkPaddingPair, &kPaddingSides},
     {"padding-block-end", &kLinkPadding, &kPadding},
     {"padding-block-start", &kLinkPadding, &kPadding},
     {"padding-bottom", &kLinkPadding, &kPadding},
-    {"padding-inline", &kLinkPaddingSides, &kPaddingSides},
-    {"padding-inline-end", &kLinkPadding, &kPadding},
-    {"padding-inline-start", &kLinkPadding, &kPadding},
-    {"padding-left", &kLinkPadding, &kPadding},
-    {"padding-right", &kLinkPadding, &kPadding},
+    {"padding-inline", &kLinkSidePadding, &kPaddingSides},
+    {"padding-inline-end", &kLinkSidePadding, &kPadding},
+    {"padding-inline-start", &kLinkSidePadding, &kPadding},
+    {"padding-left", &kLinkSidePadding, &kPadding},
+    {"padding-right", &kLinkSidePadding, &kPadding},
     {"padding-top", &kLinkPadding, &kPadding},
     {"page-break-after", &kBreak, &kBreak},
     {"page-break-before", &kBreak, &kBreak},
@@ -352,7 +398,8 @@ struct Length {
 
 Length lengthOf(double number, std::string_view unit, StyleReach reach) {
     const std::string lower = html::toLowerAscii(unit);
-    if (lower == "em" || lower == "ex" || lower == "ch" || (lower == "rem" && reach == StyleReach::NoLink)) {
+    if (lower == "em" ||
+        (reach == StyleReach::NoLink && (lower == "ex" || lower == "ch" || lower == "rem"))) {
         return {Length::Kind::Em, number};
     }
     constexpr std::pair<std::string_view, double> kPixels[] = {
@@ -377,12 +424,18 @@ public:
 
     // Whether every part of the value is one the shape takes.
     bool accepts(std::string_view value) {
+        if (mShape.leftAndRight != nullptr) {
+            return acceptsSides(value);
+        }
         Tokenizer tokens(value);
         int parts = 0;
+        bool afterSlash = false;
+        bool drawn = false;
+        bool sized = false;
         while (true) {
             const Token token = tokens.next();
             if (token.is(TokenType::End)) {
-                return true;
+                return !mShape.drawnOnlyAtZeroWidth || !drawn || sized;
             }
             if (token.is(TokenType::Whitespace)) {
                 continue;
@@ -398,15 +451,66 @@ public:
                 if ((mShape.parts & kSlash) == 0) {
                     return false;
                 }
+                afterSlash = mShape.afterSlash != nullptr;
                 continue;
             }
-            if (++parts > mShape.maxParts || !acceptsPart(token, tokens)) {
+            if (++parts > mShape.maxParts) {
+                return false;
+            }
+            if (afterSlash) {
+                // The part after "/" is the other property's.
+                afterSlash = false;
+                if (!ValueReader(*mShape.afterSlash, mReach).acceptsPart(token, tokens)) {
+                    return false;
+                }
+                continue;
+            }
+            if (token.is(TokenType::Ident)) {
+                const std::string name = html::toLowerAscii(token.value);
+                if (std::find(mShape.refusedNames.begin(), mShape.refusedNames.end(), name) !=
+                    mShape.refusedNames.end()) {
+                    return false;
+                }
+                drawn = drawn || (name != "none" && name != "hidden" &&
+                                  std::find(std::begin(kBorderStyleKeywords), std::end(kBorderStyleKeywords), name) !=
+                                      std::end(kBorderStyleKeywords));
+            }
+            sized = sized || token.is(TokenType::Number) || token.is(TokenType::Dimension);
+            if (!acceptsPart(token, tokens)) {
                 return false;
             }
         }
     }
 
 private:
+    // One to four values of a box's sides: the second and fourth (or the
+    // only one) are those of the left and right sides.
+    bool acceptsSides(std::string_view value) const {
+        std::vector<Token> parts;
+        Tokenizer tokens(value);
+        for (Token token = tokens.next(); !token.is(TokenType::End); token = tokens.next()) {
+            if (token.is(TokenType::Function) || token.opensBlock()) {
+                return false;
+            }
+            if (!token.is(TokenType::Whitespace)) {
+                parts.push_back(std::move(token));
+            }
+        }
+        if (parts.empty() || parts.size() > 4) {
+            return false;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool leftOrRight = parts.size() == 1 || i % 2 == 1;
+            const bool topOrBottom = parts.size() == 1 || i % 2 == 0;
+            Tokenizer none(std::string_view{});
+            if ((leftOrRight && !ValueReader(*mShape.leftAndRight, mReach).acceptsPart(parts[i], none)) ||
+                (topOrBottom && !acceptsPart(parts[i], none))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     bool accepts(unsigned part) const { return (mShape.parts & part) != 0; }
 
     bool acceptsLength(double number, std::string_view unit) const {
@@ -618,16 +722,25 @@ bool isOneOf(const std::string_view (&names)[N], std::string_view name) {
 
 // The element type and the classes of a selector's last compound (the
 // element the rule styles), read from its tokens; the type is "" when none
-// is named, and "|" when a namespace makes it unknown.
+// is named, and "|" when a namespace makes it unknown. A rule for the first
+// letter or line of a block styles the text that begins it, which may be
+// the words of a link.
 struct Subject {
     std::string type;
     std::vector<std::string> classes;
+    bool firstLetterOrLine = false;
 };
+
+bool isFirstLetterOrLine(std::string_view pseudo) {
+    const std::string name = html::toLowerAscii(pseudo);
+    return name == "first-letter" || name == "first-line";
+}
 
 Subject subjectOf(std::string_view selector) {
     Subject subject;
     bool newCompound = true;
     bool afterDot = false;
+    bool afterColon = false;
     Tokenizer tokens(selector);
     while (true) {
         const Token token = tokens.next();
@@ -656,8 +769,11 @@ Subject subjectOf(std::string_view selector) {
             subject.type = "|";
         } else if (afterDot && token.is(TokenType::Ident)) {
             subject.classes.push_back(html::toLowerAscii(token.value));
+        } else if (afterColon && token.is(TokenType::Ident) && isFirstLetterOrLine(token.value)) {
+            subject.firstLetterOrLine = true;
         }
         afterDot = token.isDelim('.');
+        afterColon = token.is(TokenType::Colon);
         if (token.opensBlock()) {
             skipBlock(tokens, token);
         }
@@ -665,6 +781,9 @@ Subject subjectOf(std::string_view selector) {
 }
 
 bool mayReachLink(const Subject& subject) {
+    if (subject.firstLetterOrLine) {
+        return true;
+    }
     if (isOneOf(kNeverInLink, subject.type)) {
         return false;
     }
@@ -716,6 +835,25 @@ std::string_view allowListRefusal(std::string_view property, std::string_view va
 
 std::span<const AllowedProperty> allowedProperties() {
     return kProperties;
+}
+
+std::string_view linkContentRules() {
+    // The first letter and line of a block may be a link's words: they keep
+    // the size and place of the text they begin.
+    return "a.web-link *, a.email-link *, a.tel-link *, a.link * { font-size: 1em !important; "
+           "font-family: inherit !important; line-height: inherit !important; vertical-align: baseline !important; "
+           "position: static !important; margin: 0 !important; padding: 0 !important; "
+           "border-width: 0 !important; }\n"
+           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
+           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
+           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; }\n"
+           "@layer link-bounds { a.web-link *, a.email-link *, a.tel-link *, a.link * { "
+           "font-size: 1em !important; font-family: inherit !important; line-height: inherit !important; "
+           "vertical-align: baseline !important; position: static !important; margin: 0 !important; "
+           "padding: 0 !important; border-width: 0 !important; } "
+           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
+           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
+           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; } }";
 }
 
 } // namespace vellumry::css

@@ -45,10 +45,21 @@ struct UnitRange {
     constexpr bool holds(double value) const { return value >= low && value <= high; }
 };
 
-// Lengths as em (ex and ch count as em, rem too where no link is reached),
+// Lengths as em (ex and ch count as em, rem too, where no link is reached),
 // as px (pt, pc, in, cm, mm and q converted; sp and dp, the units of the
 // edition's interface styles, count as px) and as percentages. Other units
-// (of the viewport, of the line) are refused.
+// (of the viewport, of the line) are refused, and so are those of a font
+// other than em (ex, ch, rem, ...) where a link is reached: an edition's
+// font could make them as large as it likes.
+//
+// Where a link is reached, what could make its box larger than its words
+// is bounded in px whatever the sizes around it: its font size never
+// grows past the size around it (at most 1em or 100%) nor past a fixed
+// size; on its left and right it takes no padding or border (a link of
+// invisible text would be a box that takes clicks), and no element adds
+// letter or word spacing, which a link would take from around it; above
+// and below, a few px. What moves the words with the box (offsets, margins,
+// vertical alignment) stays bounded in em of the link's own size.
 struct LengthRanges {
     UnitRange em;
     UnitRange px;
@@ -77,6 +88,17 @@ struct ValueShape {
     UnitRange numbers;
     // At most this many parts between commas.
     int maxParts = 1;
+    // The part after "/", judged by its own shape: the line height of "font".
+    const ValueShape* afterSlash = nullptr;
+    // For one to four values of a box's sides (top, right, bottom, left):
+    // those of the left and right sides, judged by this shape.
+    const ValueShape* leftAndRight = nullptr;
+    // Names refused where any name would do ("larger" in a link's "font",
+    // "thick" in its border).
+    std::span<const std::string_view> refusedNames = {};
+    // A border that a style draws only with a width of 0 given: without
+    // one it would be drawn "medium".
+    bool drawnOnlyAtZeroWidth = false;
 };
 
 // One property of the list, with the value it may have in a rule of each
@@ -88,5 +110,13 @@ struct AllowedProperty {
 };
 
 std::span<const AllowedProperty> allowedProperties();
+
+// What every page and e-book puts after the edition's rules: whatever
+// stands inside a link out of the page is set as the link's own words
+// (its size, font, line and place), so that the link's box, which its own
+// font sizes, is where its words are; so is the first letter and line of a
+// block, which may begin with a link. In a cascade layer too, whose
+// "!important" no rule of the edition's can outweigh.
+std::string_view linkContentRules();
 
 } // namespace vellumry::css

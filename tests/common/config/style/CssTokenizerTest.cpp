@@ -128,6 +128,40 @@ TEST(CssTokenizer, readsCssAsBrowsersDo) {
     EXPECT_EQ(tokensOf(std::string_view("a\0b", 3)), "ident:a\xEF\xBF\xBD" "b");
 }
 
+// Before it reads tokens a browser reads every NUL and every surrogate (and
+// every byte that is no UTF-8) as U+FFFD, printable: an address with one in
+// it is an address still, which a page would load.
+TEST(CssTokenizer, readsNulAndSurrogatesAsReplacementCharacters) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view css;
+        const char* tokens;
+    };
+    const Case cases[] = {
+        {"url(https://x.example/\0a.png)"sv, "url:https://x.example/\xEF\xBF\xBD" "a.png"},
+        {"url(\0)"sv, "url:\xEF\xBF\xBD"},
+        {"url(a\0)"sv, "url:a\xEF\xBF\xBD"},
+        {"'a\0b'"sv, "\"a\xEF\xBF\xBD" "b\""},
+        {"#a\0"sv, "id:a\xEF\xBF\xBD"},
+        {"\0x"sv, "ident:\xEF\xBF\xBD" "x"},
+        // U+D800 and U+DFFF written in UTF-8's form: each byte one U+FFFD.
+        {"url(a\xED\xA0\x80.png)"sv, "url:a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.png"},
+        {"'\xED\xBF\xBF'"sv, "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        {"a\xED\xA0\x80"sv, "ident:a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A byte that starts no character, and a cut-off character.
+        {"url(a\x80)"sv, "url:a\xEF\xBF\xBD"},
+        {"'a\xE2\x82'"sv, "\"a\xEF\xBF\xBD\""},
+        // Characters that are well formed stay as they are.
+        {"url(\xF0\x9F\x98\x80.png)"sv, "url:\xF0\x9F\x98\x80.png"},
+        // What is not printable still ends an unquoted address.
+        {"url(a\x01" "b)"sv, "bad-url"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.css));
+        EXPECT_EQ(tokensOf(c.css), c.tokens);
+    }
+}
+
 TEST(CssTokenizer, tokensKnowWhereTheyStand) {
     Tokenizer tokens("a { b: 'c' }", 2);
     const Token open = tokens.next();
