@@ -33,9 +33,9 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 AnnotationViewController::AnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                                    QWidget* parent)
-    : PopupPageViewController(context, webViews, parent), mOpenExternal([this](const std::string& address) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([&gate = context.urlOpener()](const std::string& address) {
           // Through the program's one gate: the reader is asked first.
-          context().urlOpener().openUrl(address);
+          gate.openUrl(address);
       }) {
     // The Close button stands on the bar from the start; a popover removes it.
     addCloseButton();

@@ -37,9 +37,9 @@ constexpr const char* kScaleToFitScript =
 
 AnnotationViewController2::AnnotationViewController2(services::AppContext& context, platform::WebViewFactory& webViews,
                                                      QWidget* parent)
-    : PopupPageViewController(context, webViews, parent), mOpenExternal([this](const std::string& address) {
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([&gate = context.urlOpener()](const std::string& address) {
           // Through the program's one gate: the reader is asked first.
-          context().urlOpener().openUrl(address);
+          gate.openUrl(address);
       }) {
     setPreferredContentSize(kPopupSceneSize);
 }

@@ -13,7 +13,7 @@ namespace vellumry::shell {
 
 DialogAddressAsker::~DialogAddressAsker() {
     // Closing the dialog answers its question.
-    if (mDialog) {
+    if (mDialog && mDialog->isVisible()) {
         mDialog->reject();
     }
 }
@@ -21,7 +21,9 @@ DialogAddressAsker::~DialogAddressAsker() {
 void DialogAddressAsker::ask(const std::string& address, Answered answered) {
     // The desktop reads the address as strictly, so what is shown is what opens.
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty() || mDialog) {
+    // A dialog answered is hidden at once and deleted a little later.
+    const bool asking = mDialog && mDialog->isVisible();
+    if (!url.isValid() || url.scheme().isEmpty() || asking) {
         log::write("Address not put to the reader, it is no valid address or another question is open: " +
                    address.substr(0, 200));
         answered(false);
@@ -44,7 +46,11 @@ void DialogAddressAsker::ask(const std::string& address, Answered answered) {
             answer(false);
         }
     });
-    dialog->open();
+    // Shown, not opened: open() would make it modal to the window alone, and
+    // it stands over every window of the program.
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 } // namespace vellumry::shell

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/platform/OutsideAddressAsker.h"
+#include "app/screens/shell/OutsideAddressDialog.h"
 
 #include <QPointer>
 
 class QWidget;
 
 namespace vellumry::shell {
-
-class OutsideAddressDialog;
 
 // Puts the gate's question to the reader in the program's own dialog
 // (OutsideAddressDialog), modal over the whole program: nothing a page does
@@ -26,7 +25,7 @@ public:
     // is a question while the dialog is open.
     void ask(const std::string& address, Answered answered) override;
 
-    // The dialog open now, if any.
+    // The dialog last shown, until it is deleted.
     OutsideAddressDialog* dialog() const { return mDialog.data(); }
 
 private:

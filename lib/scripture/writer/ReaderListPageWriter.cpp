@@ -5,6 +5,7 @@
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
 #include "common/writer/ALCXmlWriter.h"

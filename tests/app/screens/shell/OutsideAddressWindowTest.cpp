@@ -15,6 +15,7 @@
 #include "app/platform/WebViewFactory.h"
 #include "app/platform/qt/QtWebView.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/AnnotationViewController2.h"
 #include "app/screens/reading/PagePanes.h"
@@ -131,8 +132,7 @@ TEST_F(OutsideAddressWindowTest, aChapterPagesWebLinkAsksAndOnlyOpenOpensIt) {
     EXPECT_EQ(shown->shownHost(), QStringLiteral("ebible.org"));
     EXPECT_EQ(shown->shownAddress(), QStringLiteral("https://ebible.org/"));
     EXPECT_TRUE(shown->cancelButton()->isDefault());
-    EXPECT_TRUE(shown->cancelButton()->hasFocus());
-    EXPECT_FALSE(shown->openButton()->isEnabled());
+    EXPECT_EQ(shown->focusWidget(), shown->cancelButton());
     EXPECT_TRUE(shown->isModal());
     EXPECT_EQ(opened(), Addresses{});
 
@@ -206,10 +206,6 @@ TEST_F(OutsideAddressWindowTest, clicksOverACoveringPageAndItsScriptsAskOnceAndO
         EXPECT_EQ(rig.window.findChildren<OutsideAddressDialog*>().size(), 1);
         const std::string asked = shown->shownAddress().toStdString();
         EXPECT_TRUE(asked.starts_with("https://example.org/")) << asked;
-        // A click where Open stands, as the second of a double click would
-        // land, before it takes clicks, answers nothing.
-        QTest::mouseClick(shown->openButton(), Qt::LeftButton);
-        EXPECT_EQ(QApplication::activeModalWidget(), shown);
         // More clicks on the page meanwhile reach nothing.
         for (const QPoint& point : test::spreadPoints(*page, 2, "span.no-such-element")) {
             test::clickAt(*const_cast<QWidget*>(widget), point);
@@ -260,14 +256,19 @@ TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
                         "https://ebible.org/", "ebible.org");
     about.hide();
 
-    // A list page, where a page's link to the web is asked about too.
-    annotations::AnnotationListViewController list(rig.context, rig.webViews, rig.context.urlOpener());
-    list.setAnnotationType(std::string(model::Constants::annotationTypeBookmark));
-    list.resize(800, 600);
-    list.loadViewIfNeeded();
-    list.show();
-    auto& listView = dynamic_cast<platform::QtWebView&>(list.webView());
-    ASSERT_TRUE(runUntil([&listView] { return run(listView, "document.readyState") == "complete"; }));
+    // A list page, opened as the reading screen opens it, where a page's
+    // link to the web is asked about too.
+    std::unique_ptr<screens::Screen> made =
+        rig.window.navigator().instantiate(model::Constants::annotationListViewId);
+    auto* list = dynamic_cast<annotations::AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType(std::string(model::Constants::annotationTypeBookmark));
+    list->setScriptureController(reading);
+    ASSERT_TRUE(rig.window.navigator().push(std::move(made), *reading));
+    auto& listView = dynamic_cast<platform::QtWebView&>(list->webView());
+    ASSERT_TRUE(runUntil([&listView] {
+        return run(listView, "document.body ? document.body.className : ''") == "annotations";
+    }));
     run(listView, "var a = document.createElement('a'); a.href = 'https://example.com/list';"
                   " a.textContent = 'A link on the list'; document.body.appendChild(a);");
     expectAsksThenOpens([&listView] { return test::tapElement(listView, "a[href^='https:']"); },
@@ -277,19 +278,30 @@ TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
 TEST_F(OutsideAddressWindowTest, theQuestionShowsTheHostTheNetworkReaches) {
     struct Case {
         const char* address;
-        const char* host;
+        const char* host; // none: the address is not put to the reader at all
     };
     const Case cases[] = {
         // The part before "@" is no host.
         {"https://ebible.org@example.org/x", "example.org"},
-        // Letters that look Latin show as the network's ASCII form.
-        {"https://\xD0\xB5\xD1\x85ample.org/", "xn--ample-ywe6i.org"},
+        // A host of other letters shows in the network's ASCII form, and
+        // Cyrillic letters that look Latin do not pass for them.
+        {"https://xn--bcher-kva.example/", "xn--bcher-kva.example"},
+        {"https://\xD0\xB5\xD1\x85" "ample.org/", "xn--ample-ywe6i.org"},
         {"mailto:someone@example.org?subject=Hello", "someone@example.org"},
         {"mailto:?subject=Verses&body=In%20the%20beginning", "(no recipient given)"},
+        // What the desktop would not read as an address is never asked about.
+
+        {"https://exa mple.org/", nullptr},
+        {"file:///etc/passwd", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
-        ASSERT_TRUE(rig.context.urlOpener().openUrl(c.address));
+        rig.context.urlOpener().openUrl(c.address);
+        if (c.host == nullptr) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            continue;
+        }
         OutsideAddressDialog* shown = question();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->shownHost().toStdString(), c.host);
@@ -297,9 +309,26 @@ TEST_F(OutsideAddressWindowTest, theQuestionShowsTheHostTheNetworkReaches) {
         ASSERT_TRUE(noQuestion());
     }
     EXPECT_EQ(opened(), Addresses{});
-    // An address of another kind is never asked about.
-    EXPECT_FALSE(rig.context.urlOpener().openUrl("file:///etc/passwd"));
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Open takes no click when the dialog first shows, so that the second click
+// of a quick double click on a page cannot land on it; a moment later it does.
+TEST(OutsideAddressDialogTest, openTakesClicksOnlyAMomentAfterTheDialogShows) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    OutsideAddressDialog dialog(QUrl(QStringLiteral("https://example.org/")), &window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    EXPECT_FALSE(dialog.openButton()->isEnabled());
+    dialog.show();
+    EXPECT_FALSE(dialog.openButton()->isEnabled());
+    QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_TRUE(runUntil([&dialog] { return dialog.openButton()->isEnabled(); }));
+    QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 } // namespace
