@@ -157,7 +157,7 @@ void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_
         if (const ALCStyle* program = own.getStyle(style.getName())) {
             addLine(program->getCssRule(&colorDefs, theme, form, rule));
         }
-        addEditionTextRule(style.getName(), &style, colorDefs, theme, {});
+        addEditionTextRule(style.getName(), style.getDeclarations(), colorDefs, theme);
     }
 
     for (const ALSBookCollection& collection : mLibrary->getBookCollections()) {
@@ -186,7 +186,7 @@ void ReaderListPageWriter::addCollectionTextRule(std::string_view selector, cons
         name += book->getBookId();
     }
     if (const ALCStyle* style = stylesInfo.getStyles().getStyle(selector)) {
-        addEditionTextRule(name, style, colorDefs, theme, {});
+        addEditionTextRule(name, style->getDeclarations(), colorDefs, theme);
         return;
     }
     // Without a style of its own, the collection's font and direction.
@@ -194,13 +194,13 @@ void ReaderListPageWriter::addCollectionTextRule(std::string_view selector, cons
     if (const std::optional<std::string>& family = stylesInfo.getTextFontFamily(); family && !family->empty()) {
         fallback.addOrModify("font-family", *family);
     }
-    addEditionTextRule(name, nullptr, colorDefs, theme, fallback,
+    addEditionTextRule(name, fallback, colorDefs, theme,
                        stylesInfo.isTextDirectionRTL() ? "text-align: right; " : "text-align: left; ");
 }
 
-void ReaderListPageWriter::addEditionTextRule(const std::string& selectors, const ALCStyle* style,
+void ReaderListPageWriter::addEditionTextRule(const std::string& selectors, const ALCStyleDeclarations& declarations,
                                               const ALCColorDefs& colorDefs, std::string_view theme,
-                                              const ALCStyleDeclarations& declarations, std::string_view ownEnd) {
+                                              std::string_view ownEnd) {
     // The names are the edition's text: a rule they would break out of goes.
     if (!vellumry::css::isSelector(selectors)) {
         vellumry::log::write("Style refused, its name is no CSS selector: " + selectors);
@@ -210,8 +210,7 @@ void ReaderListPageWriter::addEditionTextRule(const std::string& selectors, cons
         vellumry::log::write("Style left out of the list pages, it styles a pseudo-element: " + selectors);
         return;
     }
-    const std::string text = vellumry::listpage::textDeclarations(
-        style != nullptr ? style->getDeclarations() : declarations, colorDefs, theme);
+    const std::string text = vellumry::listpage::textDeclarations(declarations, colorDefs, theme);
     if (text.empty() && ownEnd.empty()) {
         return;
     }

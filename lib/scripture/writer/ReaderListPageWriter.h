@@ -11,7 +11,6 @@
 #include <string_view>
 
 class ALCColorDefs;
-class ALCStyle;
 class ALCStyleDeclarations;
 class ALSAppLibrary;
 class ALSBook;
@@ -90,12 +89,11 @@ private:
     // book), else of its font and text direction.
     void addCollectionTextRule(std::string_view selector, const ALSBookCollection& collection, const ALSBook* book,
                                const ALSStylesInfo& stylesInfo, const ALCColorDefs& colorDefs, std::string_view theme);
-    // The rule of the selectors with what of the style's declarations (or
-    // of the given ones, without a style) styles text, then `ownEnd`; none
-    // for a selector of a pseudo-element or a rule with nothing in it.
-    void addEditionTextRule(const std::string& selectors, const ALCStyle* style, const ALCColorDefs& colorDefs,
-                            std::string_view theme, const ALCStyleDeclarations& declarations,
-                            std::string_view ownEnd = {});
+    // The rule of the selectors with what of the declarations styles text,
+    // then `ownEnd`; none for a selector of a pseudo-element or a rule with
+    // nothing in it.
+    void addEditionTextRule(const std::string& selectors, const ALCStyleDeclarations& declarations,
+                            const ALCColorDefs& colorDefs, std::string_view theme, std::string_view ownEnd = {});
 
     ALSAppLibrary* mLibrary;
     std::string mLocale;
