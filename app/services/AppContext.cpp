@@ -10,6 +10,7 @@
 
 #include "app/model/Constants.h"
 #include "app/platform/Folders.h"
+#include "app/platform/OutsideAddressGate.h"
 #include "app/platform/SettingsStore.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "scripture/config/ALSConfig.h"
@@ -26,7 +27,8 @@ constexpr std::string_view AUDIO_SPEED = "audio-speed";
 } // namespace
 
 AppContext::AppContext(const Platform& platform, std::filesystem::path annotationsFolder)
-    : mPlatform(platform), mSaves(std::make_unique<ReaderDataSaves>()),
+    : mPlatform(platform), mOutsideGate(std::make_unique<platform::OutsideAddressGate>(platform.urlOpener)),
+      mSaves(std::make_unique<ReaderDataSaves>()),
       mScripture(std::make_unique<Scripture>(platform.settings, platform.fonts, platform.reachability,
                                              platform.folders.assets(), std::move(annotationsFolder))),
       mPlayer(std::make_unique<Player>(
@@ -44,6 +46,14 @@ AppContext::AppContext(const Platform& platform, std::filesystem::path annotatio
 }
 
 AppContext::~AppContext() = default;
+
+platform::UrlOpener& AppContext::urlOpener() {
+    return *mOutsideGate;
+}
+
+void AppContext::setOutsideAddressAsker(platform::OutsideAddressAsker* asker) {
+    mOutsideGate->setAsker(asker);
+}
 
 History& AppContext::history() {
     if (!mHistory) {

@@ -13,6 +13,8 @@ class Downloader;
 class Folders;
 class FontRegistry;
 class MainLoop;
+class OutsideAddressAsker;
+class OutsideAddressGate;
 class Reachability;
 class SettingsStore;
 class UrlOpener;
@@ -32,7 +34,7 @@ class Scripture;
 // The application's shared objects for one run: the platform's facilities
 // (main loop, settings store, fonts, audio players, downloads, folders,
 // reachability, web views, the outside audio service, the animator and the
-// URL opener), the model object
+// URL opener), the one gate out of the program, the model object
 // with what hangs from it, the chapter audio player and the download manager.
 // It is handed to whoever needs it; nothing is process-wide, so each test
 // makes a fresh one.
@@ -54,7 +56,8 @@ public:
         platform::AudioService& audioService;
         // What runs the screens' motions.
         platform::Animator& animator;
-        // Where links to the web and mail open.
+        // Where links to the web and mail open; only the context's gate
+        // reaches it.
         platform::UrlOpener& urlOpener;
     };
 
@@ -75,7 +78,12 @@ public:
     const platform::Reachability& reachability() const { return mPlatform.reachability; }
     platform::WebViewFactory& webViews() { return mPlatform.webViews; }
     platform::Animator& animator() { return mPlatform.animator; }
-    platform::UrlOpener& urlOpener() { return mPlatform.urlOpener; }
+    // Where every address out of the program goes: the gate, which opens
+    // it on the platform's opener only once the reader chose to.
+    platform::UrlOpener& urlOpener();
+    // Who puts the gate's question to the reader; not owned, and nullptr
+    // (as at first) refuses every address.
+    void setOutsideAddressAsker(platform::OutsideAddressAsker* asker);
     Scripture& scripture() { return *mScripture; }
     Player& player() { return *mPlayer; }
     DownloadManager& downloadManager() { return *mDownloadManager; }
@@ -104,6 +112,7 @@ private:
     double readerAudioSpeed();
 
     Platform mPlatform;
+    std::unique_ptr<platform::OutsideAddressGate> mOutsideGate;
     // Held by pointer so that the many screens that include this header need
     // not include the services' headers; never null.
     std::unique_ptr<ReaderDataSaves> mSaves;

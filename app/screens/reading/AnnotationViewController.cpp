@@ -2,6 +2,7 @@
 
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationBar.h"
@@ -18,9 +19,7 @@
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSLinks.h"
 
-#include <QDesktopServices>
 #include <QFrame>
-#include <QUrl>
 
 namespace vellumry::reading {
 
@@ -34,8 +33,9 @@ constexpr const char* kRefsFromPopupFeature = "scripture-refs-display-from-popup
 
 AnnotationViewController::AnnotationViewController(services::AppContext& context, platform::WebViewFactory& webViews,
                                                    QWidget* parent)
-    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
-          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([&gate = context.urlOpener()](const std::string& address) {
+          // Through the program's one gate: the reader is asked first.
+          gate.openUrl(address);
       }) {
     // The Close button stands on the bar from the start; a popover removes it.
     addCloseButton();

@@ -49,8 +49,9 @@ public:
     // The result kind that opened the popup ("noteAnnotation" for a note).
     const std::string& annotationType() const { return mAnnotationType; }
     void setAnnotationType(std::string type) { mAnnotationType = std::move(type); }
-    // Opens web addresses outside the application; the desktop's browser
-    // unless the page (or a test) gives its own.
+    // Opens web addresses outside the application: through the context's
+    // gate, which asks the reader first, unless the page (or a test) gives
+    // its own way.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
     platform::PageWebView* annotationWebView() const { return pageWebView(); }

@@ -2,6 +2,7 @@
 
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
+#include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/NavigationController.h"
@@ -15,9 +16,7 @@
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSLinks.h"
 
-#include <QDesktopServices>
 #include <QFrame>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -38,8 +37,9 @@ constexpr const char* kScaleToFitScript =
 
 AnnotationViewController2::AnnotationViewController2(services::AppContext& context, platform::WebViewFactory& webViews,
                                                      QWidget* parent)
-    : PopupPageViewController(context, webViews, parent), mOpenExternal([](const std::string& address) {
-          QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+    : PopupPageViewController(context, webViews, parent), mOpenExternal([&gate = context.urlOpener()](const std::string& address) {
+          // Through the program's one gate: the reader is asked first.
+          gate.openUrl(address);
       }) {
     setPreferredContentSize(kPopupSceneSize);
 }

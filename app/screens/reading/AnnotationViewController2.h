@@ -41,8 +41,9 @@ public:
     void setLinks(std::shared_ptr<ALSLinks> links) { mLinks = std::move(links); }
     const std::string& annotationType() const { return mAnnotationType; }
     void setAnnotationType(std::string type) { mAnnotationType = std::move(type); }
-    // Opens web addresses outside the application; the desktop's browser
-    // unless a test gives its own.
+    // Opens web addresses outside the application: through the context's
+    // gate, which asks the reader first, unless the page (or a test) gives
+    // its own way.
     void setOpenExternal(OpenExternal open) { mOpenExternal = std::move(open); }
 
     platform::PageWebView* annotationWebView() const { return pageWebView(); }

@@ -15,6 +15,7 @@
 #include "app/screens/search/SearchScenes.h"
 #include "app/screens/settings/SettingsScenes.h"
 #include "app/screens/shell/DataSaveAlerts.h"
+#include "app/screens/shell/DialogAddressAsker.h"
 #include "app/screens/shell/EditionLoading.h"
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupLook.h"
@@ -49,6 +50,9 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
       mScreens(new QStackedWidget(this)) {
     screens::useThemedScrollBars();
     setWindowTitle(QStringLiteral("Vellumry"));
+    // Every address out of the program is first put to the reader here.
+    mAddressAsker = std::make_unique<DialogAddressAsker>(*this);
+    mContext.setOutsideAddressAsker(mAddressAsker.get());
     resize(1024, 768);
     setCentralWidget(mScreens);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
@@ -85,6 +89,9 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
 }
 
 AppWindow::~AppWindow() {
+    // A question still open is answered Cancel.
+    mContext.setOutsideAddressAsker(nullptr);
+    mAddressAsker.reset();
     mDataSaveAlerts.reset();
     mNavigator.reset();
     delete mScreens;

@@ -27,6 +27,7 @@ class ScripturePageViewController;
 namespace vellumry::shell {
 
 class DataSaveAlerts;
+class DialogAddressAsker;
 class StartupViewController;
 struct StartupColours;
 
@@ -48,6 +49,8 @@ public:
     screens::Navigator& navigator() { return *mNavigator; }
     // What tells the reader of data that could not be saved.
     DataSaveAlerts& dataSaveAlerts() { return *mDataSaveAlerts; }
+    // What asks the reader before an address opens outside the program.
+    DialogAddressAsker& addressAsker() { return *mAddressAsker; }
     // Shows the window in front of the others, as when a later start of the
     // program hands over to this one.
     void bringToFront();
@@ -89,6 +92,7 @@ private:
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;
     std::unique_ptr<DataSaveAlerts> mDataSaveAlerts;
+    std::unique_ptr<DialogAddressAsker> mAddressAsker;
     StartupViewController* mStartup = nullptr;
     std::optional<std::string> mStartFailure;
     // The main screen, made when the edition has loaded, until it is presented.

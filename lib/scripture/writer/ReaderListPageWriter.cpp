@@ -5,16 +5,20 @@
 #include "common/config/style/ALCCssRuleStyle.h"
 #include "common/config/style/ALCStyle.h"
 #include "common/config/style/ALCStyles.h"
+#include "common/config/style/CssTokens.h"
 #include "common/utils/Device.h"
+#include "common/utils/Log.h"
 #include "common/writer/ALCXmlWriter.h"
 #include "common/writer/MarkupSanitizer.h"
 #include "common/writingsystem/ALCWritingSystem.h"
 #include "scripture/config/ALSConfig.h"
+#include "scripture/config/ALSDefaultStyles.h"
 #include "scripture/config/ALSStylesInfo.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/writer/ListPageTextStyles.h"
 
 #include <algorithm>
 
@@ -137,25 +141,78 @@ void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_
         getExportType() == ALCExportType::HTML ? ALCCssRuleStyle::MULTI_LINE : ALCCssRuleStyle::SINGLE_LINE;
     const ALCColorDefs& colorDefs = config.getColorDefs();
     const std::string& theme = config.getCurrentColorTheme();
+    // The program's own rules lay the list out; of what the edition gave,
+    // only what styles text comes after them.
+    ALCStyles own;
+    ALSDefaultStyles::addDefaultStyles(own, config.getAppKind());
     std::string rule;
     for (const ALCStyle& style : config.getStyles()) {
         if (style.isStylesSectionHeading() || style.getName().starts_with("ui.")) {
             continue;
         }
-        addLine(style.getCssRule(&colorDefs, theme, form, rule));
+        if (style.isDefault()) {
+            addLine(style.getCssRule(&colorDefs, theme, form, rule));
+            continue;
+        }
+        if (const ALCStyle* program = own.getStyle(style.getName())) {
+            addLine(program->getCssRule(&colorDefs, theme, form, rule));
+        }
+        addEditionTextRule(style.getName(), style.getDeclarations(), colorDefs, theme);
     }
 
     for (const ALSBookCollection& collection : mLibrary->getBookCollections()) {
         for (const std::string_view selector : collectionSelectors) {
-            addSpecificStyleDefinition(selector, colorDefs, theme, collection, nullptr, collection.getStylesInfo());
+            addCollectionTextRule(selector, collection, nullptr, collection.getStylesInfo(), colorDefs, theme);
         }
         for (const ALSBook& book : collection.getBooks()) {
             if (book.getStylesInfo().isUseDefaults()) {
                 continue;
             }
             for (const std::string_view selector : collectionSelectors) {
-                addSpecificStyleDefinition(selector, colorDefs, theme, collection, &book, book.getStylesInfo());
+                addCollectionTextRule(selector, collection, &book, book.getStylesInfo(), colorDefs, theme);
             }
         }
     }
+}
+
+void ReaderListPageWriter::addCollectionTextRule(std::string_view selector, const ALSBookCollection& collection,
+                                                 const ALSBook* book, const ALSStylesInfo& stylesInfo,
+                                                 const ALCColorDefs& colorDefs, std::string_view theme) {
+    std::string name(selector);
+    name += "-bc";
+    name += collection.getId();
+    if (book != nullptr) {
+        name += "-bk";
+        name += book->getBookId();
+    }
+    if (const ALCStyle* style = stylesInfo.getStyles().getStyle(selector)) {
+        addEditionTextRule(name, style->getDeclarations(), colorDefs, theme);
+        return;
+    }
+    // Without a style of its own, the collection's font and direction.
+    ALCStyleDeclarations fallback;
+    if (const std::optional<std::string>& family = stylesInfo.getTextFontFamily(); family && !family->empty()) {
+        fallback.addOrModify("font-family", *family);
+    }
+    addEditionTextRule(name, fallback, colorDefs, theme,
+                       stylesInfo.isTextDirectionRTL() ? "text-align: right; " : "text-align: left; ");
+}
+
+void ReaderListPageWriter::addEditionTextRule(const std::string& selectors, const ALCStyleDeclarations& declarations,
+                                              const ALCColorDefs& colorDefs, std::string_view theme,
+                                              std::string_view ownEnd) {
+    // The names are the edition's text: a rule they would break out of goes.
+    if (!vellumry::css::isSelector(selectors)) {
+        vellumry::log::write("Style refused, its name is no CSS selector: " + selectors);
+        return;
+    }
+    if (vellumry::listpage::namesPseudoElement(selectors)) {
+        vellumry::log::write("Style left out of the list pages, it styles a pseudo-element: " + selectors);
+        return;
+    }
+    const std::string text = vellumry::listpage::textDeclarations(declarations, colorDefs, theme);
+    if (text.empty() && ownEnd.empty()) {
+        return;
+    }
+    addLine(selectors + " { " + text + std::string(ownEnd) + "}");
 }

@@ -10,7 +10,11 @@
 #include <string>
 #include <string_view>
 
+class ALCColorDefs;
+class ALCStyleDeclarations;
 class ALSAppLibrary;
+class ALSBook;
+class ALSStylesInfo;
 class ALSConfig;
 class ALSBookCollection;
 class ALSReference;
@@ -73,10 +77,24 @@ protected:
     void endPageWithScript(std::string_view scriptElement);
     // The font faces, every style of the configuration but section headings
     // and interface styles, then each selector's rule for every collection
-    // and for each of its books with styles of its own.
+    // and for each of its books with styles of its own. A style the edition
+    // gave or changed is written as the program's own rule of that name, if
+    // it has one, then only what of the edition's styles text
+    // (`vellumry::listpage`): no edition can hide, move or add to what the
+    // reader's list holds.
     void writeLibraryStyles(std::initializer_list<std::string_view> collectionSelectors);
 
 private:
+    // The text-only rule of the selector's style of the collection (or
+    // book), else of its font and text direction.
+    void addCollectionTextRule(std::string_view selector, const ALSBookCollection& collection, const ALSBook* book,
+                               const ALSStylesInfo& stylesInfo, const ALCColorDefs& colorDefs, std::string_view theme);
+    // The rule of the selectors with what of the declarations styles text,
+    // then `ownEnd`; none for a selector of a pseudo-element or a rule with
+    // nothing in it.
+    void addEditionTextRule(const std::string& selectors, const ALCStyleDeclarations& declarations,
+                            const ALCColorDefs& colorDefs, std::string_view theme, std::string_view ownEnd = {});
+
     ALSAppLibrary* mLibrary;
     std::string mLocale;
     int32_t mLayoutDirection = 0;

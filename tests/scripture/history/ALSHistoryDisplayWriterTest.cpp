@@ -82,9 +82,11 @@ TEST_F(HistoryPage, emptyHistory_givesABodyWithOnlyTheScript) {
         page.starts_with("<html>\n<head>\n<meta charset=\"utf-8\" />\n<meta http-equiv=\"Content-Security-Policy\""));
     EXPECT_TRUE(contains(page, " />\n<meta name=\"viewport\""));
     EXPECT_TRUE(contains(page, "</head>\n<body class=\"history\">\n<script>\n"));
-    EXPECT_TRUE(contains(page, "div.history-item-date { font-size: 80%; }"));
+    // The edition's text styles come in, their sizes held in pixel bounds.
+    EXPECT_TRUE(contains(page, "div.history-item-date { font-size: clamp(9px, 80%, 60px); }"));
     EXPECT_FALSE(contains(page, "ui.dialog"));
-    EXPECT_TRUE(contains(page, "div.history-item-reference-bcC01 { font-family: ; text-align: left; }"));
+    // A collection without a font of its own gets its text direction only.
+    EXPECT_TRUE(contains(page, "div.history-item-reference-bcC01 { text-align: left; }"));
     EXPECT_TRUE(page.ends_with("</script>\n</body>\n</html>\n"));
 }
 

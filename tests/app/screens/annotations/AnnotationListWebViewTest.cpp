@@ -1,7 +1,9 @@
 // The annotation list on the real web engine, offscreen: the sample edition
 // with a note, a bookmark and a highlight of the reader's lists each of them,
 // a tap on the note's menu and its edit link opens the note editor, and a second run of
-// the application over the same data folder lists the same.
+// the application over the same data folder lists the same. An edition whose
+// styles would hide the reader's annotations, or say there are none, shows
+// them all the same.
 #include "FakePlatform.h"
 #include "PageTaps.h"
 #include "ProgramWindow.h"
@@ -36,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vellumry::annotations {
 namespace {
@@ -160,6 +163,99 @@ TEST(AnnotationListInWebView, listsEachKindOpensTheNoteEditorAndListsTheSameAfte
     }
     AppRun second(assets, data);
     EXPECT_EQ(second.openList("note"), notes);
+}
+
+// Styles an edition may give (each passes the checks of the chapter pages'
+// styles) that would hide every annotation of the list, or tell the reader
+// there are none.
+constexpr const char* kHostileListStyles = R"(  <styles>
+    <style name="div.annotation-item-block" category="custom">
+      <style-decl property="display" value="none"/>
+    </style>
+    <style name="body::after" category="custom">
+      <style-decl property="content" value="'No bookmarks yet.'"/>
+    </style>
+    <style name="body.annotations" category="custom">
+      <style-decl property="visibility" value="hidden"/>
+      <style-decl property="opacity" value="0"/>
+    </style>
+    <style name="div.annotation-item-content-block" category="custom">
+      <style-decl property="height" value="0"/>
+      <style-decl property="overflow" value="hidden"/>
+    </style>
+    <style name="div.annotation-item-reference" category="custom">
+      <style-decl property="color" value="transparent"/>
+    </style>
+    <style name="div.annotation-item-title" category="custom">
+      <style-decl property="position" value="absolute"/>
+      <style-decl property="left" value="-9999px"/>
+    </style>
+    <style name="div" category="custom">
+      <style-decl property="font-size" value="0.5em"/>
+    </style>
+    <style name="div.annotation-item-text::first-line" category="custom">
+      <style-decl property="font-size" value="0"/>
+    </style>
+  </styles>
+)";
+
+// For each annotation block of the list page, "shown" when it, and its
+// reference, title and text, show on the page in a size that can be read,
+// else "hidden"; then what the body's pseudo-element adds.
+constexpr const char* kBlocksShownScript = R"((function () {
+  function seen(element) {
+    var style = getComputedStyle(element), box = element.getBoundingClientRect();
+    return style.display !== 'none' && style.visibility === 'visible' && style.opacity === '1' &&
+        box.width > 0 && box.height > 0 && box.right > 0 && box.left < innerWidth;
+  }
+  function readable(element) {
+    var style = getComputedStyle(element);
+    return parseFloat(style.fontSize) >= 9 && !/^rgba\(.*, 0\)$/.test(style.color) &&
+        style.color !== 'transparent';
+  }
+  var shown = [];
+  var blocks = document.querySelectorAll('div.annotation-item-block');
+  for (var i = 0; i < blocks.length; i++) {
+    var ok = seen(blocks[i]) && seen(document.body);
+    var texts = blocks[i].querySelectorAll(
+        'div.annotation-item-reference, div.annotation-item-title, div.annotation-item-text');
+    for (var j = 0; j < texts.length; j++) {
+      ok = ok && seen(texts[j]) && readable(texts[j]);
+      // Nothing lies over the text where the reader would read it.
+      var box = texts[j].getBoundingClientRect();
+      var top = document.elementFromPoint(box.left + 2, box.top + box.height / 2);
+      ok = ok && top !== null && (top === texts[j] || texts[j].contains(top));
+    }
+    shown.push(ok ? 'shown' : 'hidden');
+  }
+  return shown.join(',') + '|' + getComputedStyle(document.body, '::after').content;
+})())";
+
+TEST(AnnotationListInWebView, anEditionsStylesCannotHideTheReadersAnnotationsNorSayThereAreNone) {
+    test::TemporaryFolder folder;
+    const fs::path assets = services::testing::copySampleEdition(folder);
+    services::testing::insertIntoConfig(assets, "  <contents-filename>", kHostileListStyles);
+    const fs::path data = folder.path() / "data";
+    writeJohnThree(data / "Annotations");
+
+    AppRun run(assets, data);
+    const struct {
+        const char* type;
+        std::vector<std::string> shown;
+    } kinds[] = {
+        {"bookmark", {"John 3:1", "Nicodemus", "Now there was a man"}},
+        {"highlight", {"John 3:16", "For God"}},
+        {"note", {"John 3:16", "For God so loved"}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        const std::string text = run.openList(kind.type);
+        for (const std::string& shown : kind.shown) {
+            EXPECT_NE(text.find(shown), std::string::npos) << shown << " in: " << text;
+        }
+        EXPECT_EQ(text.find("No bookmarks yet."), std::string::npos) << text;
+        EXPECT_EQ(run.run(kBlocksShownScript), "shown|none");
+    }
 }
 
 } // namespace

@@ -1,0 +1,335 @@
+// The program's window on the real web engine, with a logging stand-in for
+// the desktop's browser: every road out of the program (a web link in a
+// chapter page, in a popup and a second-level popup, on the about page and
+// on a list page, and whatever a page's own script does with the reader's
+// clicks) only puts the program's own question, and the address opens only
+// when the reader chooses Open in it. Cancel, Escape and Return open nothing,
+// a burst of clicks asks once, and a click where Open is about to appear
+// does not answer it.
+#include "FakePlatform.h"
+#include "PageTaps.h"
+#include "QtTestLoop.h"
+#include "WindowRig.h"
+#include "app/model/Constants.h"
+#include "app/platform/WebView.h"
+#include "app/platform/WebViewFactory.h"
+#include "app/platform/qt/QtWebView.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/reading/AnnotationViewController.h"
+#include "app/screens/reading/AnnotationViewController2.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/settings/AboutViewController.h"
+#include "app/screens/shell/OutsideAddressDialog.h"
+#include "app/services/AppContext.h"
+#include "reading/EditionMarkupInPage.h"
+#include "reading/WebViewClicks.h"
+#include "support/TestData.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vellumry::shell::testing {
+namespace {
+
+using Addresses = std::vector<std::string>;
+using test::runUntil;
+
+std::string run(platform::WebView& view, const std::string& script) {
+    return test::runScript(view, script).value;
+}
+
+// The program's question, once it stands over the program.
+OutsideAddressDialog* question() {
+    OutsideAddressDialog* shown = nullptr;
+    runUntil([&shown] {
+        shown = qobject_cast<OutsideAddressDialog*>(QApplication::activeModalWidget());
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+// Runs until no question stands; answers whether none does.
+bool noQuestion() {
+    return runUntil([] { return QApplication::activeModalWidget() == nullptr; });
+}
+
+// Lets what the page started run out, and what it handed to the program.
+void settle(platform::WebView& view) {
+    run(view, "window.settledByTest = false; setTimeout(function () { window.settledByTest = true; }, 300);");
+    EXPECT_TRUE(runUntil([&view] { return run(view, "window.settledByTest") == "true"; }));
+    QCoreApplication::processEvents();
+}
+
+class OutsideAddressWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.context.setContentsMenuEnabled(false);
+        rig.show();
+        ASSERT_TRUE(rig.finish());
+        ASSERT_TRUE(*rig.pageShown);
+        reading = qobject_cast<reading::ScriptureViewController*>(rig.window.currentScreen());
+        ASSERT_NE(reading, nullptr);
+        ASSERT_NE(reading->currentPage(), nullptr);
+        page = dynamic_cast<platform::QtWebView*>(reading->currentPage()->webView());
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(runUntil([this] { return run(*page, "document.readyState") == "complete"; }));
+    }
+
+    // The reader answers the question with Open, once it takes clicks.
+    void chooseOpen(OutsideAddressDialog& shown) {
+        ASSERT_TRUE(runUntil([&shown] { return shown.openButton()->isEnabled(); }));
+        QTest::mouseClick(shown.openButton(), Qt::LeftButton);
+        EXPECT_TRUE(noQuestion());
+    }
+
+    // The link tapped asks about exactly its address, and nothing opens
+    // until the reader chooses Open.
+    void expectAsksThenOpens(const std::function<bool()>& tapLink, const std::string& address, const char* host) {
+        ASSERT_TRUE(tapLink());
+        OutsideAddressDialog* shown = question();
+        ASSERT_NE(shown, nullptr) << "no question for " << address;
+        EXPECT_EQ(shown->shownAddress().toStdString(), address);
+        EXPECT_EQ(shown->shownHost().toStdString(), host);
+        EXPECT_EQ(opened(), Addresses{});
+        QTest::keyClick(shown, Qt::Key_Escape);
+        ASSERT_TRUE(noQuestion());
+        EXPECT_EQ(opened(), Addresses{});
+
+        ASSERT_TRUE(tapLink());
+        shown = question();
+        ASSERT_NE(shown, nullptr);
+        chooseOpen(*shown);
+        EXPECT_EQ(opened(), Addresses{address});
+        rig.rest.urlOpener.opened.clear();
+    }
+
+    const Addresses& opened() const { return rig.rest.urlOpener.opened; }
+
+    WindowRig rig{test::dataPath("editions/hostile")};
+    reading::ScriptureViewController* reading = nullptr;
+    platform::QtWebView* page = nullptr;
+};
+
+TEST_F(OutsideAddressWindowTest, aChapterPagesWebLinkAsksAndOnlyOpenOpensIt) {
+    const std::string link = "span.footer a[href^='https:']";
+    ASSERT_TRUE(test::tapElement(*page, link));
+    OutsideAddressDialog* shown = question();
+    ASSERT_NE(shown, nullptr);
+    // The program's own dialog, over the program, naming the whole address
+    // with its host on a line of its own; Cancel is the default, and Open
+    // takes no click at first.
+    EXPECT_EQ(shown->shownHost(), QStringLiteral("ebible.org"));
+    EXPECT_EQ(shown->shownAddress(), QStringLiteral("https://ebible.org/"));
+    EXPECT_TRUE(shown->cancelButton()->isDefault());
+    EXPECT_EQ(shown->focusWidget(), shown->cancelButton());
+    EXPECT_TRUE(shown->isModal());
+    EXPECT_EQ(opened(), Addresses{});
+
+    // Escape, Cancel and Return each open nothing.
+    const std::vector<std::function<void(OutsideAddressDialog&)>> refusals = {
+        [](OutsideAddressDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](OutsideAddressDialog& d) { QTest::mouseClick(d.cancelButton(), Qt::LeftButton); },
+        [](OutsideAddressDialog& d) {
+            // Even once Open takes clicks, Return answers Cancel.
+            ASSERT_TRUE(runUntil([&d] { return d.openButton()->isEnabled(); }));
+            QTest::keyClick(&d, Qt::Key_Return);
+        },
+    };
+    for (std::size_t i = 0; i < refusals.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) {
+            ASSERT_TRUE(test::tapElement(*page, link));
+            shown = question();
+            ASSERT_NE(shown, nullptr);
+        }
+        refusals[i](*shown);
+        ASSERT_TRUE(noQuestion());
+        settle(*page);
+        EXPECT_EQ(opened(), Addresses{});
+    }
+
+    // Open opens exactly that address, once.
+    ASSERT_TRUE(test::tapElement(*page, link));
+    shown = question();
+    ASSERT_NE(shown, nullptr);
+    chooseOpen(*shown);
+    settle(*page);
+    EXPECT_EQ(opened(), Addresses{"https://ebible.org/"});
+}
+
+TEST_F(OutsideAddressWindowTest, clicksOverACoveringPageAndItsScriptsAskOnceAndOpenNothing) {
+    // A page laid over with a link, and script of its own that turns every
+    // click into outside addresses by every way a page has (as a book of
+    // html pages may): a change of place, a new window, a click on a link
+    // it made.
+    run(*page, R"((function () {
+      var cover = document.createElement('a');
+      cover.href = 'https://example.org/cover';
+      cover.textContent = '\u200B';
+      cover.setAttribute('style', 'position: fixed; left: 0; top: 0; right: 0; bottom: 0; z-index: 99; display: block');
+      document.body.appendChild(cover);
+      var made = document.createElement('a');
+      made.href = 'https://example.org/made';
+      document.body.appendChild(made);
+      var turn = 0;
+      document.addEventListener('click', function (e) {
+        turn++;
+        if (turn % 3 === 1) { e.preventDefault(); location.href = 'https://example.org/moved'; }
+        else if (turn % 3 === 2) { e.preventDefault(); window.open('https://example.org/window'); }
+        else { e.preventDefault(); made.click(); }
+      }, true);
+    })())");
+    const auto* widget = reading->currentPage()->panes().webViewWidget();
+    ASSERT_NE(widget, nullptr);
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // A quick burst of clicks all over the page.
+        for (const QPoint& point : test::spreadPoints(*page, 3, "span.no-such-element")) {
+            test::clickAt(*const_cast<QWidget*>(widget), point);
+        }
+        OutsideAddressDialog* shown = question();
+        ASSERT_NE(shown, nullptr);
+        settle(*page);
+        // One question, whatever the number of clicks.
+        EXPECT_EQ(rig.window.findChildren<OutsideAddressDialog*>().size(), 1);
+        const std::string asked = shown->shownAddress().toStdString();
+        EXPECT_TRUE(asked.starts_with("https://example.org/")) << asked;
+        // More clicks on the page meanwhile reach nothing.
+        for (const QPoint& point : test::spreadPoints(*page, 2, "span.no-such-element")) {
+            test::clickAt(*const_cast<QWidget*>(widget), point);
+        }
+        settle(*page);
+        EXPECT_EQ(rig.window.findChildren<OutsideAddressDialog*>().size(), 1);
+        QTest::keyClick(shown, Qt::Key_Escape);
+        ASSERT_TRUE(noQuestion());
+        settle(*page);
+        EXPECT_EQ(opened(), Addresses{});
+    }
+}
+
+TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
+    // A popup and a second-level popup with a web link.
+    const std::string popupHtml = "<html><body><h1><a href=\"https://example.org/popup?x=1\">The web page</a></h1>"
+                                  "</body></html>";
+    reading::AnnotationViewController popup(rig.context, rig.webViews);
+    popup.setHtml(popupHtml);
+    popup.resize(500, 300);
+    popup.loadViewIfNeeded();
+    popup.show();
+    auto& popupView = dynamic_cast<platform::QtWebView&>(popup.annotationWebView()->view());
+    ASSERT_TRUE(runUntil([&popupView] { return run(popupView, "document.readyState") == "complete"; }));
+    expectAsksThenOpens([&popupView] { return test::tapElement(popupView, "a"); }, "https://example.org/popup?x=1",
+                        "example.org");
+    popup.hide();
+
+    reading::AnnotationViewController2 nested(rig.context, rig.webViews);
+    nested.setHtml("<html><body><h1><a href=\"https://example.net:8443/note\">A note's link</a></h1></body></html>");
+    nested.resize(500, 300);
+    nested.loadViewIfNeeded();
+    nested.show();
+    auto& nestedView = dynamic_cast<platform::QtWebView&>(nested.annotationWebView()->view());
+    ASSERT_TRUE(runUntil([&nestedView] { return run(nestedView, "document.readyState") == "complete"; }));
+    expectAsksThenOpens([&nestedView] { return test::tapElement(nestedView, "a"); }, "https://example.net:8443/note",
+                        "example.net:8443");
+    nested.hide();
+
+    // The about page, through the opener the window gives its screens.
+    settings::AboutViewController about(rig.context, rig.webViews, rig.context.urlOpener(),
+                                        settings::AppVersion{"1", "1"});
+    about.resize(800, 600);
+    about.show();
+    ASSERT_TRUE(runUntil([&about] { return about.pageLoaded().has_value(); }));
+    auto& aboutView = dynamic_cast<platform::QtWebView&>(about.webView());
+    expectAsksThenOpens([&aboutView] { return test::tapElement(aboutView, "a[href^='https:']"); },
+                        "https://ebible.org/", "ebible.org");
+    about.hide();
+
+    // A list page, opened as the reading screen opens it, where a page's
+    // link to the web is asked about too.
+    std::unique_ptr<screens::Screen> made =
+        rig.window.navigator().instantiate(model::Constants::annotationListViewId);
+    auto* list = dynamic_cast<annotations::AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType(std::string(model::Constants::annotationTypeBookmark));
+    list->setScriptureController(reading);
+    ASSERT_TRUE(rig.window.navigator().push(std::move(made), *reading));
+    auto& listView = dynamic_cast<platform::QtWebView&>(list->webView());
+    ASSERT_TRUE(runUntil([&listView] {
+        return run(listView, "document.body ? document.body.className : ''") == "annotations";
+    }));
+    run(listView, "var a = document.createElement('a'); a.href = 'https://example.com/list';"
+                  " a.textContent = 'A link on the list'; document.body.appendChild(a);");
+    expectAsksThenOpens([&listView] { return test::tapElement(listView, "a[href^='https:']"); },
+                        "https://example.com/list", "example.com");
+}
+
+TEST_F(OutsideAddressWindowTest, theQuestionShowsTheHostTheNetworkReaches) {
+    struct Case {
+        const char* address;
+        const char* host; // none: the address is not put to the reader at all
+    };
+    const Case cases[] = {
+        // The part before "@" is no host.
+        {"https://ebible.org@example.org/x", "example.org"},
+        // A host of other letters shows in the network's ASCII form, and
+        // Cyrillic letters that look Latin do not pass for them.
+        {"https://xn--bcher-kva.example/", "xn--bcher-kva.example"},
+        {"https://\xD0\xB5\xD1\x85" "ample.org/", "xn--ample-ywe6i.org"},
+        {"mailto:someone@example.org?subject=Hello", "someone@example.org"},
+        {"mailto:?subject=Verses&body=In%20the%20beginning", "(no recipient given)"},
+        // What the desktop would not read as an address is never asked about.
+
+        {"https://exa mple.org/", nullptr},
+        {"file:///etc/passwd", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        rig.context.urlOpener().openUrl(c.address);
+        if (c.host == nullptr) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+            continue;
+        }
+        OutsideAddressDialog* shown = question();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->shownHost().toStdString(), c.host);
+        QTest::mouseClick(shown->cancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(noQuestion());
+    }
+    EXPECT_EQ(opened(), Addresses{});
+}
+
+// Open takes no click when the dialog first shows, so that the second click
+// of a quick double click on a page cannot land on it; a moment later it does.
+TEST(OutsideAddressDialogTest, openTakesClicksOnlyAMomentAfterTheDialogShows) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    OutsideAddressDialog dialog(QUrl(QStringLiteral("https://example.org/")), &window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    EXPECT_FALSE(dialog.openButton()->isEnabled());
+    dialog.show();
+    EXPECT_FALSE(dialog.openButton()->isEnabled());
+    QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    ASSERT_TRUE(runUntil([&dialog] { return dialog.openButton()->isEnabled(); }));
+    QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace vellumry::shell::testing
