@@ -174,7 +174,10 @@ std::optional<std::string> textDeclaration(const ALCStyleDeclaration& declaratio
         return checked(color);
     }
     if (equalsIgnoreCase(property, "font-size")) {
-        if (!checked(value)) {
+        // The clamp below bounds the size in px, nested or not, so the
+        // size is judged as on text that holds no link.
+        if (!ALCStyleDeclaration::refusalOf(property, value, css::StyleReach::NoLink).empty()) {
+            refused = true;
             return std::nullopt;
         }
         std::optional<std::string> bounded = boundedFontSize(value);

@@ -272,8 +272,10 @@ TEST(ALCConfigHandler, fullFixture_readsEveryPartOfTheModel) {
                     body->getDescription().value_or("?") + " " + yesNo(body->isDefault()) + " " +
                     body->getDeclarationsString(ALCCssRuleStyle::SINGLE_LINE);
          },
-         "text paragraph Body text no color: TextColor; background-color: BackgroundColor; font-size: 18px; "
-         "letter-spacing: 1px; "},
+         // Letter spacing is refused: a link would take it from the text
+         // around it, and a link of characters that show nothing would
+         // grow with it.
+         "text paragraph Body text no color: TextColor; background-color: BackgroundColor; font-size: 18px; "},
         {"style of unknown type",
          [](App& a) {
              const ALCStyle* bar = a.getConfig().getStyles().getStyle("ui.bar.action");

@@ -87,7 +87,7 @@ TEST(ALSConfig, construct_appliesTheDefaultTablesOfItsKind) {
         EXPECT_TRUE(config.getStyles().hasStyle("body"));
         EXPECT_TRUE(config.getStyles().hasStyle("div.settings-radio-left"));
         // The standard USFM markers, ten more that real files use and those of USFM 3.
-        EXPECT_EQ(config.getMarkers().size(), 259U);
+        EXPECT_EQ(config.getMarkers().size(), 260U);
         EXPECT_EQ(config.getEpubFeatures().size(), 3U);
         EXPECT_TRUE(config.getEpubFeatures().hasFeature("epub-toc-section-headings"));
         EXPECT_EQ(config.getBookColorDefs().size(), 0U);

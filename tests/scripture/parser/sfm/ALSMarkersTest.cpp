@@ -42,9 +42,9 @@ std::vector<std::string> sorted(std::vector<std::string> texts) {
 TEST(ALSMarkers, addDefaultUsfmMarkers_registersTheStandardMarkersAndTheAddedOnes) {
     const ALSMarkers markers = defaultMarkers();
     // 192 standard markers, ten that real files need (toca1-3, ztoc4, nb,
-    // imt3, imt4, is3, io4, iqt) and 57 of USFM 3 (milestones, a page break,
+    // imt3, imt4, is3, io4, iqt) and 58 of USFM 3 (milestones, a page break,
     // sidebars, ruby, links, list parts and further levels).
-    EXPECT_EQ(markers.size(), 259u);
+    EXPECT_EQ(markers.size(), 260u);
     for (const auto& [text, marker] : markers) {
         SCOPED_TRACE(text);
         EXPECT_EQ(marker.getMarker(), text);
@@ -157,7 +157,7 @@ TEST(ALSMarkers, defaultTable_inlineMarkersAreExactlyTheTextLevelOnes) {
         // parts, names, word lists, references and note parts.
         "qt-s", "qt-e", "qt1-s", "qt1-e", "qt2-s", "qt2-e", "qt3-s", "qt3-e", "qt4-s", "qt4-e", "qt5-s", "qt5-e",
         "ts", "ts-s", "ts-e", "zaln-s", "zaln-e", "cat", "rb", "jmp", "sup", "ca", "litl", "lik", "liv", "liv1",
-        "liv2", "liv3", "png", "addpn", "wg", "wh", "wa", "ref", "xop", "efm", "pb",
+        "liv2", "liv3", "png", "addpn", "wg", "wh", "wa", "wl", "ref", "xop", "efm", "pb",
     });
     EXPECT_EQ(markersWhere(markers, [](const ALSMarker& m) { return m.isInline(); }), expected);
 }
@@ -223,7 +223,7 @@ TEST(ALSMarkers, add_replacesTheDefaultDefinitionInPlace) {
     const ALSMarker* before = markers.getFromName("p");
     ALSMarker& replaced = markers.add("p", ALCStyleType::CHARACTER_STYLE);
     EXPECT_EQ(&replaced, before);
-    EXPECT_EQ(markers.size(), 259u);
+    EXPECT_EQ(markers.size(), 260u);
     EXPECT_TRUE(markers.getMarkerTypes("p").empty());
     EXPECT_TRUE(ALSMarker::isInline(markers.getFromName("p")));
     EXPECT_FALSE(ALSMarker::isParagraphStyle(markers.getFromName("p")));
