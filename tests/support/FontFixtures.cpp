@@ -25,7 +25,8 @@ void writeU16(std::string& bytes, std::size_t at, std::uint16_t value) {
 
 // Where the table of that tag starts in the file.
 std::size_t tableOffset(const std::string& font, std::string_view tag) {
-    const std::size_t count = (static_cast<unsigned char>(font.at(4)) << 8U) | static_cast<unsigned char>(font.at(5));
+    const std::size_t count =
+        (std::size_t{static_cast<unsigned char>(font.at(4))} << 8U) | static_cast<unsigned char>(font.at(5));
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = 12 + 16 * i;
         if (std::string_view(font).substr(record, 4) == tag) {
