@@ -13,11 +13,34 @@
 #include "scripture/library/ALSElement.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/library/ALSGlossary.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmTableCells.h"
 
 #include <algorithm>
 
 // --- Glossary -----------------------------------------------------------------------
+
+namespace {
+
+// The name a "\k" keyword is looked up by: its key attribute ("\k Adam|adam\k*"
+// or key="adam") where it has one, else its words.
+std::string glossaryKeyword(std::string_view inner) {
+    const std::size_t bar = vellumry::sfmTrailingAttributeBar(inner, "k");
+    if (bar != std::string_view::npos) {
+        const std::string_view attributes = inner.substr(bar + 1);
+        const std::string_view key = attributes.find('=') == std::string_view::npos
+                                         ? attributes
+                                         : vellumry::sfmAttributeValue(attributes, "key");
+        const std::string_view trimmedKey = vellumry::text::trimBlanks(key);
+        if (!trimmedKey.empty()) {
+            return std::string(trimmedKey);
+        }
+        inner = inner.substr(0, bar);
+    }
+    return std::string(vellumry::text::trimBlanks(inner));
+}
+
+} // namespace
 
 void ALSDisplayWriter::addGlossaryEntry(ALSBookCollection* bookCollection, std::string_view text,
                                         const ALSElements& elements, std::size_t index) {
@@ -30,7 +53,7 @@ void ALSDisplayWriter::addGlossaryEntry(ALSBookCollection* bookCollection, std::
     // Every writing of the glossary book's pages passes here; an entry is
     // added once, so the glossary does not grow with each page written.
     ALSGlossary& glossary = bookCollection->getGlossary();
-    const std::string keyword(vellumry::text::trimBlanks(match->group(1)));
+    const std::string keyword = glossaryKeyword(match->group(1));
     if (glossary.getEntry(std::string_view(keyword)) != nullptr) {
         return;
     }

@@ -72,5 +72,32 @@ TEST(GlossaryLinks, theLinkedEntryHoldsItsDefinition) {
     EXPECT_EQ(page.find("messenger"), std::string::npos) << page;
 }
 
+// A keyword written with its key ("\\k Abba|father\\k*", or key="...") is
+// found by that key, and the key shows nowhere in its entry.
+TEST(GlossaryLinks, aKeywordWithAKeyIsFoundByItsKey) {
+    const std::vector<std::pair<std::string, std::string>> keywords = {
+        {"\\k Abba|father\\k*", "father"},
+        {"\\k Abba|key=\"father\"\\k*", "father"},
+        {"\\k Abba\\k*", "Abba"},
+        {"\\k Abba|\\k*", "Abba"},
+    };
+    for (const auto& [keyword, key] : keywords) {
+        PageTestLibrary lib;
+        ALSBook& glossary = lib.addBook(lib.collection(), "GLO",
+                                        "\\id GLO\n\\p " + keyword + " Father, in Aramaic.\n\\p \\k Amen\\k* So be it.\n");
+        glossary.setBookType(ALSBookType::GLOSSARY);
+        lib.writer().parseGlossary(&lib.collection(), &glossary);
+        const ALSGlossary& entries = lib.collection().getGlossary();
+        const ALSGlossaryEntry* entry = entries.getEntry(std::string_view(key));
+        ASSERT_NE(entry, nullptr) << keyword;
+        EXPECT_EQ(entry->getKeyword(), key) << keyword;
+        ALSLinks links;
+        const std::string page = lib.writer().getHtmlForGlossaryEntry(&lib.collection(), *entry, &links);
+        EXPECT_NE(page.find("Abba"), std::string::npos) << page;
+        EXPECT_EQ(page.find('|'), std::string::npos) << page;
+        EXPECT_EQ(page.find("Amen"), std::string::npos) << page;
+    }
+}
+
 } // namespace
 } // namespace vellumry::test
