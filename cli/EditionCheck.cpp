@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "builder/epub/EpubFiles.h"
 #include "common/config/ALCCommonFeatureName.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/BookTextReadAhead.h"
 #include "platform/scripture/Edition.h"
@@ -46,9 +51,31 @@ bool hasText(ALSBook& book) {
 // picture is not among the edition's, they name none, or their paragraph
 // never closes them. They are read as the page reads them
 // (`findSfmFigures`, `readSfmFigure`), over as many lines as they take.
+// An e-book leaves out, with its reason, a picture of a kind it cannot carry
+// (TIFF, WebP, an SVG that runs or loads something); each file is judged once.
+class EbookPictureJudge {
+public:
+    explicit EbookPictureJudge(const std::filesystem::path& folder) : mFolder(folder) {}
+
+    // Why an e-book leaves out the edition's file `where`; "" when it carries
+    // it, or when the file cannot be reached (the book says why on its own).
+    const std::string& refusal(const std::string& where) {
+        const auto known = mRefusals.find(where);
+        if (known != mRefusals.end()) {
+            return known->second;
+        }
+        const std::optional<std::filesystem::path> path = resolvedContainedPath(mFolder, where);
+        return mRefusals.emplace(where, path ? epubPictureRefusal(*path) : std::string()).first->second;
+    }
+
+private:
+    std::filesystem::path mFolder;
+    std::map<std::string, std::string, std::less<>> mRefusals;
+};
+
 void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, const ALSDisplayWriter& writer,
-                               const ALSBookCollection& collection, const ALSBook& book,
-                               std::vector<SfmReadProblem>& found) {
+                               EbookPictureJudge& ebooks, const ALSBookCollection& collection,
+                               const ALSBook& book, std::vector<SfmReadProblem>& found) {
     for (const SfmFigureOfLines& figure : findSfmFigures(text.lines(), markers)) {
         if (!figure.closed) {
             found.push_back(Result::problem(figure.line, "a figure is not closed by \\fig* in its paragraph, so "
@@ -58,12 +85,21 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, c
         const std::string name = ALSDisplayWriter::getFigureImageName(figure.text);
         if (name.empty()) {
             found.push_back(Result::problem(figure.line, "a figure names no picture, so it is not shown"));
-        } else if (writer.getIllustrationFilenameIgnoringExt(name, &collection, &book).empty()) {
+            continue;
+        }
+        const std::string where = writer.getIllustrationFilenameIgnoringExt(name, &collection, &book);
+        if (where.empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + name + " of a figure is not in the " +
                                                              "illustrations folder, so the figure is not shown"));
-        } else if (const std::string taken = writer.describeIllustrationChoice(name, &collection, &book);
-                   !taken.empty()) {
+            continue;
+        }
+        if (const std::string taken = writer.describeIllustrationChoice(name, &collection, &book); !taken.empty()) {
             found.push_back(Result::problem(figure.line, taken));
+        }
+        if (const std::string& why = ebooks.refusal(where); !why.empty()) {
+            found.push_back(Result::problem(figure.line, "the picture " + where + " of a figure is " + why +
+                                                             ", so an e-book leaves the picture out and keeps "
+                                                             "the figure's caption"));
         }
     }
 }
@@ -87,6 +123,7 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     BookTextReadAhead texts(edition, books);
     // Figures are looked at only where the pages show them.
     std::optional<ALSDisplayWriter> figures;
+    EbookPictureJudge ebookPictures(edition.getAssetsFolder());
     if (library.getConfig().hasFeature(ALCCommonFeatureName::SHOW_ILLUSTRATIONS)) {
         figures.emplace(library, ALCExportType::APP);
         figures->setIllustrationFilenames(
@@ -120,7 +157,8 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             parser.setProblemLog(&found);
             parser.loadBookFromText(*text, book);
             if (figures) {
-                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, collection, book, found);
+                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, ebookPictures, collection,
+                                          book, found);
             }
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),

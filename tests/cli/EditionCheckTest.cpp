@@ -82,6 +82,17 @@ const std::vector<OneFaultBook> kBooks = {
      "\\fig |absent.jpg|span|||Gone|1:2\\fig*\n\\v 3 c\n\\fig\t|tabbed.jpg|span|||Tab|1:3\\fig*\n",
      {"7: the picture absent.jpg of a figure is not in the illustrations folder, so the figure is not shown",
       "9: the picture tabbed.jpg of a figure is not in the illustrations folder, so the figure is not shown"}},
+    // Pictures of kinds an e-book leaves out, each named at every figure
+    // that shows it.
+    {"FKD",
+     "\\id FKD\n\\c 1\n\\p\n\\v 1 a \\fig Scan|src=\"scan.tif\"\\fig*\n"
+     "\\v 2 b \\fig Drawn|src=\"drawn.svg\"\\fig* \\fig Again|src=\"scan.tif\"\\fig*\n",
+     {"4: the picture illustrations/scan.tif of a figure is a TIFF picture, which e-books do not show, so an "
+      "e-book leaves the picture out and keeps the figure's caption",
+      "5: the picture illustrations/drawn.svg of a figure is an SVG picture that holds a script element, so an "
+      "e-book leaves the picture out and keeps the figure's caption",
+      "5: the picture illustrations/scan.tif of a figure is a TIFF picture, which e-books do not show, so an "
+      "e-book leaves the picture out and keeps the figure's caption"}},
     // The same figures as USFM 3 writes them, and one that names no picture.
     {"FG3",
      "\\id FG3\n\\c 1\n\\p\n\\v 1 a \\fig Here|src=\"present.jpg\" size=\"col\" ref=\"1:1\"\\fig*\n"
@@ -192,7 +203,10 @@ std::string configOf(const std::vector<OneFaultBook>& books, bool missingBook) {
 TEST(EditionCheck, oneFaultBooks_eachFaultOnceAtItsLine) {
     vellumry::test::TemporaryFolder edition;
     edition.write("Config.xml", configOf(kBooks, true));
-    edition.write("illustrations/present.png", "a picture");
+    edition.write("illustrations/present.png", vellumry::test::readFile(vellumry::test::dataPath("app/icon-2x2.png")));
+    edition.write("illustrations/scan.tif", std::string("II*\0\x08\0\0\0", 8));
+    edition.write("illustrations/drawn.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>)");
     std::string expected;
     std::size_t count = 0;
     for (const OneFaultBook& book : kBooks) {

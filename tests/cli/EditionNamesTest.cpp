@@ -105,8 +105,9 @@ TEST(EditionNames, aCollectionWithoutBooksFailsTheCheck) {
 TEST(EditionNames, theCheckSaysWhichAlikePictureAFigureTakes) {
     vellumry::test::TemporaryFolder edition;
     edition.write("Config.xml", kConfigStart + kJudeCollection + "</app-definition>\n");
+    const std::string picture = vellumry::test::readFile(vellumry::test::dataPath("app/icon-2x2.png"));
     for (const std::string name : {"lion.png", "Lion.png", "map.png", "map.jpg", "solo.png"}) {
-        edition.write("illustrations/" + name, "a picture");
+        edition.write("illustrations/" + name, picture);
     }
     edition.write("JUD.usfm", "\\id JUD\n\\c 1\n\\p\n\\v 1 Jude.\n"
                               "\\fig A|src=\"lion.png\"\\fig* \\fig B|src=\"Lion.png\"\\fig*\n"

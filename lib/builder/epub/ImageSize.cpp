@@ -1,5 +1,6 @@
 #include "builder/epub/ImageSize.h"
 
+#include "common/utils/ByteOrder.h"
 #include "common/utils/RegularFile.h"
 
 #include <functional>
@@ -14,22 +15,6 @@ namespace {
 // Up to `count` bytes of the picture from `offset`; fewer at its end or
 // when reading fails.
 using ReadAt = std::function<std::string_view(uint64_t offset, std::size_t count)>;
-
-uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        value = (value << 8U) | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
-uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
-    uint32_t value = 0;
-    for (std::size_t i = count; i > 0; --i) {
-        value = (value << 8U) | static_cast<unsigned char>(bytes[at + i - 1]);
-    }
-    return value;
-}
 
 std::optional<ImageSize> positive(uint32_t width, uint32_t height) {
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX) {

@@ -1,5 +1,7 @@
 #include "common/config/font/FontExtents.h"
 
+#include "common/utils/ByteOrder.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,19 +24,11 @@ constexpr double kMostAdvance = 6;
 constexpr std::size_t kMostTableSize = std::size_t{64} * 1024 * 1024;
 
 std::uint32_t readU32(std::string_view bytes, std::size_t at) {
-    if (at + 4 > bytes.size()) {
-        return 0;
-    }
-    const auto byte = [&bytes, at](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
-    return (byte(0) << 24U) | (byte(1) << 16U) | (byte(2) << 8U) | byte(3);
+    return bigEndian(bytes, at, 4);
 }
 
 std::uint16_t readU16(std::string_view bytes, std::size_t at) {
-    if (at + 2 > bytes.size()) {
-        return 0;
-    }
-    return static_cast<std::uint16_t>((static_cast<unsigned>(static_cast<unsigned char>(bytes[at])) << 8U) |
-                                      static_cast<unsigned char>(bytes[at + 1]));
+    return static_cast<std::uint16_t>(bigEndian(bytes, at, 2));
 }
 
 std::int16_t readI16(std::string_view bytes, std::size_t at) {
