@@ -26,7 +26,7 @@ AISAnnotationsManagerIOS* AnnotationManager::store() const {
 }
 
 Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book,
-                                                    ALSChapter* chapter) {
+                                                    ALSChapter* chapter, FailureTold failureTold) {
     AISAnnotationsManagerIOS* annotationStore = store();
     if (annotationStore == nullptr) {
         return {};
@@ -40,10 +40,13 @@ Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookC
     if (coreCollection == nullptr || coreBook == nullptr || chapter == nullptr) {
         return Result::failed({}, "No chapter to save the annotations of in book collection " + bookCollection.id());
     }
-    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter));
+    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter), failureTold);
 }
 
-Result AnnotationManager::recorded(Result saved) {
+Result AnnotationManager::recorded(Result saved, FailureTold failureTold) {
+    if (!saved && failureTold == FailureTold::ByCaller) {
+        return saved;
+    }
     // The saves of all annotations work again only once no chapter waits.
     const AISAnnotationsManagerIOS* annotationStore = store();
     if (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0) {
@@ -98,14 +101,15 @@ std::optional<AnnotationManager::Place> AnnotationManager::findChapter(const ALS
     return Place{collection, book, chapter};
 }
 
-Result AnnotationManager::saveChapter(const Place& place) {
+Result AnnotationManager::saveChapter(const Place& place, FailureTold failureTold) {
     AISAnnotationsManagerIOS* annotationStore = store();
     const ALSBookCollection* coreCollection = place.collection->alsBookCollection();
     const ALSBook* coreBook = place.book->getBook();
     if (annotationStore == nullptr || coreCollection == nullptr || coreBook == nullptr) {
         return {};
     }
-    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter));
+    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter),
+                    failureTold);
 }
 
 Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation* annotation) {
@@ -132,13 +136,14 @@ Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation*
     const std::optional<std::string> oldText = note->getText();
     note->setText(std::string(text));
     note->setDateModified(ALCDateUtils::getCurrentDateToNearestSecond());
-    const Result saved = saveChapter(*place);
+    // The editor tells a failure: the change is not kept to be saved later.
+    const Result saved = saveChapter(*place, FailureTold::ByCaller);
     if (!saved.isOk()) {
         // The editor keeps the change, so the chapter does not: a later save
         // would store it behind the reader's back. The note is as it was.
         note->setText(oldText);
         note->setDateModified(date);
-        saveChapter(*place);
+        saveChapter(*place, FailureTold::ByCaller);
     }
     // The chapter's annotations are read again, so that what it shows is what
     // its file holds.
@@ -171,7 +176,7 @@ Result AnnotationManager::removeAnnotation(const ALSAnnotation& annotation) {
         return Result::failed({}, "The annotation cannot be removed: its chapter has no such annotation any more");
     }
     place->chapter->flushCachedHtml();
-    return saveChapter(*place);
+    return saveChapter(*place, FailureTold::AsPendingSave);
 }
 
 std::optional<ALSAnnotationType> AnnotationManager::getType(std::string_view name) {

@@ -58,8 +58,15 @@ public:
     // introduction when no chapter is current), also when a book is given.
     // Nothing is written, and success answered, when no annotations are kept
     // (no annotations folder); a failure when there is no book or chapter.
+    //
+    // A failure is told to the reader as one of the data saves that keep
+    // trying (`ReaderDataSaves`), unless the caller tells it itself: the
+    // note editor, which keeps the note and takes the change back out of
+    // the chapter, so that nothing waits to be saved again.
+    enum class FailureTold { AsPendingSave, ByCaller };
     Result saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book = nullptr,
-                                     ALSChapter* chapter = nullptr);
+                                     ALSChapter* chapter = nullptr,
+                                     FailureTold failureTold = FailureTold::AsPendingSave);
 
     // Reads every annotation file again and keeps the annotations of the
     // named type ("bookmark", "note", "highlight"), sorted by the named order
@@ -112,9 +119,10 @@ private:
         ALSChapter* chapter;
     };
     std::optional<Place> findChapter(const ALSReference& reference, std::string& why);
-    Result saveChapter(const Place& place);
-    // Tells `saves` how a write went; answers it.
-    Result recorded(Result saved);
+    Result saveChapter(const Place& place, FailureTold failureTold);
+    // Tells `saves` how a write went (a failure only when told as a pending
+    // save); answers it.
+    Result recorded(Result saved, FailureTold failureTold);
 
     Scripture& mScripture;
     ReaderDataSaves& mSaves;

@@ -171,11 +171,13 @@ void PageSelection::clearOnDisappear() {
     deselectAndClear(selectionEngine());
 }
 
-Result PageSelection::saveChapterAnnotations(model::BookCollection* collection) {
+Result PageSelection::saveChapterAnnotations(model::BookCollection* collection,
+                                             services::AnnotationManager::FailureTold failureTold) {
     if (collection == nullptr) {
         return Result::failed({}, "No book collection to save the annotations of");
     }
-    const Result saved = mContext.annotationManager().saveAnnotationsForChapter(*collection);
+    const Result saved =
+        mContext.annotationManager().saveAnnotationsForChapter(*collection, nullptr, nullptr, failureTold);
     if (!saved.isOk()) {
         log::write("Annotations not saved: " + saved.describe());
     }
@@ -306,12 +308,13 @@ Result PageSelection::addNote(const std::string& text) {
     if (note == nullptr) {
         return Result::failed({}, "There is no verse on the page to put the note on");
     }
-    const Result saved = saveChapterAnnotations(collection);
+    // The editor tells a failure, and keeps the note.
+    const Result saved = saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::ByCaller);
     if (!saved.isOk()) {
         // The note stays with the editor, which still shows it: a later save
         // of the chapter must not store it behind the reader's back.
         book->annotations().removeNote(*note);
-        saveChapterAnnotations(collection);
+        saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::ByCaller);
     }
     return saved;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/services/AnnotationManager.h"
 #include "app/services/ScriptingEngine.h"
 #include "common/utils/Result.h"
 #include "scripture/library/ALSReference.h"
@@ -82,7 +83,9 @@ private:
     // Empties the list; the bars that acted on it go.
     void emptySelection();
     void removeHighlighting(model::BookCollection* collection);
-    Result saveChapterAnnotations(model::BookCollection* collection);
+    Result saveChapterAnnotations(model::BookCollection* collection,
+                                  services::AnnotationManager::FailureTold failureTold =
+                                      services::AnnotationManager::FailureTold::AsPendingSave);
     void setActionBarHidden(bool hidden);
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.

@@ -95,6 +95,7 @@ public:
     // which book and why, over the screen. Every way to a book passes here
     // before anything of the place changes.
     bool bookOpens(model::Book& book) { return mBookCheck.opens(book); }
+    const navigation::BookOpenCheck& bookCheck() const { return mBookCheck; }
     int chapterNumber() const override;
     // Shows that chapter (0: the introduction) of the current book, also
     // when it is the one shown.
@@ -150,6 +151,9 @@ private:
     void showChapter();
     void showPage(int pageIndex, const std::string& verse);
     void setBookButtonTitle(const QString& title);
+    // Tells the reader that the edition has no such chapter of that book
+    // (named, or by its code when the edition lacks it).
+    void tellPlaceMissing(const QString& book, int chapter);
     void setChapterButtonTitle(const std::string& title);
     // The contents title in the bar names the contents screen shown.
     void showContentsTitle();

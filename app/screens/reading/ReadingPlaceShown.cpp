@@ -329,13 +329,23 @@ bool ReadingPlace::goToChapter(int32_t chapter) {
 void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVerse) {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
     model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
-    // A book that cannot be opened leaves everything as it was, the
-    // contents screen too.
-    if (book == nullptr || !book->index() || !mBookCheck.opens(*book)) {
+    // A place the edition does not have, or a book that cannot be opened,
+    // leaves everything as it was, the contents screen too, and the reader
+    // is told why.
+    if (book == nullptr || !book->index()) {
+        tellPlaceMissing(QString::fromStdString(reference.getBookId().value_or(std::string())),
+                         reference.getChapterNumber());
+        return;
+    }
+    if (!mBookCheck.opens(*book)) {
+        return;
+    }
+    const int chapter = reference.getChapterNumber();
+    if (chapter != 0 && !book->isValidChapter(chapter)) {
+        tellPlaceMissing(QString::fromStdString(book->labels().name()), chapter);
         return;
     }
     mState.displayingContents = false;
-    const int chapter = reference.getChapterNumber();
     mState.setInitialChapter = false;
     if (!showBookNumber(*book->index())) {
         return;
@@ -354,6 +364,12 @@ void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVe
             mAudio.timings().queue(timing);
         }
     }
+}
+
+void ReadingPlace::tellPlaceMissing(const QString& book, int chapter) {
+    mBookCheck.tell(QCoreApplication::translate("ReadingPlace", "%1 %2 is not in this edition, so it cannot be shown.")
+                        .arg(book)
+                        .arg(chapter));
 }
 
 void ReadingPlace::setBookButtonTitle(const QString& title) {

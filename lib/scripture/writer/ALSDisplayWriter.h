@@ -451,9 +451,6 @@ public:
 
 protected:
     // --- Seams of neighbouring pieces: the body here is what a chapter page needs now ---
-    // Figures become image blocks with their captions that open the
-    // illustration popup; removed when illustrations are not shown.
-    virtual std::string processIllustrations(std::string_view text, ALSLinks* links);
     // One text section per timed phrase (or word) of the verse: the content
     // cut where the timings expect the next phrase, never inside a tag or
     // an entity, an open span closed before a cut and opened again after it.

@@ -27,21 +27,6 @@ bool ALSDisplayWriter::containsAudioLink(std::string_view text) {
     return false;
 }
 
-std::string ALSDisplayWriter::processIllustrations(std::string_view text, ALSLinks* links) {
-    if (!mShowIllustrations) {
-        return removeIllustrations(text);
-    }
-    std::size_t previousEnd = 0;
-    const std::string html = getIllustrationPattern().replaceAll(text, [&](const vellumry::RegexMatch& match) {
-        const std::size_t start = match.start();
-        const bool afterAudioLink = containsAudioLink(text.substr(previousEnd, start - previousEnd));
-        previousEnd = match.end();
-        return figureHtml(match.group(1), afterAudioLink, links);
-    });
-    // What the pattern left (a figure never closed) is not shown.
-    return removeIllustrations(html);
-}
-
 std::string ALSDisplayWriter::getFigureImageName(std::string_view figure) {
     return vellumry::readSfmFigure(figure).file;
 }

@@ -22,7 +22,6 @@ constexpr std::string_view kFootnotePattern = R"((\\(f|ef)[ \x{A0}])(\S+[ \x{A0}
 constexpr std::string_view kCrossRefPattern = R"((\\(x|ex)[ \x{A0}])(\S+[ \x{A0}])([\s\S\x{A0}]*?)(\\\2\*))";
 constexpr std::string_view kReferencePattern = R"(\\xt[ \x{A0}]([\s\S\x{A0}]*?)\\xt\*)";
 constexpr std::string_view kGlossaryPattern = R"((\\(\+?)w )([\s\S]*?)(\|([\s\S]*?))?(\\\2w\*))";
-constexpr std::string_view kIllustrationPattern = R"(\\fig (.*?)\\fig\*)";
 constexpr std::string_view kCombinedPattern = R"((\\([fxw]|ef|xt)[ \x{A0}])([\s\S]*?)(\|([\s\S\x{A0}]*?))?(\\\2\*))";
 constexpr std::string_view kFormattingPattern = R"(\\(\+?)([a-z][a-zA-Z0-9_]*)[ \x{A0}]([\s\S]*?)?(?:\\\1\2\*))";
 
@@ -124,10 +123,6 @@ const vellumry::Regex& ALSTextWriter::getReferencePattern() {
 
 const vellumry::Regex& ALSTextWriter::getGlossaryPattern() {
     return lazyPattern(mGlossaryPattern, kGlossaryPattern);
-}
-
-const vellumry::Regex& ALSTextWriter::getIllustrationPattern() {
-    return lazyPattern(mIllustrationPattern, kIllustrationPattern);
 }
 
 const vellumry::Regex& ALSTextWriter::getCombinedPattern() {

@@ -47,8 +47,6 @@ public:
     const vellumry::Regex& getReferencePattern();
     // Glossary word: 1 opening marker, 2 "+" or "", 3 word, 4 bar and key, 5 key, 6 closing marker.
     const vellumry::Regex& getGlossaryPattern();
-    // Figure on one line: 1 its fields.
-    const vellumry::Regex& getIllustrationPattern();
     // Footnotes, cross-references, glossary words and target references at
     // once: 2 the marker, 3 the content, 5 what follows a bar.
     const vellumry::Regex& getCombinedPattern();
@@ -86,7 +84,6 @@ private:
     std::optional<vellumry::Regex> mCrossRefPattern;
     std::optional<vellumry::Regex> mRefPattern;
     std::optional<vellumry::Regex> mGlossaryPattern;
-    std::optional<vellumry::Regex> mIllustrationPattern;
     std::optional<vellumry::Regex> mCombinedPattern;
     std::optional<vellumry::Regex> mFormattingMatcher;
 };

@@ -18,6 +18,7 @@
 #include "app/screens/reading/ReadingSelection.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/shell/DataSaveAlerts.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TestData.h"
 
@@ -153,6 +154,15 @@ TEST_P(NoteSaveRefusedTest, theEditorAndTheWindowStayWithTheTextAndTheReason) {
         EXPECT_EQ(editor->noteView()->toPlainText(), typed);
         EXPECT_FALSE(editor->saveFailedLabel()->text().isEmpty());
         EXPECT_EQ(test::readFile(johnOne()), kJohnOneNotes) << "the file changed";
+        // The editor tells it; the alert of saves that wait for the next
+        // change would say that of a note that waits nowhere.
+        EXPECT_EQ(rig.window.dataSaveAlerts().shownAlert(), nullptr);
+        // A second try tells again, in the editor alone.
+        editor->saveFailedLabel()->clear();
+        editor->saveButton()->click();
+        EXPECT_TRUE(test::runUntil([editor] { return !editor->saveFailedLabel()->text().isEmpty(); }));
+        EXPECT_EQ(rig.window.navigator().topScreen(), editor);
+        EXPECT_EQ(rig.window.dataSaveAlerts().shownAlert(), nullptr);
     }
     // Once the folder takes writes again, the same text is stored.
     editor->saveButton()->click();

@@ -9,6 +9,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/SceneRegistry.h"
@@ -501,6 +502,29 @@ TEST(ScriptureViewControllerTest, movesThatCannotBeMadeChangeNothing) {
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->pageIndex()) << index;
         EXPECT_FALSE(page->html()) << index;
+    }
+}
+
+// A place the edition does not have (a list or a link may hold one) is
+// said, naming it, and the reader stays where they were.
+TEST(ScriptureViewControllerTest, aPlaceTheEditionLacksIsSaidAndNothingMoves) {
+    const std::vector<std::pair<ALSReference, QString>> places = {
+        {ALSReference(std::string("XYZ"), 1, "1"), QStringLiteral("XYZ 1 is not in this edition")},
+        {ALSReference(std::string("JHN"), 30, "2"), QStringLiteral("John 30 is not in this edition")},
+    };
+    for (const auto& [place, told] : places) {
+        Edition edition;
+        AppRun run(edition.assets);
+        run.openAt("JHN", 5);
+        ScripturePageViewController* shown = run.screen.currentPage();
+        run.screen.place().goToReference(place, true);
+        EXPECT_EQ(run.shownBook(), "JHN");
+        EXPECT_EQ(run.screen.place().chapterNumber(), 5);
+        EXPECT_EQ(run.screen.currentPage(), shown);
+        const screens::alerts::AlertController* alert = run.screen.place().bookCheck().alert();
+        ASSERT_NE(alert, nullptr) << told.toStdString();
+        EXPECT_TRUE(alert->message().value_or(QString()).startsWith(told))
+            << alert->message().value_or(QString()).toStdString();
     }
 }
 
