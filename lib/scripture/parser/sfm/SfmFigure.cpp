@@ -1,10 +1,13 @@
 #include "scripture/parser/sfm/SfmFigure.h"
 
 #include "common/config/ALCFileType.h"
+#include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextCompare.h"
 #include "common/utils/TextHelpers.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace vellumry {
@@ -13,6 +16,16 @@ namespace {
 
 std::string trimmed(std::string_view text) {
     return std::string(text::trimBlanks(text));
+}
+
+// A file name of a picture a page shows, by its extension (case ignored).
+bool isPictureName(std::string_view name) {
+    if (ALCFileType::isImage(name)) {
+        return true;
+    }
+    const std::string extension = ALCStringUtils::getFilenameExt(name);
+    return std::ranges::any_of(std::array<std::string_view, 4>{"gif", "webp", "svg", "tiff"},
+                               [&extension](std::string_view known) { return equalsIgnoreCase(known, extension); });
 }
 
 // A quoted value as it reads: "\"" is a quotation mark, "\\" a backslash.
@@ -89,11 +102,11 @@ SfmFigure fromFields(std::string_view text) {
     };
     SfmFigure figure;
     figure.description = field(0);
-    if (fields.size() >= 2 && ALCFileType::isImage(field(1))) {
+    if (fields.size() >= 2 && isPictureName(field(1))) {
         figure.file = field(1);
     } else {
         for (std::size_t i = 0; i < fields.size() && figure.file.empty(); ++i) {
-            if (ALCFileType::isImage(field(i))) {
+            if (isPictureName(field(i))) {
                 figure.file = field(i);
             }
         }
