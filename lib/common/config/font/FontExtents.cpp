@@ -67,16 +67,20 @@ std::optional<std::string> tableAt(std::string_view bytes, std::uint32_t offset,
     return std::string(bytes.substr(offset, length));
 }
 
-std::optional<Tables> sfntTables(std::string_view bytes) {
+// The tables of a directory of `count` entries of `entrySize` bytes from
+// `first`, each entry starting with its tag; `read` gives the table of an
+// entry. None when the directory or a table the extents need is cut short.
+template <typename ReadTable>
+std::optional<Tables> directoryTables(std::string_view bytes, std::size_t count, std::size_t first,
+                                      std::size_t entrySize, const ReadTable& read) {
     Tables tables;
-    const std::uint16_t count = readU16(bytes, 4);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t record = 12 + 16 * i;
-        if (record + 16 > bytes.size()) {
+        const std::size_t entry = first + entrySize * i;
+        if (entry + entrySize > bytes.size()) {
             return std::nullopt;
         }
-        if (std::string* slot = tables.slot(bytes.substr(record, 4))) {
-            std::optional<std::string> table = tableAt(bytes, readU32(bytes, record + 8), readU32(bytes, record + 12));
+        if (std::string* slot = tables.slot(bytes.substr(entry, 4))) {
+            std::optional<std::string> table = read(entry);
             if (!table) {
                 return std::nullopt;
             }
@@ -84,6 +88,12 @@ std::optional<Tables> sfntTables(std::string_view bytes) {
         }
     }
     return tables;
+}
+
+std::optional<Tables> sfntTables(std::string_view bytes) {
+    return directoryTables(bytes, readU16(bytes, 4), 12, 16, [bytes](std::size_t entry) {
+        return tableAt(bytes, readU32(bytes, entry + 8), readU32(bytes, entry + 12));
+    });
 }
 
 // A WOFF table, inflated when it is stored compressed.
@@ -114,22 +124,8 @@ std::optional<std::string> woffTable(std::string_view bytes, std::size_t entry) 
 }
 
 std::optional<Tables> woffTables(std::string_view bytes) {
-    Tables tables;
-    const std::uint16_t count = readU16(bytes, 12);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = 44 + 20 * i;
-        if (entry + 20 > bytes.size()) {
-            return std::nullopt;
-        }
-        if (std::string* slot = tables.slot(bytes.substr(entry, 4))) {
-            std::optional<std::string> table = woffTable(bytes, entry);
-            if (!table) {
-                return std::nullopt;
-            }
-            *slot = std::move(*table);
-        }
-    }
-    return tables;
+    return directoryTables(bytes, readU16(bytes, 12), 44, 20,
+                           [bytes](std::size_t entry) { return woffTable(bytes, entry); });
 }
 
 } // namespace
