@@ -56,16 +56,22 @@ std::string ALSTextWriter::getClassName(std::string_view baseClass, std::string_
     return name;
 }
 
+std::string ALSTextWriter::collectionSelector(std::string_view selector, const ALSBookCollection& bookCollection,
+                                              const ALSBook* book) {
+    std::string name(selector);
+    name += "-bc";
+    name += bookCollection.getId();
+    if (book != nullptr) {
+        name += "-bk";
+        name += book->getBookId();
+    }
+    return name;
+}
+
 void ALSTextWriter::addSpecificStyleDefinition(std::string_view selector, const ALCColorDefs& colorDefs,
                                                std::string_view colorTheme, const ALSBookCollection& bookCollection,
                                                const ALSBook* book, const ALSStylesInfo& stylesInfo) {
-    std::string line(selector);
-    line += "-bc";
-    line += bookCollection.getId();
-    if (book != nullptr) {
-        line += "-bk";
-        line += book->getBookId();
-    }
+    std::string line = collectionSelector(selector, bookCollection, book);
     // The ids and the font family are the edition's text: a rule they would
     // break out of goes, and so does a family that is no CSS value.
     if (!vellumry::css::isSelector(line)) {

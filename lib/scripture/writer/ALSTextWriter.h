@@ -34,6 +34,10 @@ public:
     // Appends "selector-bcC01[-bkGEN] { ... }" to the page: the declarations of
     // the styles info's rule of that selector with colours resolved, or the
     // text font and alignment of the styles info when it has no such rule.
+    // The selector of the rule that styles `selector` for that collection
+    // (and book): "div.p-bcC01", "div.p-bcC01-bkJHN".
+    static std::string collectionSelector(std::string_view selector, const ALSBookCollection& bookCollection,
+                                          const ALSBook* book);
     void addSpecificStyleDefinition(std::string_view selector, const ALCColorDefs& colorDefs,
                                     std::string_view colorTheme, const ALSBookCollection& bookCollection,
                                     const ALSBook* book, const ALSStylesInfo& stylesInfo);

@@ -178,13 +178,7 @@ void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_
 void ReaderListPageWriter::addCollectionTextRule(std::string_view selector, const ALSBookCollection& collection,
                                                  const ALSBook* book, const ALSStylesInfo& stylesInfo,
                                                  const ALCColorDefs& colorDefs, std::string_view theme) {
-    std::string name(selector);
-    name += "-bc";
-    name += collection.getId();
-    if (book != nullptr) {
-        name += "-bk";
-        name += book->getBookId();
-    }
+    const std::string name = collectionSelector(selector, collection, book);
     if (const ALCStyle* style = stylesInfo.getStyles().getStyle(selector)) {
         addEditionTextRule(name, style->getDeclarations(), colorDefs, theme);
         return;

@@ -128,13 +128,9 @@ TEST_P(BarPicturesTest, theListsButtonsShowTheirPictures) {
 
 TEST_P(BarPicturesTest, theChapterArrowsChevronsAreTallEnoughToSee) {
     start();
-    int arrows = 0;
-    for (QToolButton* button : rig.window.findChildren<QToolButton*>()) {
-        if (!button->isVisible() || (button->accessibleName() != QStringLiteral("Previous chapter") &&
-                                     button->accessibleName() != QStringLiteral("Next chapter"))) {
-            continue;
-        }
-        ++arrows;
+    const std::vector<QToolButton*> arrows = shownChapterArrows(rig.window);
+    EXPECT_EQ(arrows.size(), 2U);
+    for (QToolButton* button : arrows) {
         SCOPED_TRACE(button->accessibleName().toStdString());
         const Ink ink = inkOf(drawn(*button));
         EXPECT_GE(ink.box.height(), 12);
@@ -147,7 +143,6 @@ TEST_P(BarPicturesTest, theChapterArrowsChevronsAreTallEnoughToSee) {
         plain.setMinimumWidth(button->minimumWidth());
         EXPECT_EQ(button->sizeHint(), plain.sizeHint());
     }
-    EXPECT_EQ(arrows, 2);
 }
 
 TEST_P(BarPicturesTest, bothPanesNamesRead) {

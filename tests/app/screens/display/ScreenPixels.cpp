@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -82,6 +83,17 @@ QColor computedColour(const QString& text) {
     const QRegularExpressionMatch match = numbers.match(text);
     return match.hasMatch() ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
                             : QColor();
+}
+
+std::vector<QToolButton*> shownChapterArrows(const QWidget& window) {
+    std::vector<QToolButton*> arrows;
+    for (QToolButton* button : window.findChildren<QToolButton*>()) {
+        if (button->isVisible() && (button->accessibleName() == QStringLiteral("Previous chapter") ||
+                                    button->accessibleName() == QStringLiteral("Next chapter"))) {
+            arrows.push_back(button);
+        }
+    }
+    return arrows;
 }
 
 } // namespace vellumry::screens::testing

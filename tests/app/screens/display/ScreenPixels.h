@@ -8,6 +8,9 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
+class QToolButton;
 class QWidget;
 
 namespace vellumry::screens::testing {
@@ -40,5 +43,8 @@ int pixelsUnlike(const QImage& image, const QColor& colour);
 // A colour as a page computes it ("rgb(255, 0, 0)"); invalid when the text
 // holds no such colour.
 QColor computedColour(const QString& text);
+
+// The previous and next chapter buttons the window shows, by their names.
+std::vector<QToolButton*> shownChapterArrows(const QWidget& window);
 
 } // namespace vellumry::screens::testing

@@ -482,19 +482,14 @@ TEST_P(ThemeContrastTest, theChaptersVerseNumbersReadAsDrawn) {
 // desktop's size, whose glyph reads.
 TEST_P(ThemeContrastTest, theChapterArrowsAreTargetsAReaderCanHit) {
     constexpr int kTarget = 24;
-    int arrows = 0;
-    for (QToolButton* button : rig.window.findChildren<QToolButton*>()) {
-        if (!button->isVisible() || (button->accessibleName() != QStringLiteral("Previous chapter") &&
-                                     button->accessibleName() != QStringLiteral("Next chapter"))) {
-            continue;
-        }
-        ++arrows;
+    const std::vector<QToolButton*> arrows = shownChapterArrows(rig.window);
+    EXPECT_EQ(arrows.size(), 2U);
+    for (QToolButton* button : arrows) {
         SCOPED_TRACE(button->accessibleName().toStdString());
         EXPECT_GE(button->width(), kTarget);
         EXPECT_GE(button->height(), kTarget);
         EXPECT_GE(contrastOf(*button), kReadable);
     }
-    EXPECT_EQ(arrows, 2);
 }
 
 TEST_P(ThemeContrastTest, theNoteQuestionsButtonsReadInTheDialogButtonsColour) {

@@ -114,6 +114,20 @@ protected:
         rig.rest.urlOpener.opened.clear();
     }
 
+    // A popup of either level shown with `html`: a tap on its link asks
+    // before the address leaves.
+    template <typename Popup>
+    void expectPopupLinkAsks(Popup& popup, const std::string& html, const std::string& address, const char* host) {
+        popup.setHtml(html);
+        popup.resize(500, 300);
+        popup.loadViewIfNeeded();
+        popup.show();
+        auto& view = dynamic_cast<platform::QtWebView&>(popup.annotationWebView()->view());
+        ASSERT_TRUE(runUntil([&view] { return run(view, "document.readyState") == "complete"; }));
+        expectAsksThenOpens([&view] { return test::tapElement(view, "a"); }, address, host);
+        popup.hide();
+    }
+
     const Addresses& opened() const { return rig.rest.urlOpener.opened; }
 
     WindowRig rig{test::dataPath("editions/hostile")};
@@ -221,29 +235,14 @@ TEST_F(OutsideAddressWindowTest, clicksOverACoveringPageAndItsScriptsAskOnceAndO
 
 TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
     // A popup and a second-level popup with a web link.
-    const std::string popupHtml = "<html><body><h1><a href=\"https://example.org/popup?x=1\">The web page</a></h1>"
-                                  "</body></html>";
     reading::AnnotationViewController popup(rig.context, rig.webViews);
-    popup.setHtml(popupHtml);
-    popup.resize(500, 300);
-    popup.loadViewIfNeeded();
-    popup.show();
-    auto& popupView = dynamic_cast<platform::QtWebView&>(popup.annotationWebView()->view());
-    ASSERT_TRUE(runUntil([&popupView] { return run(popupView, "document.readyState") == "complete"; }));
-    expectAsksThenOpens([&popupView] { return test::tapElement(popupView, "a"); }, "https://example.org/popup?x=1",
-                        "example.org");
-    popup.hide();
-
+    expectPopupLinkAsks(popup,
+                        "<html><body><h1><a href=\"https://example.org/popup?x=1\">The web page</a></h1></body></html>",
+                        "https://example.org/popup?x=1", "example.org");
     reading::AnnotationViewController2 nested(rig.context, rig.webViews);
-    nested.setHtml("<html><body><h1><a href=\"https://example.net:8443/note\">A note's link</a></h1></body></html>");
-    nested.resize(500, 300);
-    nested.loadViewIfNeeded();
-    nested.show();
-    auto& nestedView = dynamic_cast<platform::QtWebView&>(nested.annotationWebView()->view());
-    ASSERT_TRUE(runUntil([&nestedView] { return run(nestedView, "document.readyState") == "complete"; }));
-    expectAsksThenOpens([&nestedView] { return test::tapElement(nestedView, "a"); }, "https://example.net:8443/note",
-                        "example.net:8443");
-    nested.hide();
+    expectPopupLinkAsks(nested,
+                        "<html><body><h1><a href=\"https://example.net:8443/note\">A note's link</a></h1></body></html>",
+                        "https://example.net:8443/note", "example.net:8443");
 
     // The about page, through the opener the window gives its screens.
     settings::AboutViewController about(rig.context, rig.webViews, rig.context.urlOpener(),
