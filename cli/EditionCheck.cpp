@@ -87,15 +87,16 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, c
             found.push_back(Result::problem(figure.line, "a figure names no picture, so it is not shown"));
             continue;
         }
-        const std::string where = writer.getIllustrationFilenameIgnoringExt(name, &collection, &book);
-        if (where.empty()) {
+        const vellumry::IllustrationChoice choice = writer.illustrationChoice(name, &collection, &book);
+        if (choice.filename.empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + name + " of a figure is not in the " +
                                                              "illustrations folder, so the figure is not shown"));
             continue;
         }
-        if (const std::string taken = writer.describeIllustrationChoice(name, &collection, &book); !taken.empty()) {
+        if (const std::string taken = choice.describe(name); !taken.empty()) {
             found.push_back(Result::problem(figure.line, taken));
         }
+        const std::string where = std::string(writer.getIllustrationsFolderName()) + "/" + choice.filename;
         if (const std::string& why = ebooks.refusal(where); !why.empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + where + " of a figure is " + why +
                                                              ", so an e-book leaves the picture out and keeps "

@@ -8,6 +8,7 @@
 #include "scripture/library/ALSReference.h"
 #include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 #include "scripture/writer/ALSTextWriter.h"
+#include "scripture/writer/IllustrationChoice.h"
 #include "scripture/writer/PageRun.h"
 
 #include <cstddef>
@@ -330,10 +331,11 @@ public:
     // is logged.
     std::string getIllustrationFilenameIgnoringExt(std::string_view name, const ALSBookCollection* bookCollection,
                                                    const ALSBook* book) const;
-    // Which of several files alike but for case or extension the name takes,
-    // in the words of a warning; "" when the name is exact or has no rival.
-    std::string describeIllustrationChoice(std::string_view name, const ALSBookCollection* bookCollection,
-                                           const ALSBook* book) const;
+    // The listed file the name takes, as `getIllustrationFilenameIgnoringExt`
+    // chooses it (without the folder), with the files alike it was chosen
+    // among; an empty choice when no files are listed.
+    vellumry::IllustrationChoice illustrationChoice(std::string_view name, const ALSBookCollection* bookCollection,
+                                                    const ALSBook* book) const;
 
     // --- Selected text ---------------------------------------------------------------------------
     // The plain words of the selected verses, a line feed, and their reference.

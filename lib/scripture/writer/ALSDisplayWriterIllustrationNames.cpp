@@ -8,11 +8,7 @@
 std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_view name,
                                                                  const ALSBookCollection* bookCollection,
                                                                  const ALSBook* book) const {
-    if (!mIllustrationFilenames) {
-        return {};
-    }
-    const vellumry::IllustrationChoice choice = vellumry::chooseIllustration(
-        *mIllustrationFilenames, name, ALSAppLibrary::getImageFilenamePrefix(bookCollection, book));
+    const vellumry::IllustrationChoice choice = illustrationChoice(name, bookCollection, book);
     if (choice.filename.empty()) {
         return {};
     }
@@ -23,13 +19,12 @@ std::string ALSDisplayWriter::getIllustrationFilenameIgnoringExt(std::string_vie
     return std::string(getIllustrationsFolderName()) + "/" + choice.filename;
 }
 
-std::string ALSDisplayWriter::describeIllustrationChoice(std::string_view name,
-                                                         const ALSBookCollection* bookCollection,
-                                                         const ALSBook* book) const {
+vellumry::IllustrationChoice ALSDisplayWriter::illustrationChoice(std::string_view name,
+                                                               const ALSBookCollection* bookCollection,
+                                                               const ALSBook* book) const {
     if (!mIllustrationFilenames) {
         return {};
     }
     return vellumry::chooseIllustration(*mIllustrationFilenames, name,
-                                        ALSAppLibrary::getImageFilenamePrefix(bookCollection, book))
-        .describe(name);
+                                        ALSAppLibrary::getImageFilenamePrefix(bookCollection, book));
 }
