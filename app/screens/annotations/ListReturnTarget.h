@@ -4,6 +4,10 @@
 
 class ALSReference;
 
+namespace vellumry::model {
+class BookCollection;
+} // namespace vellumry::model
+
 namespace vellumry::annotations {
 
 // What the history and the annotation lists need of the reading screen: they
@@ -17,6 +21,11 @@ public:
     virtual void setForceReload(bool forceReload) = 0;
     // Shows the reference's book and chapter at its first verse.
     virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
+    // Whether the collection's book opens alone and has the reference's
+    // chapter; when not, the reader is told why. Asked before the panes are
+    // changed to show that collection, so that a place that cannot be shown
+    // changes nothing.
+    virtual bool placeOpensAlone(model::BookCollection& collection, const ALSReference& reference) = 0;
     // Shows the current chapter again on a page built anew, so that changes
     // made to its annotations elsewhere show.
     virtual void rebuildCurrentChapter() = 0;

@@ -16,10 +16,14 @@ void goToListedReference(services::Scripture& scripture, ListReturnTarget* readi
     const std::optional<std::string>& collectionId = reference.getBookCollectionId();
     // A collection the edition no longer has leaves the layout and the panes
     // as they are: the place is looked for in the collection shown.
-    if (services != nullptr && collectionId && scripture.bookCollection(*collectionId) != nullptr) {
+    model::BookCollection* collection = collectionId ? scripture.bookCollection(*collectionId) : nullptr;
+    if (services != nullptr && collection != nullptr) {
         services::BookCollectionPanes& panes = services->bookCollections();
         const std::vector<std::string>& shown = panes.currentBookCollectionIds();
         if (shown.empty() || shown.front() != *collectionId) {
+            if (readingScreen != nullptr && !readingScreen->placeOpensAlone(*collection, reference)) {
+                return;
+            }
             services->layoutSettings().storeLayoutMode(model::Constants::layoutSingle);
             panes.setCurrentBookCollection(*collectionId);
             scripture.createDisplayWriter();

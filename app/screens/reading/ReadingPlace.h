@@ -111,6 +111,9 @@ public:
     // the book has no such chapter.
     bool goToChapter(int32_t chapter);
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    bool placeOpensAlone(model::BookCollection& collection, const ALSReference& reference) override {
+        return placeOpens(collection, reference, true);
+    }
     // The chapter shown built again from the book reloaded, where the
     // reader was.
     void rebuildCurrentChapter() override;
@@ -154,6 +157,10 @@ private:
     // Tells the reader that the edition has no such chapter of that book
     // (named, or by its code when the edition lacks it).
     void tellPlaceMissing(const QString& book, int chapter);
+    // The collection's book of the reference when it opens (`alone`: in its
+    // own pane only) and has the reference's chapter; else none, the reader
+    // told why.
+    model::Book* placeOpens(model::BookCollection& collection, const ALSReference& reference, bool alone);
     void setChapterButtonTitle(const std::string& title);
     // The contents title in the bar names the contents screen shown.
     void showContentsTitle();

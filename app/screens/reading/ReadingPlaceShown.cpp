@@ -328,23 +328,13 @@ bool ReadingPlace::goToChapter(int32_t chapter) {
 
 void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVerse) {
     model::BookCollection* collection = mContext.scripture().currentBookCollection();
-    model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
     // A place the edition does not have, or a book that cannot be opened,
-    // leaves everything as it was, the contents screen too, and the reader
-    // is told why.
-    if (book == nullptr || !book->index()) {
-        tellPlaceMissing(QString::fromStdString(reference.getBookId().value_or(std::string())),
-                         reference.getChapterNumber());
-        return;
-    }
-    if (!mBookCheck.opens(*book)) {
+    // leaves everything as it was, the contents screen too.
+    model::Book* book = collection != nullptr ? placeOpens(*collection, reference, false) : nullptr;
+    if (book == nullptr) {
         return;
     }
     const int chapter = reference.getChapterNumber();
-    if (chapter != 0 && !book->isValidChapter(chapter)) {
-        tellPlaceMissing(QString::fromStdString(book->labels().name()), chapter);
-        return;
-    }
     mState.displayingContents = false;
     mState.setInitialChapter = false;
     if (!showBookNumber(*book->index())) {
@@ -364,6 +354,24 @@ void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVe
             mAudio.timings().queue(timing);
         }
     }
+}
+
+model::Book* ReadingPlace::placeOpens(model::BookCollection& collection, const ALSReference& reference, bool alone) {
+    model::Book* book = collection.wrappedBook(reference);
+    if (book == nullptr || !book->index()) {
+        tellPlaceMissing(QString::fromStdString(reference.getBookId().value_or(std::string())),
+                         reference.getChapterNumber());
+        return nullptr;
+    }
+    if (!(alone ? mBookCheck.opensInItsPane(*book) : mBookCheck.opens(*book))) {
+        return nullptr;
+    }
+    const int chapter = reference.getChapterNumber();
+    if (chapter != 0 && !book->isValidChapter(chapter)) {
+        tellPlaceMissing(QString::fromStdString(book->labels().name()), chapter);
+        return nullptr;
+    }
+    return book;
 }
 
 void ReadingPlace::tellPlaceMissing(const QString& book, int chapter) {

@@ -2,7 +2,9 @@
 #include "ListScreensFixture.h"
 #include "app/model/Book.h"
 #include "app/platform/fakes/FakeWebView.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/NavigationBar.h"
+#include "app/screens/reading/ScripturePageViewController.h"
 #include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
@@ -39,6 +41,30 @@ protected:
     }
 
     std::filesystem::path historyFile() const { return data / "History" / "history.xml"; }
+
+    // Taps the one item, of the second collection at that place, from John 3
+    // of the first shown in two panes.
+    void expectLackedPlaceChangesNothing(const char* book, int chapter, const QString& told) {
+        loadEdition();
+        context.history().loadHistory();
+        addHistory("C02", book, chapter, 1);
+        openAt("JHN", 3);
+        reading::ScripturePageViewController* shown = reading->currentPage();
+        auto* history = push<HistoryViewController>(Constants::historyViewControllerId);
+        ASSERT_NE(history, nullptr);
+        fakes.prefs.setText(services::LayoutSettings::LAST_LAYOUT_KEY, "two");
+        page(*history).tapLink("file:///assets/I-0");
+        settle();
+        EXPECT_EQ(firstPaneId(), "C01");
+        EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "two");
+        EXPECT_EQ(shownBook(), "JHN");
+        EXPECT_EQ(reading->place().chapterNumber(), 3);
+        EXPECT_EQ(reading->currentPage(), shown);
+        const screens::alerts::AlertController* alert = reading->place().bookCheck().alert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(alert->message().value_or(QString()).startsWith(told))
+            << alert->message().value_or(QString()).toStdString();
+    }
 };
 
 TEST_F(HistoryViewControllerTest, listsTheItemsNewestFirstUnderTheScreensTitle) {
@@ -82,6 +108,16 @@ TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionSwitchesToOnePan
     EXPECT_EQ(fakes.prefs.text(services::LayoutSettings::LAST_LAYOUT_KEY), "single");
     EXPECT_EQ(shownBook(), "GEN");
     EXPECT_EQ(reading->place().chapterNumber(), 1);
+}
+
+// An item of another collection at a place it lacks (a chapter, a book)
+// leaves the layout, the panes and the page as they were, and says so.
+TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionAtAChapterItLacksChangesNothingAndSaysSo) {
+    expectLackedPlaceChangesNothing("GEN", 90, QStringLiteral("Genesis 90 is not in this edition"));
+}
+
+TEST_F(HistoryViewControllerTest, aTappedItemOfAnotherCollectionInABookItLacksChangesNothingAndSaysSo) {
+    expectLackedPlaceChangesNothing("JUD", 1, QStringLiteral("JUD 1 is not in this edition"));
 }
 
 // An item of a collection the edition no longer has keeps the layout and the
