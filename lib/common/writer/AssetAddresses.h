@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vellumry {
+class WorkMeter;
+}
+
 // Pages of the edition are loaded with the assets folder as base address and
 // must load nothing else: no script, style sheet or picture from another
 // host, nor any file outside the folder.
@@ -17,6 +21,10 @@ namespace vellumry::html {
 // with a ".." segment (also percent-encoded) are refused. Tabs and line
 // breaks are ignored, as browsers ignore them.
 bool isAssetAddress(std::string_view address);
+
+// Whether the address, as a browser reads it, names only a place in the
+// document it stands in: "#" and a fragment ("#clip", " #clip").
+bool isFragmentAddress(std::string_view address);
 
 // Whether the address starts with a scheme and its ":" ("https:",
 // "mailto:", "x-y.z+1:"): a letter, then letters, digits, "+", "-" and ".".
@@ -62,7 +70,9 @@ struct CssLoad {
 // tokenizer: escaped function and rule names are the same names, strings
 // and comments hide nothing, a string ends at a line break), in the order
 // they start: a url() inside an image-set() comes after it, within its range.
-std::vector<CssLoad> cssLoads(std::string_view css);
+// Each token is read once or twice, whatever the text holds; `meter`
+// counts them.
+std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter = nullptr);
 
 // A style sheet of the edition as it may stand inside a page's "<style>"
 // element: what would load from outside the assets folder taken out (as
