@@ -250,6 +250,51 @@ std::vector<FontTable> withTable(std::vector<FontTable> tables, std::string_view
     throw std::runtime_error("the test font has no table " + std::string(tag));
 }
 
+std::vector<FontTable> withTableLast(std::vector<FontTable> tables, std::string_view tag, std::size_t size) {
+    const auto found = std::find_if(tables.begin(), tables.end(), [tag](const FontTable& t) { return t.tag == tag; });
+    if (found == tables.end()) {
+        throw std::runtime_error("the test font has no table " + std::string(tag));
+    }
+    std::rotate(found, found + 1, tables.end());
+    tables.back().bytes.resize(std::max(tables.back().bytes.size(), size), '\0');
+    return tables;
+}
+
+std::string characterMapOfOneSubtable(std::size_t records, std::size_t groups) {
+    std::string map;
+    appendU16(map, 0);
+    appendU16(map, static_cast<std::uint32_t>(records));
+    const auto subtableAt = static_cast<std::uint32_t>(4 + 8 * records);
+    for (std::size_t record = 0; record < records; ++record) {
+        appendU16(map, 3);
+        appendU16(map, 10);
+        appendU32(map, subtableAt);
+    }
+    appendU16(map, 12);
+    appendU16(map, 0);
+    appendU32(map, static_cast<std::uint32_t>(16 + 12 * groups));
+    appendU32(map, 0);
+    appendU32(map, static_cast<std::uint32_t>(groups));
+    for (std::uint32_t group = 0; group < groups; ++group) {
+        appendU32(map, 0x20 + 2 * group);
+        appendU32(map, 0x20 + 2 * group);
+        appendU32(map, 1);
+    }
+    return map;
+}
+
+std::string incompressibleBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 2463534242U;
+    for (char& byte : bytes) {
+        state ^= state << 13U;
+        state ^= state >> 17U;
+        state ^= state << 5U;
+        byte = static_cast<char>(state & 0xFFU);
+    }
+    return bytes;
+}
+
 std::string sfntFont(const std::vector<FontTable>& tables, std::string_view flavor) {
     std::string font;
     appendFaces(font, flavor, {tables}, {0});

@@ -38,6 +38,17 @@ const FontTable* findTable(const std::vector<FontTable>& tables, std::string_vie
 std::vector<FontTable> withTable(std::vector<FontTable> tables, std::string_view tag, std::string bytes,
                                  std::size_t size = 0);
 
+// The tables with the one of that tag moved last, padded with zeros to
+// `size` bytes.
+std::vector<FontTable> withTableLast(std::vector<FontTable> tables, std::string_view tag, std::size_t size);
+
+// A character map of `records` encoding records that all name one subtable
+// of `groups` ranges of characters.
+std::string characterMapOfOneSubtable(std::size_t records, std::size_t groups);
+
+// Bytes that do not compress, the same on every run.
+std::string incompressibleBytes(std::size_t size);
+
 inline constexpr std::string_view kTrueTypeFlavor{"\0\1\0\0", 4};
 
 // A bare font of the tables, in their order.

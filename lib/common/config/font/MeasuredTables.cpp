@@ -49,9 +49,29 @@ Result namedTwice() {
     return refused("its table directory names a table twice");
 }
 
-bool hasRepeatedTag(std::vector<std::string> tags) {
+bool hasRepeatedTag(std::vector<std::string_view> tags) {
     std::sort(tags.begin(), tags.end());
     return std::adjacent_find(tags.begin(), tags.end()) != tags.end();
+}
+
+// The entries naming measured tables of a directory of `count` entries of
+// `size` bytes from `first`, each starting with its table's tag, which the
+// bytes hold whole; none when the directory names a table twice.
+std::optional<std::vector<std::string_view>> measuredEntries(std::string_view bytes, std::size_t first,
+                                                              std::size_t count, std::size_t size) {
+    std::vector<std::string_view> tags;
+    std::vector<std::string_view> kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view entry = bytes.substr(first + size * i, size);
+        tags.push_back(entry.substr(0, 4));
+        if (isMeasured(tags.back())) {
+            kept.push_back(entry);
+        }
+    }
+    if (hasRepeatedTag(tags)) {
+        return std::nullopt;
+    }
+    return kept;
 }
 
 std::uint32_t u32(std::string_view bytes, std::size_t at) {
@@ -91,25 +111,17 @@ Result keepMeasuredTables(std::string& font, std::size_t at) {
     if (at > font.size() || first + kSfntEntrySize * count > font.size()) {
         return cutShort();
     }
-    std::vector<std::string> tags;
-    std::vector<std::string> kept;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string entry = font.substr(first + kSfntEntrySize * i, kSfntEntrySize);
-        tags.push_back(entry.substr(0, 4));
-        if (isMeasured(tags.back())) {
-            kept.push_back(entry);
-        }
-    }
-    if (hasRepeatedTag(tags)) {
+    const std::optional<std::vector<std::string_view>> kept = measuredEntries(font, first, count, kSfntEntrySize);
+    if (!kept) {
         return namedTwice();
     }
-    putU16(font, at + 4, static_cast<std::uint32_t>(kept.size()));
     std::string entries;
-    for (const std::string& entry : kept) {
+    for (const std::string_view entry : *kept) {
         entries += entry;
     }
     entries.resize(kSfntEntrySize * count, '\0');
     font.replace(first, entries.size(), entries);
+    putU16(font, at + 4, static_cast<std::uint32_t>(kept->size()));
     return {};
 }
 
@@ -157,23 +169,16 @@ Expected<std::string> woffOfMeasuredTables(std::string_view bytes) {
     if (bytes.size() < kWoffHeaderSize || bytes.size() < kWoffHeaderSize + kWoffEntrySize * count) {
         return cutShort();
     }
-    std::vector<std::string> tags;
-    std::vector<std::string_view> kept;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view entry = bytes.substr(kWoffHeaderSize + kWoffEntrySize * i, kWoffEntrySize);
-        tags.emplace_back(entry.substr(0, 4));
-        if (isMeasured(tags.back())) {
-            kept.push_back(entry);
-        }
-    }
-    if (hasRepeatedTag(tags)) {
+    const std::optional<std::vector<std::string_view>> kept =
+        measuredEntries(bytes, kWoffHeaderSize, count, kWoffEntrySize);
+    if (!kept) {
         return namedTwice();
     }
     std::string directory;
     std::string tables;
-    std::uint64_t sfntSize = kSfntHeaderSize + kSfntEntrySize * kept.size();
-    const std::size_t tablesStart = kWoffHeaderSize + kWoffEntrySize * kept.size();
-    for (const std::string_view entry : kept) {
+    std::uint64_t sfntSize = kSfntHeaderSize + kSfntEntrySize * kept->size();
+    const std::size_t tablesStart = kWoffHeaderSize + kWoffEntrySize * kept->size();
+    for (const std::string_view entry : *kept) {
         const std::uint32_t offset = u32(entry, 4);
         const std::uint32_t stored = u32(entry, 8);
         if (offset > bytes.size() || stored > bytes.size() - offset) {
@@ -193,7 +198,7 @@ Expected<std::string> woffOfMeasuredTables(std::string_view bytes) {
     font += directory;
     font += tables;
     putU32(font, 8, static_cast<std::uint32_t>(font.size()));
-    putU16(font, 12, static_cast<std::uint32_t>(kept.size()));
+    putU16(font, 12, static_cast<std::uint32_t>(kept->size()));
     putU32(font, 16, static_cast<std::uint32_t>(sfntSize));
     std::fill(font.begin() + 24, font.begin() + kWoffHeaderSize, '\0');
     return font;
@@ -362,7 +367,7 @@ Expected<std::string> woff2OfMeasuredTables(std::string_view bytes) {
         }
     }
     for (const std::vector<std::uint32_t>& face : faces) {
-        std::vector<std::string> tags;
+        std::vector<std::string_view> tags;
         for (const std::uint32_t index : face) {
             if (index >= entries.size()) {
                 return refused("its collection names a table it does not have");

@@ -46,19 +46,6 @@ void put16(std::string& bytes, std::size_t at, std::uint32_t value) {
     bytes.at(at + 1) = static_cast<char>(value & 0xFFU);
 }
 
-// Bytes that do not compress.
-std::string noise(std::size_t size) {
-    std::string bytes(size, '\0');
-    std::uint32_t state = 2463534242U;
-    for (char& byte : bytes) {
-        state ^= state << 13U;
-        state ^= state >> 17U;
-        state ^= state << 5U;
-        byte = static_cast<char>(state & 0xFFU);
-    }
-    return bytes;
-}
-
 // Every form a font file takes, each holding the faces given (the bare
 // forms only the first).
 struct Form {
@@ -262,39 +249,16 @@ TEST(FontExtents, fontsMadeToTakeTimeOrMemoryAreMeasuredOrRefusedWithinBounds) {
     Tables hmtxRepeated = plain;
     hmtxRepeated.push_back(*vellumry::test::findTable(plain, "hmtx"));
     // The same, with the metrics last, so that the directory can repeat them.
-    Tables hugeHmtxLast = plain;
-    const auto isMetrics = [](const FontTable& table) { return table.tag == "hmtx"; };
-    const auto metrics = std::find_if(hugeHmtxLast.begin(), hugeHmtxLast.end(), isMetrics);
-    std::rotate(metrics, metrics + 1, hugeHmtxLast.end());
-    hugeHmtxLast = vellumry::test::withTable(std::move(hugeHmtxLast), "hmtx", hmtx, 64 * kMiB);
+    const Tables hugeHmtxLast = vellumry::test::withTableLast(plain, "hmtx", 64 * kMiB);
 
     // One WOFF2 collection of faces that share a table of 12 MiB: every face
     // opened inflates it again.
     Tables sharing = plain;
-    sharing.push_back({"zzzz", noise(12 * kMiB)});
+    sharing.push_back({"zzzz", vellumry::test::incompressibleBytes(12 * kMiB)});
 
     // A character map of 65,535 records naming one subtable of 100,000 groups.
-    std::string characterMap(4 + 8 * 65535, '\0');
-    put16(characterMap, 2, 65535);
-    for (std::size_t record = 0; record < 65535; ++record) {
-        put16(characterMap, 4 + 8 * record, 3);
-        put16(characterMap, 4 + 8 * record + 2, 10);
-        put16(characterMap, 4 + 8 * record + 6, static_cast<std::uint32_t>(characterMap.size()) & 0xFFFFU);
-        put16(characterMap, 4 + 8 * record + 4, static_cast<std::uint32_t>(characterMap.size()) >> 16U);
-    }
-    std::string subtable(16 + 12 * 100000, '\0');
-    put16(subtable, 0, 12);
-    put16(subtable, 4, static_cast<std::uint32_t>(subtable.size()) >> 16U);
-    put16(subtable, 6, static_cast<std::uint32_t>(subtable.size()) & 0xFFFFU);
-    put16(subtable, 12, 100000 >> 16);
-    put16(subtable, 14, 100000 & 0xFFFF);
-    for (std::uint32_t group = 0; group < 100000; ++group) {
-        const std::size_t at = 16 + 12 * group;
-        put16(subtable, at + 2, 0x20 + 2 * group);
-        put16(subtable, at + 6, 0x20 + 2 * group);
-        put16(subtable, at + 10, 1);
-    }
-    const Tables manyRecords = vellumry::test::withTable(plain, "cmap", characterMap + subtable);
+    const Tables manyRecords =
+        vellumry::test::withTable(plain, "cmap", vellumry::test::characterMapOfOneSubtable(65535, 100000));
 
     const std::string tooLarge = "it takes more than 64 MiB to read";
     // FreeType itself refuses a WOFF2 file that would expand to more than it
