@@ -37,6 +37,12 @@ std::string fileBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// The font with metrics of `size` bytes, zeros after its own.
+Tables metricsOf(std::size_t size) {
+    const Tables tables = plain();
+    return vellumry::test::withTable(tables, "hmtx", vellumry::test::findTable(tables, "hmtx")->bytes, size);
+}
+
 void measure(benchmark::State& state, const std::function<std::string()>& make) {
     const std::string font = make();
     if (font.empty()) {
@@ -73,15 +79,15 @@ void registerAll() {
          }},
         {"Hostile/WoffMetricsRepeated65535Times64MiB",
          [] { return vellumry::test::woffFont(vellumry::test::withTableLast(plain(), "hmtx", 64 * kMiB), 0xFFFF - plain().size()); }},
-        {"Hostile/WoffMetricsOf64MiB", [] { return vellumry::test::woffFont(vellumry::test::withTableLast(plain(), "hmtx", 64 * kMiB)); }},
-        {"Hostile/WoffMetricsOf60MiB", [] { return vellumry::test::woffFont(vellumry::test::withTableLast(plain(), "hmtx", 60 * kMiB)); }},
+        {"Hostile/WoffMetricsOf64MiB", [] { return vellumry::test::woffFont(metricsOf(64 * kMiB)); }},
+        {"Hostile/WoffMetricsOf63MiB", [] { return vellumry::test::woffFont(metricsOf(63 * kMiB)); }},
         {"Hostile/WoffUnmeasuredTableOf64MiB",
          [] {
              Tables tables = plain();
              tables.push_back({"zzzz", std::string(64 * kMiB, '\0')});
              return vellumry::test::woffFont(tables);
          }},
-        {"Hostile/Woff2MetricsOf64MiB", [] { return vellumry::test::woff2Font(vellumry::test::withTableLast(plain(), "hmtx", 64 * kMiB)); }},
+        {"Hostile/Woff2MetricsOf64MiB", [] { return vellumry::test::woff2Font(metricsOf(64 * kMiB)); }},
         {"Hostile/Woff2Collection/6facesOf12MiB",
          [] {
              Tables tables = plain();

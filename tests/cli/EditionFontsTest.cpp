@@ -126,8 +126,7 @@ TEST(EditionFonts, everyFormOfFontIsMeasuredWhateverItsName) {
     const std::vector<FontTable> tall = vellumry::test::fontTables(tallFont());
     const std::vector<FontTable> cff = vellumry::test::fontTables(
         vellumry::test::readFile(vellumry::test::dataPath("editions/varied/fonts/VellumTest-Bold.otf")));
-    const std::vector<FontTable> hugeMetrics =
-        vellumry::test::withTableLast(plain, "hmtx", std::size_t{64} * 1024 * 1024);
+    const std::vector<FontTable> metricsLast = vellumry::test::withTableLast(plain, "hmtx", 0);
     struct Case {
         const char* form;
         std::function<std::string()> bytes;
@@ -147,8 +146,8 @@ TEST(EditionFonts, everyFormOfFontIsMeasuredWhateverItsName) {
          kTallRefusal},
         {"a picture", [] { return vellumry::test::readFile(vellumry::test::dataPath("builder/docx/picture.png")); },
          "it is no TrueType, OpenType, WOFF or WOFF2 font"},
-        {"WOFF naming 64 MiB of metrics as often as a directory can",
-         [&] { return vellumry::test::woffFont(hugeMetrics, 0xFFFF - plain.size()); },
+        {"WOFF naming its metrics as often as a directory can",
+         [&] { return vellumry::test::woffFont(metricsLast, 0xFFFF - plain.size()); },
          "its table directory names a table twice"},
     };
     for (const Case& c : cases) {
