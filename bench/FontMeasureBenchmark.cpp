@@ -63,22 +63,33 @@ void registerAll() {
     const std::vector<std::pair<std::string, std::function<std::string()>>> cases = {
         {"TrueType", [] { return vellumry::test::plainTestFont(); }},
         {"OpenType", [fonts] { return fileBytes(fonts + "VellumTest-Bold.otf"); }},
-        {"Collection/3faces", [] { return vellumry::test::fontCollection({plain(), plain(), plain()}); }},
+        {"Collection/3faces",
+         [] {
+             return vellumry::test::fontCollection({plain(), plain(), plain()});
+         }},
         {"Woff", [] { return vellumry::test::woffFont(plain()); }},
         {"Woff2", [] { return vellumry::test::woff2Font(plain()); }},
         {"Woff2/transformedGlyphs", [fonts] { return fileBytes(fonts + "VellumTest-Wide.woff2"); }},
-        {"Woff2Collection/3faces", [] { return vellumry::test::woff2Collection({plain(), plain(), plain()}); }},
+        {"Woff2Collection/3faces",
+         [] {
+             return vellumry::test::woff2Collection({plain(), plain(), plain()});
+         }},
         {"DejaVuSans", [] { return fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); }},
-        {"DejaVuSans/Woff", [] {
+        {"DejaVuSans/Woff",
+         [] {
              const std::string font = fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
              return font.empty() ? font : vellumry::test::woffFont(vellumry::test::fontTables(font));
          }},
-        {"DejaVuSans/Woff2", [] {
+        {"DejaVuSans/Woff2",
+         [] {
              const std::string font = fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
              return font.empty() ? font : vellumry::test::woff2Font(vellumry::test::fontTables(font));
          }},
         {"Hostile/WoffMetricsRepeated65535Times64MiB",
-         [] { return vellumry::test::woffFont(vellumry::test::withTableLast(plain(), "hmtx", 64 * kMiB), 0xFFFF - plain().size()); }},
+         [] {
+             return vellumry::test::woffFont(vellumry::test::withTableLast(plain(), "hmtx", 64 * kMiB),
+                                             0xFFFF - plain().size());
+         }},
         {"Hostile/WoffMetricsOf64MiB", [] { return vellumry::test::woffFont(metricsOf(64 * kMiB)); }},
         {"Hostile/WoffMetricsOf63MiB", [] { return vellumry::test::woffFont(metricsOf(63 * kMiB)); }},
         {"Hostile/WoffUnmeasuredTableOf64MiB",
@@ -105,9 +116,9 @@ void registerAll() {
          }},
     };
     for (const auto& [name, make] : cases) {
-        benchmark::RegisterBenchmark(("BM_MeasureFont/" + name).c_str(),
-                                     [make = make](benchmark::State& state) { measure(state, make); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_MeasureFont/" + name).c_str(), [make = make](benchmark::State& state) {
+            measure(state, make);
+        })->Unit(benchmark::kMicrosecond);
     }
 }
 

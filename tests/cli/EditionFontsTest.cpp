@@ -136,13 +136,24 @@ TEST(EditionFonts, everyFormOfFontIsMeasuredWhateverItsName) {
         {"TrueType", [&] { return vellumry::test::sfntFont(plain); }, ""},
         {"tall TrueType", [&] { return vellumry::test::sfntFont(tall); }, kTallRefusal},
         {"OpenType", [&] { return vellumry::test::sfntFont(cff, "OTTO"); }, ""},
-        {"collection", [&] { return vellumry::test::fontCollection({plain, plain}); }, ""},
-        {"collection with a tall face", [&] { return vellumry::test::fontCollection({plain, tall}); }, kTallRefusal},
+        {"collection",
+         [&] {
+             return vellumry::test::fontCollection({plain, plain});
+         },
+         ""},
+        {"collection with a tall face",
+         [&] {
+             return vellumry::test::fontCollection({plain, tall});
+         },
+         kTallRefusal},
         {"WOFF", [&] { return vellumry::test::woffFont(plain); }, ""},
         {"tall WOFF", [&] { return vellumry::test::woffFont(tall); }, kTallRefusal},
         {"WOFF2", [&] { return vellumry::test::woff2Font(plain); }, ""},
         {"tall WOFF2", [&] { return vellumry::test::woff2Font(tall); }, kTallRefusal},
-        {"WOFF2 collection with a tall face", [&] { return vellumry::test::woff2Collection({plain, tall}); },
+        {"WOFF2 collection with a tall face",
+         [&] {
+             return vellumry::test::woff2Collection({plain, tall});
+         },
          kTallRefusal},
         {"a picture", [] { return vellumry::test::readFile(vellumry::test::dataPath("builder/docx/picture.png")); },
          "it is no TrueType, OpenType, WOFF or WOFF2 font"},

@@ -2,6 +2,7 @@
 
 #include "common/utils/Expected.h"
 
+#include <cstddef>
 #include <string_view>
 
 // How large a font draws its glyphs, as FreeType reads its tables, so that

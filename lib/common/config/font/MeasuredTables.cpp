@@ -58,7 +58,7 @@ bool hasRepeatedTag(std::vector<std::string_view> tags) {
 // `size` bytes from `first`, each starting with its table's tag, which the
 // bytes hold whole; none when the directory names a table twice.
 std::optional<std::vector<std::string_view>> measuredEntries(std::string_view bytes, std::size_t first,
-                                                              std::size_t count, std::size_t size) {
+                                                             std::size_t count, std::size_t size) {
     std::vector<std::string_view> tags;
     std::vector<std::string_view> kept;
     for (std::size_t i = 0; i < count; ++i) {
