@@ -5,11 +5,13 @@
 #include "Commands.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "builder/zip/ZipReader.h"
 #include "common/utils/Log.h"
@@ -172,4 +174,24 @@ TEST(EditionFonts, everyFormOfFontIsMeasuredWhateverItsName) {
             EXPECT_TRUE(page.logged("Warning: font Named (fonts/named.ttf) refused, " + c.refusal)) << page.log.size();
         }
     }
+}
+
+// A font whose file cannot be read (a FIFO stands in its place) is left out
+// with a warning, and the edition opens at once; a font without a file is
+// kept, as there is nothing for a page to load.
+TEST(EditionFonts, aFontFileThatCannotBeReadIsLeftOut) {
+    FontEdition fifo("fonts/named.ttf");
+    std::filesystem::create_directories(fifo.folder.path() / "fonts");
+    ASSERT_EQ(mkfifo((fifo.folder.path() / "fonts/named.ttf").c_str(), 0600), 0);
+    const CommandRun withFifo = fifo.run(CommandLine::Command::Page);
+    ASSERT_EQ(withFifo.exitCode, 0) << withFifo.err;
+    EXPECT_EQ(withFifo.out.find("url('fonts/named.ttf')"), std::string::npos);
+    EXPECT_TRUE(std::any_of(withFifo.log.begin(), withFifo.log.end(), [](const std::string& line) {
+        return line.starts_with("Warning: font Named (fonts/named.ttf) refused, its file cannot be read: ");
+    }));
+
+    const FontEdition missing("fonts/named.ttf");
+    const CommandRun withoutFile = missing.run(CommandLine::Command::Page);
+    ASSERT_EQ(withoutFile.exitCode, 0) << withoutFile.err;
+    EXPECT_NE(withoutFile.out.find("url('fonts/named.ttf')"), std::string::npos);
 }
