@@ -418,7 +418,9 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
     edition.put("illustrations/words.png", "not a picture at all");
     edition.put("illustrations/back.png", jpeg);
     edition.put("art.png", jpeg);
-    edition.put("fonts/test.ttf", "not a font either");
+    // A font of another form than its name says; what is no font at all
+    // never reaches the book, as the edition leaves it out on opening.
+    edition.put("fonts/test.ttf", fileBytes("editions/varied/fonts/VellumTest-Italic.woff"));
     edition.put("jude.mp3", "nor a recording");
 
     const std::filesystem::path output = edition.folder.path() / "book.epub";
@@ -427,8 +429,8 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
     for (const std::string said : {
              "Warning: illustrations/back.png, which the styles name, holds a JPEG picture, not a PNG picture as its "
              "name says, so the book does not carry it.\n",
-             "Warning: fonts/test.ttf, which the styles name, holds no picture, font or recording the book can "
-             "carry, not a TrueType or OpenType font as its name says, so the book does not carry it.\n",
+             "Warning: fonts/test.ttf, which the styles name, holds a WOFF font, not a TrueType or OpenType font "
+             "as its name says, so the book does not carry it.\n",
              "Warning: Jude 1: the picture illustrations/words.png of a figure is no picture that e-books show, so "
              "the book leaves the picture out and keeps the figure's caption.\n",
              "Warning: Jude 1: the recording jude.mp3 holds no MP3 audio, so the audio is left out.\n",

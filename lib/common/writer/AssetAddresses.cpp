@@ -2,6 +2,7 @@
 
 // locals
 #include "common/config/style/CssTokenizer.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/TextHelpers.h"
 #include "common/utils/WorkMeter.h"
 #include "common/writer/HtmlAttribute.h"
@@ -461,6 +462,31 @@ bool isAssetAddress(std::string_view address) {
 
 bool isFragmentAddress(std::string_view address) {
     return browserAddress(address).starts_with('#');
+}
+
+std::optional<std::string> assetFileName(std::string_view address) {
+    if (!isAssetAddress(address)) {
+        return std::nullopt;
+    }
+    std::string path = browserAddress(address);
+    path.resize(std::min(path.find_first_of("?#"), path.size()));
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::string decoded = percentDecoded(path);
+    std::string name;
+    std::size_t start = 0;
+    while (start <= decoded.size()) {
+        const std::size_t slash = std::min(decoded.find('/', start), decoded.size());
+        const std::string_view segment = std::string_view(decoded).substr(start, slash - start);
+        if (!segment.empty() && segment != ".") {
+            name += name.empty() ? "" : "/";
+            name += segment;
+        }
+        start = slash + 1;
+    }
+    if (!isContainedName(name)) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 bool cssLoadsOnlyAssets(std::string_view css) {

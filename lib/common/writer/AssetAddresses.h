@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,16 @@ bool isAssetAddress(std::string_view address);
 // Whether the address, as a browser reads it, names only a place in the
 // document it stands in: "#" and a fragment ("#clip", " #clip").
 bool isFragmentAddress(std::string_view address);
+
+// The name, relative to the assets folder, of the file that a page loads
+// for the address, by the one rule that the page's engine, the measuring of
+// the edition's fonts and the e-book follow: the address as a browser reads
+// it, up to its first "?" or "#", with a backslash read as "/", every "%" escape
+// decoded once, and empty and "." segments dropped ("./fonts//t%61ll.ttf?v=1"
+// names "fonts/tall.ttf"). None when the address names no file inside the
+// folder: one isAssetAddress refuses, or one that is empty or holds a
+// control character or a backslash once decoded.
+std::optional<std::string> assetFileName(std::string_view address);
 
 // Whether the address starts with a scheme and its ":" ("https:",
 // "mailto:", "x-y.z+1:"): a letter, then letters, digits, "+", "-" and ".".
