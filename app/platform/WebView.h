@@ -62,6 +62,11 @@ public:
     virtual void hideContentOfEachPage() = 0;
     // The page draws its content, once the scripts asked for before have run.
     virtual void showContent() = 0;
+    // Runs the script, a function expression, in the application's own
+    // script world, where the page's scripts cannot reach it, handing it the
+    // function that draws the page's content: the page shows when the
+    // script calls it (at once, when the script throws as it starts).
+    virtual void showContentAfter(std::string script) = 0;
 };
 
 } // namespace vellumry::platform

@@ -33,6 +33,11 @@ public:
     }
     void hideContentOfEachPage() override { mHidesContent = true; }
     void showContent() override { mContentShownAfter.push_back(mScripts.size()); }
+    // Records the script among those run, then shows the content at once.
+    void showContentAfter(std::string script) override {
+        mScripts.push_back(std::move(script));
+        showContent();
+    }
 
     void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
     // Loads still to finish report failure, as a page the engine cannot show does.

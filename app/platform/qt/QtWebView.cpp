@@ -97,6 +97,27 @@ constexpr const char* kShowContentScript = R"JS((function () {
 
 constexpr const char* kHideContentScriptName = "vellumry-hide-content";
 
+// A link whose address the engine cannot read (a host with a character no
+// host may hold) would replace the page with an empty one, and reach the
+// application as no navigation at all. This script, in the application's
+// own world, keeps the page as it is and hands the address as written to
+// the application, as the words of a console line the page itself receives
+// nothing of.
+constexpr const char* kUnreadableLinksScript = R"JS((function () {
+  function followed(event) {
+    var link = event.target && event.target.closest ? event.target.closest('a[href], area[href]') : null;
+    if (!link) { return; }
+    var written = link.getAttribute('href');
+    try { new URL(written, document.baseURI); return; } catch (e) {}
+    event.preventDefault();
+    console.info('%1' + written);
+  }
+  document.addEventListener('click', followed, true);
+  document.addEventListener('auxclick', followed, true);
+})();)JS";
+
+constexpr const char* kUnreadableLinksScriptName = "vellumry-unreadable-links";
+
 // The scroll bars' style: a sheet of the application's own that takes the
 // place of the one set before (the page's own sheets and the theme's stay).
 // The bar is as wide as the engine's own, so that the text is laid out as it
@@ -161,13 +182,19 @@ QtWebView::QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent)
     mPage->setWebChannel(mChannel, QWebEngineScript::MainWorld);
 
     connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
-    connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
-        const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
-        mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address]() {
-            if (!alive.expired() && mNavigationHandler) {
-                mNavigationHandler(address);
-            }
-        });
+    connect(mPage, &WebPage::navigationRequested, this,
+            [this](const QUrl& url) { handOver(url.toString(QUrl::FullyEncoded).toStdString()); });
+    connect(mPage, &WebPage::unreadableLinkFollowed, this,
+            [this](const QString& written) { handOver(written.toStdString()); });
+    runOnEachPage(kUnreadableLinksScriptName,
+                  QString::fromLatin1(kUnreadableLinksScript).arg(QLatin1String(WebPage::kUnreadableLinkMark)));
+}
+
+void QtWebView::handOver(std::string address) {
+    mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address = std::move(address)]() {
+        if (!alive.expired() && mNavigationHandler) {
+            mNavigationHandler(address);
+        }
     });
 }
 
@@ -225,6 +252,13 @@ void QtWebView::showContent() {
     // The engine runs the scripts of a frame in the order they are asked
     // for, in whichever world.
     mPage->runJavaScript(QString::fromLatin1(kShowContentScript), QWebEngineScript::ApplicationWorld);
+}
+
+void QtWebView::showContentAfter(std::string script) {
+    const QString run = QStringLiteral("(function () {\nvar show = function () { %1 };\n"
+                                       "try { (%2\n)(show); } catch (e) { show(); }\n})();")
+                            .arg(QLatin1String(kShowContentScript), QString::fromStdString(script));
+    mPage->runJavaScript(run, QWebEngineScript::ApplicationWorld);
 }
 
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {

@@ -40,12 +40,16 @@ public:
     void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) override;
     void hideContentOfEachPage() override;
     void showContent() override;
+    void showContentAfter(std::string script) override;
 
     // The widget that shows the page, for a screen to lay out.
     QWidget* widget() const;
 
 private:
     void finishLoad(bool ok);
+    // Hands the address of a navigation the page asked for to the handler,
+    // on the main loop.
+    void handOver(std::string address);
     // Runs the script in the application's own script world at the start of
     // every page loaded from now on, in place of an earlier one of the name.
     void runOnEachPage(const char* name, const QString& script);

@@ -60,6 +60,15 @@ void WebPage::handleNewWindow(QWebEngineNewWindowRequest& request) {
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                        int lineNumber, const QString& sourceId) {
+    if (level == InfoMessageLevel && message.startsWith(QLatin1String(kUnreadableLinkMark))) {
+        const QString written = message.mid(static_cast<qsizetype>(qstrlen(kUnreadableLinkMark)));
+        if (!mGestures.take()) {
+            log::write("Link refused, no reader's gesture led to it: " + written.left(200).toStdString());
+            return;
+        }
+        emit unreadableLinkFollowed(written);
+        return;
+    }
     if (level != ErrorMessageLevel) {
         return;
     }
