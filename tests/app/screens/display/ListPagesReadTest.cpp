@@ -13,15 +13,24 @@
 #include "app/screens/annotations/HistoryViewController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AnnotationViewController.h"
-#include "app/screens/reading/PageLinks.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/services/AnnotationManager.h"
+#include "app/services/AppContext.h"
 #include "app/services/ReaderPreferences.h"
+#include "app/services/Scripture.h"
+#include "common/writer/ScriptLiteral.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+#include "scripture/library/ALSAppLibrary.h"
 #include "support/FontFixtures.h"
 #include "support/TestData.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -129,33 +138,53 @@ protected:
             [this] { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }));
     }
 
-    // Every text the page shows reads on its ground, as the screen draws it.
-    void expectEveryTextReads(platform::WebView& page, const QWidget& view, const std::string& where) {
+    // Every text the page of that body class shows reads on its ground, as
+    // the screen draws it.
+    void expectEveryTextReads(platform::WebView& page, const QWidget& view, const std::string& bodyClass,
+                              const std::string& where) {
         // The page shows once it has made its text read.
-        ASSERT_TRUE(test::runUntil([&page] {
-            return test::runScript(page, "getComputedStyle(document.documentElement).opacity").value == "1";
-        })) << where;
-        settleDrawing();
+        ASSERT_TRUE(test::runUntil([&page, &bodyClass] {
+            return test::runScript(page, "document.body && document.body.className === " + script::literal(bodyClass) +
+                                             " && getComputedStyle(document.documentElement).opacity")
+                       .value == "1";
+        })) << where
+            << ": "
+            << test::runScript(page, "(document.body ? document.body.className : 'no body') + ' ' +"
+                                     " getComputedStyle(document.documentElement).opacity")
+                   .value;
         const QStringList lines = QString::fromStdString(test::runScript(page, kTextBoxes).value)
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_GE(lines.size(), 2) << where;
+        std::vector<std::pair<QRect, QString>> boxes;
         for (const QString& line : lines) {
             const QStringList parts = line.split(QLatin1Char(' '));
             ASSERT_GE(parts.size(), 5);
-            const QRect box(QPoint(parts[0].toInt(), parts[1].toInt()), QPoint(parts[2].toInt(), parts[3].toInt()));
+            boxes.emplace_back(
+                QRect(QPoint(parts[0].toInt(), parts[1].toInt()), QPoint(parts[2].toInt(), parts[3].toInt())),
+                parts.mid(4).join(QLatin1Char(' ')));
+        }
+        // The page's text has reached the screen once every box shows
+        // something on its ground, however faint.
+        EXPECT_TRUE(test::runUntil([&] {
+            settleDrawing();
+            return std::all_of(boxes.begin(), boxes.end(),
+                               [&](const auto& box) { return textContrast(screenPixels(view, box.first)) > 1; });
+        })) << where
+            << ": some text never showed";
+        for (const auto& [box, text] : boxes) {
             const QImage drawn = screenPixels(view, box);
             EXPECT_GE(textContrast(drawn), kReadable)
-                << where << ": \"" << parts.mid(4).join(QLatin1Char(' ')).toStdString() << "\" on "
-                << commonestColour(drawn).name().toStdString();
+                << where << ": \"" << text.toStdString() << "\" on " << commonestColour(drawn).name().toStdString();
         }
     }
 
-    void pushAndCheck(std::unique_ptr<Screen> made, platform::WebView& page, const std::string& where) {
+    void pushAndCheck(std::unique_ptr<Screen> made, platform::WebView& page, const std::string& bodyClass,
+                      const std::string& where) {
         Screen* shown = made.get();
         const QWidget& view = *dynamic_cast<platform::QtWebView&>(page).widget();
         ASSERT_TRUE(rig->window.navigator().push(std::move(made), *reading));
         ASSERT_TRUE(test::runUntil([shown] { return shown->isVisible(); }));
-        expectEveryTextReads(page, view, where);
+        expectEveryTextReads(page, view, bodyClass, where);
         rig->window.navigator().pop(*shown);
         ASSERT_TRUE(test::runUntil([this] { return rig->window.navigator().topScreen() == reading; }));
     }
@@ -174,23 +203,28 @@ TEST_P(ListPagesReadTest, everyListReadsAsDrawn) {
         ASSERT_NE(list, nullptr);
         list->setAnnotationType(std::string(type));
         list->setScriptureController(reading);
-        pushAndCheck(std::move(made), list->webView(), std::string(type) + " list");
+        pushAndCheck(std::move(made), list->webView(), "annotations", std::string(type) + " list");
     }
 
     std::unique_ptr<Screen> made = rig->window.navigator().instantiate(Constants::historyViewControllerId);
     auto* history = dynamic_cast<annotations::HistoryViewController*>(made.get());
     ASSERT_NE(history, nullptr);
-    pushAndCheck(std::move(made), history->webView(), "history");
+    pushAndCheck(std::move(made), history->webView(), "history", "history");
 
-    // The note's popup, as its mark on the page opens it.
-    reading::ScripturePageViewController& page = *reading->currentPage();
-    page.links().handleLink(*page.webView(), "N-0");
-    reading::AnnotationViewController* popup = nullptr;
-    ASSERT_TRUE(test::runUntil([&] {
-        popup = dynamic_cast<reading::AnnotationViewController*>(rig->window.navigator().topScreen());
-        return popup != nullptr && popup->isVisible() && popup->annotationWebView() != nullptr;
-    }));
-    expectEveryTextReads(popup->annotationWebView()->view(), *popup->annotationWebView()->widget(), "note popup");
+    // The note's popup, with the note the notes' list showed last.
+    const std::shared_ptr<ALSAnnotation> note = rig->context.annotationManager().sortedAnnotation(0);
+    ALSAppLibrary* library = rig->context.scripture().loadedLibrary();
+    ASSERT_NE(note, nullptr);
+    ASSERT_NE(library, nullptr);
+    ALSAnnotationsDisplayWriter writer(*library);
+    reading::AnnotationViewController popup(rig->context, rig->webViews);
+    popup.setHtml(writer.getHtmlForNote(*note));
+    popup.setAnnotationType(std::string(Constants::linkNoteAnnotation));
+    popup.resize(500, 300);
+    popup.loadViewIfNeeded();
+    popup.show();
+    expectEveryTextReads(popup.annotationWebView()->view(), *popup.annotationWebView()->widget(), "annotation-note",
+                         "note popup");
 }
 
 std::vector<Case> allCases() {
