@@ -114,25 +114,24 @@ std::optional<std::string> plainRecipient(const QString& text) {
     return local.toStdString() + "@" + domain.toStdString();
 }
 
-// The recipients of a comma-separated list, as written in an address;
-// false when one of them is no plain mail address.
+// The recipients of a comma-separated list, as written in an address (a
+// comma written as "%2C" separates them too); false when one of them is no
+// plain mail address.
 bool addRecipients(std::string_view list, std::vector<std::string>& into) {
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t comma = std::min(list.find(',', start), list.size());
-        const std::optional<QString> piece = decoded(list.substr(start, comma - start));
-        if (!piece) {
+    const std::optional<QString> names = decoded(list);
+    if (!names) {
+        return false;
+    }
+    for (const QString& name : names->split(QLatin1Char(','))) {
+        const QString recipient = name.trimmed();
+        if (recipient.isEmpty()) {
+            continue;
+        }
+        std::optional<std::string> plain = plainRecipient(recipient);
+        if (!plain) {
             return false;
         }
-        const QString recipient = piece->trimmed();
-        if (!recipient.isEmpty()) {
-            std::optional<std::string> plain = plainRecipient(recipient);
-            if (!plain) {
-                return false;
-            }
-            into.push_back(std::move(*plain));
-        }
-        start = comma + 1;
+        into.push_back(std::move(*plain));
     }
     return true;
 }

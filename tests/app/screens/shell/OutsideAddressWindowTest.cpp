@@ -159,6 +159,18 @@ protected:
 
     const Addresses& opened() const { return rig.rest.urlOpener.opened; }
 
+    // The about page, through the opener the window gives its screens, once
+    // its web link is laid out.
+    std::unique_ptr<settings::AboutViewController> shownAbout() {
+        auto about = std::make_unique<settings::AboutViewController>(rig.context, rig.webViews, rig.context.urlOpener(),
+                                                                     settings::AppVersion{"1", "1"});
+        about->resize(800, 600);
+        about->show();
+        EXPECT_TRUE(runUntil([&about] { return about->pageLoaded().has_value(); }));
+        EXPECT_TRUE(laidOut(about->webView(), "a[href^='https:']"));
+        return about;
+    }
+
     WindowRig rig{test::dataPath("editions/hostile")};
     reading::ScriptureViewController* reading = nullptr;
     platform::QtWebView* page = nullptr;
@@ -274,16 +286,11 @@ TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
                         "https://example.net:8443/note", "example.net:8443");
 
     // The about page, through the opener the window gives its screens.
-    settings::AboutViewController about(rig.context, rig.webViews, rig.context.urlOpener(),
-                                        settings::AppVersion{"1", "1"});
-    about.resize(800, 600);
-    about.show();
-    ASSERT_TRUE(runUntil([&about] { return about.pageLoaded().has_value(); }));
-    auto& aboutView = dynamic_cast<platform::QtWebView&>(about.webView());
-    ASSERT_TRUE(laidOut(aboutView, "a[href^='https:']"));
+    const std::unique_ptr<settings::AboutViewController> about = shownAbout();
+    auto& aboutView = dynamic_cast<platform::QtWebView&>(about->webView());
     expectAsksThenOpens([&aboutView] { return test::tapElement(aboutView, "a[href^='https:']"); },
                         "https://ebible.org/", "ebible.org");
-    about.hide();
+    about->hide();
 
     // A list page, opened as the reading screen opens it, where a page's
     // link to the web is asked about too.
@@ -414,13 +421,8 @@ TEST_F(OutsideAddressWindowTest, anAddressThatMayNotLeaveIsRefusedWithAWord) {
 }
 
 TEST_F(OutsideAddressWindowTest, aLinkTheGateCannotReadLeavesTheAboutPageAsItWasAndSaysWhy) {
-    settings::AboutViewController about(rig.context, rig.webViews, rig.context.urlOpener(),
-                                        settings::AppVersion{"1", "1"});
-    about.resize(800, 600);
-    about.show();
-    ASSERT_TRUE(runUntil([&about] { return about.pageLoaded().has_value(); }));
-    auto& aboutView = dynamic_cast<platform::QtWebView&>(about.webView());
-    ASSERT_TRUE(laidOut(aboutView, "a[href^='https:']"));
+    const std::unique_ptr<settings::AboutViewController> about = shownAbout();
+    auto& aboutView = dynamic_cast<platform::QtWebView&>(about->webView());
     // A host that reads backwards: no address the desktop could take.
     run(aboutView, "var a = document.createElement('a'); a.id = 'reversed';"
                    " a.setAttribute('href', 'https://evil\\u202Eelpmaxe.org/'); a.textContent = 'Reversed';"
