@@ -2,35 +2,26 @@
 
 #include "app/platform/OutsideAddressAsker.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 namespace vellumry::platform {
-
-namespace {
-
-std::string addressForLog(std::string_view address) {
-    // A long mail body says nothing more after its start.
-    constexpr std::size_t kMostShown = 200;
-    return std::string(address.substr(0, kMostShown));
-}
-
-} // namespace
 
 OutsideAddressGate::~OutsideAddressGate() = default;
 
 bool OutsideAddressGate::openUrl(const std::string& address) {
     if (mAsker == nullptr) {
-        log::write("Address not opened, nobody can be asked about it: " + addressForLog(address));
+        log::write("Address not opened, nobody can be asked about it: " + log::escaped(address));
         return false;
     }
     if (mAsking) {
-        log::write("Address not opened, the reader is still asked about another: " + addressForLog(address));
+        log::write("Address not opened, the reader is still asked about another: " + log::escaped(address));
         return false;
     }
     const OutsideAddressReading reading = mReader(address);
     mAsking = true;
     const auto alive = std::weak_ptr<int>(mAlive);
     if (!reading.address) {
-        log::write("Address not opened (" + reading.refusal + "): " + addressForLog(address));
+        log::write("Address not opened (" + reading.refusal + "): " + log::escaped(address));
         mAsker->tell(reading.refusal, [this, alive] {
             if (!alive.expired()) {
                 mAsking = false;
@@ -49,7 +40,7 @@ bool OutsideAddressGate::openUrl(const std::string& address) {
 void OutsideAddressGate::answered(const std::string& address, bool open) {
     mAsking = false;
     if (open && !mDesktop.openUrl(address)) {
-        log::write("The desktop could not open the address: " + addressForLog(address));
+        log::write("The desktop could not open the address: " + log::escaped(address));
     }
 }
 

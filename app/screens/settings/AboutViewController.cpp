@@ -9,6 +9,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -96,7 +97,7 @@ void AboutViewController::openLink(const std::string& address) {
     // Only addresses a browser or mail program handles leave the
     // application; a link to a local file or program is not run.
     if (!isWrittenAsWebOrMail(address)) {
-        log::write("About page link not opened: " + address);
+        log::write("About page link not opened: " + log::escaped(address));
         return;
     }
     mUrlOpener.openUrl(address);

@@ -2,6 +2,7 @@
 
 #include "app/screens/shell/OutsideAddressDialog.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -58,7 +59,7 @@ void DialogAddressAsker::showOverTheProgram(QDialog& dialog) {
 
 void DialogAddressAsker::ask(const platform::OutsideAddress& address, Answered answered) {
     if (showing()) {
-        log::write("Address not put to the reader, another question is open: " + address.address.substr(0, 200));
+        log::write("Address not put to the reader, another question is open: " + log::escaped(address.address));
         answered(false);
         return;
     }
