@@ -2,6 +2,7 @@
 
 #include "app/platform/WebView.h"
 #include "app/services/ColorContrast.h"
+#include "app/services/FontInk.h"
 #include "app/services/ThemeColors.h"
 #include "common/writer/ScriptLiteral.h"
 #include "services/ListPageScripts.h"
@@ -18,13 +19,26 @@ std::string rgbArray(const QColor& colour) {
 } // namespace
 
 std::string readableListTextScript(const QColor& preferredText, const QColor& viewGround) {
-    return "function (show) {\n(" + std::string(list_page_scripts::kReadableListText) + ")(show, " +
+    return "function (show, fallBack) {\n(" + std::string(list_page_scripts::kReadableListText) + ")(show, fallBack, " +
            rgbArray(preferredText) + ", " + rgbArray(viewGround) + ", " + std::to_string(kReadableContrast) + ", " +
-           script::literal(kListFallbackFontFamily) + ");\n}";
+           script::literal(kListFallbackFontFamily) + ", " + std::to_string(kSmallestInkShare) + ", " +
+           std::to_string(kFarthestInk) + ");\n}";
+}
+
+std::string programListLookScript(const QColor& preferredText, const QColor& viewGround) {
+    const QColor text = listTextColor(preferredText, viewGround, preferredText);
+    return "function () {\n(" + std::string(list_page_scripts::kProgramListLook) + ")(" + rgbArray(text) + ", " +
+           rgbArray(viewGround) + ", " + script::literal(kListFallbackFontFamily) + ");\n}";
+}
+
+QColor preferredListTextColor(const ThemeColors& colors) {
+    return colors.replaceColorVars("TextColor");
 }
 
 void showReadableList(platform::WebView& view, const ThemeColors& colors, const QColor& viewGround) {
-    view.showContentAfter(readableListTextScript(colors.replaceColorVars("TextColor"), viewGround));
+    const QColor preferred = preferredListTextColor(colors);
+    view.showContentAfter(
+        {readableListTextScript(preferred, viewGround), programListLookScript(preferred, viewGround), kListCheckWait});
 }
 
 } // namespace vellumry::services

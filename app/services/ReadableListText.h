@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <chrono>
 #include <string>
 
 namespace vellumry::platform {
@@ -23,7 +24,20 @@ inline constexpr const char* kListFallbackFontFamily = "sans-serif";
 // the page draws no ground of its own.
 std::string readableListTextScript(const QColor& preferredText, const QColor& viewGround);
 
+// The script the view falls back on where that one did not finish: every
+// element of the page in `preferredText` (or black or white, where that does
+// not read on `viewGround`) on the view's ground, in the desktop's font.
+std::string programListLookScript(const QColor& preferredText, const QColor& viewGround);
+
+// How long a list page waits for its fonts to be checked before it shows in
+// the program's own look: a page never stays blank.
+inline constexpr std::chrono::milliseconds kListCheckWait{10000};
+
 class ThemeColors;
+
+// The program's own colour for the text of a reader's list, tried where the
+// edition's does not read: the theme's text colour.
+QColor preferredListTextColor(const ThemeColors& colors);
 
 // Makes the list page the view has just loaded read on `viewGround`,
 // preferring the theme's text colour, then shows its content (which the

@@ -33,9 +33,10 @@ public:
     }
     void hideContentOfEachPage() override { mHidesContent = true; }
     void showContent() override { mContentShownAfter.push_back(mScripts.size()); }
-    // Records the script among those run, then shows the content at once.
-    void showContentAfter(std::string script) override {
-        mScripts.push_back(std::move(script));
+    // Records the check, then shows the content at once, as a check that
+    // passes does.
+    void showContentAfter(ContentCheck check) override {
+        mContentChecks.push_back(std::move(check));
         showContent();
     }
 
@@ -59,6 +60,8 @@ public:
     // For each time the content was shown, how many scripts had been run
     // before.
     const std::vector<std::size_t>& contentShownAfter() const { return mContentShownAfter; }
+    // The checks the content was shown after, in order.
+    const std::vector<ContentCheck>& contentChecks() const { return mContentChecks; }
     // The receiver of the page's bridge calls, for the test to call as the page.
     ScriptingEngineExports* scriptingEngine() const { return mExports; }
 
@@ -75,6 +78,7 @@ private:
     int mLoadCount = 0;
     bool mHidesContent = false;
     std::vector<std::size_t> mContentShownAfter;
+    std::vector<ContentCheck> mContentChecks;
     bool mLoadsFail = false;
     LoadDone mPendingLoad;
     // Tasks on the loop check it, so a view gone before they run is left alone.

@@ -254,11 +254,23 @@ void QtWebView::showContent() {
     mPage->runJavaScript(QString::fromLatin1(kShowContentScript), QWebEngineScript::ApplicationWorld);
 }
 
-void QtWebView::showContentAfter(std::string script) {
-    const QString run = QStringLiteral("(function () {\nvar show = function () { %1 };\n"
-                                       "try { (%2\n)(show); } catch (e) { show(); }\n})();")
-                            .arg(QLatin1String(kShowContentScript), QString::fromStdString(script));
+void QtWebView::showContentAfter(ContentCheck check) {
+    // Falls back only while the content is still hidden: a check that has
+    // shown it is left alone.
+    const QString fallBack = QStringLiteral("function () {\nif (!window.contentHidingSheet) { return; }\n"
+                                            "try { (%1\n)(); } catch (e) {}\n%2\n}")
+                                 .arg(QString::fromStdString(check.fallback), QLatin1String(kShowContentScript));
+    const QString run = QStringLiteral("(function () {\nvar show = function () { %1 };\nvar fallBack = %2;\n"
+                                       "try { (%3\n)(show, fallBack); } catch (e) { fallBack(); }\n})();")
+                            .arg(QLatin1String(kShowContentScript), fallBack, QString::fromStdString(check.script));
     mPage->runJavaScript(run, QWebEngineScript::ApplicationWorld);
+    // The program's own bound, for a check that never answers or never ran
+    // (one that does not parse runs nothing at all).
+    mLoop.postDelayed(check.wait, [this, alive = std::weak_ptr<int>(mAlive), page = mPagesAsked, fallBack]() {
+        if (!alive.expired() && page == mPagesAsked) {
+            mPage->runJavaScript(QStringLiteral("(%1)();").arg(fallBack), QWebEngineScript::ApplicationWorld);
+        }
+    });
 }
 
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
@@ -271,6 +283,7 @@ void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, Loa
         });
     }
     mLoadDone = std::move(done);
+    ++mPagesAsked;
     const QUrl url = mProfile.pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
     mPage->expectLoad(url);
     mPage->load(url);

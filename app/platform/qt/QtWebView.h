@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 class QWebChannel;
@@ -40,7 +41,7 @@ public:
     void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) override;
     void hideContentOfEachPage() override;
     void showContent() override;
-    void showContentAfter(std::string script) override;
+    void showContentAfter(ContentCheck check) override;
 
     // The widget that shows the page, for a screen to lay out.
     QWidget* widget() const;
@@ -64,6 +65,9 @@ private:
     std::unique_ptr<QWebEngineView> mView;
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;
+    // How many pages the view was asked to load: a fallback waiting for one
+    // page leaves the next alone.
+    std::uint64_t mPagesAsked = 0;
     NavigationHandler mNavigationHandler;
     // Answers posted to the loop check it, so a view gone before they run
     // reports nothing.

@@ -4,14 +4,13 @@
 // black or white, whichever reads, where that does not), and one whose font
 // does not draw its text takes the program's font. Both are set on the
 // element itself with priority, which no style sheet rule outweighs. Runs
-// once the page's fonts have loaded, then calls `show`, also on failure.
-(function (show, preferred, viewGround, minimum, programFamily) {
+// once the page's fonts have loaded, then calls `show`; where it fails, it
+// calls `fallBack`, which gives the page the program's own look.
+// `inkShare` is the part of an ink box a font's glyph must fill of the
+// program font's own, in both directions, and `farthestInk` how far from
+// its place it may reach, in font sizes.
+(function (show, fallBack, preferred, viewGround, minimum, programFamily, inkShare, farthestInk) {
   'use strict';
-  // The part of an ink box a font's glyph must fill of the program font's
-  // own, in both directions, and how far from its place it may reach, in
-  // font sizes.
-  var SMALLEST_INK_SHARE = 0.2;
-  var FARTHEST_INK = 2;
   var MEASURED_SIZE = 100;
 
   var canvas = document.createElement('canvas');
@@ -141,7 +140,7 @@
   // Whether the font draws each piece of the text with ink near its place,
   // at least a share of what the program's font draws for it.
   function draws(font, programFont, text) {
-    var far = FARTHEST_INK * MEASURED_SIZE;
+    var far = farthestInk * MEASURED_SIZE;
     return piecesOf(text).every(function (piece) {
       var own = inkOf(programFont, piece);
       var ownWidth = own.left + own.right;
@@ -152,7 +151,7 @@
       var ink = inkOf(font, piece);
       var width = ink.left + ink.right;
       var height = ink.up + ink.down;
-      return width >= ownWidth * SMALLEST_INK_SHARE && height >= ownHeight * SMALLEST_INK_SHARE &&
+      return width >= ownWidth * inkShare && height >= ownHeight * inkShare &&
         ink.up <= far && ink.down <= far && ink.left <= far && ink.right <= ink.advance + far;
     });
   }
@@ -186,11 +185,13 @@
     loadFonts(elements).then(function () {
       try {
         readableFonts(elements);
-      } finally {
-        show();
+      } catch (e) {
+        fallBack();
+        return;
       }
-    }, show);
+      show();
+    }, fallBack);
   } catch (e) {
-    show();
+    fallBack();
   }
 })
