@@ -349,6 +349,10 @@ TEST_F(OutsideAddressWindowTest, whatTheDesktopGetsIsExactlyWhatTheQuestionShowe
          {"(no recipient given)", "", "", "Verses", "In the beginning"}},
         {"mailto:a@b%C3%BCcher.example?subject=%E1%BC%88%CE%BD",
          {"a@xn--bcher-kva.example", "", "", "\xE1\xBC\x88\xCE\xBD", ""}},
+        // A field written inside the message stays in the message.
+        {"mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd%26bcc%3Devil%40x.org",
+         {"a@b.org", "", "", "", "x&attach=/etc/passwd&bcc=evil@x.org"}},
+        {"mailto:a@b.org?TO=c@d.org&to=e@f.org%2Cg@h.org", {"a@b.org, c@d.org, e@f.org, g@h.org", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -402,6 +406,9 @@ TEST_F(OutsideAddressWindowTest, anAddressThatMayNotLeaveIsRefusedWithAWord) {
         {"mailto:friend@example.org?body=" + longBody + "&attach=/home/reader/.ssh/id_rsa&attachment=%2Fetc%2Fpasswd",
          "\"attach\""},
         {"mailto:friend@example.org?Attachment=%2Fhome%2Freader%2F.ssh%2Fid_rsa", "\"Attachment\""},
+        {"mailto:friend@example.org?%61ttach=%2Fetc%2Fpasswd", "\"attach\""},
+        {"mailto:friend@example.org?attach%3D=%2Fetc%2Fpasswd", "a field of its own"},
+        {"mailto:friend@example.org?subject=Hi%0D%0ABcc:%20evil@example.com", "subject"},
         {"mailto:%E2%80%AEgro.elpmaxe@example.org", "recipients"},
         {"https:evil.example", "no host"},
         {"https://exa mple.org/", "cannot read"},
