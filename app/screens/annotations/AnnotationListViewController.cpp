@@ -134,9 +134,12 @@ void AnnotationListViewController::reloadAnnotations() {
         context().annotationManager().loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
     mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(),
-                              [this](bool loaded) {
+                              [this](bool /*loaded*/) {
+                                  // Also where the load reports a failure:
+                                  // whatever the view holds shows, checked,
+                                  // so the list never stays blank.
                                   services::EditionServices* services = scripture().services();
-                                  if (loaded && services != nullptr) {
+                                  if (services != nullptr) {
                                       services::showReadableList(mWebView->view(), services->colors(),
                                                                  services->colors().viewerBackgroundColor());
                                   }

@@ -49,8 +49,11 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     mWebView->view().hideContentOfEachPage();
     const QColor background = services->colors().viewerBackgroundColor();
     mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(),
-                              [this, background](bool loaded) {
-                                  if (services::EditionServices* shown = scripture().services(); loaded && shown) {
+                              [this, background](bool /*loaded*/) {
+                                  // Also where the load reports a failure:
+                                  // whatever the view holds shows, checked,
+                                  // so the list never stays blank.
+                                  if (services::EditionServices* shown = scripture().services()) {
                                       services::showReadableList(mWebView->view(), shown->colors(), background);
                                   }
                               });
