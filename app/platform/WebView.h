@@ -62,6 +62,21 @@ public:
     virtual void hideContentOfEachPage() = 0;
     // The page draws its content, once the scripts asked for before have run.
     virtual void showContent() = 0;
+    // Shows the content of the page just loaded once `check.script` has run:
+    // a function expression, run in the application's own script world,
+    // where the page's scripts cannot reach it, and handed two functions:
+    // `show`, which draws the content, and `fallBack`, which first runs
+    // `check.fallback` (a function expression that makes the content read by
+    // the program's own means) and then draws it. The view falls back by
+    // itself when the check throws, and when the content is still hidden
+    // `check.wait` after it was asked for (a check that never answers or
+    // never ran): the page never stays blank.
+    struct ContentCheck {
+        std::string script;
+        std::string fallback;
+        std::chrono::milliseconds wait{};
+    };
+    virtual void showContentAfter(ContentCheck check) = 0;
 };
 
 } // namespace vellumry::platform

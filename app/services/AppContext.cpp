@@ -4,6 +4,7 @@
 #include "app/services/Contents.h"
 #include "app/services/DownloadManager.h"
 #include "app/services/History.h"
+#include "app/services/OutsideAddressReading.h"
 #include "app/services/Player.h"
 #include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
@@ -27,7 +28,8 @@ constexpr std::string_view AUDIO_SPEED = "audio-speed";
 } // namespace
 
 AppContext::AppContext(const Platform& platform, std::filesystem::path annotationsFolder)
-    : mPlatform(platform), mOutsideGate(std::make_unique<platform::OutsideAddressGate>(platform.urlOpener)),
+    : mPlatform(platform),
+      mOutsideGate(std::make_unique<platform::OutsideAddressGate>(platform.urlOpener, &readOutsideAddress)),
       mSaves(std::make_unique<ReaderDataSaves>()),
       mScripture(std::make_unique<Scripture>(platform.settings, platform.fonts, platform.reachability,
                                              platform.folders.assets(), std::move(annotationsFolder))),

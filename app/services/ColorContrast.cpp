@@ -76,6 +76,17 @@ QColor readableOn(const QColor& text, const QColor& background, double minimum) 
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+QColor listTextColor(const QColor& edition, const QColor& ground, const QColor& preferred) {
+    for (const QColor& choice : {edition, preferred}) {
+        if (choice.isValid() && contrastRatio(choice, ground) >= kReadableContrast) {
+            return choice;
+        }
+    }
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, ground) >= contrastRatio(white, ground) ? black : white;
+}
+
 QColor mixed(const QColor& under, const QColor& over, double share) {
     const double clamped = std::clamp(share, 0.0, 1.0);
     return stepTowards(under.toRgb(), over.toRgb(), static_cast<int>(std::lround(clamped * kSteps)));

@@ -23,6 +23,13 @@ double contrastRatio(const QColor& first, const QColor& second);
 // back as it is.
 QColor readableOn(const QColor& text, const QColor& background, double minimum = kReadableContrast);
 
+// What text of a reader's list is drawn in: the edition's colour where it
+// reads on the ground at kReadableContrast; else the program's `preferred`
+// colour where that reads; else black or white, whichever reads better.
+// The edition's colour is never moved to a shade of its own, so a list
+// shows the edition's colour or the program's.
+QColor listTextColor(const QColor& edition, const QColor& ground, const QColor& preferred);
+
 // `share` (0 to 1) of `over` laid on `under`, opaque.
 QColor mixed(const QColor& under, const QColor& over, double share);
 

@@ -9,6 +9,7 @@
 #include "common/config/ALCAudioSource.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -93,8 +94,8 @@ bool DownloadManager::downloadFromFileServer(const AudioInfo& audioInfo, const A
     // The server knows the file by its own name; only the stored copy
     // carries the source id.
     const std::string address = source.getHttpAddress() + "/" + addressSegment(audioInfo.filename());
-    log::write("URLString: " + address);
-    log::write("URL: " + addressPath(address));
+    log::write("URLString: " + log::escaped(address));
+    log::write("URL: " + log::escaped(addressPath(address)));
     return startTransfer(address);
 }
 
@@ -105,7 +106,7 @@ bool DownloadManager::downloadFromAudioService(std::string_view sessionId, const
     if (file != nullptr && file->hasDownloadUrl()) {
         mCurrentFilename = audioInfo.downloadFilename();
         const std::string address = file->getDownloadUrl().value_or("");
-        log::write("URL: " + addressPath(address));
+        log::write("URL: " + log::escaped(addressPath(address)));
         return startTransfer(address);
     }
     mAudioService.setServiceKey(noneWhenEmpty(source.getDbtKey()));
@@ -173,7 +174,7 @@ void DownloadManager::pathsArrived(const ServiceRequest& request,
         return;
     }
     const std::string address = mFcbhLocations.front().baseUrl + "/" + answer.items->front().path;
-    log::write("URL: " + addressPath(address));
+    log::write("URL: " + log::escaped(addressPath(address)));
     startBackgroundDownload(address);
 }
 

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <brotli/encode.h>
 #include <libdeflate.h>
@@ -377,6 +379,91 @@ std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces) {
         }
     }
     return woff2Of(tables, "ttcf", collection);
+}
+
+std::string blankTestFont() {
+    std::vector<FontTable> tables = fontTables(plainTestFont());
+    struct Range {
+        std::uint32_t first;
+        std::uint32_t last;
+    };
+    constexpr Range kRanges[] = {{0x20, 0x7E}, {0xA0, 0x24F}, {0x2000, 0x206F}};
+    // Glyph 0 keeps the plain font's box; each character has a glyph of its own, in order.
+    std::uint32_t glyphs = 1;
+    std::string cmap;
+    std::string ends;
+    std::string starts;
+    std::string deltas;
+    std::string offsets;
+    for (const Range& range : kRanges) {
+        appendU16(ends, range.last);
+        appendU16(starts, range.first);
+        appendU16(deltas, (glyphs - range.first) & 0xFFFFU);
+        appendU16(offsets, 0);
+        glyphs += range.last - range.first + 1;
+    }
+    appendU16(ends, 0xFFFF);
+    appendU16(starts, 0xFFFF);
+    appendU16(deltas, 1);
+    appendU16(offsets, 0);
+    const auto segments = static_cast<std::uint32_t>(std::size(kRanges) + 1);
+    std::string format4;
+    appendU16(format4, 4);
+    appendU16(format4, 16 + 8 * segments);
+    appendU16(format4, 0);
+    appendU16(format4, segments * 2);
+    std::uint32_t power = 1;
+    std::uint32_t log = 0;
+    while (power * 2 <= segments) {
+        power *= 2;
+        ++log;
+    }
+    appendU16(format4, power * 2);
+    appendU16(format4, log);
+    appendU16(format4, segments * 2 - power * 2);
+    format4 += ends;
+    appendU16(format4, 0);
+    format4 += starts + deltas + offsets;
+    appendU16(cmap, 0);
+    appendU16(cmap, 1);
+    appendU16(cmap, 3);
+    appendU16(cmap, 1);
+    appendU32(cmap, 12);
+    cmap += format4;
+
+    // The plain font's box for glyph 0 (its first 26 bytes), then glyphs without outline.
+    const std::string glyf = findTable(tables, "glyf")->bytes.substr(0, 26);
+    std::string loca;
+    appendU16(loca, 0);
+    for (std::uint32_t g = 0; g < glyphs; ++g) {
+        appendU16(loca, 13);
+    }
+    std::string hmtx = findTable(tables, "hmtx")->bytes.substr(0, 8);
+    for (std::uint32_t g = 2; g < glyphs; ++g) {
+        appendU16(hmtx, 0);
+    }
+    std::string hhea = findTable(tables, "hhea")->bytes;
+    writeU16(hhea, 34, 2);
+    std::string maxp = findTable(tables, "maxp")->bytes;
+    writeU16(maxp, 4, static_cast<std::uint16_t>(glyphs));
+    // Names of glyphs only a glyph list of their own would give.
+    std::string post = findTable(tables, "post")->bytes.substr(0, 32);
+    writeU32(post, 0, 0x00030000U);
+    std::string head = findTable(tables, "head")->bytes;
+    writeU32(head, 8, 0);
+    for (auto& [tag, bytes] : std::vector<std::pair<std::string_view, std::string>>{{"cmap", cmap},
+                                                                                    {"glyf", glyf},
+                                                                                    {"head", head},
+                                                                                    {"hhea", hhea},
+                                                                                    {"hmtx", hmtx},
+                                                                                    {"loca", loca},
+                                                                                    {"maxp", maxp},
+                                                                                    {"post", post}}) {
+        tables = withTable(std::move(tables), tag, std::move(bytes));
+    }
+    std::string font = sfntFont(tables);
+    writeU32(font, tableOffset(font, "head") + 8, 0xB1B0AFBAU - checksum(font));
+    return font;
 }
 
 std::string plainTestFont() {

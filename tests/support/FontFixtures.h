@@ -22,6 +22,12 @@ std::string plainTestFont();
 // font may lie there.
 std::string resizedTestFont(std::int16_t ascent, std::int16_t descent, std::uint16_t advance, bool headerToo = true);
 
+// A font that draws nothing, within the plain font's lines: every
+// character of Latin (with its supplements and extensions) and of general
+// punctuation maps to a glyph of its own without outline, as wide as the
+// plain font's space.
+std::string blankTestFont();
+
 // One table of a font.
 struct FontTable {
     std::string tag;

@@ -33,6 +33,12 @@ public:
     }
     void hideContentOfEachPage() override { mHidesContent = true; }
     void showContent() override { mContentShownAfter.push_back(mScripts.size()); }
+    // Records the check, then shows the content at once, as a check that
+    // passes does.
+    void showContentAfter(ContentCheck check) override {
+        mContentChecks.push_back(std::move(check));
+        showContent();
+    }
 
     void setScriptHandler(ScriptHandler handler) { mScriptHandler = std::move(handler); }
     // Loads still to finish report failure, as a page the engine cannot show does.
@@ -54,6 +60,8 @@ public:
     // For each time the content was shown, how many scripts had been run
     // before.
     const std::vector<std::size_t>& contentShownAfter() const { return mContentShownAfter; }
+    // The checks the content was shown after, in order.
+    const std::vector<ContentCheck>& contentChecks() const { return mContentChecks; }
     // The receiver of the page's bridge calls, for the test to call as the page.
     ScriptingEngineExports* scriptingEngine() const { return mExports; }
 
@@ -70,6 +78,7 @@ private:
     int mLoadCount = 0;
     bool mHidesContent = false;
     std::vector<std::size_t> mContentShownAfter;
+    std::vector<ContentCheck> mContentChecks;
     bool mLoadsFail = false;
     LoadDone mPendingLoad;
     // Tasks on the loop check it, so a view gone before they run is left alone.

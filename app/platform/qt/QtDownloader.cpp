@@ -2,6 +2,7 @@
 
 #include "app/platform/MainLoop.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -38,7 +39,7 @@ void QtDownloader::start(const std::string& address, const std::filesystem::path
     mMaxBytes = maxBytes;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
-        fail("Download refused, not a web address: " + address);
+        fail("Download refused, not a web address: " + log::escaped(address));
         return;
     }
     const std::filesystem::path partial = partialDownloadPath(destination);
@@ -49,7 +50,7 @@ void QtDownloader::start(const std::string& address, const std::filesystem::path
         fail("Download cannot be stored at " + destination.string() + ": " + reason);
         return;
     }
-    log::write("Starting background download of " + address);
+    log::write("Starting background download of " + log::escaped(address));
     QNetworkRequest request(url);
     // Redirects may not leave https for plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

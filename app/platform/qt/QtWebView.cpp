@@ -97,6 +97,27 @@ constexpr const char* kShowContentScript = R"JS((function () {
 
 constexpr const char* kHideContentScriptName = "vellumry-hide-content";
 
+// A link whose address the engine cannot read (a host with a character no
+// host may hold) would replace the page with an empty one, and reach the
+// application as no navigation at all. This script, in the application's
+// own world, keeps the page as it is and hands the address as written to
+// the application, as the words of a console line the page itself receives
+// nothing of.
+constexpr const char* kUnreadableLinksScript = R"JS((function () {
+  function followed(event) {
+    var link = event.target && event.target.closest ? event.target.closest('a[href], area[href]') : null;
+    if (!link) { return; }
+    var written = link.getAttribute('href');
+    try { new URL(written, document.baseURI); return; } catch (e) {}
+    event.preventDefault();
+    console.info('%1' + written);
+  }
+  document.addEventListener('click', followed, true);
+  document.addEventListener('auxclick', followed, true);
+})();)JS";
+
+constexpr const char* kUnreadableLinksScriptName = "vellumry-unreadable-links";
+
 // The scroll bars' style: a sheet of the application's own that takes the
 // place of the one set before (the page's own sheets and the theme's stay).
 // The bar is as wide as the engine's own, so that the text is laid out as it
@@ -161,13 +182,19 @@ QtWebView::QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent)
     mPage->setWebChannel(mChannel, QWebEngineScript::MainWorld);
 
     connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
-    connect(mPage, &WebPage::navigationRequested, this, [this](const QUrl& url) {
-        const std::string address = url.toString(QUrl::FullyEncoded).toStdString();
-        mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address]() {
-            if (!alive.expired() && mNavigationHandler) {
-                mNavigationHandler(address);
-            }
-        });
+    connect(mPage, &WebPage::navigationRequested, this,
+            [this](const QUrl& url) { handOver(url.toString(QUrl::FullyEncoded).toStdString()); });
+    connect(mPage, &WebPage::unreadableLinkFollowed, this,
+            [this](const QString& written) { handOver(written.toStdString()); });
+    runOnEachPage(kUnreadableLinksScriptName,
+                  QString::fromLatin1(kUnreadableLinksScript).arg(QLatin1String(WebPage::kUnreadableLinkMark)));
+}
+
+void QtWebView::handOver(std::string address) {
+    mLoop.post([this, alive = std::weak_ptr<int>(mAlive), address = std::move(address)]() {
+        if (!alive.expired() && mNavigationHandler) {
+            mNavigationHandler(address);
+        }
     });
 }
 
@@ -227,6 +254,25 @@ void QtWebView::showContent() {
     mPage->runJavaScript(QString::fromLatin1(kShowContentScript), QWebEngineScript::ApplicationWorld);
 }
 
+void QtWebView::showContentAfter(ContentCheck check) {
+    // Falls back only while the content is still hidden: a check that has
+    // shown it is left alone.
+    const QString fallBack = QStringLiteral("function () {\nif (!window.contentHidingSheet) { return; }\n"
+                                            "try { (%1\n)(); } catch (e) {}\n%2\n}")
+                                 .arg(QString::fromStdString(check.fallback), QLatin1String(kShowContentScript));
+    const QString run = QStringLiteral("(function () {\nvar show = function () { %1 };\nvar fallBack = %2;\n"
+                                       "try { (%3\n)(show, fallBack); } catch (e) { fallBack(); }\n})();")
+                            .arg(QLatin1String(kShowContentScript), fallBack, QString::fromStdString(check.script));
+    mPage->runJavaScript(run, QWebEngineScript::ApplicationWorld);
+    // The program's own bound, for a check that never answers or never ran
+    // (one that does not parse runs nothing at all).
+    mLoop.postDelayed(check.wait, [this, alive = std::weak_ptr<int>(mAlive), page = mPagesAsked, fallBack]() {
+        if (!alive.expired() && page == mPagesAsked) {
+            mPage->runJavaScript(QStringLiteral("(%1)();").arg(fallBack), QWebEngineScript::ApplicationWorld);
+        }
+    });
+}
+
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
     if (mLoadDone) {
         // The page still loading is replaced: its caller learns it failed.
@@ -237,6 +283,7 @@ void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, Loa
         });
     }
     mLoadDone = std::move(done);
+    ++mPagesAsked;
     const QUrl url = mProfile.pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
     mPage->expectLoad(url);
     mPage->load(url);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 class QWebChannel;
@@ -40,12 +41,16 @@ public:
     void setScrollBarColors(std::uint32_t track, std::uint32_t thumb) override;
     void hideContentOfEachPage() override;
     void showContent() override;
+    void showContentAfter(ContentCheck check) override;
 
     // The widget that shows the page, for a screen to lay out.
     QWidget* widget() const;
 
 private:
     void finishLoad(bool ok);
+    // Hands the address of a navigation the page asked for to the handler,
+    // on the main loop.
+    void handOver(std::string address);
     // Runs the script in the application's own script world at the start of
     // every page loaded from now on, in place of an earlier one of the name.
     void runOnEachPage(const char* name, const QString& script);
@@ -60,6 +65,9 @@ private:
     std::unique_ptr<QWebEngineView> mView;
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;
+    // How many pages the view was asked to load: a fallback waiting for one
+    // page leaves the next alone.
+    std::uint64_t mPagesAsked = 0;
     NavigationHandler mNavigationHandler;
     // Answers posted to the loop check it, so a view gone before they run
     // reports nothing.

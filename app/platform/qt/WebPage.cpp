@@ -3,6 +3,7 @@
 #include "app/platform/qt/PageAddresses.h"
 #include "app/platform/qt/ReaderGestures.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QWebEngineNewWindowRequest>
 
@@ -13,9 +14,7 @@ namespace vellumry::platform {
 namespace {
 
 std::string addressForLog(const QUrl& url) {
-    // Long data addresses say nothing more after their start.
-    constexpr qsizetype kMostShown = 200;
-    return url.toString(QUrl::FullyEncoded).left(kMostShown).toStdString();
+    return log::escaped(url.toString(QUrl::FullyEncoded).toStdString());
 }
 
 } // namespace
@@ -60,6 +59,15 @@ void WebPage::handleNewWindow(QWebEngineNewWindowRequest& request) {
 
 void WebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                        int lineNumber, const QString& sourceId) {
+    if (level == InfoMessageLevel && message.startsWith(QLatin1String(kUnreadableLinkMark))) {
+        const QString written = message.mid(static_cast<qsizetype>(qstrlen(kUnreadableLinkMark)));
+        if (!mGestures.take()) {
+            log::write("Link refused, no reader's gesture led to it: " + log::escaped(written.toStdString()));
+            return;
+        }
+        emit unreadableLinkFollowed(written);
+        return;
+    }
     if (level != ErrorMessageLevel) {
         return;
     }

@@ -20,6 +20,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/PageScripts.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "scripture/annotations/ALSAnnotation.h"
@@ -77,6 +78,8 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     connect(mEmailButton, &QToolButton::clicked, this, &AnnotationListViewController::emailButtonPressed);
 
     mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
+    // Each list shows once its text reads, whatever the edition's styles say.
+    mWebView->view().hideContentOfEachPage();
 }
 
 AnnotationListViewController::~AnnotationListViewController() = default;
@@ -130,7 +133,17 @@ void AnnotationListViewController::reloadAnnotations() {
     const ALSAnnotations& list =
         context().annotationManager().loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
-    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(), [](bool) {});
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(),
+                              [this](bool /*loaded*/) {
+                                  // Also where the load reports a failure:
+                                  // whatever the view holds shows, checked,
+                                  // so the list never stays blank.
+                                  services::EditionServices* services = scripture().services();
+                                  if (services != nullptr) {
+                                      services::showReadableList(mWebView->view(), services->colors(),
+                                                                 services->colors().viewerBackgroundColor());
+                                  }
+                              });
 }
 
 void AnnotationListViewController::willAppear() {

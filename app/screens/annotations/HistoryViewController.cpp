@@ -11,6 +11,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/History.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "scripture/history/ALSHistoryItem.h"
 
@@ -44,8 +45,18 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     if (services == nullptr) {
         return;
     }
-    mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(), [](bool) {});
+    // The list shows once its text reads, whatever the edition's styles say.
+    mWebView->view().hideContentOfEachPage();
     const QColor background = services->colors().viewerBackgroundColor();
+    mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(),
+                              [this, background](bool /*loaded*/) {
+                                  // Also where the load reports a failure:
+                                  // whatever the view holds shows, checked,
+                                  // so the list never stays blank.
+                                  if (services::EditionServices* shown = scripture().services()) {
+                                      services::showReadableList(mWebView->view(), shown->colors(), background);
+                                  }
+                              });
     screens::setWebViewGround(*mWebView, background);
     screens::setBackgroundColor(*this, background);
     setNavigationTitle(QString::fromStdString(services->texts().localizedString("Menu_History")));

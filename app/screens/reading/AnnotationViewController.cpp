@@ -44,6 +44,10 @@ AnnotationViewController::AnnotationViewController(services::AppContext& context
 
 AnnotationViewController::~AnnotationViewController() = default;
 
+bool AnnotationViewController::showsReadersList() const {
+    return mAnnotationType == Constants::linkNoteAnnotation;
+}
+
 void AnnotationViewController::viewDidLoad(platform::PageWebView& webView) {
     if (wantsDarkBorder()) {
         screens::applyPopoverBorder(*annotationView(), true);

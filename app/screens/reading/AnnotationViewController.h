@@ -67,6 +67,7 @@ public:
 protected:
     void willAppear() override;
     void viewDidLoad(platform::PageWebView& webView) override;
+    bool showsReadersList() const override;
 
 private:
     void jump(const ALSReference& reference);

@@ -8,6 +8,7 @@
 #include "app/screens/reading/ThemedTextStyles.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 
@@ -88,7 +89,10 @@ void PopupPageViewController::loadHtml() {
     pageWillLoad();
     mWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
         if (loaded) {
-            if (services::EditionServices* services = scripture().services()) {
+            if (services::EditionServices* services = scripture().services(); services && showsReadersList()) {
+                services::showReadableList(mWebView->view(), services->colors(),
+                                           services->colors().footnoteBackgroundColor());
+            } else if (services != nullptr) {
                 showReadableText(mWebView->view(), scripture(), services->colors().footnoteBackgroundColor(), mHtml);
             } else {
                 mWebView->view().showContent();

@@ -45,6 +45,10 @@ protected:
     virtual void viewDidLoad(platform::PageWebView& webView) = 0;
     // Before each load of the page.
     virtual void pageWillLoad() {}
+    // Whether the page is one of the reader's own (a note), which reads
+    // whatever the edition's styles say; else the edition's colours are
+    // only moved as far as they must to read.
+    virtual bool showsReadersList() const { return false; }
 
     // Puts the Close button, which dismisses the popup, on the bar.
     void addCloseButton();

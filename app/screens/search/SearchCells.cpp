@@ -1,8 +1,11 @@
 #include "app/screens/search/SearchCells.h"
 
 #include "app/model/BookCollection.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
+#include "app/services/FontInk.h"
 #include "app/services/FontManager.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 
@@ -25,6 +28,14 @@ namespace {
 QFont sceneReferenceFont() {
     QFont font = QApplication::font();
     font.setPointSize(15);
+    font.setBold(true);
+    return font;
+}
+
+// The program's own font for a reference where the edition's draws nothing.
+QFont programReferenceFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(SearchTableViewCell::kReferenceFontSize);
     font.setBold(true);
     return font;
 }
@@ -76,8 +87,8 @@ std::optional<QFont> styleFont(const std::string& family, int pointSize) {
     return QFont(name, pointSize);
 }
 
-SearchTableViewCell::SearchTableViewCell(services::Scripture& scripture)
-    : mScripture(scripture), mLabelFont(sceneReferenceFont()) {}
+SearchTableViewCell::SearchTableViewCell(services::Scripture& scripture, services::FontInk& ink)
+    : mScripture(scripture), mInk(ink), mLabelFont(sceneReferenceFont()) {}
 
 void SearchTableViewCell::setHtml(const AttributedText& html) {
     mHtml = html;
@@ -86,12 +97,14 @@ void SearchTableViewCell::setHtml(const AttributedText& html) {
 
 void SearchTableViewCell::configure() {
     mLabelText = mReference.value_or(QString());
-    if (std::optional<QFont> font = styleFont(referenceFontName(mScripture), kReferenceFontSize)) {
-        mLabelFont = *font;
-    }
+    // Decided for each row's reference: the cell serves every row.
+    const std::optional<QFont> font = styleFont(referenceFontName(mScripture), kReferenceFontSize);
+    mLabelFont = font ? mInk.fontThatDraws(*font, programReferenceFont(), mLabelText) : sceneReferenceFont();
     if (services::EditionServices* services = mScripture.services()) {
-        mLabelColor = services->colors().searchInfoPanelTextColor();
-        mBackground = services->colors().viewerBackgroundColor();
+        const services::ThemeColors& colors = services->colors();
+        mBackground = colors.viewerBackgroundColor();
+        mLabelColor = services::listTextColor(colors.searchInfoPanelTextColor(), mBackground,
+                                              services::preferredListTextColor(colors));
     }
     // A row without text keeps what the cell showed before.
     if (!mHtml.isEmpty()) {
@@ -124,17 +137,18 @@ void SearchTableViewCell::paint(QPainter& painter, const QRect& rect) const {
     painter.restore();
 }
 
-SearchIndexCell::SearchIndexCell(services::Scripture& scripture)
-    : mScripture(scripture), mLabelFont(sceneIndexFont()) {}
+SearchIndexCell::SearchIndexCell(services::Scripture& scripture, services::FontInk& ink)
+    : mScripture(scripture), mInk(ink), mLabelFont(sceneIndexFont()) {}
 
 void SearchIndexCell::setTitle(std::optional<QString> title) {
     mLabelText = title.value_or(QString());
-    if (std::optional<QFont> font = styleFont(referenceFontName(mScripture), kTitleFontSize)) {
-        mLabelFont = *font;
-    }
+    const std::optional<QFont> font = styleFont(referenceFontName(mScripture), kTitleFontSize);
+    mLabelFont = font ? mInk.fontThatDraws(*font, sceneIndexFont(), mLabelText) : sceneIndexFont();
     if (services::EditionServices* services = mScripture.services()) {
-        mLabelColor = services->colors().searchButtonTextColor();
-        mBackground = services->colors().searchButtonBackgroundColor();
+        const services::ThemeColors& colors = services->colors();
+        mBackground = colors.searchButtonBackgroundColor();
+        mLabelColor = services::listTextColor(colors.searchButtonTextColor(), mBackground,
+                                              services::preferredListTextColor(colors));
     }
 }
 

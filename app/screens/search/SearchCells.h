@@ -11,6 +11,7 @@ class QPainter;
 class QRect;
 
 namespace vellumry::services {
+class FontInk;
 class Scripture;
 }
 
@@ -29,14 +30,16 @@ struct AttributedText {
 
 // One result row: the reference above the text in context. The list draws
 // every row through one cell, as a table reuses its cells: it sets the
-// reference, then the text, which styles the cell from the edition's styles.
+// reference, then the text, which styles the cell from the edition's styles:
+// the edition's colour where it reads on the row's ground, its font where it
+// draws the reference (else the program's own).
 class SearchTableViewCell {
 public:
     static constexpr int kReferenceFontSize = 18;
     static constexpr int kMargin = 6;
 
-    // The model object outlives the cell.
-    explicit SearchTableViewCell(services::Scripture& scripture);
+    // The model object and the measure of fonts outlive the cell.
+    SearchTableViewCell(services::Scripture& scripture, services::FontInk& ink);
 
     // Stored only: the label shows it once the text is set.
     void setReference(std::optional<QString> reference) { mReference = std::move(reference); }
@@ -58,6 +61,7 @@ private:
     void configure();
 
     services::Scripture& mScripture;
+    services::FontInk& mInk;
     std::optional<QString> mReference;
     AttributedText mHtml;
     QString mLabelText;
@@ -68,12 +72,14 @@ private:
 };
 
 // One row of the book index: a book's abbreviation in the colours of the
-// search buttons; setting the title styles it.
+// search buttons (the program's text colour where the edition's does not
+// read on its ground), in the edition's font where it draws the title;
+// setting the title styles it.
 class SearchIndexCell {
 public:
     static constexpr int kTitleFontSize = 12;
 
-    explicit SearchIndexCell(services::Scripture& scripture);
+    SearchIndexCell(services::Scripture& scripture, services::FontInk& ink);
 
     void setTitle(std::optional<QString> title);
 
@@ -84,6 +90,7 @@ public:
 
 private:
     services::Scripture& mScripture;
+    services::FontInk& mInk;
     QString mLabelText;
     QFont mLabelFont;
     QColor mLabelColor = Qt::black;

@@ -5,8 +5,10 @@
 #include "app/screens/search/MarkedContext.h"
 #include "app/screens/search/SearchResultsModel.h"
 #include "app/screens/search/SearchResultsViewController.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FontManager.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 #include "platform/scripture/AISSearchTaskIOS.h"
@@ -41,7 +43,17 @@ int SearchResultsViewController::heightForHeaderInSection(int64_t section) const
     if (mSearchInfo.result({section, 0}) == nullptr) {
         return 0;
     }
-    return mHeaderTextFont ? QFontMetrics(*mHeaderTextFont).lineSpacing() : kDefaultHeaderHeight;
+    const std::optional<QFont> font = headerTextFont(section);
+    return font ? QFontMetrics(*font).lineSpacing() : kDefaultHeaderHeight;
+}
+
+std::optional<QFont> SearchResultsViewController::headerTextFont(int64_t section) const {
+    if (!mHeaderTextFont) {
+        return std::nullopt;
+    }
+    QFont program = QApplication::font();
+    program.setPointSize(kHeaderFontSize);
+    return mInk.fontThatDraws(*mHeaderTextFont, program, QString::fromStdString(titleForHeaderInSection(section)));
 }
 
 std::optional<QString> SearchResultsViewController::referenceForRow(const IndexPath& path) const {
@@ -76,12 +88,26 @@ const AttributedText& SearchResultsViewController::attributedText(const IndexPat
     QFont bold = normal;
     bold.setBold(true);
 
+    // The edition's fonts only where they draw the text they are for.
+    QString matches;
+    for (const Utf16MarkedText::Range& range : marked.marks) {
+        matches += marked.text.mid(range.start, range.length);
+    }
+    const std::optional<QFont> editionNormal = styleFont(contextFont, kContextFontSize);
+    const std::optional<QFont> editionMatch = styleFont(matchFont, kContextFontSize);
+
     AttributedText text;
     text.text = marked.text;
-    text.font = styleFont(contextFont, kContextFontSize).value_or(normal);
-    text.color = services != nullptr ? services->colors().searchInfoPanelTextColor() : QColor(Qt::black);
+    text.font = editionNormal ? mInk.fontThatDraws(*editionNormal, normal, marked.text) : normal;
+    if (services != nullptr) {
+        const services::ThemeColors& colors = services->colors();
+        text.color = services::listTextColor(colors.searchInfoPanelTextColor(), colors.viewerBackgroundColor(),
+                                             services::preferredListTextColor(colors));
+    } else {
+        text.color = Qt::black;
+    }
     QTextCharFormat match;
-    match.setFont(styleFont(matchFont, kContextFontSize).value_or(bold));
+    match.setFont(editionMatch ? mInk.fontThatDraws(*editionMatch, bold, matches) : bold);
     match.setFontUnderline(true);
     for (const Utf16MarkedText::Range& range : marked.marks) {
         text.formats.append(QTextLayout::FormatRange{range.start, range.length, match});
@@ -104,7 +130,7 @@ std::string SearchResultsViewController::indexTitle(int64_t entry) const {
 
 void SearchResultsViewController::appendIndexRow(int64_t /*section*/) {
     const int64_t entry = mSearchInfo.indexEntryCount() - 1;
-    SearchIndexCell cell(scripture());
+    SearchIndexCell cell(scripture(), mInk);
     cell.setTitle(QString::fromStdString(indexTitle(entry)));
     auto* item = new QListWidgetItem(cell.labelText());
     item->setFont(cell.labelFont());
@@ -128,7 +154,7 @@ void SearchResultsViewController::didSelectIndexRow(int64_t entry) {
 
 int SearchResultsViewController::indexColumnWidth() {
     const int64_t count = mSearchInfo.indexEntryCount();
-    SearchIndexCell cell(scripture());
+    SearchIndexCell cell(scripture(), mInk);
     int widest = 0;
     for (int64_t entry = 0; entry < count; ++entry) {
         const auto place = static_cast<std::size_t>(entry);

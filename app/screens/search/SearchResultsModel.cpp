@@ -75,7 +75,7 @@ int SearchResultsModel::rowOf(const IndexPath& path) const {
 
 SearchResultDelegate::SearchResultDelegate(SearchResultsViewController& screen, QTreeView& view,
                                            services::Scripture& scripture)
-    : QStyledItemDelegate(&view), mScreen(screen), mView(view), mCell(scripture) {}
+    : QStyledItemDelegate(&view), mScreen(screen), mView(view), mCell(scripture, screen.fontInk()) {}
 
 SearchTableViewCell& SearchResultDelegate::cellFor(const IndexPath& path) const {
     mCell.setReference(mScreen.referenceForRow(path));
@@ -94,7 +94,7 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->save();
         painter->fillRect(option.rect, mScreen.headerBackgroundColor());
         painter->setPen(mScreen.headerTextColor());
-        painter->setFont(mScreen.headerTextFont().value_or(QApplication::font()));
+        painter->setFont(mScreen.headerTextFont(entry->path.section).value_or(QApplication::font()));
         painter->drawText(option.rect.adjusted(SearchTableViewCell::kMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                           QString::fromStdString(mScreen.titleForHeaderInSection(entry->path.section)));
         painter->restore();

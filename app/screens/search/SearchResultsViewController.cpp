@@ -17,18 +17,20 @@
 #include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FontManager.h"
+#include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/SearchCountFormat.h"
+#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
-#include "scripture/config/ALSConfig.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/writer/ReaderListPageWriter.h"
 
 #include <unicode/locid.h>
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -152,16 +154,18 @@ void SearchResultsViewController::loadView() {
         screens::setBackgroundColor(*mSearchTableIndex->viewport(), colors.searchButtonBackgroundColor());
         screens::setBackgroundColor(*this, viewer);
         screens::setBackgroundColor(*mSearchResultView, viewer);
-        screens::setTextColor(*mSearchResultLabel, colors.searchCheckboxTextColor());
+        // The edition's colours where they read on their ground, else the program's.
+        const QColor preferred = services::preferredListTextColor(colors);
+        const QColor statusColor = services::listTextColor(colors.searchCheckboxTextColor(), viewer, preferred);
+        screens::setTextColor(*mSearchResultLabel, statusColor);
         screens::setBackgroundColor(*mBooksNotSearchedLabel, viewer);
-        screens::setTextColor(*mBooksNotSearchedLabel,
-                              services::readableOn(colors.searchCheckboxTextColor(), viewer));
-        mTextColorForHeader = colors.chapterNumberButtonTextColor();
+        screens::setTextColor(*mBooksNotSearchedLabel, statusColor);
         mBackGroundColorForHeader = colors.chapterNumberButtonBackgroundColor();
+        mTextColorForHeader =
+            services::listTextColor(colors.chapterNumberButtonTextColor(), mBackGroundColorForHeader, preferred);
         const std::string fontName = services->fontManager().searchResultsReferenceFontName(collection);
         if (!fontName.empty()) {
             mHeaderTextFont = styleFont(fontName, kHeaderFontSize);
-            mSearchResultLabel->setFont(*mHeaderTextFont);
         }
         mLocale = countLocale(config());
         // Looked up once: the line is set again with every hit.
@@ -271,7 +275,15 @@ void SearchResultsViewController::searchEnded() {
 }
 
 void SearchResultsViewController::setStatus(int64_t count) {
-    mSearchResultLabel->setText(QString::fromStdString(formatSearchCount(mStatusFormat, count, mLocale)));
+    const QString status = QString::fromStdString(formatSearchCount(mStatusFormat, count, mLocale));
+    if (mHeaderTextFont) {
+        // The edition's font only where it draws the line.
+        const QFont font = mInk.fontThatDraws(*mHeaderTextFont, QApplication::font(), status);
+        if (font != mSearchResultLabel->font()) {
+            mSearchResultLabel->setFont(font);
+        }
+    }
+    mSearchResultLabel->setText(status);
 }
 
 QString SearchResultsViewController::statusText() const {

@@ -4,6 +4,7 @@
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/search/SearchCells.h"
 #include "app/screens/search/SearchInfo.h"
+#include "app/services/FontInk.h"
 #include "common/utils/Result.h"
 
 #include <QColor>
@@ -87,7 +88,11 @@ public:
 
     QColor headerTextColor() const { return mTextColorForHeader; }
     QColor headerBackgroundColor() const { return mBackGroundColorForHeader; }
-    std::optional<QFont> headerTextFont() const { return mHeaderTextFont; }
+    // The edition's header font where it draws the section's title, else
+    // the program's; none when the edition names no font.
+    std::optional<QFont> headerTextFont(int64_t section) const;
+    // Where the cells measure the edition's fonts.
+    services::FontInk& fontInk() const { return mInk; }
 
     // A memory warning: no further result is taken.
     void didReceiveMemoryWarning() { mStopSearch = true; }
@@ -125,6 +130,8 @@ private:
     QColor mBackGroundColorForHeader;
     QColor mTextColorForHeader;
     std::optional<QFont> mHeaderTextFont;
+    // Remembers what it measured: asked from the list's drawing too.
+    mutable services::FontInk mInk;
     std::string mCurrentBookName;
     std::string mLocale;
     std::string mStatusFormat;

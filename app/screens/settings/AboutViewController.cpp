@@ -9,6 +9,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -22,8 +23,13 @@ namespace {
 
 constexpr int kBarFontSize = 18;
 
-bool isMailLink(std::string_view address) {
-    return address.starts_with("mailto:");
+// Whether the address is written as a web or mail address, whether or not
+// it reads as one: the gate reads it, and says why one does not open.
+bool isWrittenAsWebOrMail(std::string_view address) {
+    const QString written = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+    return written.startsWith(QStringLiteral("http:"), Qt::CaseInsensitive) ||
+           written.startsWith(QStringLiteral("https:"), Qt::CaseInsensitive) ||
+           written.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -90,8 +96,8 @@ void AboutViewController::single3() {
 void AboutViewController::openLink(const std::string& address) {
     // Only addresses a browser or mail program handles leave the
     // application; a link to a local file or program is not run.
-    if (!isWebLink(address) && !isMailLink(address)) {
-        log::write("About page link not opened: " + address);
+    if (!isWrittenAsWebOrMail(address)) {
+        log::write("About page link not opened: " + log::escaped(address));
         return;
     }
     mUrlOpener.openUrl(address);

@@ -2,55 +2,86 @@
 
 #include "app/screens/shell/OutsideAddressDialog.h"
 #include "common/utils/Log.h"
+#include "common/utils/LoggedText.h"
 
+#include <QMessageBox>
 #include <QString>
-#include <QUrl>
 
 #include <memory>
 #include <utility>
 
 namespace vellumry::shell {
 
-DialogAddressAsker::~DialogAddressAsker() {
-    // Closing the dialog answers its question.
-    if (mDialog && mDialog->isVisible()) {
-        mDialog->reject();
-    }
-}
+namespace {
 
-void DialogAddressAsker::ask(const std::string& address, Answered answered) {
-    // The desktop reads the address as strictly, so what is shown is what opens.
-    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    // A dialog answered is hidden at once and deleted a little later.
-    const bool asking = mDialog && mDialog->isVisible();
-    if (!url.isValid() || url.scheme().isEmpty() || asking) {
-        log::write("Address not put to the reader, it is no valid address or another question is open: " +
-                   address.substr(0, 200));
-        answered(false);
-        return;
-    }
-    auto* dialog = new OutsideAddressDialog(url, &mWindow);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    mDialog = dialog;
-    // Whichever comes first answers: the reader's choice, or the dialog
-    // going with its window.
-    auto pending = std::make_shared<Answered>(std::move(answered));
-    QObject::connect(dialog, &QDialog::finished, dialog, [pending](int result) {
-        if (Answered answer = std::exchange(*pending, {})) {
+// Calls `done` once: with whether the reader accepted the dialog when it
+// finishes, else with false when it goes.
+void answerOnce(QDialog& dialog, platform::OutsideAddressAsker::Answered done) {
+    auto pending = std::make_shared<platform::OutsideAddressAsker::Answered>(std::move(done));
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [pending](int result) {
+        if (platform::OutsideAddressAsker::Answered answer = std::exchange(*pending, {})) {
             answer(result == QDialog::Accepted);
         }
     });
-    QObject::connect(dialog, &QObject::destroyed, [pending] {
-        if (Answered answer = std::exchange(*pending, {})) {
+    QObject::connect(&dialog, &QObject::destroyed, [pending] {
+        if (platform::OutsideAddressAsker::Answered answer = std::exchange(*pending, {})) {
             answer(false);
         }
     });
+}
+
+} // namespace
+
+DialogAddressAsker::~DialogAddressAsker() {
+    // Closing a dialog answers it.
+    if (mDialog && mDialog->isVisible()) {
+        mDialog->reject();
+    }
+    if (mRefusal && mRefusal->isVisible()) {
+        mRefusal->reject();
+    }
+}
+
+bool DialogAddressAsker::showing() const {
+    // A dialog answered is hidden at once and deleted a little later.
+    return (mDialog && mDialog->isVisible()) || (mRefusal && mRefusal->isVisible());
+}
+
+void DialogAddressAsker::showOverTheProgram(QDialog& dialog) {
+    dialog.setAttribute(Qt::WA_DeleteOnClose);
+    dialog.setWindowModality(Qt::ApplicationModal);
     // Shown, not opened: open() would make it modal to the window alone, and
     // it stands over every window of the program.
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void DialogAddressAsker::ask(const platform::OutsideAddress& address, Answered answered) {
+    if (showing()) {
+        log::write("Address not put to the reader, another question is open: " + log::escaped(address.address));
+        answered(false);
+        return;
+    }
+    auto* dialog = new OutsideAddressDialog(address, &mWindow);
+    mDialog = dialog;
+    answerOnce(*dialog, std::move(answered));
+    showOverTheProgram(*dialog);
+}
+
+void DialogAddressAsker::tell(const std::string& why, Read read) {
+    if (showing()) {
+        read();
+        return;
+    }
+    auto* message = new QMessageBox(QMessageBox::Information, QObject::tr("Link not opened"),
+                                    QObject::tr("This link was not opened."), QMessageBox::Ok, &mWindow);
+    message->setObjectName(QStringLiteral("outsideAddressRefusal"));
+    message->setTextFormat(Qt::PlainText);
+    message->setInformativeText(QString::fromStdString(why));
+    mRefusal = message;
+    answerOnce(*message, [read = std::move(read)](bool) { read(); });
+    showOverTheProgram(*message);
 }
 
 } // namespace vellumry::shell

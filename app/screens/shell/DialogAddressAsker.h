@@ -5,14 +5,16 @@
 
 #include <QPointer>
 
+class QDialog;
 class QWidget;
 
 namespace vellumry::shell {
 
 // Puts the gate's question to the reader in the program's own dialog
-// (OutsideAddressDialog), modal over the whole program: nothing a page does
-// reaches it. The dialog answers once, when the reader closes it; gone
-// unanswered (the window closing), it answers Cancel.
+// (OutsideAddressDialog), and its word on a refused address in a message
+// of the program's own, modal over the whole program: nothing a page does
+// reaches them. Each answers once, when the reader closes it; gone
+// unanswered (the window closing), a question answers Cancel.
 class DialogAddressAsker final : public platform::OutsideAddressAsker {
 public:
     // The dialog stands over the window, which outlives the asker.
@@ -21,16 +23,24 @@ public:
     DialogAddressAsker(const DialogAddressAsker&) = delete;
     DialogAddressAsker& operator=(const DialogAddressAsker&) = delete;
 
-    // An address that is no valid address is answered Cancel at once, and so
-    // is a question while the dialog is open.
-    void ask(const std::string& address, Answered answered) override;
+    // A question while another dialog of the asker's is open is answered
+    // Cancel at once.
+    void ask(const platform::OutsideAddress& address, Answered answered) override;
+    // A word while another dialog of the asker's is open is only logged.
+    void tell(const std::string& why, Read read) override;
 
-    // The dialog last shown, until it is deleted.
+    // The question last shown, until it is deleted.
     OutsideAddressDialog* dialog() const { return mDialog.data(); }
+    // The word last shown, until it is deleted.
+    QDialog* refusal() const { return mRefusal.data(); }
 
 private:
+    bool showing() const;
+    void showOverTheProgram(QDialog& dialog);
+
     QWidget& mWindow;
     QPointer<OutsideAddressDialog> mDialog;
+    QPointer<QDialog> mRefusal;
 };
 
 } // namespace vellumry::shell

@@ -1,31 +1,36 @@
 #include "app/screens/shell/OutsideAddressDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace vellumry::shell {
 
 namespace {
 
+using platform::OutsideAddress;
+
 constexpr QChar kZeroWidthSpace(0x200B);
-// The address box shows this many lines at most, and scrolls beyond.
-constexpr int kMostAddressLines = 5;
+// A box shows this many lines at most, and scrolls beyond.
+constexpr int kMostBoxLines = 5;
 constexpr int kDialogWidth = 460;
 
-bool isMailAddress(const QUrl& address) {
-    return address.scheme() == QStringLiteral("mailto");
-}
-
 // The host may break after its dots and at-signs, and inside a long label,
-// so that a long one wraps in place of widening the dialog.
+// so that a long one wraps in place of widening the dialog. Hosts and
+// recipients hold no invisible characters, so the breaks are the only ones.
 QString breakable(const QString& text) {
     constexpr int kLongestRun = 24;
     QString shown;
@@ -41,69 +46,115 @@ QString breakable(const QString& text) {
     return shown;
 }
 
-} // namespace
-
-QString OutsideAddressDialog::hostLine(const QUrl& address) {
-    if (isMailAddress(address)) {
-        const QString recipients = address.path(QUrl::FullyEncoded);
-        return recipients.isEmpty() ? tr("(no recipient given)") : recipients;
+QString unbroken(const QLabel* label) {
+    if (label == nullptr) {
+        return {};
     }
-    // Letters of other scripts that look like Latin ones show as the
-    // network's ASCII form, so that the host is the one that will be reached.
-    QString host = address.host(QUrl::EncodeUnicode);
-    if (host.isEmpty()) {
-        return tr("(no host given)");
-    }
-    if (address.port() != -1) {
-        host += QLatin1Char(':') + QString::number(address.port());
-    }
-    return host;
+    QString text = label->text();
+    text.remove(kZeroWidthSpace);
+    return text;
 }
 
-OutsideAddressDialog::OutsideAddressDialog(const QUrl& address, QWidget* parent)
-    : QDialog(parent), mHost(new QLabel(this)), mAddress(new QPlainTextEdit(this)),
-      mOpen(new QPushButton(tr("Open"), this)), mCancel(new QPushButton(tr("Cancel"), this)) {
+QString boxText(const QPlainTextEdit* box) {
+    return box != nullptr ? box->toPlainText() : QString();
+}
+
+QString recipients(const std::vector<std::string>& list) {
+    QStringList names;
+    for (const std::string& name : list) {
+        names << QString::fromStdString(name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// Plain text only: nothing of the address is read as markup.
+QLabel* boldLine(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = label->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    label->setFont(bold);
+    label->setText(breakable(text));
+    return label;
+}
+
+// A read-only box as tall as its text, roughly, up to the most lines shown.
+QPlainTextEdit* textBox(const QString& text, const char* name, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setPlainText(text);
+    const QFontMetrics metrics(box->font());
+    constexpr int kTextWidth = kDialogWidth - 120;
+    int lines = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        lines += metrics.horizontalAdvance(line) / kTextWidth + 1;
+        if (lines >= kMostBoxLines) {
+            break;
+        }
+    }
+    lines = std::clamp(lines, 1, kMostBoxLines);
+    box->setFixedHeight(metrics.lineSpacing() * lines + 2 * box->frameWidth() + 12);
+    return box;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+OutsideAddressDialog::OutsideAddressDialog(const OutsideAddress& address, QWidget* parent)
+    : QDialog(parent), mOpen(new QPushButton(tr("Open"), this)), mCancel(new QPushButton(tr("Cancel"), this)) {
     setObjectName(QStringLiteral("outsideAddressDialog"));
-    const bool mail = isMailAddress(address);
+    const bool mail = address.kind == OutsideAddress::Kind::Mail;
     setWindowTitle(mail ? tr("Write an e-mail outside Vellumry?") : tr("Open outside Vellumry?"));
     setFixedWidth(kDialogWidth);
 
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(mail ? tr("This opens your mail program, to write to:")
-                                  : tr("This opens your web browser, outside Vellumry, at:"),
-                             this);
-    intro->setTextFormat(Qt::PlainText);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-
-    // Plain text only: nothing of the address is read as markup.
-    mHost->setObjectName(QStringLiteral("outsideAddressHost"));
-    mHost->setTextFormat(Qt::PlainText);
-    mHost->setWordWrap(true);
-    mHost->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = mHost->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    mHost->setFont(bold);
-    mHost->setText(breakable(hostLine(address)));
-    layout->addWidget(mHost);
-
-    auto* whole = new QLabel(tr("The whole address:"), this);
-    whole->setTextFormat(Qt::PlainText);
-    layout->addWidget(whole);
-    mAddress->setObjectName(QStringLiteral("outsideAddressText"));
-    mAddress->setReadOnly(true);
-    mAddress->setFocusPolicy(Qt::ClickFocus);
-    mAddress->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mAddress->setWordWrapMode(QTextOption::WrapAnywhere);
-    mAddress->setPlainText(address.toString(QUrl::FullyEncoded));
-    // As many lines as the address takes, roughly, up to the most shown.
-    const QFontMetrics metrics(mAddress->font());
-    constexpr int kTextWidth = kDialogWidth - 60;
-    const int lines = std::clamp(metrics.horizontalAdvance(mAddress->toPlainText()) / kTextWidth + 1, 1,
-                                 kMostAddressLines);
-    mAddress->setFixedHeight(metrics.lineSpacing() * lines + 2 * mAddress->frameWidth() + 12);
-    layout->addWidget(mAddress);
+    if (mail) {
+        layout->addWidget(plainLabel(tr("This opens your mail program with a message:"), this));
+        auto* fields = new QFormLayout;
+        fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
+        const QString to = recipients(address.to);
+        mHost = boldLine(to.isEmpty() ? tr("(no recipient given)") : to, "outsideAddressHost", this);
+        fields->addRow(tr("To:"), mHost);
+        if (!address.cc.empty()) {
+            mCopies = boldLine(recipients(address.cc), "outsideAddressCopies", this);
+            fields->addRow(tr("Copy to:"), mCopies);
+        }
+        if (!address.bcc.empty()) {
+            mBlindCopies = boldLine(recipients(address.bcc), "outsideAddressBlindCopies", this);
+            fields->addRow(tr("Blind copy to:"), mBlindCopies);
+        }
+        if (address.subject) {
+            mSubject = textBox(QString::fromStdString(*address.subject), "outsideAddressSubject", this);
+            fields->addRow(tr("Subject:"), mSubject);
+        }
+        if (address.body) {
+            mMessage = textBox(QString::fromStdString(*address.body), "outsideAddressMessage", this);
+            fields->addRow(tr("Message:"), mMessage);
+        }
+        layout->addLayout(fields);
+    } else {
+        layout->addWidget(plainLabel(tr("This opens your web browser, outside Vellumry, at:"), this));
+        mHost = boldLine(QString::fromStdString(address.host), "outsideAddressHost", this);
+        layout->addWidget(mHost);
+        layout->addWidget(plainLabel(tr("The whole address:"), this));
+        mAddress = textBox(QString::fromStdString(address.address), "outsideAddressText", this);
+        mAddress->setWordWrapMode(QTextOption::WrapAnywhere);
+        layout->addWidget(mAddress);
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     mOpen->setObjectName(QStringLiteral("openOutsideButton"));
@@ -123,23 +174,56 @@ OutsideAddressDialog::OutsideAddressDialog(const QUrl& address, QWidget* parent)
 }
 
 QString OutsideAddressDialog::shownHost() const {
-    QString host = mHost->text();
-    host.remove(kZeroWidthSpace);
-    return host;
+    return unbroken(mHost);
 }
 
 QString OutsideAddressDialog::shownAddress() const {
-    return mAddress->toPlainText();
+    return boxText(mAddress);
+}
+
+QString OutsideAddressDialog::shownCopies() const {
+    return unbroken(mCopies);
+}
+
+QString OutsideAddressDialog::shownBlindCopies() const {
+    return unbroken(mBlindCopies);
+}
+
+QString OutsideAddressDialog::shownSubject() const {
+    return boxText(mSubject);
+}
+
+QString OutsideAddressDialog::shownMessage() const {
+    return boxText(mMessage);
 }
 
 void OutsideAddressDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (mShownBefore) {
+    if (!mHoldStarted) {
+        mCancel->setFocus();
+    }
+}
+
+void OutsideAddressDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // The hold counts from the first time the dialog is drawn on the screen,
+    // not from when it was asked to show: on a busy machine the two lie
+    // well apart.
+    if (mHoldStarted || windowHandle() == nullptr || !windowHandle()->isExposed()) {
         return;
     }
-    mShownBefore = true;
-    mCancel->setFocus();
-    QTimer::singleShot(kOpenEnabledAfter, this, [this] { mOpen->setEnabled(true); });
+    mHoldStarted = true;
+    QTimer::singleShot(kOpenEnabledAfter, this, &OutsideAddressDialog::holdPassed);
+}
+
+void OutsideAddressDialog::holdPassed() {
+    // Clicks the reader made during the hold may still wait while the
+    // program is busy: they reach Open while it takes none.
+    const QPointer<OutsideAddressDialog> self(this);
+    QCoreApplication::processEvents();
+    if (self) {
+        mOpen->setEnabled(true);
+    }
 }
 
 } // namespace vellumry::shell

@@ -152,7 +152,8 @@ bool isOpaque(std::string_view color) {
 std::optional<std::string> textDeclaration(const ALCStyleDeclaration& declaration, const ALCColorDefs& colorDefs,
                                            std::string_view colorTheme, bool& refused) {
     const std::string& property = declaration.getProperty();
-    const std::string_view value = declaration.getValue();
+    // The program's own rules outweigh the edition's.
+    const std::string_view value = css::withoutImportant(declaration.getValue());
     const auto checked = [&](std::string_view written) -> std::optional<std::string> {
         if (!ALCStyleDeclaration::refusalOf(property, written, css::StyleReach::Link).empty()) {
             refused = true;
@@ -206,17 +207,14 @@ std::optional<std::string> textDeclaration(const ALCStyleDeclaration& declaratio
 
 } // namespace
 
-bool namesPseudoElement(std::string_view selectors) {
+bool namesPseudoClassOrElement(std::string_view selectors) {
+    // Every pseudo-class and pseudo-element begins with a colon outside a
+    // string.
     Tokenizer tokens(selectors);
-    bool afterColon = false;
     for (Token token = tokens.next(); !token.is(TokenType::End); token = tokens.next()) {
-        // "::" starts every pseudo-element; browsers also take these after one colon.
-        if (afterColon && (token.is(TokenType::Colon) ||
-                           (token.is(TokenType::Ident) &&
-                            isOneOf(token.value, {"before", "after", "first-letter", "first-line"})))) {
+        if (token.is(TokenType::Colon)) {
             return true;
         }
-        afterColon = token.is(TokenType::Colon);
     }
     return false;
 }

@@ -200,8 +200,9 @@ void ReaderListPageWriter::addEditionTextRule(const std::string& selectors, cons
         vellumry::log::write("Style refused, its name is no CSS selector: " + selectors);
         return;
     }
-    if (vellumry::listpage::namesPseudoElement(selectors)) {
-        vellumry::log::write("Style left out of the list pages, it styles a pseudo-element: " + selectors);
+    if (vellumry::listpage::namesPseudoClassOrElement(selectors)) {
+        vellumry::log::write("Style left out of the list pages, it names a pseudo-class or pseudo-element: " +
+                             selectors);
         return;
     }
     const std::string text = vellumry::listpage::textDeclarations(declarations, colorDefs, theme);

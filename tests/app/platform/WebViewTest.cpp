@@ -409,6 +409,39 @@ TEST_F(QtWebViewTest, aPageWithItsContentHiddenIsLaidOutAndMovedUnseenUntilShown
     EXPECT_EQ(run("typeof window.contentHidingSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1");
 }
 
+TEST_F(QtWebViewTest, aCheckedPageShowsAfterItsCheckOrFallsBackButNeverStaysHidden) {
+    struct Case {
+        const char* name;
+        const char* check;
+        const char* fallback;
+        // What the page's body says once shown: which script had the last word.
+        const char* shownBy;
+    };
+    constexpr const char* kFallBack = "function () { document.body.dataset.by = 'fallback'; }";
+    const Case cases[] = {
+        {"passes", "function (show) { document.body.dataset.by = 'check'; show(); }", kFallBack, "check"},
+        {"passes later", "function (show) { setTimeout(function () { document.body.dataset.by = 'check'; show(); }); }",
+         kFallBack, "check"},
+        {"throws", "function () { throw new Error('no'); }", kFallBack, "fallback"},
+        {"falls back itself", "function (show, fallBack) { Promise.reject(new Error('no')).then(show, fallBack); }",
+         kFallBack, "fallback"},
+        {"never answers", "function () {}", kFallBack, "fallback"},
+        {"does not parse", "function ( {", kFallBack, "fallback"},
+        {"whose fallback throws too", "function () { throw new Error('no'); }",
+         "function () { document.body.dataset.by = 'fallback'; throw new Error('no'); }", "fallback"},
+    };
+    view.hideContentOfEachPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load("<html><body>text</body></html>", test::dataPath("")));
+        ASSERT_EQ(run("getComputedStyle(document.documentElement).opacity").value, "0");
+        view.showContentAfter({c.check, c.fallback, std::chrono::milliseconds(200)});
+        EXPECT_TRUE(
+            runUntil([this] { return run("getComputedStyle(document.documentElement).opacity").value == "1"; }));
+        EXPECT_EQ(run("document.body.dataset.by || 'nobody'").value, c.shownBy);
+    }
+}
+
 // The colours of the view's drawing in its rightmost pixels, where the
 // page's scroll bar stands, as #rrggbb.
 std::set<std::string> scrollBarColours(QWidget& widget) {

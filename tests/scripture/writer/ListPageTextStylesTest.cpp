@@ -11,7 +11,7 @@
 
 namespace {
 
-using vellumry::listpage::namesPseudoElement;
+using vellumry::listpage::namesPseudoClassOrElement;
 using vellumry::listpage::textDeclarations;
 
 class ListPageTextStyles : public ::testing::Test {
@@ -60,6 +60,10 @@ TEST_F(ListPageTextStyles, keepsWhatStylesTextAndDropsEverythingElse) {
         {"color: #11223300;", ""},
         {"color: rgba(0, 0, 0, 1);", "color: rgba(0, 0, 0, 1); "},
         {"color: #123f;", "color: #123f; "},
+        // The program's own rules outweigh the edition's.
+        {"font-family: Blank !important; color: #fafafa ! IMPORTANT;", "font-family: Blank; color: #fafafa; "},
+        {"background-color: #fafafa!important; font-size: 2em !important;",
+         "background-color: #fafafa; font-size: clamp(9px, 2em, 60px); "},
         // Keywords outside their lists go.
         {"font-weight: 0; font-style: oblique 90deg; text-align: -9999px; direction: sideways;", ""},
     };
@@ -68,7 +72,7 @@ TEST_F(ListPageTextStyles, keepsWhatStylesTextAndDropsEverythingElse) {
     }
 }
 
-TEST_F(ListPageTextStyles, findsEveryPseudoElement) {
+TEST_F(ListPageTextStyles, findsEveryPseudoClassAndElement) {
     struct Case {
         const char* selectors;
         bool pseudo;
@@ -84,14 +88,17 @@ TEST_F(ListPageTextStyles, findsEveryPseudoElement) {
         {"li::marker", true},
         {"::selection", true},
         {"div:is(.a)::after", true},
+        // A state changes the text after the page made sure it reads.
+        {"a:hover, a:focus", true},
+        {"*:active", true},
+        {"div:not(.before)", true},
         {"div.annotation-item-block", false},
-        {"a:hover, a:focus", false},
-        {"div:not(.before)", false},
         {"div.before", false},
+        {"div.annotation-item-text, div.history-item-reference", false},
         {"[title='::after']", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(namesPseudoElement(c.selectors), c.pseudo) << c.selectors;
+        EXPECT_EQ(namesPseudoClassOrElement(c.selectors), c.pseudo) << c.selectors;
     }
 }
 

@@ -665,22 +665,6 @@ bool isUnicodeRangeList(std::string_view value) {
     }
 }
 
-// The value without "!important" at its end.
-std::string_view withoutImportant(std::string_view value) {
-    std::string_view rest = text::trimBlanks(value);
-    constexpr std::string_view kImportant = "important";
-    if (rest.size() < kImportant.size() ||
-        !text::equalsIgnoreAsciiCase(rest.substr(rest.size() - kImportant.size()), kImportant)) {
-        return rest;
-    }
-    std::string_view before = text::trimBlanks(rest.substr(0, rest.size() - kImportant.size()));
-    if (!before.ends_with('!')) {
-        return rest;
-    }
-    before.remove_suffix(1);
-    return text::trimBlanks(before);
-}
-
 // The property's name without a vendor prefix, in lower case.
 std::string standardName(std::string_view property) {
     std::string name = html::toLowerAscii(text::trimBlanks(property));
@@ -795,6 +779,21 @@ bool mayReachLink(const Subject& subject) {
 }
 
 } // namespace
+
+std::string_view withoutImportant(std::string_view value) {
+    std::string_view rest = text::trimBlanks(value);
+    constexpr std::string_view kImportant = "important";
+    if (rest.size() < kImportant.size() ||
+        !text::equalsIgnoreAsciiCase(rest.substr(rest.size() - kImportant.size()), kImportant)) {
+        return rest;
+    }
+    std::string_view before = text::trimBlanks(rest.substr(0, rest.size() - kImportant.size()));
+    if (!before.ends_with('!')) {
+        return rest;
+    }
+    before.remove_suffix(1);
+    return text::trimBlanks(before);
+}
 
 StyleReach reachOf(std::string_view selectors) {
     const std::vector<std::string> list = splitSelectorList(selectors);

@@ -35,6 +35,9 @@ StyleReach reachOf(std::string_view selectors);
 // vendor prefixes ("-webkit-"), and the value may end in "!important".
 std::string_view allowListRefusal(std::string_view property, std::string_view value, StyleReach reach);
 
+// The value without "!important" at its end, blanks trimmed.
+std::string_view withoutImportant(std::string_view value);
+
 // --- The list, for those that check it --------------------------------------------------------------
 
 // A range of lengths of one kind of unit; empty when low > high.

@@ -117,6 +117,25 @@ TEST_F(AnnotationListTest, listsTheNotesNewestFirstUnderTheirTitle) {
     EXPECT_FALSE(list->emailButton()->isVisibleTo(list->sortButton()->parentWidget()));
 }
 
+TEST_F(AnnotationListTest, aListWhoseLoadReportsAFailureIsStillCheckedAndShown) {
+    writeFixture();
+    openAt("GEN", 1);
+    std::unique_ptr<screens::Screen> made = navigator.instantiate(Constants::annotationListViewId);
+    auto* list = dynamic_cast<AnnotationListViewController*>(made.get());
+    ASSERT_NE(list, nullptr);
+    list->setAnnotationType("note");
+    list->setScriptureController(reading);
+    ASSERT_TRUE(navigator.push(std::move(made), *reading));
+    page(*list).setLoadsFail(true);
+    settle();
+    EXPECT_TRUE(page(*list).hidesContent());
+    // Shown through the check, with the program's own look to fall back on.
+    ASSERT_EQ(page(*list).contentChecks().size(), 1U);
+    EXPECT_FALSE(page(*list).contentChecks()[0].fallback.empty());
+    EXPECT_GT(page(*list).contentChecks()[0].wait.count(), 0);
+    EXPECT_EQ(page(*list).contentShownAfter().size(), 1U);
+}
+
 TEST_F(AnnotationListTest, titlesFollowTheKindAndAnUnknownKindHasNone) {
     const std::pair<const char*, const char*> kinds[] = {
         {"highlight", "Annotation_Highlights"}, {"bookmark", "Annotation_Bookmarks"}, {"Note", nullptr}};

@@ -5,7 +5,9 @@
 // clicks) only puts the program's own question, and the address opens only
 // when the reader chooses Open in it. Cancel, Escape and Return open nothing,
 // a burst of clicks asks once, and a click where Open is about to appear
-// does not answer it.
+// does not answer it. The question names everything that leaves, and what
+// the desktop gets is exactly that; an address that may not leave is
+// refused with a word, and the page it was on stays as it was.
 #include "FakePlatform.h"
 #include "PageTaps.h"
 #include "QtTestLoop.h"
@@ -24,14 +26,20 @@
 #include "app/screens/settings/AboutViewController.h"
 #include "app/screens/shell/OutsideAddressDialog.h"
 #include "app/services/AppContext.h"
+#include "common/writer/ScriptLiteral.h"
 #include "reading/EditionMarkupInPage.h"
 #include "reading/WebViewClicks.h"
 #include "support/TestData.h"
 
+#include "app/services/OutsideAddressReading.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +65,27 @@ OutsideAddressDialog* question() {
         return shown != nullptr;
     });
     return shown;
+}
+
+// The program's word on an address it refused, once it stands over the
+// program.
+QMessageBox* refusal() {
+    QMessageBox* shown = nullptr;
+    runUntil([&shown] {
+        shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return shown != nullptr && shown->objectName() == QStringLiteral("outsideAddressRefusal");
+    });
+    return shown;
+}
+
+// Runs until the page shows an element the selector finds, laid out with a
+// box of its own: the page it belongs to has loaded.
+bool laidOut(platform::WebView& view, const std::string& selector) {
+    return runUntil([&view, &selector] {
+        return run(view, "(function () { var e = document.querySelector(" + script::literal(selector) +
+                             "); if (!e) { return false; } var r = e.getBoundingClientRect();"
+                             " return r.width > 0 && r.height > 0; })()") == "true";
+    });
 }
 
 // Runs until no question stands; answers whether none does.
@@ -123,12 +152,24 @@ protected:
         popup.loadViewIfNeeded();
         popup.show();
         auto& view = dynamic_cast<platform::QtWebView&>(popup.annotationWebView()->view());
-        ASSERT_TRUE(runUntil([&view] { return run(view, "document.readyState") == "complete"; }));
+        ASSERT_TRUE(laidOut(view, "a[href='" + address + "']"));
         expectAsksThenOpens([&view] { return test::tapElement(view, "a"); }, address, host);
         popup.hide();
     }
 
     const Addresses& opened() const { return rig.rest.urlOpener.opened; }
+
+    // The about page, through the opener the window gives its screens, once
+    // its web link is laid out.
+    std::unique_ptr<settings::AboutViewController> shownAbout() {
+        auto about = std::make_unique<settings::AboutViewController>(rig.context, rig.webViews, rig.context.urlOpener(),
+                                                                     settings::AppVersion{"1", "1"});
+        about->resize(800, 600);
+        about->show();
+        EXPECT_TRUE(runUntil([&about] { return about->pageLoaded().has_value(); }));
+        EXPECT_TRUE(laidOut(about->webView(), "a[href^='https:']"));
+        return about;
+    }
 
     WindowRig rig{test::dataPath("editions/hostile")};
     reading::ScriptureViewController* reading = nullptr;
@@ -245,15 +286,11 @@ TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
                         "https://example.net:8443/note", "example.net:8443");
 
     // The about page, through the opener the window gives its screens.
-    settings::AboutViewController about(rig.context, rig.webViews, rig.context.urlOpener(),
-                                        settings::AppVersion{"1", "1"});
-    about.resize(800, 600);
-    about.show();
-    ASSERT_TRUE(runUntil([&about] { return about.pageLoaded().has_value(); }));
-    auto& aboutView = dynamic_cast<platform::QtWebView&>(about.webView());
+    const std::unique_ptr<settings::AboutViewController> about = shownAbout();
+    auto& aboutView = dynamic_cast<platform::QtWebView&>(about->webView());
     expectAsksThenOpens([&aboutView] { return test::tapElement(aboutView, "a[href^='https:']"); },
                         "https://ebible.org/", "ebible.org");
-    about.hide();
+    about->hide();
 
     // A list page, opened as the reading screen opens it, where a page's
     // link to the web is asked about too.
@@ -270,54 +307,176 @@ TEST_F(OutsideAddressWindowTest, popupsTheAboutPageAndAListPageEachAsk) {
     }));
     run(listView, "var a = document.createElement('a'); a.href = 'https://example.com/list';"
                   " a.textContent = 'A link on the list'; document.body.appendChild(a);");
+    ASSERT_TRUE(laidOut(listView, "a[href^='https:']"));
     expectAsksThenOpens([&listView] { return test::tapElement(listView, "a[href^='https:']"); },
                         "https://example.com/list", "example.com");
 }
 
-TEST_F(OutsideAddressWindowTest, theQuestionShowsTheHostTheNetworkReaches) {
+// The recipients a mail address names, read by the web's own rules: its
+// own part and its "to" fields.
+QStringList recipientsOf(const QUrl& mail, const QUrlQuery& fields, const QString& field) {
+    QStringList names;
+    if (field == QStringLiteral("to")) {
+        names << mail.path(QUrl::FullyDecoded).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    for (const QString& value : fields.allQueryItemValues(field, QUrl::FullyDecoded)) {
+        names << value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    for (QString& name : names) {
+        name = name.trimmed();
+    }
+    return names;
+}
+
+TEST_F(OutsideAddressWindowTest, whatTheDesktopGetsIsExactlyWhatTheQuestionShowed) {
     struct Case {
-        const char* address;
-        const char* host; // none: the address is not put to the reader at all
+        std::string address;
+        // What the question names: a web address's host and whole address,
+        // or a mail address's recipients, copies, blind copies, subject and
+        // message; "" for none.
+        std::vector<const char*> shown;
     };
     const Case cases[] = {
-        // The part before "@" is no host.
-        {"https://ebible.org@example.org/x", "example.org"},
-        // A host of other letters shows in the network's ASCII form, and
-        // Cyrillic letters that look Latin do not pass for them.
-        {"https://xn--bcher-kva.example/", "xn--bcher-kva.example"},
-        {"https://\xD0\xB5\xD1\x85" "ample.org/", "xn--ample-ywe6i.org"},
-        {"mailto:someone@example.org?subject=Hello", "someone@example.org"},
-        {"mailto:?subject=Verses&body=In%20the%20beginning", "(no recipient given)"},
-        // What the desktop would not read as an address is never asked about.
-
-        {"https://exa mple.org/", nullptr},
-        {"file:///etc/passwd", nullptr},
+        {"https://ebible.org@example.org/x", {"example.org", "https://ebible.org@example.org/x"}},
+        {"https://\xD0\xB5\xD1\x85"
+         "ample.org/a%20b?c=d",
+         {"xn--ample-ywe6i.org", "https://xn--ample-ywe6i.org/a%20b?c=d"}},
+        {"HTTP://Example.NET:8443/note", {"example.net:8443", "http://example.net:8443/note"}},
+        {"mailto:?to=evil@example.com", {"evil@example.com", "", "", "", ""}},
+        {"mailto:someone@example.org?cc=a@x.org,b@y.org&bcc=c@z.org&subject=Hello%20there&body=Line%0Aand+more",
+         {"someone@example.org", "a@x.org, b@y.org", "c@z.org", "Hello there", "Line\nand+more"}},
+        {"mailto:?subject=Verses&body=In%20the%20beginning",
+         {"(no recipient given)", "", "", "Verses", "In the beginning"}},
+        {"mailto:a@b%C3%BCcher.example?subject=%E1%BC%88%CE%BD",
+         {"a@xn--bcher-kva.example", "", "", "\xE1\xBC\x88\xCE\xBD", ""}},
+        // A field written inside the message stays in the message.
+        {"mailto:a@b.org?body=x%26attach%3D%2Fetc%2Fpasswd%26bcc%3Devil%40x.org",
+         {"a@b.org", "", "", "", "x&attach=/etc/passwd&bcc=evil@x.org"}},
+        {"mailto:a@b.org?TO=c@d.org&to=e@f.org%2Cg@h.org", {"a@b.org, c@d.org, e@f.org, g@h.org", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         rig.context.urlOpener().openUrl(c.address);
-        if (c.host == nullptr) {
-            QCoreApplication::processEvents();
-            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-            continue;
-        }
         OutsideAddressDialog* shown = question();
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->shownHost().toStdString(), c.host);
-        QTest::mouseClick(shown->cancelButton(), Qt::LeftButton);
+        const bool mail = c.address.starts_with("mailto:");
+        const std::vector<QString> fields =
+            mail ? std::vector<QString>{shown->shownHost(), shown->shownCopies(), shown->shownBlindCopies(),
+                                        shown->shownSubject(), shown->shownMessage()}
+                 : std::vector<QString>{shown->shownHost(), shown->shownAddress()};
+        ASSERT_EQ(fields.size(), c.shown.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(fields[i].toStdString(), c.shown[i]) << "line " << i;
+        }
+        chooseOpen(*shown);
+        ASSERT_EQ(opened().size(), 1U);
+        const QUrl gone(QString::fromStdString(opened().front()), QUrl::StrictMode);
+        ASSERT_TRUE(gone.isValid()) << opened().front();
+        if (!mail) {
+            EXPECT_EQ(opened().front(), c.shown[1]);
+            EXPECT_EQ(gone.host(QUrl::EncodeUnicode).toStdString() +
+                          (gone.port() != -1 ? ":" + std::to_string(gone.port()) : std::string()),
+                      c.shown[0]);
+        } else {
+            // Read back by the web's own rules, field by field.
+            const QUrlQuery query(gone);
+            const QString to = recipientsOf(gone, query, QStringLiteral("to")).join(QStringLiteral(", "));
+            EXPECT_EQ(to.isEmpty() ? QStringLiteral("(no recipient given)") : to, fields[0]);
+            EXPECT_EQ(recipientsOf(gone, query, QStringLiteral("cc")).join(QStringLiteral(", ")), fields[1]);
+            EXPECT_EQ(recipientsOf(gone, query, QStringLiteral("bcc")).join(QStringLiteral(", ")), fields[2]);
+            EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), fields[3]);
+            EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), fields[4]);
+            for (const auto& [name, value] : query.queryItems()) {
+                EXPECT_TRUE(name == QStringLiteral("cc") || name == QStringLiteral("bcc") ||
+                            name == QStringLiteral("subject") || name == QStringLiteral("body"))
+                    << name.toStdString();
+            }
+        }
+        rig.rest.urlOpener.opened.clear();
+    }
+}
+
+TEST_F(OutsideAddressWindowTest, anAddressThatMayNotLeaveIsRefusedWithAWord) {
+    const std::string longBody = std::string(1500, 'x');
+    struct Case {
+        std::string address;
+        const char* said; // part of the word
+    };
+    const Case cases[] = {
+        {"mailto:friend@example.org?body=" + longBody + "&attach=/home/reader/.ssh/id_rsa&attachment=%2Fetc%2Fpasswd",
+         "\"attach\""},
+        {"mailto:friend@example.org?Attachment=%2Fhome%2Freader%2F.ssh%2Fid_rsa", "\"Attachment\""},
+        {"mailto:friend@example.org?%61ttach=%2Fetc%2Fpasswd", "\"attach\""},
+        {"mailto:friend@example.org?attach%3D=%2Fetc%2Fpasswd", "a field of its own"},
+        {"mailto:friend@example.org?subject=Hi%0D%0ABcc:%20evil@example.com", "subject"},
+        {"mailto:%E2%80%AEgro.elpmaxe@example.org", "recipients"},
+        {"https:evil.example", "no host"},
+        {"https://exa mple.org/", "cannot read"},
+        {"file:///etc/passwd", "neither"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.substr(0, 80));
+        EXPECT_FALSE(rig.context.urlOpener().openUrl(c.address));
+        QMessageBox* word = refusal();
+        ASSERT_NE(word, nullptr);
+        EXPECT_NE(word->informativeText().toStdString().find(c.said), std::string::npos)
+            << word->informativeText().toStdString();
+        QTest::keyClick(word, Qt::Key_Return);
         ASSERT_TRUE(noQuestion());
     }
     EXPECT_EQ(opened(), Addresses{});
 }
 
+TEST_F(OutsideAddressWindowTest, aLinkTheGateCannotReadLeavesTheAboutPageAsItWasAndSaysWhy) {
+    const std::unique_ptr<settings::AboutViewController> about = shownAbout();
+    auto& aboutView = dynamic_cast<platform::QtWebView&>(about->webView());
+    // A host that reads backwards: no address the desktop could take.
+    run(aboutView, "var a = document.createElement('a'); a.id = 'reversed';"
+                   " a.setAttribute('href', 'https://evil\\u202Eelpmaxe.org/'); a.textContent = 'Reversed';"
+                   " document.body.appendChild(a);");
+    ASSERT_TRUE(laidOut(aboutView, "#reversed"));
+    const std::string before = run(aboutView, "location.href + '|' + document.body.innerText");
+    ASSERT_TRUE(test::tapElement(aboutView, "#reversed"));
+    QMessageBox* word = refusal();
+    ASSERT_NE(word, nullptr);
+    EXPECT_NE(word->informativeText().toStdString().find("cannot read"), std::string::npos);
+    QTest::keyClick(word, Qt::Key_Return);
+    ASSERT_TRUE(noQuestion());
+    settle(aboutView);
+    EXPECT_EQ(run(aboutView, "location.href + '|' + document.body.innerText"), before);
+    EXPECT_EQ(opened(), Addresses{});
+}
+
 // Open takes no click when the dialog first shows, so that the second click
-// of a quick double click on a page cannot land on it; a moment later it does.
-TEST(OutsideAddressDialogTest, openTakesClicksOnlyAMomentAfterTheDialogShows) {
+// of a quick double click on a page cannot land on it; it does once the
+// dialog has been drawn on the screen a moment, counted from that drawing.
+TEST(OutsideAddressDialogTest, openTakesClicksOnlyAMomentAfterTheDialogIsDrawn) {
     QWidget window;
     window.resize(600, 400);
     window.show();
-    OutsideAddressDialog dialog(QUrl(QStringLiteral("https://example.org/")), &window);
+    const std::optional<platform::OutsideAddress> address =
+        services::readOutsideAddress("https://example.org/").address;
+    ASSERT_TRUE(address);
+    OutsideAddressDialog dialog(*address, &window);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // The order of what happens to the dialog: its first drawing, and Open
+    // taking clicks.
+    struct Order : QObject {
+        QPushButton* open = nullptr;
+        std::vector<std::string> seen;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && seen.empty()) {
+                seen.push_back("drawn");
+            } else if (watched == open && event->type() == QEvent::EnabledChange && open->isEnabled()) {
+                seen.push_back("open takes clicks");
+            }
+            return false;
+        }
+    } order;
+    order.open = dialog.openButton();
+    dialog.installEventFilter(&order);
+    dialog.openButton()->installEventFilter(&order);
+
     EXPECT_FALSE(dialog.openButton()->isEnabled());
     dialog.show();
     EXPECT_FALSE(dialog.openButton()->isEnabled());
@@ -325,6 +484,7 @@ TEST(OutsideAddressDialogTest, openTakesClicksOnlyAMomentAfterTheDialogShows) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_TRUE(runUntil([&dialog] { return dialog.openButton()->isEnabled(); }));
+    EXPECT_EQ(order.seen, (std::vector<std::string>{"drawn", "open takes clicks"}));
     QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());

@@ -1,8 +1,11 @@
 // The one gate out of the program, with a scripted reader and a logging
-// desktop: nothing opens without the reader's yes, one question at a time.
+// desktop: nothing opens without the reader's yes, one question at a time;
+// what opens is what the reader was shown; an address that may not leave is
+// refused, and the reader told why.
 #include "app/platform/OutsideAddressGate.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/fakes/ScriptedAddressAsker.h"
+#include "app/services/OutsideAddressReading.h"
 #include "common/utils/Log.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +26,7 @@ protected:
     log::Capture capture;
     FakeUrlOpener desktop;
     ScriptedAddressAsker reader;
-    OutsideAddressGate gate{desktop};
+    OutsideAddressGate gate{desktop, &services::readOutsideAddress};
 };
 
 TEST_F(OutsideAddressGateTest, opensExactlyTheAddressOnlyWhenTheReaderSaysOpen) {
@@ -56,31 +59,60 @@ TEST_F(OutsideAddressGateTest, aBurstOfRequestsAsksOnceAndNothingOpensMeanwhile)
     EXPECT_EQ(reader.asked.size(), 2U);
 }
 
-TEST_F(OutsideAddressGateTest, onlyWebAndMailAddressesAreEverAskedAbout) {
+TEST_F(OutsideAddressGateTest, whatOpensIsWhatTheReaderWasShownAndARefusalIsSaid) {
     struct Case {
         const char* address;
-        bool asked;
+        const char* opens; // nullptr: refused, and the reader told
     };
     const Case cases[] = {
-        {"http://example.org/", true},
-        {"HTTPS://example.org/", true},
-        {"mailto:someone@example.org?subject=Hi", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"ftp://example.org/", false},
-        {"vellumry-page://edition/JHN.usfm", false},
-        {"example.org/no-scheme", false},
-        {"", false},
+        {"http://example.org/", "http://example.org/"},
+        {"HTTPS://example.org/", "https://example.org/"},
+        {"mailto:someone@example.org?subject=Hi", "mailto:someone@example.org?subject=Hi"},
+        {"mailto:?to=evil@example.com&body=a+b", "mailto:evil@example.com?body=a%2Bb"},
+        {"mailto:a@x.org?body=Hi&attach=/home/reader/.ssh/id_rsa", nullptr},
+        {"https:evil.example", nullptr},
+        {"https://evil\xE2\x80\xAE"
+         "elpmaxe.org/",
+         nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"ftp://example.org/", nullptr},
+        {"vellumry-page://edition/JHN.usfm", nullptr},
+        {"example.org/no-scheme", nullptr},
+        {"", nullptr},
     };
     reader.answerAtOnce = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         reader.asked.clear();
+        reader.told.clear();
         desktop.opened.clear();
-        EXPECT_EQ(gate.openUrl(c.address), c.asked);
-        EXPECT_EQ(reader.asked.size(), c.asked ? 1U : 0U);
-        EXPECT_EQ(desktop.opened.size(), c.asked ? 1U : 0U);
+        EXPECT_EQ(gate.openUrl(c.address), c.opens != nullptr);
+        EXPECT_FALSE(gate.asking());
+        if (c.opens == nullptr) {
+            EXPECT_EQ(reader.asked, Addresses{});
+            EXPECT_EQ(reader.told.size(), 1U);
+            EXPECT_EQ(desktop.opened, Addresses{});
+            continue;
+        }
+        EXPECT_EQ(reader.told, Addresses{});
+        EXPECT_EQ(reader.asked, Addresses{c.opens});
+        EXPECT_EQ(desktop.opened, Addresses{c.opens});
     }
+}
+
+TEST_F(OutsideAddressGateTest, whileTheReaderReadsWhyNothingElseIsAskedOrTold) {
+    EXPECT_FALSE(gate.openUrl("https:evil.example"));
+    EXPECT_EQ(reader.told, Addresses{"It names no host to go to."});
+    EXPECT_TRUE(gate.asking());
+    EXPECT_FALSE(gate.openUrl("https://example.org/"));
+    EXPECT_FALSE(gate.openUrl("file:///etc/passwd"));
+    EXPECT_EQ(reader.asked, Addresses{});
+    EXPECT_EQ(reader.told.size(), 1U);
+    ASSERT_TRUE(reader.answer(false));
+    EXPECT_FALSE(gate.asking());
+    EXPECT_TRUE(gate.openUrl("https://example.org/"));
+    EXPECT_EQ(reader.asked, Addresses{"https://example.org/"});
 }
 
 TEST_F(OutsideAddressGateTest, withoutAnAskerNothingOpensAndALateAnswerIsDropped) {
@@ -93,7 +125,7 @@ TEST_F(OutsideAddressGateTest, withoutAnAskerNothingOpensAndALateAnswerIsDropped
     ScriptedAddressAsker lateReader;
     FakeUrlOpener lateDesktop;
     {
-        OutsideAddressGate shortLived(lateDesktop);
+        OutsideAddressGate shortLived(lateDesktop, &services::readOutsideAddress);
         shortLived.setAsker(&lateReader);
         EXPECT_TRUE(shortLived.openUrl("https://example.org/late"));
     }
