@@ -158,6 +158,31 @@ std::string epubPictureRefusal(const std::filesystem::path& path) {
     return epubPictureExtension(*type).empty() ? epubKindName(type) + ", not a picture" : std::string();
 }
 
+std::string pagePictureRefusal(const std::filesystem::path& path) {
+    const RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
+    if (!start.isRead()) {
+        return start.reason;
+    }
+    if (start.bytes.empty()) {
+        return "an empty file";
+    }
+    if (isTiff(start.bytes)) {
+        return {};
+    }
+    if (startsLikeRasterPicture(start.bytes)) {
+        return readImageSize(path) ? std::string() : "a picture whose header gives no size";
+    }
+    if (startsLikeSvg(start.bytes)) {
+        const RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
+        if (!whole.isRead()) {
+            return whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason;
+        }
+        return readSvgPicture(whole.bytes).isSvg ? std::string() : "no well-formed SVG picture";
+    }
+    const std::optional<ALCEpubMediaType> type = epubTypeOfContent(start.bytes);
+    return type ? epubKindName(type) + ", not a picture" : "no picture";
+}
+
 std::string epubKindName(std::optional<ALCEpubMediaType> type) {
     switch (type.value_or(ALCEpubMediaType::NONE)) {
     case ALCEpubMediaType::IMAGE_PNG:
