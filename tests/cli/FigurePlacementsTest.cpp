@@ -8,20 +8,22 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <expat.h>
 #include <gtest/gtest.h>
 
 #include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
 #include "support/HtmlStructure.h"
 #include "support/TestData.h"
+#include "support/XhtmlTexts.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::holdsWord;
+using vellumry::test::readXhtmlTexts;
+using vellumry::test::XhtmlText;
 
 namespace {
 
@@ -252,98 +254,6 @@ constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
 </app-definition>
 )";
 
-// A text of the page as expat reads it, with the id of the verse section
-// ("txs" div) it stands in ("" outside any) and whether it is in a note.
-struct PageText {
-    std::string text;
-    std::string section;
-    bool inNote = false;
-};
-
-class XhtmlTexts {
-public:
-    // False, with the reason in `error`, when the page is not well-formed XML.
-    bool read(const std::string& xhtml) {
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetUserData(parser, this);
-        XML_SetElementHandler(parser, &XhtmlTexts::start, &XhtmlTexts::end);
-        XML_SetCharacterDataHandler(parser, &XhtmlTexts::characters);
-        const bool ok = XML_Parse(parser, xhtml.data(), static_cast<int>(xhtml.size()), 1) == XML_STATUS_OK;
-        if (!ok) {
-            error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-                    std::to_string(XML_GetCurrentLineNumber(parser));
-        }
-        XML_ParserFree(parser);
-        flush();
-        return ok;
-    }
-
-    std::vector<PageText> texts;
-    std::string error;
-
-private:
-    struct Open {
-        std::string section;
-        bool note = false;
-    };
-
-    static void start(void* data, const XML_Char* name, const XML_Char** attributes) {
-        auto& self = *static_cast<XhtmlTexts*>(data);
-        self.flush();
-        Open open = self.mOpen.empty() ? Open{} : self.mOpen.back();
-        std::string id;
-        bool section = false;
-        for (std::size_t i = 0; attributes[i] != nullptr; i += 2) {
-            const std::string_view attribute = attributes[i];
-            const std::string_view value = attributes[i + 1];
-            if (attribute == "id") {
-                id = value;
-            } else if (attribute == "class" && std::string_view(name) == "div" &&
-                       (value == "txs" || value.starts_with("txs "))) {
-                section = true;
-            }
-        }
-        if (section) {
-            open.section = id;
-        }
-        open.note = open.note || std::string_view(name) == "aside";
-        self.mOpen.push_back(open);
-    }
-
-    static void end(void* data, const XML_Char* /*name*/) {
-        auto& self = *static_cast<XhtmlTexts*>(data);
-        self.flush();
-        self.mOpen.pop_back();
-    }
-
-    static void characters(void* data, const XML_Char* text, int length) {
-        static_cast<XhtmlTexts*>(data)->mText.append(text, static_cast<std::size_t>(length));
-    }
-
-    void flush() {
-        if (!mText.empty()) {
-            const Open open = mOpen.empty() ? Open{} : mOpen.back();
-            texts.push_back({mText, open.section, open.note});
-            mText.clear();
-        }
-    }
-
-    std::vector<Open> mOpen;
-    std::string mText;
-};
-
-// Whether the text holds the word whole: "after3" is not in "after30".
-bool holdsWord(std::string_view text, std::string_view word) {
-    const auto partOfWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || !partOfWord(text[at - 1])) && (end == text.size() || !partOfWord(text[end]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The verse a section id belongs to: "3" for "3", "3+1" and "3a".
 bool sectionOfVerse(const std::string& section, const std::string& verse) {
     if (!section.starts_with(verse)) {
@@ -397,10 +307,11 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
     ASSERT_TRUE(zip.open(epub));
     const std::string xhtml = zip.read("OEBPS/01-ROM-001.xhtml").value_or("");
     ASSERT_FALSE(xhtml.empty());
-    XhtmlTexts page;
-    ASSERT_TRUE(page.read(xhtml)) << page.error;
+    std::vector<XhtmlText> texts;
+    std::string error;
+    ASSERT_TRUE(readXhtmlTexts(xhtml, texts, error)) << error;
     std::string allText;
-    for (const PageText& text : page.texts) {
+    for (const XhtmlText& text : texts) {
         // Texts apart, as the elements they stand in keep them.
         allText += text.text + "\n";
     }
@@ -411,7 +322,7 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
         SCOPED_TRACE(row.name);
         for (const std::string& word : row.words) {
             bool found = false;
-            for (const PageText& text : page.texts) {
+            for (const XhtmlText& text : texts) {
                 if (text.inNote || !holdsWord(text.text, word)) {
                     continue;
                 }
