@@ -54,7 +54,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 std::vector<Placement> placements() {
     std::vector<Placement> rows;
-    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k", "sc", "qt", "qs", "pn", "tl", "no"}) {
+    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k", "sc", "qt", "qs", "pn", "tl", "no", "rb",
+                              "wg", "wh", "wa", "wl", "png", "addpn", "jmp", "ref", "lik", "liv"}) {
         const std::string s(style);
         rows.push_back({"inside \\" + s,
                         "\\v {n} before{n} \\" + s + " inside{n} \\fig Caption " + s + "{n}|src=\"pic.png\"\\fig* after{n}\\" +
@@ -74,6 +75,57 @@ std::vector<Placement> placements() {
                     {"before{n}", "inside{n}", "after{n}", "end{n}"},
                     "{n}",
                     {"Caption line{n}"}});
+    // A glossary word and a reference are links, which hold no figure: it
+    // stands after them.
+    rows.push_back({"inside a glossary word",
+                    "\\v {n} before{n} \\w lamb{n} \\fig Caption w{n}|src=\"pic.png\"\\fig*\\w* end{n}.\n",
+                    {"before{n}", "lamb{n}", "end{n}"},
+                    "{n}",
+                    {"Caption w{n}"}});
+    rows.push_back({"inside a glossary word with attributes",
+                    "\\v {n} before{n} \\w lamb{n} \\fig Caption wa{n}|src=\"pic.png\"\\fig* more{n}|lemma=\"lamb\"\\w* "
+                    "end{n}.\n",
+                    {"before{n}", "lamb{n}", "more{n}", "end{n}"},
+                    "{n}",
+                    {"Caption wa{n}"}});
+    rows.push_back({"inside a target reference",
+                    "\\v {n} before{n} \\xt 1:{n} \\fig Caption xt{n}|src=\"pic.png\"\\fig*\\xt* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"Caption xt{n}"}});
+    rows.push_back({"inside a glossary word of a footnote",
+                    "\\v {n} before{n}\\f + \\ft see \\w word{n} \\fig Caption fw{n}|src=\"pic.png\"\\fig*\\w*\\f* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"word{n}", "Caption fw{n}"}});
+    // A figure cannot hold one: the one in its caption is shown after it.
+    rows.push_back({"in a caption",
+                    "\\v {n} before{n} \\fig Outer{n} \\fig Inner{n}|src=\"pic.png\"\\fig* caption{n}|src=\"pic.png\"\\fig* "
+                    "end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"Outer{n}", "Inner{n}", "caption{n}"},
+                    1,
+                    "a figure stands in another figure's caption, which cannot hold it, so it is shown after that "
+                    "figure"});
+    // After a blank line, which keeps no text, a figure is shown in a
+    // paragraph of its own, and named.
+    rows.push_back({"after a blank line",
+                    "\\b\n\\fig Caption b{n}|src=\"pic.png\"\\fig*\n\\p\n\\v {n} after{n}.\n",
+                    {"after{n}"},
+                    "{n}",
+                    {"Caption b{n}"},
+                    2,
+                    "text after \\b stands outside a paragraph; it is shown as a paragraph of its own: \"\\fig Caption "
+                    "b{n}|src=\"pic.png\"\\fig*\""});
+    rows.push_back({"on a blank line",
+                    "\\b \\fig Caption bl{n}|src=\"pic.png\"\\fig*\n\\p\n\\v {n} after{n}.\n",
+                    {"after{n}"},
+                    "{n}",
+                    {"Caption bl{n}"},
+                    1,
+                    "text after \\b stands outside a paragraph; it is shown as a paragraph of its own: \"\\fig Caption "
+                    "bl{n}|src=\"pic.png\"\\fig*\""});
     rows.push_back({"in a footnote",
                     "\\v {n} before{n}\\f + \\fr 1:{n} \\ft note{n} \\fig Caption note{n}|src=\"pic.png\"\\fig* "
                     "more{n}\\f* end{n}.\n",
@@ -221,14 +273,33 @@ Book bookOf(const std::vector<Placement>& rows) {
         if (row.problemLine > 0) {
             const auto line = static_cast<std::size_t>(std::count(book.usfm.begin(), book.usfm.end(), '\n')) +
                               static_cast<std::size_t>(row.problemLine);
-            book.problems += "ROM.usfm:" + std::to_string(line) + ": " + row.problem + "\n";
+            book.problems += "ROM.usfm:" + std::to_string(line) + ": " + replaceAll(row.problem, "{n}", n) + "\n";
             ++book.problemCount;
         }
         book.usfm += filled.usfm;
         book.rows.push_back(std::move(filled));
     }
+    // Figures after a chapter number and its published character, which
+    // keep no text, in a paragraph of their own, and named.
+    const auto line = [&book] { return std::to_string(std::count(book.usfm.begin(), book.usfm.end(), '\n') + 1); };
+    book.usfm += "\\c 2\n";
+    book.problems += "ROM.usfm:" + line() +
+                     ": text after \\c 2 stands outside a paragraph; it is shown as a paragraph of its own: "
+                     "\"\\fig Chapter two|src=\"pic.png\"\\fig*\"\n";
+    book.usfm += "\\fig Chapter two|src=\"pic.png\"\\fig*\n\\p\n\\v 1 two.\n\\c 3\n\\cp C\n";
+    book.problems += "ROM.usfm:" + line() +
+                     ": text after \\cp stands outside a paragraph; it is shown as a paragraph of its own: "
+                     "\"\\fig Chapter three|src=\"pic.png\"\\fig*\"\n";
+    book.usfm += "\\fig Chapter three|src=\"pic.png\"\\fig*\n\\p\n\\v 1 three.\n";
+    book.problemCount += 2;
     return book;
 }
+
+// The captions of the chapter-level figures, by the e-book's page.
+constexpr std::pair<std::string_view, std::string_view> kChapterFigures[] = {
+    {"OEBPS/01-ROM-002.xhtml", "Chapter two"},
+    {"OEBPS/01-ROM-003.xhtml", "Chapter three"},
+};
 
 constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT">
@@ -248,7 +319,7 @@ constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
       <name>Romans</name>
       <abbrev>Rom</abbrev>
       <filename>ROM.usfm</filename>
-      <count chapters="1"/>
+      <count chapters="3"/>
     </book>
   </books>
 </app-definition>
@@ -337,6 +408,15 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
         for (const std::string& shown : row.shown) {
             EXPECT_TRUE(holdsWord(allText, shown)) << shown << " is not in the e-book's page";
         }
+    }
+    for (const auto& [name, caption] : kChapterFigures) {
+        SCOPED_TRACE(name);
+        const std::string chapterPage = zip.read(name).value_or("");
+        std::vector<XhtmlText> chapterTexts;
+        ASSERT_TRUE(readXhtmlTexts(chapterPage, chapterTexts, error)) << error;
+        EXPECT_TRUE(std::any_of(chapterTexts.begin(), chapterTexts.end(),
+                                [caption](const XhtmlText& text) { return holdsWord(text.text, caption); }));
+        EXPECT_NE(chapterPage.find("<img src=\"../Images/pic.png\""), std::string::npos);
     }
     if (const auto epubcheck = vellumry::test::epubcheckCommand()) {
         const vellumry::test::ToolRun checked = vellumry::test::runTool(*epubcheck, {epub.string()});
