@@ -107,6 +107,37 @@ TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
     EXPECT_EQ(epubPictureRefusal(folder.path() / "profiled.jpg"), "");
 }
 
+// A page shows a picture of every kind a browser shows, and says why it
+// shows none of the rest: those would be broken pictures.
+TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
+    test::TemporaryFolder folder;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why; // empty: shown
+    } cases[] = {
+        {"a.png", kPngStart, ""},
+        {"a.jpg", kJpegStart, ""},
+        {"a.gif", std::string("GIF89a\x02\0\x03\0", 10), ""},
+        {"a.webp", kWebpStart, ""},
+        {"a.svg", kSvg, ""},
+        // Scripts of a picture never run on a page; a page shows it.
+        {"b.svg", kScriptedSvg, ""},
+        // An e-book leaves it out, and says so on its own.
+        {"a.tif", std::string("MM\0*\0\0\0\x08", 8), ""},
+        {"empty.png", "", "an empty file"},
+        {"text.png", "Not a picture.\n", "no picture"},
+        {"html.png", "<html><body>x</body></html>", "no well-formed SVG picture"},
+        {"cut.png", kPngStart.substr(0, 8), "a picture whose header gives no size"},
+        {"font.png", std::string("wOFF\0\1\0\0", 8), "a WOFF font, not a picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pagePictureRefusal(folder.write(c.name, c.bytes)), c.why);
+    }
+    EXPECT_FALSE(pagePictureRefusal(folder.path() / "absent.png").empty());
+}
+
 // An item of the package: its folder and name, its type and the file it copies.
 ALCEpubContentItem item(const std::string& folder, const std::string& name, ALCEpubMediaType type,
                         const std::filesystem::path& file = {}) {

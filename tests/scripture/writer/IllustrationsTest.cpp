@@ -58,6 +58,23 @@ TEST(Illustrations, figuresInParagraphText) {
          {"illustrations/map.png"}},
         {"attributes: picture not in the edition", true, {"other.png"},
          "a \\fig Caption|src=\"map.jpg\" size=\"col\"\\fig*b", "a b", {}},
+        // A glossary word and a reference are links, which hold no figure:
+        // it stands after them, their words without its caption.
+        {"inside a glossary word: after it", true, {"map.png"}, "a \\w lamb " + std::string(kMapFigure) + "\\w* b",
+         "a lamb " + block + R"(<div class="caption"><span class="caption">Caption (1:2)</span></div></div> b)",
+         {"illustrations/map.png"}},
+        {"inside a reference: after it", true, {"map.png"},
+         "a \\xt Gen 1:2 " + std::string(kMapFigure) + "\\xt* b",
+         R"(a <span class="reflink"><a href="R-0">Gen 1:2</a></span> )" + block +
+             R"(<div class="caption"><span class="caption">Caption (1:2)</span></div></div> b)",
+         {"illustrations/map.png"}},
+        // A figure cannot hold one: the figure in its caption follows it.
+        {"in a caption: after the figure", true, {"map.png", "pic.png"},
+         "a \\fig Outer \\fig Inner|src=\"pic.png\"\\fig* words|src=\"map.png\"\\fig* b",
+         "a " + block + R"(<div class="caption"><span class="caption">Outer  words</span></div></div>)" +
+             R"(<div class="image-block"><span class="image"><a href="I-1"><img src="illustrations/pic.png" /></a>)" +
+             R"(</span><div class="caption"><span class="caption">Inner</span></div></div> b)",
+         {"illustrations/map.png", "illustrations/pic.png"}},
         {"attributes: a word of the caption keeps its own", true, {"map.png"},
          "\\fig The \\+w vine|lemma=\"v\"\\+w*|src=\"map.png\" alt=\"A vine\"\\fig*",
          R"(<span class="caption">The vine</span>)", {"illustrations/map.png"}},
@@ -145,6 +162,40 @@ TEST(Illustrations, figuresInNotePopups) {
         }
         EXPECT_TRUE(isWellFormedPage(page)) << page;
     }
+}
+
+// A file the judge takes for no picture gets no picture and no popup: the
+// figure keeps its caption, in the page and in a note alike; one without a
+// caption leaves nothing. The judge is asked once per file.
+TEST(Illustrations, filesThatAreNoPictureKeepOnlyTheirCaptions) {
+    PageTestLibrary lib;
+    lib.config().getFeatures().setValue("show-illustrations", "true");
+    ALSBook& genesis = lib.addBook("GEN", "\\id GEN\n\\c 1\n\\p\n\\v 1 In the beginning.\n");
+    lib.writer().setIllustrationFilenames({"map.png", "empty.png"});
+    std::vector<std::string> asked;
+    lib.writer().setPictureJudge([&asked](const std::string& path) {
+        asked.push_back(path);
+        return path != "illustrations/empty.png";
+    });
+    lib.page(genesis, 1);
+    ALSLinks links;
+    const std::string html = lib.writer().processContentForLinksAndFormatting(
+        &lib.collection(), &genesis,
+        "a \\fig Empty|src=\"empty.png\"\\fig* b \\fig|src=\"empty.png\"\\fig* c \\fig Map|src=\"map.png\"\\fig* d", &links);
+    EXPECT_EQ(html, R"(a <div class="image-block"><div class="caption"><span class="caption">Empty</span></div></div> b )"
+                    R"( c <div class="image-block"><span class="image"><a href="I-0"><img src="illustrations/map.png" />)"
+                    R"(</a></span><div class="caption"><span class="caption">Map</span></div></div> d)");
+    EXPECT_EQ(links.getImages(), std::vector<std::string>{"illustrations/map.png"});
+
+    ALSNote note;
+    note.setText(R"(\ft See \fig Empty|src="empty.png"\fig* and \fig Map|src="map.png"\fig*)");
+    note.setBook(&genesis);
+    ALSLinks noteLinks;
+    const std::string popup = lib.writer().getHtmlForFootnote(&lib.collection(), note, &noteLinks);
+    EXPECT_EQ(popup.find("empty.png"), std::string::npos) << popup;
+    EXPECT_NE(popup.find(R"(<span class="caption">Empty</span>)"), std::string::npos) << popup;
+    EXPECT_EQ(noteLinks.getImages(), std::vector<std::string>{"illustrations/map.png"});
+    EXPECT_EQ(asked, (std::vector<std::string>{"illustrations/empty.png", "illustrations/map.png"}));
 }
 
 } // namespace
