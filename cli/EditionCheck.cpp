@@ -20,8 +20,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
-#include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmFiguresOfLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
@@ -55,8 +55,8 @@ bool hasText(ALSBook& book) {
 // e-book leaves out, with its reason, a picture of a kind it cannot carry
 // (TIFF, WebP, an SVG that runs or loads something).
 void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, const ALSDisplayWriter& writer,
-                               EditionPictures& pictures, const ALSBookCollection& collection,
-                               const ALSBook& book, std::vector<SfmReadProblem>& found) {
+                               EditionPictures& pictures, const ALSBookCollection& collection, const ALSBook& book,
+                               std::vector<SfmReadProblem>& found) {
     for (const SfmFigureOfLines& figure : findSfmFigures(text.lines(), markers)) {
         if (!figure.closed) {
             found.push_back(Result::problem(figure.line, "a figure is not closed by \\fig* in its paragraph, so "
@@ -147,8 +147,8 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             parser.setProblemLog(&found);
             parser.loadBookFromText(*text, book);
             if (figures) {
-                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, pictures, collection,
-                                          book, found);
+                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, pictures, collection, book,
+                                          found);
             }
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),

@@ -54,8 +54,7 @@ int runPage(const CommandLine& commandLine, Edition& edition, const OutputFile& 
     writer.setIllustrationFilenames(
         edition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
     EditionPictures pictures(edition.getAssetsFolder());
-    writer.setPictureJudge(
-        [&pictures](const std::string& where) { return pictures.pageRefusal(where).empty(); });
+    writer.setPictureJudge([&pictures](const std::string& where) { return pictures.pageRefusal(where).empty(); });
     if (number == 0 && book->hasIntroduction()) {
         page = writer.getHtmlForIntroduction(*book);
     } else {

@@ -54,8 +54,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 std::vector<Placement> placements() {
     std::vector<Placement> rows;
-    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k", "sc", "qt", "qs", "pn", "tl", "no", "rb",
-                              "wg", "wh", "wa", "wl", "png", "addpn", "jmp", "ref", "lik", "liv"}) {
+    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k",     "sc",  "qt",  "qs",  "pn", "tl",
+                              "no", "rb",  "wg", "wh", "wa", "wl", "png",  "addpn", "jmp", "ref", "lik", "liv"}) {
         const std::string s(style);
         rows.push_back({"inside \\" + s,
                         "\\v {n} before{n} \\" + s + " inside{n} \\fig Caption " + s + "{n}|src=\"pic.png\"\\fig* after{n}\\" +
@@ -82,32 +82,35 @@ std::vector<Placement> placements() {
                     {"before{n}", "lamb{n}", "end{n}"},
                     "{n}",
                     {"Caption w{n}"}});
-    rows.push_back({"inside a glossary word with attributes",
-                    "\\v {n} before{n} \\w lamb{n} \\fig Caption wa{n}|src=\"pic.png\"\\fig* more{n}|lemma=\"lamb\"\\w* "
-                    "end{n}.\n",
-                    {"before{n}", "lamb{n}", "more{n}", "end{n}"},
-                    "{n}",
-                    {"Caption wa{n}"}});
+    rows.push_back(
+        {"inside a glossary word with attributes",
+         "\\v {n} before{n} \\w lamb{n} \\fig Caption wa{n}|src=\"pic.png\"\\fig* more{n}|lemma=\"lamb\"\\w* "
+         "end{n}.\n",
+         {"before{n}", "lamb{n}", "more{n}", "end{n}"},
+         "{n}",
+         {"Caption wa{n}"}});
     rows.push_back({"inside a target reference",
                     "\\v {n} before{n} \\xt 1:{n} \\fig Caption xt{n}|src=\"pic.png\"\\fig*\\xt* end{n}.\n",
                     {"before{n}", "end{n}"},
                     "{n}",
                     {"Caption xt{n}"}});
-    rows.push_back({"inside a glossary word of a footnote",
-                    "\\v {n} before{n}\\f + \\ft see \\w word{n} \\fig Caption fw{n}|src=\"pic.png\"\\fig*\\w*\\f* end{n}.\n",
-                    {"before{n}", "end{n}"},
-                    "{n}",
-                    {"word{n}", "Caption fw{n}"}});
+    rows.push_back(
+        {"inside a glossary word of a footnote",
+         "\\v {n} before{n}\\f + \\ft see \\w word{n} \\fig Caption fw{n}|src=\"pic.png\"\\fig*\\w*\\f* end{n}.\n",
+         {"before{n}", "end{n}"},
+         "{n}",
+         {"word{n}", "Caption fw{n}"}});
     // A figure cannot hold one: the one in its caption is shown after it.
-    rows.push_back({"in a caption",
-                    "\\v {n} before{n} \\fig Outer{n} \\fig Inner{n}|src=\"pic.png\"\\fig* caption{n}|src=\"pic.png\"\\fig* "
-                    "end{n}.\n",
-                    {"before{n}", "end{n}"},
-                    "{n}",
-                    {"Outer{n}", "Inner{n}", "caption{n}"},
-                    1,
-                    "a figure stands in another figure's caption, which cannot hold it, so it is shown after that "
-                    "figure"});
+    rows.push_back(
+        {"in a caption",
+         "\\v {n} before{n} \\fig Outer{n} \\fig Inner{n}|src=\"pic.png\"\\fig* caption{n}|src=\"pic.png\"\\fig* "
+         "end{n}.\n",
+         {"before{n}", "end{n}"},
+         "{n}",
+         {"Outer{n}", "Inner{n}", "caption{n}"},
+         1,
+         "a figure stands in another figure's caption, which cannot hold it, so it is shown after that "
+         "figure"});
     // After a blank line, which keeps no text, a figure is shown in a
     // paragraph of its own, and named.
     rows.push_back({"after a blank line",

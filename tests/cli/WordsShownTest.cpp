@@ -311,8 +311,7 @@ EbookTexts ebookTexts(const std::filesystem::path& assets) {
     }
     std::vector<vellumry::test::XhtmlText> read;
     std::string error;
-    EXPECT_TRUE(vellumry::test::readXhtmlTexts(zip.read("OEBPS/01-ROM-001.xhtml").value_or(""), read, error))
-        << error;
+    EXPECT_TRUE(vellumry::test::readXhtmlTexts(zip.read("OEBPS/01-ROM-001.xhtml").value_or(""), read, error)) << error;
     for (const vellumry::test::XhtmlText& text : read) {
         (text.inNote ? texts.notes : texts.text) += text.text + "\n";
     }

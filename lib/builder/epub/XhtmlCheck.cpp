@@ -47,11 +47,10 @@ const FrameRule* frameRuleOf(std::string_view element) {
 // Elements that hold text and text-level markup only, where a block may
 // not stand.
 bool holdsTextOnly(std::string_view element) {
-    constexpr std::string_view kElements[] = {"span", "sup",  "sub",  "em",  "strong", "b",    "i",    "u",
-                                              "s",    "small", "mark", "cite", "q",     "abbr", "dfn",  "code",
-                                              "kbd",  "samp", "var",  "bdi", "bdo",    "label", "ruby", "rt",
-                                              "rp",   "time", "data", "p",   "h1",     "h2",   "h3",   "h4",
-                                              "h5",   "h6"};
+    constexpr std::string_view kElements[] = {"span",  "sup",  "sub",  "em",    "strong", "b",   "i",    "u",    "s",
+                                              "small", "mark", "cite", "q",     "abbr",   "dfn", "code", "kbd",  "samp",
+                                              "var",   "bdi",  "bdo",  "label", "ruby",   "rt",  "rp",   "time", "data",
+                                              "p",     "h1",   "h2",   "h3",    "h4",     "h5",  "h6"};
     return std::find(std::begin(kElements), std::end(kElements), element) != std::end(kElements);
 }
 
@@ -64,9 +63,9 @@ bool takesParentsContent(std::string_view element) {
 // Blocks, which text-level markup may not hold.
 bool isBlock(std::string_view element) {
     constexpr std::string_view kElements[] = {
-        "div",     "p",      "table", "ul",         "ol",    "dl",      "hr",   "aside", "section", "nav", "article",
-        "header",  "footer", "main",  "blockquote", "figure", "figcaption", "pre", "address", "form", "fieldset",
-        "details", "h1",     "h2",    "h3",         "h4",    "h5",      "h6"};
+        "div",      "p",       "table",  "ul",   "ol",         "dl",     "hr",         "aside", "section", "nav",
+        "article",  "header",  "footer", "main", "blockquote", "figure", "figcaption", "pre",   "address", "form",
+        "fieldset", "details", "h1",     "h2",   "h3",         "h4",     "h5",         "h6"};
     return std::find(std::begin(kElements), std::end(kElements), element) != std::end(kElements);
 }
 

@@ -113,7 +113,7 @@ void ALSDisplayWriter::addFigureImagesOfNote(std::string_view note, ALSLinks* li
         }
         for (const vellumry::SfmFigureText& figure : vellumry::sfmFiguresFrom(tokens, closing, i, closing[i])) {
             const std::string path = getIllustrationFilenameIgnoringExt(vellumry::readSfmFigure(figure.text).file,
-                                                                         mCurrentBookCollection, mCurrentBook);
+                                                                        mCurrentBookCollection, mCurrentBook);
             if (!path.empty() && isShownPicture(path)) {
                 links->addImage(path);
             }

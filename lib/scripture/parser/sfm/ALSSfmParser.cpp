@@ -253,8 +253,8 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         }
         if (mLastElement != nullptr && mLastElement->getMarker() == "c") {
             continueChapterLine(content);
-        } else if (mLastElement != nullptr && keepsNoSfmText(mLastElement->getMarker(),
-                                                              mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
+        } else if (mLastElement != nullptr &&
+                   keepsNoSfmText(mLastElement->getMarker(), mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
             readOutsideParagraph(content);
         } else if (mLastElement != nullptr) {
             mLastElement->appendContent(content);

@@ -1,7 +1,7 @@
 #include "scripture/parser/sfm/SfmFiguresOfLines.h"
 
-#include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/ALSMarker.h"
+#include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
 #include "scripture/parser/sfm/SfmLineRoles.h"
 

@@ -88,8 +88,7 @@ struct SfmFigureText {
 // text without the figures inside it, in the order they open. Linear in the
 // number of tokens between.
 std::vector<SfmFigureText> sfmFiguresFrom(const std::vector<SfmInlineToken>& tokens,
-                                          const std::vector<std::size_t>& closing, std::size_t open,
-                                          std::size_t close);
+                                          const std::vector<std::size_t>& closing, std::size_t open, std::size_t close);
 
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".

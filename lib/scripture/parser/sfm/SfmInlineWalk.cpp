@@ -125,8 +125,8 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
         if (name == "xt" || name == "w") {
             passedOver.clear();
             const std::string words = sfmPlainWords(tokens, closing, i, close, passedOver);
-            out += name == "xt" ? output.targetReference(words)
-                                : output.glossaryWord(words, attributesOf(tokens, close));
+            out +=
+                name == "xt" ? output.targetReference(words) : output.glossaryWord(words, attributesOf(tokens, close));
             // A link holds no figure or note: those written in its words
             // stand after it.
             for (const std::size_t inner : passedOver) {

@@ -349,25 +349,25 @@ TEST(ALSSfmParser, linesWithSeveralParagraphOrVerseMarkers_readAsIfEachStartedAL
 
 TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
     const Lines lines = {
-        "stray text",                                          // 1
-        "\\id GEN",                                            // 2
-        "\\c 1 \\p \\v 1 a \\zzz b\\zzz* \\qt-s |who=\"x\"\\*c",  // 3
-        "\\c 123456",                                          // 4
-        "\\yy text",                                           // 5
-        "\\p \\v 2 \\zq-s\\* d",                               // 6
-        "\\id EXO",                                            // 7
-        "\\c",                                                 // 8
-        "\\p \\v 1 a \\f + \\ft note",                          // 9
-        "\\f*",                                                // 10: closes the note, and is known
+        "stray text",                                            // 1
+        "\\id GEN",                                              // 2
+        "\\c 1 \\p \\v 1 a \\zzz b\\zzz* \\qt-s |who=\"x\"\\*c", // 3
+        "\\c 123456",                                            // 4
+        "\\yy text",                                             // 5
+        "\\p \\v 2 \\zq-s\\* d",                                 // 6
+        "\\id EXO",                                              // 7
+        "\\c",                                                   // 8
+        "\\p \\v 1 a \\f + \\ft note",                           // 9
+        "\\f*",                                                  // 10: closes the note, and is known
         "\\v 2 b \\x - \\xt r\\x* c \\f + \\ft cut",             // 11
-        "\\ft off",                                            // 12
+        "\\ft off",                                              // 12
         "\\zaln-s|x-strong=\"G1\" x-lemma=\"a\"",                // 13: a milestone, known
-        "\\c 2 \\ca 4\\ca* \\bd e",                                 // 14
-        "f\\bd*",                                               // 15
-        "\\b",                                                 // 16
-        "g",                                                   // 17
-        "\\rem a remark",                                      // 18
-        "of two lines \\wj",                                   // 19: the remark's, unseen
+        "\\c 2 \\ca 4\\ca* \\bd e",                              // 14
+        "f\\bd*",                                                // 15
+        "\\b",                                                   // 16
+        "g",                                                     // 17
+        "\\rem a remark",                                        // 18
+        "of two lines \\wj",                                     // 19: the remark's, unseen
     };
     std::vector<vellumry::SfmReadProblem> problems;
     ALSSfmParser parser(usfmMarkers());

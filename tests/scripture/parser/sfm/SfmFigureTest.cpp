@@ -64,7 +64,8 @@ TEST(SfmFigure, bothFormsGiveTheSameFields) {
 std::vector<std::string> figuresOf(const std::string& usfm) {
     const vellumry::SfmText text(usfm);
     std::vector<std::string> found;
-    for (const vellumry::SfmFigureOfLines& figure : vellumry::findSfmFigures(text.lines(), vellumry::test::usfmMarkers())) {
+    for (const vellumry::SfmFigureOfLines& figure :
+         vellumry::findSfmFigures(text.lines(), vellumry::test::usfmMarkers())) {
         found.push_back(std::to_string(figure.line) + "|" + figure.text + (figure.closed ? "" : " open") +
                         (figure.insideCaption ? " in caption" : ""));
     }
@@ -87,7 +88,8 @@ TEST(SfmFigure, findSfmFigures_findsEveryFigureWhereThePageShowsIt) {
          "\\c 1\n\\fig A|src=\"a.png\"\\fig*\n\\b \\fig B|src=\"b.png\"\\fig*\n",
          {"2|A|src=\"a.png\"", "3|B|src=\"b.png\""}},
         // A remark shows nowhere, over all its lines.
-        {"in a remark", "\\rem \\fig A|src=\"a.png\"\\fig*\nmore \\fig B|src=\"b.png\"\\fig*\n\\p \\fig C|src=\"c.png\"\\fig*\n",
+        {"in a remark",
+         "\\rem \\fig A|src=\"a.png\"\\fig*\nmore \\fig B|src=\"b.png\"\\fig*\n\\p \\fig C|src=\"c.png\"\\fig*\n",
          {"3|C|src=\"c.png\""}},
     };
     for (const Case& c : cases) {
