@@ -17,6 +17,7 @@
 #include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
 #include "support/HtmlStructure.h"
+#include "support/RomansEdition.h"
 #include "support/TestData.h"
 #include "support/XhtmlTexts.h"
 
@@ -304,29 +305,6 @@ constexpr std::pair<std::string_view, std::string_view> kChapterFigures[] = {
     {"OEBPS/01-ROM-003.xhtml", "Chapter three"},
 };
 
-constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT">
-  <app-name>Figures</app-name>
-  <package>org.example.figures</package>
-  <compression enabled="false"/>
-  <features type="main">
-    <feature name="show-illustrations" value="true"/>
-  </features>
-  <books id="C01">
-    <book-collection-name>Figures</book-collection-name>
-    <styles-info>
-      <text-direction value="LTR"/>
-      <language-code value="eng"/>
-    </styles-info>
-    <book id="ROM">
-      <name>Romans</name>
-      <abbrev>Rom</abbrev>
-      <filename>ROM.usfm</filename>
-      <count chapters="3"/>
-    </book>
-  </books>
-</app-definition>
-)";
 
 // The verse a section id belongs to: "3" for "3", "3+1" and "3a".
 bool sectionOfVerse(const std::string& section, const std::string& verse) {
@@ -363,7 +341,7 @@ constexpr std::string_view kRawMarkup[] = {"\\", "|", "src=", "lemma", "logos\""
 TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWhatDoesNot) {
     const Book book = bookOf(placements());
     vellumry::test::TemporaryFolder edition;
-    edition.write("Config.xml", std::string(kConfig));
+    edition.write("Config.xml", vellumry::test::romansEditionConfig("Figures", 3));
     edition.write("ROM.usfm", book.usfm);
     edition.write("illustrations/pic.png",
                   vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));

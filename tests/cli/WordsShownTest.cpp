@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
 #include "platform/scripture/Edition.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -29,9 +30,9 @@
 #include "scripture/phrases/ALSPhrasesInfo.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 #include "support/EditionPages.h"
+#include "support/RomansEdition.h"
 #include "support/TestData.h"
 #include "support/XhtmlTexts.h"
-#include "support/XmlLint.h"
 
 using vellumry::cli::CommandLine;
 using vellumry::test::holdsWord;
@@ -222,29 +223,6 @@ std::vector<Shape> shapes() {
     };
 }
 
-constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT">
-  <app-name>Words</app-name>
-  <package>org.example.words</package>
-  <compression enabled="false"/>
-  <features type="main">
-    <feature name="show-illustrations" value="true"/>
-  </features>
-  <books id="C01">
-    <book-collection-name>Words</book-collection-name>
-    <styles-info>
-      <text-direction value="LTR"/>
-      <language-code value="eng"/>
-    </styles-info>
-    <book id="ROM">
-      <name>Romans</name>
-      <abbrev>Rom</abbrev>
-      <filename>ROM.usfm</filename>
-      <count chapters="1"/>
-    </book>
-  </books>
-</app-definition>
-)";
 
 struct CommandRun {
     int exitCode = 0;
@@ -274,7 +252,7 @@ CommandLine command(CommandLine::Command kind, const std::filesystem::path& asse
 // file among its illustrations.
 std::unique_ptr<vellumry::test::TemporaryFolder> editionOf(const Shape& shape) {
     auto edition = std::make_unique<vellumry::test::TemporaryFolder>();
-    edition->write("Config.xml", std::string(kConfig));
+    edition->write("Config.xml", vellumry::test::romansEditionConfig("Words", 1));
     edition->write("illustrations/pic.png",
                    vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));
     edition->write("illustrations/empty.png", "");
@@ -359,7 +337,7 @@ PlainTexts plainTexts(const std::filesystem::path& assets, const std::vector<Wor
 } // namespace
 
 TEST(WordsShown, everyWordReachesThePageTheEbookAndThePlainTextOrCheckNamesIt) {
-    if (!vellumry::test::xmllintIsInstalled()) {
+    if (!vellumry::test::readHtmlPageWithXmllint("<html><body></body></html>")) {
         GTEST_SKIP() << "xmllint, the page's second reader, is not installed";
     }
     for (const Shape& shape : shapes()) {
