@@ -305,7 +305,6 @@ constexpr std::pair<std::string_view, std::string_view> kChapterFigures[] = {
     {"OEBPS/01-ROM-003.xhtml", "Chapter three"},
 };
 
-
 // The verse a section id belongs to: "3" for "3", "3+1" and "3a".
 bool sectionOfVerse(const std::string& section, const std::string& verse) {
     if (!section.starts_with(verse)) {

@@ -223,7 +223,6 @@ std::vector<Shape> shapes() {
     };
 }
 
-
 struct CommandRun {
     int exitCode = 0;
     std::string out;

@@ -6,7 +6,8 @@ std::string romansEditionConfig(std::string_view name, int chapters) {
     const std::string named(name);
     return R"(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT">
-  <app-name>)" + named +
+  <app-name>)" +
+           named +
            R"(</app-name>
   <package>org.example.romans</package>
   <compression enabled="false"/>
