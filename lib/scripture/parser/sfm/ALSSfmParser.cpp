@@ -116,13 +116,16 @@ private:
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types);
     void readChapterLine(const vellumry::SfmLineParts& line, std::string_view content);
-    // Text after a chapter number, its published character or a blank
-    // line, which keep no text, stands outside any paragraph: it is read
-    // as the paragraph text it is, in a paragraph of its own, and named.
-    void readOutsideParagraph(std::string_view text);
+    // Text after a chapter number, its published character, a blank line
+    // or a rule, which keep no text, stands outside any paragraph: it is
+    // read as the paragraph text it is, in a paragraph of its own, and
+    // named with the marker it follows (`after`, "\c 1").
+    void readOutsideParagraph(std::string_view text, std::string_view after);
     // A continuation of the chapter line: its alternate number stays with
     // it, and the text beside it is read outside any paragraph.
     void continueChapterLine(std::string_view text);
+    // The marker a continuation line follows, as a problem names it.
+    std::string lastMarkerName() const;
     // Text that no element keeps, when the problems are recorded.
     void dropped(std::size_t line, std::string what, std::string_view text) {
         if (mProblems != nullptr) {
@@ -255,7 +258,7 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
             continueChapterLine(content);
         } else if (mLastElement != nullptr &&
                    keepsNoSfmText(mLastElement->getMarker(), mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
-            readOutsideParagraph(content);
+            readOutsideParagraph(content, lastMarkerName());
         } else if (mLastElement != nullptr) {
             mLastElement->appendContent(content);
         } else if (mLastMarker.empty()) {
@@ -300,7 +303,7 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         }
         if (keepsNoSfmText(marker, types)) {
             mLastElement = mBook.addElement(marker, types, {}, chapterInProgress());
-            readOutsideParagraph(content);
+            readOutsideParagraph(content, "\\" + std::string(marker));
             break;
         }
         mLastElement = mBook.addElement(marker, types, content, chapterInProgress());
@@ -361,7 +364,7 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, std::string_view
     flushHeadings();
     if (keepsNoSfmText(line.marker, types)) {
         mLastElement = &mChapter->addElement(line.marker, line.index, std::string_view{});
-        readOutsideParagraph(content);
+        readOutsideParagraph(content, "\\" + std::string(line.marker));
         return;
     }
     mLastElement = &mChapter->addElement(line.marker, line.index, content);
@@ -372,7 +375,8 @@ void LoadPass::readChapterLine(const vellumry::SfmLineParts& line, std::string_v
     flushHeadings();
     const vellumry::SfmChapterLineText parts = vellumry::splitSfmChapterLineText(content);
     mLastElement = &mChapter->addElement("c", line.index, parts.alternateNumber);
-    readOutsideParagraph(std::string(parts.before).append(parts.after));
+    readOutsideParagraph(std::string(parts.before).append(parts.after),
+                         line.index.empty() ? std::string("\\c") : "\\c " + std::string(line.index));
 }
 
 void LoadPass::continueChapterLine(std::string_view text) {
@@ -380,30 +384,36 @@ void LoadPass::continueChapterLine(std::string_view text) {
     if (!parts.alternateNumber.empty()) {
         mLastElement->appendContent(parts.alternateNumber);
     }
-    readOutsideParagraph(std::string(parts.before).append(parts.after));
+    readOutsideParagraph(std::string(parts.before).append(parts.after), lastMarkerName());
 }
 
-void LoadPass::readOutsideParagraph(std::string_view text) {
+std::string LoadPass::lastMarkerName() const {
+    // "\cp" makes no element: the chapter's stays the last.
+    if (mLastMarker == "cp" || mLastElement == nullptr) {
+        return "\\" + std::string(vellumry::sfmMarkerName(mLastMarker));
+    }
+    return "\\" + mLastElement->getMarker() + (mLastElement->hasIndex() ? " " + mLastElement->getIndex() : "");
+}
+
+void LoadPass::readOutsideParagraph(std::string_view text, std::string_view after) {
     if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr) {
         return;
     }
-    const ALSElement& before = *mLastElement;
     if (mProblems != nullptr) {
-        std::string after = "\\" + before.getMarker();
-        if (mLastMarker == "cp") {
-            after = "\\cp";
-        } else if (before.hasIndex()) {
-            after += " " + before.getIndex();
-        }
         mProblems->push_back(vellumry::Result::problem(
-            mLine, "text after " + after + " stands outside a paragraph; it is shown as a paragraph of its own: " +
+            mLine, "text after " + std::string(after) +
+                       " stands outside a paragraph; it is shown as a paragraph of its own: " +
                        vellumry::quotedExcerpt(text)));
     }
     const std::string_view trimmed = vellumry::text::trimBlanks(text);
-    if (isIntroductionMarker(before.getMarker(), mMarkers.getMarkerTypes(before.getMarker()))) {
+    const std::string& before = mLastElement->getMarker();
+    if (isIntroductionMarker(before, mMarkers.getMarkerTypes(before))) {
         mLastElement = mBook.addElement(kIntroductionParagraph, mMarkers.getMarkerTypes(kIntroductionParagraph),
                                         trimmed, chapterInProgress());
         return;
+    }
+    if (mChapter == nullptr) {
+        makeCurrent(mBook.getOrAddChapter(std::string_view{}));
     }
     flushHeadings();
     mLastElement = &mChapter->addElement(kParagraph, std::string_view{}, trimmed);

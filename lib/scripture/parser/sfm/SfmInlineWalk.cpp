@@ -71,7 +71,7 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
         const auto [caller, note] = splitCaller(between(text, tokens, first, end));
         return output.note(tokens[first].name, caller, note);
     };
-    // The figure that token `open` opens, then those written in its caption.
+    // The figure that token `first` opens, then those written in its caption.
     const auto writeFigure = [&](std::size_t first, std::size_t last) {
         const std::size_t start = startOf(text, tokens[first]);
         const std::string_view before = text.substr(afterFigure, start - afterFigure);

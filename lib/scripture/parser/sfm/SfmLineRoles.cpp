@@ -26,7 +26,7 @@ bool isSfmRemark(std::string_view marker, SfmMarkerTypeSet types) {
 }
 
 bool keepsNoSfmText(std::string_view marker, SfmMarkerTypeSet types) {
-    return marker == "c" || types.contains(Type::BLANK_LINE);
+    return marker == "c" || types.contains(Type::BLANK_LINE) || types.contains(Type::HORIZONTAL_LINE);
 }
 
 SfmChapterLineText splitSfmChapterLineText(std::string_view content) {

@@ -15,8 +15,9 @@ namespace vellumry {
 // no text: what follows them goes on with the element before.
 bool isSfmRemark(std::string_view marker, SfmMarkerTypeSet types);
 
-// A chapter number or a blank line ("\c", "\b", "\ib", "\sd"), whose own
-// text no page shows: text written after it stands outside any paragraph.
+// A chapter number, a blank line or a rule ("\c", "\b", "\ib", "\sd",
+// "\zhr"), whose own text no page shows: text written after it stands
+// outside any paragraph.
 bool keepsNoSfmText(std::string_view marker, SfmMarkerTypeSet types);
 
 // The text after a chapter's number, cut into its alternate number ("\ca

@@ -154,6 +154,9 @@ TEST(ALSSfmParser, loadBookFromStringList_filesEachLineByItsMarker) {
           "\\q1 c"},
          {"chapter 1", "\\c|1|", "\\q1||", "\\v|1|a", "\\b||", "\\p||\\bd first\\bd*", "\\b||",
           "\\p||second \\fig Cap|src=\"a.png\"\\fig*", "\\b||", "\\q1||c"}},
+        {"text on or after a rule stands in a paragraph of its own",
+         {"\\c 1", "\\p", "\\v 1 a", "\\zhr first", "\\zhr", "second"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "\\zhr||", "\\p||first", "\\zhr||", "\\p||second"}},
         {"text after an introduction's blank line stands in an introduction paragraph",
          {"\\ip Intro", "\\ib", "more"},
          {"intro \\ip||Intro", "intro \\ib||", "intro \\ip||more"}},
@@ -397,6 +400,38 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
     ALSBook again;
     ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, again);
     EXPECT_EQ(dumpBook(again), dumpBook(book));
+}
+
+// Text outside any paragraph is named at its line with the marker it
+// follows; a remark's lines and an alternate number are not named.
+TEST(ALSSfmParser, problemLog_namesTextOutsideAParagraphAfterWhatItFollows) {
+    struct Case {
+        Lines lines;
+        std::vector<std::string> problems;
+    };
+    const std::string shown = " stands outside a paragraph; it is shown as a paragraph of its own: ";
+    const std::vector<Case> cases = {
+        {{"\\id GEN", "\\c 1", "\\cp A", "\\c 2 two"}, {"4: text after \\c 2" + shown + "\"two\""}},
+        {{"\\id GEN", "\\c 1", "\\cp A", "x"}, {"4: text after \\cp" + shown + "\"x\""}},
+        {{"\\id GEN", "\\c", "x"}, {"2: chapter marker \\c without a number", "3: text after \\c" + shown + "\"x\""}},
+        {{"\\id GEN", "\\c 1", "\\ca 2\\ca*", "\\p", "\\v 1 a", "\\sd", "x", "\\zhr y"},
+         {"7: text after \\sd" + shown + "\"x\"", "8: text after \\zhr" + shown + "\"y\""}},
+        {{"\\id GEN", "\\ip a", "\\ib b"}, {"3: text after \\ib" + shown + "\"b\""}},
+        {{"\\id GEN", "\\c 1", "\\rem a", "b", "\\p", "\\v 1 a", "\\pb", "c"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        std::vector<vellumry::SfmReadProblem> problems;
+        ALSSfmParser parser(usfmMarkers());
+        parser.setProblemLog(&problems);
+        ALSBook book;
+        parser.loadBookFromStringList(c.lines, book);
+        std::vector<std::string> described;
+        for (const vellumry::SfmReadProblem& problem : problems) {
+            described.push_back(problem.describe());
+        }
+        EXPECT_EQ(described, c.problems);
+    }
 }
 
 TEST(ALSSfmParser, needsLineBreaks_onlyForMarkersAfterTextOrAnotherMarker) {
