@@ -53,7 +53,8 @@ bool hasText(ALSBook& book) {
 // figure's caption. They are read as the page reads them
 // (`findSfmFigures`, `readSfmFigure`), over as many lines as they take. An
 // e-book leaves out, with its reason, a picture of a kind it cannot carry
-// (TIFF, WebP, an SVG that runs or loads something).
+// (TIFF, WebP, an SVG that runs or loads something or that e-books do not
+// take); each file is read and judged once (`EditionPictures`).
 void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, const ALSDisplayWriter& writer,
                                EditionPictures& pictures, const ALSBookCollection& collection, const ALSBook& book,
                                std::vector<SfmReadProblem>& found) {
