@@ -1,7 +1,5 @@
 #include "EditionCheck.h"
 
-#include "EditionPictures.h"
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "builder/epub/EditionPictures.h"
 #include "common/config/ALCCommonFeatureName.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Log.h"

@@ -4,8 +4,8 @@
 
 #include "CommandSupport.h"
 #include "EditionCheck.h"
-#include "EditionPictures.h"
 #include "OutputFile.h"
+#include "builder/epub/EditionPictures.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"

@@ -69,6 +69,16 @@ bool isTiff(std::string_view start) {
     return start.starts_with(std::string_view("II*\0", 4)) || start.starts_with(std::string_view("MM\0*", 4));
 }
 
+// A Windows metafile, as word processors keep drawings: a placeable WMF, a
+// WMF of memory or of disk, or an EMF (" EMF" at byte 40 of its header).
+bool isWindowsMetafile(std::string_view start) {
+    return start.starts_with(std::string_view("\xD7\xCD\xC6\x9A", 4)) ||
+           start.starts_with(std::string_view("\x01\0\x09\0\0\x03", 6)) ||
+           start.starts_with(std::string_view("\x02\0\x09\0\0\x03", 6)) ||
+           (start.starts_with(std::string_view("\x01\0\0\0", 4)) && start.size() >= 44 &&
+            start.substr(40, 4) == " EMF");
+}
+
 bool isMp3(std::string_view start) {
     if (start.starts_with("ID3")) {
         return true;
@@ -181,6 +191,9 @@ std::string pagePictureRefusal(const std::filesystem::path& path) {
     }
     if (isTiff(start.bytes)) {
         return {};
+    }
+    if (isWindowsMetafile(start.bytes)) {
+        return "a Windows metafile (WMF or EMF), a kind of picture no page shows";
     }
     if (startsLikeRasterPicture(start.bytes)) {
         return readImageSize(path) ? std::string() : "a picture whose header gives no size";

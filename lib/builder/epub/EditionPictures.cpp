@@ -1,11 +1,11 @@
-#include "EditionPictures.h"
+#include "builder/epub/EditionPictures.h"
 
 #include <optional>
 
 #include "builder/epub/EpubFiles.h"
 #include "common/utils/ContainedName.h"
 
-namespace vellumry::cli {
+namespace vellumry {
 
 const std::string& EditionPictures::pageRefusal(const std::string& where) {
     return judge(mPageRefusals, where, &pagePictureRefusal);
@@ -26,4 +26,4 @@ const std::string& EditionPictures::judge(std::map<std::string, std::string, std
     return known.emplace(where, path ? refusal(*path) : std::string()).first->second;
 }
 
-} // namespace vellumry::cli
+} // namespace vellumry

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace vellumry::cli {
+namespace vellumry {
 
 // What a page and an e-book make of the edition's picture files, judged by
 // their bytes, each file once.
@@ -30,4 +30,4 @@ private:
     std::map<std::string, std::string, std::less<>> mEbookRefusals;
 };
 
-} // namespace vellumry::cli
+} // namespace vellumry
