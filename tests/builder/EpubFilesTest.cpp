@@ -114,6 +114,7 @@ TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
 // shows none of the rest: those would be broken pictures.
 TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
     test::TemporaryFolder folder;
+    const std::string kMetafile = "a Windows metafile (WMF or EMF), a kind of picture no page shows";
     const struct {
         const char* name;
         std::string bytes;
@@ -133,6 +134,12 @@ TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
         {"html.png", "<html><body>x</body></html>", "no well-formed SVG picture"},
         {"cut.png", kPngStart.substr(0, 8), "a picture whose header gives no size"},
         {"font.png", std::string("wOFF\0\1\0\0", 8), "a WOFF font, not a picture"},
+        // Drawings as word processors keep them, which no browser shows.
+        {"placeable.wmf", std::string("\xD7\xCD\xC6\x9A\0\0", 6), kMetafile},
+        {"memory.png", std::string("\x01\0\x09\0\0\x03\x10\0", 8), kMetafile},
+        {"drawing.emf", std::string("\x01\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF" + std::string(16, '\0'),
+         kMetafile},
+        {"short.emf", std::string("\x01\0\0\0 EMF", 8), "no picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

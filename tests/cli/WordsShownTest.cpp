@@ -3,10 +3,11 @@
 // missing (text after a chapter number, its published character or
 // alternate number, or a blank line, with notes and figures there; remarks
 // over two lines; figures in glossary words and captions; picture files that
-// are no picture; chapter-level figures of a translation editor's USX). The
-// words are looked for on the application's page as libxml2's HTML parser
-// reads it, in the e-book's pages as expat reads them, and in the plain text
-// (the chapter's phrases, and the copied text of the verse they stand in).
+// are no picture, a Windows metafile among them; chapter-level figures of a
+// translation editor's USX). The words are looked for on the application's
+// page as libxml2's HTML parser reads it, in the e-book's pages as expat
+// reads them, and in the plain text (the chapter's phrases, and the copied
+// text of the verse they stand in); each e-book is checked by epubcheck.
 #include "Commands.h"
 
 #include <map>
@@ -199,18 +200,20 @@ std::vector<Shape> shapes() {
          2,
          {"4: a figure stands in another figure's caption, which cannot hold it, so it is shown after that "
           "figure"}},
-        {"picture files that are no picture",
+        {"picture files that are no picture, and a Windows metafile",
          "\\c 1\n\\p\n\\v 1 WORDA \\fig WORDF empty|src=\"empty.png\"\\fig* \\fig WORDG text|src=\"text.png\"\\fig* "
-         "WORDB.\n",
-         {{"WORDA", "1"}, {"WORDB", "1"}},
-         {"WORDF", "WORDG"},
+         "WORDB\n\\fig WORDH drawing|src=\"drawing.wmf\"\\fig* WORDC.\n",
+         {{"WORDA", "1"}, {"WORDB", "1"}, {"WORDC", "1"}},
+         {"WORDF", "WORDG", "WORDH"},
          {},
          {},
          0,
          {"4: the file illustrations/empty.png of a figure is an empty file, so the page and an e-book show the "
           "figure's caption without a picture",
           "4: the file illustrations/text.png of a figure is no picture, so the page and an e-book show the "
-          "figure's caption without a picture"}},
+          "figure's caption without a picture",
+          "5: the file illustrations/drawing.wmf of a figure is a Windows metafile (WMF or EMF), a kind of picture "
+          "no page shows, so the page and an e-book show the figure's caption without a picture"}},
         {"chapter-level figures of a translation editor's USX",
          std::string(kUsx),
          {{"WORDA", "1"}, {"WORDB", "2"}},
@@ -247,8 +250,8 @@ CommandLine command(CommandLine::Command kind, const std::filesystem::path& asse
     return commandLine;
 }
 
-// The edition of the shape's book, with a picture, an empty file and a text
-// file among its illustrations.
+// The edition of the shape's book, with a picture, an empty file, a text
+// file and a metafile among its illustrations.
 std::unique_ptr<vellumry::test::TemporaryFolder> editionOf(const Shape& shape) {
     auto edition = std::make_unique<vellumry::test::TemporaryFolder>();
     edition->write("Config.xml", vellumry::test::romansEditionConfig("Words", 1));
@@ -256,6 +259,8 @@ std::unique_ptr<vellumry::test::TemporaryFolder> editionOf(const Shape& shape) {
                    vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));
     edition->write("illustrations/empty.png", "");
     edition->write("illustrations/text.png", "Not a picture.\n");
+    // A placeable Windows metafile, as a word processor keeps a drawing.
+    edition->write("illustrations/drawing.wmf", std::string("\xD7\xCD\xC6\x9A\0\0\0\0\0\0", 10));
     if (!shape.usx) {
         edition->write("ROM.usfm", "\\id ROM Words shown\n" + shape.source);
         return edition;
@@ -275,11 +280,19 @@ struct EbookTexts {
     std::string notes;
 };
 
-EbookTexts ebookTexts(const std::filesystem::path& assets) {
+// A book with figures is checked by epubcheck too; text standing outside a
+// paragraph, with figures and without, is in the book FigurePlacements checks.
+EbookTexts ebookTexts(const std::filesystem::path& assets, bool withFigures) {
     CommandLine epub = command(CommandLine::Command::Epub, assets);
     epub.output = assets / "words.epub";
     const CommandRun made = run(epub);
     EXPECT_EQ(made.exitCode, 0) << made.err;
+    // The book it calls written is one a reading system takes.
+    if (const auto epubcheck = vellumry::test::epubcheckCommand(); epubcheck && withFigures) {
+        const vellumry::test::ToolRun checked = vellumry::test::runTool(*epubcheck, {(assets / "words.epub").string()});
+        EXPECT_EQ(checked.exitCode, 0) << checked.output;
+        EXPECT_NE(checked.output.find("No errors or warnings detected."), std::string::npos) << checked.output;
+    }
     vellumry::ZipReader zip;
     EbookTexts texts;
     if (!zip.open(assets / "words.epub")) {
@@ -370,7 +383,7 @@ TEST(WordsShown, everyWordReachesThePageTheEbookAndThePlainTextOrCheckNamesIt) {
         EXPECT_EQ(shown->pictures, std::vector<std::string>(shape.pictures, "illustrations/pic.png"));
         EXPECT_EQ(written.out.find("href=\"F-") != std::string::npos, !shape.notes.empty());
 
-        const EbookTexts ebook = ebookTexts(edition->path());
+        const EbookTexts ebook = ebookTexts(edition->path(), !shape.captions.empty());
         const PlainTexts plain = plainTexts(edition->path(), shape.words);
         for (const Word& word : shape.words) {
             EXPECT_TRUE(holdsWord(shown->text, word.word)) << word.word << " is not on the page";
