@@ -199,13 +199,16 @@ std::string pagePictureRefusal(const std::filesystem::path& path) {
         return readImageSize(path) ? std::string() : "a picture whose header gives no size";
     }
     if (startsLikeSvg(start.bytes)) {
-        // One that an e-book leaves out (it holds a script) is a picture
-        // still: a page runs nothing of a picture.
+        // One that an e-book leaves out (it holds a script, declares
+        // entities) is a picture still: a page runs nothing of a picture.
+        // The reader stops at the first thing e-books refuse, which may come
+        // before the root element.
         RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
         if (!whole.isRead()) {
             return whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason;
         }
-        return readSvgPicture(std::move(whole.bytes)).isSvg ? std::string() : "no well-formed SVG picture";
+        const SvgReading reading = readSvgPicture(std::move(whole.bytes));
+        return reading.isSvg || !reading.refusal.empty() ? std::string() : "no well-formed SVG picture";
     }
     const std::optional<ALCEpubMediaType> type = epubTypeOfContent(start.bytes);
     return type ? epubKindName(type) + ", not a picture" : "no picture";
