@@ -127,6 +127,11 @@ TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
         {"a.svg", kSvg, ""},
         // Scripts of a picture never run on a page; a page shows it.
         {"b.svg", kScriptedSvg, ""},
+        // E-books take no entity declarations; a page shows the picture.
+        {"entities.svg",
+         "<!DOCTYPE svg [<!ENTITY fill \"#3a6\">]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+         "height=\"4\"><rect width=\"4\" height=\"4\" fill=\"&fill;\"/></svg>",
+         ""},
         // An e-book leaves it out, and says so on its own.
         {"a.tif", std::string("MM\0*\0\0\0\x08", 8), ""},
         {"empty.png", "", "an empty file"},
