@@ -142,6 +142,8 @@ TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
         // Drawings as word processors keep them, which no browser shows.
         {"placeable.wmf", std::string("\xD7\xCD\xC6\x9A\0\0", 6), kMetafile},
         {"memory.png", std::string("\x01\0\x09\0\0\x03\x10\0", 8), kMetafile},
+        {"old.wmf", std::string("\x02\0\x09\0\0\x01\x10\0", 8), kMetafile},
+        {"other-version.wmf", std::string("\x02\0\x09\0\0\x02\x10\0", 8), "no picture"},
         {"drawing.emf", std::string("\x01\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF" + std::string(16, '\0'),
          kMetafile},
         {"short.emf", std::string("\x01\0\0\0 EMF", 8), "no picture"},

@@ -72,11 +72,17 @@ bool isTiff(std::string_view start) {
 // A Windows metafile, as word processors keep drawings: a placeable WMF, a
 // WMF of memory or of disk, or an EMF (" EMF" at byte 40 of its header).
 bool isWindowsMetafile(std::string_view start) {
-    return start.starts_with(std::string_view("\xD7\xCD\xC6\x9A", 4)) ||
-           start.starts_with(std::string_view("\x01\0\x09\0\0\x03", 6)) ||
-           start.starts_with(std::string_view("\x02\0\x09\0\0\x03", 6)) ||
-           (start.starts_with(std::string_view("\x01\0\0\0", 4)) && start.size() >= 44 &&
-            start.substr(40, 4) == " EMF");
+    if (start.starts_with(std::string_view("\xD7\xCD\xC6\x9A", 4))) {
+        return true;
+    }
+    // A WMF header: its type (1 or 2), its size in words (9), its version
+    // (0x0100 or 0x0300).
+    if ((start.starts_with(std::string_view("\x01\0\x09\0\0", 5)) ||
+         start.starts_with(std::string_view("\x02\0\x09\0\0", 5))) &&
+        start.size() > 5 && (start[5] == '\x01' || start[5] == '\x03')) {
+        return true;
+    }
+    return start.starts_with(std::string_view("\x01\0\0\0", 4)) && start.size() >= 44 && start.substr(40, 4) == " EMF";
 }
 
 bool isMp3(std::string_view start) {
