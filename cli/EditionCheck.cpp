@@ -9,10 +9,9 @@
 #include <string_view>
 #include <utility>
 
-#include "builder/epub/EpubFiles.h"
+#include "builder/epub/EditionPictures.h"
 #include "common/config/ALCCommonFeatureName.h"
 #include "common/utils/ALCStringUtils.h"
-#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 #include "platform/scripture/BookTextReadAhead.h"
 #include "platform/scripture/Edition.h"
@@ -20,8 +19,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
-#include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
+#include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmFiguresOfLines.h"
 #include "scripture/writer/ALSDisplayWriter.h"
 
@@ -48,40 +47,25 @@ bool hasText(ALSBook& book) {
 }
 
 // The figures of the text that a page does not show as written: their
-// picture is not among the edition's, they name none, or their paragraph
-// never closes them. They are read as the page reads them
-// (`findSfmFigures`, `readSfmFigure`), over as many lines as they take.
-// An e-book leaves out, with its reason, a picture of a kind it cannot carry
+// picture is not among the edition's, they name none, their paragraph
+// never closes them, their file is no picture, or they stand in another
+// figure's caption. They are read as the page reads them
+// (`findSfmFigures`, `readSfmFigure`), over as many lines as they take. An
+// e-book leaves out, with its reason, a picture of a kind it cannot carry
 // (TIFF, WebP, an SVG that runs or loads something or that e-books do not
-// take); each file is read and judged once.
-class EbookPictureJudge {
-public:
-    explicit EbookPictureJudge(const std::filesystem::path& folder) : mFolder(folder) {}
-
-    // Why an e-book leaves out the edition's file `where`; "" when it carries
-    // it, or when the file cannot be reached (the book says why on its own).
-    const std::string& refusal(const std::string& where) {
-        const auto known = mRefusals.find(where);
-        if (known != mRefusals.end()) {
-            return known->second;
-        }
-        const std::optional<std::filesystem::path> path = resolvedContainedPath(mFolder, where);
-        return mRefusals.emplace(where, path ? epubPictureRefusal(*path) : std::string()).first->second;
-    }
-
-private:
-    std::filesystem::path mFolder;
-    std::map<std::string, std::string, std::less<>> mRefusals;
-};
-
+// take); each file is read and judged once (`EditionPictures`).
 void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, const ALSDisplayWriter& writer,
-                               EbookPictureJudge& ebooks, const ALSBookCollection& collection,
-                               const ALSBook& book, std::vector<SfmReadProblem>& found) {
+                               EditionPictures& pictures, const ALSBookCollection& collection, const ALSBook& book,
+                               std::vector<SfmReadProblem>& found) {
     for (const SfmFigureOfLines& figure : findSfmFigures(text.lines(), markers)) {
         if (!figure.closed) {
             found.push_back(Result::problem(figure.line, "a figure is not closed by \\fig* in its paragraph, so "
                                                          "its text shows as written and no picture"));
             continue;
+        }
+        if (figure.insideCaption) {
+            found.push_back(Result::problem(figure.line, "a figure stands in another figure's caption, which "
+                                                         "cannot hold it, so it is shown after that figure"));
         }
         const std::string name = ALSDisplayWriter::getFigureImageName(figure.text);
         if (name.empty()) {
@@ -98,7 +82,11 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, c
             found.push_back(Result::problem(figure.line, taken));
         }
         const std::string where = std::string(writer.getIllustrationsFolderName()) + "/" + choice.filename;
-        if (const std::string& why = ebooks.refusal(where); !why.empty()) {
+        if (const std::string& notShown = pictures.pageRefusal(where); !notShown.empty()) {
+            found.push_back(Result::problem(figure.line, "the file " + where + " of a figure is " + notShown +
+                                                             ", so the page and an e-book show the figure's "
+                                                             "caption without a picture"));
+        } else if (const std::string& why = pictures.ebookRefusal(where); !why.empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + where + " of a figure is " + why +
                                                              ", so an e-book leaves the picture out and keeps "
                                                              "the figure's caption"));
@@ -125,7 +113,7 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
     BookTextReadAhead texts(edition, books);
     // Figures are looked at only where the pages show them.
     std::optional<ALSDisplayWriter> figures;
-    EbookPictureJudge ebookPictures(edition.getAssetsFolder());
+    EditionPictures pictures(edition.getAssetsFolder());
     if (library.getConfig().hasFeature(ALCCommonFeatureName::SHOW_ILLUSTRATIONS)) {
         figures.emplace(library, ALCExportType::APP);
         figures->setIllustrationFilenames(
@@ -159,8 +147,8 @@ std::vector<EditionProblem> checkEdition(Edition& edition) {
             parser.setProblemLog(&found);
             parser.loadBookFromText(*text, book);
             if (figures) {
-                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, ebookPictures, collection,
-                                          book, found);
+                findFiguresWithoutPicture(*text, library.getConfig().getMarkers(), *figures, pictures, collection, book,
+                                          found);
             }
             // In the order of the file's lines, as a publisher goes through it.
             std::stable_sort(found.begin(), found.end(),

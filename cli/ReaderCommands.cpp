@@ -5,6 +5,7 @@
 #include "CommandSupport.h"
 #include "EditionCheck.h"
 #include "OutputFile.h"
+#include "builder/epub/EditionPictures.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Numbers.h"
 #include "platform/scripture/Edition.h"
@@ -52,6 +53,8 @@ int runPage(const CommandLine& commandLine, Edition& edition, const OutputFile& 
     // Figures show the edition's pictures, as in the application.
     writer.setIllustrationFilenames(
         edition.getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
+    EditionPictures pictures(edition.getAssetsFolder());
+    writer.setPictureJudge([&pictures](const std::string& where) { return pictures.pageRefusal(where).empty(); });
     if (number == 0 && book->hasIntroduction()) {
         page = writer.getHtmlForIntroduction(*book);
     } else {

@@ -7,6 +7,7 @@
 #include "app/platform/SettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/services/ChapterAudioAdapter.h"
+#include "builder/epub/EditionPictures.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
 #include "common/utils/AtomicFile.h"
 #include "common/utils/Log.h"
@@ -22,6 +23,7 @@
 #include "scripture/library/ALSFactoryCommon.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -220,6 +222,10 @@ void Scripture::createDisplayWriter() {
     // The writer reads the other shown collections' chapters through the factory.
     mWriter->setCallback(&mFactory);
     mWriter->setIllustrationFilenames(mFactory.getIllustrationFilenamesFromAssets().value_or(std::vector<std::string>()));
+    // A figure whose file is no picture (empty, text) keeps its caption
+    // and shows no broken picture.
+    auto pictures = std::make_shared<EditionPictures>(mAssetsFolder);
+    mWriter->setPictureJudge([pictures](const std::string& where) { return pictures->pageRefusal(where).empty(); });
     for (model::BookCollection* collection : mModelCollections) {
         collection->replaceDisplayWriter(*mWriter);
     }

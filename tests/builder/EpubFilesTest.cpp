@@ -110,6 +110,51 @@ TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
     EXPECT_EQ(epubPictureRefusal(folder.path() / "profiled.jpg"), "");
 }
 
+// A page shows a picture of every kind a browser shows, and says why it
+// shows none of the rest: those would be broken pictures.
+TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
+    test::TemporaryFolder folder;
+    const std::string kMetafile = "a Windows metafile (WMF or EMF), a kind of picture no page shows";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why; // empty: shown
+    } cases[] = {
+        {"a.png", kPngStart, ""},
+        {"a.jpg", kJpegStart, ""},
+        {"a.gif", std::string("GIF89a\x02\0\x03\0", 10), ""},
+        {"a.webp", kWebpStart, ""},
+        {"a.svg", kSvg, ""},
+        // Scripts of a picture never run on a page; a page shows it.
+        {"b.svg", kScriptedSvg, ""},
+        // E-books take no entity declarations; a page shows the picture.
+        {"entities.svg",
+         "<!DOCTYPE svg [<!ENTITY fill \"#3a6\">]><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" "
+         "height=\"4\"><rect width=\"4\" height=\"4\" fill=\"&fill;\"/></svg>",
+         ""},
+        // An e-book leaves it out, and says so on its own.
+        {"a.tif", std::string("MM\0*\0\0\0\x08", 8), ""},
+        {"empty.png", "", "an empty file"},
+        {"text.png", "Not a picture.\n", "no picture"},
+        {"html.png", "<html><body>x</body></html>", "no well-formed SVG picture"},
+        {"cut.png", kPngStart.substr(0, 8), "a picture whose header gives no size"},
+        {"font.png", std::string("wOFF\0\1\0\0", 8), "a WOFF font, not a picture"},
+        // Drawings as word processors keep them, which no browser shows.
+        {"placeable.wmf", std::string("\xD7\xCD\xC6\x9A\0\0", 6), kMetafile},
+        {"memory.png", std::string("\x01\0\x09\0\0\x03\x10\0", 8), kMetafile},
+        {"old.wmf", std::string("\x02\0\x09\0\0\x01\x10\0", 8), kMetafile},
+        {"other-version.wmf", std::string("\x02\0\x09\0\0\x02\x10\0", 8), "no picture"},
+        {"drawing.emf", std::string("\x01\0\0\0\x6C\0\0\0", 8) + std::string(32, '\0') + " EMF" + std::string(16, '\0'),
+         kMetafile},
+        {"short.emf", std::string("\x01\0\0\0 EMF", 8), "no picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pagePictureRefusal(folder.write(c.name, c.bytes)), c.why);
+    }
+    EXPECT_FALSE(pagePictureRefusal(folder.path() / "absent.png").empty());
+}
+
 // An SVG picture goes into a book as it was judged, from one reading of its
 // file; other pictures go in as their files are.
 TEST(EpubFiles, anSvgPictureIsCarriedAsItWasJudged) {

@@ -1,5 +1,7 @@
 #include "builder/ExternalTools.h"
 
+#include "support/TestData.h"
+
 #include <array>
 #include <cstdio>
 #include <sys/wait.h>
@@ -67,6 +69,27 @@ ToolRun runTool(const std::vector<std::string>& command, const std::vector<std::
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+std::optional<HtmlPageReading> readHtmlPageWithXmllint(std::string_view html) {
+    const std::filesystem::path xmllint = "/usr/bin/xmllint";
+    if (!isExecutable(xmllint)) {
+        return std::nullopt;
+    }
+    TemporaryFolder folder;
+    const std::string page = folder.write("page.html", std::string(html)).string();
+    const auto xpath = [&](const char* expression) {
+        return runTool({xmllint.string(), "--html", "--xpath", expression}, {page}).output;
+    };
+    HtmlPageReading reading;
+    reading.text = xpath("//body//text()[not(ancestor::script)]");
+    const std::string sources = xpath("//img/@src");
+    constexpr std::string_view kSource = "src=\"";
+    for (std::size_t at = sources.find(kSource); at != std::string::npos; at = sources.find(kSource, at + 1)) {
+        const std::size_t start = at + kSource.size();
+        reading.pictures.push_back(sources.substr(start, sources.find('"', start) - start));
+    }
+    return reading;
 }
 
 } // namespace vellumry::test

@@ -14,7 +14,7 @@ std::string pageWith(const std::string& body) {
 } // namespace
 
 // What e-book checkers refuse is found with its place; a sound page passes.
-TEST(XhtmlCheck, pagesAreWellFormedAndTheirTablesHoldRowsOfCells) {
+TEST(XhtmlCheck, pagesAreWellFormedTheirTablesHoldRowsOfCellsAndTheirTextNoBlocks) {
     struct Case {
         const char* name;
         std::string body;
@@ -40,6 +40,14 @@ TEST(XhtmlCheck, pagesAreWellFormedAndTheirTablesHoldRowsOfCells) {
         {"cell straight in a table part", "<table><tbody><td>a</td></tbody></table>",
          "a table part holds something other than rows", 2, 15},
         {"not well-formed", "<div><span>a</div>", "mismatched tag", 2, 15},
+        {"blocks in blocks, links and spans in spans",
+         "<div><a href=\"#a\"><div>a</div></a><span><a href=\"#b\"><span>b</span></a></span></div>", "", 0, 0},
+        {"a block in a span", "<div><span>a <div>b</div></span></div>", "a block stands inside text-level markup", 2,
+         14},
+        {"a block in a link in a span", "<span><a href=\"#a\"><div>b</div></a></span>",
+         "a block stands inside text-level markup", 2, 20},
+        {"a block in a paragraph", "<p>a <ul><li>b</li></ul></p>", "a block stands inside text-level markup", 2, 6},
+        {"a block in a superscript", "<sup><hr/></sup>", "a block stands inside text-level markup", 2, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,7 +35,7 @@ const std::vector<OneFaultBook> kBooks = {
     {"NOC", "\\id NOC\n\\c\n\\p\n\\v 1 a\n", {"2: chapter marker \\c without a number"}},
     {"CTX",
      "\\id CTX\n\\c 1 The first chapter\n\\p\n\\v 1 a\n",
-     {"2: text after \\c 1 is dropped: \"The first chapter\""}},
+     {"2: text after \\c 1 stands outside a paragraph; it is shown as a paragraph of its own: \"The first chapter\""}},
     {"VTW", "\\id VTW\n\\c 1\n\\p\n\\v 1 a\n\\v 2 b\n\\v 2 c\n", {"6: verse 2 appears again; first at line 5"}},
     {"VOR", "\\id VOR\n\\c 1\n\\p\n\\v 1 a\n\\v 3 b\n\\v 2 c\n", {"6: verse 2 comes after verse 3"}},
     {"VXX", "\\id VXX\n\\c 1\n\\p\n\\v x a\n", {"4: verse number x is not a number"}},
@@ -73,7 +73,11 @@ const std::vector<OneFaultBook> kBooks = {
     {"VZR", "\\id VZR\n\\c 1\n\\p\n\\v 0 a\n\\v 1 b\n", {"4: verse number 0 is not a verse; verses start at 1"}},
     {"CAT",
      "\\id CAT\n\\c 1 \\ca 2\\ca* The first chapter\n\\p\n\\v 1 a\n",
-     {"2: text after \\c 1 is dropped: \"The first chapter\""}},
+     {"2: text after \\c 1 stands outside a paragraph; it is shown as a paragraph of its own: \"The first chapter\""}},
+    // The lines of a remark are its own and show nowhere, whatever they hold.
+    {"REM",
+     "\\id REM\n\\c 1\n\\p\n\\v 1 \\wj a\n\\rem of two\nlines \\wj* \\fig Not|src=\"absent.png\"\\fig*\n\\v 2 b\n",
+     {"4: \\wj is not closed"}},
     {"XTO", "\\id XTO\n\\c 1\n\\p\n\\v 1 see \\xt Gen 1:1\n", {"4: \\xt is not closed"}},
     // A figure whose picture is not among the edition's (present.png is),
     // also after a tab.

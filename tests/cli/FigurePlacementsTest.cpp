@@ -8,20 +8,23 @@
 #include "Commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <expat.h>
 #include <gtest/gtest.h>
 
 #include "builder/ExternalTools.h"
 #include "builder/zip/ZipReader.h"
 #include "support/HtmlStructure.h"
+#include "support/RomansEdition.h"
 #include "support/TestData.h"
+#include "support/XhtmlTexts.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::holdsWord;
+using vellumry::test::readXhtmlTexts;
+using vellumry::test::XhtmlText;
 
 namespace {
 
@@ -52,7 +55,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 
 std::vector<Placement> placements() {
     std::vector<Placement> rows;
-    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k", "sc", "qt", "qs", "pn", "tl", "no"}) {
+    for (const char* style : {"wj", "add", "nd", "bd", "em", "it", "bdit", "k",     "sc",  "qt",  "qs",  "pn", "tl",
+                              "no", "rb",  "wg", "wh", "wa", "wl", "png",  "addpn", "jmp", "ref", "lik", "liv"}) {
         const std::string s(style);
         rows.push_back({"inside \\" + s,
                         "\\v {n} before{n} \\" + s + " inside{n} \\fig Caption " + s + "{n}|src=\"pic.png\"\\fig* after{n}\\" +
@@ -72,6 +76,60 @@ std::vector<Placement> placements() {
                     {"before{n}", "inside{n}", "after{n}", "end{n}"},
                     "{n}",
                     {"Caption line{n}"}});
+    // A glossary word and a reference are links, which hold no figure: it
+    // stands after them.
+    rows.push_back({"inside a glossary word",
+                    "\\v {n} before{n} \\w lamb{n} \\fig Caption w{n}|src=\"pic.png\"\\fig*\\w* end{n}.\n",
+                    {"before{n}", "lamb{n}", "end{n}"},
+                    "{n}",
+                    {"Caption w{n}"}});
+    rows.push_back(
+        {"inside a glossary word with attributes",
+         "\\v {n} before{n} \\w lamb{n} \\fig Caption wa{n}|src=\"pic.png\"\\fig* more{n}|lemma=\"lamb\"\\w* "
+         "end{n}.\n",
+         {"before{n}", "lamb{n}", "more{n}", "end{n}"},
+         "{n}",
+         {"Caption wa{n}"}});
+    rows.push_back({"inside a target reference",
+                    "\\v {n} before{n} \\xt 1:{n} \\fig Caption xt{n}|src=\"pic.png\"\\fig*\\xt* end{n}.\n",
+                    {"before{n}", "end{n}"},
+                    "{n}",
+                    {"Caption xt{n}"}});
+    rows.push_back(
+        {"inside a glossary word of a footnote",
+         "\\v {n} before{n}\\f + \\ft see \\w word{n} \\fig Caption fw{n}|src=\"pic.png\"\\fig*\\w*\\f* end{n}.\n",
+         {"before{n}", "end{n}"},
+         "{n}",
+         {"word{n}", "Caption fw{n}"}});
+    // A figure cannot hold one: the one in its caption is shown after it.
+    rows.push_back(
+        {"in a caption",
+         "\\v {n} before{n} \\fig Outer{n} \\fig Inner{n}|src=\"pic.png\"\\fig* caption{n}|src=\"pic.png\"\\fig* "
+         "end{n}.\n",
+         {"before{n}", "end{n}"},
+         "{n}",
+         {"Outer{n}", "Inner{n}", "caption{n}"},
+         1,
+         "a figure stands in another figure's caption, which cannot hold it, so it is shown after that "
+         "figure"});
+    // After a blank line, which keeps no text, a figure is shown in a
+    // paragraph of its own, and named.
+    rows.push_back({"after a blank line",
+                    "\\b\n\\fig Caption b{n}|src=\"pic.png\"\\fig*\n\\p\n\\v {n} after{n}.\n",
+                    {"after{n}"},
+                    "{n}",
+                    {"Caption b{n}"},
+                    2,
+                    "text after \\b stands outside a paragraph; it is shown as a paragraph of its own: \"\\fig Caption "
+                    "b{n}|src=\"pic.png\"\\fig*\""});
+    rows.push_back({"on a blank line",
+                    "\\b \\fig Caption bl{n}|src=\"pic.png\"\\fig*\n\\p\n\\v {n} after{n}.\n",
+                    {"after{n}"},
+                    "{n}",
+                    {"Caption bl{n}"},
+                    1,
+                    "text after \\b stands outside a paragraph; it is shown as a paragraph of its own: \"\\fig Caption "
+                    "bl{n}|src=\"pic.png\"\\fig*\""});
     rows.push_back({"in a footnote",
                     "\\v {n} before{n}\\f + \\fr 1:{n} \\ft note{n} \\fig Caption note{n}|src=\"pic.png\"\\fig* "
                     "more{n}\\f* end{n}.\n",
@@ -219,130 +277,33 @@ Book bookOf(const std::vector<Placement>& rows) {
         if (row.problemLine > 0) {
             const auto line = static_cast<std::size_t>(std::count(book.usfm.begin(), book.usfm.end(), '\n')) +
                               static_cast<std::size_t>(row.problemLine);
-            book.problems += "ROM.usfm:" + std::to_string(line) + ": " + row.problem + "\n";
+            book.problems += "ROM.usfm:" + std::to_string(line) + ": " + replaceAll(row.problem, "{n}", n) + "\n";
             ++book.problemCount;
         }
         book.usfm += filled.usfm;
         book.rows.push_back(std::move(filled));
     }
+    // Figures after a chapter number and its published character, which
+    // keep no text, in a paragraph of their own, and named.
+    const auto line = [&book] { return std::to_string(std::count(book.usfm.begin(), book.usfm.end(), '\n') + 1); };
+    book.usfm += "\\c 2\n";
+    book.problems += "ROM.usfm:" + line() +
+                     ": text after \\c 2 stands outside a paragraph; it is shown as a paragraph of its own: "
+                     "\"\\fig Chapter two|src=\"pic.png\"\\fig*\"\n";
+    book.usfm += "\\fig Chapter two|src=\"pic.png\"\\fig*\n\\p\n\\v 1 two.\n\\c 3\n\\cp C\n";
+    book.problems += "ROM.usfm:" + line() +
+                     ": text after \\cp stands outside a paragraph; it is shown as a paragraph of its own: "
+                     "\"\\fig Chapter three|src=\"pic.png\"\\fig*\"\n";
+    book.usfm += "\\fig Chapter three|src=\"pic.png\"\\fig*\n\\p\n\\v 1 three.\n";
+    book.problemCount += 2;
     return book;
 }
 
-constexpr std::string_view kConfig = R"(<?xml version="1.0" encoding="utf-8"?>
-<app-definition type="QVT">
-  <app-name>Figures</app-name>
-  <package>org.example.figures</package>
-  <compression enabled="false"/>
-  <features type="main">
-    <feature name="show-illustrations" value="true"/>
-  </features>
-  <books id="C01">
-    <book-collection-name>Figures</book-collection-name>
-    <styles-info>
-      <text-direction value="LTR"/>
-      <language-code value="eng"/>
-    </styles-info>
-    <book id="ROM">
-      <name>Romans</name>
-      <abbrev>Rom</abbrev>
-      <filename>ROM.usfm</filename>
-      <count chapters="1"/>
-    </book>
-  </books>
-</app-definition>
-)";
-
-// A text of the page as expat reads it, with the id of the verse section
-// ("txs" div) it stands in ("" outside any) and whether it is in a note.
-struct PageText {
-    std::string text;
-    std::string section;
-    bool inNote = false;
+// The captions of the chapter-level figures, by the e-book's page.
+constexpr std::pair<std::string_view, std::string_view> kChapterFigures[] = {
+    {"OEBPS/01-ROM-002.xhtml", "Chapter two"},
+    {"OEBPS/01-ROM-003.xhtml", "Chapter three"},
 };
-
-class XhtmlTexts {
-public:
-    // False, with the reason in `error`, when the page is not well-formed XML.
-    bool read(const std::string& xhtml) {
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetUserData(parser, this);
-        XML_SetElementHandler(parser, &XhtmlTexts::start, &XhtmlTexts::end);
-        XML_SetCharacterDataHandler(parser, &XhtmlTexts::characters);
-        const bool ok = XML_Parse(parser, xhtml.data(), static_cast<int>(xhtml.size()), 1) == XML_STATUS_OK;
-        if (!ok) {
-            error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
-                    std::to_string(XML_GetCurrentLineNumber(parser));
-        }
-        XML_ParserFree(parser);
-        flush();
-        return ok;
-    }
-
-    std::vector<PageText> texts;
-    std::string error;
-
-private:
-    struct Open {
-        std::string section;
-        bool note = false;
-    };
-
-    static void start(void* data, const XML_Char* name, const XML_Char** attributes) {
-        auto& self = *static_cast<XhtmlTexts*>(data);
-        self.flush();
-        Open open = self.mOpen.empty() ? Open{} : self.mOpen.back();
-        std::string id;
-        bool section = false;
-        for (std::size_t i = 0; attributes[i] != nullptr; i += 2) {
-            const std::string_view attribute = attributes[i];
-            const std::string_view value = attributes[i + 1];
-            if (attribute == "id") {
-                id = value;
-            } else if (attribute == "class" && std::string_view(name) == "div" &&
-                       (value == "txs" || value.starts_with("txs "))) {
-                section = true;
-            }
-        }
-        if (section) {
-            open.section = id;
-        }
-        open.note = open.note || std::string_view(name) == "aside";
-        self.mOpen.push_back(open);
-    }
-
-    static void end(void* data, const XML_Char* /*name*/) {
-        auto& self = *static_cast<XhtmlTexts*>(data);
-        self.flush();
-        self.mOpen.pop_back();
-    }
-
-    static void characters(void* data, const XML_Char* text, int length) {
-        static_cast<XhtmlTexts*>(data)->mText.append(text, static_cast<std::size_t>(length));
-    }
-
-    void flush() {
-        if (!mText.empty()) {
-            const Open open = mOpen.empty() ? Open{} : mOpen.back();
-            texts.push_back({mText, open.section, open.note});
-            mText.clear();
-        }
-    }
-
-    std::vector<Open> mOpen;
-    std::string mText;
-};
-
-// Whether the text holds the word whole: "after3" is not in "after30".
-bool holdsWord(std::string_view text, std::string_view word) {
-    const auto partOfWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-        const std::size_t end = at + word.size();
-        if ((at == 0 || !partOfWord(text[at - 1])) && (end == text.size() || !partOfWord(text[end]))) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The verse a section id belongs to: "3" for "3", "3+1" and "3a".
 bool sectionOfVerse(const std::string& section, const std::string& verse) {
@@ -379,7 +340,7 @@ constexpr std::string_view kRawMarkup[] = {"\\", "|", "src=", "lemma", "logos\""
 TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWhatDoesNot) {
     const Book book = bookOf(placements());
     vellumry::test::TemporaryFolder edition;
-    edition.write("Config.xml", std::string(kConfig));
+    edition.write("Config.xml", vellumry::test::romansEditionConfig("Figures", 3));
     edition.write("ROM.usfm", book.usfm);
     edition.write("illustrations/pic.png",
                   vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));
@@ -397,10 +358,11 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
     ASSERT_TRUE(zip.open(epub));
     const std::string xhtml = zip.read("OEBPS/01-ROM-001.xhtml").value_or("");
     ASSERT_FALSE(xhtml.empty());
-    XhtmlTexts page;
-    ASSERT_TRUE(page.read(xhtml)) << page.error;
+    std::vector<XhtmlText> texts;
+    std::string error;
+    ASSERT_TRUE(readXhtmlTexts(xhtml, texts, error)) << error;
     std::string allText;
-    for (const PageText& text : page.texts) {
+    for (const XhtmlText& text : texts) {
         // Texts apart, as the elements they stand in keep them.
         allText += text.text + "\n";
     }
@@ -411,7 +373,7 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
         SCOPED_TRACE(row.name);
         for (const std::string& word : row.words) {
             bool found = false;
-            for (const PageText& text : page.texts) {
+            for (const XhtmlText& text : texts) {
                 if (text.inNote || !holdsWord(text.text, word)) {
                     continue;
                 }
@@ -426,6 +388,15 @@ TEST(FigurePlacements, everyPlacementShowsWholeInAWellFormedPageAndCheckNamesWha
         for (const std::string& shown : row.shown) {
             EXPECT_TRUE(holdsWord(allText, shown)) << shown << " is not in the e-book's page";
         }
+    }
+    for (const auto& [name, caption] : kChapterFigures) {
+        SCOPED_TRACE(name);
+        const std::string chapterPage = zip.read(name).value_or("");
+        std::vector<XhtmlText> chapterTexts;
+        ASSERT_TRUE(readXhtmlTexts(chapterPage, chapterTexts, error)) << error;
+        EXPECT_TRUE(std::any_of(chapterTexts.begin(), chapterTexts.end(),
+                                [caption](const XhtmlText& text) { return holdsWord(text.text, caption); }));
+        EXPECT_NE(chapterPage.find("<img src=\"../Images/pic.png\""), std::string::npos);
     }
     if (const auto epubcheck = vellumry::test::epubcheckCommand()) {
         const vellumry::test::ToolRun checked = vellumry::test::runTool(*epubcheck, {epub.string()});

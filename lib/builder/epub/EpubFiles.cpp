@@ -69,6 +69,22 @@ bool isTiff(std::string_view start) {
     return start.starts_with(std::string_view("II*\0", 4)) || start.starts_with(std::string_view("MM\0*", 4));
 }
 
+// A Windows metafile, as word processors keep drawings: a placeable WMF, a
+// WMF of memory or of disk, or an EMF (" EMF" at byte 40 of its header).
+bool isWindowsMetafile(std::string_view start) {
+    if (start.starts_with(std::string_view("\xD7\xCD\xC6\x9A", 4))) {
+        return true;
+    }
+    // A WMF header: its type (1 or 2), its size in words (9), its version
+    // (0x0100 or 0x0300).
+    if ((start.starts_with(std::string_view("\x01\0\x09\0\0", 5)) ||
+         start.starts_with(std::string_view("\x02\0\x09\0\0", 5))) &&
+        start.size() > 5 && (start[5] == '\x01' || start[5] == '\x03')) {
+        return true;
+    }
+    return start.starts_with(std::string_view("\x01\0\0\0", 4)) && start.size() >= 44 && start.substr(40, 4) == " EMF";
+}
+
 bool isMp3(std::string_view start) {
     if (start.starts_with("ID3")) {
         return true;
@@ -169,6 +185,39 @@ EpubPicture readEpubPicture(const std::filesystem::path& path) {
 
 std::string epubPictureRefusal(const std::filesystem::path& path) {
     return readEpubPicture(path).refusal;
+}
+
+std::string pagePictureRefusal(const std::filesystem::path& path) {
+    const RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
+    if (!start.isRead()) {
+        return start.reason;
+    }
+    if (start.bytes.empty()) {
+        return "an empty file";
+    }
+    if (isTiff(start.bytes)) {
+        return {};
+    }
+    if (isWindowsMetafile(start.bytes)) {
+        return "a Windows metafile (WMF or EMF), a kind of picture no page shows";
+    }
+    if (startsLikeRasterPicture(start.bytes)) {
+        return readImageSize(path) ? std::string() : "a picture whose header gives no size";
+    }
+    if (startsLikeSvg(start.bytes)) {
+        // One that an e-book leaves out (it holds a script, declares
+        // entities) is a picture still: a page runs nothing of a picture.
+        // The reader stops at the first thing e-books refuse, which may come
+        // before the root element.
+        RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
+        if (!whole.isRead()) {
+            return whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason;
+        }
+        const SvgReading reading = readSvgPicture(std::move(whole.bytes));
+        return reading.isSvg || !reading.refusal.empty() ? std::string() : "no well-formed SVG picture";
+    }
+    const std::optional<ALCEpubMediaType> type = epubTypeOfContent(start.bytes);
+    return type ? epubKindName(type) + ", not a picture" : "no picture";
 }
 
 std::string epubKindName(std::optional<ALCEpubMediaType> type) {

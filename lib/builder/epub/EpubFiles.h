@@ -52,6 +52,12 @@ struct EpubPicture {
 EpubPicture readEpubPicture(const std::filesystem::path& path);
 // readEpubPicture's refusal.
 std::string epubPictureRefusal(const std::filesystem::path& path);
+// Why a page shows no picture of the file, judged by its bytes, in the words
+// of a warning ("an empty file", "no picture", "a WOFF font, not a
+// picture", a Windows metafile); empty when the file is a picture: a PNG, JPEG, GIF or WebP
+// picture whose header gives its size, an SVG document, or a TIFF picture
+// (which e-books leave out, and check names, on their own).
+std::string pagePictureRefusal(const std::filesystem::path& path);
 // What a file of that type is, in the words of a warning ("a JPEG picture").
 std::string epubKindName(std::optional<ALCEpubMediaType> type);
 // The extension a picture of that type is named with ("png", "jpg", "gif",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,8 +44,34 @@ const FrameRule* frameRuleOf(std::string_view element) {
     return found == rules.end() ? nullptr : &*found;
 }
 
+// Elements that hold text and text-level markup only, where a block may
+// not stand.
+bool holdsTextOnly(std::string_view element) {
+    constexpr std::string_view kElements[] = {"span",  "sup",  "sub",  "em",    "strong", "b",   "i",    "u",    "s",
+                                              "small", "mark", "cite", "q",     "abbr",   "dfn", "code", "kbd",  "samp",
+                                              "var",   "bdi",  "bdo",  "label", "ruby",   "rt",  "rp",   "time", "data",
+                                              "p",     "h1",   "h2",   "h3",    "h4",     "h5",  "h6"};
+    return std::find(std::begin(kElements), std::end(kElements), element) != std::end(kElements);
+}
+
+// Elements whose content may be what their parent's may: a link inside a
+// paragraph's text holds text only, inside a block it may hold blocks.
+bool takesParentsContent(std::string_view element) {
+    return element == "a" || element == "ins" || element == "del";
+}
+
+// Blocks, which text-level markup may not hold.
+bool isBlock(std::string_view element) {
+    constexpr std::string_view kElements[] = {
+        "div",      "p",       "table",  "ul",   "ol",         "dl",     "hr",         "aside", "section", "nav",
+        "article",  "header",  "footer", "main", "blockquote", "figure", "figcaption", "pre",   "address", "form",
+        "fieldset", "details", "h1",     "h2",   "h3",         "h4",     "h5",         "h6"};
+    return std::find(std::begin(kElements), std::end(kElements), element) != std::end(kElements);
+}
+
 // Reads the page's elements as they open and close, and stops the reader at
-// the first thing a table's frame may not hold.
+// the first thing a table's frame may not hold, or at a block inside
+// text-level markup.
 class TableFrameCheck {
 public:
     explicit TableFrameCheck(XML_Parser parser) : mParser(parser) {}
@@ -57,13 +84,19 @@ public:
                 check.stop(parent->misplaced, {});
             }
         }
+        const bool insideTextOnly = !check.mTextOnly.empty() && check.mTextOnly.back();
+        if (insideTextOnly && isBlock(element)) {
+            check.stop("a block stands inside text-level markup", {});
+        }
         check.mOpen.push_back(frameRuleOf(element));
+        check.mTextOnly.push_back(takesParentsContent(element) ? insideTextOnly : holdsTextOnly(element));
     }
 
     static void XMLCALL end(void* data, const XML_Char* /*name*/) {
         auto& check = *static_cast<TableFrameCheck*>(data);
         if (!check.mOpen.empty()) {
             check.mOpen.pop_back();
+            check.mTextOnly.pop_back();
         }
     }
 
@@ -102,8 +135,10 @@ private:
     }
 
     XML_Parser mParser;
-    // For each open element, the rule of the table frame it is, or nullptr.
+    // For each open element, the rule of the table frame it is, or nullptr,
+    // and whether it holds text-level content only.
     std::vector<const FrameRule*> mOpen;
+    std::vector<bool> mTextOnly;
     std::string mFault;
     std::size_t mLine = 0;
     std::size_t mColumn = 0;

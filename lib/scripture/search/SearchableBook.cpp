@@ -1,11 +1,13 @@
 #include "scripture/search/SearchableBook.h"
 
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/TextHelpers.h"
 #include "scripture/library/ChapterVerseNumbers.h"
 #include "scripture/parser/sfm/ALSMarker.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLineRoles.h"
 #include "scripture/parser/sfm/SfmTextTidying.h"
 
 #include <algorithm>
@@ -26,6 +28,8 @@ struct Element {
     Element() = default;
     Element(SfmMarkerTypeSet roles, std::string_view verse, std::string_view words)
         : types(roles), index(verse), content(words) {}
+    // An element whose text stands in no line as it is.
+    Element(SfmMarkerTypeSet roles, std::string words) : types(roles), joined(std::move(words)), isJoined(true) {}
 
     SfmMarkerTypeSet types;
     std::string_view index;
@@ -64,6 +68,8 @@ struct Chapter {
 // reader's pass does, but keeping only what is searched.
 class BookPass {
 public:
+    explicit BookPass(const ALSMarkers& markers) : mMarkers(markers) {}
+
     // False when the line makes the book one the reader handles otherwise.
     bool read(const SfmLineParts& line);
     // The chapters in number order, the held-back headings placed.
@@ -81,12 +87,23 @@ private:
     }
     // As ALSBook::addElement: what a book-level line becomes.
     Element* addToBook(std::string_view marker, SfmMarkerTypeSet types, std::string_view content);
+    // As the reader: text after a chapter number or a blank line, which keep
+    // no text, goes into a paragraph of its own.
+    void readOutsideParagraph(std::string_view text);
+    void continueChapterLine(std::string_view text);
+
+    // What the last element is, when it keeps no text.
+    enum class KeepsNoText { No, Chapter, BlankLine, IntroductionBlankLine };
 
     std::vector<std::unique_ptr<Chapter>> mChapters;
     std::map<int32_t, Chapter*> mChaptersByNumber;
     Chapter* mChapter = nullptr;
     std::deque<Element> mPendingHeadings;
     Element* mLastElement = nullptr;
+    KeepsNoText mKeepsNoText = KeepsNoText::No;
+    // The last line that had a marker was a remark, which its lines belong to.
+    bool mInRemark = false;
+    const ALSMarkers& mMarkers;
     // The book's own elements (headers, titles, its introduction): never
     // searched, but continuation lines extend them.
     Element mBookElement;
@@ -131,19 +148,56 @@ Element* BookPass::addToBook(std::string_view marker, SfmMarkerTypeSet types, st
     return nullptr;
 }
 
+void BookPass::readOutsideParagraph(std::string_view text) {
+    if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr) {
+        return;
+    }
+    const std::string trimmed(vellumry::text::trimBlanks(text));
+    if (mKeepsNoText == KeepsNoText::IntroductionBlankLine) {
+        constexpr std::string_view kParagraph = "ip";
+        mLastElement = addToBook(kParagraph, mMarkers.getMarkerTypes(kParagraph), {});
+        if (mLastElement != nullptr) {
+            *mLastElement = Element(mLastElement->types, trimmed);
+        }
+    } else {
+        flushHeadings();
+        mLastElement = &mChapter->elements.emplace_back(mMarkers.getMarkerTypes("p"), trimmed);
+    }
+    mKeepsNoText = KeepsNoText::No;
+}
+
+void BookPass::continueChapterLine(std::string_view text) {
+    const SfmChapterLineText parts = splitSfmChapterLineText(text);
+    if (!parts.alternateNumber.empty()) {
+        mLastElement->append(parts.alternateNumber);
+    }
+    readOutsideParagraph(std::string(parts.before).append(parts.after));
+}
+
 bool BookPass::read(const SfmLineParts& line) {
     const std::string_view marker = line.marker;
     if (line.isContinuation()) {
-        if (mLastElement != nullptr && ALCStringUtils::isNotBlank(line.content)) {
+        if (mLastElement == nullptr || mInRemark || !ALCStringUtils::isNotBlank(line.content)) {
+            return true;
+        }
+        if (mKeepsNoText == KeepsNoText::Chapter) {
+            continueChapterLine(line.content);
+        } else if (mKeepsNoText != KeepsNoText::No) {
+            readOutsideParagraph(line.content);
+        } else {
             mLastElement->append(line.content);
         }
         return true;
     }
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
+    mInRemark = isSfmRemark(marker, types);
     if (marker == "c") {
         makeCurrent(chapterOf(line.index));
         flushHeadings();
-        mLastElement = &add(*mChapter, types, line.index, line.content);
+        const SfmChapterLineText parts = splitSfmChapterLineText(line.content);
+        mLastElement = &add(*mChapter, types, line.index, parts.alternateNumber);
+        mKeepsNoText = KeepsNoText::Chapter;
+        readOutsideParagraph(std::string(parts.before).append(parts.after));
         return true;
     }
     if (marker == "cp") {
@@ -153,10 +207,13 @@ bool BookPass::read(const SfmLineParts& line) {
         return false;
     }
     const bool introduction = marker.starts_with('i') && !types.contains(Type::ID);
+    const bool keepsNoText = keepsNoSfmText(marker, types);
     if (!introduction && types.contains(Type::SECTION_HEADING)) {
         mLastElement = &mPendingHeadings.emplace_back(types, line.index, line.content);
     } else if (types.contains(Type::COMMENT)) {
-        // Nothing is kept; a continuation goes on extending the element before.
+        // Nothing is kept; after a page break a continuation goes on
+        // extending the element before.
+        return true;
     } else if (types.contains(Type::MAJOR_TITLE) && types.contains(Type::ENDING)) {
         mLastElement = &mPendingHeadings.emplace_back(types, std::string_view(), line.content);
     } else if (types.contains(Type::ID) || types.contains(Type::BOOK_HEADER) || types.contains(Type::MAJOR_TITLE)) {
@@ -165,14 +222,25 @@ bool BookPass::read(const SfmLineParts& line) {
         if (!mChapters.empty()) {
             flushHeadings();
         }
-        mLastElement = addToBook(marker, types, line.content);
+        mLastElement = addToBook(marker, types, keepsNoText ? std::string_view() : line.content);
+        if (keepsNoText) {
+            mKeepsNoText = KeepsNoText::IntroductionBlankLine;
+            readOutsideParagraph(line.content);
+            return true;
+        }
     } else {
         if (mChapter == nullptr) {
             makeCurrent(chapterOf({}));
         }
         flushHeadings();
-        mLastElement = &add(*mChapter, types, line.index, line.content);
+        mLastElement = &add(*mChapter, types, line.index, keepsNoText ? std::string_view() : line.content);
+        if (keepsNoText) {
+            mKeepsNoText = KeepsNoText::BlankLine;
+            readOutsideParagraph(line.content);
+            return true;
+        }
     }
+    mKeepsNoText = KeepsNoText::No;
     return true;
 }
 
@@ -203,7 +271,7 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
         brokenViews.assign(broken.begin(), broken.end());
         lines = brokenViews;
     }
-    BookPass pass;
+    BookPass pass(markers);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!pass.read(splitSfmLine(lines[i], markers))) {
             return std::nullopt;
@@ -224,8 +292,7 @@ std::optional<std::vector<SearchableChapter>> searchableChaptersOfBook(std::span
         std::size_t bytes = 0;
         for (Element& element : chapter->elements) {
             verses += element.types.contains(Type::VERSE_NUMBER) ? 1U : 0U;
-            element.searched = !element.types.contains(Type::SECTION_HEADING) &&
-                               !element.types.contains(Type::COMMENT) && ALCStringUtils::isNotBlank(element.text());
+            element.searched = isSearchedElement(element.types, ALCStringUtils::isNotBlank(element.text()));
             if (element.searched) {
                 ++pieces;
                 bytes += element.text().size() + 1;

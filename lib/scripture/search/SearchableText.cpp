@@ -45,14 +45,10 @@ std::string htmlChapterText(std::string_view html) {
     return text;
 }
 
-namespace {
-
-// Whether an element of these roles and text is searched.
-bool isSearched(SfmMarkerTypeSet types, bool hasText) {
-    return !types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) && hasText;
+bool isSearchedElement(SfmMarkerTypeSet types, bool hasText) {
+    return !types.contains(ALSSfmMarkerType::SECTION_HEADING) && !types.contains(ALSSfmMarkerType::COMMENT) &&
+           !types.contains(ALSSfmMarkerType::CHAPTER_NUMBER) && hasText;
 }
-
-} // namespace
 
 SearchableChapter SearchableChapter::fromElements(const ALSBook& book, const ALSChapter& chapter,
                                                   const ALSMarkers& markers, WorkMeter* meter) {
@@ -65,7 +61,7 @@ SearchableChapter SearchableChapter::fromElements(const ALSBook& book, const ALS
     for (const ALSElement& element : chapter.getElements()) {
         const SfmMarkerTypeSet types = markers.getMarkerTypes(element.getMarker());
         verses += types.contains(ALSSfmMarkerType::VERSE_NUMBER) ? 1U : 0U;
-        if (isSearched(types, element.hasContent())) {
+        if (isSearchedElement(types, element.hasContent())) {
             ++pieces;
             bytes += element.getContent().size() + 1;
         }
@@ -77,7 +73,7 @@ SearchableChapter SearchableChapter::fromElements(const ALSBook& book, const ALS
         if (types.contains(ALSSfmMarkerType::VERSE_NUMBER)) {
             verseId = element.getIndex();
         }
-        if (isSearched(types, element.hasContent())) {
+        if (isSearchedElement(types, element.hasContent())) {
             prepared.addPiece(verseId, visibleText(element.getContent(), markers, meter));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/utils/WorkMeter.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/parser/sfm/SfmMarkerTypeSet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,11 @@ namespace vellumry::search {
 // The words of a paragraph as its page shows them, which is what a search
 // finds: the plain text that is also copied and shared (`sfmPlainText`).
 std::string visibleText(std::string_view content, const ALSMarkers& markers, WorkMeter* meter = nullptr);
+
+// Whether an element of these roles and text is searched: not a heading,
+// whose text stands apart, nor a comment or a chapter's line, whose text
+// (an alternate number) no page shows.
+bool isSearchedElement(SfmMarkerTypeSet types, bool hasText);
 
 // A chapter stored as an HTML page without its head and without the tags a
 // simple tag pattern recognises: the text a search reads of such a chapter.

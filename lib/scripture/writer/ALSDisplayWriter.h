@@ -13,11 +13,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,6 +93,15 @@ public:
     // The illustration files of the edition; none until set.
     const std::optional<std::vector<std::string>>& getIllustrationFilenames() const { return mIllustrationFilenames; }
     void setIllustrationFilenames(std::vector<std::string> filenames) { mIllustrationFilenames = std::move(filenames); }
+    // Whether an illustration file (its path in the assets,
+    // "illustrations/lion.png") is a picture that a page shows, judged by its
+    // bytes; a figure whose file is none keeps its caption and shows no
+    // broken picture. Without a judge every listed file is taken for one.
+    using PictureJudge = std::function<bool(const std::string& path)>;
+    void setPictureJudge(PictureJudge judge) {
+        mPictureJudge = std::move(judge);
+        mPictureVerdicts.clear();
+    }
     bool isLaunchIconDisplayed() const { return mLaunchIconDisplayed; }
     void setLaunchIconDisplayed(bool displayed) { mLaunchIconDisplayed = displayed; }
     void setStylesheetFilename(std::string_view filename) { mStylesheetFilename = filename; }
@@ -517,6 +528,8 @@ private:
     // no popup. Inside a character style, a note or any other inline
     // markup (`PageRun::figuresInline`) the block is made of spans.
     std::string figureHtml(std::string_view figure, bool afterAudioLink, ALSLinks* links, bool insideSpan = false);
+    // Whether the page shows the illustration file as a picture (`setPictureJudge`).
+    bool isShownPicture(const std::string& path);
     // Records in the links the pictures of the figures written in a note,
     // so that a book made of the page carries them to the note's text.
     void addFigureImagesOfNote(std::string_view note, ALSLinks* links);
@@ -587,6 +600,9 @@ private:
     std::optional<vellumry::Regex> mCrossRefFormatPattern;
 
     std::optional<std::vector<std::string>> mIllustrationFilenames;
+    PictureJudge mPictureJudge;
+    // The judge's answer for each file it was asked about.
+    std::unordered_map<std::string, bool> mPictureVerdicts;
     std::string mStylesheetFilename{DEFAULT_STYLESHEET_FILENAME};
     bool mIsScriptureText = false;
     bool mLaunchIconDisplayed = false;

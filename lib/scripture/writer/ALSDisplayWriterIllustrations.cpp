@@ -38,13 +38,22 @@ std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioL
     if (path.empty()) {
         return {};
     }
-    std::string image = R"(<img src=")";
-    vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);
-    image += R"(" />)";
-    if (isApp() && !afterAudioLink && links != nullptr) {
-        image = "<a href=\"I-" + std::to_string(links->addImage(path)) + "\">" + image + "</a>";
-    } else if (links != nullptr) {
-        links->addImage(path);
+    // A file that is no picture (empty, text) would show as a broken one:
+    // the figure keeps only its caption.
+    const bool picture = isShownPicture(path);
+    if (!picture && figure.caption.empty()) {
+        return {};
+    }
+    std::string image;
+    if (picture) {
+        image = R"(<img src=")";
+        vellumry::html::appendAttributeValue(image, isEpub() ? vellumry::html::percentEncodedAddress(path) : path);
+        image += R"(" />)";
+        if (isApp() && !afterAudioLink && links != nullptr) {
+            image = "<a href=\"I-" + std::to_string(links->addImage(path)) + "\">" + image + "</a>";
+        } else if (links != nullptr) {
+            links->addImage(path);
+        }
     }
     if (figure.caption.empty() && !mIsScriptureText) {
         return R"(<span class="image">)" + image + "</span>";
@@ -66,9 +75,11 @@ std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioL
     // sheet.
     const bool inlineOnly = insideSpan || pageRun().figuresInline;
     std::string html = inlineOnly ? R"(<span class="image-block">)" : R"(<div class="image-block">)";
-    html += R"(<span class="image">)";
-    html += image;
-    html += "</span>";
+    if (picture) {
+        html += R"(<span class="image">)";
+        html += image;
+        html += "</span>";
+    }
     if (!caption.empty()) {
         html += inlineOnly ? R"(<span class="caption">)" : R"(<div class="caption"><span class="caption">)";
         html += caption;
@@ -76,6 +87,17 @@ std::string ALSDisplayWriter::figureHtml(std::string_view text, bool afterAudioL
     }
     html += inlineOnly ? "</span>" : "</div>";
     return html;
+}
+
+bool ALSDisplayWriter::isShownPicture(const std::string& path) {
+    if (!mPictureJudge) {
+        return true;
+    }
+    const auto known = mPictureVerdicts.find(path);
+    if (known != mPictureVerdicts.end()) {
+        return known->second;
+    }
+    return mPictureVerdicts.emplace(path, mPictureJudge(path)).first->second;
 }
 
 void ALSDisplayWriter::addFigureImagesOfNote(std::string_view note, ALSLinks* links) {
@@ -89,12 +111,12 @@ void ALSDisplayWriter::addFigureImagesOfNote(std::string_view note, ALSLinks* li
             closing[i] == std::string_view::npos) {
             continue;
         }
-        const char* start = tokens[i].source.data() + tokens[i].source.size();
-        const std::string_view figure(start, static_cast<std::size_t>(tokens[closing[i]].source.data() - start));
-        const std::string path = getIllustrationFilenameIgnoringExt(vellumry::readSfmFigure(figure).file,
-                                                                     mCurrentBookCollection, mCurrentBook);
-        if (!path.empty()) {
-            links->addImage(path);
+        for (const vellumry::SfmFigureText& figure : vellumry::sfmFiguresFrom(tokens, closing, i, closing[i])) {
+            const std::string path = getIllustrationFilenameIgnoringExt(vellumry::readSfmFigure(figure.text).file,
+                                                                        mCurrentBookCollection, mCurrentBook);
+            if (!path.empty() && isShownPicture(path)) {
+                links->addImage(path);
+            }
         }
         i = closing[i];
     }

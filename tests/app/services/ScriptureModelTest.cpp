@@ -5,6 +5,7 @@
 #include "app/services/Scripture.h"
 #include "common/config/ALCAudioFileInfo.h"
 #include "common/config/ALCAudioSource.h"
+#include "common/utils/Gzip.h"
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "scripture/audio/ALSAudioInfo.h"
 #include "scripture/audio/ALSTimings.h"
@@ -15,6 +16,7 @@
 #include "support/TestData.h"
 
 #include "FakePlatform.h"
+#include "SampleEditionCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,52 @@ TEST_F(ScriptureModelTest, aNewDisplayWriterReachesEveryCollection) {
     const auto [flag, page] = book.chapterHtml(2);
     ASSERT_TRUE(flag);
     EXPECT_NE(page->find("Cana"), std::string::npos);
+}
+
+// The application's page shows a picture only of a file that is one: an
+// empty file, a text file and a Windows metafile named as pictures keep
+// their captions and get no broken picture, next to a real picture that
+// shows.
+TEST(ScriptureModelPictures, aFigureWhoseFileIsNoPictureKeepsOnlyItsCaption) {
+    vellumry::test::TemporaryFolder temporary;
+    const std::filesystem::path assets = copySampleEdition(temporary);
+    insertIntoConfig(assets, "    <feature name=\"show-footnotes\"",
+                     "    <feature name=\"show-illustrations\" value=\"true\"/>\n");
+    Expected<std::string> john = gzip::inflate(vellumry::test::readFile(assets / "JHN.usfm"));
+    ASSERT_TRUE(john) << john.error().describe();
+    const std::string firstVerse = "\\v 1 ";
+    const std::size_t at = john->find(firstVerse);
+    ASSERT_NE(at, std::string::npos);
+    john->insert(at + firstVerse.size(), "\\fig Caption empty|src=\"empty.png\"\\fig* "
+                                         "\\fig Caption text|src=\"text.png\"\\fig* "
+                                         "\\fig Caption drawing|src=\"drawing.png\"\\fig* "
+                                         "\\fig Caption vine|src=\"vine.png\"\\fig* ");
+    temporary.write("assets/JHN.usfm", *john);
+    temporary.write("assets/illustrations/empty.png", "");
+    temporary.write("assets/illustrations/text.png", "Not a picture.\n");
+    temporary.write("assets/illustrations/drawing.png", std::string("\xD7\xCD\xC6\x9A\0\0\0\0", 8));
+    temporary.write("assets/illustrations/vine.png",
+                    vellumry::test::readFile(vellumry::test::dataPath("editions/varied/illustrations/vine.png")));
+
+    FakePlatform fakes{assets};
+    AppContext context{fakes.platform(), temporary.path() / "Annotations"};
+    ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+    model::BookCollection* collection = context.scripture().currentBookCollection();
+    ASSERT_NE(collection, nullptr);
+    model::Book* book = collection->flattenedBook(collection->bookIndex("JHN"));
+    ASSERT_NE(book, nullptr);
+    collection->setCurrentBook(book);
+    collection->loading().ensureBookLoaded(*book);
+    const auto [flag, page] = book->chapterHtml(1);
+    ASSERT_TRUE(flag);
+    ASSERT_TRUE(page.has_value());
+    for (const char* caption : {"Caption empty", "Caption text", "Caption drawing", "Caption vine"}) {
+        EXPECT_NE(page->find(caption), std::string::npos) << caption;
+    }
+    for (const char* file : {"empty.png", "text.png", "drawing.png"}) {
+        EXPECT_EQ(page->find(file), std::string::npos) << file << " is on the page";
+    }
+    EXPECT_NE(page->find(R"(<img src="illustrations/vine.png" />)"), std::string::npos);
 }
 
 } // namespace

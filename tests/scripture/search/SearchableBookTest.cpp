@@ -93,6 +93,9 @@ TEST_F(SearchableBook, structuresOfTheReader_giveThePiecesOfTheElements) {
         {"tabs", "\\id\tGEN\n\\c\t1\n\\p\tPara\n\\v\t1\tOne \\nd\tLord\\nd*\n\\v 2\tTwo\\f\t+\t\\ft n\\f*\n"},
         {"byteOrderMarkBeforeAChapter", "\\id GEN\n\\c 1\n\\p\n\\v 1 a\n\xEF\xBB\xBF\\c 2\n\\p\n\\v 1 b\n"},
         {"lineEndsOfEveryKind", "\\id GEN\r\\c 1\r\n\\p\r\\v 1 a\n\\v 2 b\r"},
+        {"textOutsideAnyParagraph",
+         "\\id GEN\n\\c 1 \\ca 2\\ca* first\nsecond\n\\c 2\n\\ca 3\\ca*\n\\cp B\n\\wj third\\wj*\n\\p\n\\v 1 a\n"
+         "\\b \\bd bold\\bd*\n\\b\nafter\n\\pb\nstill\n\\ip intro\n\\ib\nmore\n\\rem a remark\nof two lines\n"},
     };
     for (const auto& [name, usfm] : cases) {
         expectSameAsFromElements(usfm, name);
@@ -105,6 +108,17 @@ TEST_F(SearchableBook, escapesAndQuotedValues_readAsThePageShowsThem) {
     const std::string usfm =
         "\\id GEN\n\\c 1\n\\p\n\\v 1 a \\\\x \"\\\n\\v 2 \\w word|x-morph=\"Gr,CC,\\ex \"\\w* rest\n";
     const std::vector<std::string> expected = {"1|1|a \\x \"\\", "1|2|word rest"};
+    const std::optional<std::vector<SearchableChapter>> direct = fromLines(usfm);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(describe(*direct), expected);
+    EXPECT_EQ(fromElements(usfm), expected);
+}
+
+// Text the page shows outside any paragraph is found; a remark is not.
+TEST_F(SearchableBook, textOutsideAParagraph_isSearchedAndARemarkIsNot) {
+    const std::string usfm = "\\id GEN\n\\c 1 \\ca 2\\ca* first\nsecond\n\\p\n\\v 1 a\n\\b \\bd bold\\bd*\n"
+                             "\\rem a remark\nof two lines\n\\v 2 b\n";
+    const std::vector<std::string> expected = {"1||first second", "1|1|a", "1|1|bold", "1|2|b"};
     const std::optional<std::vector<SearchableChapter>> direct = fromLines(usfm);
     ASSERT_TRUE(direct);
     EXPECT_EQ(describe(*direct), expected);

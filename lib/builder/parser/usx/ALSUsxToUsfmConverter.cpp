@@ -166,13 +166,20 @@ void ALSUsxToUsfmConverter::addPara(const ALSUsxPara& para, Lines& lines) const 
     for (std::string& piece : pieces) {
         piece = vellumry::unescapeUsxText(piece);
     }
-    if (para.getStyle().empty()) {
-        // Content outside any paragraph: it goes on from the line before.
-        std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(lines),
-                     [](const std::string& piece) { return !piece.empty(); });
-        return;
+    std::string style = para.getStyle();
+    if (style.empty()) {
+        // Content outside any paragraph goes on from the line before. A
+        // figure there stands between paragraphs, or after a chapter number
+        // or a blank line, whose line keeps no text: it gets a paragraph of
+        // its own, where USFM has a figure stand.
+        if (text.find("\\fig ") == std::string::npos) {
+            std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(lines),
+                         [](const std::string& piece) { return !piece.empty(); });
+            return;
+        }
+        style = "p";
     }
-    const std::string marker = "\\" + getUsfmParaStyle(para.getStyle());
+    const std::string marker = "\\" + getUsfmParaStyle(style);
     if (pieces.empty()) {
         lines.push_back(marker);
     } else if (text.starts_with("\\v ")) {

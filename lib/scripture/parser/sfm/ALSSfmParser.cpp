@@ -14,6 +14,7 @@
 #include "scripture/parser/sfm/SfmFaultFinder.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLineRoles.h"
 #include "scripture/parser/sfm/SfmLines.h"
 #include "scripture/parser/sfm/SfmProblemText.h"
 #include "scripture/parser/sfm/SfmTextTidying.h"
@@ -32,6 +33,10 @@ using vellumry::SfmMarkerTypeSet;
 bool isIntroductionMarker(std::string_view marker, SfmMarkerTypeSet types) {
     return marker.starts_with('i') && !types.contains(Type::ID);
 }
+
+// The paragraphs that text standing outside any paragraph is read into.
+constexpr std::string_view kParagraph = "p";
+constexpr std::string_view kIntroductionParagraph = "ip";
 
 bool chaptersInOrder(ALSBook& book) {
     if (!book.hasChapter()) {
@@ -110,6 +115,17 @@ private:
     void tidyLastElement();
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types);
+    void readChapterLine(const vellumry::SfmLineParts& line, std::string_view content);
+    // Text after a chapter number, its published character, a blank line
+    // or a rule, which keep no text, stands outside any paragraph: it is
+    // read as the paragraph text it is, in a paragraph of its own, and
+    // named with the marker it follows (`after`, "\c 1").
+    void readOutsideParagraph(std::string_view text, std::string_view after);
+    // A continuation of the chapter line: its alternate number stays with
+    // it, and the text beside it is read outside any paragraph.
+    void continueChapterLine(std::string_view text);
+    // The marker a continuation line follows, as a problem names it.
+    std::string lastMarkerName() const;
     // Text that no element keeps, when the problems are recorded.
     void dropped(std::size_t line, std::string what, std::string_view text) {
         if (mProblems != nullptr) {
@@ -132,6 +148,9 @@ private:
     // The marker of the last line that had one, as it stands in the lines,
     // which outlive the pass; empty before the first.
     std::string_view mLastMarker;
+    // The last line that had a marker was a remark, which the lines that
+    // go on after it belong to.
+    bool mInRemark = false;
     // The texts of a line and its continuation lines, joined.
     std::string mJoined;
 };
@@ -147,6 +166,7 @@ void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) 
     readLine(line, line.content);
     if (!line.isContinuation()) {
         mLastMarker = line.marker;
+        mInRemark = isSfmRemark(line.marker, ALSMarker::getMarkerTypes(line.definition));
     }
 }
 
@@ -155,9 +175,12 @@ void LoadPass::readWithContinuations(std::span<const vellumry::SfmLineParts> lin
     const vellumry::SfmLineParts& first = lines.front();
     bool makesElement = false;
     if (lines.size() > 1 && !first.isContinuation()) {
-        const LineKind kind = kindOf(first, ALSMarker::getMarkerTypes(first.definition));
-        makesElement = kind == LineKind::Chapter || kind == LineKind::Heading || kind == LineKind::EndingTitle ||
-                       kind == LineKind::Body;
+        const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(first.definition);
+        const LineKind kind = kindOf(first, types);
+        // A chapter number or a blank line keeps no text: what follows it
+        // is read line by line, so that each line is named where it stands.
+        makesElement = kind == LineKind::Heading || kind == LineKind::EndingTitle ||
+                       (kind == LineKind::Body && !keepsNoSfmText(first.marker, types));
     }
     if (!makesElement) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -179,6 +202,7 @@ void LoadPass::readWithContinuations(std::span<const vellumry::SfmLineParts> lin
     tidyLastElement();
     readLine(first, mJoined);
     mLastMarker = first.marker;
+    mInRemark = false;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         mLine = lineNumbers[i];
         if (mFaults) {
@@ -227,10 +251,15 @@ void LoadPass::tidyLastElement() {
 void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view content) {
     const std::string_view marker = line.marker;
     if (line.isContinuation()) {
-        if (!ALCStringUtils::isNotBlank(content)) {
+        if (!ALCStringUtils::isNotBlank(content) || mInRemark) {
             return;
         }
-        if (mLastElement != nullptr) {
+        if (mLastElement != nullptr && mLastElement->getMarker() == "c") {
+            continueChapterLine(content);
+        } else if (mLastElement != nullptr &&
+                   keepsNoSfmText(mLastElement->getMarker(), mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
+            readOutsideParagraph(content, lastMarkerName());
+        } else if (mLastElement != nullptr) {
             mLastElement->appendContent(content);
         } else if (mLastMarker.empty()) {
             dropped(mLine, "text before the first marker is dropped", content);
@@ -243,9 +272,7 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
     switch (kindOf(line, types)) {
     case LineKind::Chapter:
-        makeCurrent(mBook.getOrAddChapter(line.index));
-        flushHeadings();
-        mLastElement = &mChapter->addElement("c", line.index, content);
+        readChapterLine(line, content);
         break;
     case LineKind::PublishedChapter:
         if (mChapter != nullptr) {
@@ -261,8 +288,8 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         holdBack(marker, line.index, content);
         break;
     case LineKind::Comment:
-        // Nothing is kept, and a continuation goes on extending the element
-        // before the comment.
+        // Nothing is kept. The lines after a remark are the remark's; after
+        // a page break they go on extending the element before it.
         break;
     case LineKind::EndingTitle:
         holdBack(marker, {}, content);
@@ -273,6 +300,11 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
     case LineKind::Introduction:
         if (mBook.hasChapter()) {
             flushHeadings();
+        }
+        if (keepsNoSfmText(marker, types)) {
+            mLastElement = mBook.addElement(marker, types, {}, chapterInProgress());
+            readOutsideParagraph(content, "\\" + std::string(marker));
+            break;
         }
         mLastElement = mBook.addElement(marker, types, content, chapterInProgress());
         if (mLastElement == nullptr && ALCStringUtils::isNotBlank(content)) {
@@ -330,7 +362,61 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, std::string_view
         }
     }
     flushHeadings();
+    if (keepsNoSfmText(line.marker, types)) {
+        mLastElement = &mChapter->addElement(line.marker, line.index, std::string_view{});
+        readOutsideParagraph(content, "\\" + std::string(line.marker));
+        return;
+    }
     mLastElement = &mChapter->addElement(line.marker, line.index, content);
+}
+
+void LoadPass::readChapterLine(const vellumry::SfmLineParts& line, std::string_view content) {
+    makeCurrent(mBook.getOrAddChapter(line.index));
+    flushHeadings();
+    const vellumry::SfmChapterLineText parts = vellumry::splitSfmChapterLineText(content);
+    mLastElement = &mChapter->addElement("c", line.index, parts.alternateNumber);
+    readOutsideParagraph(std::string(parts.before).append(parts.after),
+                         line.index.empty() ? std::string("\\c") : "\\c " + std::string(line.index));
+}
+
+void LoadPass::continueChapterLine(std::string_view text) {
+    const vellumry::SfmChapterLineText parts = vellumry::splitSfmChapterLineText(text);
+    if (!parts.alternateNumber.empty()) {
+        mLastElement->appendContent(parts.alternateNumber);
+    }
+    readOutsideParagraph(std::string(parts.before).append(parts.after), lastMarkerName());
+}
+
+std::string LoadPass::lastMarkerName() const {
+    // "\cp" makes no element: the chapter's stays the last.
+    if (mLastMarker == "cp" || mLastElement == nullptr) {
+        return "\\" + std::string(vellumry::sfmMarkerName(mLastMarker));
+    }
+    return "\\" + mLastElement->getMarker() + (mLastElement->hasIndex() ? " " + mLastElement->getIndex() : "");
+}
+
+void LoadPass::readOutsideParagraph(std::string_view text, std::string_view after) {
+    if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr) {
+        return;
+    }
+    if (mProblems != nullptr) {
+        mProblems->push_back(vellumry::Result::problem(
+            mLine, "text after " + std::string(after) +
+                       " stands outside a paragraph; it is shown as a paragraph of its own: " +
+                       vellumry::quotedExcerpt(text)));
+    }
+    const std::string_view trimmed = vellumry::text::trimBlanks(text);
+    const std::string& before = mLastElement->getMarker();
+    if (isIntroductionMarker(before, mMarkers.getMarkerTypes(before))) {
+        mLastElement = mBook.addElement(kIntroductionParagraph, mMarkers.getMarkerTypes(kIntroductionParagraph),
+                                        trimmed, chapterInProgress());
+        return;
+    }
+    if (mChapter == nullptr) {
+        makeCurrent(mBook.getOrAddChapter(std::string_view{}));
+    }
+    flushHeadings();
+    mLastElement = &mChapter->addElement(kParagraph, std::string_view{}, trimmed);
 }
 
 void LoadPass::finish() {

@@ -5,6 +5,7 @@
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmCharacters.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLineRoles.h"
 #include "scripture/parser/sfm/SfmProblemText.h"
 
 #include <algorithm>
@@ -58,28 +59,6 @@ bool isBodyText(std::string_view marker, SfmMarkerTypeSet types) {
            !types.contains(Type::ID) && !types.contains(Type::BOOK_HEADER) && !types.contains(Type::MAJOR_TITLE) &&
            !types.contains(Type::STORY) && !types.contains(Type::CHAPTER_NUMBER) &&
            !types.contains(Type::CHAPTER_CHARACTER);
-}
-
-// Where "\ca" opens in the text, followed by a blank or a tab; npos when it does not.
-std::size_t alternateNumberStart(std::string_view content) {
-    constexpr std::string_view kOpening = "\\ca";
-    std::size_t open = content.find(kOpening);
-    while (open != std::string_view::npos &&
-           (open + kOpening.size() == content.size() || !isSfmBlank(content[open + kOpening.size()]))) {
-        open = content.find(kOpening, open + kOpening.size());
-    }
-    return open;
-}
-
-// The text of a chapter line other than its alternate number ("\c 54 \ca
-// 53\ca*"), which USFM writes there and no page shows as text.
-std::string besideAlternateNumber(std::string_view content) {
-    const std::size_t open = alternateNumberStart(content);
-    const std::size_t close = content.find("\\ca*", open);
-    if (close == std::string_view::npos) {
-        return std::string(content);
-    }
-    return std::string(content.substr(0, open)).append(content.substr(close + 4));
 }
 
 // A backslash in the text that is no escape ("\\", "\|") and stands in no
@@ -147,14 +126,25 @@ bool SfmFaultFinder::insideNote() const {
 void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
     mLine = lineNumber;
     mSawText = mSawText || !line.isContinuation() || ALCStringUtils::isNotBlank(line.content);
+    const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
     if (!line.isContinuation()) {
         readMarker(line);
-    } else if (mBodyBeforeChapter && ALCStringUtils::isNotBlank(line.content) && !mTextBeforeChapterLine) {
+        mInRemark = isSfmRemark(line.marker, types);
+    } else if (mBodyBeforeChapter && !mInRemark && ALCStringUtils::isNotBlank(line.content) &&
+               !mTextBeforeChapterLine) {
         mTextBeforeChapterLine = mLine;
     }
-    if (line.marker != "c" && line.marker != "id" && line.content.find('\\') != std::string_view::npos) {
-        // A comment's text is never shown, whatever it holds.
-        readInline(line.content, !ALSMarker::getMarkerTypes(line.definition).contains(Type::COMMENT));
+    if (line.marker == "id" || line.content.find('\\') == std::string_view::npos) {
+        return;
+    }
+    // A comment's text is never shown, whatever it holds, nor are the lines
+    // of a remark; a chapter's alternate number is no text.
+    const bool shown = !types.contains(Type::COMMENT) && !(line.isContinuation() && mInRemark);
+    if (line.marker == "c") {
+        const SfmChapterLineText parts = splitSfmChapterLineText(line.content);
+        readInline(std::string(parts.before).append(parts.after), shown);
+    } else {
+        readInline(line.content, shown);
     }
 }
 
@@ -196,9 +186,6 @@ void SfmFaultFinder::readMarker(const SfmLineParts& line) {
         mSawId = true;
     } else if (marker == "c") {
         readChapter(line.index);
-        if (const std::string dropped = besideAlternateNumber(line.content); ALCStringUtils::isNotBlank(dropped)) {
-            record(mLine, "text after \\c " + std::string(line.index) + " is dropped: " + quotedExcerpt(dropped));
-        }
     } else if ((line.definition != nullptr || isEditionParagraph(name)) && !mSawChapter && isBodyText(marker, types)) {
         // The edition's own paragraph styles ("\p_Title", as a document's
         // title page is imported) go into chapter 1 there as "\p" does.
@@ -309,9 +296,10 @@ void SfmFaultFinder::readInline(std::string_view content, bool shown) {
             }
             continue;
         }
-        if (token.kind == SfmInlineToken::Kind::Open) {
+        // Text no page shows opens and closes nothing that a page shows.
+        if (shown && token.kind == SfmInlineToken::Kind::Open) {
             open(token);
-        } else if (token.kind == SfmInlineToken::Kind::Close) {
+        } else if (shown && token.kind == SfmInlineToken::Kind::Close) {
             close(token.name);
         }
     }

@@ -22,11 +22,10 @@ struct SfmLineParts;
 // stands: a file without "\id", chapters and verses out of order, repeated,
 // missing or without a number, text before the first chapter or verses
 // without any, character styles and notes never closed or closed without
-// being opened, markers that nothing knows, text after a chapter number
-// (other than its alternate number), which no page shows, an "\id" line
-// without a book code, and a backslash that starts no marker, which the
-// page shows as it stands. Text that the reader itself drops is the
-// reader's to report.
+// being opened, markers that nothing knows, an "\id" line without a book
+// code, and a backslash that starts no marker, which the page shows as it
+// stands. Text that the reader itself drops, or reads as it is not written
+// (text outside any paragraph), is the reader's to report.
 //
 // A paragraph, heading or verse ends whatever it did not close, as the page
 // does; a line that holds only an end marker ("\f*") goes on with the
@@ -92,6 +91,9 @@ private:
     // none yet): a list, as verse numbers are small and dense.
     std::vector<std::size_t> mVerseLines;
     int32_t mLastVerse = 0;
+
+    // The last line that had a marker was a remark: the lines after it are its own.
+    bool mInRemark = false;
 
     std::vector<OpenSpan> mOpen;
     std::vector<SfmInlineToken> mTokens;

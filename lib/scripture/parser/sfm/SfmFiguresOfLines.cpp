@@ -1,7 +1,9 @@
 #include "scripture/parser/sfm/SfmFiguresOfLines.h"
 
+#include "scripture/parser/sfm/ALSMarker.h"
 #include "scripture/parser/sfm/SfmInlineTokens.h"
 #include "scripture/parser/sfm/SfmLineParts.h"
+#include "scripture/parser/sfm/SfmLineRoles.h"
 
 #include <algorithm>
 
@@ -28,17 +30,19 @@ void findInParagraph(std::string_view text, const std::vector<std::size_t>& line
         if (token.kind != SfmInlineToken::Kind::Open || token.name != "fig") {
             continue;
         }
-        SfmFigureOfLines figure;
-        figure.line = lineOf(token.source.data());
-        const char* start = token.source.data() + token.source.size();
         if (closing[i] == std::string_view::npos) {
-            figure.closed = false;
-            figure.text.assign(start, static_cast<std::size_t>(text.data() + text.size() - start));
-        } else {
-            figure.text.assign(start, static_cast<std::size_t>(tokens[closing[i]].source.data() - start));
-            i = closing[i];
+            const char* start = token.source.data() + token.source.size();
+            found.push_back({.line = lineOf(token.source.data()),
+                             .text = std::string(start, static_cast<std::size_t>(text.data() + text.size() - start)),
+                             .closed = false});
+            continue;
         }
-        found.push_back(std::move(figure));
+        for (SfmFigureText& figure : sfmFiguresFrom(tokens, closing, i, closing[i])) {
+            found.push_back({.line = lineOf(tokens[figure.open].source.data()),
+                             .text = std::move(figure.text),
+                             .insideCaption = figure.open != i});
+        }
+        i = closing[i];
     }
 }
 
@@ -50,20 +54,27 @@ std::vector<SfmFigureOfLines> findSfmFigures(std::span<const std::string_view> l
     std::string paragraph;
     std::vector<std::size_t> lineStarts;
     std::size_t firstLine = 1;
+    bool remark = false;
+    const auto findInThisParagraph = [&] {
+        if (!remark) {
+            findInParagraph(paragraph, lineStarts, firstLine, tokens, found);
+        }
+    };
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = lines[number - 1];
-        if (!splitSfmLine(line, markers).isContinuation()) {
-            findInParagraph(paragraph, lineStarts, firstLine, tokens, found);
+        if (const SfmLineParts parts = splitSfmLine(line, markers); !parts.isContinuation()) {
+            findInThisParagraph();
             paragraph.clear();
             lineStarts.clear();
             firstLine = number;
+            remark = isSfmRemark(parts.marker, ALSMarker::getMarkerTypes(parts.definition));
         } else if (!paragraph.empty()) {
             paragraph += ' ';
         }
         lineStarts.push_back(paragraph.size());
         paragraph += line;
     }
-    findInParagraph(paragraph, lineStarts, firstLine, tokens, found);
+    findInThisParagraph();
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace vellumry {
 
@@ -247,16 +248,45 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
     return {};
 }
 
-std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to) {
+std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, const std::vector<std::size_t>& closing,
+                          std::size_t from, std::size_t to, std::vector<std::size_t>& passedOver) {
     std::string words;
     const std::string_view style = from < tokens.size() ? tokens[from].name : std::string_view();
     for (std::size_t i = from + 1; i < to && i < tokens.size(); ++i) {
+        const SfmInlineToken& token = tokens[i];
+        if (token.kind == SfmInlineToken::Kind::Open && (token.name == "fig" || isSfmNoteName(token.name)) &&
+            closing[i] < to) {
+            passedOver.push_back(i);
+            i = closing[i];
+            continue;
+        }
         if (tokens[i].kind == SfmInlineToken::Kind::Text) {
             const std::string_view text = tokens[i].source;
             words += text.substr(0, sfmAttributeBar(text, style));
         }
     }
     return words;
+}
+
+std::vector<SfmFigureText> sfmFiguresFrom(const std::vector<SfmInlineToken>& tokens,
+                                          const std::vector<std::size_t>& closing, std::size_t open,
+                                          std::size_t close) {
+    std::vector<SfmFigureText> figures{{.open = open, .text = {}}};
+    // Where each figure still open stands in `figures`, and the token that
+    // closes it, innermost last.
+    std::vector<std::pair<std::size_t, std::size_t>> writing{{0, close}};
+    for (std::size_t i = open + 1; i < close; ++i) {
+        const SfmInlineToken& token = tokens[i];
+        if (token.kind == SfmInlineToken::Kind::Open && token.name == "fig" && closing[i] < writing.back().second) {
+            writing.emplace_back(figures.size(), closing[i]);
+            figures.push_back({.open = i, .text = {}});
+        } else if (i == writing.back().second) {
+            writing.pop_back();
+        } else {
+            figures[writing.back().first].text += token.source;
+        }
+    }
+    return figures;
 }
 
 bool isSfmNoteName(std::string_view name) {

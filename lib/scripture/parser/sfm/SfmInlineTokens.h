@@ -70,7 +70,25 @@ std::string_view sfmAttributeValue(std::string_view attributes, std::string_view
 
 // The words of the text tokens strictly between tokens `from` and `to`, each
 // cut at its attribute list (`sfmAttributeBar` of the style `from` opens).
-std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, std::size_t from, std::size_t to);
+// Figures and notes written between them (`closing` as
+// `matchSfmInlineTokens` gives it) give no words: the indices of their
+// opening tokens go to `passedOver`, in order.
+std::string sfmPlainWords(const std::vector<SfmInlineToken>& tokens, const std::vector<std::size_t>& closing,
+                          std::size_t from, std::size_t to, std::vector<std::size_t>& passedOver);
+
+// The text of a figure (between its markers) and the token that opens it.
+struct SfmFigureText {
+    std::size_t open = 0;
+    std::string text;
+};
+
+// The figure that token `open` opens and `close` closes, and each figure
+// written inside its caption (`closing` as `matchSfmInlineTokens` gives
+// it), which a figure cannot hold and which is shown after it: each one's
+// text without the figures inside it, in the order they open. Linear in the
+// number of tokens between.
+std::vector<SfmFigureText> sfmFiguresFrom(const std::vector<SfmInlineToken>& tokens,
+                                          const std::vector<std::size_t>& closing, std::size_t open, std::size_t close);
 
 // Whether the name is a note that runs to its own closing marker: "f", "fe",
 // "ef", "x", "ex".

@@ -65,6 +65,22 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
     std::size_t afterFigure = 0;
     // A note left out between two blanks: the text goes on after one of them.
     bool blankBeforeLeftOutNote = false;
+    // The note that token `first` opens, never closed when `end` is past
+    // the last token; what stands for it.
+    const auto writeNote = [&](std::size_t first, std::size_t end) {
+        const auto [caller, note] = splitCaller(between(text, tokens, first, end));
+        return output.note(tokens[first].name, caller, note);
+    };
+    // The figure that token `first` opens, then those written in its caption.
+    const auto writeFigure = [&](std::size_t first, std::size_t last) {
+        const std::size_t start = startOf(text, tokens[first]);
+        const std::string_view before = text.substr(afterFigure, start - afterFigure);
+        for (const SfmFigureText& figure : sfmFiguresFrom(tokens, closing, first, last)) {
+            out += output.figure(figure.text, before, !open.empty());
+        }
+        afterFigure = endOf(text, tokens[last]);
+    };
+    std::vector<std::size_t> passedOver;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const SfmInlineToken& token = tokens[i];
         if (token.kind == Kind::Text) {
@@ -86,8 +102,7 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
         if (isSfmNoteName(name)) {
             // A note that is never closed runs to the end of the text.
             const std::size_t end = close == kNone ? tokens.size() : close;
-            const auto [caller, note] = splitCaller(between(text, tokens, i, end));
-            const std::string shown = output.note(name, caller, note);
+            const std::string shown = writeNote(i, end);
             out += shown;
             blankBeforeLeftOutNote = shown.empty() && out.ends_with(' ');
             i = end;
@@ -103,20 +118,24 @@ void writeSfmInline(std::string_view text, SfmInlineOutput& output, std::string&
             continue;
         }
         if (name == "fig") {
-            const std::size_t start = startOf(text, token);
-            out += output.figure(between(text, tokens, i, close), text.substr(afterFigure, start - afterFigure),
-                                 !open.empty());
-            afterFigure = endOf(text, tokens[close]);
+            writeFigure(i, close);
             i = close;
             continue;
         }
-        if (name == "xt") {
-            out += output.targetReference(sfmPlainWords(tokens, i, close));
-            i = close;
-            continue;
-        }
-        if (name == "w") {
-            out += output.glossaryWord(sfmPlainWords(tokens, i, close), attributesOf(tokens, close));
+        if (name == "xt" || name == "w") {
+            passedOver.clear();
+            const std::string words = sfmPlainWords(tokens, closing, i, close, passedOver);
+            out +=
+                name == "xt" ? output.targetReference(words) : output.glossaryWord(words, attributesOf(tokens, close));
+            // A link holds no figure or note: those written in its words
+            // stand after it.
+            for (const std::size_t inner : passedOver) {
+                if (tokens[inner].name == "fig") {
+                    writeFigure(inner, closing[inner]);
+                } else {
+                    out += writeNote(inner, closing[inner]);
+                }
+            }
             i = close;
             continue;
         }

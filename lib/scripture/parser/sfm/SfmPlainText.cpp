@@ -157,7 +157,7 @@ std::string sfmPlainText(std::string_view text, const ALSMarkers& markers) {
 bool isSfmVerseText(SfmMarkerTypeSet types) {
     using Type = ALSSfmMarkerType;
     for (const Type type : {Type::SECTION_HEADING, Type::MAJOR_TITLE, Type::BLANK_LINE, Type::HORIZONTAL_LINE,
-                            Type::VIDEO, Type::INVISIBLE}) {
+                            Type::VIDEO, Type::INVISIBLE, Type::CHAPTER_NUMBER}) {
         if (types.contains(type)) {
             return false;
         }

@@ -26,8 +26,8 @@ std::string sfmPlainText(std::string_view text, const ALSMarkers& markers);
 
 // Whether the page shows the text of an element of these roles as words of
 // the verse it stands in: not that of headings and titles, which stand
-// apart, nor that of blank lines, rules, videos and invisible elements,
-// which it does not show as text.
+// apart, nor that of blank lines, rules, videos, invisible elements and
+// chapter numbers (an alternate number), which it does not show as text.
 bool isSfmVerseText(SfmMarkerTypeSet types);
 
 } // namespace vellumry

@@ -135,6 +135,12 @@ TEST(ALSUsxToUsfmConverter, addPara_givesTheParagraphMarkerAndOneLinePerVerse) {
         {"text that starts with a verse marker", "p", "\\v 4 text", {"\\p", "\\v 4 text"}},
         {"empty paragraph: a stanza break", "b", "", {"\\b"}},
         {"content outside any paragraph goes on from the line before", "", R"(a<ms style="ts" />)", {"a\\ts\\*"}},
+        // A chapter's or a blank line's line keeps no text: a figure there
+        // stands in a paragraph of its own, where it shows.
+        {"a figure outside any paragraph gets one of its own",
+         "",
+         R"(<figure style="fig" file="a.jpg" ref="1.0">Cap</figure>)",
+         {"\\p \\fig Cap|src=\"a.jpg\" ref=\"1.0\"\\fig*"}},
         {"paragraph that never ended", "b", std::nullopt, {}},
         {"end paragraph", "e", "The end.", {}},
         {"line break in the text", "p", "one\ntwo\n", {"\\p one", "two"}},

@@ -139,9 +139,27 @@ TEST(ALSSfmParser, loadBookFromStringList_filesEachLineByItsMarker) {
         {"end marker alone is an element",
          {"\\c 1", "\\v 1 text", "\\f*"},
          {"chapter 1", "\\c|1|", "\\v|1|text", "\\f*||"}},
-        {"comments add nothing and are passed over by continuations",
-         {"\\c 1", "\\v 1 a", "\\ide UTF-8", "\\rem note", "b"},
-         {"chapter 1", "\\c|1|", "\\v|1|a b"}},
+        {"comments add nothing, and the lines after a remark are the remark's",
+         {"\\c 1", "\\v 1 a", "\\ide UTF-8", "\\rem note", "b", "\\f + \\ft c\\f*", "\\sts 2", "d", "\\v 2 e"},
+         {"chapter 1", "\\c|1|", "\\v|1|a", "\\v|2|e"}},
+        {"a page break and an introduction's end take no text: it goes on with the element before",
+         {"\\ip Intro", "\\ie", "more", "\\c 1", "\\v 1 a", "\\pb", "b"},
+         {"intro \\ip||Intro more", "chapter 1", "\\c|1|", "\\v|1|a b"}},
+        {"text after a chapter number stands in a paragraph of its own; the alternate number stays",
+         {"\\c 1 \\ca 2\\ca* first", "second", "\\c 2", "\\ca 3\\ca*", "\\cp B", "\\wj third\\wj*", "\\v 1 a"},
+         {"chapter 1", "\\c|1|\\ca 2\\ca*", "\\p||first second", "chapter 2 cp=B", "\\c|2|\\ca 3\\ca*",
+          "\\p||\\wj third\\wj*", "\\v|1|a"}},
+        {"text on or after a blank line stands in a paragraph of its own",
+         {"\\c 1", "\\q1", "\\v 1 a", "\\b \\bd first\\bd*", "\\b", "second", "\\fig Cap|src=\"a.png\"\\fig*", "\\b ",
+          "\\q1 c"},
+         {"chapter 1", "\\c|1|", "\\q1||", "\\v|1|a", "\\b||", "\\p||\\bd first\\bd*", "\\b||",
+          "\\p||second \\fig Cap|src=\"a.png\"\\fig*", "\\b||", "\\q1||c"}},
+        {"text on or after a rule stands in a paragraph of its own",
+         {"\\c 1", "\\p", "\\v 1 a", "\\zhr first", "\\zhr", "second"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "\\zhr||", "\\p||first", "\\zhr||", "\\p||second"}},
+        {"text after an introduction's blank line stands in an introduction paragraph",
+         {"\\ip Intro", "\\ib", "more"},
+         {"intro \\ip||Intro", "intro \\ib||", "intro \\ip||more"}},
         {"published chapter character", {"\\cp Z", "\\c 1", "\\cp  A", "\\p"}, {"chapter 1 cp= A", "\\c|1|", "\\p||"}},
         {"text without a chapter goes into chapter 1",
          {"\\p", "\\v 1 a", "\\v 2 b"},
@@ -334,19 +352,25 @@ TEST(ALSSfmParser, linesWithSeveralParagraphOrVerseMarkers_readAsIfEachStartedAL
 
 TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
     const Lines lines = {
-        "stray text",                                          // 1
-        "\\id GEN",                                            // 2
-        "\\c 1 \\p \\v 1 a \\zzz b\\zzz* \\qt-s |who=\"x\"\\*c",  // 3
-        "\\c 123456",                                          // 4
-        "\\yy text",                                           // 5
-        "\\p \\v 2 \\zq-s\\* d",                               // 6
-        "\\id EXO",                                            // 7
-        "\\c",                                                 // 8
-        "\\p \\v 1 a \\f + \\ft note",                          // 9
-        "\\f*",                                                // 10: closes the note, and is known
+        "stray text",                                            // 1
+        "\\id GEN",                                              // 2
+        "\\c 1 \\p \\v 1 a \\zzz b\\zzz* \\qt-s |who=\"x\"\\*c", // 3
+        "\\c 123456",                                            // 4
+        "\\yy text",                                             // 5
+        "\\p \\v 2 \\zq-s\\* d",                                 // 6
+        "\\id EXO",                                              // 7
+        "\\c",                                                   // 8
+        "\\p \\v 1 a \\f + \\ft note",                           // 9
+        "\\f*",                                                  // 10: closes the note, and is known
         "\\v 2 b \\x - \\xt r\\x* c \\f + \\ft cut",             // 11
-        "\\ft off",                                            // 12
+        "\\ft off",                                              // 12
         "\\zaln-s|x-strong=\"G1\" x-lemma=\"a\"",                // 13: a milestone, known
+        "\\c 2 \\ca 4\\ca* \\bd e",                              // 14
+        "f\\bd*",                                                // 15
+        "\\b",                                                   // 16
+        "g",                                                     // 17
+        "\\rem a remark",                                        // 18
+        "of two lines \\wj",                                     // 19: the remark's, unseen
     };
     std::vector<vellumry::SfmReadProblem> problems;
     ALSSfmParser parser(usfmMarkers());
@@ -366,12 +390,48 @@ TEST(ALSSfmParser, problemLog_namesTheLineOfWhatTheReaderCouldNotRead) {
                              "6: unknown marker \\zq-s",
                              "7: the file is for book EXO but is read as GEN",
                              "8: chapter marker \\c without a number",
-                             "11: note \\f is cut off by the end of the file",
+                             "11: note \\f is not closed before the next \\c",
+                             "14: text after \\c 2 stands outside a paragraph; it is shown as a paragraph of its "
+                             "own: \"\\bd e\"",
+                             "17: text after \\b stands outside a paragraph; it is shown as a paragraph of its own: "
+                             "\"g\"",
                          }));
     // Without a log the same text loads the same.
     ALSBook again;
     ALSSfmParser(usfmMarkers()).loadBookFromStringList(lines, again);
     EXPECT_EQ(dumpBook(again), dumpBook(book));
+}
+
+// Text outside any paragraph is named at its line with the marker it
+// follows; a remark's lines and an alternate number are not named.
+TEST(ALSSfmParser, problemLog_namesTextOutsideAParagraphAfterWhatItFollows) {
+    struct Case {
+        Lines lines;
+        std::vector<std::string> problems;
+    };
+    const std::string shown = " stands outside a paragraph; it is shown as a paragraph of its own: ";
+    const std::vector<Case> cases = {
+        {{"\\id GEN", "\\c 1", "\\cp A", "\\c 2 two"}, {"4: text after \\c 2" + shown + "\"two\""}},
+        {{"\\id GEN", "\\c 1", "\\cp A", "x"}, {"4: text after \\cp" + shown + "\"x\""}},
+        {{"\\id GEN", "\\c", "x"}, {"2: chapter marker \\c without a number", "3: text after \\c" + shown + "\"x\""}},
+        {{"\\id GEN", "\\c 1", "\\ca 2\\ca*", "\\p", "\\v 1 a", "\\sd", "x", "\\zhr y"},
+         {"7: text after \\sd" + shown + "\"x\"", "8: text after \\zhr" + shown + "\"y\""}},
+        {{"\\id GEN", "\\ip a", "\\ib b"}, {"3: text after \\ib" + shown + "\"b\""}},
+        {{"\\id GEN", "\\c 1", "\\rem a", "b", "\\p", "\\v 1 a", "\\pb", "c"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        std::vector<vellumry::SfmReadProblem> problems;
+        ALSSfmParser parser(usfmMarkers());
+        parser.setProblemLog(&problems);
+        ALSBook book;
+        parser.loadBookFromStringList(c.lines, book);
+        std::vector<std::string> described;
+        for (const vellumry::SfmReadProblem& problem : problems) {
+            described.push_back(problem.describe());
+        }
+        EXPECT_EQ(described, c.problems);
+    }
 }
 
 TEST(ALSSfmParser, needsLineBreaks_onlyForMarkersAfterTextOrAnotherMarker) {

@@ -1,6 +1,10 @@
 // A figure is read the same whichever way it is written.
 #include "scripture/parser/sfm/SfmFigure.h"
 
+#include "SfmTestSupport.h"
+#include "scripture/parser/sfm/SfmFiguresOfLines.h"
+#include "scripture/parser/sfm/SfmLines.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +55,46 @@ TEST(SfmFigure, bothFormsGiveTheSameFields) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(describe(vellumry::readSfmFigure(c.text)), c.fields) << c.name;
+    }
+}
+
+// The figures of a file as its pages show them: "LINE|text", with "open"
+// for one its paragraph never closes and "in caption" for one written in
+// another's caption.
+std::vector<std::string> figuresOf(const std::string& usfm) {
+    const vellumry::SfmText text(usfm);
+    std::vector<std::string> found;
+    for (const vellumry::SfmFigureOfLines& figure :
+         vellumry::findSfmFigures(text.lines(), vellumry::test::usfmMarkers())) {
+        found.push_back(std::to_string(figure.line) + "|" + figure.text + (figure.closed ? "" : " open") +
+                        (figure.insideCaption ? " in caption" : ""));
+    }
+    return found;
+}
+
+TEST(SfmFigure, findSfmFigures_findsEveryFigureWhereThePageShowsIt) {
+    struct Case {
+        std::string name;
+        std::string usfm;
+        std::vector<std::string> figures;
+    };
+    const std::vector<Case> cases = {
+        {"over two lines", "\\p\n\\v 1 a \\fig Two\nlines|src=\"a.png\"\\fig* b\n", {"2|Two lines|src=\"a.png\""}},
+        {"never closed", "\\p\n\\v 1 a \\fig Open|src=\"a.png\"\n\\v 2 b\n", {"2|Open|src=\"a.png\" open"}},
+        {"in a caption, each without the one inside it",
+         "\\p \\fig Outer \\fig Mid\n\\fig Inner|src=\"c.png\"\\fig*|src=\"b.png\"\\fig* words|src=\"a.png\"\\fig*\n",
+         {"1|Outer  words|src=\"a.png\"", "1|Mid |src=\"b.png\" in caption", "2|Inner|src=\"c.png\" in caption"}},
+        {"after a chapter number and a blank line",
+         "\\c 1\n\\fig A|src=\"a.png\"\\fig*\n\\b \\fig B|src=\"b.png\"\\fig*\n",
+         {"2|A|src=\"a.png\"", "3|B|src=\"b.png\""}},
+        // A remark shows nowhere, over all its lines.
+        {"in a remark",
+         "\\rem \\fig A|src=\"a.png\"\\fig*\nmore \\fig B|src=\"b.png\"\\fig*\n\\p \\fig C|src=\"c.png\"\\fig*\n",
+         {"3|C|src=\"c.png\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(figuresOf(c.usfm), c.figures);
     }
 }
 
