@@ -29,8 +29,9 @@ std::string AISDisplayWriterIOS::getHtmlForMessage(ALSBookCollection* bookCollec
 void AISDisplayWriterIOS::writeJavaScriptForApp(std::string& builder) {
     ALSDisplayWriter::writeJavaScriptForApp(builder);
     // Positions are in page coordinates; the visible band leaves out the
-    // bottom tenth of the view.
+    // bottom tenth of the view. A page resized keeps the reader's place.
     builder += vellumry::platform_page_scripts::kVisibleArea;
+    builder += vellumry::platform_page_scripts::kKeepPlace;
 }
 
 void AISDisplayWriterIOS::addFunctionOnClickText(std::string& builder) {

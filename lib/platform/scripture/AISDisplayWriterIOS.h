@@ -24,7 +24,8 @@ public:
 
 protected:
     // The fade function, then posYBottom, viewPortHeight, calcScrollY,
-    // calcScrollHeight and checkvisible.
+    // calcScrollHeight and checkvisible, and the keeping of the reader's
+    // place across a resize.
     void writeJavaScriptForApp(std::string& builder) override;
     void addFunctionOnClickText(std::string& builder) override;
 };

@@ -22,6 +22,7 @@
 #include "support/TestData.h"
 
 #include <QApplication>
+#include <QSize>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -68,6 +69,9 @@ public:
     // reader then clicks on it.
     void open(const Prepare& prepare, bool clickPage = true) {
         rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
+        if (windowSize.isValid()) {
+            rig->window.resize(windowSize);
+        }
         if (prepare) {
             prepare(rig->settings);
         }
@@ -167,6 +171,8 @@ public:
         return test::runScript(pane, "document.body.innerText").value;
     }
 
+    // The window's size at the start; the program's own when not valid.
+    QSize windowSize;
     test::TemporaryFolder home;
     const std::filesystem::path assets = home.path() / "assets";
     test::TemporaryFolder data;
