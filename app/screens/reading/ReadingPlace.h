@@ -179,8 +179,6 @@ private:
     // and keeps for the reader why the place named could not be opened.
     // False when no book opens.
     bool showNearestPlace(int bookNumber, const QString& notOpened);
-    // The book and chapter as the reader names them.
-    QString placeName(const model::Book& book, int chapter) const;
     // Stores that part of the place shown, unless it is a place shown in
     // stead of the one stored, which stays until the reader moves on.
     void storePlace(std::string_view key, int value);

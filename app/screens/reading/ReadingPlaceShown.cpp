@@ -143,6 +143,12 @@ bool ReadingPlace::showBookNumber(int bookNumber) {
         mState.setInitialChapter = true;
         return false;
     }
+    // Shown again, the verse by verse pages leave out the rows of a
+    // collection that cannot read the book: the reader is told why, wherever
+    // on the page they are.
+    if (mState.forceReload) {
+        mBookCheck.tellRowsNotOpening(*book);
+    }
     mState.bookNumber = bookNumber;
     showBook();
     return true;
