@@ -111,6 +111,10 @@ public:
     // the book has no such chapter.
     bool goToChapter(int32_t chapter);
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    // A link led to the reference, whose text the link's collection cannot
+    // show: why is told, or the place is gone to when the current collection
+    // shows it.
+    void goToLinkedPlace(const ALSReference& reference);
     bool placeOpensAlone(model::BookCollection& collection, const ALSReference& reference) override {
         return placeOpens(collection, reference, true);
     }
