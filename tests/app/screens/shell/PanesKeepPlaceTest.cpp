@@ -1,8 +1,8 @@
 // The sample edition's window in two panes, John 6 of the World English
 // Bible beside the Berean Standard Bible, on the real web engine: each pane
 // keeps the verse it shows while the window is made smaller and larger
-// again, wherever the other pane stands and wherever the panes were linked
-// before.
+// again, a side at a time, wherever the other pane stands, wherever the
+// panes were linked before, and at the end of the chapter too.
 #include "ReadingWindowRun.h"
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
@@ -40,11 +40,12 @@ public:
         return runScript(pane(pane1), "window.innerWidth + 'x' + window.innerHeight").value ==
                std::to_string(size.width()) + "x" + std::to_string(size.height());
     }
-    // Brings the verse to the top of the pane, as a page scrolled there
-    // does; the verse then shown first (one that starts on the same line
-    // may be).
+    // Brings the verse (none: the end of the chapter) to the top of the
+    // pane, as a page scrolled there does; the verse then shown first (one
+    // that starts on the same line may be).
     std::string scrollTo(bool pane1, const std::string& verse) {
-        runScript(pane(pane1), "document.getElementById('" + verse + "').scrollIntoView()");
+        runScript(pane(pane1), verse.empty() ? std::string("window.scrollTo(0, document.body.scrollHeight)")
+                                             : "document.getElementById('" + verse + "').scrollIntoView()");
         const std::string shown = verseInView(pane(pane1));
         EXPECT_NE(runScript(pane(pane1), "window.pageYOffset").value, "0") << verse;
         return shown;
@@ -82,12 +83,17 @@ TEST_F(PanesKeepPlaceTest, eachPaneKeepsItsVerseWhileTheWindowChangesSize) {
     reading->currentPage()->loading().scrollToVerse("20", false);
     ASSERT_TRUE(runUntil([this] { return verseInView(pane(true)) == "20" && verseInView(pane(false)) == "20"; }))
         << "pane 1 shows verse " << verseInView(pane(true)) << ", pane 2 verse " << verseInView(pane(false));
-    // Then each pane is brought to a verse of its own, far from the first.
-    const std::string verse1 = scrollTo(true, "49");
+    // Then each pane is brought to a place of its own, far from the first:
+    // the first to the end of the chapter.
+    const std::string verse1 = scrollTo(true, "");
     const std::string verse2 = scrollTo(false, "35");
 
-    resizeKeeping(QSize(800, 600), verse1, verse2);
-    resizeKeeping(QSize(1280, 900), verse1, verse2);
+    // Smaller and larger again at once, then a side at a time as a window
+    // manager may.
+    for (const QSize size :
+         {QSize(800, 600), QSize(1280, 900), QSize(800, 900), QSize(800, 600), QSize(1280, 600), QSize(1280, 900)}) {
+        resizeKeeping(size, verse1, verse2);
+    }
 }
 
 } // namespace
