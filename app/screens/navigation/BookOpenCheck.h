@@ -65,7 +65,7 @@ public:
     // the single-pane layout. A collection without the book has none.
     std::vector<model::Book*> booksBeside(const model::Book& book) const;
     // Why the book cannot be opened, naming it, and with `withCollection`
-    // its collection too (for the second pane's book).
+    // its collection too (for a book of a collection beside the first).
     static QString whyNotOpened(const model::Book& book, bool withCollection);
     // Tells the reader over the screen, as a failed check does.
     void tell(const QString& message);

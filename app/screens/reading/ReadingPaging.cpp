@@ -20,6 +20,8 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -200,7 +202,9 @@ std::pair<std::string, std::string> ReadingPaging::pageHtml(model::Book& book, i
         const std::optional<QString> why = whyNothingBeside(book, chapter, *pane2, bookPane2);
         second = why ? scripture.messagePageHtml(*core, why->toStdString()) : scripture.blankPageHtml(*core);
     } else if (ALSBookCollection* own = collection->alsBookCollection()) {
-        second = scripture.blankPageHtml(*own);
+        // The layout names no collection that the edition has for the pane.
+        second = scripture.messagePageHtml(
+            *own, QCoreApplication::translate("ReadingPaging", "No collection is chosen for this pane.").toStdString());
     }
     return {std::move(first), std::move(second)};
 }

@@ -11,13 +11,9 @@
 #include "SpoiltFiles.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/HistoryViewController.h"
-#include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutTabBarViewController.h"
-#include "app/screens/navigation/BookCollectionViewController.h"
-#include "app/screens/navigation/PickerCells.h"
 #include "app/screens/reading/PageLoading.h"
-#include "app/screens/reading/ReadingPickers.h"
 #include "app/screens/reading/ReadingPlace.h"
 
 #include <QPushButton>
@@ -132,13 +128,7 @@ public:
     void expectToldAboutRomans() { expectTold({"Romans", GetParam().collection, GetParam().file}); }
 };
 
-struct Road {
-    const char* what;
-    std::function<void(UnreadableRowsTest&)> take;
-    // The road's own screen tells the reader, and stays; else the reading
-    // screen does.
-    bool toldOnItsOwnScreen = false;
-};
+using Road = ReadingRoad<UnreadableRowsTest>;
 
 // From John 21, the last chapter before Romans.
 TEST_P(UnreadableRowsTest, everyWayToABookAnotherCollectionCannotReadTellsWhyAndKeepsEveryRow) {
@@ -154,20 +144,8 @@ TEST_P(UnreadableRowsTest, everyWayToABookAnotherCollectionCannotReadTellsWhyAnd
          }},
         {"the book picker",
          [](UnreadableRowsTest& run) {
-             run.reading->pickers().selectBookPressed();
-             auto* books = run.waitFor<navigation::BookCollectionViewController>();
-             ASSERT_NE(books, nullptr);
-             navigation::BookCollectionViewCell* romans = nullptr;
-             for (navigation::BookCollectionViewCell* cell : books->cells()) {
-                 if (cell->button().text().startsWith(QStringLiteral("Rom"))) {
-                     romans = cell;
-                 }
-             }
-             ASSERT_NE(romans, nullptr);
-             romans->button().click();
-             run.expectToldAboutRomans();
-             EXPECT_EQ(run.navigator().topScreen(), books) << "the picker stays for another choice";
-             QTest::keyClick(run.navigator().popoverHolding(*books), Qt::Key_Escape);
+             run.pickBookThatDoesNotOpen(QStringLiteral("Rom"),
+                                         {"Romans", run.GetParam().collection, run.GetParam().file});
          },
          true},
     };
@@ -247,17 +225,29 @@ TEST_F(MissingBesideTest, aCollectionWithoutTheBookSaysSoInItsRows) {
     }
 }
 
-// Genesis in two panes beside the third collection, which lacks it: the
-// second pane says so, never a blank ground.
-TEST_F(MissingBesideTest, aSecondPaneWithoutTheBookSaysSo) {
-    secondPane = "C03";
-    start(std::string(Constants::layoutTwo), "GEN", 1);
-    ReadingPage* shown = reading->currentPage();
-    ASSERT_TRUE(runUntil([shown] { return shown->loading().paneShowing(false); }));
-    platform::WebView& pane2 = *shown->panes().pane2WebView();
-    ASSERT_TRUE(runUntil([&pane2] { return !textOf(pane2).empty(); }));
-    EXPECT_NE(textOf(pane2).find(std::string("Genesis is not in ") + kThirdName), std::string::npos) << textOf(pane2);
-    EXPECT_NE(textOf(page()).find("In the beginning"), std::string::npos);
+class SecondPaneWithoutTheBookTest : public CollectionsBesideTest, public ::testing::Test {
+public:
+    // Genesis in two panes, the second pane's collection that one: the
+    // first pane shows Genesis, the second says why it shows nothing, never
+    // a blank ground.
+    void expectSecondPaneSays(const std::string& collection, const std::string& words) {
+        secondPane = collection;
+        start(std::string(Constants::layoutTwo), "GEN", 1);
+        ReadingPage* shown = reading->currentPage();
+        ASSERT_TRUE(runUntil([shown] { return shown->loading().paneShowing(false); }));
+        platform::WebView& pane2 = *shown->panes().pane2WebView();
+        ASSERT_TRUE(runUntil([&pane2] { return !textOf(pane2).empty(); }));
+        EXPECT_NE(textOf(pane2).find(words), std::string::npos) << textOf(pane2);
+        EXPECT_NE(textOf(page()).find("In the beginning"), std::string::npos);
+    }
+};
+
+TEST_F(SecondPaneWithoutTheBookTest, aCollectionWithoutTheBookSaysSo) {
+    expectSecondPaneSays("C03", std::string("Genesis is not in ") + kThirdName);
+}
+
+TEST_F(SecondPaneWithoutTheBookTest, aLayoutWithoutASecondCollectionSaysSo) {
+    expectSecondPaneSays("", "No collection is chosen for this pane.");
 }
 
 } // namespace

@@ -110,13 +110,7 @@ public:
     }
 };
 
-struct Road {
-    const char* what;
-    std::function<void(UnreadableBookTest&)> take;
-    // The road's own screen tells the reader, and stays; else the reading
-    // screen does.
-    bool toldOnItsOwnScreen = false;
-};
+using Road = ReadingRoad<UnreadableBookTest>;
 
 // From 3 John, the last chapter before Jude.
 TEST_P(UnreadableBookTest, everyWayOnFromTheBookBeforeTellsWhyAndLeavesThePage) {
