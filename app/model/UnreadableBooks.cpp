@@ -1,5 +1,7 @@
 #include "app/model/UnreadableBooks.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 #include <utility>
 
@@ -26,6 +28,14 @@ UnreadableBooks::FilesState UnreadableBooks::stateOf(const std::vector<std::stri
             if (error) {
                 state.written = {};
             }
+        }
+        // Followed through links, as the read follows them.
+        struct stat identity {};
+        if (::stat(path.c_str(), &identity) == 0) {
+            state.device = static_cast<std::uint64_t>(identity.st_dev);
+            state.inode = static_cast<std::uint64_t>(identity.st_ino);
+            state.changedNs =
+                static_cast<std::int64_t>(identity.st_ctim.tv_sec) * 1'000'000'000 + identity.st_ctim.tv_nsec;
         }
         states.push_back(std::move(state));
     }

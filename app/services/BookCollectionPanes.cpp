@@ -23,7 +23,15 @@ void BookCollectionPanes::loadBookCollections(const WrapperFactory& makeWrapper)
         wrapper->setUp();
         mBookCollections.push_back(std::move(wrapper));
     }
-    mLayoutSettings.loadLayoutDefaults([this](std::string_view name) { return bookCollectionId(name); });
+    // The app definition's layouts name a collection by its id (a name the
+    // edition's reader has already turned into the id) or by its
+    // abbreviation or name.
+    mLayoutSettings.loadLayoutDefaults([this](std::string_view named) -> std::optional<std::string> {
+        if (bookCollection(named) != nullptr) {
+            return std::string(named);
+        }
+        return bookCollectionId(named);
+    });
 
     const std::string layout = mLayoutSettings.storedLayoutMode();
     if (const std::optional<ALSLayoutMode> mode = ALSLayoutMode::fromString(layout)) {

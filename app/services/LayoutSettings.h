@@ -19,7 +19,7 @@ namespace vellumry::services {
 // restart.
 class LayoutSettings {
 public:
-    // The id of the collection whose first abbreviation or name is the text.
+    // The id of the collection that the text names.
     using CollectionIdLookup = std::function<std::optional<std::string>(std::string_view)>;
 
     // Neither is owned; both outlive this object.
@@ -43,9 +43,8 @@ public:
     std::string verseByVerseDefault3;
     bool twoPaneLinkPanes = true;
 
-    // Takes the defaults of the app definition's layouts (collections named
-    // by abbreviation or name, resolved with the lookup), then the stored
-    // pane choices.
+    // Takes the defaults of the app definition's layouts (collections
+    // resolved with the lookup), then the stored pane choices.
     void loadLayoutDefaults(const CollectionIdLookup& bookCollectionId);
     // Stores `currentDisplayed` as the layout mode.
     void setLayoutMode();

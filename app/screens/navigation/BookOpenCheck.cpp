@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/alerts/AlertOverScreen.h"
 #include "app/services/AppContext.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -51,28 +53,56 @@ bool BookOpenCheck::opensInItsPane(model::Book& book) {
     return false;
 }
 
-model::Book* BookOpenCheck::bookNotOpening(model::Book& book) {
+bool BookOpenCheck::tellRowsNotOpening(model::Book& book) {
+    services::EditionServices* services = mContext.scripture().services();
+    if (services == nullptr || services->layoutSettings().storedLayoutMode() != model::Constants::layoutVerseByVerse) {
+        return false;
+    }
+    for (model::Book* beside : booksBeside(book)) {
+        if (!opensQuietly(*beside)) {
+            tell(whyNotOpened(*beside, true));
+            return true;
+        }
+    }
+    return false;
+}
+
+model::Book* BookOpenCheck::bookNotOpening(model::Book& book) const {
     if (!opensQuietly(book)) {
         return &book;
     }
-    model::Book* twin = secondPaneBook(book);
-    return twin != nullptr && !opensQuietly(*twin) ? twin : nullptr;
+    for (model::Book* beside : booksBeside(book)) {
+        if (!opensQuietly(*beside)) {
+            return beside;
+        }
+    }
+    return nullptr;
 }
 
-model::Book* BookOpenCheck::secondPaneBook(const model::Book& book) {
+std::vector<model::Book*> BookOpenCheck::booksBeside(const model::Book& book) const {
     services::Scripture& scripture = mContext.scripture();
     services::EditionServices* services = scripture.services();
-    if (services == nullptr || !scripture.isTwoPaneLayout()) {
-        return nullptr;
+    if (services == nullptr) {
+        return {};
     }
-    const std::string& id = services->layoutSettings().lastTwoPane2;
+    const std::string layout = services->layoutSettings().storedLayoutMode();
+    if (layout != model::Constants::layoutTwo && layout != model::Constants::layoutVerseByVerse) {
+        return {};
+    }
     const model::BookCollection* own = book.bookCollection();
-    model::BookCollection* pane2 = scripture.bookCollection(id);
-    if (pane2 == nullptr || pane2 == own) {
-        return nullptr;
+    std::vector<model::Book*> beside;
+    for (const std::string& id : services->bookCollections().currentBookCollectionIds()) {
+        model::BookCollection* other = scripture.bookCollection(id);
+        if (other == nullptr || other == own) {
+            continue;
+        }
+        const int index = other->bookIndex(book.bookId());
+        if (model::Book* same = index >= 0 ? other->flattenedBook(index) : nullptr;
+            same != nullptr && std::ranges::find(beside, same) == beside.end()) {
+            beside.push_back(same);
+        }
     }
-    const int index = pane2->bookIndex(book.bookId());
-    return index >= 0 ? pane2->flattenedBook(index) : nullptr;
+    return beside;
 }
 
 QString BookOpenCheck::whyNotOpened(const model::Book& book, bool withCollection) {

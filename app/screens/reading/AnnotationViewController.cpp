@@ -100,8 +100,8 @@ bool AnnotationViewController::shouldStartLoad(const std::string& address) {
         return true;
     }
     auto [result, nestedLinks] = collection->handlePageLink(address, mLinks.get());
-    if (leadsIntoUnopenableBook(mPageViewController ? mPageViewController->scriptureView() : nullptr, result)) {
-        jump(*result.getReference());
+    if (leadsToPlaceNotShown(result)) {
+        showPlaceNotShown(mPageViewController ? mPageViewController->scriptureView() : nullptr, *result.getReference());
         return false;
     }
     if (result.getHtml().empty()) {

@@ -83,8 +83,8 @@ bool AnnotationViewController2::shouldStartLoad(const std::string& address) {
         return true;
     }
     auto [result, freshLinks] = collection->handlePageLink(address, mLinks.get());
-    if (leadsIntoUnopenableBook(mPageViewController ? mPageViewController->scriptureView() : nullptr, result)) {
-        navigate(*result.getReference());
+    if (leadsToPlaceNotShown(result)) {
+        showPlaceNotShown(mPageViewController ? mPageViewController->scriptureView() : nullptr, *result.getReference());
         return false;
     }
     if (result.getHtml().empty()) {

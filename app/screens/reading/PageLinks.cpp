@@ -96,8 +96,8 @@ bool PageLinks::handleLink(platform::WebView& webView, const std::string& addres
     mPopupLinks = std::shared_ptr<ALSLinks>(std::move(links));
     const std::string segue(mPage.panes().webView() == &webView ? Constants::annotationSegue
                                                                 : Constants::annotationPane2Segue);
-    if (leadsIntoUnopenableBook(view, result)) {
-        view->goToReference(*result.getReference(), false);
+    if (view != nullptr && leadsToPlaceNotShown(result)) {
+        view->goToLinkedPlace(*result.getReference());
         return false;
     }
     if (mAnnotationHtml.empty()) {

@@ -331,16 +331,4 @@ void PageScrolling::refreshStaleSectionHeadings() {
     }
 }
 
-void PageScrolling::realignPane2() {
-    if (!panesLinked() || !mPanesp) {
-        return;
-    }
-    updatePaneSectionHeadingPositions();
-    updateStaleVersePositions();
-    platform::PageWebView* pane2 = mPage.panes().pane(false);
-    if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false)); book != nullptr && pane2) {
-        book->positions().scrollToPosition(pane2->view(), pane2->widget()->height(), &*mPanesp);
-    }
-}
-
 } // namespace vellumry::reading

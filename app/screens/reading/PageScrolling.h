@@ -69,8 +69,6 @@ public:
     bool sectionHeadingsStale() const { return mSectionHeadingsStale; }
     // Measures them now when they are stale.
     void refreshStaleSectionHeadings();
-    // Moves pane 2 to the last record again (after a change of size).
-    void realignPane2();
     // Pane 1's scroll offset as a share of its scroll height, as it last
     // reported them; 0 before it has.
     double scrollFraction() const;

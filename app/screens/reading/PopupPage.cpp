@@ -5,7 +5,6 @@
 #include "app/platform/WebViewFactory.h"
 #include "app/screens/framework/Screen.h"
 #include "app/screens/framework/ScreenLook.h"
-#include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
@@ -62,9 +61,8 @@ void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView)
         });
 }
 
-bool leadsIntoUnopenableBook(ScriptureView* view, const AISPopupHandlerResult& result) {
-    return view != nullptr && result.getHtml().empty() && result.getReference() &&
-           !view->opensBookOf(*result.getReference());
+bool leadsToPlaceNotShown(const AISPopupHandlerResult& result) {
+    return result.getHtml().empty() && result.getReference().has_value();
 }
 
 } // namespace vellumry::reading

@@ -18,8 +18,6 @@ class PageWebView;
 
 namespace vellumry::reading {
 
-class ScriptureView;
-
 // The size a link popup starts at, as its scene gives it: the width at which
 // its page is laid out and measured, and a height it keeps until then.
 inline constexpr QSize kPopupSceneSize{420, 240};
@@ -37,9 +35,10 @@ void applyFootnoteBackground(screens::Screen& popup, platform::PageWebView& webV
 // scrolls inside the popup.
 void fitPopoverToContent(screens::Screen& popup, platform::PageWebView& webView);
 
-// Whether the tapped link shows nothing because it leads into a book that
-// cannot be opened: the move there (goToReference) tells the reader why and
-// leaves the page where it is.
-bool leadsIntoUnopenableBook(ScriptureView* view, const AISPopupHandlerResult& result);
+// Whether the tapped link leads to a place whose text its collection cannot
+// show: a reference whose popup is empty, because the edition lacks the book
+// or the chapter, or cannot read the book. The reading screen says why
+// (goToLinkedPlace), and the page stays where it is.
+bool leadsToPlaceNotShown(const AISPopupHandlerResult& result);
 
 } // namespace vellumry::reading

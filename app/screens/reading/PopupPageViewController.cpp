@@ -5,6 +5,7 @@
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/PopupPage.h"
+#include "app/screens/reading/ScriptureView.h"
 #include "app/screens/reading/ThemedTextStyles.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -82,6 +83,13 @@ void PopupPageViewController::dismissPopup() {
     // The whole popup closes, the popups under this one on its stack too.
     if (screens::Navigator* shown = navigator()) {
         shown->dismiss(screens::navigationControllerOrSelf(*this));
+    }
+}
+
+void PopupPageViewController::showPlaceNotShown(ScriptureView* view, const ALSReference& reference) {
+    dismissPopup();
+    if (view != nullptr) {
+        view->goToLinkedPlace(reference);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class ALSReference;
 class QFrame;
 
 namespace vellumry::platform {
@@ -13,6 +14,8 @@ class WebViewFactory;
 } // namespace vellumry::platform
 
 namespace vellumry::reading {
+
+class ScriptureView;
 
 // A popup showing one page in a web view inside a frame: the page is kept
 // until the view loads and loaded again whenever it changes after that. The
@@ -54,6 +57,10 @@ protected:
     void addCloseButton();
     // Dismisses the popup with all it has pushed.
     void dismissPopup();
+    // A link of the popup led to a place whose text it cannot show: the
+    // popup goes, so that what the reading screen (`view`, may be none)
+    // then says keeps the keyboard, and the screen says why.
+    void showPlaceNotShown(ScriptureView* view, const ALSReference& reference);
 
     platform::PageWebView* pageWebView() const { return mWebView.get(); }
     // The frame takes a border in a dark theme, except in a compact window.

@@ -2,8 +2,10 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
 #include "app/screens/navigation/BookOpenCheck.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/PlaceWords.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingPlace.h"
 #include "app/screens/reading/ReadingScreenModes.h"
@@ -13,10 +15,16 @@
 #include "app/services/FeatureSwitches.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
+#include "platform/scripture/AISDisplayWriterIOS.h"
 #include "scripture/config/ALSConfig.h"
+#include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <QCoreApplication>
+
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace vellumry::reading {
 
@@ -46,17 +54,13 @@ bool ReadingPaging::pagingDirectionsSwapped() const {
     return collection != nullptr && collection->isTextDirectionRTL() != ReadingScreenModes::interfaceIsRightToLeft();
 }
 
-namespace {
-
-// A book beside the shown one gives pages only when it opens, and its twin
-// in the second pane too: one that cannot be opened has none to turn to (the
-// reader is told when they turn that way, noPageToTurnTo).
-bool hasPages(model::Book* book, model::Book* twin) {
-    return book != nullptr && navigation::BookOpenCheck::opensQuietly(*book) &&
-           (twin == nullptr || navigation::BookOpenCheck::opensQuietly(*twin));
+bool ReadingPaging::hasPages(model::Book* book) const {
+    // A book beside the shown one gives pages only when it opens, and its
+    // twins in the other collections shown too: one that cannot be opened
+    // has none to turn to (the reader is told when they turn that way,
+    // noPageToTurnTo).
+    return book != nullptr && mPlace.bookCheck().bookNotOpening(*book) == nullptr;
 }
-
-} // namespace
 
 std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, screens::Screen& from) {
     auto* page = dynamic_cast<ScripturePageViewController*>(&from);
@@ -89,7 +93,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
             return nullptr;
         }
         auto [previousBook, previousTwin] = mPlace.updateCurrentBook(bookNumber - 1, false, false);
-        if (!hasPages(previousBook, previousTwin)) {
+        if (!hasPages(previousBook)) {
             return nullptr;
         }
         const int last = previousBook->lastChapterNumber() - 1 + (previousBook->hasIntroduction() ? 1 : 0);
@@ -105,7 +109,7 @@ std::unique_ptr<screens::Screen> ReadingPaging::neighbourPage(bool before, scree
         return nullptr;
     }
     auto [nextBook, nextTwin] = mPlace.updateCurrentBook(bookNumber + 1, false, false);
-    if (!hasPages(nextBook, nextTwin)) {
+    if (!hasPages(nextBook)) {
         return nullptr;
     }
     return makePageViewController(0, "", bookNumber + 1, nextBook, nextTwin, false);
@@ -176,32 +180,63 @@ ReadingPaging::makePageViewController(int pageIndex, const std::string& verse, i
 
 std::pair<std::string, std::string> ReadingPaging::pageHtml(model::Book& book, int chapter, model::Book* bookPane2,
                                                             bool makeCurrent) {
-    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    services::Scripture& scripture = mContext.scripture();
+    model::BookCollection* collection = scripture.currentBookCollection();
     if (collection == nullptr) {
         return {};
     }
     const std::string id1 = collection->id();
-    std::string first = mContext.scripture().pageText(id1, &book, chapter, makeCurrent);
-    if (!mContext.scripture().isTwoPaneLayout()) {
+    std::string first = withRowNotes(scripture.pageText(id1, &book, chapter, makeCurrent), book, chapter);
+    if (!scripture.isTwoPaneLayout()) {
         return {std::move(first), ""};
     }
-    if (bookPane2 == nullptr) {
-        model::BookCollection* own = mContext.scripture().bookCollection(id1);
-        ALSBookCollection* core = own != nullptr ? own->alsBookCollection() : nullptr;
-        std::string blank = core != nullptr ? mContext.scripture().blankPageHtml(*core) : std::string();
-        return {std::move(first), std::move(blank)};
+    const std::string& id2 = scripture.services()->layoutSettings().lastTwoPane2;
+    std::string second = bookPane2 != nullptr ? scripture.pageText(id2, bookPane2, chapter, false) : std::string();
+    if (!second.empty()) {
+        return {std::move(first), std::move(second)};
     }
-    const std::string& id2 = mContext.scripture().services()->layoutSettings().lastTwoPane2;
-    std::string second = mContext.scripture().pageText(id2, bookPane2, chapter, false);
-    model::BookCollection* pane2 = mContext.scripture().bookCollection(id2);
-    // A book the second pane cannot read (the place shown again in a new
-    // layout) says so there rather than leave the pane blank.
-    if (second.empty() && pane2 != nullptr && pane2->alsBookCollection() != nullptr &&
-        !navigation::BookOpenCheck::opensQuietly(*bookPane2)) {
-        second = mContext.scripture().messagePageHtml(
-            *pane2->alsBookCollection(), navigation::BookOpenCheck::whyNotOpened(*bookPane2, true).toStdString());
+    // A second pane without the chapter says why (its collection lacks the
+    // book or the chapter, or cannot read the book), never a blank ground.
+    model::BookCollection* pane2 = scripture.bookCollection(id2);
+    if (ALSBookCollection* core = pane2 != nullptr ? pane2->alsBookCollection() : nullptr) {
+        const std::optional<QString> why = whyNothingBeside(book, chapter, *pane2, bookPane2);
+        second = why ? scripture.messagePageHtml(*core, why->toStdString()) : scripture.blankPageHtml(*core);
+    } else if (ALSBookCollection* own = collection->alsBookCollection()) {
+        // The layout names no collection that the edition has for the pane.
+        second = scripture.messagePageHtml(
+            *own, QCoreApplication::translate("ReadingPaging", "No collection is chosen for this pane.").toStdString());
     }
     return {std::move(first), std::move(second)};
+}
+
+std::string ReadingPaging::withRowNotes(std::string page, model::Book& book, int chapter) {
+    services::Scripture& scripture = mContext.scripture();
+    services::EditionServices* services = scripture.services();
+    if (page.empty() || services == nullptr ||
+        services->layoutSettings().storedLayoutMode() != model::Constants::layoutVerseByVerse) {
+        return page;
+    }
+    const std::vector<std::string>& shown = services->bookCollections().currentBookCollectionIds();
+    const ALSBook* core = book.getBook();
+    std::vector<AISDisplayWriterIOS::RowNote> notes;
+    for (std::size_t row = 1; row < shown.size(); ++row) {
+        model::BookCollection* beside = scripture.bookCollection(shown[row]);
+        if (beside == nullptr || beside == book.bookCollection()) {
+            continue;
+        }
+        const int index = beside->bookIndex(book.bookId());
+        model::Book* same = index >= 0 ? beside->flattenedBook(index) : nullptr;
+        // A collection that stores the very same file shows no rows of its
+        // own: they would repeat the text.
+        if (same != nullptr && same->getBook() != nullptr && core != nullptr &&
+            same->getBook()->getFilename() == core->getFilename()) {
+            continue;
+        }
+        if (const std::optional<QString> why = whyNothingBeside(book, chapter, *beside, same)) {
+            notes.push_back({static_cast<int32_t>(row), why->toStdString()});
+        }
+    }
+    return AISDisplayWriterIOS::withRowNotes(std::move(page), notes);
 }
 
 void ReadingPaging::willTransitionTo(PageViewController& /*pager*/, screens::Screen& pending) {

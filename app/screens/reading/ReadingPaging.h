@@ -99,6 +99,10 @@ private:
     // the other way than the interface.
     bool pagingDirectionsSwapped() const;
     bool stepChapter(bool forward);
+    bool hasPages(model::Book* book) const;
+    // The verse by verse page with a note in the rows of each collection
+    // that shows nothing of the chapter, saying why.
+    std::string withRowNotes(std::string page, model::Book& book, int chapter);
 
     ReadingPlace& mPlace;
     ReadingListening& mAudio;

@@ -6,6 +6,7 @@
 #include "app/platform/SettingsStore.h"
 #include "app/screens/reading/AudioTimings.h"
 #include "app/screens/reading/PageViewController.h"
+#include "app/screens/reading/PlaceWords.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingListening.h"
 #include "app/screens/reading/ReadingScreenModes.h"
@@ -112,17 +113,6 @@ bool ReadingPlace::showNearestPlace(int bookNumber, const QString& notOpened) {
         }
     }
     return false;
-}
-
-QString ReadingPlace::placeName(const model::Book& book, int chapter) const {
-    const QString name = QString::fromStdString(book.labels().name());
-    if (chapter <= 0) {
-        return name;
-    }
-    const model::BookCollection* collection = book.bookCollection();
-    const std::string number = std::to_string(chapter);
-    return QCoreApplication::translate("ReadingPlace", "%1 %2")
-        .arg(name, QString::fromStdString(collection != nullptr ? collection->convertNumerals(number) : number));
 }
 
 void ReadingPlace::tellWhatStartUpCouldNotOpen() {

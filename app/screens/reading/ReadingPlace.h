@@ -111,6 +111,10 @@ public:
     // the book has no such chapter.
     bool goToChapter(int32_t chapter);
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
+    // A link led to the reference, whose text the link's collection cannot
+    // show: why is told, or the place is gone to when the current collection
+    // shows it.
+    void goToLinkedPlace(const ALSReference& reference);
     bool placeOpensAlone(model::BookCollection& collection, const ALSReference& reference) override {
         return placeOpens(collection, reference, true);
     }
@@ -179,8 +183,6 @@ private:
     // and keeps for the reader why the place named could not be opened.
     // False when no book opens.
     bool showNearestPlace(int bookNumber, const QString& notOpened);
-    // The book and chapter as the reader names them.
-    QString placeName(const model::Book& book, int chapter) const;
     // Stores that part of the place shown, unless it is a place shown in
     // stead of the one stored, which stays until the reader moves on.
     void storePlace(std::string_view key, int value);

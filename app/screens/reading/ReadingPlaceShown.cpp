@@ -26,6 +26,7 @@
 #include "app/services/History.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
+#include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,12 @@ bool ReadingPlace::showBookNumber(int bookNumber) {
         // The page stays; the next book shown chooses its first chapter.
         mState.setInitialChapter = true;
         return false;
+    }
+    // Shown again, the verse by verse pages leave out the rows of a
+    // collection that cannot read the book: the reader is told why, wherever
+    // on the page they are.
+    if (mState.forceReload) {
+        mBookCheck.tellRowsNotOpening(*book);
     }
     mState.bookNumber = bookNumber;
     showBook();
@@ -354,6 +361,22 @@ void ReadingPlace::goToReference(const ALSReference& reference, bool highlightVe
             mAudio.timings().queue(timing);
         }
     }
+}
+
+void ReadingPlace::goToLinkedPlace(const ALSReference& reference) {
+    model::BookCollection* collection = mContext.scripture().currentBookCollection();
+    model::Book* book = collection != nullptr ? placeOpens(*collection, reference, false) : nullptr;
+    if (book == nullptr) {
+        return;
+    }
+    // A chapter the book counts but holds no text of is missing as well.
+    const int chapter = reference.getChapterNumber();
+    const ALSChapter* found = book->chapter(chapter);
+    if (found == nullptr || (found->isEmpty() && !found->isIntroduction())) {
+        tellPlaceMissing(QString::fromStdString(book->labels().name()), chapter);
+        return;
+    }
+    goToReference(reference, false);
 }
 
 model::Book* ReadingPlace::placeOpens(model::BookCollection& collection, const ALSReference& reference, bool alone) {

@@ -6,7 +6,6 @@
 #include "app/screens/annotations/NoteEditor.h"
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/framework/NavigationController.h"
-#include "app/screens/navigation/BookOpenCheck.h"
 #include "app/screens/reading/AudioTimings.h"
 #include "app/screens/reading/PictureBookAudioBar.h"
 #include "app/screens/reading/ReadingBars.h"
@@ -62,11 +61,8 @@ void ReadingRequests::goToReference(const ALSReference& reference, bool highligh
     mPlace.goToReference(reference, highlightVerse);
 }
 
-bool ReadingRequests::opensBookOf(const ALSReference& reference) {
-    model::BookCollection* collection = mScreen.scripture().currentBookCollection();
-    model::Book* book = collection != nullptr ? collection->wrappedBook(reference) : nullptr;
-    // A book the collection does not have is passed over where it is met.
-    return book == nullptr || navigation::BookOpenCheck::opensQuietly(*book);
+void ReadingRequests::goToLinkedPlace(const ALSReference& reference) {
+    mPlace.goToLinkedPlace(reference);
 }
 
 void ReadingRequests::showCurrentChapter() {

@@ -52,7 +52,7 @@ public:
     bool previousChapter() override;
     void setChapterNumber(int chapterNumber) override;
     void goToReference(const ALSReference& reference, bool highlightVerse) override;
-    bool opensBookOf(const ALSReference& reference) override;
+    void goToLinkedPlace(const ALSReference& reference) override;
     void showCurrentChapter() override;
     void updateNavigationItems() override;
     void rebuildCurrentChapter() override;

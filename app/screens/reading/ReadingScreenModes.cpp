@@ -1,8 +1,7 @@
-// The reading screen's screen-wide modes: the page's scroll position as a
-// fraction of its height, full screen, the orientation a book asks for, a
-// change of the window's shape, how popovers fit the window, and the
-// direction of the whole interface, left to right or right to left, as the
-// reader's setting "app-layout-direction" asks: fixed, that of the
+// The reading screen's screen-wide modes: full screen, the orientation a book
+// asks for, a change of the window's shape, how popovers fit the window, and
+// the direction of the whole interface, left to right or right to left, as
+// the reader's setting "app-layout-direction" asks: fixed, that of the
 // interface language, or that of the shown book's text.
 #include "app/screens/reading/ReadingScreenModes.h"
 
@@ -10,7 +9,6 @@
 #include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/MainLoop.h"
-#include "app/platform/WebView.h"
 #include "app/screens/framework/CommonViewController.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
@@ -34,12 +32,7 @@
 #include <QApplication>
 #include <QPointer>
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <memory>
-#include <system_error>
 
 namespace vellumry::reading {
 
@@ -47,9 +40,6 @@ namespace {
 
 using Constants = model::Constants;
 
-constexpr std::string_view kScrollHeightScript = "(function getScrollHeight() {    return(calcScrollHeight()); })()";
-constexpr std::string_view kScrollYScript = "(function getScrollY() {    return(calcScrollY()); })()";
-constexpr std::string_view kScrollXScript = "(function getScrollX() {    return(window.pageXOffset); })()";
 // Where the picture book's title strip waits outside full screen.
 constexpr double kImageTitleHiddenTop = -40;
 
@@ -59,40 +49,6 @@ constexpr std::string_view kRightToLeft = "rtl";
 constexpr std::string_view kInterfaceLanguage = "interface-language";
 constexpr std::string_view kText = "text";
 
-// The whole answer as a floating-point number.
-std::optional<double> parseDouble(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// The decimal integer the answer starts with; a page offset may carry a
-// fraction of a pixel, which is dropped.
-std::optional<std::int64_t> parseInteger(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || (stop != text.data() + text.size() && *stop != '.')) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A decimal floating-point text: 0.0, 1234.5.
-std::string decimalText(double value) {
-    std::array<char, 64> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
-    if (text.find('.') == std::string::npos) {
-        text += ".0";
-    }
-    return text;
-}
-
 } // namespace
 
 ReadingScreenModes::ReadingScreenModes(screens::CommonViewController& screen, ReadingScreenModesHost& host,
@@ -101,53 +57,6 @@ ReadingScreenModes::ReadingScreenModes(screens::CommonViewController& screen, Re
 
 screens::DeviceTraits ReadingScreenModes::currentTraits() const {
     return traitsAround(mScreen);
-}
-
-// --- The scroll position ----------------------------------------------------------
-
-platform::WebView* ReadingScreenModes::chapterPageView() const {
-    // A contents screen's page has none of a chapter page's scroll functions.
-    ScripturePageViewController* page = mState.currentPageView;
-    return page != nullptr && !mState.displayingContents ? page->webView() : nullptr;
-}
-
-void ReadingScreenModes::getScrollFraction(std::function<void(double)> done) {
-    platform::WebView* view = chapterPageView();
-    if (view == nullptr) {
-        done(0);
-        return;
-    }
-    // A view that goes answers nothing more, so it is safe to use here.
-    view->runScript(std::string(kScrollHeightScript), [view, done](const platform::WebView::ScriptResult& height) {
-        const std::optional<double> scrollHeight = height.ok ? parseDouble(height.value) : std::nullopt;
-        if (!scrollHeight || *scrollHeight <= 0) {
-            done(0);
-            return;
-        }
-        view->runScript(std::string(kScrollYScript),
-                        [scrollHeight, done](const platform::WebView::ScriptResult& offset) {
-                            const std::optional<std::int64_t> y = offset.ok ? parseInteger(offset.value) : std::nullopt;
-                            done(y ? static_cast<double>(*y) / *scrollHeight : 0.0);
-                        });
-    });
-}
-
-void ReadingScreenModes::scrollToFraction(double fraction) {
-    platform::WebView* view = chapterPageView();
-    if (view == nullptr) {
-        return;
-    }
-    view->runScript(std::string(kScrollHeightScript), [view, fraction](const platform::WebView::ScriptResult& height) {
-        const std::optional<double> scrollHeight = height.ok ? parseDouble(height.value) : std::nullopt;
-        if (!scrollHeight) {
-            return;
-        }
-        view->runScript(std::string(kScrollXScript),
-                        [view, y = *scrollHeight * fraction](const platform::WebView::ScriptResult& offset) {
-                            const double x = offset.ok ? parseDouble(offset.value).value_or(0.0) : 0.0;
-                            view->runScript("window.scrollTo(" + decimalText(x) + ", " + decimalText(y) + ")", nullptr);
-                        });
-    });
 }
 
 // --- Full screen ------------------------------------------------------------------------
@@ -237,29 +146,21 @@ void ReadingScreenModes::windowResized(QSize size, bool viewLoaded) {
 }
 
 void ReadingScreenModes::viewWillTransitionToSize(QSize /*size*/) {
-    // The modes go with the screen that holds them.
-    const QPointer<QObject> screenAlive(&mScreen);
-    getScrollFraction([this, screenAlive](double fraction) {
-        if (!screenAlive) {
-            return;
+    // The page keeps the reader's place itself, at the verse it shows: a
+    // share of its height would move the reader as the text runs anew.
+    if (mHost.isPictureBookLandscape() && mHost.shownBook()->media().currentChapterHasAudio()) {
+        mState.audioOn = true;
+        mHost.hideImageAudioView(false);
+        mState.fullscreen = true;
+        if (screens::NavigationController* navigation = mScreen.navigationController()) {
+            navigation->setNavigationBarHidden(true);
         }
-        mState.scrollOffsetLoad = fraction;
-        if (mHost.isPictureBookLandscape() && mHost.shownBook()->media().currentChapterHasAudio()) {
-            mState.audioOn = true;
-            mHost.hideImageAudioView(false);
-            mState.fullscreen = true;
-            if (screens::NavigationController* navigation = mScreen.navigationController()) {
-                navigation->setNavigationBarHidden(true);
-            }
-            mBars.hideImageTitleView(false);
-        } else {
-            mHost.hideImageAudioView(true);
-            mBars.hideImageTitleView(true);
-        }
-        mHost.updateBars();
-        // The page keeps the reader's relative place.
-        scrollToFraction(mState.scrollOffsetLoad);
-    });
+        mBars.hideImageTitleView(false);
+    } else {
+        mHost.hideImageAudioView(true);
+        mBars.hideImageTitleView(true);
+    }
+    mHost.updateBars();
 }
 
 // --- Popovers ------------------------------------------------------------------------------

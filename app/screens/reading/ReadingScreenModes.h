@@ -4,7 +4,6 @@
 
 #include <QSize>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +13,6 @@ class ALCWritingSystem;
 
 namespace vellumry::model {
 class Book;
-}
-
-namespace vellumry::platform {
-class WebView;
 }
 
 namespace vellumry::services {
@@ -81,16 +76,9 @@ public:
     // The window changed size; a window turned on its side is the desktop's
     // rotation, once the screen is built.
     void windowResized(QSize size, bool viewLoaded);
-    // The window changed shape: the page keeps its place and the picture
-    // book's bars follow the new orientation.
+    // The window changed shape: the picture book's bars follow the new
+    // orientation (the page keeps its place itself).
     void viewWillTransitionToSize(QSize size);
-
-    // --- The scroll position ---
-    // The page's scroll position as a fraction of its height, 0 without a
-    // chapter page or an answer; the scripts answer later, so the fraction
-    // does too.
-    void getScrollFraction(std::function<void(double)> done);
-    void scrollToFraction(double fraction);
 
     // --- Popovers ---
     // How a popover this screen presents fits the window: a desktop window
@@ -114,9 +102,6 @@ public:
 private:
     // A rotation the desktop cannot make: logged and left undone.
     void forceOrientation(std::string_view orientation);
-    // The first pane of the chapter page in place; nullptr without one, or
-    // while a contents screen shows.
-    platform::WebView* chapterPageView() const;
 
     screens::CommonViewController& mScreen;
     ReadingScreenModesHost& mHost;

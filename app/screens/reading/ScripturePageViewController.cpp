@@ -178,6 +178,9 @@ void ScripturePageViewController::resizeEvent(QResizeEvent* event) {
     viewDidLayoutSubviews();
     // A resized window is the desktop's size transition: once the resizes of
     // this turn of the loop are over, the page re-lays itself for its size.
+    // Each pane's page keeps its own place as it is laid out anew: moving a
+    // pane after the other's last move would take it from where the reader
+    // left it.
     if (event->oldSize().isValid() && event->oldSize() != event->size() && !mSizeTransitionPending) {
         mSizeTransitionPending = true;
         context().mainLoop().post([this, alive = std::weak_ptr<int>(mAlive)] {
@@ -188,7 +191,6 @@ void ScripturePageViewController::resizeEvent(QResizeEvent* event) {
             mPanes->layoutPanes();
             mIllustration->sizeChanged(size());
             mScrolling->markPositionsStale();
-            mScrolling->realignPane2();
         });
     }
 }

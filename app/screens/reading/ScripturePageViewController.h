@@ -101,6 +101,9 @@ public:
     void setColorTheme(const std::string& themeName);
     // The layout pass: the border, the panes and the illustration's height.
     void viewDidLayoutSubviews();
+    // The page was resized and lays itself out for its new size once the
+    // resizing ends.
+    bool sizeTransitionPending() const { return mSizeTransitionPending; }
 
     // --- The page's parts ---
     PagePanes& panes() const { return *mPanes; }

@@ -38,9 +38,12 @@ public:
     // verse on arrival when asked; a book that cannot be opened leaves the
     // page where it is and the reader is told why.
     virtual void goToReference(const ALSReference& reference, bool highlightVerse) = 0;
-    // Whether the book the reference leads to can be opened (it is read
-    // when it is not yet); nothing is told.
-    virtual bool opensBookOf(const ALSReference& /*reference*/) { return true; }
+    // A link led to the reference, whose text the link's collection cannot
+    // show: the reader is told why (the edition lacks the book or the
+    // chapter, or cannot read the book) and stays where they are. A place
+    // the current collection shows after all is gone to, as goToReference
+    // goes.
+    virtual void goToLinkedPlace(const ALSReference& /*reference*/) {}
     // The reader tapped the page's text.
     virtual void handlePageTap() {}
     // Shows that chapter of the current book; false, changing nothing, when

@@ -26,11 +26,36 @@ std::string AISDisplayWriterIOS::getHtmlForMessage(ALSBookCollection* bookCollec
     return getHtml();
 }
 
+std::string AISDisplayWriterIOS::withRowNotes(std::string page, const std::vector<RowNote>& notes) {
+    if (notes.empty()) {
+        return page;
+    }
+    // The body's start tag follows the head; its attribute values are
+    // escaped, so its first '>' ends it.
+    const std::size_t headEnd = page.find("</head>");
+    const std::size_t body = page.find("<body", headEnd == std::string::npos ? 0 : headEnd);
+    const std::size_t bodyEnd = body == std::string::npos ? body : page.find('>', body);
+    if (bodyEnd == std::string::npos) {
+        return page;
+    }
+    // In the interface's language, whichever way the collection's text runs.
+    std::string block = "\n<div class=\"verse-by-verse-block verse-by-verse-note\" dir=\"auto\">";
+    for (const RowNote& note : notes) {
+        block += "<div class=\"verse-by-verse-verse verse-by-verse-" + std::to_string(note.row) + "\">";
+        block += vellumry::xml::escapeText(note.text);
+        block += "</div>";
+    }
+    block += "</div>";
+    page.insert(bodyEnd + 1, block);
+    return page;
+}
+
 void AISDisplayWriterIOS::writeJavaScriptForApp(std::string& builder) {
     ALSDisplayWriter::writeJavaScriptForApp(builder);
     // Positions are in page coordinates; the visible band leaves out the
-    // bottom tenth of the view.
+    // bottom tenth of the view. A page resized keeps the reader's place.
     builder += vellumry::platform_page_scripts::kVisibleArea;
+    builder += vellumry::platform_page_scripts::kKeepPlace;
 }
 
 void AISDisplayWriterIOS::addFunctionOnClickText(std::string& builder) {

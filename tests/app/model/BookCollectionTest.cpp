@@ -12,12 +12,48 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 namespace vellumry::model::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+// When the file or its status last changed.
+std::pair<std::int64_t, std::int64_t> changeTimeOf(const fs::path& file) {
+    struct stat status {};
+    EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+    return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+// Other bytes of the same size written over the file in place, its old
+// modification time put back: what a copy that keeps times leaves. The write
+// moves the change time, on a clock that may stand still across several
+// writes: the file is written until it has moved on.
+void rewriteKeepingTime(const fs::path& file, std::string_view bytes) {
+    const fs::file_time_type written = fs::last_write_time(file);
+    const auto changed = changeTimeOf(file);
+    do {
+        std::fstream(file, std::ios::binary | std::ios::in | std::ios::out) << bytes;
+        fs::last_write_time(file, written);
+    } while (changeTimeOf(file) == changed);
+}
+
+// Another file of the same size and modification time renamed into the
+// file's place: what an unpacked archive or a synchronisation leaves.
+void replaceKeepingTime(const fs::path& file, std::string_view bytes) {
+    const fs::path fresh = fs::path(file) += ".new";
+    std::ofstream(fresh, std::ios::binary) << bytes;
+    fs::last_write_time(fresh, fs::last_write_time(file));
+    fs::rename(fresh, file);
+}
 
 struct Placed {
     std::string id;
@@ -190,9 +226,9 @@ TEST_F(MemoryCollection, LoadsReportTheFactorysAnswer) {
 
 // A book whose file gives nothing to show is read once for each state of its
 // files: not again on every way towards it, but again once a file appears,
-// goes, or changes size or time.
+// goes, or changes: its size, its time, its bytes under the same size and
+// time, or the file itself.
 TEST_F(MemoryCollection, AnUnreadableBookIsReadOncePerChangeOfItsFiles) {
-    namespace fs = std::filesystem;
     ALSBook& jude = core.addBook("JUD");
     jude.setName("Jude");
     jude.setFilename("JUD.usfm");
@@ -215,6 +251,12 @@ TEST_F(MemoryCollection, AnUnreadableBookIsReadOncePerChangeOfItsFiles) {
         {"other bytes, another size", [&] { files.write("JUD.usfm", "still no book here"); }, true},
         {"the same size, written later",
          [&] { fs::last_write_time(book, fs::last_write_time(book) + std::chrono::seconds(10)); }, true},
+        {"other bytes of the same size under the old time, as a copy keeping times leaves them",
+         [&] { rewriteKeepingTime(book, "still NO book here"); }, true},
+        {"unchanged since the copy", [] {}, false},
+        {"another file of the same size and time in its place, as an unpacked archive leaves it",
+         [&] { replaceKeepingTime(book, "still no BOOK here"); }, true},
+        {"unchanged since the archive", [] {}, false},
         {"the file gone", [&] { fs::remove(book); }, true},
         {"still gone", [] {}, false},
         {"a folder in its place", [&] { fs::create_directory(book); }, true},

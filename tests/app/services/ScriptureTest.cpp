@@ -8,6 +8,7 @@
 
 #include "FakePlatform.h"
 #include "ServicesFixture.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vellumry::services::testing {
 namespace {
@@ -117,6 +119,45 @@ TEST_F(ScriptureTest, askBeforeAudioDownload_followsTheSettingAndTheNetwork) {
         }
         reachability.setAccess(c.access);
         EXPECT_EQ(scripture().askBeforeAudioDownload(), c.ask);
+    }
+}
+
+// The app definition's layouts name their collections by id or by
+// abbreviation (the edition's reader turns a name into the id): either way
+// the layout's panes are those collections, never a pane with none.
+TEST(ScriptureLayoutsTest, theEditionsLayoutsChooseTheirCollectionsByIdOrByName) {
+    struct Case {
+        const char* what;
+        const char* layout;
+        const char* items;
+        std::vector<std::string> panes;
+    };
+    const Case cases[] = {
+        {"two panes by abbreviation",
+         "two",
+         R"(<layout-collection name="WEB"/><layout-collection name="BSB"/>)",
+         {"C01", "C02"}},
+        {"two panes by id", "two", R"(<layout-collection id="C02"/><layout-collection id="C01"/>)", {"C02", "C01"}},
+        {"verse by verse, either way",
+         "verse-by-verse",
+         R"(<layout-collection name="BSB"/><layout-collection id="C01"/>)",
+         {"C02", "C01"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TemporaryFolder home;
+        const std::filesystem::path assets = home.path() / "assets";
+        std::filesystem::copy(VELLUMRY_SAMPLE_ASSETS, assets);
+        const std::string layouts = std::string("  <layouts default=\"") + c.layout + "\">\n    <layout mode=\"" +
+                                    c.layout + "\" enabled=\"true\">" + c.items + "</layout>\n  </layouts>\n";
+        std::string config = test::readFile(assets / "Config.xml");
+        config.insert(config.find("  <books id=\"C01\">"), layouts);
+        home.write("assets/Config.xml", config);
+
+        FakePlatform fakes(assets);
+        AppContext context(fakes.platform());
+        ASSERT_TRUE(context.scripture().loadLibrary().isOk());
+        EXPECT_EQ(context.scripture().services()->bookCollections().currentBookCollectionIds(), c.panes);
     }
 }
 

@@ -332,36 +332,39 @@ TEST_F(PanesTest, scrollReportsOfAPageNoLongerShownAreIgnored) {
     EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367});
 }
 
-TEST_F(PanesTest, realignPane2UsesTheLastRecordAndTheScrollFractionFollowsPane1) {
+TEST_F(PanesTest, theScrollFractionFollowsPane1) {
     loadEdition("two");
     auto page = openJohnThree();
-    page->scrolling().realignPane2();
-    EXPECT_TRUE(scrollTargets(pane(*page, false)).empty()) << "no record yet";
     EXPECT_EQ(page->scrolling().scrollFraction(), 0.0);
     answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
     drag(*page, true, 290);
-    page->scrolling().markPositionsStale();
-    page->scrolling().realignPane2();
-    EXPECT_EQ(scrollTargets(pane(*page, false)), (std::vector<int>{367, 367}));
     EXPECT_DOUBLE_EQ(page->scrolling().scrollFraction(), 290.0 / 4000.0);
 }
 
-TEST_F(PanesTest, aResizedPageMeasuresItsPanesAgainAndRealignsPane2) {
+// Each pane's page keeps its own place as it is laid out anew: the page
+// moves neither pane to the other's last record, which may be far from where
+// the reader left it, and measures both again once the resizing ends.
+TEST_F(PanesTest, aResizedPageMovesNeitherPaneAndMeasuresThemAgain) {
     loadEdition("two");
     auto page = openJohnThree(QSize(800, 1000));
     answerPositions(pane(*page, true), {{"1", 100}, {"2", 300}});
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 380}});
     drag(*page, true, 290);
     ASSERT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367});
+    page->scrolling().refreshStaleSectionHeadings();
+    ASSERT_FALSE(page->scrolling().sectionHeadingsStale());
 
-    // Narrower, pane 2's text runs longer: verse 1 still 95% through.
+    // Narrower, pane 2's text runs longer.
     answerPositions(pane(*page, false), {{"1", 120}, {"2", 600}});
     page->resize(600, 1000);
     page->resize(500, 1000);
-    EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367}) << "not while the resizing goes on";
+    EXPECT_TRUE(page->sizeTransitionPending());
     fakes.loop.runPending();
-    EXPECT_EQ(scrollTargets(pane(*page, false)), (std::vector<int>{367, 576})) << "once, at the end";
+    EXPECT_FALSE(page->sizeTransitionPending());
+    EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
+    EXPECT_EQ(scrollTargets(pane(*page, false)), std::vector<int>{367});
+    EXPECT_TRUE(scrollTargets(pane(*page, true)).empty());
 }
 
 // --- Pane 2's share and the divider ---

@@ -5,6 +5,7 @@
 #include "QtTestLoop.h"
 #include "QuietReadingScreen.h"
 #include "SampleOnQtLoop.h"
+#include "WebViewClicks.h"
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
@@ -34,18 +35,10 @@
 namespace vellumry::reading {
 namespace {
 
+using test::firstVerseInView;
 using test::runUntil;
 
 using testing::QuietReadingScreen;
-
-// The id of the first verse whose top is in view, and how far below the
-// pane's top it stands, in page pixels.
-constexpr const char* kFirstVerseInView =
-    "(function () { var nodes = document.getElementsByTagName('div');"
-    " for (var i = 0; i < nodes.length; i++) {"
-    "   var id = nodes[i].id; var top = nodes[i].getBoundingClientRect().top;"
-    "   if (/^[0-9]/.test(id) && top > -2) { return id + ' ' + Math.round(top); } }"
-    " return ''; })()";
 
 class PanesInWebView : public ::testing::Test, protected testing::SampleOnQtLoop {
 protected:
@@ -81,10 +74,6 @@ protected:
                    page->panes().webViewAlpha() >= 1.0 && page->panes().pane2WebViewAlpha() >= 1.0;
         }));
         return page;
-    }
-
-    static std::string firstVerseInView(platform::WebView& view) {
-        return test::runScript(view, kFirstVerseInView).value;
     }
 
     platform::QtAnimator animator;

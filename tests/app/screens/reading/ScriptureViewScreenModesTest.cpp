@@ -156,74 +156,35 @@ TEST(ScriptureViewScreenModesTest, aBooksOrientationLockForcesOnlyTheRotationsIt
 
 // --- The scroll position ---
 
-TEST(ScriptureViewScreenModesTest, theScrollFractionIsThePositionOverTheHeight) {
+// A window turned on its side leaves the reader's place to the page, which
+// keeps the verse it shows as it is laid out anew: the screen neither asks
+// the page where it is nor moves it (on the contents screen's page, whose
+// scroll functions a chapter page's are not, either).
+TEST(ScriptureViewScreenModesTest, aRotationLeavesThePlaceToThePage) {
     struct Case {
-        const char* height;
-        const char* y;
-        double fraction;
+        const char* what;
+        bool contents;
     };
-    const Case cases[] = {
-        {"2000", "1000", 0.5}, {"2000.5", "0", 0.0}, {"", "100", 0.0},         {"2000", "", 0.0},
-        {"tall", "5", 0.0},    {"0", "5", 0.0},      {"1000", "250.75", 0.25},
-    };
-    EditionCopy edition;
-    ReadingScreenRun run(edition.assets);
-    run.openAt("JHN", 3);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.height) + " " + c.y);
-        answerScrolls(pane1Of(run.screen()), c.height, c.y);
-        std::optional<double> fraction;
-        run.screen().screenModes().getScrollFraction([&fraction](double answer) { fraction = answer; });
+    for (const Case& c : {Case{"a chapter", false}, Case{"the contents screen", true}}) {
+        SCOPED_TRACE(c.what);
+        EditionCopy edition;
+        ReadingScreenRun run(edition.assets);
+        run.window.resize(1024, 768);
+        if (c.contents) {
+            run.open();
+            ASSERT_TRUE(run.screen().state().displayingContents) << "a first start on the sample shows its contents";
+        } else {
+            run.openAt("JHN", 3);
+        }
+        platform::FakeWebView& view = pane1Of(run.screen());
+        answerScrolls(view, "4000", "2000");
+        run.window.resize(600, 900);
         run.settle();
-        ASSERT_TRUE(fraction);
-        EXPECT_DOUBLE_EQ(*fraction, c.fraction);
+        for (const std::string& script : view.scripts()) {
+            EXPECT_EQ(script.find("calcScroll"), std::string::npos) << script;
+        }
+        EXPECT_TRUE(scrollsTo(view).empty());
     }
-}
-
-TEST(ScriptureViewScreenModesTest, scrollingToAFractionKeepsTheSidewaysPositionAndNeedsAHeight) {
-    EditionCopy edition;
-    ReadingScreenRun run(edition.assets);
-    run.openAt("JHN", 3);
-    platform::FakeWebView& view = pane1Of(run.screen());
-    answerScrolls(view, "3000", "0", "12");
-    run.screen().screenModes().scrollToFraction(0.5);
-    run.settle();
-    EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(12.0, 1500.0)"});
-    answerScrolls(view, "not a number", "0");
-    run.screen().screenModes().scrollToFraction(0.5);
-    run.settle();
-    EXPECT_EQ(scrollsTo(view).size(), 1U);
-}
-
-// A window turned on its side keeps the reader halfway down the chapter.
-TEST(ScriptureViewScreenModesTest, aRotationKeepsThePagesFraction) {
-    EditionCopy edition;
-    ReadingScreenRun run(edition.assets);
-    run.window.resize(1024, 768);
-    run.openAt("JHN", 3);
-    platform::FakeWebView& view = pane1Of(run.screen());
-    answerScrolls(view, "4000", "2000");
-    run.window.resize(600, 900);
-    run.settle();
-    EXPECT_DOUBLE_EQ(run.screen().state().scrollOffsetLoad, 0.5);
-    EXPECT_EQ(scrollsTo(view), std::vector<std::string>{"window.scrollTo(0.0, 2000.0)"});
-}
-
-// The contents screen's page has none of a chapter page's scroll
-// functions: a resize asks it for none (the engine would log a script error).
-TEST(ScriptureViewScreenModesTest, aRotationOnTheContentsScreenRunsNoScrollScript) {
-    EditionCopy edition;
-    ReadingScreenRun run(edition.assets);
-    run.window.resize(1024, 768);
-    run.open();
-    ASSERT_TRUE(run.screen().state().displayingContents) << "a first start on the sample shows its contents";
-    platform::FakeWebView& view = pane1Of(run.screen());
-    run.window.resize(600, 900);
-    run.settle();
-    for (const std::string& script : view.scripts()) {
-        EXPECT_EQ(script.find("calcScroll"), std::string::npos) << script;
-    }
-    EXPECT_TRUE(scrollsTo(view).empty());
 }
 
 // --- The theme ---

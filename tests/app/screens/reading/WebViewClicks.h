@@ -6,8 +6,10 @@
 #include "app/platform/WebView.h"
 #include "common/writer/ScriptLiteral.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -102,6 +104,33 @@ inline bool doubleClickElement(QWidget& viewWidget, platform::WebView& view, con
     }
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, viewWidget.mapTo(window, *centre));
     return true;
+}
+
+// Turns the mouse wheel over the middle of the view, towards the end of the
+// page (negative: towards its start), as the reader scrolls a pane.
+inline void wheelOver(QWidget& viewWidget, int notches) {
+    QWidget* target = mouseTarget(viewWidget);
+    const QPointF centre = QRectF(target->rect()).center();
+    QWheelEvent wheel(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+}
+
+// The id of the first verse whose top is in view, and how far below the
+// pane's top it stands, in page pixels ("16 0"); empty when no verse is.
+inline std::string firstVerseInView(platform::WebView& view) {
+    return runScript(view, "(function () { var nodes = document.getElementsByTagName('div');"
+                           " for (var i = 0; i < nodes.length; i++) {"
+                           "   var id = nodes[i].id; var top = nodes[i].getBoundingClientRect().top;"
+                           "   if (/^[0-9]/.test(id) && top > -2) { return id + ' ' + Math.round(top); } }"
+                           " return ''; })()")
+        .value;
+}
+
+// The verse alone of firstVerseInView.
+inline std::string verseInView(platform::WebView& view) {
+    const std::string first = firstVerseInView(view);
+    return first.substr(0, first.find(' '));
 }
 
 } // namespace vellumry::test

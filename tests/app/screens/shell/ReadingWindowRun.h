@@ -6,22 +6,28 @@
 #include "FakePlatform.h"
 #include "QtTestLoop.h"
 #include "WindowRig.h"
+#include "app/model/BookCollection.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/Navigator.h"
+#include "app/screens/framework/PopoverOverlay.h"
+#include "app/screens/navigation/BookCollectionViewController.h"
+#include "app/screens/navigation/PickerCells.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
+#include "app/screens/reading/ReadingPickers.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/SlideMenuDriver.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
-#include "app/model/BookCollection.h"
 #include "reading/WebViewClicks.h"
 #include "support/TestData.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSize>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -56,6 +62,16 @@ inline int bookNumberIn(const std::filesystem::path& assets, const std::string& 
     return context.scripture().currentBookCollection()->bookIndex(bookId);
 }
 
+// One way the reader takes towards a place, in a run of the window.
+template <typename Run>
+struct ReadingRoad {
+    const char* what;
+    std::function<void(Run&)> take;
+    // The road's own screen tells the reader, and stays; else the reading
+    // screen does.
+    bool toldOnItsOwnScreen = false;
+};
+
 using ReadingScreen = reading::ScriptureViewController;
 using ReadingPage = reading::ScripturePageViewController;
 
@@ -68,6 +84,9 @@ public:
     // reader then clicks on it.
     void open(const Prepare& prepare, bool clickPage = true) {
         rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
+        if (windowSize.isValid()) {
+            rig->window.resize(windowSize);
+        }
         if (prepare) {
             prepare(rig->settings);
         }
@@ -162,11 +181,33 @@ public:
         QTest::keyClick(alert, Qt::Key_Return);
         EXPECT_TRUE(test::runUntil([alert] { return !alert->isVisible(); }));
     }
+    // Opens the book picker and clicks the book whose button starts so: the
+    // reader is told why it does not open, in words that hold each of
+    // `words`, and the picker stays for another choice until Escape closes
+    // it.
+    void pickBookThatDoesNotOpen(const QString& start, const std::vector<const char*>& words) {
+        reading->pickers().selectBookPressed();
+        auto* books = waitFor<navigation::BookCollectionViewController>();
+        ASSERT_NE(books, nullptr);
+        navigation::BookCollectionViewCell* picked = nullptr;
+        for (navigation::BookCollectionViewCell* cell : books->cells()) {
+            if (cell->button().text().startsWith(start)) {
+                picked = cell;
+            }
+        }
+        ASSERT_NE(picked, nullptr) << start.toStdString();
+        picked->button().click();
+        expectTold(words);
+        EXPECT_EQ(navigator().topScreen(), books) << "the picker stays for another choice";
+        QTest::keyClick(navigator().popoverHolding(*books), Qt::Key_Escape);
+    }
     // The text a pane's page shows.
     static std::string textOf(platform::WebView& pane) {
         return test::runScript(pane, "document.body.innerText").value;
     }
 
+    // The window's size at the start; the program's own when not valid.
+    QSize windowSize;
     test::TemporaryFolder home;
     const std::filesystem::path assets = home.path() / "assets";
     test::TemporaryFolder data;

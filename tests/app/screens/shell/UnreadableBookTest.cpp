@@ -110,13 +110,7 @@ public:
     }
 };
 
-struct Road {
-    const char* what;
-    std::function<void(UnreadableBookTest&)> take;
-    // The road's own screen tells the reader, and stays; else the reading
-    // screen does.
-    bool toldOnItsOwnScreen = false;
-};
+using Road = ReadingRoad<UnreadableBookTest>;
 
 // From 3 John, the last chapter before Jude.
 TEST_P(UnreadableBookTest, everyWayOnFromTheBookBeforeTellsWhyAndLeavesThePage) {
@@ -253,11 +247,14 @@ TEST_P(UnreadableBookAudioTest, theAudioOfTheChapterBeforeStopsAtItsEnd) {
 
     reading->listening().turnAudioOn();
     reading->bars().btnPlay()->click();
-    ASSERT_TRUE(runUntil([&rig] { return rig.rest.audioPlayer.isPlaying(); }));
-    // The recording lasts a second on the fake engine.
-    ASSERT_TRUE(runUntil([&rig] { return !rig.rest.audioPlayer.isPlaying(); }));
-    EXPECT_FALSE(reading->listening().isPlaying());
-    EXPECT_TRUE(reading->bars().btnPlay()->isVisible()) << "play is offered again";
+    ASSERT_TRUE(runUntil([&] { return rig.rest.audioPlayer.isPlaying() && reading->listening().isPlaying(); }));
+    // The recording lasts a second on the fake engine. The engine stops
+    // first; the reading screen's player hears of it on a later turn of the
+    // loop, and then offers play again.
+    ASSERT_TRUE(runUntil([&] {
+        return !rig.rest.audioPlayer.isPlaying() && !reading->listening().isPlaying() &&
+               reading->bars().btnPlay()->isVisible();
+    })) << "the audio still plays";
     EXPECT_EQ(reading->currentPage(), page);
     EXPECT_EQ(reading->place().bookNumber(), kThirdJohn);
     EXPECT_EQ(reading->place().chapterNumber(), 1);

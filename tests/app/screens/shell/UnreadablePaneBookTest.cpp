@@ -10,12 +10,8 @@
 #include "SpoiltFiles.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/HistoryViewController.h"
-#include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/layouts/LayoutConfigViewController.h"
 #include "app/screens/layouts/LayoutTabBarViewController.h"
-#include "app/screens/navigation/BookCollectionViewController.h"
-#include "app/screens/navigation/PickerCells.h"
-#include "app/screens/reading/ReadingPickers.h"
 #include "app/screens/reading/ReadingPlace.h"
 
 #include <QPushButton>
@@ -64,13 +60,7 @@ public:
     }
 };
 
-struct Road {
-    const char* what;
-    std::function<void(UnreadablePaneBookTest&)> take;
-    // The road's own screen tells the reader, and stays; else the reading
-    // screen does.
-    bool toldOnItsOwnScreen = false;
-};
+using Road = ReadingRoad<UnreadablePaneBookTest>;
 
 // From John 21, the last chapter before Romans.
 TEST_P(UnreadablePaneBookTest, everyWayToABookTheSecondPaneCannotReadTellsWhyAndLeavesBothPanes) {
@@ -87,20 +77,7 @@ TEST_P(UnreadablePaneBookTest, everyWayToABookTheSecondPaneCannotReadTellsWhyAnd
          }},
         {"the book picker",
          [](UnreadablePaneBookTest& run) {
-             run.reading->pickers().selectBookPressed();
-             auto* books = run.waitFor<navigation::BookCollectionViewController>();
-             ASSERT_NE(books, nullptr);
-             navigation::BookCollectionViewCell* romans = nullptr;
-             for (navigation::BookCollectionViewCell* cell : books->cells()) {
-                 if (cell->button().text().startsWith(QStringLiteral("Rom"))) {
-                     romans = cell;
-                 }
-             }
-             ASSERT_NE(romans, nullptr);
-             romans->button().click();
-             run.expectTold({"Romans", "Berean Standard Bible", "BSB-ROM.usfm"});
-             EXPECT_EQ(run.navigator().topScreen(), books) << "the picker stays for another choice";
-             QTest::keyClick(run.navigator().popoverHolding(*books), Qt::Key_Escape);
+             run.pickBookThatDoesNotOpen(QStringLiteral("Rom"), {"Romans", "Berean Standard Bible", "BSB-ROM.usfm"});
          },
          true},
     };
