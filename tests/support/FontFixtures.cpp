@@ -3,19 +3,24 @@
 #include "support/TestData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <brotli/encode.h>
+#include <libdeflate.h>
+
 namespace vellumry::test {
 
 namespace {
 
-std::uint32_t readU32(const std::string& bytes, std::size_t at) {
+std::uint32_t readU32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         value = (value << 8U) | static_cast<unsigned char>(bytes.at(at + i));
@@ -41,96 +46,49 @@ std::size_t tableOffset(const std::string& font, std::string_view tag) {
     throw std::runtime_error("the test font has no table " + std::string(tag));
 }
 
-// --- Writing fonts -------------------------------------------------------------------------------
-
-void putU8(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFFU);
+std::uint16_t readU16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>((static_cast<unsigned char>(bytes.at(at)) << 8U) |
+                                      static_cast<unsigned char>(bytes.at(at + 1)));
 }
 
-void putU16(std::string& out, std::uint32_t value) {
-    putU8(out, value >> 8U);
-    putU8(out, value);
+void appendU16(std::string& bytes, std::uint32_t value) {
+    bytes += static_cast<char>((value >> 8U) & 0xFFU);
+    bytes += static_cast<char>(value & 0xFFU);
 }
 
-void putI16(std::string& out, std::int32_t value) {
-    putU16(out, static_cast<std::uint32_t>(value) & 0xFFFFU);
+void appendU32(std::string& bytes, std::uint32_t value) {
+    appendU16(bytes, value >> 16U);
+    appendU16(bytes, value & 0xFFFFU);
 }
 
-void putU32(std::string& out, std::uint32_t value) {
-    putU16(out, value >> 16U);
-    putU16(out, value);
+void writeU32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    writeU16(bytes, at, static_cast<std::uint16_t>(value >> 16U));
+    writeU16(bytes, at + 2, static_cast<std::uint16_t>(value & 0xFFFFU));
+}
+
+void padToFour(std::string& bytes) {
+    bytes.append((4 - bytes.size() % 4) % 4, '\0');
+}
+
+std::uint32_t paddedSize(std::size_t size) {
+    return static_cast<std::uint32_t>((size + 3) & ~std::size_t{3});
 }
 
 std::uint32_t checksum(std::string_view table) {
     std::uint32_t sum = 0;
-    for (std::size_t at = 0; at < table.size(); at += 4) {
-        std::uint32_t word = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
-            word = (word << 8U) | (at + i < table.size() ? static_cast<unsigned char>(table[at + i]) : 0U);
-        }
-        sum += word;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(table.data());
+    for (std::size_t at = 0; at < table.size(); ++at) {
+        sum += static_cast<std::uint32_t>(bytes[at]) << (8U * (3U - at % 4));
     }
     return sum;
 }
 
-std::string padded(std::string table) {
-    table.resize((table.size() + 3) / 4 * 4, '\0');
-    return table;
+void appendU8(std::string& bytes, std::uint32_t value) {
+    bytes += static_cast<char>(value & 0xFFU);
 }
 
-using Tables = std::map<std::string, std::string>;
-
-// The font's tables, by tag.
-Tables tablesOf(const std::string& font) {
-    Tables tables;
-    const std::size_t count =
-        (std::size_t{static_cast<unsigned char>(font.at(4))} << 8U) | static_cast<unsigned char>(font.at(5));
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t record = 12 + 16 * i;
-        tables[font.substr(record, 4)] = font.substr(readU32(font, record + 8), readU32(font, record + 12));
-    }
-    return tables;
-}
-
-// An sfnt of the tables, its directory sorted by tag, as it stands `at`
-// bytes into its file; the head table's checksum adjustment made.
-std::string sfntOf(Tables tables, std::size_t at = 0) {
-    const auto head = tables.find("head");
-    if (head != tables.end()) {
-        head->second.replace(8, 4, std::string(4, '\0'));
-    }
-    const std::size_t count = tables.size();
-    std::size_t power = 1;
-    std::uint32_t log = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++log;
-    }
-    std::string font;
-    putU32(font, 0x00010000);
-    putU16(font, static_cast<std::uint32_t>(count));
-    putU16(font, static_cast<std::uint32_t>(power * 16));
-    putU16(font, log);
-    putU16(font, static_cast<std::uint32_t>(count * 16 - power * 16));
-    std::string data;
-    std::size_t offset = at + 12 + 16 * count;
-    for (const auto& [tag, table] : tables) {
-        font += tag;
-        putU32(font, checksum(table));
-        putU32(font, static_cast<std::uint32_t>(offset + data.size()));
-        putU32(font, static_cast<std::uint32_t>(table.size()));
-        data += padded(table);
-    }
-    font += data;
-    if (head != tables.end()) {
-        const std::size_t headAt = readU32(font, 12 + 16 * static_cast<std::size_t>(std::distance(
-                                                                     tables.begin(), tables.find("head"))) + 8) - at;
-        const std::uint32_t adjustment = 0xB1B0AFBAU - checksum(font);
-        std::string value;
-        putU32(value, adjustment);
-        font.replace(headAt + 8, 4, value);
-    }
-    return font;
+void appendI16(std::string& bytes, std::int32_t value) {
+    appendU16(bytes, static_cast<std::uint32_t>(value) & 0xFFFFU);
 }
 
 // The code points the made fonts map, each range to glyphs in a row.
@@ -147,36 +105,36 @@ std::string cmapTable() {
         ++log;
     }
     std::string sub;
-    putU16(sub, 4);
-    putU16(sub, 16 + 8 * segCount);
-    putU16(sub, 0);
-    putU16(sub, segCount * 2);
-    putU16(sub, power * 2);
-    putU16(sub, log);
-    putU16(sub, segCount * 2 - power * 2);
+    appendU16(sub, 4);
+    appendU16(sub, 16 + 8 * segCount);
+    appendU16(sub, 0);
+    appendU16(sub, segCount * 2);
+    appendU16(sub, power * 2);
+    appendU16(sub, log);
+    appendU16(sub, segCount * 2 - power * 2);
     for (const auto& segment : segments) {
-        putU16(sub, segment.second);
+        appendU16(sub, segment.second);
     }
-    putU16(sub, 0);
+    appendU16(sub, 0);
     for (const auto& segment : segments) {
-        putU16(sub, segment.first);
+        appendU16(sub, segment.first);
     }
     std::uint32_t glyph = 1;
     for (const auto& segment : segments) {
         // The last segment maps U+FFFF to glyph 0.
         const std::uint32_t first = segment.first == 0xFFFF ? 0 : glyph;
-        putU16(sub, (first - segment.first) & 0xFFFFU);
+        appendU16(sub, (first - segment.first) & 0xFFFFU);
         glyph += segment.second - segment.first + 1;
     }
     for (std::uint32_t i = 0; i < segCount; ++i) {
-        putU16(sub, 0);
+        appendU16(sub, 0);
     }
     std::string table;
-    putU16(table, 0);
-    putU16(table, 1);
-    putU16(table, 3);
-    putU16(table, 1);
-    putU32(table, 12);
+    appendU16(table, 0);
+    appendU16(table, 1);
+    appendU16(table, 3);
+    appendU16(table, 1);
+    appendU32(table, 12);
     return table + sub;
 }
 
@@ -196,20 +154,20 @@ std::string nameTable(const std::string& family) {
     for (const auto& [id, text] : names) {
         std::string utf16;
         for (const char c : text) {
-            putU16(utf16, static_cast<unsigned char>(c) == ' ' && id == 6 ? '-' : static_cast<unsigned char>(c));
+            appendU16(utf16, static_cast<unsigned char>(c) == ' ' && id == 6 ? '-' : static_cast<unsigned char>(c));
         }
-        putU16(records, 3);
-        putU16(records, 1);
-        putU16(records, 0x409);
-        putU16(records, id);
-        putU16(records, static_cast<std::uint32_t>(utf16.size()));
-        putU16(records, static_cast<std::uint32_t>(strings.size()));
+        appendU16(records, 3);
+        appendU16(records, 1);
+        appendU16(records, 0x409);
+        appendU16(records, id);
+        appendU16(records, static_cast<std::uint32_t>(utf16.size()));
+        appendU16(records, static_cast<std::uint32_t>(strings.size()));
         strings += utf16;
     }
     std::string table;
-    putU16(table, 0);
-    putU16(table, static_cast<std::uint32_t>(std::size(names)));
-    putU16(table, static_cast<std::uint32_t>(6 + records.size()));
+    appendU16(table, 0);
+    appendU16(table, static_cast<std::uint32_t>(std::size(names)));
+    appendU16(table, static_cast<std::uint32_t>(6 + records.size()));
     return table + records + strings;
 }
 
@@ -217,113 +175,360 @@ std::string nameTable(const std::string& family) {
 // each glyph's advance.
 std::string gposTable(std::int16_t advance, std::uint32_t glyphs) {
     std::string langSys;
-    putU16(langSys, 0);      // no lookup order
-    putU16(langSys, 0xFFFF); // no required feature
-    putU16(langSys, 1);
-    putU16(langSys, 0);
+    appendU16(langSys, 0);      // no lookup order
+    appendU16(langSys, 0xFFFF); // no required feature
+    appendU16(langSys, 1);
+    appendU16(langSys, 0);
     std::string script;
-    putU16(script, 4); // the default language system follows
-    putU16(script, 0);
+    appendU16(script, 4); // the default language system follows
+    appendU16(script, 0);
     script += langSys;
     // Both records name the one script table, after them.
     std::string scripts;
-    putU16(scripts, 2);
+    appendU16(scripts, 2);
     for (const char* tag : {"DFLT", "latn"}) {
         scripts += tag;
-        putU16(scripts, 2 + 6 * 2);
+        appendU16(scripts, 2 + 6 * 2);
     }
     scripts += script;
 
     std::string features;
-    putU16(features, 1);
+    appendU16(features, 1);
     features += "kern";
-    putU16(features, 8);
-    putU16(features, 0); // no feature parameters
-    putU16(features, 1);
-    putU16(features, 0);
+    appendU16(features, 8);
+    appendU16(features, 0); // no feature parameters
+    appendU16(features, 1);
+    appendU16(features, 0);
 
     std::string coverage;
-    putU16(coverage, 2);
-    putU16(coverage, 1);
-    putU16(coverage, 1);
-    putU16(coverage, glyphs - 1);
-    putU16(coverage, 0);
+    appendU16(coverage, 2);
+    appendU16(coverage, 1);
+    appendU16(coverage, 1);
+    appendU16(coverage, glyphs - 1);
+    appendU16(coverage, 0);
     std::string single;
-    putU16(single, 1);
-    putU16(single, 8); // the coverage follows the value
-    putU16(single, 0x0004);
-    putI16(single, advance);
+    appendU16(single, 1);
+    appendU16(single, 8); // the coverage follows the value
+    appendU16(single, 0x0004);
+    appendI16(single, advance);
     single += coverage;
     std::string lookup;
-    putU16(lookup, 1);
-    putU16(lookup, 0);
-    putU16(lookup, 1);
-    putU16(lookup, 8);
+    appendU16(lookup, 1);
+    appendU16(lookup, 0);
+    appendU16(lookup, 1);
+    appendU16(lookup, 8);
     lookup += single;
     std::string lookups;
-    putU16(lookups, 1);
-    putU16(lookups, 4);
+    appendU16(lookups, 1);
+    appendU16(lookups, 4);
     lookups += lookup;
 
     std::string table;
-    putU16(table, 1);
-    putU16(table, 0);
-    putU16(table, 10);
-    putU16(table, static_cast<std::uint32_t>(10 + scripts.size()));
-    putU16(table, static_cast<std::uint32_t>(10 + scripts.size() + features.size()));
+    appendU16(table, 1);
+    appendU16(table, 0);
+    appendU16(table, 10);
+    appendU16(table, static_cast<std::uint32_t>(10 + scripts.size()));
+    appendU16(table, static_cast<std::uint32_t>(10 + scripts.size() + features.size()));
     return table + scripts + features + lookups;
 }
 
-// Writes `value` as WOFF2's UIntBase128.
-void putBase128(std::string& out, std::uint32_t value) {
-    std::string bytes;
-    do {
-        bytes.insert(bytes.begin(), static_cast<char>((value & 0x7FU) | (bytes.empty() ? 0U : 0x80U)));
-        value >>= 7U;
-    } while (value != 0);
-    out += bytes;
+// The header of a font's directory of `count` tables.
+void appendSfntHeader(std::string& font, std::string_view flavor, std::size_t count) {
+    std::uint32_t selector = 0;
+    while ((std::size_t{2} << selector) <= count) {
+        ++selector;
+    }
+    const std::uint32_t range = (1U << selector) * 16;
+    font += flavor;
+    appendU16(font, static_cast<std::uint32_t>(count));
+    appendU16(font, range);
+    appendU16(font, selector);
+    appendU16(font, static_cast<std::uint32_t>(count * 16) - std::min(range, static_cast<std::uint32_t>(count * 16)));
 }
 
-// A Brotli stream of stored (uncompressed) meta-blocks of the data.
-std::string storedBrotli(std::string_view data) {
-    std::string out;
-    std::uint32_t bits = 0;
-    std::uint32_t count = 0;
-    const auto put = [&](std::uint32_t value, std::uint32_t width) {
-        for (std::uint32_t i = 0; i < width; ++i) {
-            bits |= ((value >> i) & 1U) << count;
-            if (++count == 8) {
-                out += static_cast<char>(bits);
-                bits = 0;
-                count = 0;
-            }
-        }
-    };
-    const auto flush = [&] {
-        if (count > 0) {
-            out += static_cast<char>(bits);
-            bits = 0;
-            count = 0;
-        }
-    };
-    put(0, 1); // a window of 16 bits
-    constexpr std::size_t kMostPerBlock = 65536;
-    for (std::size_t at = 0; at < data.size(); at += kMostPerBlock) {
-        const std::size_t length = std::min(kMostPerBlock, data.size() - at);
-        put(0, 1); // not the last
-        put(0, 2); // its length in four nibbles
-        put(static_cast<std::uint32_t>(length - 1), 16);
-        put(1, 1); // stored
-        flush();
-        out.append(data.substr(at, length));
+// The faces' directories from `at` in `font`, with their tables after them.
+void appendFaces(std::string& font, std::string_view flavor, const std::vector<std::vector<FontTable>>& faces,
+                 const std::vector<std::size_t>& directoryOffsets) {
+    std::string tables;
+    std::size_t tablesStart = font.size();
+    for (const auto& face : faces) {
+        tablesStart += 12 + 16 * face.size();
     }
-    put(1, 1); // the last, and empty
-    put(1, 1);
-    flush();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (directoryOffsets[i] != font.size()) {
+            throw std::logic_error("a face's directory is not where its offset says");
+        }
+        appendSfntHeader(font, flavor, faces[i].size());
+        for (const FontTable& table : faces[i]) {
+            font += table.tag;
+            appendU32(font, checksum(table.bytes));
+            appendU32(font, static_cast<std::uint32_t>(tablesStart + tables.size()));
+            appendU32(font, static_cast<std::uint32_t>(table.bytes.size()));
+            tables += table.bytes;
+            padToFour(tables);
+        }
+    }
+    font += tables;
+}
+
+std::string zlibCompressed(const std::string& bytes) {
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(1), &libdeflate_free_compressor);
+    std::string out(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+    out.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size()));
     return out;
 }
 
+std::string brotliCompressed(const std::string& bytes) {
+    std::size_t size = BrotliEncoderMaxCompressedSize(bytes.size());
+    std::string out(size, '\0');
+    if (BrotliEncoderCompress(1, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_FONT, bytes.size(),
+                              reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                              reinterpret_cast<std::uint8_t*>(out.data())) == BROTLI_FALSE) {
+        throw std::runtime_error("Brotli cannot compress the test font's tables");
+    }
+    out.resize(size);
+    return out;
+}
+
+// The tags a WOFF2 directory names by number.
+constexpr std::array<std::string_view, 14> kWoff2Numbered = {
+    "cmap", "head", "hhea", "hmtx", "maxp", "name", "OS/2", "post", "cvt ", "fpgm", "glyf", "loca", "prep", "CFF ",
+};
+
+void appendBase128(std::string& bytes, std::uint32_t value) {
+    std::string digits(1, static_cast<char>(value & 0x7FU));
+    for (value >>= 7U; value != 0; value >>= 7U) {
+        digits.insert(digits.begin(), static_cast<char>(0x80U | (value & 0x7FU)));
+    }
+    bytes += digits;
+}
+
+void append255UInt16(std::string& bytes, std::uint32_t value) {
+    if (value < 253) {
+        bytes += static_cast<char>(value);
+    } else if (value < 506) {
+        bytes += static_cast<char>(255);
+        bytes += static_cast<char>(value - 253);
+    } else if (value < 762) {
+        bytes += static_cast<char>(254);
+        bytes += static_cast<char>(value - 506);
+    } else {
+        bytes += static_cast<char>(253);
+        appendU16(bytes, value);
+    }
+}
+
+// The tables with loca right after glyf, as a WOFF2 directory has them.
+std::vector<FontTable> locaAfterGlyf(std::vector<FontTable> tables) {
+    const auto loca = std::find_if(tables.begin(), tables.end(), [](const FontTable& t) { return t.tag == "loca"; });
+    if (loca == tables.end()) {
+        return tables;
+    }
+    const FontTable moved = *loca;
+    tables.erase(loca);
+    const auto glyf = std::find_if(tables.begin(), tables.end(), [](const FontTable& t) { return t.tag == "glyf"; });
+    tables.insert(glyf == tables.end() ? tables.end() : glyf + 1, moved);
+    return tables;
+}
+
+// A WOFF2 file of the tables, with `collection` (the collection directory)
+// after the table directory when it is a collection.
+std::string woff2Of(const std::vector<FontTable>& tables, std::string_view flavor, const std::string& collection) {
+    std::string directory;
+    std::string data;
+    std::uint32_t sfntSize = 12 + 16 * static_cast<std::uint32_t>(tables.size());
+    for (const FontTable& table : tables) {
+        const auto numbered = std::find(kWoff2Numbered.begin(), kWoff2Numbered.end(), table.tag);
+        // glyf and loca are stored as they are: their null transform is 3.
+        const std::uint32_t version = table.tag == "glyf" || table.tag == "loca" ? 0xC0U : 0;
+        if (numbered != kWoff2Numbered.end()) {
+            directory += static_cast<char>(version | static_cast<std::uint32_t>(numbered - kWoff2Numbered.begin()));
+        } else {
+            directory += static_cast<char>(version | 0x3FU);
+            directory += table.tag;
+        }
+        appendBase128(directory, static_cast<std::uint32_t>(table.bytes.size()));
+        data += table.bytes;
+        sfntSize += paddedSize(table.bytes.size());
+    }
+    const std::string compressed = brotliCompressed(data);
+    std::string font = "wOF2";
+    font += flavor;
+    appendU32(font, 0);
+    appendU16(font, static_cast<std::uint32_t>(tables.size()));
+    appendU16(font, 0);
+    appendU32(font, sfntSize);
+    appendU32(font, static_cast<std::uint32_t>(compressed.size()));
+    appendU16(font, 1);
+    appendU16(font, 0);
+    font.append(20, '\0');
+    font += directory;
+    font += collection;
+    font += compressed;
+    padToFour(font);
+    writeU32(font, 8, static_cast<std::uint32_t>(font.size()));
+    return font;
+}
+
 } // namespace
+
+std::vector<FontTable> fontTables(std::string_view font) {
+    std::vector<FontTable> tables;
+    const std::size_t count = readU16(font, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        tables.push_back({std::string(font.substr(record, 4)),
+                          std::string(font.substr(readU32(font, record + 8), readU32(font, record + 12)))});
+    }
+    return tables;
+}
+
+const FontTable* findTable(const std::vector<FontTable>& tables, std::string_view tag) {
+    const auto found = std::find_if(tables.begin(), tables.end(), [tag](const FontTable& t) { return t.tag == tag; });
+    return found == tables.end() ? nullptr : &*found;
+}
+
+std::vector<FontTable> withTable(std::vector<FontTable> tables, std::string_view tag, std::string bytes,
+                                 std::size_t size) {
+    bytes.resize(std::max(bytes.size(), size), '\0');
+    for (FontTable& table : tables) {
+        if (table.tag == tag) {
+            table.bytes = std::move(bytes);
+            return tables;
+        }
+    }
+    throw std::runtime_error("the test font has no table " + std::string(tag));
+}
+
+std::vector<FontTable> withTableLast(std::vector<FontTable> tables, std::string_view tag, std::size_t size) {
+    const auto found = std::find_if(tables.begin(), tables.end(), [tag](const FontTable& t) { return t.tag == tag; });
+    if (found == tables.end()) {
+        throw std::runtime_error("the test font has no table " + std::string(tag));
+    }
+    std::rotate(found, found + 1, tables.end());
+    tables.back().bytes.resize(std::max(tables.back().bytes.size(), size), '\0');
+    return tables;
+}
+
+std::string characterMapOfOneSubtable(std::size_t records, std::size_t groups) {
+    std::string map;
+    appendU16(map, 0);
+    appendU16(map, static_cast<std::uint32_t>(records));
+    const auto subtableAt = static_cast<std::uint32_t>(4 + 8 * records);
+    for (std::size_t record = 0; record < records; ++record) {
+        appendU16(map, 3);
+        appendU16(map, 10);
+        appendU32(map, subtableAt);
+    }
+    appendU16(map, 12);
+    appendU16(map, 0);
+    appendU32(map, static_cast<std::uint32_t>(16 + 12 * groups));
+    appendU32(map, 0);
+    appendU32(map, static_cast<std::uint32_t>(groups));
+    for (std::uint32_t group = 0; group < groups; ++group) {
+        appendU32(map, 0x20 + 2 * group);
+        appendU32(map, 0x20 + 2 * group);
+        appendU32(map, 1);
+    }
+    return map;
+}
+
+std::string incompressibleBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 2463534242U;
+    for (char& byte : bytes) {
+        state ^= state << 13U;
+        state ^= state >> 17U;
+        state ^= state << 5U;
+        byte = static_cast<char>(state & 0xFFU);
+    }
+    return bytes;
+}
+
+std::string sfntFont(const std::vector<FontTable>& tables, std::string_view flavor) {
+    std::string font;
+    appendFaces(font, flavor, {tables}, {0});
+    return font;
+}
+
+std::string fontCollection(const std::vector<std::vector<FontTable>>& faces) {
+    std::string font = "ttcf";
+    appendU32(font, 0x00010000);
+    appendU32(font, static_cast<std::uint32_t>(faces.size()));
+    std::vector<std::size_t> offsets;
+    std::size_t at = 12 + 4 * faces.size();
+    for (const auto& face : faces) {
+        offsets.push_back(at);
+        appendU32(font, static_cast<std::uint32_t>(at));
+        at += 12 + 16 * face.size();
+    }
+    appendFaces(font, kTrueTypeFlavor, faces, offsets);
+    return font;
+}
+
+std::string woffFont(const std::vector<FontTable>& tables, std::size_t repeatsOfLast, std::string_view flavor) {
+    const std::size_t entries = tables.size() + (tables.empty() ? 0 : repeatsOfLast);
+    std::string directory;
+    std::string data;
+    std::uint32_t sfntSize = 12 + 16 * static_cast<std::uint32_t>(entries);
+    const std::size_t dataStart = 44 + 20 * entries;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const FontTable& table = tables[std::min(i, tables.size() - 1)];
+        if (i < tables.size()) {
+            std::string compressed = zlibCompressed(table.bytes);
+            if (compressed.size() >= table.bytes.size()) {
+                compressed = table.bytes;
+            }
+            directory += table.tag;
+            appendU32(directory, static_cast<std::uint32_t>(dataStart + data.size()));
+            appendU32(directory, static_cast<std::uint32_t>(compressed.size()));
+            appendU32(directory, static_cast<std::uint32_t>(table.bytes.size()));
+            appendU32(directory, checksum(table.bytes));
+            data += compressed;
+            padToFour(data);
+        } else {
+            directory += directory.substr(directory.size() - 20);
+        }
+        sfntSize += paddedSize(table.bytes.size());
+    }
+    std::string font = "wOFF";
+    font += flavor;
+    appendU32(font, static_cast<std::uint32_t>(dataStart + data.size()));
+    appendU16(font, static_cast<std::uint32_t>(entries));
+    appendU16(font, 0);
+    appendU32(font, sfntSize);
+    appendU16(font, 1);
+    appendU16(font, 0);
+    font.append(20, '\0');
+    return font + directory + data;
+}
+
+std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor) {
+    return woff2Of(locaAfterGlyf(tables), flavor, {});
+}
+
+std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces) {
+    std::vector<FontTable> tables;
+    std::string collection;
+    appendU32(collection, 0x00010000);
+    append255UInt16(collection, static_cast<std::uint32_t>(faces.size()));
+    for (const auto& face : faces) {
+        append255UInt16(collection, static_cast<std::uint32_t>(face.size()));
+        collection += kTrueTypeFlavor;
+        for (const FontTable& table : locaAfterGlyf(face)) {
+            auto shared = std::find_if(tables.begin(), tables.end(), [&table](const FontTable& t) {
+                return t.tag == table.tag && t.bytes == table.bytes;
+            });
+            if (shared == tables.end()) {
+                tables.push_back(table);
+                shared = tables.end() - 1;
+            }
+            append255UInt16(collection, static_cast<std::uint32_t>(shared - tables.begin()));
+        }
+    }
+    return woff2Of(tables, "ttcf", collection);
+}
 
 std::string plainTestFont() {
     return readFile(dataPath("editions/varied/fonts/Vellum Test.ttf"));
@@ -350,196 +555,142 @@ std::string resizedTestFont(std::int16_t ascent, std::int16_t descent, std::uint
 
 std::string blankGlyphFont(const BlankFontShape& shape) {
     const std::uint32_t glyphs = glyphCount();
-    Tables tables;
+    std::map<std::string, std::string> tables;
 
     // Glyph 0 is a box, so that the glyph table holds something; every
     // other glyph draws nothing.
     std::string glyf;
-    putI16(glyf, 1);
-    putI16(glyf, 50);
-    putI16(glyf, 0);
-    putI16(glyf, 450);
-    putI16(glyf, 700);
-    putU16(glyf, 3);
-    putU16(glyf, 0);
+    appendI16(glyf, 1);
+    appendI16(glyf, 50);
+    appendI16(glyf, 0);
+    appendI16(glyf, 450);
+    appendI16(glyf, 700);
+    appendU16(glyf, 3);
+    appendU16(glyf, 0);
     for (int i = 0; i < 4; ++i) {
-        putU8(glyf, 0x01);
+        appendU8(glyf, 0x01);
     }
     for (const std::int32_t dx : {50, 400, 0, -400}) {
-        putI16(glyf, dx);
+        appendI16(glyf, dx);
     }
     for (const std::int32_t dy : {0, 0, 700, 0}) {
-        putI16(glyf, dy);
+        appendI16(glyf, dy);
     }
     std::string loca;
-    putU16(loca, 0);
+    appendU16(loca, 0);
     for (std::uint32_t g = 0; g < glyphs; ++g) {
-        putU16(loca, static_cast<std::uint32_t>(glyf.size() / 2));
+        appendU16(loca, static_cast<std::uint32_t>(glyf.size() / 2));
     }
     tables["glyf"] = glyf;
     tables["loca"] = loca;
 
     std::string head;
-    putU32(head, 0x00010000);
-    putU32(head, 0x00010000);
-    putU32(head, 0);
-    putU32(head, 0x5F0F3CF5);
-    putU16(head, 0x000B);
-    putU16(head, 1000);
+    appendU32(head, 0x00010000);
+    appendU32(head, 0x00010000);
+    appendU32(head, 0);
+    appendU32(head, 0x5F0F3CF5);
+    appendU16(head, 0x000B);
+    appendU16(head, 1000);
     head += std::string(16, '\0');
-    putI16(head, 0);
-    putI16(head, -shape.descent);
-    putI16(head, shape.advance);
-    putI16(head, shape.ascent);
-    putU16(head, 0);
-    putU16(head, 8);
-    putI16(head, 2);
-    putI16(head, 0);
-    putI16(head, 0);
+    appendI16(head, 0);
+    appendI16(head, -shape.descent);
+    appendI16(head, shape.advance);
+    appendI16(head, shape.ascent);
+    appendU16(head, 0);
+    appendU16(head, 8);
+    appendI16(head, 2);
+    appendI16(head, 0);
+    appendI16(head, 0);
     tables["head"] = head;
 
     std::string hhea;
-    putU32(hhea, 0x00010000);
-    putI16(hhea, shape.ascent);
-    putI16(hhea, -shape.descent);
-    putI16(hhea, 0);
-    putU16(hhea, shape.advance);
-    putI16(hhea, 0);
-    putI16(hhea, 0);
-    putI16(hhea, 450);
-    putI16(hhea, 1);
-    putI16(hhea, 0);
-    putI16(hhea, 0);
+    appendU32(hhea, 0x00010000);
+    appendI16(hhea, shape.ascent);
+    appendI16(hhea, -shape.descent);
+    appendI16(hhea, 0);
+    appendU16(hhea, shape.advance);
+    appendI16(hhea, 0);
+    appendI16(hhea, 0);
+    appendI16(hhea, 450);
+    appendI16(hhea, 1);
+    appendI16(hhea, 0);
+    appendI16(hhea, 0);
     hhea += std::string(8, '\0');
-    putI16(hhea, 0);
-    putU16(hhea, glyphs);
+    appendI16(hhea, 0);
+    appendU16(hhea, glyphs);
     tables["hhea"] = hhea;
 
     std::string hmtx;
     for (std::uint32_t g = 0; g < glyphs; ++g) {
-        putU16(hmtx, shape.advance);
-        putI16(hmtx, 0);
+        appendU16(hmtx, shape.advance);
+        appendI16(hmtx, 0);
     }
     tables["hmtx"] = hmtx;
 
     std::string maxp;
-    putU32(maxp, 0x00010000);
-    putU16(maxp, glyphs);
-    putU16(maxp, 4);
-    putU16(maxp, 1);
-    putU16(maxp, 0);
-    putU16(maxp, 0);
-    putU16(maxp, 2);
+    appendU32(maxp, 0x00010000);
+    appendU16(maxp, glyphs);
+    appendU16(maxp, 4);
+    appendU16(maxp, 1);
+    appendU16(maxp, 0);
+    appendU16(maxp, 0);
+    appendU16(maxp, 2);
     maxp += std::string(16, '\0');
     tables["maxp"] = maxp;
 
     std::string os2;
-    putU16(os2, 4);
-    putI16(os2, shape.advance);
-    putU16(os2, 400);
-    putU16(os2, 5);
-    putU16(os2, 0);
+    appendU16(os2, 4);
+    appendI16(os2, shape.advance);
+    appendU16(os2, 400);
+    appendU16(os2, 5);
+    appendU16(os2, 0);
     for (const std::int32_t value : {650, 600, 0, 75, 650, 600, 0, 350, 50, 250}) {
-        putI16(os2, value);
+        appendI16(os2, value);
     }
-    putI16(os2, 0);
+    appendI16(os2, 0);
     os2 += std::string(10, '\0');
-    putU32(os2, 0x00000003);
-    putU32(os2, 0);
-    putU32(os2, 0);
-    putU32(os2, 0);
+    appendU32(os2, 0x00000003);
+    appendU32(os2, 0);
+    appendU32(os2, 0);
+    appendU32(os2, 0);
     os2 += "NONE";
-    putU16(os2, 0x0040);
-    putU16(os2, 0x0020);
-    putU16(os2, 0x206F);
-    putI16(os2, shape.ascent);
-    putI16(os2, -shape.descent);
-    putI16(os2, 0);
-    putU16(os2, static_cast<std::uint16_t>(shape.ascent));
-    putU16(os2, static_cast<std::uint16_t>(shape.descent));
-    putU32(os2, 1);
-    putU32(os2, 0);
-    putI16(os2, 500);
-    putI16(os2, 700);
-    putU16(os2, 0);
-    putU16(os2, 0x20);
-    putU16(os2, shape.kernAdvance != 0 ? 1 : 0);
+    appendU16(os2, 0x0040);
+    appendU16(os2, 0x0020);
+    appendU16(os2, 0x206F);
+    appendI16(os2, shape.ascent);
+    appendI16(os2, -shape.descent);
+    appendI16(os2, 0);
+    appendU16(os2, static_cast<std::uint16_t>(shape.ascent));
+    appendU16(os2, static_cast<std::uint16_t>(shape.descent));
+    appendU32(os2, 1);
+    appendU32(os2, 0);
+    appendI16(os2, 500);
+    appendI16(os2, 700);
+    appendU16(os2, 0);
+    appendU16(os2, 0x20);
+    appendU16(os2, shape.kernAdvance != 0 ? 1 : 0);
     tables["OS/2"] = os2;
 
     tables["cmap"] = cmapTable();
     tables["name"] = nameTable(shape.family);
 
     std::string post;
-    putU32(post, 0x00030000);
-    putU32(post, 0);
-    putI16(post, -100);
-    putI16(post, 50);
+    appendU32(post, 0x00030000);
+    appendU32(post, 0);
+    appendI16(post, -100);
+    appendI16(post, 50);
     post += std::string(20, '\0');
     tables["post"] = post;
 
     if (shape.kernAdvance != 0) {
         tables["GPOS"] = gposTable(shape.kernAdvance, glyphs);
     }
-    return sfntOf(std::move(tables));
-}
-
-std::string fontCollection(const std::string& font) {
-    std::string collection = "ttcf";
-    putU32(collection, 0x00010000);
-    putU32(collection, 1);
-    putU32(collection, 16);
-    return collection + sfntOf(tablesOf(font), 16);
-}
-
-std::string woff2Font(const std::string& font) {
-    // The tags WOFF2 knows by number, in its order.
-    constexpr std::string_view kKnownTags[] = {"cmap", "head", "hhea", "hmtx", "maxp", "name", "OS/2", "post",
-                                               "cvt ", "fpgm", "glyf", "loca", "prep", "CFF ", "VORG", "EBDT",
-                                               "EBLC", "gasp", "hdmx", "kern", "LTSH", "PCLT", "VDMX", "vhea",
-                                               "vmtx", "BASE", "GDEF", "GPOS", "GSUB"};
-    const Tables tables = tablesOf(font);
-    // The location table right after the glyphs, as WOFF2 wants it.
-    std::vector<std::pair<std::string, std::string>> ordered;
-    for (const auto& entry : tables) {
-        if (entry.first != "loca") {
-            ordered.push_back(entry);
-        }
-        if (entry.first == "glyf" && tables.contains("loca")) {
-            ordered.emplace_back("loca", tables.at("loca"));
-        }
+    // The directory sorted by tag, as font checkers want it.
+    std::vector<FontTable> sorted;
+    for (auto& [tag, bytes] : tables) {
+        sorted.push_back({tag, std::move(bytes)});
     }
-    std::string directory;
-    std::string data;
-    std::size_t sfntSize = 12 + 16 * ordered.size();
-    for (const auto& [tag, table] : ordered) {
-        const auto* known = std::find(std::begin(kKnownTags), std::end(kKnownTags), tag);
-        const auto index = static_cast<std::uint32_t>(known - std::begin(kKnownTags));
-        // Glyphs and their locations as they are: transform 3; other tables
-        // are as they are with transform 0.
-        const std::uint32_t transform = tag == "glyf" || tag == "loca" ? 3U : 0U;
-        putU8(directory, (known == std::end(kKnownTags) ? 63U : index) | (transform << 6U));
-        if (known == std::end(kKnownTags)) {
-            directory += tag;
-        }
-        putBase128(directory, static_cast<std::uint32_t>(table.size()));
-        data += table;
-        sfntSize += (table.size() + 3) / 4 * 4;
-    }
-    const std::string compressed = storedBrotli(data);
-    std::string woff2 = "wOF2";
-    putU32(woff2, 0x00010000);
-    const std::size_t length = (48 + directory.size() + compressed.size() + 3) / 4 * 4;
-    putU32(woff2, static_cast<std::uint32_t>(length));
-    putU16(woff2, static_cast<std::uint32_t>(ordered.size()));
-    putU16(woff2, 0);
-    putU32(woff2, static_cast<std::uint32_t>(sfntSize));
-    putU32(woff2, static_cast<std::uint32_t>(compressed.size()));
-    putU16(woff2, 1);
-    putU16(woff2, 0);
-    woff2 += std::string(20, '\0');
-    woff2 += directory + compressed;
-    woff2.resize(length, '\0');
-    return woff2;
+    return sfntFont(sorted);
 }
 
 } // namespace vellumry::test

@@ -53,8 +53,8 @@ struct EditionFont {
 // read; and a font whose kerning adds 14.6 em to every glyph.
 std::vector<EditionFont> hostileFonts() {
     const std::string tall = test::blankGlyphFont({"Tall Blank", 2990, 1990, 5990, 0});
-    const std::string collection = test::fontCollection(tall);
-    const std::string woff2 = test::woff2Font(tall);
+    const std::string collection = test::fontCollection({test::fontTables(tall)});
+    const std::string woff2 = test::woff2Font(test::fontTables(tall));
     return {
         {"TallTtf", "fonts/tall.ttf", "fonts/tall.ttf", tall},
         {"TallTtc", "fonts/tall.ttc", "fonts/tall.ttc", collection},
@@ -249,7 +249,6 @@ TEST_F(DrawnLinksInWebView, noBlockFontOrLinkTextLaysALinkOverThePage) {
 
     EXPECT_EQ(judge(chapterPage(), folder.path()), "");
     EXPECT_EQ(judge(epubPage(), bookFolder.path() / "OEBPS"), "");
-
 }
 
 // The judge sees each of those fonts, where the page takes it in, lay a
@@ -271,6 +270,9 @@ TEST_F(DrawnLinksInWebView, theJudgeSeesEachHostileFontOnALink) {
                                                        script::literal(font.family) +
                                                        ") { status = f.status; } }); return status; })()")
                                        .value;
+        // Every one of them is within the bounds of the font checks, and
+        // the page takes it in.
+        EXPECT_EQ(status, "loaded");
         if (status != "loaded") {
             continue;
         }
