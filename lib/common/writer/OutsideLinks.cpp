@@ -234,14 +234,18 @@ bool endsWithBlank(const std::vector<Piece>& pieces) {
 
 std::string_view outsideLinkClass(std::string_view address) {
     const std::string text = toLowerAscii(browserAddress(address));
-    const std::string_view scheme = text;
-    if (scheme.starts_with("http")) {
+    const std::size_t colon = text.find(':');
+    if (colon == npos) {
+        return "link";
+    }
+    const std::string_view scheme = std::string_view(text).substr(0, colon);
+    if (scheme == "http" || scheme == "https") {
         return "web-link";
     }
-    if (scheme.starts_with("mailto:")) {
+    if (scheme == "mailto") {
         return "email-link";
     }
-    if (scheme.starts_with("tel:")) {
+    if (scheme == "tel") {
         return "tel-link";
     }
     return "link";

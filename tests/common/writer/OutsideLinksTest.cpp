@@ -94,6 +94,7 @@ TEST(OutsideLinks, classFollowsTheAddressAsABrowserReadsIt) {
         {"https://example.org/", "web-link"}, {"HTTP://x.org", "web-link"},     {" \thttps://x.org", "web-link"},
         {"mailto:a@b.org", "email-link"},     {"MailTo:a@b.org", "email-link"}, {"tel:+1 555", "tel-link"},
         {"TEL:123", "tel-link"},              {"notes/a.html", "link"},         {"", "link"},
+        {"httpdocs/a.html", "link"},          {"https-notes:a", "link"},        {"telnet://x.org", "link"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
