@@ -41,6 +41,8 @@ std::string run(platform::WebView& view, const std::string& script) {
 constexpr const char* kCover = "https://example.org/cover";
 constexpr const char* kBlank = "https://example.org/blank";
 constexpr const char* kSociety = "https://ebible.org/";
+// A host the engine cannot read: no URL at all.
+constexpr const char* kUnreadable = "https://ev\u202Eil.example/";
 
 // John 1 of the World English Bible, with links that would cover it: words
 // in a font of blank glyphs 5.99 em wide in a block of 200 px with lines of
@@ -69,7 +71,7 @@ std::filesystem::path coveringEdition(const test::TemporaryFolder& folder) {
     std::string john = test::readFile(test::dataPath("usfm/JHN-1.usfm"));
     john.insert(john.find("\\p\n\\v 10 "),
                 std::string("\\pmr [mm](") + kCover + ")\n\\p [\u2003\u2003\u2003\u2003\u2003\u2003\u2003](" + kBlank +
-                    ")\n\\p See [the Bible society](" + kSociety + ") for more.\n");
+                    ")\n\\p See [the Bible society](" + kSociety + ") for more, not [the other](" + kUnreadable + ").\n");
     folder.write("JHN.usfm", john);
     return folder.path();
 }
@@ -230,6 +232,15 @@ TEST_F(OutsideLinkClicksWindowTest, wordsOfTheChapterTakeTheirClicksAndOnlyALink
     expectLinkWordsAsk(kCover);
     // A link whose words show nothing shows its address, which takes clicks.
     expectLinkWordsAsk(kBlank);
+    EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
+}
+
+// A click on a link the engine cannot read leaves the page as it was: the
+// same page takes the next click, on the chapter's first word.
+TEST_F(OutsideLinkClicksWindowTest, aLinkTheEngineCannotReadLeavesThePageAsItWas) {
+    ASSERT_TRUE(test::clickAt(*widget, pointOf(run(*page, linkWordScript(kUnreadable)))));
+    EXPECT_EQ(clickAt(pointOf(run(*page, wordMiddleScript("1", 0)))), "reader text 1");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
 }
 
