@@ -1,5 +1,6 @@
 #include "app/services/PageScripts.h"
 
+#include "common/config/style/StyleAllowList.h"
 #include "common/utils/Numbers.h"
 #include "common/writer/ScriptLiteral.h"
 #include "scripture/library/ALSElementPositions.h"
@@ -126,6 +127,17 @@ std::string changeFontSizeScript(int32_t size) {
         "(function changeFontSize() { var el = document.getElementsByTagName('body')[0].style.fontSize = ";
     script::appendLiteral(script, std::to_string(size) + "px", script::Quote::Single);
     script += "; })()";
+    return script;
+}
+
+std::string changeLinkFontSizeScript(int32_t textSize) {
+    std::string script = "(function changeLinkFontSize(links, size) { var shown = document.querySelectorAll(links);"
+                         " for (var i = 0; i < shown.length; i++) {"
+                         " shown[i].style.setProperty('font-size', size, 'important'); } })(";
+    script::appendLiteral(script, css::drawnLinkSelector(), script::Quote::Single);
+    script += ", ";
+    script::appendLiteral(script, std::to_string(css::drawnLinkFontSize(textSize)) + "px", script::Quote::Single);
+    script += ')';
     return script;
 }
 

@@ -68,6 +68,10 @@ inline constexpr std::string_view kReadAlongSelector = "[style*=\"background-col
 std::string changeColorsScript(const std::vector<StyleRule>& rules, std::string_view readAlongColor);
 // "changeFontSize": sets the size of the body's text, in pixels.
 std::string changeFontSizeScript(int32_t size);
+// Sets the size of the words of the links the page draws (those to web,
+// e-mail and telephone addresses) for text of that size, over what the page's
+// style sheet gave them.
+std::string changeLinkFontSizeScript(int32_t textSize);
 // Hides the entry of the annotation list page whose element has that id.
 std::string hideAnnotationScript(std::string_view entryId);
 

@@ -198,9 +198,9 @@ TEST(EditionEpub, whatCannotBeWrittenIsExplained) {
 }
 
 // The book's style sheet takes the edition's styles within the bounds the
-// pages keep: a link's text grows no larger than what is around it, takes
-// no box beside its words, and no first letter of a paragraph is judged as
-// the paragraph's; what a paragraph may have it keeps.
+// pages keep: a link's text grows no larger than what is around it and takes
+// no box beside its words; what a paragraph may have it keeps, its first
+// letter (a drop cap) too.
 TEST(EditionEpub, theStyleSheetKeepsTheBoundsOfThePages) {
     TemporaryFolder folder;
     folder.write("Config.xml", R"(<?xml version="1.0" encoding="utf-8"?>
@@ -228,7 +228,8 @@ TEST(EditionEpub, theStyleSheetKeepsTheBoundsOfThePages) {
     }
     ASSERT_NE(css.find("#123456"), std::string::npos);
     ASSERT_NE(css.find("3.25em"), std::string::npos);
-    for (const std::string_view refused : {"3.75em", "0.37em", "977", "3.5em", "17px"}) {
+    ASSERT_NE(css.find("3.5em"), std::string::npos);
+    for (const std::string_view refused : {"3.75em", "0.37em", "977", "17px"}) {
         SCOPED_TRACE(refused);
         EXPECT_EQ(css.find(refused), std::string::npos);
     }

@@ -83,6 +83,155 @@ std::uint32_t checksum(std::string_view table) {
     return sum;
 }
 
+void appendU8(std::string& bytes, std::uint32_t value) {
+    bytes += static_cast<char>(value & 0xFFU);
+}
+
+void appendI16(std::string& bytes, std::int32_t value) {
+    appendU16(bytes, static_cast<std::uint32_t>(value) & 0xFFFFU);
+}
+
+// The code points the made fonts map, each range to glyphs in a row.
+constexpr std::pair<std::uint32_t, std::uint32_t> kMappedRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x2000, 0x206F}};
+
+std::string cmapTable() {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> segments(std::begin(kMappedRanges), std::end(kMappedRanges));
+    segments.emplace_back(0xFFFF, 0xFFFF);
+    const auto segCount = static_cast<std::uint32_t>(segments.size());
+    std::uint32_t power = 1;
+    std::uint32_t log = 0;
+    while (power * 2 <= segCount) {
+        power *= 2;
+        ++log;
+    }
+    std::string sub;
+    appendU16(sub, 4);
+    appendU16(sub, 16 + 8 * segCount);
+    appendU16(sub, 0);
+    appendU16(sub, segCount * 2);
+    appendU16(sub, power * 2);
+    appendU16(sub, log);
+    appendU16(sub, segCount * 2 - power * 2);
+    for (const auto& segment : segments) {
+        appendU16(sub, segment.second);
+    }
+    appendU16(sub, 0);
+    for (const auto& segment : segments) {
+        appendU16(sub, segment.first);
+    }
+    std::uint32_t glyph = 1;
+    for (const auto& segment : segments) {
+        // The last segment maps U+FFFF to glyph 0.
+        const std::uint32_t first = segment.first == 0xFFFF ? 0 : glyph;
+        appendU16(sub, (first - segment.first) & 0xFFFFU);
+        glyph += segment.second - segment.first + 1;
+    }
+    for (std::uint32_t i = 0; i < segCount; ++i) {
+        appendU16(sub, 0);
+    }
+    std::string table;
+    appendU16(table, 0);
+    appendU16(table, 1);
+    appendU16(table, 3);
+    appendU16(table, 1);
+    appendU32(table, 12);
+    return table + sub;
+}
+
+std::uint32_t glyphCount() {
+    std::uint32_t count = 1;
+    for (const auto& range : kMappedRanges) {
+        count += range.second - range.first + 1;
+    }
+    return count;
+}
+
+std::string nameTable(const std::string& family) {
+    const std::pair<std::uint32_t, std::string> names[] = {
+        {1, family}, {2, "Regular"}, {3, family + " Regular"}, {4, family}, {5, "Version 1.0"}, {6, family}};
+    std::string strings;
+    std::string records;
+    for (const auto& [id, text] : names) {
+        std::string utf16;
+        for (const char c : text) {
+            appendU16(utf16, static_cast<unsigned char>(c) == ' ' && id == 6 ? '-' : static_cast<unsigned char>(c));
+        }
+        appendU16(records, 3);
+        appendU16(records, 1);
+        appendU16(records, 0x409);
+        appendU16(records, id);
+        appendU16(records, static_cast<std::uint32_t>(utf16.size()));
+        appendU16(records, static_cast<std::uint32_t>(strings.size()));
+        strings += utf16;
+    }
+    std::string table;
+    appendU16(table, 0);
+    appendU16(table, static_cast<std::uint32_t>(std::size(names)));
+    appendU16(table, static_cast<std::uint32_t>(6 + records.size()));
+    return table + records + strings;
+}
+
+// GPOS with one "kern" lookup, for every script, that adds `advance` to
+// each glyph's advance.
+std::string gposTable(std::int16_t advance, std::uint32_t glyphs) {
+    std::string langSys;
+    appendU16(langSys, 0);      // no lookup order
+    appendU16(langSys, 0xFFFF); // no required feature
+    appendU16(langSys, 1);
+    appendU16(langSys, 0);
+    std::string script;
+    appendU16(script, 4); // the default language system follows
+    appendU16(script, 0);
+    script += langSys;
+    // Both records name the one script table, after them.
+    std::string scripts;
+    appendU16(scripts, 2);
+    for (const char* tag : {"DFLT", "latn"}) {
+        scripts += tag;
+        appendU16(scripts, 2 + 6 * 2);
+    }
+    scripts += script;
+
+    std::string features;
+    appendU16(features, 1);
+    features += "kern";
+    appendU16(features, 8);
+    appendU16(features, 0); // no feature parameters
+    appendU16(features, 1);
+    appendU16(features, 0);
+
+    std::string coverage;
+    appendU16(coverage, 2);
+    appendU16(coverage, 1);
+    appendU16(coverage, 1);
+    appendU16(coverage, glyphs - 1);
+    appendU16(coverage, 0);
+    std::string single;
+    appendU16(single, 1);
+    appendU16(single, 8); // the coverage follows the value
+    appendU16(single, 0x0004);
+    appendI16(single, advance);
+    single += coverage;
+    std::string lookup;
+    appendU16(lookup, 1);
+    appendU16(lookup, 0);
+    appendU16(lookup, 1);
+    appendU16(lookup, 8);
+    lookup += single;
+    std::string lookups;
+    appendU16(lookups, 1);
+    appendU16(lookups, 4);
+    lookups += lookup;
+
+    std::string table;
+    appendU16(table, 1);
+    appendU16(table, 0);
+    appendU16(table, 10);
+    appendU16(table, static_cast<std::uint32_t>(10 + scripts.size()));
+    appendU16(table, static_cast<std::uint32_t>(10 + scripts.size() + features.size()));
+    return table + scripts + features + lookups;
+}
+
 // The header of a font's directory of `count` tables.
 void appendSfntHeader(std::string& font, std::string_view flavor, std::size_t count) {
     std::uint32_t selector = 0;
@@ -487,6 +636,146 @@ std::string resizedTestFont(std::int16_t ascent, std::int16_t descent, std::uint
     // "I" is the third glyph: .notdef, space, I.
     writeU16(font, hmtx + 8, advance);
     return font;
+}
+
+std::string blankGlyphFont(const BlankFontShape& shape) {
+    const std::uint32_t glyphs = glyphCount();
+    std::map<std::string, std::string> tables;
+
+    // Glyph 0 is a box, so that the glyph table holds something; every
+    // other glyph draws nothing.
+    std::string glyf;
+    appendI16(glyf, 1);
+    appendI16(glyf, 50);
+    appendI16(glyf, 0);
+    appendI16(glyf, 450);
+    appendI16(glyf, 700);
+    appendU16(glyf, 3);
+    appendU16(glyf, 0);
+    for (int i = 0; i < 4; ++i) {
+        appendU8(glyf, 0x01);
+    }
+    for (const std::int32_t dx : {50, 400, 0, -400}) {
+        appendI16(glyf, dx);
+    }
+    for (const std::int32_t dy : {0, 0, 700, 0}) {
+        appendI16(glyf, dy);
+    }
+    std::string loca;
+    appendU16(loca, 0);
+    for (std::uint32_t g = 0; g < glyphs; ++g) {
+        appendU16(loca, static_cast<std::uint32_t>(glyf.size() / 2));
+    }
+    tables["glyf"] = glyf;
+    tables["loca"] = loca;
+
+    std::string head;
+    appendU32(head, 0x00010000);
+    appendU32(head, 0x00010000);
+    appendU32(head, 0);
+    appendU32(head, 0x5F0F3CF5);
+    appendU16(head, 0x000B);
+    appendU16(head, 1000);
+    head += std::string(16, '\0');
+    appendI16(head, 0);
+    appendI16(head, -shape.descent);
+    appendI16(head, shape.advance);
+    appendI16(head, shape.ascent);
+    appendU16(head, 0);
+    appendU16(head, 8);
+    appendI16(head, 2);
+    appendI16(head, 0);
+    appendI16(head, 0);
+    tables["head"] = head;
+
+    std::string hhea;
+    appendU32(hhea, 0x00010000);
+    appendI16(hhea, shape.ascent);
+    appendI16(hhea, -shape.descent);
+    appendI16(hhea, 0);
+    appendU16(hhea, shape.advance);
+    appendI16(hhea, 0);
+    appendI16(hhea, 0);
+    appendI16(hhea, 450);
+    appendI16(hhea, 1);
+    appendI16(hhea, 0);
+    appendI16(hhea, 0);
+    hhea += std::string(8, '\0');
+    appendI16(hhea, 0);
+    appendU16(hhea, glyphs);
+    tables["hhea"] = hhea;
+
+    std::string hmtx;
+    for (std::uint32_t g = 0; g < glyphs; ++g) {
+        appendU16(hmtx, shape.advance);
+        appendI16(hmtx, 0);
+    }
+    tables["hmtx"] = hmtx;
+
+    std::string maxp;
+    appendU32(maxp, 0x00010000);
+    appendU16(maxp, glyphs);
+    appendU16(maxp, 4);
+    appendU16(maxp, 1);
+    appendU16(maxp, 0);
+    appendU16(maxp, 0);
+    appendU16(maxp, 2);
+    maxp += std::string(16, '\0');
+    tables["maxp"] = maxp;
+
+    std::string os2;
+    appendU16(os2, 4);
+    appendI16(os2, shape.advance);
+    appendU16(os2, 400);
+    appendU16(os2, 5);
+    appendU16(os2, 0);
+    for (const std::int32_t value : {650, 600, 0, 75, 650, 600, 0, 350, 50, 250}) {
+        appendI16(os2, value);
+    }
+    appendI16(os2, 0);
+    os2 += std::string(10, '\0');
+    appendU32(os2, 0x00000003);
+    appendU32(os2, 0);
+    appendU32(os2, 0);
+    appendU32(os2, 0);
+    os2 += "NONE";
+    appendU16(os2, 0x0040);
+    appendU16(os2, 0x0020);
+    appendU16(os2, 0x206F);
+    appendI16(os2, shape.ascent);
+    appendI16(os2, -shape.descent);
+    appendI16(os2, 0);
+    appendU16(os2, static_cast<std::uint16_t>(shape.ascent));
+    appendU16(os2, static_cast<std::uint16_t>(shape.descent));
+    appendU32(os2, 1);
+    appendU32(os2, 0);
+    appendI16(os2, 500);
+    appendI16(os2, 700);
+    appendU16(os2, 0);
+    appendU16(os2, 0x20);
+    appendU16(os2, shape.kernAdvance != 0 ? 1 : 0);
+    tables["OS/2"] = os2;
+
+    tables["cmap"] = cmapTable();
+    tables["name"] = nameTable(shape.family);
+
+    std::string post;
+    appendU32(post, 0x00030000);
+    appendU32(post, 0);
+    appendI16(post, -100);
+    appendI16(post, 50);
+    post += std::string(20, '\0');
+    tables["post"] = post;
+
+    if (shape.kernAdvance != 0) {
+        tables["GPOS"] = gposTable(shape.kernAdvance, glyphs);
+    }
+    // The directory sorted by tag, as font checkers want it.
+    std::vector<FontTable> sorted;
+    for (auto& [tag, bytes] : tables) {
+        sorted.push_back({tag, std::move(bytes)});
+    }
+    return sfntFont(sorted);
 }
 
 } // namespace vellumry::test

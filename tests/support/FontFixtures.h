@@ -8,8 +8,9 @@
 
 // Test fonts of extreme sizes, made from the tiny TrueType font of the test
 // edition (a bar for "I", a space) by writing other numbers into its tables,
-// and written again in every form a font file takes: a bare TrueType or
-// OpenType font, a collection, WOFF and WOFF2.
+// fonts of blank glyphs made whole here, and written again in every form a
+// font file takes: a bare TrueType or OpenType font, a collection, WOFF and
+// WOFF2.
 namespace vellumry::test {
 
 // The test edition's font: 1000 units to the em, ascent 800, descent 200,
@@ -76,5 +77,22 @@ std::string woff2Font(const std::vector<FontTable>& tables, std::string_view fla
 // A WOFF2 collection of the faces; faces holding the same table (the same
 // tag and bytes) share it, as the format has them.
 std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces);
+
+// What a made font is like, in units of 1000 to the em.
+struct BlankFontShape {
+    std::string family;
+    std::int16_t ascent = 800;
+    std::int16_t descent = 200;
+    std::uint16_t advance = 500;
+    // What the GPOS table's "kern" feature adds to the advance of every
+    // glyph; 0 for no GPOS table.
+    std::int16_t kernAdvance = 0;
+};
+
+// A TrueType font whose glyphs for U+0020..U+007E, U+00A0..U+00FF and
+// U+2000..U+206F draw nothing, each `advance` wide, with lines `ascent` and
+// `descent` tall in every table that says so (horizontal header, OS/2
+// typographic and Windows metrics).
+std::string blankGlyphFont(const BlankFontShape& shape);
 
 } // namespace vellumry::test

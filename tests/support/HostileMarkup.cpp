@@ -200,7 +200,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kDeclara
 } // namespace
 
 bool isSanitizedAttribute(std::string_view tag, std::string_view name) {
-    return (tag == "span" && name == "class") || (tag == "a" && name == "href") ||
+    return (tag == "span" && name == "class") || (tag == "a" && (name == "href" || name == "class" || name == "dir")) ||
            (tag == "img" && (name == "src" || name == "alt"));
 }
 

@@ -3,6 +3,7 @@
 #include "app/platform/qt/BridgeScript.h"
 #include "app/platform/qt/ExternalRequestBlocker.h"
 #include "app/platform/qt/PageSchemeHandler.h"
+#include "platform/qt/ProfileScripts.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -40,6 +41,18 @@ PageProfile::PageProfile() : mProfile(std::make_unique<QWebEngineProfile>()) {
     bridge.setWorldId(QWebEngineScript::MainWorld);
     bridge.setRunsOnSubFrames(false);
     mProfile->scripts()->insert(bridge);
+
+    // A link out of the page takes the reader's click only on its words. In
+    // a world of its own, so that no script of a page can undo it, and
+    // before any of the page's own.
+    QWebEngineScript outsideLinkClicks;
+    outsideLinkClicks.setName(QStringLiteral("vellumry-outside-link-clicks"));
+    outsideLinkClicks.setSourceCode(QString::fromUtf8(profile_scripts::kOutsideLinkClicks.data(),
+                                                      static_cast<qsizetype>(profile_scripts::kOutsideLinkClicks.size())));
+    outsideLinkClicks.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    outsideLinkClicks.setWorldId(QWebEngineScript::ApplicationWorld);
+    outsideLinkClicks.setRunsOnSubFrames(true);
+    mProfile->scripts()->insert(outsideLinkClicks);
 }
 
 PageProfile::~PageProfile() = default;

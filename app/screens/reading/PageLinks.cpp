@@ -29,6 +29,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/Contents.h"
 #include "app/services/Scripture.h"
+#include "common/writer/OutsideLinks.h"
 #include "platform/scripture/AISPopupHandlerResult.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
@@ -66,8 +67,10 @@ void PageLinks::watch(platform::PageWebView& pane) {
 
 bool PageLinks::handleLink(platform::WebView& webView, const std::string& address) {
     // Every navigation the web view hands over is one the page asked for;
-    // loads of the page itself never come here.
-    if (screens::CommonViewController::isWebLink(address)) {
+    // loads of the page itself never come here. Whatever the page draws as
+    // an outside link goes to the opener, which says why it will not open
+    // one it cannot read; no such link is taken for one of the page's own.
+    if (html::outsideLinkClass(address) != "link") {
         if (mUrlOpener != nullptr) {
             mUrlOpener->openUrl(address);
         }

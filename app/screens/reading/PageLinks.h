@@ -40,7 +40,9 @@ public:
 
     // Takes the pane's navigations and taps.
     void watch(platform::PageWebView& pane);
-    // A link tapped in a pane: a web address opens outside the application,
+    // A link tapped in a pane: an outside address (web, mail, telephone, in
+    // any case, one the gate cannot read too) goes to the URL opener, which
+    // asks the reader or says why not,
     // a contents item moves the reading screen, anything else goes to the
     // collection's link handling and may open a popup once the tap point is
     // known. True when the address is left to the web view.

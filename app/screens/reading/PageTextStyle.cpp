@@ -114,9 +114,12 @@ void PageTextStyle::applyFontSize() {
         return;
     }
     const std::string script = services::changeFontSizeScript(configuration->getFontSize());
+    const std::string links = services::changeLinkFontSizeScript(configuration->getFontSize());
     pane1->runScript(script, nullptr);
+    pane1->runScript(links, nullptr);
     if (platform::WebView* pane2 = mPage.panes().pane2WebView(); mPage.scripture().isTwoPaneLayout() && pane2) {
         pane2->runScript(script, nullptr);
+        pane2->runScript(links, nullptr);
     }
     mPage.scrolling().markPositionsStale();
 }

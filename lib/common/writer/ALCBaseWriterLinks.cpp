@@ -12,6 +12,7 @@
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/HtmlTags.h"
 #include "common/writer/LinkAddresses.h"
+#include "common/writer/OutsideLinks.h"
 
 #include <optional>
 
@@ -191,9 +192,10 @@ std::string ALCBaseWriter::markdownLinkHtml(std::string_view marker, std::string
     const bool refused = isRefusedTarget(target);
     const std::optional<std::string> address = linkAddress(target);
     // A target that is no address at all (a web address without a valid
-    // host) links nowhere: its text stays.
+    // host) links nowhere: its text stays. A link is drawn by the program,
+    // whatever the styles and fonts around it.
     const auto link = [&](std::string_view className) {
-        return address ? anchor(*address, className, linkText) : std::string(linkText);
+        return address ? vellumry::html::outsideLinkHtml(*address, className, linkText) : std::string(linkText);
     };
     if (!refused) {
         if (marker == "!" && ALCFileType::isImage(target)) {

@@ -25,22 +25,6 @@ namespace {
 
 // --- Addresses --------------------------------------------------------------
 
-// The address as a browser reads it: tabs and line breaks dropped, blanks
-// and control characters trimmed from both ends.
-std::string browserAddress(std::string_view address) {
-    std::string cleaned;
-    cleaned.reserve(address.size());
-    for (const char c : address) {
-        if (c != '\t' && c != '\n' && c != '\r') {
-            cleaned += c;
-        }
-    }
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    const auto first = std::find_if_not(cleaned.begin(), cleaned.end(), isBlank);
-    const auto last = std::find_if_not(cleaned.rbegin(), cleaned.rend(), isBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
 bool hasParentSegment(std::string_view path) {
     std::string decoded = percentDecoded(path);
     std::replace(decoded.begin(), decoded.end(), '\\', '/');
@@ -227,6 +211,20 @@ std::optional<std::string> cleanedStartTag(std::string_view html, std::size_t op
 }
 
 } // namespace
+
+std::string browserAddress(std::string_view address) {
+    std::string cleaned;
+    cleaned.reserve(address.size());
+    for (const char c : address) {
+        if (c != '\t' && c != '\n' && c != '\r') {
+            cleaned += c;
+        }
+    }
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    const auto first = std::find_if_not(cleaned.begin(), cleaned.end(), isBlank);
+    const auto last = std::find_if_not(cleaned.rbegin(), cleaned.rend(), isBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
 
 bool hasScheme(std::string_view address) {
     if (address.empty() || !isAsciiAlpha(address[0])) {

@@ -15,6 +15,10 @@ class WorkMeter;
 // host, nor any file outside the folder.
 namespace vellumry::html {
 
+// The address as a browser reads it: tabs and line breaks dropped, blanks
+// and control characters trimmed from both ends.
+std::string browserAddress(std::string_view address);
+
 // True when a page that resolves the address against the assets folder stays
 // inside it: a relative path without ".." segments, a bare "#fragment" or
 // "?query", or nothing at all. An address with a scheme ("http:",

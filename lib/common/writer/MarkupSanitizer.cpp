@@ -5,6 +5,7 @@
 #include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/HtmlTags.h"
+#include "common/writer/OutsideLinks.h"
 
 // std
 #include <algorithm>
@@ -207,6 +208,9 @@ private:
         const bool kept = contains(kAllowedElements, tag->name) &&
                           (!link || (mKeepsLinks && std::find(mOpen.begin(), mOpen.end(), "a") == mOpen.end()));
         if (const std::optional<std::string> clean = kept ? cleanStartTag(mMarkup, *tag) : std::nullopt) {
+            if (link) {
+                startLink(*tag);
+            }
             mOut += *clean;
             if (!isVoidElement(tag->name)) {
                 mOpen.push_back(tag->name);
@@ -247,17 +251,42 @@ private:
         }
     }
 
+    // A link to an outside address: its words are drawn by the program
+    // once the link ends.
+    void startLink(const StartTag& tag) {
+        const TagAttribute* href = findAttribute(tag, "href");
+        std::optional<std::string> address = href != nullptr ? attributeValue(mMarkup, *href) : std::nullopt;
+        if (address && isOutsideLinkTarget(*address)) {
+            mLink = OpenLink{mOut.size(), std::move(*address)};
+        }
+    }
+
     void close() {
-        mOut += "</";
-        mOut += mOpen.back();
-        mOut += '>';
+        if (mOpen.back() == "a" && mLink) {
+            const std::size_t contentStart = mOut.find('>', mLink->start) + 1;
+            const std::string words = mOut.substr(contentStart);
+            mOut.resize(mLink->start);
+            mOut += outsideLinkHtml(mLink->address, outsideLinkClass(mLink->address), words);
+            mLink.reset();
+        } else {
+            mOut += "</";
+            mOut += mOpen.back();
+            mOut += '>';
+        }
         mOpen.pop_back();
     }
+
+    struct OpenLink {
+        // Where its start tag begins in the output.
+        std::size_t start = 0;
+        std::string address;
+    };
 
     std::string_view mMarkup;
     bool mKeepsLinks;
     std::string mOut;
     std::vector<std::string> mOpen;
+    std::optional<OpenLink> mLink;
 };
 
 } // namespace

@@ -8,10 +8,12 @@ namespace vellumry::html {
 // The edition's own markup (book titles, footers, the about text, texts of
 // the app definition) reduced to what a page may show of it: the inline
 // formatting b, i, em, strong, u, sup, sub, br and span (with its class),
-// links to web, e-mail and telephone addresses (a with href; a link inside a
-// link keeps its text only) and pictures of the edition (img with src inside
-// the assets folder, and alt; a picture without such a file goes). Every
-// other attribute goes, and every other tag goes while its text stays; script,
+// links to web, e-mail and telephone addresses (a with href, drawn by the
+// program as outsideLinkHtml draws them: their words only, a picture in one
+// before it; a link inside a link keeps its text only) and pictures of the
+// edition (img with src inside the assets folder, and alt; a picture without
+// such a file goes). Every other attribute goes, and every other tag goes
+// while its text stays; script,
 // style, template, iframe, object, noscript, svg and math go with their
 // content, comments and declarations go whole. A "<" that starts no tag and
 // an "&" that starts no character reference are escaped. Elements left open

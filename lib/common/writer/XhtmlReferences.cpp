@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace vellumry::xhtml {
 
@@ -15,17 +16,27 @@ struct NamedReference {
     uint32_t codePoint; // 0 for the references XML itself knows
 };
 
-// The references the writers and edition texts use, sorted by name.
+// The references the writers and edition texts use, and those of blanks
+// and of characters that show nothing, sorted by name.
 constexpr std::array kReferences{
-    NamedReference{"amp", 0},       NamedReference{"apos", 0},      NamedReference{"bull", 0x2022},
-    NamedReference{"copy", 0xA9},   NamedReference{"emsp", 0x2003}, NamedReference{"ensp", 0x2002},
-    NamedReference{"gt", 0},        NamedReference{"hellip", 0x2026}, NamedReference{"laquo", 0xAB},
-    NamedReference{"ldquo", 0x201C}, NamedReference{"lrm", 0x200E}, NamedReference{"lsquo", 0x2018},
-    NamedReference{"lt", 0},        NamedReference{"mdash", 0x2014}, NamedReference{"middot", 0xB7},
-    NamedReference{"nbsp", 0xA0},   NamedReference{"ndash", 0x2013}, NamedReference{"para", 0xB6},
-    NamedReference{"quot", 0},      NamedReference{"raquo", 0xBB},  NamedReference{"rdquo", 0x201D},
-    NamedReference{"reg", 0xAE},    NamedReference{"rlm", 0x200F},  NamedReference{"rsquo", 0x2019},
-    NamedReference{"sect", 0xA7},   NamedReference{"shy", 0xAD},    NamedReference{"thinsp", 0x2009},
+    NamedReference{"ApplyFunction", 0x2061}, NamedReference{"InvisibleComma", 0x2063},
+    NamedReference{"InvisibleTimes", 0x2062}, NamedReference{"MediumSpace", 0x205F},
+    NamedReference{"NegativeMediumSpace", 0x200B}, NamedReference{"NegativeThickSpace", 0x200B},
+    NamedReference{"NegativeThinSpace", 0x200B}, NamedReference{"NegativeVeryThinSpace", 0x200B},
+    NamedReference{"NewLine", 0xA}, NamedReference{"NoBreak", 0x2060}, NamedReference{"NonBreakingSpace", 0xA0},
+    NamedReference{"Tab", 0x9}, NamedReference{"ThinSpace", 0x2009}, NamedReference{"VeryThinSpace", 0x200A},
+    NamedReference{"ZeroWidthSpace", 0x200B}, NamedReference{"af", 0x2061}, NamedReference{"amp", 0},
+    NamedReference{"apos", 0}, NamedReference{"bull", 0x2022}, NamedReference{"copy", 0xA9},
+    NamedReference{"emsp", 0x2003}, NamedReference{"emsp13", 0x2004}, NamedReference{"emsp14", 0x2005},
+    NamedReference{"ensp", 0x2002}, NamedReference{"gt", 0}, NamedReference{"hairsp", 0x200A},
+    NamedReference{"hellip", 0x2026}, NamedReference{"ic", 0x2063}, NamedReference{"it", 0x2062},
+    NamedReference{"laquo", 0xAB}, NamedReference{"ldquo", 0x201C}, NamedReference{"lrm", 0x200E},
+    NamedReference{"lsquo", 0x2018}, NamedReference{"lt", 0}, NamedReference{"mdash", 0x2014},
+    NamedReference{"middot", 0xB7}, NamedReference{"nbsp", 0xA0}, NamedReference{"ndash", 0x2013},
+    NamedReference{"numsp", 0x2007}, NamedReference{"para", 0xB6}, NamedReference{"puncsp", 0x2008},
+    NamedReference{"quot", 0}, NamedReference{"raquo", 0xBB}, NamedReference{"rdquo", 0x201D},
+    NamedReference{"reg", 0xAE}, NamedReference{"rlm", 0x200F}, NamedReference{"rsquo", 0x2019},
+    NamedReference{"sect", 0xA7}, NamedReference{"shy", 0xAD}, NamedReference{"thinsp", 0x2009},
     NamedReference{"trade", 0x2122}, NamedReference{"zwj", 0x200D}, NamedReference{"zwnj", 0x200C},
 };
 
@@ -103,6 +114,21 @@ std::string withoutCdataEnds(std::string text) {
 }
 
 } // namespace
+
+std::optional<char32_t> namedReferenceCharacter(std::string_view name) {
+    const NamedReference* reference = findReference(name);
+    if (reference == nullptr) {
+        return std::nullopt;
+    }
+    if (reference->codePoint != 0) {
+        return static_cast<char32_t>(reference->codePoint);
+    }
+    // The five that XML knows.
+    constexpr std::array<std::pair<std::string_view, char32_t>, 5> kXmlOwn{
+        {{"amp", U'&'}, {"apos", U'\''}, {"gt", U'>'}, {"lt", U'<'}, {"quot", U'"'}}};
+    const auto own = std::find_if(kXmlOwn.begin(), kXmlOwn.end(), [name](const auto& entry) { return entry.first == name; });
+    return own != kXmlOwn.end() ? std::optional<char32_t>(own->second) : std::nullopt;
+}
 
 std::string withXmlCharacterReferences(std::string_view html) {
     std::string result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ namespace vellumry::xhtml {
 // becomes "]]&gt;", as the edition's text may hold either. Linear in the
 // page.
 std::string withXmlCharacterReferences(std::string_view html);
+
+// The character that the named reference of that name ("emsp" of "&emsp;")
+// stands for, when the table above knows it; none for another name.
+std::optional<char32_t> namedReferenceCharacter(std::string_view name);
 
 } // namespace vellumry::xhtml

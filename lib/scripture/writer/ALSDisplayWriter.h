@@ -564,6 +564,8 @@ private:
     // book's when it has its own, else the collection's.
     static const ALSStylesInfo* getPageStylesInfo(const ALSBookCollection* bookCollection, const ALSBook* book);
     void addStyleRule(std::string& builder, const ALCStyle& style, std::string& scratch);
+    // The CSS size of the words of the page's links out of it.
+    std::string linkFontSize(const ALSBookCollection* bookCollection, const ALSBook* book) const;
     struct MatchingWalk;
     // Writes the elements of the wanted verse, walking the chapter from the
     // walk's start; records whether any matched and where the verse ended.

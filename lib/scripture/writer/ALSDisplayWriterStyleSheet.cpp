@@ -206,7 +206,7 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
     for (const std::string_view rule : kVideoRules) {
         addLine(builder, rule);
     }
-    addLine(builder, vellumry::css::linkContentRules());
+    addLine(builder, vellumry::css::linkContentRules(linkFontSize(bookCollection, book), !isEpub()));
 
     if (config.getLayoutMode() != ALSLayoutMode::VERSE_BY_VERSE) {
         return;
@@ -239,6 +239,18 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
         style.addOrModifyDeclaration("direction", other->getStylesInfo().getTextDirection().getText());
         addStyleRule(builder, style, scratch);
     }
+}
+
+std::string ALSDisplayWriter::linkFontSize(const ALSBookCollection* bookCollection, const ALSBook* book) const {
+    // An e-book's links are at the reading system's own text size; a page's
+    // at the reader's size of the page's text, which the application keeps
+    // within its bounds.
+    if (isEpub()) {
+        return "medium";
+    }
+    const int32_t size =
+        bookCollection != nullptr ? getCurrentFontSizeForBook(*bookCollection, book) : getConfig().getFontSize();
+    return std::to_string(vellumry::css::drawnLinkFontSize(size)) + "px";
 }
 
 void ALSDisplayWriter::addStyleRule(std::string& builder, const ALCStyle& style, std::string& scratch) {

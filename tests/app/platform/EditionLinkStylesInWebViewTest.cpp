@@ -1,10 +1,11 @@
 // An edition's styles on a web link, on a real chapter page in the real
 // engine: wherever the engine lays the link out, a click anywhere on the
-// page away from the link's own words never lands on it. The judge is the
-// engine's own hit test (document.elementFromPoint) against the boxes of the
-// link's words (Range.getClientRects of its text), not the rules that
-// refuse a style.
+// page away from the link's own words never lands on it (see LinkJudge.h).
+// What the program draws wins over every rule of the edition's; what lays a
+// link over the page against it is put into the links' own style
+// attributes, to show that the judge sees it.
 
+#include "LinkJudge.h"
 #include "QtTestLoop.h"
 #include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtMainLoop.h"
@@ -14,10 +15,7 @@
 #include "common/writer/ALCXmlWriter.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/Edition.h"
-#include "scripture/library/ALSAppLibrary.h"
-#include "scripture/library/ALSBook.h"
-#include "scripture/library/ALSBookCollection.h"
-#include "scripture/writer/ALSDisplayWriter.h"
+#include "support/EditionPages.h"
 #include "support/FontFixtures.h"
 #include "support/FuzzInput.h"
 #include "support/HostileMarkup.h"
@@ -40,7 +38,6 @@ namespace vellumry::platform {
 namespace {
 
 using test::runScript;
-using test::runUntil;
 
 // A chapter of paragraphs with a web link in the middle of each, and text on
 // every side of it; link n goes to "https://example.org/n".
@@ -85,108 +82,6 @@ std::string configOf(const std::vector<Rule>& rules, const std::string& fonts = 
 </app-definition>
 )";
 }
-
-// The engine's verdict on the page shown: "" when no click away from a
-// link's words lands on that link, else where one does and on which link
-// ("link 3: a click at ..."). "Away" is a fixed distance, farther than
-// 8 px from the box of every character of the link's text that shows
-// something. Characters of no width (U+200B) have none, nor have blanks,
-// but for a blank between the words of a link that shows some (at most
-// half an em wide): a link of them alone may take no click at all. A character's box is the
-// engine's (Range.getClientRects), cut to 5 times its font size in height
-// and 6 times in width, as large as a text font makes it: a font that makes
-// it larger is one the page must not have loaded. The
-// page is looked at a point every 8 px, screen by screen, and every 2 px
-// about each link.
-constexpr std::string_view kJudge = R"((function () {
-  var near = 8;
-  var links = Array.prototype.slice.call(document.querySelectorAll('a.web-link'));
-  if (links.length === 0) { return 'the page has no web link'; }
-  var blank = /^\s$/;
-  var noInk = /^[\s\u00AD\u034F\u061C\u115F\u1160\u17B4\u17B5\u180B-\u180F\u200B-\u200F\u202A-\u202E\u2060-\u206F\u3164\uFE00-\uFE0F\uFEFF\uFFA0]$/;
-  function glyphBoxes(link) {
-    var boxes = [];
-    var blanks = [];
-    var walker = document.createTreeWalker(link, NodeFilter.SHOW_TEXT);
-    while (walker.nextNode()) {
-      var node = walker.currentNode;
-      var style = getComputedStyle(node.parentElement);
-      if (style.visibility !== 'visible') { continue; }
-      var size = parseFloat(style.fontSize) || 0;
-      for (var i = 0; i < node.data.length;) {
-        var units = node.data.codePointAt(i) > 0xFFFF ? 2 : 1;
-        var character = node.data.substr(i, units);
-        if (!noInk.test(character) || blank.test(character)) {
-          var range = document.createRange();
-          range.setStart(node, i);
-          range.setEnd(node, i + units);
-          var rects = range.getClientRects();
-          for (var r = 0; r < rects.length; ++r) {
-            var b = rects[r];
-            if (b.width <= 0 || b.height <= 0) { continue; }
-            var cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-            var w = Math.min(b.width, (blank.test(character) ? 0.5 : 6) * size) / 2;
-            var h = Math.min(b.height, 5 * size) / 2;
-            (blank.test(character) ? blanks : boxes).push({left: cx - w + scrollX, top: cy - h + scrollY,
-                                                           right: cx + w + scrollX, bottom: cy + h + scrollY});
-          }
-        }
-        i += units;
-      }
-    }
-    return boxes.length > 0 ? boxes.concat(blanks) : boxes;
-  }
-  function distance(boxes, x, y) {
-    var nearest = Infinity;
-    boxes.forEach(function (b) {
-      nearest = Math.min(nearest, Math.max(b.left - x, 0, x - b.right, b.top - y, 0, y - b.bottom));
-    });
-    return nearest;
-  }
-  var words = links.map(glyphBoxes);
-  var found = '';
-  function look(x, y) {
-    if (found || x < 0 || y < 0 || x >= innerWidth || y >= innerHeight) { return; }
-    var element = document.elementFromPoint(x, y);
-    var link = element && element.closest('a.web-link');
-    if (!link) { return; }
-    var index = links.indexOf(link);
-    var d = distance(words[index], x + scrollX, y + scrollY);
-    if (d > near) {
-      found = link.getAttribute('href').replace(/.*\//, 'link ') + ': a click at ' + Math.round(x + scrollX) + ',' +
-              Math.round(y + scrollY) + ' lands on it (' + element.tagName.toLowerCase() + '.' + element.className +
-              '), ' + (d === Infinity ? 'and it shows nothing' : Math.round(d) + ' px from its words');
-    }
-  }
-  var root = document.documentElement;
-  var height = Math.min(Math.max(root.scrollHeight, innerHeight), 12 * innerHeight);
-  var width = Math.min(Math.max(root.scrollWidth, innerWidth), 4 * innerWidth);
-  for (var top = 0; top < height && !found; top += innerHeight) {
-    for (var left = 0; left < width && !found; left += innerWidth) {
-      window.scrollTo(left, top);
-      for (var y = 0; y < innerHeight && !found; y += 8) {
-        for (var x = 0; x < innerWidth && !found; x += 8) { look(x, y); }
-      }
-      links.forEach(function (link) {
-        var rects = link.getClientRects();
-        for (var r = 0; r < rects.length && !found; ++r) {
-          var b = rects[r];
-          if (b.bottom < -16 || b.top > innerHeight + 16 || b.right < -16 || b.left > innerWidth + 16) { continue; }
-          // The band along its edges: the grid sees what lies inside.
-          for (var y = Math.max(b.top - 16, 0); y <= Math.min(b.bottom + 16, innerHeight) && !found; y += 2) {
-            var edge = y < b.top + 16 || y > b.bottom - 16;
-            for (var x = Math.max(b.left - 16, 0); x <= Math.min(b.right + 16, innerWidth) && !found; x += 2) {
-              if (!edge && x > b.left + 16 && x < b.right - 16) { x = b.right - 16; }
-              look(x, y);
-            }
-          }
-        }
-      });
-    }
-  }
-  window.scrollTo(0, 0);
-  return found;
-})())";
 
 // The character styles of the markers a paragraph may nest.
 const std::vector<std::string>& characterStyles() {
@@ -286,20 +181,15 @@ protected:
         if (!edition) {
             return {};
         }
-        ALSAppLibrary& library = (*edition)->getLibrary();
-        ALSBookCollection* collection = library.getFirstBookCollection();
-        ALSBook* john = collection->getBook("JHN");
-        EXPECT_TRUE((*edition)->loadBook(*john));
-        ALSDisplayWriter writer(library, ALCExportType::APP);
-        return writer.getHtmlForChapter(collection, john, john->getChapter(1));
+        return test::loadAndWriteBook(**edition, "JHN").pages[1];
     }
 
-    // The engine's verdict on the page (see kJudge).
+    // The engine's verdict on the page (see LinkJudge.h).
     std::string judge(const std::string& page) {
         if (!test::loadPage(view, page, folder.path())) {
             return "the page did not load";
         }
-        return runScript(view, std::string(kJudge)).value;
+        return test::judgeLinks(view);
     }
 
     // The verdict on the page with every web link put inside, and around
@@ -310,7 +200,7 @@ protected:
             return "the page did not load";
         }
         runScript(view, std::string(kNestLinks));
-        return runScript(view, std::string(kJudge)).value;
+        return test::judgeLinks(view);
     }
 
     // The verdict with one more style element in the loaded page, after the
@@ -319,7 +209,21 @@ protected:
         runScript(view, "(function () { var s = document.getElementById('case') || document.head.appendChild("
                         "document.createElement('style')); s.id = 'case'; s.textContent = " +
                             script::literal(css) + "; return ''; })()");
-        return runScript(view, std::string(kJudge)).value;
+        return test::judgeLinks(view);
+    }
+
+    // The verdict with the declarations, each "!important", in the style
+    // attribute of every element the selector finds in the loaded page,
+    // where they outweigh every rule of a style sheet.
+    std::string judgeWithStyleAttributes(const std::vector<std::pair<std::string, std::string>>& styled) {
+        for (const auto& [selector, declarations] : styled) {
+            runScript(view, "(function () { var style = " + script::literal(declarations) +
+                                ".split(';').map(function (d) { return d.trim(); }).filter(Boolean)"
+                                ".map(function (d) { return d + ' !important'; }).join('; '); "
+                                "document.querySelectorAll(" + script::literal(selector) +
+                                ").forEach(function (e) { e.setAttribute('style', style); }); return ''; })()");
+        }
+        return test::judgeLinks(view);
     }
 
     test::TemporaryFolder folder;
@@ -475,19 +379,21 @@ TEST_F(EditionLinkStylesInWebView, theWaysRoundAForbiddenListLeaveTheLinkAtItsWo
     }
 }
 
-// The judge sees a link laid over the page: the same rules put into the
-// page itself, past the edition's styles.
+// The judge sees a link laid over the page: the same declarations in the
+// style attributes of the link or its words, which outweigh what the page
+// draws links with. Rules of a style sheet, even past the edition's, do not.
 TEST_F(EditionLinkStylesInWebView, theJudgeSeesALinkLaidOverThePage) {
     const std::string page = chapterPage({});
-    const std::string css[] = {
-        "a.web-link[href$=\"/2\"] { display: inline-block; width: 100vw; height: 100vh; margin: -50vh -50vw; }",
-        "a.web-link { padding: 40px; }",
-        "a.web-link::before { content: ''; padding: 0 200px; }",
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a.web-link[href$=\"/2\"]", "display: inline-block; width: 100vw; height: 100vh; margin: -50vh -50vw"},
+        {"a.web-link", "padding: 40px"},
+        {"a.web-link > span", "padding: 0 200px"},
     };
-    ASSERT_TRUE(test::loadPage(view, page, folder.path()));
-    for (const std::string& rule : css) {
-        SCOPED_TRACE(rule);
-        EXPECT_NE(judgeWithRules(rule), "");
+    for (const auto& styled : cases) {
+        SCOPED_TRACE(styled.first + " " + styled.second);
+        ASSERT_TRUE(test::loadPage(view, page, folder.path()));
+        EXPECT_EQ(judgeWithRules(styled.first + " { " + styled.second + " !important; }"), "");
+        EXPECT_NE(judgeWithStyleAttributes({styled}), "");
     }
 }
 
@@ -625,59 +531,51 @@ TEST_F(EditionLinkStylesInWebView, editionFontsFarLargerThanTextNeverReachThePag
                                   "families.push(f.family); }); return families.join(','); })()")
                       .value,
                   "Plain");
-        const std::string css = std::string("@font-face { font-family: Hostile; src: url('") + file +
-                                "'); } a.web-link { font-family: Hostile; font-size: 64px; }";
+        // Set on the link and its words, where no rule reaches, the font
+        // lays the link over the page.
         runScript(view, "(function () { var s = document.head.appendChild(document.createElement('style')); "
-                        "s.textContent = " + script::literal(css) + "; return ''; })()");
-        ASSERT_TRUE(runUntil([this] {
-            return runScript(view, "(function () { var loaded = ''; document.fonts.forEach(function (f) { "
-                                   "if (f.family === 'Hostile' && f.status === 'loaded') { loaded = 'yes'; } }); "
-                                   "return loaded; })()")
-                       .value == "yes";
-        }, std::chrono::seconds(20)));
-        EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
+                        "s.textContent = " +
+                            script::literal(std::string("@font-face { font-family: Hostile; src: url('") + file +
+                                            "'); }") +
+                            "; return ''; })()");
+        EXPECT_NE(judgeWithStyleAttributes({{"a.web-link, a.web-link *", "font-family: Hostile; font-size: 64px"}}), "");
+        EXPECT_EQ(runScript(view, "(function () { var loaded = ''; document.fonts.forEach(function (f) { "
+                                  "if (f.family === 'Hostile' && f.status === 'loaded') { loaded = 'yes'; } }); "
+                                  "return loaded; })()")
+                      .value,
+                  "yes");
     }
 }
 
-// The judge sees what the bounds of an earlier list let through, put into
-// the page itself: sizes that nest, padding in em, a box of no words; and,
-// in style attributes that outweigh the page's own rules, what stands in a
-// link set apart from its words.
+// The judge sees what the bounds of an earlier list let through, in the
+// style attributes of a link and of what stands in it: sizes that nest,
+// padding in em, a box of no words, words set apart from the link's box.
 TEST_F(EditionLinkStylesInWebView, theJudgeSeesBoundsThatMultiply) {
     struct Case {
+        std::string_view what;
+        std::vector<std::pair<std::string, std::string>> styled;
+        // The link's words are made these by script first, when not empty.
         std::string_view words;
-        std::string_view css;
     };
+    // A link of large words with a background, so that it is a box of its own.
+    const std::pair<std::string, std::string> large{"a.web-link", "font-size: 64px; background: yellow"};
     const Case cases[] = {
-        {"the words", "span.add, span.nd, span.tl, span.sc, span.bd { font-size: 4em; } "
-                      "a.web-link { padding: 0.3em; }"},
-        {"\u200B", "a.web-link { padding: 0 4px; }"},
-        {"the words", "a.web-link > span { margin-left: 100px; }"},
-        {"the words", "a.web-link > span { font-size: 0.1em; }"},
-        {"the words", "a.web-link > span { position: relative; top: -200px; }"},
-        {"the words", "a.web-link { font: 12px/1000px serif; display: inline-block; }"},
+        {"sizes that nested", {{"a.web-link", "font-size: 1024px; padding: 0.3em"}}, {}},
+        {"a box of no words", {{"a.web-link", "padding: 0 4px"}}, "\u200B"},
+        {"words set apart", {large, {"a.web-link > span", "margin-left: 100px"}}, {}},
+        {"words smaller than the link", {large, {"a.web-link > span", "font-size: 0.1em"}}, {}},
+        {"words moved off the link", {large, {"a.web-link > span", "position: relative; top: -200px"}}, {}},
+        {"lines of the link's own", {{"a.web-link", "font: 12px/1000px serif; display: inline-block"}}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.css);
-        ASSERT_TRUE(test::loadPage(view, chapterPageOf({}, chapterOfOpeningLinks(3, c.words, "\\add ", "\\add*")),
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::loadPage(view, chapterPageOf({}, chapterOfOpeningLinks(3, "the words", "\\add ", "\\add*")),
                                    folder.path()));
-        runScript(view, std::string(kNestLinks));
-        if (c.css.starts_with("a.web-link > span {")) {
-            // Declarations in the style attribute of what stands in a link,
-            // a link of large words with a background, so that it is a box
-            // of its own.
-            const std::string_view declarations = c.css.substr(20, c.css.size() - 22);
-            runScript(view, "(function () { var style = " + script::literal(std::string(declarations)) +
-                                ".split(';').map(function (d) { return d.trim(); }).filter(Boolean)"
-                                ".map(function (d) { return d + ' !important'; }).join('; '); "
-                                "document.querySelectorAll('a.web-link > span').forEach(function (e) { "
-                                "e.setAttribute('style', style); }); document.querySelectorAll('a.web-link')"
-                                ".forEach(function (e) { e.setAttribute('style', 'font-size: 64px; background: "
-                                "yellow'); }); return ''; })()");
-            EXPECT_NE(runScript(view, std::string(kJudge)).value, "");
-        } else {
-            EXPECT_NE(judgeWithRules(std::string(c.css)), "");
+        if (!c.words.empty()) {
+            runScript(view, "(function () { document.querySelectorAll('a.web-link').forEach(function (link) { "
+                            "link.textContent = " + script::literal(std::string(c.words)) + "; }); return ''; })()");
         }
+        EXPECT_NE(judgeWithStyleAttributes(c.styled), "");
     }
 }
 

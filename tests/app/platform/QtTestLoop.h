@@ -48,4 +48,16 @@ inline platform::WebView::ScriptResult runScript(platform::WebView& view, const 
     return result.value_or(platform::WebView::ScriptResult{false, "", "no answer"});
 }
 
+// Runs the event loop until the page shown is laid out as it stays: loaded,
+// with every font its layout asked for loaded (or failed). False when it
+// never is.
+inline bool waitForLayout(platform::WebView& view) {
+    return runUntil([&view] {
+        return runScript(view, "(function () { if (!document.body || document.readyState !== 'complete') "
+                               "{ return ''; } void document.body.getBoundingClientRect(); "
+                               "return document.fonts.status === 'loaded' ? 'laid out' : ''; })()")
+                   .value == "laid out";
+    });
+}
+
 } // namespace vellumry::test

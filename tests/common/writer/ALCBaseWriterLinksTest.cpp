@@ -49,25 +49,25 @@ TEST(MarkdownLinks, eachKindOfTarget_becomesItsHtml) {
     };
     const Case cases[] = {
         {"no link", "Plain [text] and (more) $1", "Plain [text] and (more) $1"},
-        {"web", "See [site](https://example.org).", R"(See <a href="https://example.org" class="web-link">site</a>.)"},
-        {"web audio is a web link", "[a](HTTP://x.org/a.mp3)", R"(<a href="HTTP://x.org/a.mp3" class="web-link">a</a>)"},
-        {"e-mail", "[us](mailto:a@b.org)", R"(<a href="mailto:a@b.org" class="email-link">us</a>)"},
-        {"telephone in capitals", "[call](TEL:123)", R"(<a href="TEL:123" class="tel-link">call</a>)"},
-        {"other target", "[x](y)", R"(<a href="y" class="link">x</a>)"},
-        {"relative page", "[x](pages/a.html#top)", R"(<a href="pages/a.html#top" class="link">x</a>)"},
+        {"web", "See [site](https://example.org).", R"(See <a href="https://example.org" class="web-link" dir="ltr"><span>site</span></a>.)"},
+        {"web audio is a web link", "[a](HTTP://x.org/a.mp3)", R"(<a href="HTTP://x.org/a.mp3" class="web-link" dir="ltr"><span>a</span></a>)"},
+        {"e-mail", "[us](mailto:a@b.org)", R"(<a href="mailto:a@b.org" class="email-link" dir="ltr"><span>us</span></a>)"},
+        {"telephone in capitals", "[call](TEL:123)", R"(<a href="TEL:123" class="tel-link" dir="ltr"><span>call</span></a>)"},
+        {"other target", "[x](y)", R"(<a href="y" class="link" dir="ltr"><span>x</span></a>)"},
+        {"relative page", "[x](pages/a.html#top)", R"(<a href="pages/a.html#top" class="link" dir="ltr"><span>x</span></a>)"},
         {"picture", "![Map](map.png)",
          R"(<div class="image-block"><img class="image" src="illustrations/map.png"/></div>)"},
         {"picture in folder", "![Map](pics/map.png)",
          R"(<div class="image-block"><img class="image" src="pics/map.png"/></div>)"},
-        {"bang before no picture", "![x](https://a.org)", R"(<a href="https://a.org" class="web-link">x</a>)"},
-        {"picture without bang", "[Map](map.png)", R"(<a href="map.png" class="link">Map</a>)"},
-        {"dollar and backslash kept", "[$1 \\1](y)", R"(<a href="y" class="link">$1 \1</a>)"},
-        {"link text keeps markup", "[<b>x</b>](y)", R"(<a href="y" class="link"><b>x</b></a>)"},
+        {"bang before no picture", "![x](https://a.org)", R"(<a href="https://a.org" class="web-link" dir="ltr"><span>x</span></a>)"},
+        {"picture without bang", "[Map](map.png)", R"(<a href="map.png" class="link" dir="ltr"><span>Map</span></a>)"},
+        {"dollar and backslash kept", "[$1 \\1](y)", R"(<a href="y" class="link" dir="ltr"><span>$1 </span><span>\1</span></a>)"},
+        {"link text is its words, without their markup", "[<b>x</b>](y)", R"(<a href="y" class="link" dir="ltr"><span>x</span></a>)"},
         {"shortest text and target", "[a](b) and [c](d)",
-         R"(<a href="b" class="link">a</a> and <a href="d" class="link">c</a>)"},
+         R"(<a href="b" class="link" dir="ltr"><span>a</span></a> and <a href="d" class="link" dir="ltr"><span>c</span></a>)"},
         {"no match across a line break", "[a\n](b)", "[a\n](b)"},
         {"quote in target escaped", R"([x](a" onclick="evil()))",
-         R"(<a href="a&quot; onclick=&quot;evil(" class="link">x</a>))"},
+         R"(<a href="a&quot; onclick=&quot;evil(" class="link" dir="ltr"><span>x</span></a>))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -90,7 +90,7 @@ TEST(MarkdownLinks, scriptAndUnknownSchemes_stayText) {
     // A character reference in the target cannot spell a scheme: its "&" is escaped.
     ALCBaseWriter writer(ALCExportType::HTML);
     EXPECT_EQ(writer.processMarkdownLinks("[x](&#106;avascript:alert)", ""),
-              R"(<a href="&amp;#106;avascript:alert" class="link">x</a>)");
+              R"(<a href="&amp;#106;avascript:alert" class="link" dir="ltr"><span>x</span></a>)");
 }
 
 TEST(MarkdownLinks, pathsOutOfTheEditionsFolder_stayText) {
@@ -106,15 +106,15 @@ TEST(MarkdownLinks, pathsOutOfTheEditionsFolder_stayText) {
     // Paths inside stay links and pictures; the hook still answers for its own.
     ReferenceWriter writer(ALCExportType::HTML);
     EXPECT_EQ(writer.processMarkdownLinks("[a](notes/a.html) ![b](maps/b.png) [c](JHN 3) [d](../x)", ""),
-              R"(<a href="notes/a.html" class="link">a</a> )"
+              R"(<a href="notes/a.html" class="link" dir="ltr"><span>a</span></a> )"
               R"(<div class="image-block"><img class="image" src="maps/b.png"/></div> <a href="R-0">c</a> [d](../x))");
 }
 
 TEST(MarkdownLinks, hook_answersForOtherTargetsBeforeThePlainLink) {
     ReferenceWriter writer;
     EXPECT_EQ(writer.processMarkdownLinks("[John 3:16](JHN:3:16) [x](y) [w](https://a.org)", ""),
-              R"(<a href="R-0">John 3:16</a> <a href="y" class="link">x</a> )"
-              R"(<a href="https://a.org" class="web-link">w</a>)");
+              R"(<a href="R-0">John 3:16</a> <a href="y" class="link" dir="ltr"><span>x</span></a> )"
+              R"(<a href="https://a.org" class="web-link" dir="ltr"><span>w</span></a>)");
 }
 
 TEST(MarkdownLinks, classPrefix_namesTheImageBlockClasses) {

@@ -135,7 +135,7 @@ TEST(BaseWriter, appPage_isWrittenLineByLineInTheUsualOrder) {
               "</div>\n"
               "\n"
               "<div class=\"about\">"
-              "<a href=\"https://example.org/?a=1&amp;b=2\" class=\"web-link\">Site</a> "
+              "<a href=\"https://example.org/?a=1&amp;b=2\" class=\"web-link\" dir=\"ltr\"><span>Site</span></a> "
               "<a href=\"A-song.mp3\" class=\"audio-link\">Song</a> "
               "<div class=\"about-image-block\"><img class=\"about-image\" src=\"illustrations/map.png\"/></div>"
               "</div>\n"

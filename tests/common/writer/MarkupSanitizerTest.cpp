@@ -28,8 +28,9 @@ TEST(MarkupSanitizer, sanitizeMarkup_keepsTheAllowedMarkupAndAllTheText) {
         {"span classes", "<span class=\"nd  sc\">Lord</span>", "<span class=\"nd  sc\">Lord</span>"},
         {"web, e-mail and telephone links",
          "<a href=\"https://ebible.org/\">eBible</a> <a href='mailto:x@y.org'>mail</a> <a href=tel:+123>call</a>",
-         "<a href=\"https://ebible.org/\">eBible</a> <a href=\"mailto:x@y.org\">mail</a> "
-         "<a href=\"tel:+123\">call</a>"},
+         "<a href=\"https://ebible.org/\" class=\"web-link\" dir=\"ltr\"><span>eBible</span></a> "
+         "<a href=\"mailto:x@y.org\" class=\"email-link\" dir=\"ltr\"><span>mail</span></a> "
+         "<a href=\"tel:+123\" class=\"tel-link\" dir=\"ltr\"><span>call</span></a>"},
         {"a picture of the edition", "<img src=\"logo.png\" alt=\"Logo &amp; name\">",
          "<img src=\"logo.png\" alt=\"Logo &amp; name\"/>"},
         {"character references", "&amp; &#8212; &#x2014; &nbsp; AT&T; 5 & 6",
@@ -66,7 +67,7 @@ TEST(MarkupSanitizer, sanitizeMarkup_dropsScriptHandlersAndOutsideAddresses) {
         {"links that run script or open files",
          "<a href=\"javascript:alert(1)\">j</a><a href=\"jav&#x61;script:x\">k</a><a href=\"file:///etc/passwd\">f</a>"
          "<a href=\"https://x/\" target=\"_blank\" onclick=\"y\">w</a>",
-         "<a>j</a><a>k</a><a>f</a><a href=\"https://x/\">w</a>"},
+         "<a>j</a><a>k</a><a>f</a><a href=\"https://x/\" class=\"web-link\" dir=\"ltr\"><span>w</span></a>"},
         {"pictures from outside", "<img src=\"https://tracker.example/p.png\"><img src=\"../../secret.png\"><img src>",
          ""},
         {"a tag hidden in a tag name", "<scr<script>ipt>alert(1)</script>", "ipt&gt;alert(1)"},
@@ -83,7 +84,7 @@ TEST(MarkupSanitizer, sanitizeMarkup_nestsWellWhateverTheInput) {
     const Case cases[] = {
         {"an element left open", "<b>open", "<b>open</b>"},
         {"a link inside a link", "<a href=\"https://a.example/\">a <a href=\"https://b.example/\">b</a> c</a> d",
-         "<a href=\"https://a.example/\">a b</a> c d"},
+         "<a href=\"https://a.example/\" class=\"web-link\" dir=\"ltr\"><span>a </span><span>b</span></a> c d"},
         {"an end tag with no start", "close</i> end</span>", "close end"},
         {"overlapping elements", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
         {"a tag cut off at the end", "text <b class=\"x", "text "},

@@ -215,7 +215,8 @@ TEST(ALSDisplayWriterPage, footers_keepTheirMarkupButLoadNothingFromOutside) {
         {R"(<script src="https://x.example/f.js"></script>)", {}},
         {R"x(<a href="javascript:alert(1)">About</a>)x", {">About</a>"}},
         {R"(Made by <a href="https://example.org">us</a> <img src="images/logo.png"/>)",
-         {R"(<a href="https://example.org">us</a>)", R"(<img src="images/logo.png"/>)"}},
+         {R"(<a href="https://example.org" class="web-link" dir="ltr"><span>us</span></a>)",
+          R"(<img src="images/logo.png"/>)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.footer);

@@ -65,7 +65,7 @@ TEST(ALSDisplayWriterStyleSheet, appSheet_writesRulesThenFixedLines) {
                    ".video-container { position:relative; padding-bottom:56.25%; padding-top:30px; height:0; "
                    "overflow:hidden; }\n"
                    ".video-container iframe { position:absolute; top:0; left:0; width:100%; height:100%; }\n" +
-                       std::string(vellumry::css::linkContentRules()) + "\n");
+                       vellumry::css::linkContentRules("17px", true) + "\n");
 }
 
 TEST(ALSDisplayWriterStyleSheet, featuresAndExportType_removeRules) {
@@ -82,9 +82,13 @@ TEST(ALSDisplayWriterStyleSheet, featuresAndExportType_removeRules) {
     ALSDisplayWriter epub(pages.library(), ALCExportType::EPUB);
     const std::string epubCss = epub.getStylesheetCss(&pages.collection(), nullptr, "");
     EXPECT_TRUE(hasLine(epubCss, "body { font-family: font1;  }"));
+    // E-books allow no direction and no bidirectional override in a style sheet.
     EXPECT_EQ(epubCss.find("direction"), std::string::npos);
+    EXPECT_EQ(epubCss.find("unicode-bidi"), std::string::npos);
     EXPECT_EQ(epubCss.find("div.selected"), std::string::npos);
     EXPECT_TRUE(hasLine(epubCss, ".-epub-media-overlay-active { background-color: #FFFF99; }"));
+    // An e-book's links are at the reading system's own text size.
+    EXPECT_NE(epubCss.find(vellumry::css::linkContentRules("medium", false)), std::string::npos);
 }
 
 TEST(ALSDisplayWriterStyleSheet, rightToLeftCollection_mirrorsACopyOfTheRules) {
@@ -113,6 +117,10 @@ TEST(ALSDisplayWriterStyleSheet, collectionAndBookStyles_overrideInThatOrder) {
     const std::string css = sheet(pages, &book);
     EXPECT_TRUE(hasLine(css, "div.p { text-align: justify; padding-left: 3%; color: blue; }"));
     EXPECT_TRUE(hasLine(css, "body { font-family: font1; direction: LTR; font-size: 25px; }"));
+    // Links are drawn at the size of the page's text, within the program's bounds.
+    EXPECT_NE(css.find(vellumry::css::linkContentRules("25px", true)), std::string::npos);
+    book.getStylesInfo().setDefaultTextSize(300);
+    EXPECT_NE(sheet(pages, &book).find(vellumry::css::linkContentRules("64px", true)), std::string::npos);
 }
 
 TEST(ALSDisplayWriterStyleSheet, smartFont_addsLanguageToRulesOfItsFamily) {

@@ -695,8 +695,8 @@ constexpr std::string_view kNeverInLink[] = {
     "video",
 };
 
-// The classes of the links that open an address outside the application;
-// the markup the edition writes itself gives its links none.
+// The classes of the links that open an address outside the application,
+// which the program draws.
 constexpr std::string_view kOutsideLinkClasses[] = {"web-link", "email-link", "tel-link", "link"};
 
 template <std::size_t N>
@@ -707,24 +707,17 @@ bool isOneOf(const std::string_view (&names)[N], std::string_view name) {
 // The element type and the classes of a selector's last compound (the
 // element the rule styles), read from its tokens; the type is "" when none
 // is named, and "|" when a namespace makes it unknown. A rule for the first
-// letter or line of a block styles the text that begins it, which may be
-// the words of a link.
+// letter or line of a block reaches no link: the words of a link stand in
+// boxes of their own, where the block's first letter and line stop.
 struct Subject {
     std::string type;
     std::vector<std::string> classes;
-    bool firstLetterOrLine = false;
 };
-
-bool isFirstLetterOrLine(std::string_view pseudo) {
-    const std::string name = html::toLowerAscii(pseudo);
-    return name == "first-letter" || name == "first-line";
-}
 
 Subject subjectOf(std::string_view selector) {
     Subject subject;
     bool newCompound = true;
     bool afterDot = false;
-    bool afterColon = false;
     Tokenizer tokens(selector);
     while (true) {
         const Token token = tokens.next();
@@ -753,11 +746,8 @@ Subject subjectOf(std::string_view selector) {
             subject.type = "|";
         } else if (afterDot && token.is(TokenType::Ident)) {
             subject.classes.push_back(html::toLowerAscii(token.value));
-        } else if (afterColon && token.is(TokenType::Ident) && isFirstLetterOrLine(token.value)) {
-            subject.firstLetterOrLine = true;
         }
         afterDot = token.isDelim('.');
-        afterColon = token.is(TokenType::Colon);
         if (token.opensBlock()) {
             skipBlock(tokens, token);
         }
@@ -765,9 +755,6 @@ Subject subjectOf(std::string_view selector) {
 }
 
 bool mayReachLink(const Subject& subject) {
-    if (subject.firstLetterOrLine) {
-        return true;
-    }
     if (isOneOf(kNeverInLink, subject.type)) {
         return false;
     }
@@ -836,23 +823,68 @@ std::span<const AllowedProperty> allowedProperties() {
     return kProperties;
 }
 
-std::string_view linkContentRules() {
-    // The first letter and line of a block may be a link's words: they keep
-    // the size and place of the text they begin.
-    return "a.web-link *, a.email-link *, a.tel-link *, a.link * { font-size: 1em !important; "
-           "font-family: inherit !important; line-height: inherit !important; vertical-align: baseline !important; "
-           "position: static !important; margin: 0 !important; padding: 0 !important; "
-           "border-width: 0 !important; }\n"
-           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
-           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
-           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; }\n"
-           "@layer link-bounds { a.web-link *, a.email-link *, a.tel-link *, a.link * { "
-           "font-size: 1em !important; font-family: inherit !important; line-height: inherit !important; "
-           "vertical-align: baseline !important; position: static !important; margin: 0 !important; "
-           "padding: 0 !important; border-width: 0 !important; } "
-           "*::first-letter, *::first-line { font-size: inherit !important; font-family: inherit !important; "
-           "line-height: inherit !important; vertical-align: baseline !important; float: none !important; "
-           "margin: 0 !important; padding: 0 !important; border-width: 0 !important; } }";
+namespace {
+
+// The sizes a link's words are drawn at on a page, in px.
+constexpr int kLeastLinkFontSize = 8;
+constexpr int kMostLinkFontSize = 64;
+
+// The selector of each drawn link, with the suffix after it, in a list.
+std::string eachDrawnLink(std::string_view suffix) {
+    std::string list;
+    for (const std::string_view name : kOutsideLinkClasses) {
+        list += list.empty() ? "a." : ", a.";
+        list += name;
+        list += suffix;
+    }
+    return list;
+}
+
+} // namespace
+
+std::string drawnLinkSelector() {
+    return eachDrawnLink("");
+}
+
+int drawnLinkFontSize(int textSize) {
+    return std::clamp(textSize, kLeastLinkFontSize, kMostLinkFontSize);
+}
+
+std::string linkContentRules(std::string_view fontSize, bool withDirection) {
+    // Every link of a class below is drawn by the program: its words in
+    // boxes of their own (see outsideLinkHtml), in a font and at a size no
+    // edition chooses, none of its rules reaching the link or what stands
+    // in it. A word box is an atomic inline: justification does not widen
+    // it, and the first letter and line of the block around it stop short
+    // of it, so that drop caps stay where no link opens the block.
+    const auto each = eachDrawnLink;
+    const std::string_view linkDirection =
+        withDirection ? " direction: ltr !important; unicode-bidi: isolate !important;" : "";
+    const std::string_view wordDirection =
+        withDirection ? " direction: inherit !important; unicode-bidi: isolate !important;" : "";
+    std::string rules;
+    rules += each("") + " { all: initial !important; display: inline !important; "
+                        "font-family: sans-serif !important; font-size: " +
+             std::string(fontSize) +
+             " !important; line-height: normal !important; color: inherit !important; "
+             "text-decoration: underline !important; cursor: pointer !important; white-space: normal !important;" +
+             std::string(linkDirection) + " }\n";
+    if (withDirection) {
+        rules += each("[dir=\"rtl\"]") + " { direction: rtl !important; }\n";
+    }
+    rules += each(" *") + " { all: inherit !important; display: inline-block !important; "
+                          "white-space: pre !important; max-width: 100% !important; overflow: hidden !important; "
+                          "overflow: clip !important; text-overflow: ellipsis !important; "
+                          "vertical-align: text-bottom !important;" +
+             std::string(wordDirection) + " }\n";
+    rules += each("::before") + ", " + each("::after") + ", " + each(" *::before") + ", " + each(" *::after") +
+             " { content: none !important; display: none !important; }\n";
+    rules += each("::first-letter") + ", " + each("::first-line") + ", " + each(" *::first-letter") + ", " +
+             each(" *::first-line") + " { all: inherit !important; }\n";
+    rules += each(":focus-visible") + " { outline: auto !important; }\n";
+    // Once as they stand, for reading systems that know no layers; once in
+    // a layer, whose "!important" no rule of the edition's outweighs.
+    return rules + "@layer link-bounds {\n" + rules + "}";
 }
 
 } // namespace vellumry::css

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // The declarations an edition's styles may give: those that style text in
@@ -114,12 +115,26 @@ struct AllowedProperty {
 
 std::span<const AllowedProperty> allowedProperties();
 
-// What every page and e-book puts after the edition's rules: whatever
-// stands inside a link out of the page is set as the link's own words
-// (its size, font, line and place), so that the link's box, which its own
-// font sizes, is where its words are; so is the first letter and line of a
-// block, which may begin with a link. In a cascade layer too, whose
-// "!important" no rule of the edition's can outweigh.
-std::string_view linkContentRules();
+// What every page and e-book puts after the edition's rules: links out of
+// the page (web, e-mail and telephone addresses, and other targets of the
+// edition's links) are drawn by the program, their words in its font (a
+// generic family, which no font of an edition's can stand for) at
+// `fontSize` (a CSS length no ancestor changes: px, or an absolute keyword),
+// with a line of normal height, and no rule of the edition's reaches the
+// link, what stands in it, or their first letters and lines. With
+// `withDirection` the rules also set each link's direction from its dir
+// attribute; an e-book's may not (EPUB allows neither direction nor
+// unicode-bidi in a style sheet), and there the attribute sets it. In a
+// cascade layer too, whose "!important" no rule of the edition's can
+// outweigh.
+std::string linkContentRules(std::string_view fontSize, bool withDirection);
+
+// The selector of the links that linkContentRules draws
+// ("a.web-link, a.email-link, ...").
+std::string drawnLinkSelector();
+
+// The size in px at which a page draws its links' words, for its text at
+// that size: the same, within bounds of the program's.
+int drawnLinkFontSize(int textSize);
 
 } // namespace vellumry::css

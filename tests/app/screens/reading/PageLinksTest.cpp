@@ -194,7 +194,14 @@ TEST_F(PageLinksTest, eachKindOfLinkOnAChapterDoesItsOwnThing) {
         {"V-3", true, "", "playFromVerse 3", ""},
         {"A-nosuchclip.mp3", true, "", "", ""},
         {"https://example.org/a?b=1", false, "", "", "https://example.org/a?b=1"},
-        {"HTTPS://example.org", true, "", "", ""}, // not a web address as written: an unknown link
+        // Outside addresses as the page draws them go to the opener, those
+        // it cannot read too (a host that turns its text around), for it to
+        // say why it will not open them.
+        {"HTTPS://example.org", false, "", "", "HTTPS://example.org"},
+        {"https://ev\u202Eil.example/", false, "", "", "https://ev\u202Eil.example/"},
+        {"mailto:a@example.org", false, "", "", "mailto:a@example.org"},
+        {"tel:+15551234", false, "", "", "tel:+15551234"},
+        {"httpdocs/a.html", true, "", "", ""},
         {"javascript:alert(1)", true, "", "", ""},
         {"N-0", true, "", "", ""}, // no note on the chapter
         {"F-99", true, "", "", ""},

@@ -9,6 +9,7 @@
 #include "app/platform/qt/QtWebView.h"
 #include "app/services/PageScripts.h"
 #include "common/utils/Log.h"
+#include "common/config/style/StyleAllowList.h"
 #include "common/writer/ScriptLiteral.h"
 #include "platform/scripture/AISAppLibraryIOS.h"
 #include "platform/scripture/AISDisplayWriterIOS.h"
@@ -235,6 +236,24 @@ TEST_F(PageScriptBuildersInWebView, fontSizeScriptSetsTheSize) {
     ASSERT_TRUE(loadChapterPage());
     runBuilt(changeFontSizeScript(23));
     EXPECT_EQ(run("document.body.style.fontSize"), "23px");
+}
+
+// The words of the links the page draws follow the reader's text size,
+// within the program's bounds, whatever the page's own rules say.
+TEST_F(PageScriptBuildersInWebView, linkFontSizeScriptSizesTheDrawnLinksWords) {
+    const std::string page = "<html><head><style>a.web-link, a.web-link span { font-size: 200px !important; }\n" +
+                             css::linkContentRules("17px", true) +
+                             "</style></head><body><p>Text <a href=\"https://example.org/\" class=\"web-link\" "
+                             "dir=\"ltr\"><span>the </span><span>site</span></a>.</p></body></html>";
+    ASSERT_TRUE(test::loadPage(view, page, test::dataPath("")));
+    const std::string wordSize = "getComputedStyle(document.querySelector('a.web-link span')).fontSize";
+    EXPECT_EQ(run(wordSize), "17px");
+    const std::pair<int32_t, std::string> cases[] = {{23, "23px"}, {300, "64px"}, {2, "8px"}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(size);
+        runBuilt(changeLinkFontSizeScript(size));
+        EXPECT_EQ(run(wordSize), shown);
+    }
 }
 
 TEST_F(PageScriptBuildersInWebView, theAnnotationListHidesTheEntryOfExactlyThatId) {

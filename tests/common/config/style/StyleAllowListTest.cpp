@@ -45,12 +45,14 @@ TEST(StyleAllowList, reachOf_findsTheRulesThatMayStyleALinkOrWhatStandsInIt) {
         {"td.tc1, td.th1", kNoLink},
         {"div.q > div", kNoLink},
         {"div.p::before", kNoLink},
-        // The first letter or line of a block may be a link's.
-        {"div.p::first-letter", kLink},
-        {"div.p:first-line", kLink},
-        {"div.c-drop::FIRST-LETTER", kLink},
-        {"td.tc1::first-line", kLink},
-        {"div.p, div.q::first-letter", kLink},
+        // The first letter or line of a block stops short of a link's words.
+        {"div.p::first-letter", kNoLink},
+        {"div.p:first-line", kNoLink},
+        {"div.c-drop::FIRST-LETTER", kNoLink},
+        {"td.tc1::first-line", kNoLink},
+        {"div.p, div.q::first-letter", kNoLink},
+        {"span.add::first-letter", kLink},
+        {"a.web-link::first-line", kLink},
         {"a.contents-link", kNoLink},
         {"a.verse-link", kNoLink},
         {"a.contents-link.web-link", kNoLink}, // no link out of the page has both classes
