@@ -104,32 +104,13 @@
     return null;
   }
 
-  // A link whose address the engine cannot read (a host with a character
-  // no host may hold) would replace the page with an empty one: the click
-  // does nothing, and the page stays as it was.
-  function unreadableLinkAround(node) {
-    for (var at = node; at; at = at.parentNode) {
-      if (at.nodeType === Node.ELEMENT_NODE && at.localName === 'a' && at.hasAttribute('href')) {
-        try {
-          new URL(at.getAttribute('href'), document.baseURI);
-          return null;
-        } catch (e) {
-          return at;
-        }
-      }
-    }
-    return null;
-  }
-
   function judge(event) {
     if (!event.isTrusted) {
       return;
     }
-    if (unreadableLinkAround(event.target)) {
-      event.preventDefault();
-      event.stopImmediatePropagation();
-      return;
-    }
+    // A link whose address the engine cannot read is no outside link here
+    // (its protocol reads ":"): the click goes on to the view's own guard,
+    // which keeps the page and hands the address to the gate to refuse.
     var link = outsideLinkAround(event.target);
     if (!link || onWords(link, event.clientX, event.clientY)) {
       return;

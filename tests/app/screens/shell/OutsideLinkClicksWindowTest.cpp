@@ -21,6 +21,7 @@
 #include "support/TestData.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -235,10 +236,20 @@ TEST_F(OutsideLinkClicksWindowTest, wordsOfTheChapterTakeTheirClicksAndOnlyALink
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
 }
 
-// A click on a link the engine cannot read leaves the page as it was: the
-// same page takes the next click, on the chapter's first word.
-TEST_F(OutsideLinkClicksWindowTest, aLinkTheEngineCannotReadLeavesThePageAsItWas) {
+// A click on a link the engine cannot read is refused with a word and
+// leaves the page as it was: the same page takes the next click, on the
+// chapter's first word.
+TEST_F(OutsideLinkClicksWindowTest, aLinkTheEngineCannotReadIsRefusedWithAWordAndLeavesThePageAsItWas) {
     ASSERT_TRUE(test::clickAt(*widget, pointOf(run(*page, linkWordScript(kUnreadable)))));
+    QMessageBox* word = nullptr;
+    ASSERT_TRUE(runUntil([&word] {
+        word = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return word != nullptr && word->objectName() == QStringLiteral("outsideAddressRefusal");
+    }));
+    EXPECT_NE(word->informativeText().toStdString().find("cannot read"), std::string::npos)
+        << word->informativeText().toStdString();
+    QTest::keyClick(word, Qt::Key_Return);
+    ASSERT_TRUE(runUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(clickAt(pointOf(run(*page, wordMiddleScript("1", 0)))), "reader text 1");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
