@@ -62,7 +62,11 @@ void PageLinks::watch(platform::PageWebView& pane) {
     view->setNavigationHandler([this, view](const std::string& address) { handleLink(*view, address); });
     new PageTapFilter(
         *pane.widget(), [this, view](QPoint tapPoint) { recordTapPoint(tapPoint, *view); },
-        [this] { handlePageTap(); });
+        [this] {
+            mInDoubleClick = true;
+            handlePageTap();
+        },
+        [this] { mInDoubleClick = false; });
 }
 
 bool PageLinks::handleLink(platform::WebView& webView, const std::string& address) {

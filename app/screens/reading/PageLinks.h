@@ -49,6 +49,9 @@ public:
     bool handleLink(platform::WebView& webView, const std::string& address);
     // The page's tap (a double click): the reading screen answers it.
     void handlePageTap();
+    // The reader's latest press on a pane was the second click of a double
+    // click; their next press of a button or a key ends it.
+    bool inDoubleClick() const { return mInDoubleClick; }
     // A single tap at that point of the pane's web view; a popup link may be
     // waiting for it, or arrive while the tap can still lead to one.
     void recordTapPoint(QPoint tapPoint, platform::WebView& webView);
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<ALSAnnotation> mSavedNoteAnnotation;
     bool mWebLinkOutstanding = false;
     bool mPointOutstanding = false;
+    bool mInDoubleClick = false;
     // Counts the taps recorded, so that a tap's deadline clears only its own point.
     std::uint64_t mTapCount = 0;
     QPoint mPoint;

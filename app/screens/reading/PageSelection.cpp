@@ -6,6 +6,7 @@
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
 #include "app/platform/MainLoop.h"
+#include "app/screens/reading/PageLinks.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/ReadingScreenState.h"
@@ -71,6 +72,9 @@ model::BookCollection* PageSelection::selectionCollection() const {
 }
 
 void PageSelection::selectedTextAdded(const std::string& id, bool pane1) {
+    if (reportOfADoubleClick()) {
+        return;
+    }
     // The report may come while the page runs a script; the work waits for
     // the main loop.
     mContext.mainLoop().post([this, alive = std::weak_ptr<int>(mAlive), id, pane1] {
@@ -98,7 +102,7 @@ void PageSelection::selectedTextAdded(const std::string& id, bool pane1) {
 }
 
 void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
-    if (viewWhileSilent(mPage) == nullptr) {
+    if (viewWhileSilent(mPage) == nullptr || reportOfADoubleClick()) {
         return;
     }
     // Out of the list at once, before any addition still waiting.
@@ -123,6 +127,15 @@ void PageSelection::selectedTextRemoved(const std::string& id, bool pane1) {
             }
         }
     });
+}
+
+bool PageSelection::reportOfADoubleClick() const {
+    // The page holds a click's report until the time for a second click has
+    // passed, by its own clock. On a busy machine the second click of a
+    // double click (by the window system's times, which the engine counts
+    // clicks by too) can reach the page after that, and the first click's
+    // report comes anyway: a double click selects nothing.
+    return mPage.links().inDoubleClick();
 }
 
 void PageSelection::switchSelectionPane(bool pane1) {

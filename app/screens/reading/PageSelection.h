@@ -73,6 +73,9 @@ public:
     void clearOnDisappear();
 
 private:
+    // The report is one the page sent for the first click of the double
+    // click the reader has just made.
+    bool reportOfADoubleClick() const;
     services::ScriptingEngine* selectionEngine() const;
     // Marks the element selected in the pane's page, or unmarks it.
     void markSelected(const std::string& id, bool pane1, bool selected);

@@ -7,8 +7,9 @@
 
 namespace vellumry::reading {
 
-PageTapFilter::PageTapFilter(QWidget& pane, SingleTap single, DoubleTap doubleTap)
-    : QObject(&pane), mPane(pane), mSingle(std::move(single)), mDouble(std::move(doubleTap)) {
+PageTapFilter::PageTapFilter(QWidget& pane, SingleTap single, DoubleTap doubleTap, Pressed pressed)
+    : QObject(&pane), mPane(pane), mSingle(std::move(single)), mDouble(std::move(doubleTap)),
+      mPressed(std::move(pressed)) {
     platform::watchWidgetTree(pane, *this);
 }
 
@@ -17,6 +18,12 @@ bool PageTapFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (mPressed) {
+            mPressed();
+        }
+        break;
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);

@@ -8,6 +8,7 @@
 #include "app/platform/fakes/FakeAnimator.h"
 #include "app/platform/fakes/FakeUrlOpener.h"
 #include "app/platform/fakes/FakeWebViewFactory.h"
+#include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/ReadingScreenState.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureView.h"
@@ -31,6 +32,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vellumry::reading {
@@ -220,6 +224,49 @@ TEST_F(PageSelectionTest, tapsMarkTheVersesKeepThemInVerseOrderAndDriveTheBars) 
     run.fakes.loop.runPending();
     EXPECT_EQ(newScripts(), (std::vector<std::string>{"modifyClassOfElements('16', 'selected', false);"}));
     EXPECT_TRUE(readingScreen.bars.empty()) << "a verse is still selected";
+}
+
+// The page holds a click's report until the time for a second click has
+// passed by its own clock; on a busy machine the second click of a double
+// click may reach it only after that, and the first click's report comes
+// all the same. After the reader's double click on a pane no report selects
+// or deselects a verse, until their next press of a button or a key.
+TEST_F(PageSelectionTest, aReportAfterADoubleClickChangesNothingUntilTheNextPress) {
+    open();
+    QWidget& pane = *page->panes().webViewWidget();
+    const auto mouse = [&pane](QEvent::Type type) {
+        const QPointF point(40, 40);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, pane.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&pane, &event);
+    };
+    const auto doubleClick = [&mouse] {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            mouse(type);
+        }
+    };
+    const std::pair<const char*, std::function<void()>> nextPresses[] = {
+        {"a click", [&mouse] { mouse(QEvent::MouseButtonPress); }},
+        {"a key",
+         [&pane] {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+             QApplication::sendEvent(&pane, &key);
+         }},
+    };
+    tap("3");
+    for (const auto& [what, press] : nextPresses) {
+        SCOPED_TRACE(what);
+        doubleClick();
+        tap("16");
+        tapOut("3");
+        EXPECT_EQ(selected(), std::vector<std::string>{"3"});
+        press();
+        tap("16");
+        EXPECT_EQ(selected(), (std::vector<std::string>{"3", "16"}));
+        tapOut("16");
+        EXPECT_EQ(selected(), std::vector<std::string>{"3"});
+    }
 }
 
 TEST_F(PageSelectionTest, lastVerseTappedOutHidesTheActionBarAndBringsTheAudioBarBackOnlyWhenAudioIsOnOutOfFullScreen) {
