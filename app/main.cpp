@@ -18,8 +18,9 @@
 #include "app/platform/qt/StandardFolders.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
-#include "app/services/AppContext.h"
+#include "app/screens/shell/SettingsSaves.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
@@ -174,9 +175,7 @@ int main(int argc, char** argv) {
         context.readerDataSaves().tellReader(notice);
     }
 
-    settings.setSaveListener([&context](const vellumry::Result& saved) {
-        context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);
-    });
+    vellumry::shell::linkSettingsSaves(settings, context.readerDataSaves());
 
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
@@ -207,6 +206,6 @@ int main(int argc, char** argv) {
     const int exitCode = QApplication::exec();
     // The last changes are saved while the context can still hear how.
     settings.flush();
-    settings.setSaveListener({});
+    vellumry::shell::unlinkSettingsSaves(settings, context.readerDataSaves());
     return commandLine.checkStart ? status : exitCode;
 }

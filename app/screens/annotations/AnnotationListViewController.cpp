@@ -127,10 +127,11 @@ void AnnotationListViewController::reloadAnnotations() {
     if (!mDisplayWriter) {
         return;
     }
-    const ALSAnnotations& list =
-        context().annotationManager().loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
+    services::AnnotationManager& manager = context().annotationManager();
+    const ALSAnnotations& list = manager.loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
-    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(), [](bool) {});
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, manager.changesWaiting()),
+                              scripture().assetsFolder(), [](bool) {});
 }
 
 void AnnotationListViewController::willAppear() {
@@ -194,10 +195,13 @@ void AnnotationListViewController::goToAnnotation(const ALSAnnotation& annotatio
 void AnnotationListViewController::deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position,
                                                     const std::string& positionText) {
     if (const Result removed = context().annotationManager().removeAnnotation(annotation); !removed.isOk()) {
+        // The entry stays as the files hold it, saying that its deletion
+        // waits (or as it was, when it could not be deleted at all).
         log::write("Annotation not deleted: " + removed.describe());
+        reloadAnnotations();
+        return;
     }
-    // The list has lost it either way; the page keeps its positions until
-    // the next load.
+    // The page keeps its positions until the next load.
     mDeleted.insert(position);
     mWebView->view().runScript(services::hideAnnotationScript(positionText),
                                [](const platform::WebView::ScriptResult&) {});

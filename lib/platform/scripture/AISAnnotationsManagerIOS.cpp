@@ -11,6 +11,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -100,6 +101,53 @@ ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
         readUnsaved(annotations, *content);
     }
     return annotations;
+}
+
+namespace {
+
+// The same annotation as stored: kind, place, date, colour and text alike.
+bool sameAnnotation(const ALSAnnotation& one, const ALSAnnotation& other) {
+    return one.getType() == other.getType() && one.getSectionId() == other.getSectionId() &&
+           one.getDateModified() == other.getDateModified() && one.getColor() == other.getColor() &&
+           one.getText() == other.getText() && one.getTitle() == other.getTitle();
+}
+
+} // namespace
+
+ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting) {
+    ALSAnnotations annotations;
+    for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
+        // Temporary files of a save and kept damaged files are no annotation
+        // files: reading them would show annotations twice.
+        if (!name.ends_with(kAnnotationFileEnd)) {
+            continue;
+        }
+        const std::string path = mSupportDirectoryPath + "/" + name;
+        const std::size_t before = annotations.size();
+        readAnnotationsFromFile(annotations, path);
+        const auto unsaved = mUnsaved.find(path);
+        if (changesWaiting == nullptr || unsaved == mUnsaved.end()) {
+            continue;
+        }
+        ALSAnnotations waiting;
+        readUnsaved(waiting, unsaved->second);
+        for (std::size_t position = before; position < annotations.size(); ++position) {
+            const ALSAnnotation* stored = annotations.get(position);
+            const bool kept = std::ranges::any_of(waiting.items(), [stored](const auto& held) {
+                return sameAnnotation(*held, *stored);
+            });
+            if (!kept) {
+                changesWaiting->insert(stored);
+            }
+        }
+    }
+    return annotations;
+}
+
+bool AISAnnotationsManagerIOS::chapterWaits(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                            const ALSChapter& chapter) const {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    return path && mUnsaved.contains(*path);
 }
 
 vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBookCollection& bookCollection,

@@ -42,7 +42,8 @@ public:
     static std::string localeOf(const ALSConfig& config);
 
     // The reference as the reader sees it in the collection the reference
-    // names; "" when no collection has that id.
+    // names; for a collection or book the edition lacks, the book's
+    // standard name (else its code) and place, with "(not in this edition)".
     // The names in it are the edition's: their markup passes the sanitizer
     // (`vellumry::html::sanitizeMarkup`).
     std::string formatReference(const ALSReference& reference) const;

@@ -1,0 +1,456 @@
+// The program's window with the reader's data folder on a small file system
+// of its own, filled to the last byte or mounted read-only: after each of
+// the reader's changes that cannot be stored, the lists show what the files
+// hold, the window tells what waits, and the quit asks before it drops it.
+// Once the disk takes writes again, "Save again" stores what waited and the
+// window closes. And an alert takes the keyboard: Return answers it, and the
+// keys reach the page again afterwards.
+#include "QtTestLoop.h"
+#include "ScreenPixels.h"
+#include "ReadingWindowRun.h"
+#include "WindowRig.h"
+#include "app/model/Constants.h"
+#include "app/platform/qt/JsonFileSettingsStore.h"
+#include "app/screens/alerts/AlertAction.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/annotations/HistoryViewController.h"
+#include "app/screens/common/FocusHandOver.h"
+#include "app/screens/framework/Navigator.h"
+#include "app/screens/navigation/SlideMenuViewController.h"
+#include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageSelection.h"
+#include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/reading/SlideMenuDriver.h"
+#include "app/screens/shell/DataSaveAlerts.h"
+#include "app/screens/shell/SettingsSaves.h"
+#include "app/screens/shell/UnsavedChangesNotice.h"
+#include "app/services/AnnotationManager.h"
+#include "app/services/ReaderDataSaves.h"
+#include "scripture/annotations/ALSAnnotation.h"
+#include "support/SmallFileSystem.h"
+#include "support/TestData.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vellumry::screens::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using model::Constants;
+using shell::testing::WindowRig;
+
+// John 3 as the reader left it: two bookmarks, two highlights and a note, so
+// that taking one away rewrites the file rather than deleting it.
+const std::string kJohnThree = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                               "<annotations bc=\"C01\" book=\"JHN\" chapter=\"3\">\n"
+                               "  <annotation type=\"bookmark\" section=\"17\" date=\"2024-01-01 08:00:00\">"
+                               "<title>Not to condemn</title></annotation>\n"
+                               "  <annotation type=\"bookmark\" section=\"1\" date=\"2024-01-01 08:00:05\">"
+                               "<title>Nicodemus</title></annotation>\n"
+                               "  <annotation type=\"highlight\" section=\"16\" color=\"2\" date=\"2024-01-02 10:00:00\">"
+                               "<text>For God</text></annotation>\n"
+                               "  <annotation type=\"highlight\" section=\"21\" color=\"1\" date=\"2024-01-02 10:00:09\">"
+                               "<text>Light</text></annotation>\n"
+                               "  <annotation type=\"note\" section=\"18\" date=\"2024-01-03 09:00:00\">"
+                               "<text>Believes</text></annotation>\n"
+                               "  <annotation type=\"note\" section=\"19\" date=\"2024-01-03 09:00:07\">"
+                               "<text>Darkness</text></annotation>\n"
+                               "</annotations>\n";
+
+enum class Disk { Full, ReadOnly };
+
+enum class Act { DeleteBookmark, DeleteHighlight, DeleteNote, HighlightColour, AddBookmark, ClearHistory, ChangeTheme };
+
+struct Change {
+    const char* name;
+    Act act;
+    // The list that shows it ("" for none): an annotation type, or "history".
+    const char* list;
+    // Words of the notice and the question that name it.
+    const char* named;
+    // A full disk still takes it (deleting a file needs no space).
+    bool storedWhenFull = false;
+};
+
+// What a file of the data folder holds of one kind, as a second reader
+// finds it: the verse of each annotation of that type, or the chapter of
+// each history item.
+std::multiset<std::string> heldInFiles(const fs::path& data, const std::string& list) {
+    std::multiset<std::string> held;
+    if (list == "history") {
+        const std::string text = test::readFile(data / "History" / "history.xml");
+        static const QRegularExpression item(QStringLiteral("<history-item[^>]*ref=\"[^\"|]*\\|(\\w+)\\.(\\d+)"));
+        for (auto match = item.globalMatch(QString::fromStdString(text)); match.hasNext();) {
+            const auto found = match.next();
+            held.insert((found.captured(1) + QLatin1Char(' ') + found.captured(2)).toStdString());
+        }
+        return held;
+    }
+    const QRegularExpression annotation(QStringLiteral("<annotation type=\"%1\" section=\"(\\d+)\"")
+                                            .arg(QString::fromStdString(list)));
+    std::error_code error;
+    for (const fs::directory_entry& file : fs::directory_iterator(data / "Annotations", error)) {
+        if (file.path().extension() != ".xml") {
+            continue;
+        }
+        const QString text = QString::fromStdString(test::readFile(file.path()));
+        for (auto match = annotation.globalMatch(text); match.hasNext();) {
+            held.insert(match.next().captured(1).toStdString());
+        }
+    }
+    return held;
+}
+
+class UnsavedChangesTest : public ::testing::TestWithParam<std::tuple<Disk, Change>> {
+protected:
+    void SetUp() override {
+        if (!onRealDisplay()) {
+            GTEST_SKIP() << "needs an X display (ctest runs it on one)";
+        }
+        if (disk.unavailable()) {
+            GTEST_SKIP() << *disk.unavailable();
+        }
+        fs::create_directories(data() / "Annotations");
+        std::ofstream(data() / "Annotations" / "a-C01-JHN-003.xml", std::ios::binary) << kJohnThree;
+        rig.emplace(
+            VELLUMRY_SAMPLE_ASSETS,
+            [this](platform::MainLoop& loop) {
+                auto store = std::make_unique<platform::JsonFileSettingsStore>(loop, data() / "settings.json");
+                settings = store.get();
+                store->setInteger(Constants::bookNumberKey, shell::testing::bookNumberIn(VELLUMRY_SAMPLE_ASSETS, "JHN"));
+                store->setInteger(Constants::chapterNumberKey, 3);
+                store->flush();
+                return store;
+            },
+            data());
+        shell::linkSettingsSaves(*settings, rig->context.readerDataSaves());
+        rig->context.setContentsMenuEnabled(false);
+        rig->show();
+        ASSERT_TRUE(rig->finish());
+        reading = qobject_cast<reading::ScriptureViewController*>(rig->window.currentScreen());
+        ASSERT_NE(reading, nullptr);
+        ASSERT_TRUE(test::runUntil([this] { return pageShown(); }));
+        // The start stored John 3 in the history.
+        ASSERT_TRUE(test::runUntil([this] { return !heldInFiles(data(), "history").empty(); }));
+        reading->currentPage()->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
+    }
+
+    void TearDown() override {
+        if (rig) {
+            shell::unlinkSettingsSaves(*settings, rig->context.readerDataSaves());
+        }
+    }
+
+    fs::path data() const { return disk.path(); }
+    bool pageShown() {
+        return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded() &&
+               rig->window.navigator().topScreen() == reading;
+    }
+
+    void breakDisk(Disk kind) {
+        if (kind == Disk::Full) {
+            ASSERT_TRUE(disk.fill()) << "the disk still takes writes";
+        } else {
+            ASSERT_TRUE(disk.setReadOnly(true));
+        }
+    }
+    void mendDisk(Disk kind) {
+        if (kind == Disk::Full) {
+            disk.unfill();
+        } else {
+            ASSERT_TRUE(disk.setReadOnly(false));
+        }
+    }
+
+    template <typename Shown>
+    Shown* open(std::string_view segue) {
+        reading->slideMenuDriver().slideMenuItemSelected(std::string(segue));
+        Shown* shown = nullptr;
+        EXPECT_TRUE(test::runUntil([&] {
+            shown = dynamic_cast<Shown*>(rig->window.navigator().topScreen());
+            return shown != nullptr && shown->isVisible();
+        }));
+        return shown;
+    }
+    static std::string_view segueOf(const std::string& list) {
+        if (list == "bookmark") {
+            return Constants::bookmarkListSegue;
+        }
+        return list == "note" ? Constants::noteListSegue : Constants::highlightListSegue;
+    }
+    annotations::AnnotationListViewController* openList(const std::string& type) {
+        auto* list = open<annotations::AnnotationListViewController>(segueOf(type));
+        EXPECT_TRUE(list != nullptr && test::runUntil([list] {
+                        return test::runScript(list->webView(), "document.readyState").value == "complete";
+                    }));
+        return list;
+    }
+    // The position in the list of the annotation on that verse.
+    int positionOf(const std::string& verse) {
+        services::AnnotationManager& manager = rig->context.annotationManager();
+        for (int32_t position = 0; auto annotation = manager.sortedAnnotation(position); ++position) {
+            if (annotation->getSectionId() == verse) {
+                return position;
+            }
+        }
+        ADD_FAILURE() << "no annotation on verse " << verse;
+        return -1;
+    }
+
+    // The entries the list page shows, each as its text; and those marked as
+    // not saved.
+    struct Shown {
+        std::vector<std::string> entries;
+        int marked = 0;
+    };
+    static Shown shownBy(platform::WebView& page, const char* blockClass, const char* markClass) {
+        const std::string script =
+            std::string("Array.prototype.filter.call(document.getElementsByClassName('") + blockClass +
+            "'), function (b) { return b.offsetParent !== null; }).map(function (b) { return b.innerText.replace(/\\n/g, ' '); }).join('\\n')";
+        Shown shown;
+        const std::string text = test::runScript(page, script).value;
+        for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            shown.entries.push_back(line.toStdString());
+        }
+        shown.marked = std::stoi(test::runScript(page, std::string("document.getElementsByClassName('") + markClass +
+                                                           "').length")
+                                     .value);
+        return shown;
+    }
+    // The list shows what the files hold: as many entries, each verse of
+    // the files among them.
+    void expectListAsFiles(platform::WebView& page, const std::string& list) {
+        const std::multiset<std::string> held = heldInFiles(data(), list);
+        const bool history = list == "history";
+        const Shown shown = shownBy(page, history ? "history-item-block" : "annotation-item-block",
+                                    "annotation-item-unsaved");
+        EXPECT_EQ(shown.entries.size(), held.size()) << "the list and the files differ";
+        for (const std::string& verse : held) {
+            const std::string words = history ? "John " + verse.substr(4) : "3:" + verse;
+            const bool listed = std::ranges::any_of(
+                shown.entries, [&words](const std::string& entry) { return entry.find(words) != std::string::npos; });
+            EXPECT_TRUE(listed) << words << " is in the files but not in the list";
+        }
+    }
+
+    // The alert shown over the window once it is in place; nullptr when none comes.
+    alerts::AlertController* presentedAlert(alerts::AlertController* alert) {
+        if (alert == nullptr ||
+            !test::runUntil([alert] { return alert->phase() == alerts::AlertController::Phase::Presented; })) {
+            return nullptr;
+        }
+        return alert;
+    }
+    // Answers the alert with the keyboard as the reader would: Return where
+    // the window's keys go.
+    void pressReturn(alerts::AlertController& alert) {
+        EXPECT_EQ(rig->window.focusWidget(), &alert) << "the alert does not have the keyboard";
+        QTest::keyClick(rig->window.focusWidget(), Qt::Key_Return);
+    }
+
+    test::SmallFileSystem disk{512 * 1024};
+    platform::JsonFileSettingsStore* settings = nullptr;
+    std::optional<WindowRig> rig;
+    reading::ScriptureViewController* reading = nullptr;
+};
+
+TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
+    const auto& [kind, change] = GetParam();
+    const std::string list = change.list;
+    const bool stored = kind == Disk::Full && change.storedWhenFull;
+    // The John 3 page shows its verses before the disk breaks.
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    const auto select = [&selection](const std::string& verse) {
+        selection.selectedTextAdded(verse, true);
+        ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
+    };
+    if (change.act == Act::ClearHistory) {
+        // Some chapters to clear; the last one read is what the start stored.
+        ASSERT_FALSE(heldInFiles(data(), "history").empty());
+    }
+    breakDisk(kind);
+    const std::string johnBefore = test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml");
+    const std::string settingsBefore = test::readFile(data() / "settings.json");
+
+    annotations::AnnotationListViewController* listScreen = nullptr;
+    switch (change.act) {
+    case Act::DeleteBookmark:
+    case Act::DeleteHighlight:
+    case Act::DeleteNote: {
+        listScreen = openList(list);
+        ASSERT_NE(listScreen, nullptr);
+        const std::string verse = change.act == Act::DeleteBookmark ? "17" : change.act == Act::DeleteNote ? "18" : "16";
+        listScreen->openLink("D-" + std::to_string(positionOf(verse)));
+        break;
+    }
+    case Act::HighlightColour:
+        select("16");
+        selection.highlightSelection("4");
+        break;
+    case Act::AddBookmark:
+        select("3");
+        selection.toggleBookmark();
+        break;
+    case Act::ClearHistory: {
+        auto* history = open<annotations::HistoryViewController>(Constants::historySegue);
+        ASSERT_NE(history, nullptr);
+        QTest::mouseClick(history->clearButton(), Qt::LeftButton);
+        ASSERT_TRUE(test::runUntil([this] { return pageShown(); }));
+        break;
+    }
+    case Act::ChangeTheme:
+        reading->changeColorTheme("Dark");
+        break;
+    }
+
+    services::ReaderDataSaves& saves = rig->context.readerDataSaves();
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    if (stored) {
+        EXPECT_TRUE(test::runUntil([&] { return heldInFiles(data(), list).empty(); })) << "the history file stays";
+        EXPECT_FALSE(saves.anyWaiting());
+    } else {
+        // Told: the first failure in an alert, which the keyboard answers;
+        // what waits in the notice, which stays.
+        ASSERT_TRUE(test::runUntil([&] { return alerts.notice().isVisible(); })) << "no notice of what waits";
+        EXPECT_TRUE(alerts.notice().textLabel()->text().contains(QString::fromUtf8(change.named)))
+            << alerts.notice().textLabel()->text().toStdString();
+        alerts::AlertController* told = presentedAlert(alerts.shownAlert());
+        ASSERT_NE(told, nullptr) << "the reader is not told";
+        pressReturn(*told);
+        EXPECT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+        EXPECT_TRUE(alerts.notice().isVisible()) << "the notice goes while the change waits";
+        EXPECT_EQ(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml"), johnBefore);
+        EXPECT_EQ(test::readFile(data() / "settings.json"), settingsBefore);
+    }
+
+    // The list, opened now (or as it stands after the command), shows what
+    // the files hold.
+    if (list == "history") {
+        auto* history = open<annotations::HistoryViewController>(Constants::historySegue);
+        ASSERT_NE(history, nullptr);
+        ASSERT_TRUE(test::runUntil(
+            [history] { return test::runScript(history->webView(), "document.readyState").value == "complete"; }));
+        expectListAsFiles(history->webView(), list);
+    } else if (!list.empty()) {
+        if (listScreen == nullptr) {
+            listScreen = openList(list);
+        } else {
+            // The page is made again from the files after the command.
+            ASSERT_TRUE(test::runUntil([&] {
+                return shownBy(listScreen->webView(), "annotation-item-block", "annotation-item-unsaved").marked > 0;
+            })) << "the entry whose deletion waits is not marked";
+        }
+        ASSERT_NE(listScreen, nullptr);
+        expectListAsFiles(listScreen->webView(), list);
+    }
+    if (stored) {
+        return;
+    }
+
+    // The quit asks, naming what would be lost; the window stays meanwhile.
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    alerts::AlertController* question = presentedAlert(alerts.quitQuestion());
+    ASSERT_NE(question, nullptr) << "the quit does not ask";
+    EXPECT_TRUE(question->message()->contains(QString::fromUtf8(change.named))) << question->message()->toStdString();
+    EXPECT_TRUE(rig->window.isVisible());
+    // The disk takes writes again: "Save again" (the default, Return)
+    // stores what waited, and the window closes.
+    mendDisk(kind);
+    pressReturn(*question);
+    EXPECT_TRUE(test::runUntil([this] { return !rig->window.isVisible(); })) << "the window stays after the save";
+    EXPECT_FALSE(saves.anyWaiting());
+    switch (change.act) {
+    case Act::DeleteBookmark:
+    case Act::DeleteHighlight:
+    case Act::DeleteNote:
+        EXPECT_EQ(heldInFiles(data(), list).size(), 1U) << "the deletion was not stored";
+        break;
+    case Act::HighlightColour:
+        EXPECT_NE(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml").find("color=\"4\""),
+                  std::string::npos);
+        break;
+    case Act::AddBookmark:
+        EXPECT_EQ(heldInFiles(data(), list).count("3"), 1U) << "the bookmark was not stored";
+        break;
+    case Act::ClearHistory:
+        EXPECT_TRUE(heldInFiles(data(), list).empty());
+        break;
+    case Act::ChangeTheme:
+        EXPECT_NE(test::readFile(data() / "settings.json").find("Dark"), std::string::npos);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UnsavedChangesTest,
+    ::testing::Combine(
+        ::testing::Values(Disk::Full, Disk::ReadOnly),
+        ::testing::Values(Change{"DeleteBookmark", Act::DeleteBookmark, "bookmark", "deleting the bookmark on John 3:17"},
+                          Change{"DeleteHighlight", Act::DeleteHighlight, "highlight", "deleting the highlight on John 3:16"},
+                          Change{"DeleteNote", Act::DeleteNote, "note", "deleting the note on John 3:18"},
+                          Change{"HighlightColour", Act::HighlightColour, "highlight", "the highlight on John 3:16"},
+                          Change{"AddBookmark", Act::AddBookmark, "bookmark", "adding the bookmark on John 3:3"},
+                          Change{"ClearHistory", Act::ClearHistory, "history", "clearing your reading history", true},
+                          Change{"ChangeTheme", Act::ChangeTheme, "", "theme"})),
+    [](const ::testing::TestParamInfo<std::tuple<Disk, Change>>& param) {
+        return std::string(std::get<0>(param.param) == Disk::Full ? "Full_" : "ReadOnly_") +
+               std::get<1>(param.param).name;
+    });
+
+// An alert takes the keyboard as it comes: Return answers it, and then F9,
+// the arrows and Page Down reach the page again, with no click first.
+TEST_F(UnsavedChangesTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    breakDisk(Disk::ReadOnly);
+    selection.selectedTextAdded("3", true);
+    ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
+    selection.toggleBookmark();
+    alerts::AlertController* told = presentedAlert(rig->window.dataSaveAlerts().shownAlert());
+    ASSERT_NE(told, nullptr);
+    pressReturn(*told);
+    ASSERT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+
+    const auto keysInThePage = [this] {
+        return focusInside(*reading->currentPage()->panes().webViewWidget()) != nullptr;
+    };
+    EXPECT_TRUE(test::runUntil(keysInThePage)) << "the keys do not go to the page";
+    // F9 opens the menu; Escape closes it and the keys come back.
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_F9);
+    EXPECT_TRUE(test::runUntil([this] {
+        return reading->slideMenuDriver().slideMenu() != nullptr && reading->slideMenuDriver().slideMenu()->isVisible();
+    })) << "F9 does not open the menu";
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(test::runUntil([this] { return !reading->slideMenuDriver().slideMenu()->isVisible(); }));
+    EXPECT_TRUE(test::runUntil(keysInThePage)) << "the keys do not come back to the page after the menu";
+    // The arrows scroll the page's text; Page Down turns the chapter.
+    platform::WebView& page = *reading->currentPage()->webView();
+    const std::string scrolledBefore = test::runScript(page, "window.scrollY").value;
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(test::runUntil([&] {
+        return test::runScript(page, "window.scrollY").value != scrolledBefore;
+    })) << "the arrow does not scroll the page";
+    const int chapter = reading->place().chapterNumber();
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_PageDown);
+    EXPECT_TRUE(test::runUntil([&] { return reading->place().chapterNumber() == chapter + 1; }))
+        << "Page Down does not turn the chapter";
+    ASSERT_TRUE(disk.setReadOnly(false));
+}
+
+} // namespace
+} // namespace vellumry::screens::testing
