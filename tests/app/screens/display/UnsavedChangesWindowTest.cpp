@@ -94,7 +94,8 @@ struct Change {
 std::multiset<std::string> heldInFiles(const fs::path& data, const std::string& list) {
     std::multiset<std::string> held;
     if (list == "history") {
-        const std::string text = test::readFile(data / "History" / "history.xml");
+        const fs::path file = data / "History" / "history.xml";
+        const std::string text = fs::exists(file) ? test::readFile(file) : std::string();
         static const QRegularExpression item(QStringLiteral("<history-item[^>]*ref=\"[^\"|]*\\|(\\w+)\\.(\\d+)"));
         for (auto match = item.globalMatch(QString::fromStdString(text)); match.hasNext();) {
             const auto found = match.next();
@@ -238,8 +239,14 @@ protected:
     void expectListAsFiles(platform::WebView& page, const std::string& list) {
         const std::multiset<std::string> held = heldInFiles(data(), list);
         const bool history = list == "history";
-        const Shown shown = shownBy(page, history ? "history-item-block" : "annotation-item-block",
-                                    "annotation-item-unsaved");
+        const char* block = history ? "history-item-block" : "annotation-item-block";
+        // The page loads on its own time: what it shows is read once it
+        // shows as many entries as the files hold (or at the deadline).
+        Shown shown;
+        test::runUntil([&] {
+            shown = shownBy(page, block, "annotation-item-unsaved");
+            return shown.entries.size() == held.size();
+        });
         EXPECT_EQ(shown.entries.size(), held.size()) << "the list and the files differ";
         for (const std::string& verse : held) {
             const std::string words = history ? "John " + verse.substr(4) : "3:" + verse;
@@ -315,6 +322,8 @@ TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
         break;
     }
     case Act::ChangeTheme:
+        // As the theme's button does.
+        rig->context.settings().setText(Constants::themeKey, "Dark");
         reading->changeColorTheme("Dark");
         break;
     }
