@@ -43,6 +43,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -87,6 +88,14 @@ struct Change {
     // A full disk still takes it (deleting a file needs no space).
     bool storedWhenFull = false;
 };
+
+// The names in the test's listing.
+void PrintTo(Disk disk, std::ostream* out) {
+    *out << (disk == Disk::Full ? "full" : "read-only");
+}
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 // What a file of the data folder holds of one kind, as a second reader
 // finds it: the verse of each annotation of that type, or the chapter of
