@@ -125,7 +125,9 @@ void ALSAnnotationsDisplayWriter::addIcon(const ALSAnnotation& annotation) {
     const std::string floatName(getIconFloatPosition());
     switch (annotation.getType()) {
     case ALSAnnotationType::HIGHLIGHT:
-        addLine(startDiv("annotation-item-color hlp" + annotation.getColor().value_or("") + " " + floatName));
+        // The pen by its number: the colour's text comes from the reader's
+        // file, and names no class of its own.
+        addLine(startDiv("annotation-item-color hlp" + std::to_string(annotation.getColorAsInt()) + " " + floatName));
         addLine(endDiv());
         break;
     case ALSAnnotationType::NOTE:
@@ -162,24 +164,19 @@ void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const
 }
 
 void ALSAnnotationsDisplayWriter::addContent(const ALSAnnotation& annotation) {
-    std::string collectionId;
-    std::string bookId;
-    if (annotation.hasReference()) {
-        const ALSReference& reference = *annotation.getReference();
-        if (const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId())) {
-            collectionId = collection->getId();
-        }
-        bookId = reference.getBookId().value_or("");
-    }
+    const std::optional<ALSReference>& reference = annotation.getReference();
+    const auto className = [this, &reference](std::string_view baseClass) {
+        return reference ? referenceClassName(baseClass, *reference) : std::string(baseClass);
+    };
     addLine(startDiv("annotation-item-content-block"));
-    if (annotation.hasReference()) {
-        addDivLines(getClassName(kReferenceClass, collectionId, bookId), formatReference(*annotation.getReference()));
+    if (reference) {
+        addDivLines(className(kReferenceClass), formatReference(*reference));
     }
     if (annotation.hasTitle()) {
-        addDivLines(getClassName(kTitleClass, collectionId, bookId), prepareTextForHtml(*annotation.getTitle()));
+        addDivLines(className(kTitleClass), prepareTextForHtml(*annotation.getTitle()));
     }
     if (annotation.hasText()) {
-        addDivLines(getClassName(kTextClass, collectionId, bookId), prepareTextForHtml(*annotation.getText()));
+        addDivLines(className(kTextClass), prepareTextForHtml(*annotation.getText()));
     }
     addLine(endDiv());
 }

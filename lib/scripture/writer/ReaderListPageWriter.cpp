@@ -18,7 +18,7 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSReference.h"
-#include "scripture/misc/ALSBookCodes.h"
+#include "scripture/library/StandardPlaceName.h"
 #include "scripture/writer/ListPageTextStyles.h"
 
 #include <algorithm>
@@ -62,24 +62,23 @@ ALSBookCollection* ReaderListPageWriter::findBookCollection(const std::optional<
     return id ? mLibrary->getBookCollectionFromId(*id) : nullptr;
 }
 
+std::string ReaderListPageWriter::referenceClassName(std::string_view baseClass, const ALSReference& reference) const {
+    ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
+    const std::optional<std::string>& bookId = reference.getBookId();
+    const ALSBook* book = collection != nullptr && bookId ? collection->getBook(*bookId) : nullptr;
+    return getClassName(baseClass, collection != nullptr ? collection->getId() : std::string(),
+                        book != nullptr ? book->getBookId() : std::string());
+}
+
 std::string ReaderListPageWriter::formatReference(const ALSReference& reference) const {
     ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
     const std::string bookId = reference.getBookId().value_or("");
     if (collection != nullptr && collection->hasBook(bookId)) {
         return vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &reference));
     }
-    // A place the edition lacks: the book's standard name (its code when it
-    // has none), and that it is not here. The ids come from the reader's
-    // file, so they are text, not markup.
-    std::string place = ALSBookCodes::isRecognisedBookId(bookId) ? ALSBookCodes::getEnglishBookNameFromBookCode(bookId)
-                                                                 : bookId;
-    if (const int32_t chapter = reference.getChapterNumber(); chapter >= 1) {
-        place += " " + std::to_string(chapter);
-        if (reference.hasVerse()) {
-            place += ":" + reference.getVerseRange();
-        }
-    }
-    return ALCXmlWriter::encodeForXml(place) + " (not in this edition)";
+    // A place the edition lacks: its standard name, and that it is not here.
+    // The ids come from the reader's file, so they are text, not markup.
+    return ALCXmlWriter::encodeForXml(standardPlaceName(reference)) + " (not in this edition)";
 }
 
 std::string ReaderListPageWriter::formatDateInPattern(Date date, std::string_view pattern) const {
