@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         context.readerDataSaves().tellReader(notice);
     }
 
-    vellumry::shell::linkSettingsSaves(settings, context.readerDataSaves());
+    vellumry::shell::linkSettingsSaves(settings, context);
 
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
@@ -206,6 +206,6 @@ int main(int argc, char** argv) {
     const int exitCode = QApplication::exec();
     // The last changes are saved while the context can still hear how.
     settings.flush();
-    vellumry::shell::unlinkSettingsSaves(settings, context.readerDataSaves());
+    vellumry::shell::unlinkSettingsSaves(settings, context);
     return commandLine.checkStart ? status : exitCode;
 }

@@ -1,31 +1,30 @@
 #include "app/screens/shell/SettingsSaves.h"
 
 #include "app/platform/qt/JsonFileSettingsStore.h"
+#include "app/services/AppContext.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/SettingsInWords.h"
 
 #include <string>
 
 namespace vellumry::shell {
 
-void linkSettingsSaves(platform::JsonFileSettingsStore& settings, services::ReaderDataSaves& saves) {
-    using Data = services::ReaderDataSaves::Data;
-    settings.setSaveListener([&settings, &saves](const Result& saved) {
-        std::string what;
-        if (!saved && !settings.unsavedKeys().empty()) {
-            what = "your settings (";
-            for (std::size_t i = 0; i < settings.unsavedKeys().size(); ++i) {
-                what += (i > 0 ? ", " : "") + settings.unsavedKeys()[i];
-            }
-            what += ")";
-        }
-        saves.record(Data::Settings, saved, what, services::ReaderDataSaves::Naming::ReplacesKind);
+void linkSettingsSaves(platform::JsonFileSettingsStore& settings, services::AppContext& context) {
+    using services::ReaderDataSaves;
+    settings.setSaveListener([&settings, &context](const Result& saved) {
+        // The file is written whole: what waits is every setting changed
+        // since a save last worked.
+        const std::string what =
+            saved ? std::string() : services::settingsInWords(context.scripture(), settings, settings.unsavedKeys());
+        context.readerDataSaves().record(ReaderDataSaves::Data::Settings, saved, what,
+                                         ReaderDataSaves::Naming::ReplacesKind);
     });
-    saves.setSaveAgain(Data::Settings, [&settings] { settings.flush(); });
+    context.readerDataSaves().setSaveAgain(ReaderDataSaves::Data::Settings, [&settings] { settings.flush(); });
 }
 
-void unlinkSettingsSaves(platform::JsonFileSettingsStore& settings, services::ReaderDataSaves& saves) {
+void unlinkSettingsSaves(platform::JsonFileSettingsStore& settings, services::AppContext& context) {
     settings.setSaveListener({});
-    saves.setSaveAgain(services::ReaderDataSaves::Data::Settings, {});
+    context.readerDataSaves().setSaveAgain(services::ReaderDataSaves::Data::Settings, {});
 }
 
 } // namespace vellumry::shell

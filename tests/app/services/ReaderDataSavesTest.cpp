@@ -121,13 +121,14 @@ TEST(ReaderDataSavesTest, whatWaitsIsKeptByKindUntilItsKindIsStored) {
          {{Data::History, kFull, "clearing your reading history"}, {Data::History, kFull, ""}},
          "Not saved yet: clearing your reading history."},
         {"a kind stored, another still waiting",
-         {{Data::Settings, kFull, ""}, {Data::Annotations, kFull, "the highlight on John 3:16"},
+         {{Data::Settings, kFull, ""},
+          {Data::Annotations, kFull, "the highlight on John 3:16"},
           {Data::Settings, kSaved, ""}},
          "Not saved yet: the highlight on John 3:16."},
         {"a whole-file kind named anew",
-         {{Data::Settings, kFull, "your settings (theme)", replaces},
-          {Data::Settings, kFull, "your settings (theme, font-size)", replaces}},
-         "Not saved yet: your settings (theme, font-size)."},
+         {{Data::Settings, kFull, "the theme", replaces},
+          {Data::Settings, kFull, "the theme and the text size", replaces}},
+         "Not saved yet: the theme and the text size."},
         {"everything stored", {{Data::History, kFull, ""}, {Data::History, kSaved, ""}}, ""},
     };
     for (const auto& [name, steps, summary] : cases) {
