@@ -13,6 +13,7 @@
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/library/StandardPlaceName.h"
 
 #include <utility>
 
@@ -59,14 +60,42 @@ Result AnnotationManager::saveWaiting() {
     return recorded(annotationStore->saveUnsavedChapters(), FailureTold::AsPendingSave);
 }
 
-Result AnnotationManager::recorded(Result saved, FailureTold failureTold, std::string_view what) {
-    if (!saved && failureTold == FailureTold::ByCaller) {
-        return saved;
+std::set<std::string> AnnotationManager::sectionsWaiting(model::BookCollection& bookCollection, model::Book& book,
+                                                         int32_t chapterNumber) {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    const ALSBookCollection* coreCollection = bookCollection.alsBookCollection();
+    const ALSBook* coreBook = book.getBook();
+    ALSChapter* chapter = book.chapter(chapterNumber);
+    if (annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0 || coreCollection == nullptr ||
+        coreBook == nullptr || chapter == nullptr) {
+        return {};
     }
+    return annotationStore->sectionsWaiting(*coreCollection, *coreBook, *chapter);
+}
+
+AnnotationManager::ObserverId AnnotationManager::addSaveObserver(std::function<void()> observer) {
+    const ObserverId id = mNextObserver++;
+    mSaveObservers.emplace(id, std::move(observer));
+    return id;
+}
+
+void AnnotationManager::removeSaveObserver(ObserverId id) {
+    mSaveObservers.erase(id);
+}
+
+Result AnnotationManager::recorded(Result saved, FailureTold failureTold, std::string_view what) {
     // The saves of all annotations work again only once no chapter waits.
     const AISAnnotationsManagerIOS* annotationStore = store();
-    if (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0) {
+    const bool toldHere = saved || failureTold == FailureTold::AsPendingSave;
+    if (toldHere && (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0)) {
         mSaves.record(ReaderDataSaves::Data::Annotations, saved, what);
+    }
+    // A copy: an observer may come or go meanwhile.
+    const std::map<ObserverId, std::function<void()>> observers = mSaveObservers;
+    for (const auto& [id, observer] : observers) {
+        if (mSaveObservers.contains(id)) {
+            observer();
+        }
     }
     return saved;
 }
@@ -148,10 +177,10 @@ std::string AnnotationManager::inWords(ALSAnnotationType type, const ALSReferenc
     const std::optional<std::string>& collectionId = reference.getBookCollectionId();
     ALSBookCollection* collection =
         library != nullptr && collectionId ? library->getBookCollectionFromId(*collectionId) : nullptr;
-    std::string place = collection != nullptr ? library->getReferenceDisplayString(collection, &reference) : "";
-    if (place.empty()) {
-        place = reference.getBookId().value_or("?") + " " + std::to_string(reference.getChapterNumber());
-    }
+    const std::optional<std::string>& bookId = reference.getBookId();
+    const std::string place = collection != nullptr && bookId && collection->hasBook(*bookId)
+                                  ? library->getReferenceDisplayString(collection, &reference)
+                                  : standardPlaceName(reference) + " (not in this edition)";
     return "the " + kind + " on " + place;
 }
 

@@ -5,6 +5,7 @@
 #include "scripture/annotations/ALSAnnotations.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,17 @@ public:
                                      std::string_view what = {});
     // Writes again the chapters whose changes wait; success once none waits.
     Result saveWaiting();
+
+    // The verses (section ids) of that chapter whose bookmarks, highlights
+    // or notes differ from what its file holds: their changes wait to be
+    // saved. None while nothing of the chapter waits.
+    std::set<std::string> sectionsWaiting(model::BookCollection& bookCollection, model::Book& book,
+                                          int32_t chapterNumber);
+    // Told after every write of annotations, however it went: what waits
+    // may have changed.
+    using ObserverId = std::uint64_t;
+    ObserverId addSaveObserver(std::function<void()> observer);
+    void removeSaveObserver(ObserverId id);
 
     // Reads every annotation file again and keeps the annotations of the
     // named type ("bookmark", "note", "highlight"), sorted by the named order
@@ -151,6 +163,8 @@ private:
     ReaderDataSaves& mSaves;
     std::map<int32_t, std::shared_ptr<ALSAnnotation>> mSortedAnnotations;
     std::set<std::size_t> mChangesWaiting;
+    std::map<ObserverId, std::function<void()>> mSaveObservers;
+    ObserverId mNextObserver = 1;
     ALSAnnotations mAnnotations;
 };
 

@@ -22,7 +22,7 @@ DataSaveAlerts::DataSaveAlerts(QWidget& host, screens::Navigator& navigator, ser
     : mHost(host), mNavigator(navigator), mContext(context),
       mNotice(new UnsavedChangesNotice(context.readerDataSaves(), &host)) {
     mContext.readerDataSaves().setListener([this](const std::string& message) { tell(message); });
-    mContext.readerDataSaves().setWaitingListener([this] { mNotice->update(); });
+    mContext.readerDataSaves().setWaitingListener([this] { mNotice->showWhatWaits(); });
 }
 
 DataSaveAlerts::~DataSaveAlerts() {
@@ -112,35 +112,35 @@ void DataSaveAlerts::askBeforeClosing() {
     mQuitQuestion->setObjectName(QStringLiteral("quitQuestion"));
     // Each answer runs once the question is gone, and the question goes on
     // the next turn of the loop, not inside its own call.
-    const auto answered = [this](std::function<void()> then) {
-        return [this, then = std::move(then)](AlertAction&) {
-            if (mQuitQuestion) {
-                mQuitQuestion->deleteLater();
-            }
-            mQuitQuestion = nullptr;
-            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
-        };
-    };
-    mQuitQuestion->addAction(std::make_shared<AlertAction>(
-        QStringLiteral("Save again"), AlertAction::Style::Default, answered([this] {
-            if (mContext.readerDataSaves().saveAgain()) {
-                if (mCloseAgain) {
-                    mCloseAgain();
+    const auto answer = [this](const QString& title, AlertAction::Style style, std::function<void()> then) {
+        mQuitQuestion->addAction(
+            std::make_shared<AlertAction>(title, style, [this, then = std::move(then)](AlertAction&) {
+                if (mQuitQuestion) {
+                    mQuitQuestion->deleteLater();
                 }
-            } else {
-                askBeforeClosing();
-            }
-        })));
-    mQuitQuestion->addAction(std::make_shared<AlertAction>(QStringLiteral("Quit without them"), AlertAction::Style::Destructive,
-                                                           answered([this] {
-                                                               mQuitWithoutSaving = true;
-                                                               if (mCloseAgain) {
-                                                                   mCloseAgain();
-                                                               }
-                                                           })));
-    mQuitQuestion->addAction(
-        std::make_shared<AlertAction>(QStringLiteral("Stay"), AlertAction::Style::Cancel, answered([this] { mCloseAgain = {}; })));
+                mQuitQuestion = nullptr;
+                QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+            }));
+    };
+    answer(QStringLiteral("Save again"), AlertAction::Style::Default, [this] {
+        if (mContext.readerDataSaves().saveAgain()) {
+            closeAgain();
+        } else {
+            askBeforeClosing();
+        }
+    });
+    answer(QStringLiteral("Quit without them"), AlertAction::Style::Destructive, [this] {
+        mQuitWithoutSaving = true;
+        closeAgain();
+    });
+    answer(QStringLiteral("Stay"), AlertAction::Style::Cancel, [this] { mCloseAgain = {}; });
     present(*mQuitQuestion, message);
+}
+
+void DataSaveAlerts::closeAgain() {
+    if (mCloseAgain) {
+        mCloseAgain();
+    }
 }
 
 } // namespace vellumry::shell

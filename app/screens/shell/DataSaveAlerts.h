@@ -60,6 +60,8 @@ private:
     screens::alerts::AlertController* makeAlert(const QString& message);
     void present(screens::alerts::AlertController& alert, const QString& message);
     void askBeforeClosing();
+    // Closes the window as the reader asked, once more.
+    void closeAgain();
 
     QWidget& mHost;
     screens::Navigator& mNavigator;

@@ -26,12 +26,12 @@ UnsavedChangesNotice::UnsavedChangesNotice(services::ReaderDataSaves& saves, QWi
     row->addWidget(mText, 1);
     row->addWidget(mSaveAgain, 0, Qt::AlignVCenter);
     connect(mSaveAgain, &QPushButton::clicked, this, [this] { mSaves.saveAgain(); });
-    update();
+    showWhatWaits();
 }
 
 UnsavedChangesNotice::~UnsavedChangesNotice() = default;
 
-void UnsavedChangesNotice::update() {
+void UnsavedChangesNotice::showWhatWaits() {
     if (!mSaves.anyWaiting()) {
         mText->clear();
         hide();

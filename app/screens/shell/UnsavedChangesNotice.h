@@ -26,7 +26,7 @@ public:
     QPushButton* saveAgainButton() const { return mSaveAgain; }
 
     // Shows what waits now; hides when nothing does.
-    void update();
+    void showWhatWaits();
 
 private:
     services::ReaderDataSaves& mSaves;

@@ -112,6 +112,12 @@ bool sameAnnotation(const ALSAnnotation& one, const ALSAnnotation& other) {
            one.getText() == other.getText() && one.getTitle() == other.getTitle();
 }
 
+// Whether the list holds an annotation the same as that one.
+bool holdsSame(const ALSAnnotations& annotations, const ALSAnnotation& annotation) {
+    return std::ranges::any_of(annotations.items(),
+                               [&annotation](const auto& held) { return sameAnnotation(*held, annotation); });
+}
+
 } // namespace
 
 ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting) {
@@ -133,15 +139,34 @@ ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const AL
         readUnsaved(waiting, unsaved->second);
         for (std::size_t position = before; position < annotations.size(); ++position) {
             const ALSAnnotation* stored = annotations.get(position);
-            const bool kept = std::ranges::any_of(waiting.items(), [stored](const auto& held) {
-                return sameAnnotation(*held, *stored);
-            });
-            if (!kept) {
+            if (!holdsSame(waiting, *stored)) {
                 changesWaiting->insert(stored);
             }
         }
     }
     return annotations;
+}
+
+std::set<std::string> AISAnnotationsManagerIOS::sectionsWaiting(const ALSBookCollection& bookCollection,
+                                                                const ALSBook& book, const ALSChapter& chapter) {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    const auto unsaved = path ? mUnsaved.find(*path) : mUnsaved.end();
+    if (unsaved == mUnsaved.end()) {
+        return {};
+    }
+    ALSAnnotations stored;
+    readAnnotationsFromFile(stored, *path);
+    ALSAnnotations waiting;
+    readUnsaved(waiting, unsaved->second);
+    std::set<std::string> sections;
+    for (const auto& [some, others] : {std::pair(&stored, &waiting), std::pair(&waiting, &stored)}) {
+        for (const ALSAnnotation& annotation : *some) {
+            if (annotation.getSectionId() && !holdsSame(*others, annotation)) {
+                sections.insert(*annotation.getSectionId());
+            }
+        }
+    }
+    return sections;
 }
 
 bool AISAnnotationsManagerIOS::chapterWaits(const ALSBookCollection& bookCollection, const ALSBook& book,

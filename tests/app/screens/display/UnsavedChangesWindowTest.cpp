@@ -6,8 +6,8 @@
 // window closes. And an alert takes the keyboard: Return answers it, and the
 // keys reach the page again afterwards.
 #include "QtTestLoop.h"
-#include "ScreenPixels.h"
 #include "ReadingWindowRun.h"
+#include "ScreenPixels.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
@@ -27,18 +27,21 @@
 #include "app/screens/shell/SettingsSaves.h"
 #include "app/screens/shell/UnsavedChangesNotice.h"
 #include "app/services/AnnotationManager.h"
+#include "app/services/ColorContrast.h"
 #include "app/services/ReaderDataSaves.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestData.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -127,8 +130,13 @@ std::multiset<std::string> heldInFiles(const fs::path& data, const std::string& 
     return held;
 }
 
-class UnsavedChangesTest : public ::testing::TestWithParam<std::tuple<Disk, Change>> {
+// The window over John 3, with the reader's data on a small file system of
+// its own.
+class DataFolderWindow : public ::testing::Test {
 protected:
+    // The colour theme the reader chose; "" for the edition's.
+    virtual std::string theme() const { return {}; }
+
     void SetUp() override {
         if (!onRealDisplay()) {
             GTEST_SKIP() << "needs an X display (ctest runs it on one)";
@@ -145,11 +153,14 @@ protected:
                 settings = store.get();
                 store->setInteger(Constants::bookNumberKey, shell::testing::bookNumberIn(VELLUMRY_SAMPLE_ASSETS, "JHN"));
                 store->setInteger(Constants::chapterNumberKey, 3);
+                if (!theme().empty()) {
+                    store->setText(Constants::themeKey, theme());
+                }
                 store->flush();
                 return store;
             },
             data());
-        shell::linkSettingsSaves(*settings, rig->context.readerDataSaves());
+        shell::linkSettingsSaves(*settings, rig->context);
         rig->context.setContentsMenuEnabled(false);
         rig->show();
         ASSERT_TRUE(rig->finish());
@@ -163,7 +174,7 @@ protected:
 
     void TearDown() override {
         if (rig) {
-            shell::unlinkSettingsSaves(*settings, rig->context.readerDataSaves());
+            shell::unlinkSettingsSaves(*settings, rig->context);
         }
     }
 
@@ -171,6 +182,13 @@ protected:
     bool pageShown() {
         return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded() &&
                rig->window.navigator().topScreen() == reading;
+    }
+
+    // The verse selected on the page, as a click selects it.
+    void select(const std::string& verse) {
+        reading::PageSelection& selection = reading->currentPage()->selection();
+        selection.selectedTextAdded(verse, true);
+        ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
     }
 
     void breakDisk(Disk kind) {
@@ -276,7 +294,10 @@ protected:
     // Answers the alert with the keyboard as the reader would: Return where
     // the window's keys go.
     void pressReturn(alerts::AlertController& alert) {
-        EXPECT_EQ(rig->window.focusWidget(), &alert) << "the alert does not have the keyboard";
+        EXPECT_TRUE(test::runUntil([&] {
+            const QWidget* keys = rig->window.focusWidget();
+            return keys == &alert || alert.isAncestorOf(keys);
+        })) << "the alert does not have the keyboard";
         QTest::keyClick(rig->window.focusWidget(), Qt::Key_Return);
     }
 
@@ -286,16 +307,14 @@ protected:
     reading::ScriptureViewController* reading = nullptr;
 };
 
+class UnsavedChangesTest : public DataFolderWindow, public ::testing::WithParamInterface<std::tuple<Disk, Change>> {};
+
 TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
     const auto& [kind, change] = GetParam();
     const std::string list = change.list;
     const bool stored = kind == Disk::Full && change.storedWhenFull;
     // The John 3 page shows its verses before the disk breaks.
     reading::PageSelection& selection = reading->currentPage()->selection();
-    const auto select = [&selection](const std::string& verse) {
-        selection.selectedTextAdded(verse, true);
-        ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
-    };
     if (change.act == Act::ClearHistory) {
         // Some chapters to clear; the last one read is what the start stored.
         ASSERT_FALSE(heldInFiles(data(), "history").empty());
@@ -419,13 +438,14 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, UnsavedChangesTest,
     ::testing::Combine(
         ::testing::Values(Disk::Full, Disk::ReadOnly),
-        ::testing::Values(Change{"DeleteBookmark", Act::DeleteBookmark, "bookmark", "deleting the bookmark on John 3:17"},
-                          Change{"DeleteHighlight", Act::DeleteHighlight, "highlight", "deleting the highlight on John 3:16"},
-                          Change{"DeleteNote", Act::DeleteNote, "note", "deleting the note on John 3:18"},
-                          Change{"HighlightColour", Act::HighlightColour, "highlight", "the highlight on John 3:16"},
-                          Change{"AddBookmark", Act::AddBookmark, "bookmark", "adding the bookmark on John 3:3"},
-                          Change{"ClearHistory", Act::ClearHistory, "history", "clearing your reading history", true},
-                          Change{"ChangeTheme", Act::ChangeTheme, "", "theme"})),
+        ::testing::Values(
+            Change{"DeleteBookmark", Act::DeleteBookmark, "bookmark", "deleting the bookmark on John 3:17"},
+            Change{"DeleteHighlight", Act::DeleteHighlight, "highlight", "deleting the highlight on John 3:16"},
+            Change{"DeleteNote", Act::DeleteNote, "note", "deleting the note on John 3:18"},
+            Change{"HighlightColour", Act::HighlightColour, "highlight", "the highlight on John 3:16"},
+            Change{"AddBookmark", Act::AddBookmark, "bookmark", "adding the bookmark on John 3:3"},
+            Change{"ClearHistory", Act::ClearHistory, "history", "clearing your reading history", true},
+            Change{"ChangeTheme", Act::ChangeTheme, "", "the theme"})),
     [](const ::testing::TestParamInfo<std::tuple<Disk, Change>>& param) {
         return std::string(std::get<0>(param.param) == Disk::Full ? "Full_" : "ReadOnly_") +
                std::get<1>(param.param).name;
@@ -433,12 +453,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An alert takes the keyboard as it comes: Return answers it, and then F9,
 // the arrows and Page Down reach the page again, with no click first.
-TEST_F(UnsavedChangesTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
-    reading::PageSelection& selection = reading->currentPage()->selection();
+using AlertKeysTest = DataFolderWindow;
+
+TEST_F(AlertKeysTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
     breakDisk(Disk::ReadOnly);
-    selection.selectedTextAdded("3", true);
-    ASSERT_TRUE(test::runUntil([&selection] { return selection.hasSelection(); }));
-    selection.toggleBookmark();
+    select("3");
+    reading->currentPage()->selection().toggleBookmark();
     alerts::AlertController* told = presentedAlert(rig->window.dataSaveAlerts().shownAlert());
     ASSERT_NE(told, nullptr);
     pressReturn(*told);
@@ -469,6 +489,99 @@ TEST_F(UnsavedChangesTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
         << "Page Down does not turn the chapter";
     ASSERT_TRUE(disk.setReadOnly(false));
 }
+
+// Each element the page marks as not saved, one a line, as
+// "id|outline style|outline width|outline colour|shadow|ground", the ground
+// being the first colour behind the element (the page's, in its theme).
+constexpr const char* kWaitingMarks = R"JS((function () {
+  function ground(element) {
+    for (element = element.parentElement; element; element = element.parentElement) {
+      var colour = getComputedStyle(element).backgroundColor;
+      if (colour !== 'rgba(0, 0, 0, 0)' && colour !== 'transparent') { return colour; }
+    }
+    return 'rgb(255, 255, 255)';
+  }
+  var lines = [];
+  var marked = document.querySelectorAll('.unsaved');
+  for (var m = 0; m < marked.length; m++) {
+    var style = getComputedStyle(marked[m]);
+    lines.push([marked[m].id, style.outlineStyle, style.outlineWidth, style.outlineColor, style.boxShadow,
+                ground(marked[m])].join('|'));
+  }
+  return lines.join('\n');
+})())JS";
+
+class WaitingMarksTest : public DataFolderWindow, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string theme() const override { return GetParam(); }
+
+    // The ids of the elements the page marks as waiting, each mark checked
+    // to be seen: a dashed line whose colour, or the band under it, reads on
+    // the ground around it.
+    static std::set<std::string> waitingMarks(platform::WebView& page) {
+        std::set<std::string> ids;
+        const QString lines = QString::fromStdString(test::runScript(page, kWaitingMarks).value);
+        for (const QString& line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList parts = line.split(QLatin1Char('|'));
+            if (parts.size() != 6) {
+                ADD_FAILURE() << line.toStdString();
+                continue;
+            }
+            const QColor ground = computedColour(parts[5]);
+            const double seen = std::max(services::contrastRatio(computedColour(parts[3]), ground),
+                                         services::contrastRatio(computedColour(parts[4]), ground));
+            EXPECT_EQ(parts[1], QStringLiteral("dashed")) << line.toStdString();
+            EXPECT_GE(parts[2].chopped(2).toDouble(), 2.0) << line.toStdString();
+            EXPECT_GE(seen, kReadable) << line.toStdString();
+            ids.insert(parts[0].toStdString());
+        }
+        return ids;
+    }
+    static bool holds(platform::WebView& page, const char* selector) {
+        return test::runScript(page, std::string("document.querySelector('") + selector + "') !== null").value ==
+               "true";
+    }
+};
+
+// A mark whose save waits shows on the page as waiting: a dashed line around
+// its verse (and around the verse's bookmarks) that reads on the page in
+// every theme, drawn again when the page loads anew. Once "Save again"
+// stores it, the line goes and the mark stays as stored.
+TEST_P(WaitingMarksTest, aMarkWhoseSaveWaitsIsDrawnAsWaitingUntilItIsStored) {
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    breakDisk(Disk::ReadOnly);
+    select("16");
+    selection.highlightSelection("4");
+    select("3");
+    selection.toggleBookmark();
+
+    const std::set<std::string> waiting{"3", "bookmarks3", "16"};
+    const auto page = [this]() -> platform::WebView& { return *reading->currentPage()->webView(); };
+    EXPECT_TRUE(test::runUntil([&] { return waitingMarks(page()) == waiting; }))
+        << "the waiting marks are not drawn: " << test::runScript(page(), kWaitingMarks).value;
+    EXPECT_TRUE(holds(page(), "#bookmarks3 img.annotation-bookmark")) << "the waiting bookmark is not shown";
+    EXPECT_TRUE(holds(page(), "div.hlp4[id=\"16\"]")) << "the waiting colour is not shown";
+
+    // The page made anew from the chapter marks them again.
+    test::runScript(page(), "window.before = true");
+    reading->pageRequests().reloadCurrentPageHtml();
+    EXPECT_TRUE(test::runUntil([&] {
+        return reading->currentPage()->webViewLoaded() &&
+               test::runScript(page(), "window.before === undefined").value == "true" &&
+               waitingMarks(page()) == waiting;
+    })) << "a page loaded anew does not mark what waits";
+
+    mendDisk(Disk::ReadOnly);
+    QTest::mouseClick(rig->window.dataSaveAlerts().notice().saveAgainButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::runUntil([&] { return waitingMarks(page()).empty(); })) << "the marks stay once stored";
+    EXPECT_TRUE(holds(page(), "#bookmarks3 img.annotation-bookmark"));
+    EXPECT_TRUE(holds(page(), "div.hlp4[id=\"16\"]"));
+    EXPECT_EQ(heldInFiles(data(), "bookmark").count("3"), 1U);
+    EXPECT_NE(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml").find("color=\"4\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, WaitingMarksTest, ::testing::Values("Normal", "Sepia", "Dark"),
+                         [](const ::testing::TestParamInfo<const char*>& theme) { return std::string(theme.param); });
 
 } // namespace
 } // namespace vellumry::screens::testing
