@@ -52,7 +52,8 @@ bool hasText(ALSBook& book) {
 // never closes them. They are read as the page reads them
 // (`findSfmFigures`, `readSfmFigure`), over as many lines as they take.
 // An e-book leaves out, with its reason, a picture of a kind it cannot carry
-// (TIFF, WebP, an SVG that runs or loads something); each file is judged once.
+// (TIFF, WebP, an SVG that runs or loads something or that e-books do not
+// take); each file is read and judged once.
 class EbookPictureJudge {
 public:
     explicit EbookPictureJudge(const std::filesystem::path& folder) : mFolder(folder) {}

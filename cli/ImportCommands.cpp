@@ -159,9 +159,18 @@ bool convertUsxBook(const std::filesystem::path& file, const OutputFile& output,
     return true;
 }
 
+// Whether the pictures can go into the chosen edition: the sample edition,
+// used for want of another, is never written into, and a folder is an
+// edition only when its app definition stands in it.
+bool editionTakesPictures(const CommandLine& commandLine) {
+    std::error_code error;
+    return commandLine.editionChosen &&
+           std::filesystem::is_regular_file(commandLine.assetsFolder / "Config.xml", error);
+}
+
 // Puts the pictures that the book's figures name into the edition's
-// pictures folder; false after saying which were not extracted. The sample
-// edition, used for want of another, is never written into.
+// pictures folder; false after saying which were not extracted or are not
+// shown.
 bool extractPictures(const CommandLine& commandLine, const std::vector<DocxPicture>& pictures, std::ostream& err) {
     if (pictures.empty()) {
         return true;
@@ -175,23 +184,25 @@ bool extractPictures(const CommandLine& commandLine, const std::vector<DocxPictu
         err << ".\n";
         return false;
     }
-    // Only into an edition: its app definition stands in its folder.
-    if (std::error_code error; !std::filesystem::is_regular_file(commandLine.assetsFolder / "Config.xml", error)) {
+    if (!editionTakesPictures(commandLine)) {
         err << "The document's pictures were not extracted, as " << commandLine.assetsFolder.string()
             << " holds no Config.xml and so is no edition's folder.\n";
         return false;
     }
     const DocxPictureExtraction extraction =
         extractDocxPictures(commandLine.input, pictures, commandLine.assetsFolder);
-    for (const std::string& sentence : extraction.notExtracted) {
-        err << sentence << "\n";
+    for (const std::vector<std::string>* sentences :
+         {&extraction.notExtracted, &extraction.notShown, &extraction.renamed}) {
+        for (const std::string& sentence : *sentences) {
+            err << sentence << "\n";
+        }
     }
     if (!extraction.extracted.empty()) {
         err << "Extracted " << extraction.extracted.size()
             << (extraction.extracted.size() == 1 ? " picture into " : " pictures into ")
             << (commandLine.assetsFolder / kEditionPicturesFolder).string() << ".\n";
     }
-    return extraction.notExtracted.empty();
+    return extraction.notExtracted.empty() && extraction.notShown.empty();
 }
 
 } // namespace
@@ -260,6 +271,9 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
     ALSElements elements;
     DocxImporter importer;
     importer.setProgress([&err](std::string_view sentence) { err << sentence << ".\n" << std::flush; });
+    if (editionTakesPictures(commandLine)) {
+        importer.setPicturesFolder(commandLine.assetsFolder / kEditionPicturesFolder);
+    }
     if (!importer.importBook(commandLine.input, elements, &usfmMarkers())) {
         err << "The document cannot be imported: " << importer.getErrorMessage() << "\n";
         return kExitProblems;
@@ -300,7 +314,14 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
     if (!output->standardOutput) {
         err << "Wrote " << commandLine.output->string() << ".\n";
     }
-    return extractPictures(commandLine, importer.getPictures(), err) ? kExitOk : kExitLeftOut;
+    for (const std::string& sentence : importer.getNotes()) {
+        err << sentence << "\n";
+    }
+    for (const std::string& sentence : importer.getMissingPictures()) {
+        err << sentence << "\n";
+    }
+    const bool whole = extractPictures(commandLine, importer.getPictures(), err);
+    return whole && importer.getMissingPictures().empty() ? kExitOk : kExitLeftOut;
 }
 
 } // namespace vellumry::cli

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libicu-dev libexpat1-dev libdeflate-dev zlib1g-dev libzip-dev
+  # FreeType measures the edition's fonts; the tests write WOFF2 fonts with
+  # Brotli.
+  libfreetype-dev libbrotli-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils nodejs pandoc epubcheck
   espeak-ng-data

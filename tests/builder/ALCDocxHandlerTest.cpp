@@ -42,11 +42,11 @@ public:
 
     ALCDocxStyles& styles() { return mStyles; }
 
-    bool readFootnotes(const std::string& footnotesXml) {
+    bool readNotes(const std::string& notesXml) {
         ALSElements ignored;
         ALSDocxParser parser;
         configure(parser, ignored);
-        parser.setInputStream(std::make_unique<std::istringstream>(footnotesXml));
+        parser.setInputStream(std::make_unique<std::istringstream>(notesXml));
         return parser.parse();
     }
 
@@ -73,6 +73,7 @@ private:
         parser.setData(&elements);
         parser.setMarkers(&mMarkers);
         parser.setFootnotes(&mFootnotes);
+        parser.setEndnotes(&mEndnotes);
         parser.setNumbering(&mNumbering);
         parser.setRelationships(&mRels);
         parser.setStyles(&mStyles);
@@ -82,6 +83,7 @@ private:
     ALCDocxNumberingDefinitions mNumbering;
     ALCDocxRelationships mRels;
     ALSDocxFootnotes mFootnotes;
+    ALSDocxFootnotes mEndnotes;
     ALSMarkers mMarkers;
     ALSElements mElements;
     ALSBookType mLastBookType = ALSBookType::UNDEFINED;
@@ -247,14 +249,22 @@ TEST(ALSDocxHandlerTest, aVideoParagraphKeepsTheLinkText) {
     EXPECT_TRUE(book.hasVideo());
 }
 
-TEST(ALSDocxHandlerTest, aFootnoteReferenceInsertsItsFirstParagraph) {
-    DocxBook book;
-    ASSERT_TRUE(book.readFootnotes("<w:footnotes " + std::string(vellumry::test::kDocxNamespaces) +
-                                   R"(><w:footnote w:id="2"><w:p><w:r><w:t>Note</w:t></w:r></w:p>)"
-                                   R"(<w:p><w:r><w:t>More</w:t></w:r></w:p></w:footnote></w:footnotes>)"));
-    EXPECT_EQ(book.read(para("", run("", "Text") + R"(<w:r><w:footnoteReference w:id="2"/></w:r>)" +
-                                     R"(<w:r><w:footnoteReference w:id="9"/></w:r>)")),
-              (std::vector<std::string>{"\\c 1", "\\p Text\\f + \\ft Note\\f*"}));
+// A note's paragraphs stand in one paragraph of the page, after its
+// reference: a footnote as "\\f", an endnote as "\\fe"; a reference to a
+// note the part does not hold adds nothing.
+TEST(ALSDocxHandlerTest, aNoteReferenceInsertsAllItsParagraphs) {
+    for (const std::string kind : {"footnote", "endnote"}) {
+        SCOPED_TRACE(kind);
+        DocxBook book;
+        ASSERT_TRUE(book.readNotes("<w:" + kind + "s " + std::string(vellumry::test::kDocxNamespaces) + "><w:" + kind +
+                                   R"( w:id="2"><w:p><w:r><w:t>Note</w:t></w:r></w:p><w:p/>)"
+                                   R"(<w:p><w:r><w:t>More</w:t></w:r></w:p></w:)" +
+                                   kind + "></w:" + kind + "s>"));
+        const std::string marker = kind == "footnote" ? "f" : "fe";
+        EXPECT_EQ(book.read(para("", run("", "Text") + "<w:r><w:" + kind + R"(Reference w:id="2"/></w:r>)" +
+                                         "<w:r><w:" + kind + R"(Reference w:id="9"/></w:r>)")),
+                  (std::vector<std::string>{"\\c 1", "\\p Text\\" + marker + " + \\ft Note More\\" + marker + "*"}));
+    }
 }
 
 TEST(ALSDocxHandlerTest, picturesOpeningMostChaptersMakeAPictureStory) {

@@ -1,4 +1,5 @@
 #include "builder/docx/DocxImporter.h"
+#include "builder/docx/DocxPartNames.h"
 
 #include "builder/DocxElementLines.h"
 #include "builder/DocxTestPackage.h"
@@ -39,15 +40,15 @@ const std::vector<FixtureCase>& fixtureCases() {
           "\\p_BodyText Read more at [the web](https://ebible.org/) or a file."}},
         {"pandoc lists and table",
          [](const TemporaryFolder&) { return committed("pandoc-lists-table.docx"); },
-         {"\\c 1", "\\p_FirstParagraph Before the list.", "\\zuli1 First point", "\\zuli1 Second point",
-          "\\zoli1 One", "\\zoli1 Two", "\\tr \\tcr1 Verse\\tc2 Text", "\\tr \\tcr1 16\\tc2 For God so loved the world"}},
+         {"\\c 1", "\\p_FirstParagraph Before the list.", "\\zuli1 First point", "\\zuli1 Second point", "\\zoli1 One",
+          "\\zoli1 Two", "\\tr \\tcr1 Verse\\tc2 Text", "\\tr \\tcr1 16\\tc2 For God so loved the world"}},
         // One chapter that opens with a picture reads as a picture story.
         {"pandoc picture",
          [](const TemporaryFolder&) { return committed("pandoc-picture.docx"); },
          {"\\page 1", "\\img rId20.png", "\\p_ImageCaption A small square", "\\p_BodyText Text after the picture."}},
         {"hand-made parts",
          [](const TemporaryFolder& folder) { return vellumry::test::writeHandMadeDocx(folder.path()); },
-         {"\\c 1", "\\s1 John", "\\p_Intro In the \\it beginning\\it*.\\f + \\ft Or, the Logos.\\f*",
+         {"\\c 1", "\\s1 John", "\\p_Intro In the \\it beginning\\it*.\\f + \\ft Or, the Logos. More of it.\\f*",
           "\\m Plain words\\c_Emphasis \\ul here\\ul*\\c_Emphasis*", "\\q1 Quoted", "\\zuli1 Bullet",
           "\\zoli2 Lettered", "\\pc Centred", "\\m [web](https://example.org/) and file", "\\b",
           "\\tr \\tcr1 16\\tc2 For God", "\\m Before", "\\c 2", "\\m After", "\\m \\fig image1.png \\fig*",
@@ -161,7 +162,9 @@ TEST(DocxImporterTest, aLongDocumentReportsItsProgressByTenths) {
     }
 }
 
-TEST(DocxImporterTest, partNamesStayInsideThePackage) {
+// Targets are taken from their part's folder and percent-decoded as part
+// names; none leads out of the package.
+TEST(DocxImporterTest, partNamesAreDecodedAndStayInsideThePackage) {
     const struct {
         const char* folder;
         const char* target;
@@ -171,13 +174,22 @@ TEST(DocxImporterTest, partNamesStayInsideThePackage) {
         {"word/", "/customXml/item.xml", "customXml/item.xml"},
         {"word/", "../docProps/core.xml", "docProps/core.xml"},
         {"", "word/./document.xml", "word/document.xml"},
+        {"notes/", "../word/media/image1.png", "word/media/image1.png"},
+        {"word/", "media/my%20picture.png", "word/media/my picture.png"},
+        {"word/", "media/caf%C3%A9.png", "word/media/caf\xC3\xA9.png"},
+        {"word/", "media/100%.png", "word/media/100%.png"},
         {"word/", "../../etc/passwd", std::nullopt},
         {"word/", "media\\image.png", std::nullopt},
+        {"word/", "media/a%2Fb.png", std::nullopt},
+        {"word/", "media/a%5Cb.png", std::nullopt},
+        {"word/", "%2E%2E/%2E%2E/etc/passwd", std::nullopt},
+        {"word/", "media/%00.png", std::nullopt},
+        {"word/", "media/%FF.png", std::nullopt},
         {"", "", std::nullopt},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.target);
-        EXPECT_EQ(DocxImporter::resolvePartName(entry.folder, entry.target), entry.name);
+        EXPECT_EQ(vellumry::resolveDocxPartName(entry.folder, entry.target), entry.name);
     }
 }
 

@@ -22,6 +22,8 @@ const std::string kJpegStart = std::string("\xFF\xD8\xFF\xC0\0\x11\x08\0\x02\0\x
 const std::string kWebpStart = std::string("RIFF\x1A\0\0\0WEBPVP8L\x0D\0\0\0\x2F\0\0\0\x10\x07\x10\x11\x11\x88", 30);
 const std::string kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2"/></svg>)";
 const std::string kScriptedSvg = R"(<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>)";
+const std::string kPublicDoctype =
+    R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)";
 
 TEST(EpubFiles, eachFileIsTypedByWhatItHolds) {
     const struct {
@@ -86,6 +88,7 @@ TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
         {"a.webp", kWebpStart,
          "a WebP picture, which EPUB 3.2 reading systems take only beside a picture of another type"},
         {"b.svg", kScriptedSvg, "an SVG picture that holds a script element"},
+        {"d.svg", kPublicDoctype + kSvg, ""},
         {"c.svg", "<svg><rect/></svg>", "no well-formed SVG picture"},
         {"a.tif", std::string("MM\0*\0\0\0\x08", 8), "a TIFF picture, which e-books do not show"},
         {"a.png", kPngStart.substr(0, 8), "a picture whose header gives no size"},
@@ -107,6 +110,29 @@ TEST(EpubFiles, aPictureLeftOutIsSaidWhy) {
     EXPECT_EQ(epubPictureRefusal(folder.path() / "profiled.jpg"), "");
 }
 
+// An SVG picture goes into a book as it was judged, from one reading of its
+// file; other pictures go in as their files are.
+TEST(EpubFiles, anSvgPictureIsCarriedAsItWasJudged) {
+    test::TemporaryFolder folder;
+    const EpubPicture svg = readEpubPicture(folder.write("map.svg", kPublicDoctype + "\n" + kSvg));
+    EXPECT_EQ(svg.type, ALCEpubMediaType::IMAGE_SVG);
+    EXPECT_EQ(svg.refusal, "");
+    ASSERT_TRUE(svg.svg);
+    EXPECT_EQ(svg.svg->carried, "\n" + kSvg);
+    EXPECT_TRUE(svg.svg->droppedOutsideDefinition);
+
+    const EpubPicture scripted = readEpubPicture(folder.write("scripted.svg", kScriptedSvg));
+    EXPECT_EQ(scripted.type, ALCEpubMediaType::IMAGE_SVG);
+    EXPECT_EQ(scripted.refusal, "an SVG picture that holds a script element");
+    ASSERT_TRUE(scripted.svg);
+    EXPECT_EQ(scripted.svg->carried, "");
+
+    const EpubPicture png = readEpubPicture(folder.write("a.png", kPngStart));
+    EXPECT_EQ(png.type, ALCEpubMediaType::IMAGE_PNG);
+    EXPECT_EQ(png.refusal, "");
+    EXPECT_FALSE(png.svg);
+}
+
 // An item of the package: its folder and name, its type and the file it copies.
 ALCEpubContentItem item(const std::string& folder, const std::string& name, ALCEpubMediaType type,
                         const std::filesystem::path& file = {}) {
@@ -117,6 +143,12 @@ ALCEpubContentItem item(const std::string& folder, const std::string& name, ALCE
     if (!file.empty()) {
         made.setFileToCopy(file.string());
     }
+    return made;
+}
+
+ALCEpubContentItem svgItem(const std::string& content) {
+    ALCEpubContentItem made = item("Images", "a.svg", ALCEpubMediaType::IMAGE_SVG);
+    made.setContent(content);
     return made;
 }
 
@@ -132,25 +164,46 @@ TEST(EpubPackageCheck, namesEqualButForCaseAndContentOfAnotherTypeFailTheBook) {
         std::string file;
         std::string message;
     } cases[] = {
-        {"sound", {page, item("Images", "a.png", ALCEpubMediaType::IMAGE_PNG, png),
-                   item("Images", "b.jpg", ALCEpubMediaType::IMAGE_JPG, jpeg)}, "", ""},
+        {"sound",
+         {page, item("Images", "a.png", ALCEpubMediaType::IMAGE_PNG, png),
+          item("Images", "b.jpg", ALCEpubMediaType::IMAGE_JPG, jpeg)},
+         "",
+         ""},
         {"equal but for case",
          {item("Images", "A.png", ALCEpubMediaType::IMAGE_PNG, png), page,
           item("Images", "a.PNG", ALCEpubMediaType::IMAGE_PNG, png)},
-         "Images/a.PNG", "reading systems take it for Images/A.png, as they take names equal but for case for one"},
+         "Images/a.PNG",
+         "reading systems take it for Images/A.png, as they take names equal but for case for one"},
         {"equal once normalised",
          {item("Images", "\xC3\xA9.png", ALCEpubMediaType::IMAGE_PNG, png),
           item("Images", "e\xCC\x81.png", ALCEpubMediaType::IMAGE_PNG, png)},
          "Images/e\xCC\x81.png",
          "reading systems take it for Images/\xC3\xA9.png, as they take names equal but for case for one"},
-        {"a JPEG declared PNG", {item("Images", "b.png", ALCEpubMediaType::IMAGE_PNG, jpeg)}, "Images/b.png",
+        {"a JPEG declared PNG",
+         {item("Images", "b.png", ALCEpubMediaType::IMAGE_PNG, jpeg)},
+         "Images/b.png",
          "the file " + jpeg.string() + " is a JPEG picture, not a PNG picture as the book declares it"},
-        {"a JPEG named PNG", {item("Images", "b.png", ALCEpubMediaType::IMAGE_JPG, jpeg)}, "Images/b.png",
+        {"a JPEG named PNG",
+         {item("Images", "b.png", ALCEpubMediaType::IMAGE_JPG, jpeg)},
+         "Images/b.png",
          "the name of a JPEG picture must say so"},
-        {"text as a font", {item("OEBPS", "f.ttf", ALCEpubMediaType::FONT_TTF, text)}, "OEBPS/f.ttf",
+        {"text as a font",
+         {item("OEBPS", "f.ttf", ALCEpubMediaType::FONT_TTF, text)},
+         "OEBPS/f.ttf",
          "the file " + text.string() +
              " is no picture, font or recording the book can carry, not a TrueType or OpenType font as the book "
              "declares it"},
+        // SVG pictures held as text are judged as they go into the book.
+        {"an SVG picture", {svgItem(kSvg)}, "", ""},
+        {"an SVG picture with a script",
+         {svgItem(kScriptedSvg)},
+         "Images/a.svg",
+         "the book holds an SVG picture that holds a script element"},
+        {"an SVG picture with an outside DTD",
+         {svgItem(kPublicDoctype + kSvg)},
+         "Images/a.svg",
+         "the book holds an SVG picture whose DOCTYPE names an outside DTD"},
+        {"no SVG picture", {svgItem("<svg/>")}, "Images/a.svg", "the book holds no well-formed SVG picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

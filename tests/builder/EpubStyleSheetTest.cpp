@@ -42,6 +42,10 @@ TEST(EpubStyleSheet, keepsWhatNamesFilesTheBookCarriesAndDropsTheRest) {
         {"@font-face { src: url(fonts/b%20b.woff); }p { background: url(\"./fonts/b b.woff\"); }",
          "@font-face { src: url(\"style-file-1.woff\"); }p { background: url(\"style-file-1.woff\"); }",
          {"style-file-1.woff"}},
+        // The file a page loads for the address: decoded, without its query
+        // and fragment.
+        {"@font-face { src: url('fonts/%61.ttf?v=1#x'); }", "@font-face { src: url(\"fonts/a.ttf\"); }",
+         {"fonts/a.ttf"}},
         // A name the package writer keeps for its own folder.
         {"p { background-image: url(OEBPS/x.png); }",
          "p { background-image: url(\"style-file-1.png\"); }",

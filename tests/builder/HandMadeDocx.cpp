@@ -65,7 +65,7 @@ constexpr std::string_view kNumbering = R"(<?xml version="1.0" encoding="UTF-8"?
 constexpr std::string_view kFootnotes = R"(<?xml version="1.0" encoding="UTF-8"?>
 <w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
   <w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote>
-  <w:footnote w:id="1"><w:p><w:r><w:t>Or, the Logos.</w:t></w:r></w:p><w:p><w:r><w:t>Not used.</w:t></w:r></w:p></w:footnote>
+  <w:footnote w:id="1"><w:p><w:r><w:t>Or, the Logos.</w:t></w:r></w:p><w:p><w:r><w:t>More of it.</w:t></w:r></w:p></w:footnote>
 </w:footnotes>)";
 
 constexpr std::string_view kBody = R"(

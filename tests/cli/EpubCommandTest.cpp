@@ -418,7 +418,9 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
     edition.put("illustrations/words.png", "not a picture at all");
     edition.put("illustrations/back.png", jpeg);
     edition.put("art.png", jpeg);
-    edition.put("fonts/test.ttf", "not a font either");
+    // A font of another form than its name says; what is no font at all
+    // never reaches the book, as the edition leaves it out on opening.
+    edition.put("fonts/test.ttf", fileBytes("editions/varied/fonts/VellumTest-Italic.woff"));
     edition.put("jude.mp3", "nor a recording");
 
     const std::filesystem::path output = edition.folder.path() / "book.epub";
@@ -427,8 +429,8 @@ TEST(EpubCommand, filesAreTypedByTheirContentAndNamedToAgree) {
     for (const std::string said : {
              "Warning: illustrations/back.png, which the styles name, holds a JPEG picture, not a PNG picture as its "
              "name says, so the book does not carry it.\n",
-             "Warning: fonts/test.ttf, which the styles name, holds no picture, font or recording the book can "
-             "carry, not a TrueType or OpenType font as its name says, so the book does not carry it.\n",
+             "Warning: fonts/test.ttf, which the styles name, holds a WOFF font, not a TrueType or OpenType font "
+             "as its name says, so the book does not carry it.\n",
              "Warning: Jude 1: the picture illustrations/words.png of a figure is no picture that e-books show, so "
              "the book leaves the picture out and keeps the figure's caption.\n",
              "Warning: Jude 1: the recording jude.mp3 holds no MP3 audio, so the audio is left out.\n",
@@ -585,5 +587,251 @@ TEST(EpubCommand, picturesOfEveryKindGoInOrLeaveTheirCaptions) {
         EXPECT_NE(opf.find("media-type=\"" + type + "\""), std::string::npos) << type;
     }
     EXPECT_EQ(opf.find("image/webp"), std::string::npos);
+    expectEpubcheckPasses(output);
+}
+
+namespace {
+
+const std::string kSvgOpen =
+    R"x(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" version="1.1" )x"
+    R"x(width="40" height="20" viewBox="0 0 40 20">)x";
+const std::string kSvg11Doctype =
+    R"x(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)x";
+
+// A drawing as Inkscape writes one: its namespaces, editor settings and
+// metadata, a layer, a Windows path in an attribute; `flowed` adds the
+// flowed text of Inkscape 0.92, which no e-book takes.
+std::string inkscapeDrawing(bool flowed) {
+    return std::string(R"x(<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<!-- Created with Inkscape (http://www.inkscape.org/) -->
+)x") + kSvg11Doctype +
+           R"x(
+<svg
+   xmlns:dc="http://purl.org/dc/elements/1.1/"
+   xmlns:cc="http://creativecommons.org/ns#"
+   xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+   xmlns:svg="http://www.w3.org/2000/svg"
+   xmlns="http://www.w3.org/2000/svg"
+   xmlns:xlink="http://www.w3.org/1999/xlink"
+   xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
+   xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+   width="210mm" height="100mm" viewBox="0 0 210 100" version="1.1" id="svg8"
+   inkscape:version="0.92.4 (5da689c313, 2019-01-14)"
+   sodipodi:docname="galilee.svg"
+   inkscape:export-filename="C:\Users\maps\Desktop\galilee.png"
+   inkscape:export-xdpi="96" inkscape:export-ydpi="96">
+  <defs id="defs2">
+    <linearGradient inkscape:collect="always" id="sea">
+      <stop style="stop-color:#3a6ea5;stop-opacity:1" offset="0" id="stop1" />
+      <stop style="stop-color:#9cc3e6;stop-opacity:1" offset="1" id="stop2" />
+    </linearGradient>
+  </defs>
+  <sodipodi:namedview id="base" pagecolor="#ffffff" bordercolor="#666666" inkscape:zoom="0.35"
+     inkscape:current-layer="layer1" showgrid="false" />
+  <metadata id="metadata5">
+    <rdf:RDF>
+      <cc:Work rdf:about="">
+        <dc:format>image/svg+xml</dc:format>
+        <dc:type rdf:resource="http://purl.org/dc/dcmitype/StillImage" />
+        <dc:title>Galilee</dc:title>
+      </cc:Work>
+    </rdf:RDF>
+  </metadata>
+  <g inkscape:label="Layer 1" inkscape:groupmode="layer" id="layer1">
+    <ellipse style="fill:url(#sea);stroke:#000000;stroke-width:0.26" id="lake" cx="100" cy="50" rx="40" ry="25" />
+    <text xml:space="preserve" style="font-size:10px;font-family:sans-serif" x="80" y="52" id="text1"><tspan
+       sodipodi:role="line" id="tspan1" x="80" y="52">Galilee</tspan></text>)x" +
+           (flowed ? R"x(
+    <flowRoot xml:space="preserve" id="flowRoot1" style="font-size:8px"><flowRegion id="flowRegion1"><rect
+       id="rect1" width="60" height="20" x="10" y="70" /></flowRegion><flowPara id="flowPara1">Sea of
+       Galilee</flowPara></flowRoot>)x"
+                   : "") +
+           R"x(
+  </g>
+</svg>
+)x";
+}
+
+// A drawing as Adobe Illustrator writes one, with its DOCTYPE.
+const std::string kIllustratorDrawing = R"x(<?xml version="1.0" encoding="utf-8"?>
+<!-- Generator: Adobe Illustrator 24.0.0, SVG Export Plug-In . SVG Version: 6.00 Build 0)  -->
+)x" + kSvg11Doctype + R"x(
+<svg version="1.1" id="Layer_1" xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" x="0px"
+	 y="0px" viewBox="0 0 200 100" style="enable-background:new 0 0 200 100;" xml:space="preserve">
+<style type="text/css">
+	.st0{fill:#231F20;}
+	.st1{font-family:'MyriadPro-Regular';font-size:12px;}
+</style>
+<rect x="10" y="10" class="st0" width="50" height="50"/>
+<text transform="matrix(1 0 0 1 70 40)" class="st1">Jordan</text>
+</svg>
+)x";
+
+// The same as an older Illustrator writes it: entities of its namespaces.
+const std::string kIllustratorEntities = R"x(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd" [
+	<!ENTITY ns_svg "http://www.w3.org/2000/svg">
+	<!ENTITY ns_xlink "http://www.w3.org/1999/xlink">
+]>
+<svg version="1.1" xmlns="&ns_svg;" xmlns:xlink="&ns_xlink;" width="40" height="20" viewBox="0 0 40 20">
+<rect width="40" height="20"/>
+</svg>
+)x";
+
+struct SvgKind {
+    std::string name; // the picture's file name
+    std::string bytes;
+    // What the book holds of it; empty when it is left out.
+    std::string carried;
+    // What the warning that names it says after "of a figure ", in part;
+    // empty for none. `check` says the same of a picture left out.
+    std::string said;
+};
+
+std::vector<SvgKind> svgKinds() {
+    const std::string rect = R"x(<rect width="40" height="20" fill="#3a6"/></svg>)x";
+    const std::string outsideDtd = "names an outside DTD in its DOCTYPE";
+    const std::string styles = "is an SVG picture that loads \"";
+    const std::string inStyle =
+        "is an SVG picture that holds a desc element inside a style element, where e-books take only text";
+    const std::string attlist = "[\n  <!ATTLIST rect fill CDATA \"#a63\">\n]";
+    return {
+        {"plain.svg", kSvgOpen + rect, kSvgOpen + rect, ""},
+        {"public.svg", kSvg11Doctype + "\n" + kSvgOpen + rect, "\n" + kSvgOpen + rect, outsideDtd},
+        {"system.svg", "<?xml version=\"1.0\"?>\n<!DOCTYPE svg SYSTEM \"svg11.dtd\">" + kSvgOpen + rect,
+         "<?xml version=\"1.0\"?>\n" + kSvgOpen + rect, outsideDtd},
+        {"subset.svg",
+         "<!-- <!DOCTYPE svg> -->\n<!DOCTYPE svg SYSTEM \"svg11.dtd\" " + attlist + ">\n" + kSvgOpen +
+             R"x(<rect width="40" height="20"/></svg>)x",
+         "<!-- <!DOCTYPE svg> -->\n<!DOCTYPE svg " + attlist + ">\n" + kSvgOpen +
+             R"x(<rect width="40" height="20"/></svg>)x",
+         outsideDtd},
+        {"bare-doctype.svg", "<!DOCTYPE svg>\n" + kSvgOpen + rect, "<!DOCTYPE svg>\n" + kSvgOpen + rect, ""},
+        {"entities.svg", kIllustratorEntities, "", "is an SVG picture that declares entities"},
+        {"entity-script.svg",
+         kSvg11Doctype.substr(0, kSvg11Doctype.size() - 1) + " [<!ENTITY s \"<script>alert(1)</script>\">]>" +
+             kSvgOpen + "<g>&s;</g>" + rect,
+         "", "is an SVG picture that declares entities"},
+        {"style-split.svg",
+         kSvgOpen +
+             "<style>rect { fill: #3a6 }<!-- a note --><![CDATA[ text > tspan { font-size: 4px } ]]>"
+             " ellipse { fill: url(#sea) }</style>" +
+             rect,
+         kSvgOpen +
+             "<style>rect { fill: #3a6 }<!-- a note --><![CDATA[ text > tspan { font-size: 4px } ]]>"
+             " ellipse { fill: url(#sea) }</style>" +
+             rect,
+         ""},
+        {"import-after-child.svg",
+         kSvgOpen + "<style>rect { fill: red }<desc/>@import \"http://example.org/a.css\";</style>" + rect, "",
+         inStyle},
+        {"url-over-cdata.svg",
+         kSvgOpen + "<style><![CDATA[rect { fill: ur]]><![CDATA[l(https://example.org/p.svg#g) }]]></style>" + rect, "",
+         styles},
+        {"import-over-comment.svg", kSvgOpen + "<style>@im<!-- -->port 'https://example.org/a.css';</style>" + rect, "",
+         styles},
+        {"url-over-child.svg",
+         kSvgOpen + "<style>rect { fill: url(<desc/>https://example.org/f.svg#g) }</style>" + rect, "", inStyle},
+        {"style-attribute.svg",
+         kSvgOpen + R"x(<rect width="4" height="4" style="fill: url(https://example.org/f.svg#g)"/>)x" + rect, "",
+         "is an SVG picture that refers to \"url(https://example.org/f.svg#g)\" outside itself"},
+        {"inkscape.svg", inkscapeDrawing(false), "", outsideDtd},
+        {"inkscape-flowed.svg", inkscapeDrawing(true), "",
+         "is an SVG picture that holds a flowRoot element, which SVG 1.1, the SVG of e-books, does not have"},
+        {"illustrator.svg", kIllustratorDrawing, "", outsideDtd},
+        {"latin1.svg", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kSvgOpen + rect, "",
+         "is an SVG picture that declares the encoding ISO-8859-1, where e-books take UTF-8"},
+    };
+}
+
+// The text with its one DOCTYPE line (as the drawings above write it) taken out.
+std::string withoutDoctypeLine(const std::string& text) {
+    const std::size_t at = text.find("<!DOCTYPE");
+    return text.substr(0, at) + text.substr(text.find('>', at) + 1);
+}
+
+} // namespace
+
+// SVG pictures of every kind a publisher has (with the DOCTYPEs drawing
+// programs write, internal subsets, style elements split by children, CDATA
+// and comments, loads hidden across them, styles naming SVG pictures, and
+// drawings of Inkscape and
+// Illustrator): each goes into the book as a picture e-books take, or stays
+// out with its reason; `check` names exactly those that stay out; the book
+// passes epubcheck with no error and no warning.
+TEST(EpubCommand, svgPicturesOfEveryKindMakeAValidBookOrStayOutSayingWhy) {
+    FilesEdition edition({});
+    std::vector<SvgKind> kinds = svgKinds();
+    std::string text = "\\id JUD\n\\c 1\n\\p\n\\v 1 Jude, a servant.\n";
+    for (SvgKind& kind : kinds) {
+        // The drawings are carried as written, but for their DOCTYPE line.
+        if (kind.carried.empty() && kind.said.find("outside DTD") != std::string::npos) {
+            kind.carried = withoutDoctypeLine(kind.bytes);
+        }
+        edition.put("illustrations/" + kind.name, kind.bytes);
+        text += "\\fig Of " + kind.name + "|src=\"" + kind.name + "\" size=\"span\"\\fig*\n";
+    }
+    edition.put("JUD.usfm", text + "\\v 2 Mercy to you.\n");
+    edition.put("art.png", fileBytes("builder/docx/picture.png"));
+    // The styles name SVG pictures too: one with a DOCTYPE, one with a script.
+    std::string config = vellumry::test::readFile(edition.folder.path() / "Config.xml");
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"back.png", "pattern.svg"},
+                                   std::pair<std::string, std::string>{"A.png", "scripted.svg"}}) {
+        config.replace(config.find("illustrations/" + from), from.size() + 14, "illustrations/" + to);
+    }
+    edition.put("Config.xml", config);
+    const std::string pattern = kSvg11Doctype + kSvgOpen + R"x(<circle r="5" fill="#a63"/></svg>)x";
+    edition.put("illustrations/pattern.svg", pattern);
+    edition.put("illustrations/scripted.svg", kSvgOpen + "<script>alert('hello')</script></svg>");
+
+    const std::filesystem::path output = edition.folder.path() / "book.epub";
+    const EpubRun run = runEpub(edition.folder.path(), output);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::map<std::string, std::string> entries = entriesOf(output);
+    const std::map<std::string, std::string> shown = picturesByCaption(entries.at("OEBPS/01-JUD-001.xhtml"));
+    EXPECT_EQ(entries.at("OEBPS/illustrations/pattern.svg"), withoutDoctypeLine(pattern));
+    EXPECT_FALSE(entries.contains("OEBPS/illustrations/scripted.svg"));
+    for (const std::string said : {
+             "Warning: illustrations/pattern.svg, which the styles name, names an outside DTD in its DOCTYPE, which "
+             "e-books may not, so the book carries it without that DTD.\n",
+             "Warning: illustrations/scripted.svg, which the styles name, is an SVG picture that holds a script "
+             "element, so the book does not carry it.\n",
+         }) {
+        EXPECT_NE(run.err.find(said), std::string::npos) << said << run.err;
+    }
+
+    CommandLine check;
+    check.command = CommandLine::Command::Check;
+    check.assetsFolder = edition.folder.path();
+    std::ostringstream checkOut;
+    std::ostringstream checkErr;
+    vellumry::cli::runCommand(check, checkOut, checkErr);
+    const std::string checked = checkErr.str();
+
+    for (const SvgKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string where = "the picture illustrations/" + kind.name + " of a figure ";
+        const std::string& source = shown.at("Of " + kind.name);
+        const std::size_t said = run.err.find("Warning: Jude 1: " + where);
+        EXPECT_EQ(said != std::string::npos, !kind.said.empty()) << run.err;
+        if (said != std::string::npos) {
+            EXPECT_NE(run.err.substr(said, run.err.find('\n', said) - said).find(where + kind.said), std::string::npos)
+                << run.err;
+        }
+        // What `check` says an e-book leaves out, and only that.
+        EXPECT_EQ(checked.find(where) != std::string::npos, kind.carried.empty()) << checked;
+        if (kind.carried.empty()) {
+            EXPECT_EQ(source, "");
+            EXPECT_NE(checked.find(where + kind.said), std::string::npos) << checked;
+            continue;
+        }
+        ASSERT_TRUE(source.starts_with("../")) << source;
+        EXPECT_EQ(entries.at(source.substr(3)), kind.carried);
+    }
+    for (const auto& [entry, bytes] : entries) {
+        EXPECT_EQ(bytes.find("example.org"), std::string::npos) << entry;
+        EXPECT_EQ(bytes.find("<script"), std::string::npos) << entry;
+        EXPECT_EQ(bytes.find("svg11.dtd"), std::string::npos) << entry;
+    }
     expectEpubcheckPasses(output);
 }

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "builder/DocxTestPackage.h"
-#include "builder/zip/ZipWriter.h"
+#include "builder/WordLayoutDocx.h"
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
@@ -30,34 +30,19 @@ struct DocxPicture {
 // A document of one chapter whose paragraphs each show one picture.
 std::filesystem::path writeDocxWithPictures(const std::filesystem::path& folder, const std::string& name,
                                             const std::vector<DocxPicture>& pictures) {
-    std::string rels = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    std::vector<vellumry::test::WordRelationship> relationships;
     std::string body = "<w:p><w:r><w:t>In the beginning.</w:t></w:r></w:p>";
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const DocxPicture& picture : pictures) {
-        rels += R"(<Relationship Id=")" + picture.id +
-                R"(" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target=")" +
-                picture.target + R"("/>)";
-        body += R"(<w:p><w:r><w:drawing><wp:inline><a:graphic><a:graphicData><a:blip r:embed=")" + picture.id +
-                R"("/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)";
-    }
-    vellumry::ZipWriter zip;
-    zip.addEntry("[Content_Types].xml", R"(<?xml version="1.0" encoding="UTF-8"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
-<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
-<Default Extension="xml" ContentType="application/xml"/></Types>)");
-    zip.addEntry("_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>
-</Relationships>)");
-    zip.addEntry("word/_rels/document.xml.rels", rels + "</Relationships>");
-    zip.addEntry("word/document.xml", vellumry::test::docxDocument(body));
-    for (const DocxPicture& picture : pictures) {
+        relationships.push_back({picture.id, "image", picture.target});
+        body += "<w:p>" + vellumry::test::wordPictureRun(R"(r:embed=")" + picture.id + R"(")") + "</w:p>";
         if (!picture.entry.empty()) {
-            zip.addEntry(picture.entry, picture.bytes);
+            entries.emplace_back(picture.entry, picture.bytes);
         }
     }
     const std::filesystem::path path = folder / name;
-    EXPECT_TRUE(zip.write(path));
+    vellumry::test::writeWordPackage(path, {{"word/document.xml", vellumry::test::docxDocument(body), relationships}},
+                                     entries);
     return path;
 }
 
@@ -109,9 +94,9 @@ TEST(ImportDocxPictures, bothPicturesOfTheDocumentGoIntoTheEditionAndTheFiguresN
 }
 
 // A picture whose target leads out of the package or that the package
-// lacks, one whose name holds another file in the folder already, and any
-// picture when no edition was chosen: each is said, none is written, and
-// the book is written all the same.
+// lacks, and any picture when no edition was chosen: each is said, none is
+// written, and the book is written all the same. One whose name a file of
+// the folder has goes in under another name, which its figure gives.
 TEST(ImportDocxPictures, whatCannotBeExtractedIsSaidAndNothingLeavesTheFolder) {
     TemporaryFolder folder;
     TemporaryFolder edition;
@@ -131,14 +116,16 @@ TEST(ImportDocxPictures, whatCannotBeExtractedIsSaidAndNothingLeavesTheFolder) {
     for (const std::string& said : std::vector<std::string>{
              "The picture escape.png was not extracted: the document does not hold it.\n",
              "The picture missing.png was not extracted: the document does not hold it.\n",
-             "The picture taken.png was not extracted: " + folderName +
-                 "/taken.png holds another file, which is left as it is.\n",
-             "The picture .. was not extracted: its name would lead outside " + folderName + ".\n",
-             "Extracted 1 picture into " + folderName + ".\n",
+             "The picture taken.png (word/media/taken.png) was extracted as taken-2.png, since " + folderName +
+                 " holds another picture of that name (or one that differs from it only in case or extension).\n",
+             "The picture word was not extracted: the document does not hold it.\n",
+             "Extracted 2 pictures into " + folderName + ".\n",
          }) {
         EXPECT_NE(result.err.find(said), std::string::npos) << said << result.err;
     }
     EXPECT_EQ(vellumry::test::readFile(edition.path() / "illustrations/taken.png"), "the publisher's own picture");
+    EXPECT_EQ(vellumry::test::readFile(edition.path() / "illustrations/taken-2.png"), "another picture");
+    EXPECT_NE(vellumry::test::readFile(output).find("\\fig taken-2.png \\fig*"), std::string::npos);
     EXPECT_EQ(vellumry::test::readFile(edition.path() / "illustrations/fine.png"), "fine");
     EXPECT_FALSE(std::filesystem::exists(edition.path().parent_path() / "escape.png"));
     EXPECT_TRUE(std::filesystem::exists(output));

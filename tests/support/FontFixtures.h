@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Test fonts of extreme sizes, made from the tiny TrueType font of the test
-// edition (a bar for "I", a space) by writing other numbers into its tables.
+// edition (a bar for "I", a space) by writing other numbers into its tables,
+// and written again in every form a font file takes: a bare TrueType or
+// OpenType font, a collection, WOFF and WOFF2.
 namespace vellumry::test {
 
 // The test edition's font: 1000 units to the em, ascent 800, descent 200,
@@ -16,5 +21,54 @@ std::string plainTestFont();
 // `headerToo` false the header's widest advance keeps its old value, as a
 // font may lie there.
 std::string resizedTestFont(std::int16_t ascent, std::int16_t descent, std::uint16_t advance, bool headerToo = true);
+
+// One table of a font.
+struct FontTable {
+    std::string tag;
+    std::string bytes;
+};
+
+// The tables of a bare TrueType or OpenType font, in the order its
+// directory names them.
+std::vector<FontTable> fontTables(std::string_view font);
+
+// The table of that tag, or none; and the tables with that one's bytes
+// replaced (`bytes` padded with zeros to `size` when it is larger).
+const FontTable* findTable(const std::vector<FontTable>& tables, std::string_view tag);
+std::vector<FontTable> withTable(std::vector<FontTable> tables, std::string_view tag, std::string bytes,
+                                 std::size_t size = 0);
+
+// The tables with the one of that tag moved last, padded with zeros to
+// `size` bytes.
+std::vector<FontTable> withTableLast(std::vector<FontTable> tables, std::string_view tag, std::size_t size);
+
+// A character map of `records` encoding records that all name one subtable
+// of `groups` ranges of characters.
+std::string characterMapOfOneSubtable(std::size_t records, std::size_t groups);
+
+// Bytes that do not compress, the same on every run.
+std::string incompressibleBytes(std::size_t size);
+
+inline constexpr std::string_view kTrueTypeFlavor{"\0\1\0\0", 4};
+
+// A bare font of the tables, in their order.
+std::string sfntFont(const std::vector<FontTable>& tables, std::string_view flavor = kTrueTypeFlavor);
+
+// A collection of the faces, each face with its own tables.
+std::string fontCollection(const std::vector<std::vector<FontTable>>& faces);
+
+// A WOFF file of the tables in their order, each compressed when that makes
+// it smaller; its directory names the last table `repeatsOfLast` times more,
+// each entry naming the same stored bytes.
+std::string woffFont(const std::vector<FontTable>& tables, std::size_t repeatsOfLast = 0,
+                     std::string_view flavor = kTrueTypeFlavor);
+
+// A WOFF2 file of the tables in their order, none transformed, compressed
+// together by Brotli.
+std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor = kTrueTypeFlavor);
+
+// A WOFF2 collection of the faces; faces holding the same table (the same
+// tag and bytes) share it, as the format has them.
+std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces);
 
 } // namespace vellumry::test

@@ -3,6 +3,7 @@
 #include "app/icons/BuiltInImages.h"
 #include "common/utils/ContainedName.h"
 #include "common/utils/RegularFile.h"
+#include "common/writer/AssetAddresses.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -78,8 +79,13 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->reply("text/html;charset=utf-8", buffer);
         return;
     }
-    const std::string name = path.startsWith(QLatin1Char('/')) ? path.mid(1).toStdString() : path.toStdString();
-    const std::optional<std::filesystem::path> file = resolvedContainedPath(view->baseFolder, name);
+    // The file is found by the rule the measuring of fonts and the e-book
+    // follow, from the path as the page wrote it.
+    const QString written = url.path(QUrl::FullyEncoded);
+    const std::optional<std::string> name =
+        html::assetFileName((written.startsWith(QLatin1Char('/')) ? written.mid(1) : written).toStdString());
+    const std::optional<std::filesystem::path> file =
+        name ? resolvedContainedPath(view->baseFolder, *name) : std::nullopt;
     if (!file) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
@@ -91,7 +97,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     if (!opened.isOpen() || !device->open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         // A mark or button the edition brings no picture for is drawn from
         // the application's own set.
-        if (std::optional<QByteArray> image = icons::builtInPageImage(QString::fromStdString(name))) {
+        if (std::optional<QByteArray> image = icons::builtInPageImage(QString::fromStdString(*name))) {
             auto* buffer = new QBuffer(job);
             buffer->setData(*image);
             buffer->open(QIODevice::ReadOnly);

@@ -3,6 +3,7 @@
 #include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 #include "common/utils/RegularFile.h"
+#include "common/writer/AssetAddresses.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
@@ -12,7 +13,9 @@
 namespace vellumry::platform {
 
 std::string QtFontRegistry::loadFont(std::string_view fileName) {
-    const std::optional<std::filesystem::path> file = resolvedContainedPath(mAssets, fileName);
+    // The file a page loads for the name, as the edition's fonts are measured.
+    const std::optional<std::string> name = html::assetFileName(fileName);
+    const std::optional<std::filesystem::path> file = name ? resolvedContainedPath(mAssets, *name) : std::nullopt;
     if (!file) {
         log::write("Font file refused, it is not inside the edition's folder: " + std::string(fileName));
         return {};

@@ -41,6 +41,12 @@ bool isLinkAddress(std::string_view target) {
     return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
 }
 
+// The character style word processors give a link's text: the link itself
+// says as much ("Hyperlink" in Word, "InternetLink" in LibreOffice).
+bool isLinkStyle(std::string_view styleId) {
+    return equalsIgnoreCase(styleId, "Hyperlink") || equalsIgnoreCase(styleId, "InternetLink");
+}
+
 std::string attribute(const vellumry::XmlAttributes& attributes, std::string_view name) {
     return attributes.getValue(name).value_or("");
 }
@@ -129,7 +135,7 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
     const std::string value = attribute(attributes, "w:val");
     if (equalsIgnoreCase(name, "w:rStyle")) {
         mRunStyleId.clear();
-        if (ALCStringUtils::isNotBlank(value) && !equalsIgnoreCase(value, "Hyperlink")) {
+        if (ALCStringUtils::isNotBlank(value) && !isLinkStyle(value)) {
             mRunStyleId = value;
             mResults->usedCharStyles.insert(value);
         }
@@ -143,24 +149,13 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
     } else if (equalsIgnoreCase(name, "w:u")) {
         mRunProps.setUnderline(DocxOnOff::isPropertyOn(attributes));
     } else if (equalsIgnoreCase(name, "w:footnote")) {
-        const std::string id = attribute(attributes, "w:id");
-        if (ALCStringUtils::isNotBlank(id)) {
-            if (mFootnotes == nullptr) {
-                fail("No footnote list to read the footnotes into");
-                return;
-            }
-            mCurrentFootnote = &mFootnotes->add(id);
-            mCurrentPara.clear();
-        }
+        startNote(mFootnotes, attributes);
+    } else if (equalsIgnoreCase(name, "w:endnote")) {
+        startNote(mEndnotes, attributes);
     } else if (equalsIgnoreCase(name, "w:footnoteReference")) {
-        const std::string id = attribute(attributes, "w:id");
-        const ALSDocxFootnote* footnote =
-            mFootnotes != nullptr && ALCStringUtils::isNotBlank(id) ? mFootnotes->getFromId(id) : nullptr;
-        if (footnote != nullptr) {
-            const ALSElement* first = footnote->getElements().get(0);
-            mCurrentPara.getContents().append("\\f + \\ft ").append(first != nullptr ? first->getContent() : "");
-            mCurrentPara.getContents().append("\\f*");
-        }
+        addNoteReference(mFootnotes, "f", attributes);
+    } else if (equalsIgnoreCase(name, "w:endnoteReference")) {
+        addNoteReference(mEndnotes, "fe", attributes);
     } else if (equalsIgnoreCase(name, "w:highlight")) {
         if (ALCStringUtils::isNotBlank(value)) {
             mRunProps.setHighlightColor(value);
@@ -202,7 +197,9 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
             addImage(id);
         }
     } else if (equalsIgnoreCase(name, "a:blip") && mInDrawing) {
-        const std::string id = attribute(attributes, "r:embed");
+        // A picture kept in the document, or else one only linked to.
+        const std::string embedded = attribute(attributes, "r:embed");
+        const std::string id = ALCStringUtils::isNotBlank(embedded) ? embedded : attribute(attributes, "r:link");
         if (ALCStringUtils::isNotBlank(id)) {
             addImage(id);
         }
@@ -221,12 +218,45 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
     }
 }
 
+void ALSDocxHandler::startNote(ALSDocxFootnotes* notes, const vellumry::XmlAttributes& attributes) {
+    const std::string id = attribute(attributes, "w:id");
+    if (!ALCStringUtils::isNotBlank(id)) {
+        return;
+    }
+    if (notes == nullptr) {
+        fail("No note list to read the notes into");
+        return;
+    }
+    mCurrentFootnote = &notes->add(id);
+    mCurrentPara.clear();
+}
+
+void ALSDocxHandler::addNoteReference(const ALSDocxFootnotes* notes, std::string_view marker,
+                                      const vellumry::XmlAttributes& attributes) {
+    const std::string id = attribute(attributes, "w:id");
+    const ALSDocxFootnote* note = notes != nullptr && ALCStringUtils::isNotBlank(id) ? notes->getFromId(id) : nullptr;
+    if (note == nullptr) {
+        return;
+    }
+    // A note stands in one paragraph of the page: its later paragraphs
+    // follow its first after a blank rather than being lost.
+    std::string text;
+    for (const ALSElement& element : note->getElements()) {
+        if (element.hasContent()) {
+            text.append(text.empty() ? "" : " ").append(element.getContent());
+        }
+    }
+    mCurrentPara.getContents().append("\\").append(marker).append(" + \\ft ").append(text);
+    mCurrentPara.getContents().append("\\").append(marker).append("*");
+}
+
 void ALSDocxHandler::startHyperlink(const vellumry::XmlAttributes& attributes) {
     const std::string id = attribute(attributes, "r:id");
     if (!ALCStringUtils::isNotBlank(id)) {
         return;
     }
-    const std::optional<std::string> target = relationships().getTargetFromId(id);
+    const ALCDocxRelationship* relationship = relationshipOf(id, "hyperlink");
+    const std::optional<std::string> target = relationship != nullptr ? relationship->getTarget() : std::nullopt;
     // Other targets (files, programs, places in the document) keep only
     // their text.
     if (target && isLinkAddress(*target)) {
@@ -275,7 +305,7 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
     } else if (equalsIgnoreCase(name, "w:drawing")) {
         mInDrawing = false;
         mCurrentImageFilename.clear();
-    } else if (equalsIgnoreCase(name, "w:footnote")) {
+    } else if (equalsIgnoreCase(name, "w:footnote") || equalsIgnoreCase(name, "w:endnote")) {
         mCurrentFootnote = nullptr;
     } else if (equalsIgnoreCase(name, "w:tbl")) {
         mInTable = false;
@@ -400,18 +430,33 @@ std::string ALSDocxHandler::removeLinks(std::string_view text) {
 
 // --- Pictures -------------------------------------------------------------------
 
+const ALCDocxRelationship* ALSDocxHandler::relationshipOf(std::string_view id, std::string_view kind) {
+    if (const ALCDocxRelationship* own = relationships().getFromId(id)) {
+        return own;
+    }
+    // Some writers give a note's pictures and links only among the main
+    // document's relationships; one of the right kind there is taken.
+    const ALCDocxRelationship* borrowed = mMainRels != nullptr ? mMainRels->getFromId(id) : nullptr;
+    if (borrowed == nullptr || !borrowed->getType() || !borrowed->getType()->ends_with("/" + std::string(kind))) {
+        return nullptr;
+    }
+    mResults->borrowedRelationships.insert(std::string(id));
+    return borrowed;
+}
+
 void ALSDocxHandler::addImage(std::string_view relationshipId) {
-    const std::optional<std::string> target = relationships().getTargetFromId(relationshipId);
-    if (!ALCStringUtils::isNotBlank(target)) {
+    const ALCDocxRelationship* relationship = relationshipOf(relationshipId, "image");
+    if (relationship == nullptr || !ALCStringUtils::isNotBlank(relationship->getTarget())) {
+        mPictures->addMissing(mPartName, relationshipId);
         return;
     }
-    const std::string filename = ALCStringUtils::filenameWithoutPath(*target);
+    const bool borrowed = relationships().getFromId(relationshipId) == nullptr;
+    const std::string filename = mPictures->nameOf(borrowed ? mMainPartName : mPartName, *relationship);
     startChapterOneBeforeFirstParagraph();
-    mCurrentPara.getContents().append("\\fig ").append(filename).append(" \\fig*");
+    mCurrentPara.getContents().append(vellumry::DocxPictureNames::figureOf(filename));
     mCurrentPara.addContentType(ALSDocxParagraphContentType::IMAGE);
     mCurrentImageFilename = filename;
     mImageTakenInAlternate = true;
-    mResults->imageTargets.push_back(*target);
 }
 
 void ALSDocxHandler::addImageTransform(std::string_view filename, double degrees) {

@@ -4,6 +4,7 @@
 #include "builder/docx/ALCDocxRunProperties.h"
 #include "builder/docx/ALSDocxParagraph.h"
 #include "builder/docx/ALSDocxReadResults.h"
+#include "builder/docx/DocxPictureNames.h"
 #include "common/config/ALCImageTransform.h"
 #include "common/xml/ALCXmlHandler.h"
 #include "scripture/library/ALSBookType.h"
@@ -18,6 +19,7 @@
 
 class ALCDocxNumberingDefinitions;
 class ALCDocxNumberingLevelDefinition;
+class ALCDocxRelationship;
 class ALCDocxRelationships;
 class ALCDocxStyles;
 class ALSDocxFootnote;
@@ -26,8 +28,8 @@ class ALSElement;
 class ALSElements;
 class ALSMarkers;
 
-// Reads one part of a DOCX book (its footnotes part or its main document)
-// into SFM elements. Paragraphs become elements whose marker comes from the
+// Reads one part of a DOCX book (its footnotes part, its endnotes part or its
+// main document) into SFM elements. Paragraphs become elements whose marker comes from the
 // paragraph's style, alignment, indent and numbering; run formatting,
 // footnote references, links, pictures, line breaks and table cells become
 // inline markup; page breaks and chapter-number paragraphs start chapters. At
@@ -42,8 +44,13 @@ class ALSMarkers;
 // that marks verses is front matter before chapter 1. A run in a character
 // style whose name is the verse marker's ("v") is a verse number.
 //
+// Pictures and links resolve against the relationships of the part being
+// read (`setRelationships`), their targets taken from that part's folder
+// (`setPartName`).
+//
 // Every input must be set before the reading; a missing one stops the
-// reading as failed at its start (the footnote list: at the first footnote).
+// reading as failed at its start (the footnote and endnote lists: at the
+// first note).
 class ALSDocxHandler : public ALCXmlHandler {
 public:
     // The argument with which a page break completes the paragraph before it.
@@ -51,11 +58,24 @@ public:
 
     void setData(ALSElements* data) { mData = data; }
     void setFootnotes(ALSDocxFootnotes* footnotes) { mFootnotes = footnotes; }
+    void setEndnotes(ALSDocxFootnotes* endnotes) { mEndnotes = endnotes; }
     void setMarkers(const ALSMarkers* markers) { mMarkers = markers; }
     void setNumbering(const ALCDocxNumberingDefinitions* numDefs) { mNumDefs = numDefs; }
     void setRelationships(const ALCDocxRelationships* relationships) { mRels = relationships; }
     void setStyles(const ALCDocxStyles* styles) { mStyles = styles; }
     void setBookType(ALSBookType bookType) { mResults->bookType = bookType; }
+    // The name of the part being read ("word/document.xml"), whose folder
+    // its relationships' targets start from.
+    void setPartName(std::string partName) { mPartName = std::move(partName); }
+    // The pictures of the document, which name each figure's picture; without
+    // them the handler keeps its own, for this part alone.
+    void setPictures(vellumry::DocxPictureNames* pictures) { mPictures = pictures; }
+    // For a note part: the main document's part name and relationships, in
+    // which an id that the part's own relationships lack is looked up.
+    void setMainPart(std::string partName, const ALCDocxRelationships* relationships) {
+        mMainPartName = std::move(partName);
+        mMainRels = relationships;
+    }
 
     const std::unordered_set<std::string>& getUsedCharStyles() const { return mResults->usedCharStyles; }
     const std::unordered_set<std::string>& getUsedParaStyles() const { return mResults->usedParaStyles; }
@@ -91,6 +111,13 @@ private:
     // Text that takes no character spans (the space a tab stands for).
     void addPlainText(std::string_view text);
     void addImage(std::string_view relationshipId);
+    // The relationship of that id among the part's own, or else one of that
+    // kind ("image", "hyperlink") among the main document's; nullptr when none.
+    const ALCDocxRelationship* relationshipOf(std::string_view id, std::string_view kind);
+    void startNote(ALSDocxFootnotes* notes, const vellumry::XmlAttributes& attributes);
+    // "\f + \ft ...\f*" (or "\fe" for an endnote) at a note's reference.
+    void addNoteReference(const ALSDocxFootnotes* notes, std::string_view marker,
+                          const vellumry::XmlAttributes& attributes);
     void addImageTransform(std::string_view filename, double degrees);
     void addPara(bool allowBlank);
     std::string getParagraphMarker(const std::string& styleId);
@@ -129,6 +156,12 @@ private:
     const ALCDocxRelationships* mRels = nullptr;
     const ALCDocxStyles* mStyles = nullptr;
     ALSDocxFootnotes* mFootnotes = nullptr;
+    ALSDocxFootnotes* mEndnotes = nullptr;
+    std::string mPartName;
+    std::string mMainPartName;
+    const ALCDocxRelationships* mMainRels = nullptr;
+    vellumry::DocxPictureNames mOwnPictures;
+    vellumry::DocxPictureNames* mPictures = &mOwnPictures;
 
     // State of the reading.
     ALCDocxRunProperties mRunProps;

@@ -6,6 +6,12 @@ std::unique_ptr<ALCXmlHandler> ALSDocxParser::createHandler() {
     auto handler = std::make_unique<ALSDocxHandler>();
     handler->setData(mData);
     handler->setFootnotes(mFootnotes);
+    handler->setEndnotes(mEndnotes);
+    handler->setPartName(mPartName);
+    handler->setMainPart(mMainPartName, mMainRels);
+    if (mPictures != nullptr) {
+        handler->setPictures(mPictures);
+    }
     handler->setMarkers(mMarkers);
     handler->setNumbering(mNumDefs);
     handler->setRelationships(mRels);
@@ -24,7 +30,7 @@ bool ALSDocxParser::parse() {
         mImageTransforms = mHandlerResults->imageTransforms;
         mBookType = mHandlerResults->bookType;
         mHasVideo = mHandlerResults->hasVideo;
-        mImageTargets = mHandlerResults->imageTargets;
+        mBorrowedRelationships = mHandlerResults->borrowedRelationships;
     }
     return read;
 }

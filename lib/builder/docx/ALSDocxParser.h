@@ -6,6 +6,7 @@
 #include "scripture/library/ALSBookType.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -17,9 +18,15 @@ class ALSDocxFootnotes;
 class ALSElements;
 class ALSMarkers;
 
+namespace vellumry {
+class DocxPictureNames;
+}
+
 // Reads one XML part of a DOCX book into SFM elements with ALSDocxHandler:
-// first the footnotes part (given the footnote list), then the main document
-// part (given the same footnotes, the book's element list and book type).
+// first the footnotes part (given the footnote list) and the endnotes part
+// (given the endnote list), then the main document part (given the same
+// notes, the book's element list and book type), each with its own
+// relationships and part name and all with the document's pictures.
 // After each parse the handler's results are copied here, whether or not the
 // reading succeeded.
 class ALSDocxParser : public ALCXmlParser {
@@ -27,6 +34,13 @@ public:
     void setData(ALSElements* data) { mData = data; }
     void setMarkers(const ALSMarkers* markers) { mMarkers = markers; }
     void setFootnotes(ALSDocxFootnotes* footnotes) { mFootnotes = footnotes; }
+    void setEndnotes(ALSDocxFootnotes* endnotes) { mEndnotes = endnotes; }
+    void setPartName(std::string partName) { mPartName = std::move(partName); }
+    void setPictures(vellumry::DocxPictureNames* pictures) { mPictures = pictures; }
+    void setMainPart(std::string partName, const ALCDocxRelationships* relationships) {
+        mMainPartName = std::move(partName);
+        mMainRels = relationships;
+    }
     void setNumbering(const ALCDocxNumberingDefinitions* numDefs) { mNumDefs = numDefs; }
     void setRelationships(const ALCDocxRelationships* relationships) { mRels = relationships; }
     void setStyles(const ALCDocxStyles* styles) { mStyles = styles; }
@@ -40,7 +54,7 @@ public:
     const std::vector<ALCImageTransform>& getImageTransforms() const { return mImageTransforms; }
     ALSBookType getBookType() const { return mBookType; }
     bool hasVideo() const { return mHasVideo; }
-    const std::vector<std::string>& getImageTargets() const { return mImageTargets; }
+    const std::set<std::string>& getBorrowedRelationships() const { return mBorrowedRelationships; }
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override;
@@ -49,6 +63,11 @@ private:
     ALSElements* mData = nullptr;
     const ALSMarkers* mMarkers = nullptr;
     ALSDocxFootnotes* mFootnotes = nullptr;
+    ALSDocxFootnotes* mEndnotes = nullptr;
+    std::string mPartName;
+    vellumry::DocxPictureNames* mPictures = nullptr;
+    std::string mMainPartName;
+    const ALCDocxRelationships* mMainRels = nullptr;
     const ALCDocxNumberingDefinitions* mNumDefs = nullptr;
     const ALCDocxRelationships* mRels = nullptr;
     const ALCDocxStyles* mStyles = nullptr;
@@ -60,5 +79,5 @@ private:
     std::unordered_set<std::string> mUsedParaStyles;
     std::vector<ALCImageTransform> mImageTransforms;
     bool mHasVideo = false;
-    std::vector<std::string> mImageTargets;
+    std::set<std::string> mBorrowedRelationships;
 };

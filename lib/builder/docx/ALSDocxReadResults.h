@@ -3,6 +3,7 @@
 #include "common/config/ALCImageTransform.h"
 #include "scripture/library/ALSBookType.h"
 
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,7 +16,7 @@ struct ALSDocxReadResults {
     std::vector<ALCImageTransform> imageTransforms;
     ALSBookType bookType = ALSBookType::UNDEFINED;
     bool hasVideo = false;
-    // The relationship targets of the pictures the figures name, in the
-    // order they were met.
-    std::vector<std::string> imageTargets;
+    // The ids a note part took from the main document's relationships, as
+    // its own lacked them.
+    std::set<std::string> borrowedRelationships;
 };

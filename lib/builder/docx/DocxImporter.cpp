@@ -5,13 +5,13 @@
 #include "builder/docx/ALSDocxPropsParser.h"
 #include "builder/docx/ALSDocxRelsParser.h"
 #include "builder/docx/ALSDocxStylesParser.h"
+#include "builder/docx/DocxPartNames.h"
 #include "builder/zip/ZipReader.h"
-#include "common/utils/ALCStringUtils.h"
-#include "common/utils/ContainedName.h"
 #include "scripture/library/ALSElements.h"
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace vellumry {
@@ -19,17 +19,6 @@ namespace vellumry {
 namespace {
 
 constexpr std::string_view kDefaultMainPart = "word/document.xml";
-
-std::string folderOf(std::string_view partName) {
-    const std::size_t slash = partName.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(partName.substr(0, slash + 1));
-}
-
-std::string relsNameOf(std::string_view partName) {
-    const std::size_t slash = partName.rfind('/');
-    const std::string_view file = slash == std::string_view::npos ? partName : partName.substr(slash + 1);
-    return folderOf(partName) + "_rels/" + std::string(file) + ".rels";
-}
 
 // Reads a part with a parser when the package has it; a missing part is
 // not an error (the model stays empty). The part streams from the package
@@ -68,34 +57,6 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
 
 } // namespace
 
-std::optional<std::string> DocxImporter::resolvePartName(std::string_view sourceFolder, std::string_view target) {
-    std::string path = !target.empty() && target.front() == '/' ? std::string(target.substr(1))
-                                                                 : std::string(sourceFolder) + std::string(target);
-    std::vector<std::string> segments;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        if (slash == std::string::npos) {
-            slash = path.size();
-        }
-        const std::string segment = path.substr(start, slash - start);
-        if (segment == "..") {
-            if (segments.empty()) {
-                return std::nullopt;
-            }
-            segments.pop_back();
-        } else if (!segment.empty() && segment != ".") {
-            segments.push_back(segment);
-        }
-        start = slash + 1;
-    }
-    std::string name;
-    for (const std::string& segment : segments) {
-        name += (name.empty() ? "" : "/") + segment;
-    }
-    return isContainedName(name) ? std::optional<std::string>(name) : std::nullopt;
-}
-
 std::function<void(std::uint64_t)> DocxImporter::progressOf(const ZipReader& zip, const std::string& part) const {
     const std::uint64_t size = zip.getDeclaredSize(part).value_or(0);
     if (!mProgress || size < PROGRESS_FROM_SIZE) {
@@ -115,6 +76,47 @@ bool DocxImporter::fail(std::string message) {
     return false;
 }
 
+void DocxImporter::configure(ALSDocxParser& parser, const ALSMarkers* markers, const std::string& partName,
+                             const ALCDocxRelationships& relationships, DocxPictureNames& pictures) {
+    parser.setMarkers(markers);
+    parser.setFootnotes(&mFootnotes);
+    parser.setEndnotes(&mEndnotes);
+    parser.setNumbering(&mNumbering);
+    parser.setRelationships(&relationships);
+    parser.setStyles(&mStyles);
+    parser.setPartName(partName);
+    parser.setPictures(&pictures);
+}
+
+std::optional<std::string> DocxImporter::readNotes(ZipReader& zip, const std::string& notesPart,
+                                                   ALCDocxRelationships& relationships, const std::string& mainPart,
+                                                   const ALSMarkers* markers, DocxPictureNames& pictures) {
+    ALSDocxRelsParser relsParser;
+    relsParser.setData(&relationships);
+    if (auto error = readPart(zip, docxRelationshipsOf(notesPart), relsParser)) {
+        return error;
+    }
+    // Chapters that a note part would start go nowhere.
+    ALSElements noteChapters;
+    ALSDocxParser parser;
+    configure(parser, markers, notesPart, relationships, pictures);
+    parser.setMainPart(mainPart, &mDocumentRels);
+    parser.setData(&noteChapters);
+    parser.setBookType(ALSBookType::DEFAULT);
+    std::optional<std::string> error = readPart(zip, notesPart, parser);
+    mResults.imageTransforms.insert(mResults.imageTransforms.end(), parser.getImageTransforms().begin(),
+                                    parser.getImageTransforms().end());
+    if (const std::set<std::string>& borrowed = parser.getBorrowedRelationships(); !borrowed.empty()) {
+        std::string ids;
+        for (const std::string& id : borrowed) {
+            ids += (ids.empty() ? "" : ", ") + id;
+        }
+        mNotes.push_back(notesPart + " names pictures or links by relationships that only " +
+                         docxRelationshipsOf(mainPart) + " holds (" + ids + "), and those were taken.");
+    }
+    return error;
+}
+
 bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& elements, const ALSMarkers* markers,
                               ALSBookType bookType) {
     ZipReader zip;
@@ -130,8 +132,8 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
     }
     std::string mainPart(kDefaultMainPart);
     if (const ALCDocxRelationship* office = mPackageRels.getInternalOfKind("officeDocument")) {
-        if (auto resolved = resolvePartName("", *office->getTarget())) {
-            mainPart = *resolved;
+        if (auto entry = findDocxPartEntry(zip, "", *office->getTarget())) {
+            mainPart = *entry;
         }
     }
     if (!zip.hasEntry(mainPart)) {
@@ -140,13 +142,13 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
 
     ALSDocxRelsParser documentRelsParser;
     documentRelsParser.setData(&mDocumentRels);
-    if (auto error = readPart(zip, relsNameOf(mainPart), documentRelsParser)) {
+    if (auto error = readPart(zip, docxRelationshipsOf(mainPart), documentRelsParser)) {
         return fail(where + *error);
     }
-    const std::string mainFolder = folderOf(mainPart);
-    const auto partOfKind = [&](const ALCDocxRelationships& rels, std::string_view folder, std::string_view kind) {
+    const auto partOfKind = [&](const ALCDocxRelationships& rels, std::string_view sourcePart, std::string_view kind) {
         const ALCDocxRelationship* relationship = rels.getInternalOfKind(kind);
-        return relationship != nullptr ? resolvePartName(folder, *relationship->getTarget()) : std::nullopt;
+        return relationship != nullptr ? findDocxPartEntry(zip, docxFolderOf(sourcePart), *relationship->getTarget())
+                                       : std::nullopt;
     };
 
     ALSDocxPropsParser propsParser;
@@ -158,52 +160,45 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
     if (auto error = readPart(zip, partOfKind(mPackageRels, "", "core-properties"), propsParser)) {
         return fail(where + *error);
     }
-    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "styles"), stylesParser)) {
+    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainPart, "styles"), stylesParser)) {
         return fail(where + *error);
     }
-    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "numbering"), numberingParser)) {
+    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainPart, "numbering"), numberingParser)) {
         return fail(where + *error);
     }
 
-    const auto configure = [&](ALSDocxParser& parser) {
-        parser.setMarkers(markers);
-        parser.setFootnotes(&mFootnotes);
-        parser.setNumbering(&mNumbering);
-        parser.setRelationships(&mDocumentRels);
-        parser.setStyles(&mStyles);
+    DocxPictureNames pictures;
+    pictures.setPackage(&zip);
+    if (mPicturesFolder) {
+        pictures.setFolder(*mPicturesFolder);
+    }
+    const auto keepPictures = [&] {
+        mPictures = pictures.getPictures();
+        mMissingPictures = pictures.getMissing();
     };
-    // Chapters that the footnotes part would start go nowhere.
-    ALSElements footnoteChapters;
-    ALSDocxParser footnotesParser;
-    configure(footnotesParser);
-    footnotesParser.setData(&footnoteChapters);
-    footnotesParser.setBookType(ALSBookType::DEFAULT);
-    if (auto error = readPart(zip, partOfKind(mDocumentRels, mainFolder, "footnotes"), footnotesParser)) {
-        return fail(where + *error);
+    for (const auto& [kind, relationships] :
+         {std::pair<std::string_view, ALCDocxRelationships*>{"footnotes", &mFootnoteRels},
+          std::pair<std::string_view, ALCDocxRelationships*>{"endnotes", &mEndnoteRels}}) {
+        if (const std::optional<std::string> notesPart = partOfKind(mDocumentRels, mainPart, kind)) {
+            if (auto error = readNotes(zip, *notesPart, *relationships, mainPart, markers, pictures)) {
+                keepPictures();
+                return fail(where + *error);
+            }
+        }
     }
 
     ALSDocxParser documentParser;
-    configure(documentParser);
+    configure(documentParser, markers, mainPart, mDocumentRels, pictures);
     documentParser.setData(&elements);
     documentParser.setBookType(bookType);
     const std::optional<std::string> error = readPart(zip, mainPart, documentParser, progressOf(zip, mainPart));
     mResults.usedCharStyles = documentParser.getUsedCharStyles();
     mResults.usedParaStyles = documentParser.getUsedParaStyles();
-    mResults.imageTransforms = documentParser.getImageTransforms();
+    mResults.imageTransforms.insert(mResults.imageTransforms.end(), documentParser.getImageTransforms().begin(),
+                                    documentParser.getImageTransforms().end());
     mResults.bookType = documentParser.getBookType();
     mResults.hasVideo = documentParser.hasVideo();
-    mResults.imageTargets = documentParser.getImageTargets();
-    mPictures.clear();
-    for (const std::string& target : mResults.imageTargets) {
-        const std::string filename = ALCStringUtils::filenameWithoutPath(target);
-        const std::optional<std::string> part = resolvePartName(mainFolder, target);
-        const bool known = std::any_of(mPictures.begin(), mPictures.end(), [&](const DocxPicture& picture) {
-            return picture.partName == part.value_or("") && picture.filename == filename;
-        });
-        if (!known) {
-            mPictures.push_back({part.value_or(""), filename});
-        }
-    }
+    keepPictures();
     return error ? fail(where + *error) : true;
 }
 

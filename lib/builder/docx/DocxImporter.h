@@ -6,6 +6,7 @@
 #include "builder/docx/ALCDocxStyles.h"
 #include "builder/docx/ALSDocxFootnotes.h"
 #include "builder/docx/ALSDocxReadResults.h"
+#include "builder/docx/DocxPictureNames.h"
 #include "builder/docx/DocxPictures.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class ALSDocxParser;
 class ALSElements;
 class ALSMarkers;
 
@@ -24,10 +26,11 @@ namespace vellumry {
 class ZipReader;
 
 // Imports a book written in a word processor (a DOCX file) as SFM elements:
-// finds the main document and its styles, numbering, footnotes and
-// relationships through the package's relationships (internal targets only;
-// an external target is never opened), reads them, then the footnotes and
-// the main document.
+// finds the main document and its styles, numbering, footnotes and endnotes
+// through the package's relationships (internal targets only; an external
+// target is never opened), reads them, then the footnotes, the endnotes and
+// the main document, each part's pictures and links through its own
+// relationships.
 class DocxImporter {
 public:
     // Appends the book's elements to `elements`. `markers` may be null (no
@@ -48,18 +51,30 @@ public:
     const ALCDocxProps& getProps() const { return mProps; }
     const ALCDocxStyles& getStyles() const { return mStyles; }
     const ALSDocxReadResults& getResults() const { return mResults; }
-    // The pictures the figures of the book name, each once, with the
-    // package entry that holds it (empty when the target leads out of the
-    // package or is no entry of it).
-    const std::vector<DocxPicture>& getPictures() const { return mPictures; }
 
-    // The package entry that a relationship target of the part in `sourceFolder`
-    // ("word/", or "" for the package root) names; none when it leads out of
-    // the package.
-    static std::optional<std::string> resolvePartName(std::string_view sourceFolder, std::string_view target);
+    // The folder the pictures will be extracted into: a picture is not given
+    // the name of a file there that holds another picture.
+    void setPicturesFolder(std::filesystem::path folder) { mPicturesFolder = std::move(folder); }
+    // The pictures the figures of the book name (in its main document and
+    // its notes), each once, with the name its figures give it.
+    const std::vector<DocxPicture>& getPictures() const { return mPictures; }
+    // One sentence for each figure that shows nothing as its relationship is missing.
+    const std::vector<std::string>& getMissingPictures() const { return mMissingPictures; }
+    // Sentences on what the reading took otherwise than the package lays
+    // it out, which lost nothing.
+    const std::vector<std::string>& getNotes() const { return mNotes; }
 
 private:
     bool fail(std::string message);
+    // Gives the parser of one part the document's model, the part's name and
+    // relationships, and the pictures of the whole document.
+    void configure(ALSDocxParser& parser, const ALSMarkers* markers, const std::string& partName,
+                   const ALCDocxRelationships& relationships, DocxPictureNames& pictures);
+    // Reads a footnotes or endnotes part with its own relationships into the
+    // notes; the reason when it cannot be read.
+    std::optional<std::string> readNotes(ZipReader& zip, const std::string& notesPart,
+                                         ALCDocxRelationships& relationships, const std::string& mainPart,
+                                         const ALSMarkers* markers, DocxPictureNames& pictures);
     // Tells mProgress the tenths of a long part as its bytes are read.
     std::function<void(std::uint64_t)> progressOf(const ZipReader& zip, const std::string& part) const;
 
@@ -70,9 +85,15 @@ private:
     ALCDocxNumberingDefinitions mNumbering;
     ALCDocxRelationships mPackageRels;
     ALCDocxRelationships mDocumentRels;
+    ALCDocxRelationships mFootnoteRels;
+    ALCDocxRelationships mEndnoteRels;
     ALSDocxFootnotes mFootnotes;
+    ALSDocxFootnotes mEndnotes;
     ALSDocxReadResults mResults;
+    std::optional<std::filesystem::path> mPicturesFolder;
     std::vector<DocxPicture> mPictures;
+    std::vector<std::string> mMissingPictures;
+    std::vector<std::string> mNotes;
 };
 
 } // namespace vellumry

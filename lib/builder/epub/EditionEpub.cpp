@@ -43,6 +43,11 @@ const std::string kFolder(ALCEpubWriter::OEBPS_FOLDER);
 // a folder beside the package folder.
 const std::string kPicturesFolder = "Images";
 
+// What the book did to an SVG picture whose document type declaration names
+// an outside definition, which e-books may not.
+const std::string kOutsideDefinitionDropped =
+    "names an outside DTD in its DOCTYPE, which e-books may not, so the book carries it without that DTD";
+
 // The page's file name: the one the display writer links references to.
 std::string pageFilename(const ALSBookCollection& collection, const ALSBook& book, int32_t chapterNumber) {
     return ALSDisplayWriter::getEpubPageFilename(collection.getBookIndex(&book), book.getBookId(), chapterNumber);
@@ -218,8 +223,9 @@ private:
             if (!file.found()) {
                 continue;
             }
-            const std::optional<ALCEpubMediaType> type = epubTypeOfFile(file.path);
-            const std::string why = epubPictureRefusal(file.path);
+            EpubPicture picture = readEpubPicture(file.path);
+            const std::optional<ALCEpubMediaType> type = picture.type;
+            const std::string& why = picture.refusal;
             if (!type || epubPictureExtension(*type).empty() || !why.empty()) {
                 warn(place + ": the picture " + where + " of a figure is " +
                      (why.empty() ? epubKindName(type) : why) +
@@ -241,9 +247,15 @@ private:
                 mRenamedPictures.emplace(kPicturesFolder + "/" + name, kPicturesFolder + "/" + packageName);
             }
             mPictureKeys.insert(packageNameKey(packageName));
-            ALCEpubContentItem& picture =
-                mEpub.addContent(kPicturesFolder, packageName, "picture" + std::to_string(mPictures.size()), *type);
-            picture.setFileToCopy(file.path.string());
+            const std::string id = "picture" + std::to_string(mPictures.size());
+            if (picture.svg) {
+                if (picture.svg->droppedOutsideDefinition) {
+                    warn(place + ": the picture " + where + " of a figure " + kOutsideDefinitionDropped);
+                }
+                mEpub.addContent(kPicturesFolder, packageName, id, *type, std::move(picture.svg->carried));
+            } else {
+                mEpub.addContent(kPicturesFolder, packageName, id, *type).setFileToCopy(file.path.string());
+            }
         }
     }
 
@@ -335,8 +347,14 @@ private:
         mEpub.setStylesheetCss(sheet.css);
         for (std::size_t i = 0; i < sheet.files.size(); ++i) {
             const StyleSheetFile& file = sheet.files[i];
-            mEpub.addContent(kFolder, file.name, "style-file" + std::to_string(i + 1), file.type)
-                .setFileToCopy(file.source.string());
+            const std::string id = "style-file" + std::to_string(i + 1);
+            // An SVG picture goes in as it was judged (a copy: two names may
+            // lead to one file).
+            if (const auto svg = mStyleSvgPictures.find(file.source.string()); svg != mStyleSvgPictures.end()) {
+                mEpub.addContent(kFolder, file.name, id, file.type, svg->second);
+            } else {
+                mEpub.addContent(kFolder, file.name, id, file.type).setFileToCopy(file.source.string());
+            }
         }
         for (const std::string& sentence : sheet.leftOut) {
             warn(sentence);
@@ -356,9 +374,14 @@ private:
             return std::nullopt;
         }
         const std::optional<ALCEpubMediaType> named = epubPictureType(name) ? epubPictureType(name) : epubFontType(name);
-        const std::optional<ALCEpubMediaType> held = epubTypeOfFile(file.path);
-        if (const std::string why = epubPictureType(name) ? epubPictureRefusal(file.path) : std::string();
-            held == named && !why.empty()) {
+        EpubPicture picture;
+        if (epubPictureType(name)) {
+            picture = readEpubPicture(file.path);
+        } else {
+            picture.type = epubTypeOfFile(file.path);
+        }
+        const std::optional<ALCEpubMediaType> held = picture.type;
+        if (const std::string& why = picture.refusal; held == named && !why.empty()) {
             warn(std::string(name) + ", which the styles name, is " + why + ", so the book does not carry it");
             return std::nullopt;
         }
@@ -372,6 +395,12 @@ private:
             warn(std::string(name) + ", which the styles name, is " + other->second +
                  " to reading systems, which take names equal but for case for one, so the book does not carry it");
             return std::nullopt;
+        }
+        if (picture.svg) {
+            if (picture.svg->droppedOutsideDefinition) {
+                warn(std::string(name) + ", which the styles name, " + kOutsideDefinitionDropped);
+            }
+            mStyleSvgPictures.emplace(file.path.string(), std::move(picture.svg->carried));
         }
         return file.path;
     }
@@ -496,6 +525,8 @@ private:
     // The names (as packageNameKey) of the cover and of the files the styles
     // name, with the names they stand for.
     std::unordered_map<std::string, std::string> mStyleFileKeys;
+    // The SVG pictures the styles name, by their paths, as the book carries them.
+    std::unordered_map<std::string, std::string> mStyleSvgPictures;
 };
 
 } // namespace

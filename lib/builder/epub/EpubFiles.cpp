@@ -89,8 +89,9 @@ std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start) {
         return readImageSizeFromBytes(start) ? std::optional(rasterPictureType(start)) : std::nullopt;
     }
     if (startsLikeSvg(start)) {
-        return readSvgPicture(start).isCarried() ? std::optional<ALCEpubMediaType>(ALCEpubMediaType::IMAGE_SVG)
-                                                 : std::nullopt;
+        return readSvgPicture(std::string(start)).isCarried()
+                   ? std::optional<ALCEpubMediaType>(ALCEpubMediaType::IMAGE_SVG)
+                   : std::nullopt;
     }
     if (start.starts_with(std::string_view("\0\1\0\0", 4)) || start.starts_with("OTTO") || start.starts_with("true")) {
         return ALCEpubMediaType::FONT_TTF;
@@ -121,41 +122,53 @@ std::optional<ALCEpubMediaType> epubTypeOfFile(const std::filesystem::path& path
     return epubTypeOfContent(start.bytes);
 }
 
-std::string epubPictureRefusal(const std::filesystem::path& path) {
+EpubPicture readEpubPicture(const std::filesystem::path& path) {
     const RegularFileRead start = readRegularFileStart(path, kContentTypeBytes);
     if (!start.isRead()) {
-        return start.reason;
+        return {std::nullopt, start.reason, std::nullopt};
     }
     if (isTiff(start.bytes)) {
-        return "a TIFF picture, which e-books do not show";
+        return {std::nullopt, "a TIFF picture, which e-books do not show", std::nullopt};
     }
     if (startsLikeRasterPicture(start.bytes)) {
         if (!readImageSize(path)) {
-            return "a picture whose header gives no size";
+            return {std::nullopt, "a picture whose header gives no size", std::nullopt};
         }
         // A core type of EPUB 3.3, but not of the EPUB 3.2 that reading
         // systems and checkers still hold books to: there it needs a
         // fallback picture of another type, which the book cannot make.
-        return rasterPictureType(start.bytes) == ALCEpubMediaType::IMAGE_WEBP
-                   ? "a WebP picture, which EPUB 3.2 reading systems take only beside a picture of another type"
-                   : std::string();
+        const ALCEpubMediaType type = rasterPictureType(start.bytes);
+        return {type,
+                type == ALCEpubMediaType::IMAGE_WEBP
+                    ? "a WebP picture, which EPUB 3.2 reading systems take only beside a picture of another type"
+                    : std::string(),
+                std::nullopt};
     }
+    // An SVG picture is known, and judged, by all it holds; what was judged
+    // is what a book carries.
     if (startsLikeSvg(start.bytes)) {
-        const RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
+        RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
         if (!whole.isRead()) {
-            return whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason;
+            return {std::nullopt, whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason,
+                    std::nullopt};
         }
-        const SvgReading svg = readSvgPicture(whole.bytes);
+        SvgReading svg = readSvgPicture(std::move(whole.bytes));
         if (!svg.isSvg && svg.refusal.empty()) {
-            return "no well-formed SVG picture";
+            return {std::nullopt, "no well-formed SVG picture", std::move(svg)};
         }
-        return svg.refusal.empty() ? std::string() : "an SVG picture that " + svg.refusal;
+        std::string why = svg.refusal.empty() ? std::string() : "an SVG picture that " + svg.refusal;
+        return {ALCEpubMediaType::IMAGE_SVG, std::move(why), std::move(svg)};
     }
     const std::optional<ALCEpubMediaType> type = epubTypeOfContent(start.bytes);
     if (!type) {
-        return "no picture that e-books show";
+        return {std::nullopt, "no picture that e-books show", std::nullopt};
     }
-    return epubPictureExtension(*type).empty() ? epubKindName(type) + ", not a picture" : std::string();
+    return {type, epubPictureExtension(*type).empty() ? epubKindName(type) + ", not a picture" : std::string(),
+            std::nullopt};
+}
+
+std::string epubPictureRefusal(const std::filesystem::path& path) {
+    return readEpubPicture(path).refusal;
 }
 
 std::string epubKindName(std::optional<ALCEpubMediaType> type) {

@@ -2,6 +2,7 @@
 
 #include "builder/epub/ALCEpubContentItem.h"
 #include "builder/epub/ALCEpubMediaType.h"
+#include "builder/epub/SvgPicture.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,10 +33,24 @@ std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start);
 // picture's segments walked to its size wherever it stands); none for a file
 // that cannot be read.
 std::optional<ALCEpubMediaType> epubTypeOfFile(const std::filesystem::path& path);
-// Why a book does not carry the file as a picture, in the words of a warning
-// ("a TIFF picture, which e-books do not show", "an SVG picture that holds a
-// script element"; a WebP picture, which EPUB 3.2 takes only with a
-// fallback); empty when it is a picture the book carries.
+// An edition's picture file as a book takes it, from one reading of the
+// file.
+struct EpubPicture {
+    // What the file holds, as epubTypeOfFile tells it, but that an SVG
+    // picture the book leaves out is one too (as a WebP picture is).
+    std::optional<ALCEpubMediaType> type;
+    // Why a book does not carry the file as a picture, in the words of a
+    // warning ("a TIFF picture, which e-books do not show", "an SVG picture
+    // that holds a script element"; a WebP picture, which EPUB 3.2 takes only
+    // with a fallback); empty when it is a picture the book carries.
+    std::string refusal;
+    // For an SVG document, its reading: the bytes a book carries are its
+    // `carried` ones, which were judged, rather than the file's. None for
+    // other files, which a book carries as they are.
+    std::optional<SvgReading> svg;
+};
+EpubPicture readEpubPicture(const std::filesystem::path& path);
+// readEpubPicture's refusal.
 std::string epubPictureRefusal(const std::filesystem::path& path);
 // What a file of that type is, in the words of a warning ("a JPEG picture").
 std::string epubKindName(std::optional<ALCEpubMediaType> type);

@@ -1,6 +1,7 @@
 #include "builder/epub/EpubPackageCheck.h"
 
 #include "builder/epub/EpubFiles.h"
+#include "builder/epub/SvgPicture.h"
 
 #include <unordered_map>
 
@@ -23,6 +24,16 @@ std::string contentMismatch(const ALCEpubContentItem& item) {
     return {};
 }
 
+// Why an SVG picture the book holds as text is not one it may carry: the
+// text is judged as it stands, as it goes into the book.
+std::string svgContentRefusal(const ALCEpubContentItem& item) {
+    const SvgReading svg = readSvgPicture(item.getContent().value_or(""));
+    if (!svg.isCarried()) {
+        return svg.refusal.empty() ? "no well-formed SVG picture" : "an SVG picture that " + svg.refusal;
+    }
+    return svg.droppedOutsideDefinition ? "an SVG picture whose DOCTYPE names an outside DTD" : std::string();
+}
+
 } // namespace
 
 Result checkEpubPackage(const std::vector<ALCEpubContentItem>& items) {
@@ -37,6 +48,10 @@ Result checkEpubPackage(const std::vector<ALCEpubContentItem>& items) {
         if (item.hasFileToCopy() && item.hasMediaType()) {
             if (std::string mismatch = contentMismatch(item); !mismatch.empty()) {
                 return Result::failed(path, std::move(mismatch));
+            }
+        } else if (item.getMediaType() == ALCEpubMediaType::IMAGE_SVG) {
+            if (const std::string refusal = svgContentRefusal(item); !refusal.empty()) {
+                return Result::failed(path, "the book holds " + refusal);
             }
         }
     }

@@ -15,8 +15,6 @@ namespace vellumry {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 using css::TokenType;
 
 class SheetMaker {
@@ -115,12 +113,13 @@ private:
     // The path from the sheet's folder of the file that the address names,
     // carried into the book; none (and a sentence why) when it cannot be.
     std::optional<std::string> carry(std::string_view written) {
-        const std::string_view address = text::trimBlanks(written);
-        if (address.empty() || address.find_first_of("?#") != npos || !html::isAssetAddress(address)) {
-            leaveOut(address, "which is no file of the edition");
+        // The file a page loads for the address, as the edition's fonts are measured.
+        const std::optional<std::string> named = html::assetFileName(written);
+        if (!named) {
+            leaveOut(text::trimBlanks(written), "which is no file of the edition");
             return std::nullopt;
         }
-        const std::string name = normalized(html::percentDecoded(address));
+        const std::string& name = *named;
         if (mHeld.contains(name)) {
             return name;
         }
@@ -150,21 +149,6 @@ private:
         mCarried.emplace(name, packageName);
         mFiles.push_back({packageName, std::move(*source), *type});
         return packageName;
-    }
-
-    // The path without empty and "." segments ("./fonts//a.ttf" is "fonts/a.ttf").
-    static std::string normalized(std::string_view path) {
-        std::string name;
-        std::size_t start = 0;
-        while (start <= path.size()) {
-            const std::size_t slash = std::min(path.find('/', start), path.size());
-            const std::string_view segment = path.substr(start, slash - start);
-            if (!segment.empty() && segment != ".") {
-                name += (name.empty() ? "" : "/") + std::string(segment);
-            }
-            start = slash + 1;
-        }
-        return name;
     }
 
     void leaveOut(std::string_view name, std::string_view why) {

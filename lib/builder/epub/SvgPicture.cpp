@@ -2,11 +2,15 @@
 
 #include "common/utils/TextCompare.h"
 #include "common/utils/TextHelpers.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/HtmlTags.h"
+#include "scripture/parser/sfm/SfmProblemText.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
+#include <optional>
 
 #include <expat.h>
 
@@ -17,6 +21,7 @@ namespace {
 // Names come from the reader as namespace, this separator and local name.
 constexpr char kNamespaceSeparator = '\x01';
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 
 struct ExpatDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
@@ -32,64 +37,185 @@ std::string_view namespaceOf(std::string_view name) {
     return separator == std::string_view::npos ? std::string_view() : name.substr(0, separator);
 }
 
-// A reference that stays inside the document: a fragment ("#clip").
-bool isLocalReference(std::string_view value) {
-    const std::string_view trimmed = text::trimBlanks(value);
-    return trimmed.starts_with('#');
+// Elements that run code, hold another document or load one, in any
+// namespace.
+constexpr std::array<std::string_view, 9> kRefusedElements{
+    "script", "foreignObject", "handler", "listener", "iframe", "embed", "object", "audio", "video",
+};
+
+// The elements of SVG 1.1, the SVG that e-books take (sorted): one of the
+// SVG namespace beyond them (the flowed text of SVG 1.2 drafts, the mesh
+// gradients of SVG 2) makes the book invalid.
+constexpr std::array<std::string_view, 80> kSvg11Elements{
+    "a",
+    "altGlyph",
+    "altGlyphDef",
+    "altGlyphItem",
+    "animate",
+    "animateColor",
+    "animateMotion",
+    "animateTransform",
+    "circle",
+    "clipPath",
+    "color-profile",
+    "cursor",
+    "defs",
+    "desc",
+    "ellipse",
+    "feBlend",
+    "feColorMatrix",
+    "feComponentTransfer",
+    "feComposite",
+    "feConvolveMatrix",
+    "feDiffuseLighting",
+    "feDisplacementMap",
+    "feDistantLight",
+    "feFlood",
+    "feFuncA",
+    "feFuncB",
+    "feFuncG",
+    "feFuncR",
+    "feGaussianBlur",
+    "feImage",
+    "feMerge",
+    "feMergeNode",
+    "feMorphology",
+    "feOffset",
+    "fePointLight",
+    "feSpecularLighting",
+    "feSpotLight",
+    "feTile",
+    "feTurbulence",
+    "filter",
+    "font",
+    "font-face",
+    "font-face-format",
+    "font-face-name",
+    "font-face-src",
+    "font-face-uri",
+    "foreignObject",
+    "g",
+    "glyph",
+    "glyphRef",
+    "hkern",
+    "image",
+    "line",
+    "linearGradient",
+    "marker",
+    "mask",
+    "metadata",
+    "missing-glyph",
+    "mpath",
+    "path",
+    "pattern",
+    "polygon",
+    "polyline",
+    "radialGradient",
+    "rect",
+    "script",
+    "set",
+    "stop",
+    "style",
+    "svg",
+    "switch",
+    "symbol",
+    "text",
+    "textPath",
+    "title",
+    "tref",
+    "tspan",
+    "use",
+    "view",
+    "vkern",
+};
+
+bool isSvg11Element(std::string_view local) {
+    return std::binary_search(kSvg11Elements.begin(), kSvg11Elements.end(), local);
 }
 
-// The first thing of a style text or attribute value that would load a
-// file: a url() whose target is not a fragment of the document, @import,
-// an image function, or an escape that could hide either; empty when there
-// is none.
-std::string outsideReferenceInStyle(std::string_view style) {
-    const std::string lowered = html::toLowerAscii(style);
-    for (std::size_t at = lowered.find("url("); at != std::string::npos; at = lowered.find("url(", at + 4)) {
-        std::string_view target = std::string_view(style).substr(at + 4);
-        target = text::trimBlanks(target.substr(0, target.find(')')));
-        if (!target.empty() && (target.front() == '"' || target.front() == '\'')) {
-            target.remove_prefix(1);
-        }
-        if (!target.starts_with('#')) {
-            const std::size_t end = lowered.find(')', at);
-            return std::string(style.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
-        }
-    }
-    for (const std::string_view loader : {"@import", "image-set(", "image(", "\\"}) {
-        if (lowered.find(loader) != std::string::npos) {
-            return std::string(loader);
+// The first load of the CSS text (a style element's, or an attribute's value
+// as a browser reads it for a presentation attribute) that is not of a
+// fragment of the document, quoted and cut short (it may hold a whole picture
+// in a data: address); empty when there is none. An @import loads a style
+// sheet whatever it names.
+std::string outsideLoadInStyle(std::string_view css, WorkMeter* meter) {
+    for (const html::CssLoad& load : html::cssLoads(css, meter)) {
+        const bool outside = load.kind == html::CssLoad::Kind::Import ||
+                             std::any_of(load.addresses.begin(), load.addresses.end(), [](const std::string& address) {
+                                 return !text::trimBlanks(address).empty() && !html::isFragmentAddress(address);
+                             });
+        if (outside) {
+            return quotedExcerpt(css.substr(load.begin, load.end - load.begin));
         }
     }
     return {};
 }
 
-// Elements that run code, hold another document or load one.
-constexpr std::array<std::string_view, 9> kRefusedElements{
-    "script", "foreignObject", "handler", "listener", "iframe", "embed", "object", "audio", "video",
+// Where the document type declaration stands, when it names an outside
+// definition (a PUBLIC or SYSTEM identifier), so that a copy can go without.
+struct OutsideDefinition {
+    std::string name;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // Where its internal subset starts, at the "["; npos when it has none.
+    std::size_t subsetBegin = std::string::npos;
 };
 
+// The document with its document type declaration naming no outside
+// definition: the declaration goes, or keeps its name and internal subset.
+std::string withoutOutsideDefinition(std::string_view document, const OutsideDefinition& doctype) {
+    std::string copy(document.substr(0, doctype.begin));
+    if (doctype.subsetBegin != std::string::npos) {
+        // Only blanks stand between the subset's "]" and the closing ">".
+        const std::size_t close = document.rfind(']', doctype.end);
+        copy += "<!DOCTYPE " + doctype.name + " ";
+        copy += document.substr(doctype.subsetBegin, close + 1 - doctype.subsetBegin);
+        copy += ">";
+    }
+    copy += document.substr(doctype.end);
+    return copy;
+}
+
+// One reading of a document. When its document type names an outside
+// definition, the reading stops at the root element, having found where the
+// declaration stands: the copy without it is what is judged.
 class SvgPass {
 public:
-    SvgReading read(std::string_view document) {
+    struct Verdict {
+        bool isSvg = false;
+        std::string refusal;
+        std::optional<OutsideDefinition> outsideDefinition;
+    };
+
+    explicit SvgPass(WorkMeter* meter) : mMeter(meter) {}
+
+    Verdict read(std::string_view document) {
         const std::unique_ptr<XML_ParserStruct, ExpatDeleter> parser(
             XML_ParserCreateNS("UTF-8", kNamespaceSeparator));
         if (parser == nullptr || document.size() > static_cast<std::size_t>(INT_MAX)) {
             return {};
         }
         mParser = parser.get();
+        mDocument = document;
         XML_SetUserData(mParser, this);
+        XML_SetXmlDeclHandler(mParser, &SvgPass::onXmlDeclaration);
+        XML_SetCommentHandler(mParser, &SvgPass::onComment);
+        XML_SetDoctypeDeclHandler(mParser, &SvgPass::onDoctypeStart, &SvgPass::onDoctypeEnd);
         XML_SetElementHandler(mParser, &SvgPass::onStart, &SvgPass::onEnd);
         XML_SetCharacterDataHandler(mParser, &SvgPass::onCharacters);
         XML_SetProcessingInstructionHandler(mParser, &SvgPass::onInstruction);
         XML_SetEntityDeclHandler(mParser, &SvgPass::onEntityDeclaration);
+        XML_SetNotStandaloneHandler(mParser, &SvgPass::onNotStandalone);
+        XML_SetSkippedEntityHandler(mParser, &SvgPass::onSkippedEntity);
         XML_SetParamEntityParsing(mParser, XML_PARAM_ENTITY_PARSING_NEVER);
         const bool parsed = XML_Parse(mParser, document.data(), static_cast<int>(document.size()), XML_TRUE) ==
                             XML_STATUS_OK;
-        // A refusal stops the reader; what it found is the answer.
-        if (!mRefusal.empty()) {
-            return {mRootIsSvg, mRefusal};
+        // A refusal or an outside definition stops the reader; what it found
+        // is the answer.
+        if (!mRefusal.empty() || mStoppedAtRoot) {
+            return {mRootIsSvg, mRefusal, mStoppedAtRoot ? mOutsideDefinition : std::nullopt};
         }
-        return {parsed && mRootIsSvg, {}};
+        return {parsed && mRootIsSvg, {}, std::nullopt};
     }
 
 private:
@@ -102,12 +228,58 @@ private:
         XML_StopParser(mParser, XML_FALSE);
     }
 
+    // Where the event being reported ends in the document.
+    std::size_t eventEnd() const {
+        return static_cast<std::size_t>(XML_GetCurrentByteIndex(mParser)) +
+               static_cast<std::size_t>(XML_GetCurrentByteCount(mParser));
+    }
+
+    void xmlDeclaration(const XML_Char* version, const XML_Char* encoding) {
+        mPrologEnd = eventEnd();
+        // Expat reads every document as XML 1.0 in UTF-8; e-books take no
+        // other, and a reading system would read a document that says
+        // otherwise differently from the reading judged here.
+        if (version != nullptr && std::string_view(version) != "1.0") {
+            refuse("is XML " + std::string(version) + ", where e-books take XML 1.0");
+        } else if (encoding != nullptr && !equalsIgnoreCase(encoding, "UTF-8")) {
+            refuse("declares the encoding " + std::string(encoding) + ", where e-books take UTF-8");
+        }
+    }
+
+    void doctypeStart(const XML_Char* name, const XML_Char* systemId, const XML_Char* publicId, bool hasSubset) {
+        if (systemId == nullptr && publicId == nullptr) {
+            return;
+        }
+        OutsideDefinition& doctype = mOutsideDefinition.emplace();
+        doctype.name = name;
+        // Only blanks stand between what came before and the declaration.
+        doctype.begin = mDocument.find('<', mPrologEnd);
+        if (hasSubset) {
+            // The reader reports the start at the subset's "[".
+            doctype.subsetBegin = static_cast<std::size_t>(XML_GetCurrentByteIndex(mParser));
+        }
+    }
+
+    void doctypeEnd() {
+        if (mOutsideDefinition) {
+            mOutsideDefinition->end = eventEnd();
+        }
+    }
+
     void start(std::string_view name, const XML_Char** attributes) {
         const std::string_view local = localName(name);
         if (mDepth++ == 0) {
             mRootIsSvg = local == "svg" && namespaceOf(name) == kSvgNamespace;
-            if (!mRootIsSvg) {
+            if (!mRootIsSvg || mOutsideDefinition) {
+                mStoppedAtRoot = mRootIsSvg;
                 XML_StopParser(mParser, XML_FALSE);
+                return;
+            }
+            // The reader reads no declaration after a parameter entity it
+            // does not have; a reading system might, and find entities or
+            // attributes the judgement never saw.
+            if (mNotStandalone) {
+                refuse("refers to parameter entities in its DOCTYPE");
                 return;
             }
         }
@@ -117,7 +289,19 @@ private:
                 return;
             }
         }
-        mInStyle = local == "style";
+        if (namespaceOf(name) == kSvgNamespace && !isSvg11Element(local)) {
+            refuse("holds a " + std::string(local) + " element, which SVG 1.1, the SVG of e-books, does not have");
+            return;
+        }
+        // A style element holds text alone (comments and CDATA sections
+        // but split it); e-books take nothing else in it.
+        if (mStyleDepth != 0) {
+            refuse("holds a " + std::string(local) + " element inside a style element, where e-books take only text");
+            return;
+        }
+        if (local == "style") {
+            mStyleDepth = mDepth;
+        }
         const bool animates = local == "set" || local.starts_with("animate");
         for (const XML_Char** pair = attributes; *pair != nullptr; pair += 2) {
             const std::string_view attribute = localName(pair[0]);
@@ -127,10 +311,15 @@ private:
                 return;
             }
             if (equalsIgnoreCase(attribute, "href") || equalsIgnoreCase(attribute, "src")) {
-                if (!isLocalReference(value)) {
-                    refuse("refers to " + std::string(value) + " outside itself");
+                if (!html::isFragmentAddress(value)) {
+                    refuse("refers to " + quotedExcerpt(value) + " outside itself");
                     return;
                 }
+            }
+            // A base address would lead its fragments elsewhere.
+            if (attribute == "base" && namespaceOf(pair[0]) == kXmlNamespace) {
+                refuse("sets a base address (xml:base) for its references");
+                return;
             }
             // An animation may set a reference that the document does not hold.
             if (animates && equalsIgnoreCase(attribute, "attributeName") &&
@@ -138,37 +327,60 @@ private:
                 refuse("animates a reference");
                 return;
             }
-            if (const std::string outside = outsideReferenceInStyle(value); !outside.empty()) {
+            if (const std::string outside = outsideLoadInStyle(value, mMeter); !outside.empty()) {
                 refuse("refers to " + outside + " outside itself");
                 return;
             }
         }
     }
 
-    void characters(std::string_view text) {
-        if (mInStyle) {
-            mStyle += text;
-            if (const std::string outside = outsideReferenceInStyle(mStyle); !outside.empty()) {
+    // A style element is judged once, on all its text, when it ends.
+    void end() {
+        if (mStyleDepth == mDepth) {
+            if (const std::string outside = outsideLoadInStyle(mStyleText, mMeter); !outside.empty()) {
                 refuse("loads " + outside + " from its styles");
             }
+            mStyleDepth = 0;
+            mStyleText.clear();
+        }
+        --mDepth;
+    }
+
+    void characters(std::string_view text) {
+        if (mStyleDepth != 0) {
+            mStyleText += text;
         }
     }
 
+    static void XMLCALL onXmlDeclaration(void* data, const XML_Char* version, const XML_Char* encoding,
+                                         int /*standalone*/) {
+        self(data).xmlDeclaration(version, encoding);
+    }
+    static void XMLCALL onComment(void* data, const XML_Char* /*text*/) {
+        SvgPass& pass = self(data);
+        if (pass.mDepth == 0) {
+            pass.mPrologEnd = pass.eventEnd();
+        }
+    }
+    static void XMLCALL onDoctypeStart(void* data, const XML_Char* name, const XML_Char* systemId,
+                                       const XML_Char* publicId, int hasSubset) {
+        self(data).doctypeStart(name, systemId, publicId, hasSubset != 0);
+    }
+    static void XMLCALL onDoctypeEnd(void* data) { self(data).doctypeEnd(); }
     static void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attributes) {
         self(data).start(name, attributes);
     }
-    static void XMLCALL onEnd(void* data, const XML_Char* /*name*/) {
-        SvgPass& pass = self(data);
-        --pass.mDepth;
-        pass.mInStyle = false;
-        pass.mStyle.clear();
-    }
+    static void XMLCALL onEnd(void* data, const XML_Char* /*name*/) { self(data).end(); }
     static void XMLCALL onCharacters(void* data, const XML_Char* text, int length) {
         self(data).characters(std::string_view(text, static_cast<std::size_t>(length)));
     }
     static void XMLCALL onInstruction(void* data, const XML_Char* target, const XML_Char* /*content*/) {
+        SvgPass& pass = self(data);
+        if (pass.mDepth == 0) {
+            pass.mPrologEnd = pass.eventEnd();
+        }
         if (equalsIgnoreCase(target, "xml-stylesheet")) {
-            self(data).refuse("names a style sheet to load");
+            pass.refuse("names a style sheet to load");
         }
     }
     static void XMLCALL onEntityDeclaration(void* data, const XML_Char* /*name*/, int /*isParameter*/,
@@ -177,12 +389,30 @@ private:
                                             const XML_Char* /*notation*/) {
         self(data).refuse("declares entities");
     }
+    static int XMLCALL onNotStandalone(void* data) {
+        self(data).mNotStandalone = true;
+        return XML_STATUS_OK;
+    }
+    static void XMLCALL onSkippedEntity(void* data, const XML_Char* name, int /*isParameter*/) {
+        self(data).refuse("refers to the entity " + std::string(name) + ", which it does not declare");
+    }
 
+    WorkMeter* mMeter;
     XML_Parser mParser = nullptr;
+    std::string_view mDocument;
+    // Where the last comment or instruction before the root element ends.
+    std::size_t mPrologEnd = 0;
+    std::optional<OutsideDefinition> mOutsideDefinition;
+    bool mStoppedAtRoot = false;
+    // The document type refers to definitions the reader did not read: an
+    // outside one, or a parameter entity.
+    bool mNotStandalone = false;
     int mDepth = 0;
     bool mRootIsSvg = false;
-    bool mInStyle = false;
-    std::string mStyle;
+    // The depth of the style element open at the reader's place (0: none),
+    // and its text so far.
+    int mStyleDepth = 0;
+    std::string mStyleText;
     std::string mRefusal;
 };
 
@@ -196,8 +426,22 @@ bool startsLikeSvg(std::string_view start) {
     return first != std::string_view::npos && start[first] == '<';
 }
 
-SvgReading readSvgPicture(std::string_view document) {
-    return SvgPass().read(document);
+SvgReading readSvgPicture(std::string document, WorkMeter* meter) {
+    SvgPass::Verdict verdict = SvgPass(meter).read(document);
+    SvgReading reading;
+    if (verdict.outsideDefinition) {
+        document = withoutOutsideDefinition(document, *verdict.outsideDefinition);
+        reading.droppedOutsideDefinition = true;
+        verdict = SvgPass(meter).read(document);
+    }
+    reading.isSvg = verdict.isSvg;
+    reading.refusal = std::move(verdict.refusal);
+    if (reading.isCarried()) {
+        reading.carried = std::move(document);
+    } else {
+        reading.droppedOutsideDefinition = false;
+    }
+    return reading;
 }
 
 } // namespace vellumry

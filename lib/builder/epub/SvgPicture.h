@@ -5,13 +5,21 @@
 
 namespace vellumry {
 
+class WorkMeter;
+
 // What an SVG document is to a book that would carry it as a picture.
 struct SvgReading {
     // A well-formed XML document whose root is an SVG element.
     bool isSvg = false;
     // Why a book does not carry it, in the words of a warning ("holds a
-    // script"); empty when it holds no script and loads nothing.
+    // script element"); empty when it runs nothing and loads nothing.
     std::string refusal;
+    // The document as the book carries it, and as it was judged: as read,
+    // but that its document type declaration loses the outside definition
+    // (DTD) it names, which e-books may not name. Empty unless carried.
+    std::string carried;
+    // Whether `carried` lost an outside definition of the document type.
+    bool droppedOutsideDefinition = false;
 
     bool isCarried() const { return isSvg && refusal.empty(); }
 };
@@ -22,8 +30,13 @@ bool startsLikeSvg(std::string_view start);
 // Reads the document with the XML reader: a picture that a page shows must
 // run nothing (no script, no event handler attribute, no foreign content)
 // and load nothing from outside itself (every reference, whether by href,
-// by url() or by a style sheet, is to a fragment of the document). Entity
-// declarations and style sheet instructions are refused outright.
-SvgReading readSvgPicture(std::string_view document);
+// by url() or by a style sheet, is to a fragment of the document; a style
+// element is judged on all its text, however comments and CDATA sections
+// split it). It must be what e-books take: XML 1.0 in UTF-8, the elements of
+// SVG 1.1, text alone in a style element, no entity declarations, no style
+// sheet instruction.
+// The time it takes grows in step with the document; `meter` counts the CSS
+// it reads.
+SvgReading readSvgPicture(std::string document, WorkMeter* meter = nullptr);
 
 } // namespace vellumry

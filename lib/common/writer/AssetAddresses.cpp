@@ -2,7 +2,9 @@
 
 // locals
 #include "common/config/style/CssTokenizer.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/TextHelpers.h"
+#include "common/utils/WorkMeter.h"
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/HtmlTags.h"
 
@@ -69,24 +71,29 @@ bool isImageSetFunction(std::string_view name) {
     return name == "image-set" || name == "-webkit-image-set";
 }
 
-// The address an "@import" at the tokenizer's place names: its string, its
-// url, or the string of its url(); none when it names none.
-std::optional<std::string> importedAddress(css::Tokenizer tokens) {
+// The next token that is not white space or a comment.
+css::Token nextSignificant(css::Tokenizer& tokens, WorkMeter* meter) {
     css::Token token = tokens.next();
+    addWork(meter, 1);
     while (token.is(css::TokenType::Whitespace) || token.is(css::TokenType::Comment)) {
         token = tokens.next();
+        addWork(meter, 1);
     }
+    return token;
+}
+
+// The address an "@import" at the tokenizer's place names: its string, its
+// url, or the string of its url() (which browsers take only as the url()'s
+// first token); none when it names none. It reads no further than that, so
+// that a sheet of many rules is read once.
+std::optional<std::string> importedAddress(css::Tokenizer tokens, WorkMeter* meter) {
+    css::Token token = nextSignificant(tokens, meter);
     if (token.is(css::TokenType::String) || token.is(css::TokenType::BadString) || token.is(css::TokenType::Url)) {
         return token.value;
     }
     if (token.is(css::TokenType::Function) && isUrlFunction(toLowerAscii(token.value))) {
-        for (token = tokens.next(); !token.is(css::TokenType::End) && !token.is(css::TokenType::CloseParen);
-             token = tokens.next()) {
-            if (token.is(css::TokenType::String) || token.is(css::TokenType::BadString)) {
-                return token.value;
-            }
-        }
-        return std::string();
+        token = nextSignificant(tokens, meter);
+        return token.is(css::TokenType::String) || token.is(css::TokenType::BadString) ? token.value : std::string();
     }
     return std::nullopt;
 }
@@ -233,20 +240,39 @@ bool hasScheme(std::string_view address) {
     return i < address.size() && address[i] == ':';
 }
 
-std::vector<CssLoad> cssLoads(std::string_view css) {
+std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
     std::vector<CssLoad> loads;
+    // Every load is a function or url token, which a "(" ends, or a rule,
+    // which an "@" starts; an escape writes neither.
+    if (css.find_first_of("(@") == npos) {
+        addWork(meter, css.size());
+        return loads;
+    }
     // The blocks open at the tokenizer's place, each with the load it is the
-    // arguments of (the load's index), if any. A string belongs to the
-    // innermost load whose arguments it stands in: the address of a url(),
-    // one of the images of an image-set().
+    // arguments of (the load's index), if any, and the innermost load whose
+    // arguments it stands in (its own or that of a block round it). A string
+    // belongs to the innermost load: the address of a url(), one of the
+    // images of an image-set().
     struct Open {
         css::TokenType closer;
         std::size_t load;
+        std::size_t innermost;
     };
     std::vector<Open> open;
+    // The "@import" rules not ended yet, in order (their loads' indices), in
+    // groups by the fewest blocks that were open at any place since they
+    // started. A rule ends at the first ";" outside every block that opened
+    // after it: a ";" with no more blocks open than its group's fewest.
+    struct UnendedImports {
+        std::size_t fewestOpen;
+        std::size_t first; // into `unended`
+    };
+    std::vector<std::size_t> unended;
+    std::vector<UnendedImports> groups;
     css::Tokenizer tokens(css);
     while (true) {
         const css::Token token = tokens.next();
+        addWork(meter, 1);
         if (token.is(css::TokenType::End)) {
             break;
         }
@@ -255,6 +281,15 @@ std::vector<CssLoad> cssLoads(std::string_view css) {
                 loads[open.back().load].end = token.end;
             }
             open.pop_back();
+            // The groups that had more blocks open than there are now become one.
+            std::optional<std::size_t> first;
+            while (!groups.empty() && groups.back().fewestOpen >= open.size()) {
+                first = groups.back().first;
+                groups.pop_back();
+            }
+            if (first) {
+                groups.push_back({open.size(), *first});
+            }
             continue;
         }
         switch (token.type) {
@@ -262,22 +297,31 @@ std::vector<CssLoad> cssLoads(std::string_view css) {
             loads.push_back({CssLoad::Kind::Url, token.begin, token.end, {token.value}});
             break;
         case css::TokenType::String:
-        case css::TokenType::BadString: {
-            const auto innermost = std::find_if(open.rbegin(), open.rend(), [](const Open& o) { return o.load != npos; });
-            if (innermost != open.rend()) {
-                CssLoad& load = loads[innermost->load];
+        case css::TokenType::BadString:
+            if (!open.empty() && open.back().innermost != npos) {
+                CssLoad& load = loads[open.back().innermost];
                 if (load.kind == CssLoad::Kind::ImageSet || load.addresses.empty()) {
                     load.addresses.push_back(token.value);
                 }
             }
             break;
-        }
+        case css::TokenType::Semicolon:
+            while (!groups.empty() && groups.back().fewestOpen >= open.size()) {
+                for (std::size_t i = groups.back().first; i < unended.size(); ++i) {
+                    loads[unended[i]].end = token.end;
+                }
+                unended.resize(groups.back().first);
+                groups.pop_back();
+            }
+            break;
         case css::TokenType::AtKeyword:
             if (toLowerAscii(token.value) == "import") {
-                if (std::optional<std::string> address = importedAddress(tokens)) {
-                    const std::size_t semicolon = css::findOutsideBlocks(css, token.end, {css::TokenType::Semicolon});
-                    loads.push_back({CssLoad::Kind::Import, token.begin, std::min(semicolon + 1, css.size()),
-                                     {std::move(*address)}});
+                if (std::optional<std::string> address = importedAddress(tokens, meter)) {
+                    if (groups.empty() || groups.back().fewestOpen != open.size()) {
+                        groups.push_back({open.size(), unended.size()});
+                    }
+                    unended.push_back(loads.size());
+                    loads.push_back({CssLoad::Kind::Import, token.begin, css.size(), {std::move(*address)}});
                 }
             }
             break;
@@ -296,7 +340,8 @@ std::vector<CssLoad> cssLoads(std::string_view css) {
                                      {}});
                 }
             }
-            open.push_back({token.closer(), load});
+            const std::size_t around = open.empty() ? npos : open.back().innermost;
+            open.push_back({token.closer(), load, load != npos ? load : around});
             break;
         }
     }
@@ -413,6 +458,35 @@ bool isAssetAddress(std::string_view address) {
         return false;
     }
     return !hasParentSegment(text.substr(0, std::min(text.find_first_of("?#"), text.size())));
+}
+
+bool isFragmentAddress(std::string_view address) {
+    return browserAddress(address).starts_with('#');
+}
+
+std::optional<std::string> assetFileName(std::string_view address) {
+    if (!isAssetAddress(address)) {
+        return std::nullopt;
+    }
+    std::string path = browserAddress(address);
+    path.resize(std::min(path.find_first_of("?#"), path.size()));
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::string decoded = percentDecoded(path);
+    std::string name;
+    std::size_t start = 0;
+    while (start <= decoded.size()) {
+        const std::size_t slash = std::min(decoded.find('/', start), decoded.size());
+        const std::string_view segment = std::string_view(decoded).substr(start, slash - start);
+        if (!segment.empty() && segment != ".") {
+            name += name.empty() ? "" : "/";
+            name += segment;
+        }
+        start = slash + 1;
+    }
+    if (!isContainedName(name)) {
+        return std::nullopt;
+    }
+    return name;
 }
 
 bool cssLoadsOnlyAssets(std::string_view css) {

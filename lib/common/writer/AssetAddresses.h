@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace vellumry {
+class WorkMeter;
+}
 
 // Pages of the edition are loaded with the assets folder as base address and
 // must load nothing else: no script, style sheet or picture from another
@@ -17,6 +22,20 @@ namespace vellumry::html {
 // with a ".." segment (also percent-encoded) are refused. Tabs and line
 // breaks are ignored, as browsers ignore them.
 bool isAssetAddress(std::string_view address);
+
+// Whether the address, as a browser reads it, names only a place in the
+// document it stands in: "#" and a fragment ("#clip", " #clip").
+bool isFragmentAddress(std::string_view address);
+
+// The name, relative to the assets folder, of the file that a page loads
+// for the address, by the one rule that the page's engine, the measuring of
+// the edition's fonts and the e-book follow: the address as a browser reads
+// it, up to its first "?" or "#", with a backslash read as "/", every "%" escape
+// decoded once, and empty and "." segments dropped ("./fonts//t%61ll.ttf?v=1"
+// names "fonts/tall.ttf"). None when the address names no file inside the
+// folder: one isAssetAddress refuses, or one that is empty or holds a
+// control character or a backslash once decoded.
+std::optional<std::string> assetFileName(std::string_view address);
 
 // Whether the address starts with a scheme and its ":" ("https:",
 // "mailto:", "x-y.z+1:"): a letter, then letters, digits, "+", "-" and ".".
@@ -62,7 +81,9 @@ struct CssLoad {
 // tokenizer: escaped function and rule names are the same names, strings
 // and comments hide nothing, a string ends at a line break), in the order
 // they start: a url() inside an image-set() comes after it, within its range.
-std::vector<CssLoad> cssLoads(std::string_view css);
+// Each token is read once or twice, whatever the text holds; `meter`
+// counts them.
+std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter = nullptr);
 
 // A style sheet of the edition as it may stand inside a page's "<style>"
 // element: what would load from outside the assets folder taken out (as

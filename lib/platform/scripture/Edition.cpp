@@ -3,6 +3,7 @@
 #include "common/config/font/ALCFonts.h"
 #include "common/config/font/FontExtents.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/ContainedName.h"
 #include "common/utils/Log.h"
 #include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
@@ -15,27 +16,50 @@
 #include "scripture/parser/sfm/ALSSfmParser.h"
 #include "scripture/parser/sfm/SfmLines.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 namespace vellumry {
 
 namespace {
 
-// Fonts whose tables say they draw far larger than text fonts go, with a
-// warning naming each: no page loads them. A font that cannot be read
-// stays; the page's engine refuses what is no font.
-void refuseOversizedFonts(ALCFonts& fonts, const std::filesystem::path& folder) {
+// Why no page may load the font's file, as FreeType measures it; empty when
+// a page may, and when there is no file by that name for a page to load.
+// Each file is measured once, however many fonts name it.
+std::string fontFileRefusal(const std::filesystem::path& file) {
+    const RegularFileRead read = readRegularFile(file);
+    if (read.outcome == RegularFileRead::Outcome::MISSING) {
+        return {};
+    }
+    if (!read.isRead()) {
+        return "its file cannot be read: " + read.reason;
+    }
+    const Expected<fonts::FontExtents> extents = fonts::fontExtents(read.bytes);
+    if (!extents) {
+        return extents.error().message;
+    }
+    return std::string(fonts::extentsRefusal(*extents));
+}
+
+// Fonts that FreeType cannot measure, or that draw far larger than text
+// fonts, go with a warning naming each: no page loads them. Their files are
+// found by the rule the page's engine and the e-book follow.
+void refuseUnmeasuredFonts(ALCFonts& fonts, const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> refusals;
     std::vector<const ALCFont*> refused;
     for (const ALCFont& font : fonts) {
-        if (!html::isAssetAddress(font.getFilename())) {
+        const std::optional<std::string> name = html::assetFileName(font.getFilename());
+        const std::optional<std::filesystem::path> file = name ? resolvedContainedPath(folder, *name) : std::nullopt;
+        if (!file) {
             continue;
         }
-        const RegularFileRead file = readRegularFile(folder / font.getFilename());
-        const std::optional<fonts::FontExtents> extents = file.isRead() ? fonts::fontExtents(file.bytes) : std::nullopt;
-        if (!extents) {
-            continue;
+        auto known = refusals.find(*file);
+        if (known == refusals.end()) {
+            known = refusals.emplace(*file, fontFileRefusal(*file)).first;
         }
-        if (const std::string_view refusal = fonts::extentsRefusal(*extents); !refusal.empty()) {
-            log::write("Warning: font " + font.getFamily() + " (" + font.getFilename() + ") refused, " +
-                       std::string(refusal));
+        if (!known->second.empty()) {
+            log::write("Warning: font " + font.getFamily() + " (" + font.getFilename() + ") refused, " + known->second);
             refused.push_back(&font);
         }
     }
@@ -97,7 +121,7 @@ Expected<std::unique_ptr<Edition>> Edition::open(const std::filesystem::path& as
         edition->mOpeningProblems.push_back(std::move(problem));
     }
 
-    refuseOversizedFonts(edition->mLibrary.getConfig().getFonts(), folder);
+    refuseUnmeasuredFonts(edition->mLibrary.getConfig().getFonts(), folder);
     addInterfaceStringFallbacks(edition->mLibrary.getConfig().getTranslationMappings());
     ALSFactoryCommon::setMappings(edition->mLibrary);
     const ALSLoadContentsResult contents =

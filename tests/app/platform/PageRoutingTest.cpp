@@ -7,6 +7,7 @@
 #include "app/platform/qt/QtMainLoop.h"
 #include "app/platform/qt/QtWebView.h"
 #include "app/platform/qt/ViewRequestTagger.h"
+#include "common/writer/AssetAddresses.h"
 #include "common/writer/ScriptLiteral.h"
 #include "support/TestData.h"
 
@@ -188,6 +189,25 @@ TEST(PageSchemeHandlerTest, servesAPageOnlyToRequestsNamingItsLivingView) {
     pages.removeView(token);
     EXPECT_FALSE(loadsInPage(profile.profile(), token, address));
     pages.removeView(other);
+}
+
+// For an address, the page's engine loads the file that the one rule names,
+// the file whose font the edition measures and the e-book carries, even where
+// a file of the address as written stands beside it.
+TEST_F(PageRoutingTest, anAddressLoadsTheFileTheOneRuleNames) {
+    firstFolder.write("assets/tall.ttf", "the file the rule names");
+    firstFolder.write("assets/fonts/a b.ttf", "the file the rule names in a folder");
+    for (const char* written : {"t%61ll.ttf", "tall.ttf?v=1", "tall.ttf#v1", "fonts%2Fa b.ttf"}) {
+        firstFolder.write(std::string("assets/") + written, "the name as written");
+    }
+    ASSERT_TRUE(loadBoth());
+    for (const char* address : {"t%61ll.ttf", "tall.ttf?v=1", "tall.ttf#v1", "./tall.ttf", "fonts/a%20b.ttf",
+                                "fonts/a b.ttf", "fonts//a b.ttf", "fonts%2Fa b.ttf", "fonts/%61 b.ttf?x#y"}) {
+        SCOPED_TRACE(address);
+        const std::optional<std::string> file = html::assetFileName(address);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(fetchFrom(firstView, address), test::readFile(firstFolder.path() / "assets" / *file));
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "common/writer/AssetAddresses.h"
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+using vellumry::html::assetFileName;
 using vellumry::html::isAssetAddress;
 using vellumry::html::keepAssetAddressesOnly;
 using vellumry::html::percentEncodedAddress;
@@ -43,6 +45,51 @@ TEST(AssetAddresses, isAssetAddress_acceptsOnlyPathsInsideTheFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         EXPECT_EQ(isAssetAddress(c.address), c.inside);
+    }
+}
+
+// The file a page loads for an address, as the page's engine, the measuring
+// of fonts and the e-book all find it; none for an address that names no file
+// inside the folder.
+TEST(AssetAddresses, assetFileName_namesTheFileAPageLoads) {
+    struct Case {
+        const char* address;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"tall.ttf", "tall.ttf"},
+        {"t%61ll.ttf", "tall.ttf"},
+        {"tall.ttf?v=1", "tall.ttf"},
+        {"tall.ttf#v1", "tall.ttf"},
+        {"t%61ll.ttf?v=1#x", "tall.ttf"},
+        {"./fonts//tall.ttf", "fonts/tall.ttf"},
+        {"fonts/%2E/tall.ttf", "fonts/tall.ttf"},
+        {"fonts\\tall.ttf", "fonts/tall.ttf"},
+        {" fonts/ta\tll.ttf\n", "fonts/tall.ttf"},
+        {"fonts%2Ftall.ttf", "fonts/tall.ttf"},
+        {"Vellum%20Test.ttf", "Vellum Test.ttf"},
+        {"Vellum Test.ttf", "Vellum Test.ttf"},
+        {"%C3%A9.ttf", "\xC3\xA9.ttf"},
+        {"a%3Fb.ttf", "a?b.ttf"},
+        {"a%23b.ttf", "a#b.ttf"},
+        {"100%.ttf", "100%.ttf"},
+        {"%2561.ttf", "%61.ttf"},
+        {"", std::nullopt},
+        {"?v=1", std::nullopt},
+        {"#v1", std::nullopt},
+        {"./", std::nullopt},
+        {"../tall.ttf", std::nullopt},
+        {"%2E%2E/tall.ttf", std::nullopt},
+        {"fonts/..%2F..%2Ftall.ttf", std::nullopt},
+        {"/fonts/tall.ttf", std::nullopt},
+        {"https://example.org/tall.ttf", std::nullopt},
+        {"t%5Cll.ttf", std::nullopt},
+        {"t%00ll.ttf", std::nullopt},
+        {"t%0All.ttf", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(assetFileName(c.address), c.file);
     }
 }
 

@@ -1,14 +1,20 @@
 #include "common/config/font/FontExtents.h"
 
-#include "common/utils/ByteOrder.h"
+#include "common/config/font/MeasuredTables.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
-#include <libdeflate.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_MODULE_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace vellumry::fonts {
 
@@ -20,146 +26,137 @@ constexpr double kMostAscent = 3;
 constexpr double kMostDescent = 2;
 constexpr double kMostAdvance = 6;
 
-// Tables are small; a WOFF table said to inflate beyond this is no font.
-constexpr std::size_t kMostTableSize = std::size_t{64} * 1024 * 1024;
-
-std::uint32_t readU32(std::string_view bytes, std::size_t at) {
-    return bigEndian(bytes, at, 4);
+Result unmeasured(std::string why) {
+    return Result::failed({}, std::move(why));
 }
 
-std::uint16_t readU16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bigEndian(bytes, at, 2));
-}
+// FreeType's memory for one font file: everything it ever takes is counted,
+// and what would go beyond kMostMeasuringMemory is refused, so that FreeType
+// gives up on the font rather than inflate more.
+struct MeasuringMemory {
+    std::size_t left = kMostMeasuringMemory;
+    bool exhausted = false;
 
-std::int16_t readI16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::int16_t>(readU16(bytes, at));
-}
-
-// The tables a font's extents are read from, each as its bytes.
-struct Tables {
-    std::string head;
-    std::string hhea;
-    std::string hmtx;
-    std::string os2;
-
-    std::string* slot(std::string_view tag) {
-        if (tag == "head") {
-            return &head;
+    bool take(long size) {
+        if (size < 0 || static_cast<unsigned long>(size) > left) {
+            exhausted = true;
+            return false;
         }
-        if (tag == "hhea") {
-            return &hhea;
-        }
-        if (tag == "hmtx") {
-            return &hmtx;
-        }
-        if (tag == "OS/2") {
-            return &os2;
-        }
-        return nullptr;
+        left -= static_cast<std::size_t>(size);
+        return true;
     }
 };
 
-// The table at that place of the file, whole, or none when the file ends first.
-std::optional<std::string> tableAt(std::string_view bytes, std::uint32_t offset, std::uint32_t length) {
-    if (offset > bytes.size() || length > bytes.size() - offset) {
-        return std::nullopt;
-    }
-    return std::string(bytes.substr(offset, length));
+void* allocate(FT_Memory memory, long size) {
+    return static_cast<MeasuringMemory*>(memory->user)->take(size) ? std::malloc(static_cast<std::size_t>(size))
+                                                                   : nullptr;
 }
 
-// The tables of a directory of `count` entries of `entrySize` bytes from
-// `first`, each entry starting with its tag; `read` gives the table of an
-// entry. None when the directory or a table the extents need is cut short.
-template <typename ReadTable>
-std::optional<Tables> directoryTables(std::string_view bytes, std::size_t count, std::size_t first,
-                                      std::size_t entrySize, const ReadTable& read) {
-    Tables tables;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t entry = first + entrySize * i;
-        if (entry + entrySize > bytes.size()) {
-            return std::nullopt;
-        }
-        if (std::string* slot = tables.slot(bytes.substr(entry, 4))) {
-            std::optional<std::string> table = read(entry);
-            if (!table) {
-                return std::nullopt;
-            }
-            *slot = std::move(*table);
-        }
-    }
-    return tables;
+void release(FT_Memory /*memory*/, void* block) {
+    std::free(block);
 }
 
-std::optional<Tables> sfntTables(std::string_view bytes) {
-    return directoryTables(bytes, readU16(bytes, 4), 12, 16, [bytes](std::size_t entry) {
-        return tableAt(bytes, readU32(bytes, entry + 8), readU32(bytes, entry + 12));
-    });
+void* reallocate(FT_Memory memory, long current, long size, void* block) {
+    if (size > current && !static_cast<MeasuringMemory*>(memory->user)->take(size - current)) {
+        return nullptr;
+    }
+    return std::realloc(block, static_cast<std::size_t>(size));
 }
 
-// A WOFF table, inflated when it is stored compressed.
-std::optional<std::string> woffTable(std::string_view bytes, std::size_t entry) {
-    const std::uint32_t offset = readU32(bytes, entry + 4);
-    const std::uint32_t stored = readU32(bytes, entry + 8);
-    const std::uint32_t size = readU32(bytes, entry + 12);
-    std::optional<std::string> table = tableAt(bytes, offset, stored);
-    if (!table || stored == size) {
-        return table;
+struct LibraryRelease {
+    void operator()(FT_Library library) const { FT_Done_Library(library); }
+};
+struct FaceRelease {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryRelease>;
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceRelease>;
+
+// The widest advance of the face's glyphs in one direction, in font units,
+// as FreeType loads each from the font's metrics; none when it cannot
+// without loading the glyphs themselves.
+std::optional<long> widestGlyphAdvance(FT_Face face, FT_Int32 direction) {
+    if (face->num_glyphs <= 0) {
+        return 0;
     }
-    if (stored > size || size > kMostTableSize) {
+    std::vector<FT_Fixed> advances(static_cast<std::size_t>(face->num_glyphs));
+    if (FT_Get_Advances(face, 0, static_cast<FT_UInt>(face->num_glyphs),
+                        FT_LOAD_NO_SCALE | FT_ADVANCE_FLAG_FAST_ONLY | direction, advances.data()) != 0) {
         return std::nullopt;
     }
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    if (!inflater) {
-        return std::nullopt;
-    }
-    std::string inflated(size, '\0');
-    std::size_t written = 0;
-    if (libdeflate_zlib_decompress(inflater.get(), table->data(), table->size(), inflated.data(), inflated.size(),
-                                   &written) != LIBDEFLATE_SUCCESS ||
-        written != size) {
-        return std::nullopt;
-    }
-    return inflated;
+    return *std::max_element(advances.begin(), advances.end());
 }
 
-std::optional<Tables> woffTables(std::string_view bytes) {
-    return directoryTables(bytes, readU16(bytes, 12), 44, 20,
-                           [bytes](std::size_t entry) { return woffTable(bytes, entry); });
+Expected<FontExtents> faceExtents(FT_Face face) {
+    const auto* header = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+    const double unitsPerEm = face->units_per_EM;
+    if (!FT_IS_SFNT(face) || header == nullptr || unitsPerEm < 16) {
+        return unmeasured("it has no metrics that can be read");
+    }
+    double ascent = header->Ascender;
+    double descent = -static_cast<double>(header->Descender);
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2))) {
+        ascent = std::max({ascent, static_cast<double>(os2->sTypoAscender), static_cast<double>(os2->usWinAscent)});
+        descent =
+            std::max({descent, -static_cast<double>(os2->sTypoDescender), static_cast<double>(os2->usWinDescent)});
+    }
+    // The header's widest advance may not be the widest the glyphs have;
+    // in vertical text each glyph advances down by its vertical advance.
+    const std::optional<long> across = widestGlyphAdvance(face, 0);
+    const std::optional<long> down =
+        FT_HAS_VERTICAL(face) ? widestGlyphAdvance(face, FT_LOAD_VERTICAL_LAYOUT) : std::optional<long>(0);
+    if (!across || !down) {
+        return unmeasured("FreeType cannot read its glyphs' advances");
+    }
+    const double widest = std::max<double>(
+        {static_cast<double>(header->advance_Width_Max), static_cast<double>(*across), static_cast<double>(*down)});
+    return FontExtents{ascent / unitsPerEm, descent / unitsPerEm, widest / unitsPerEm};
 }
 
 } // namespace
 
-std::optional<FontExtents> fontExtents(std::string_view bytes) {
-    const std::string_view signature = bytes.substr(0, std::min<std::size_t>(4, bytes.size()));
-    std::optional<Tables> tables;
-    if (signature == std::string_view("\0\1\0\0", 4) || signature == "OTTO" || signature == "true") {
-        tables = sfntTables(bytes);
-    } else if (signature == "wOFF") {
-        tables = woffTables(bytes);
+Expected<FontExtents> fontExtents(std::string_view bytes) {
+    Expected<std::string> font = withMeasuredTablesOnly(bytes);
+    if (!font) {
+        return std::move(font).error();
     }
-    if (!tables || tables->head.size() < 54 || tables->hhea.size() < 36) {
-        return std::nullopt;
+    MeasuringMemory budget;
+    FT_MemoryRec_ memory{&budget, allocate, release, reallocate};
+    FT_Library created = nullptr;
+    if (FT_New_Library(&memory, &created) != 0) {
+        return unmeasured("FreeType cannot start");
     }
-    const double unitsPerEm = readU16(tables->head, 18);
-    if (unitsPerEm < 16) {
-        return std::nullopt;
+    const Library library(created);
+    FT_Add_Default_Modules(library.get());
+
+    const auto* data = reinterpret_cast<const FT_Byte*>(font->data());
+    const auto size = static_cast<FT_Long>(font->size());
+    FontExtents largest;
+    FT_Long faces = 1;
+    for (FT_Long index = 0; index < faces; ++index) {
+        FT_Face opened = nullptr;
+        const FT_Error error = FT_New_Memory_Face(library.get(), data, size, index, &opened);
+        const Face face(opened);
+        if (error != 0) {
+            // FreeType refuses to expand a WOFF2 font beyond the same size.
+            const bool tooLarge = budget.exhausted || error == FT_Err_Out_Of_Memory || error == FT_Err_Array_Too_Large;
+            return unmeasured(tooLarge ? "it takes more than " + std::to_string(kMostMeasuringMemory / (1024 * 1024)) +
+                                             " MiB to read"
+                                       : "FreeType cannot read it");
+        }
+        faces = face->num_faces;
+        if (faces > static_cast<FT_Long>(kMostFaces)) {
+            return unmeasured("it is a collection of more than " + std::to_string(kMostFaces) + " faces");
+        }
+        const Expected<FontExtents> extents = faceExtents(face.get());
+        if (!extents) {
+            return extents;
+        }
+        largest.ascent = std::max(largest.ascent, extents->ascent);
+        largest.descent = std::max(largest.descent, extents->descent);
+        largest.widestAdvance = std::max(largest.widestAdvance, extents->widestAdvance);
     }
-    double ascent = readI16(tables->hhea, 4);
-    double descent = -static_cast<double>(readI16(tables->hhea, 6));
-    double advance = readU16(tables->hhea, 10);
-    if (tables->os2.size() >= 78) {
-        ascent = std::max({ascent, static_cast<double>(readI16(tables->os2, 68)),
-                           static_cast<double>(readU16(tables->os2, 74))});
-        descent = std::max({descent, -static_cast<double>(readI16(tables->os2, 70)),
-                            static_cast<double>(readU16(tables->os2, 76))});
-    }
-    // The header's widest advance may not be the widest the glyphs have.
-    const std::size_t metrics = std::min<std::size_t>(readU16(tables->hhea, 34), tables->hmtx.size() / 4);
-    for (std::size_t i = 0; i < metrics; ++i) {
-        advance = std::max(advance, static_cast<double>(readU16(tables->hmtx, 4 * i)));
-    }
-    return FontExtents{ascent / unitsPerEm, descent / unitsPerEm, advance / unitsPerEm};
+    return largest;
 }
 
 std::string_view extentsRefusal(const FontExtents& extents) {
