@@ -33,9 +33,11 @@
 #include "support/SmallFileSystem.h"
 #include "support/TestData.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 
@@ -488,6 +490,111 @@ TEST_F(AlertKeysTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
     EXPECT_TRUE(test::runUntil([&] { return reading->place().chapterNumber() == chapter + 1; }))
         << "Page Down does not turn the chapter";
     ASSERT_TRUE(disk.setReadOnly(false));
+}
+
+// The alert's button of that title, as the reader sees it.
+QAbstractButton* buttonOf(alerts::AlertController& alert, const QString& title) {
+    for (QAbstractButton* button : alert.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->text() == title) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+using LaterChangesTest = DataFolderWindow;
+
+// After a first failure has been told, each later change that cannot be
+// stored is named too, in the notice that stays; the quit names them all.
+// "Stay" keeps the window and what waits; "Quit without them" closes it and
+// stores none of it.
+TEST_F(LaterChangesTest, laterChangesAreNamedTooAndTheQuitsAnswersKeepOrDropThem) {
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::ReadOnly);
+    const std::string johnBefore = test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml");
+    const std::string settingsBefore = test::readFile(data() / "settings.json");
+
+    select("3");
+    selection.toggleBookmark();
+    alerts::AlertController* told = presentedAlert(alerts.shownAlert());
+    ASSERT_NE(told, nullptr) << "the first failure is not told";
+    pressReturn(*told);
+    ASSERT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+
+    select("16");
+    selection.highlightSelection("4");
+    rig->context.settings().setText(Constants::themeKey, "Dark");
+    reading->changeColorTheme("Dark");
+    const QStringList named{QStringLiteral("adding the bookmark on John 3:3"),
+                            QStringLiteral("the highlight on John 3:16"), QStringLiteral("the theme")};
+    const auto namesAll = [&named](const QString& text) {
+        return std::ranges::all_of(named, [&text](const QString& one) { return text.contains(one); });
+    };
+    // A kind told for the first time comes in an alert of its own, which
+    // the reader answers; the notice stays, naming all that waits.
+    const auto answerAlerts = [&] {
+        if (alerts::AlertController* shown = alerts.shownAlert();
+            shown != nullptr && shown->phase() == alerts::AlertController::Phase::Presented) {
+            pressReturn(*shown);
+        }
+        return alerts.shownAlert() == nullptr;
+    };
+    EXPECT_TRUE(test::runUntil([&] {
+        return answerAlerts() && alerts.notice().isVisible() && namesAll(alerts.notice().textLabel()->text());
+    })) << alerts.notice().textLabel()->text().toStdString();
+    ASSERT_TRUE(test::runUntil(answerAlerts));
+
+    // Stay: the window and what waits stay.
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    alerts::AlertController* question = presentedAlert(alerts.quitQuestion());
+    ASSERT_NE(question, nullptr) << "the quit does not ask";
+    EXPECT_TRUE(namesAll(*question->message())) << question->message()->toStdString();
+    QAbstractButton* stay = buttonOf(*question, QStringLiteral("Stay"));
+    ASSERT_NE(stay, nullptr);
+    QTest::mouseClick(stay, Qt::LeftButton);
+    EXPECT_TRUE(test::runUntil([&] { return alerts.quitQuestion() == nullptr && pageShown(); }));
+    EXPECT_TRUE(rig->window.isVisible());
+    EXPECT_TRUE(alerts.notice().isVisible() && namesAll(alerts.notice().textLabel()->text()));
+
+    // Quit without them: the window closes, and the files hold what they
+    // held, though the disk takes writes again.
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    question = presentedAlert(alerts.quitQuestion());
+    ASSERT_NE(question, nullptr) << "the second quit does not ask";
+    mendDisk(Disk::ReadOnly);
+    QAbstractButton* drop = buttonOf(*question, QStringLiteral("Quit without them"));
+    ASSERT_NE(drop, nullptr);
+    QTest::mouseClick(drop, Qt::LeftButton);
+    EXPECT_TRUE(test::runUntil([this] { return !rig->window.isVisible(); })) << "the window stays";
+    EXPECT_EQ(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml"), johnBefore);
+    EXPECT_EQ(test::readFile(data() / "settings.json"), settingsBefore);
+}
+
+// What waits is stored with the next save that works, with no "Save
+// again": the notice goes and the page marks nothing as waiting.
+TEST_F(LaterChangesTest, whatWaitsIsStoredWithTheNextChangeThatSaves) {
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::Full);
+    select("3");
+    selection.toggleBookmark();
+    ASSERT_TRUE(test::runUntil([&] { return alerts.notice().isVisible(); })) << "no notice of what waits";
+    if (alerts::AlertController* told = presentedAlert(alerts.shownAlert())) {
+        pressReturn(*told);
+    }
+
+    mendDisk(Disk::Full);
+    select("16");
+    selection.highlightSelection("4");
+    EXPECT_TRUE(test::runUntil([&] { return !alerts.notice().isVisible(); })) << "the notice stays";
+    EXPECT_FALSE(rig->context.readerDataSaves().anyWaiting());
+    EXPECT_EQ(heldInFiles(data(), "bookmark").count("3"), 1U) << "the bookmark that waited was not stored";
+    EXPECT_NE(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml").find("color=\"4\""), std::string::npos);
+    platform::WebView& page = *reading->currentPage()->webView();
+    EXPECT_TRUE(test::runUntil([&] {
+        return test::runScript(page, "String(document.querySelectorAll('.unsaved').length)").value == "0";
+    })) << "the page still marks what is stored";
 }
 
 // Each element the page marks as not saved, one a line, as
