@@ -58,6 +58,13 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);
+    // Loaded again on the next turn of the loop, not inside the command
+    // whose save this is: that command may still act on the page it knows.
+    mSaveObserver = context.annotationManager().addSaveObserver([this] {
+        if (mShowsWaiting) {
+            QMetaObject::invokeMethod(this, [this] { reloadAnnotations(); }, Qt::QueuedConnection);
+        }
+    });
 
     // From the right edge inwards: sort, e-mail, share.
     auto* buttons = new QWidget(this);
@@ -79,7 +86,9 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
 }
 
-AnnotationListViewController::~AnnotationListViewController() = default;
+AnnotationListViewController::~AnnotationListViewController() {
+    context().annotationManager().removeSaveObserver(mSaveObserver);
+}
 
 platform::WebView& AnnotationListViewController::webView() {
     return mWebView->view();
@@ -130,6 +139,7 @@ void AnnotationListViewController::reloadAnnotations() {
     services::AnnotationManager& manager = context().annotationManager();
     const ALSAnnotations& list = manager.loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
+    mShowsWaiting = !manager.changesWaiting().empty();
     mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, manager.changesWaiting()),
                               scripture().assetsFolder(), [](bool) {});
 }

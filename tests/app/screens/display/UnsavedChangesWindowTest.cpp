@@ -597,6 +597,32 @@ TEST_F(LaterChangesTest, whatWaitsIsStoredWithTheNextChangeThatSaves) {
     })) << "the page still marks what is stored";
 }
 
+// A list left open while a deletion waits follows the files once the save
+// works: the entry goes, and nothing is marked as waiting any more.
+TEST_F(LaterChangesTest, anOpenListFollowsTheFilesOnceTheWaitingDeletionIsStored) {
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::Full);
+    annotations::AnnotationListViewController* list = openList("bookmark");
+    ASSERT_NE(list, nullptr);
+    list->openLink("D-" + std::to_string(positionOf("17")));
+    ASSERT_TRUE(test::runUntil([&] {
+        return shownBy(list->webView(), "annotation-item-block", "annotation-item-unsaved").marked > 0;
+    })) << "the entry whose deletion waits is not marked";
+    if (alerts::AlertController* told = presentedAlert(alerts.shownAlert())) {
+        pressReturn(*told);
+    }
+
+    mendDisk(Disk::Full);
+    QTest::mouseClick(alerts.notice().saveAgainButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::runUntil([&] { return heldInFiles(data(), "bookmark").count("17") == 0; }))
+        << "the deletion was not stored";
+    EXPECT_TRUE(test::runUntil([&] {
+        const Shown shown = shownBy(list->webView(), "annotation-item-block", "annotation-item-unsaved");
+        return shown.marked == 0 && shown.entries.size() == heldInFiles(data(), "bookmark").size();
+    })) << "the open list still shows the deleted entry as waiting";
+    expectListAsFiles(list->webView(), "bookmark");
+}
+
 // Each element the page marks as not saved, one a line, as
 // "id|outline style|outline width|outline colour|shadow|ground", the ground
 // being the first colour behind the element (the page's, in its theme).
