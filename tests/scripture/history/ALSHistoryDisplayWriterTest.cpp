@@ -175,10 +175,12 @@ TEST_F(HistoryPage, severalCollections_showTheNameOfAKnownOne) {
     EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
     EXPECT_TRUE(contains(page, "<div id=\"0\" class=\"history-item-block\">\n\n"
                                "<div class=\"history-item-book-collection\">Old Words</div>\n"));
-    // An unknown collection: no name, no collection's classes.
+    // An unknown collection: no name, and no class of the collection or of
+    // its book.
     EXPECT_TRUE(contains(page, "<div id=\"1\" class=\"history-item-block\">\n"
-                               "<div class=\"history-item-reference history-item-reference-bc-bkJHN\">\n"));
+                               "<div class=\"history-item-reference\">\n"));
     EXPECT_FALSE(contains(page, "bcC09"));
+    EXPECT_FALSE(contains(page, "-bc-bkJHN"));
 }
 
 TEST_F(HistoryPage, rightToLeftLayout_alignsTheDateLeft) {
