@@ -60,8 +60,10 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     layout->addWidget(mWebView->widget(), 1);
     // Loaded again on the next turn of the loop, not inside the command
     // whose save this is: that command may still act on the page it knows.
-    mSaveObserver = context.annotationManager().addSaveObserver([this] {
-        if (mShowsWaiting) {
+    // The context may go before the screen: the observer stays, and does
+    // nothing once the screen is gone.
+    context.annotationManager().addSaveObserver([this, alive = std::weak_ptr<int>(mAlive)] {
+        if (!alive.expired() && mShowsWaiting) {
             QMetaObject::invokeMethod(this, [this] { reloadAnnotations(); }, Qt::QueuedConnection);
         }
     });
@@ -86,9 +88,7 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     mWebView->view().setNavigationHandler([this](const std::string& address) { openLink(address); });
 }
 
-AnnotationListViewController::~AnnotationListViewController() {
-    context().annotationManager().removeSaveObserver(mSaveObserver);
-}
+AnnotationListViewController::~AnnotationListViewController() = default;
 
 platform::WebView& AnnotationListViewController::webView() {
     return mWebView->view();

@@ -5,7 +5,6 @@
 #include "app/screens/annotations/ScreenTitleFont.h"
 #include "app/screens/framework/CommonViewController.h"
 
-#include "app/services/AnnotationManager.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -112,7 +111,7 @@ private:
     // Whether the page shows entries whose change waits to be saved: a save
     // that works later loads the list again, as the files then hold it.
     bool mShowsWaiting = false;
-    services::AnnotationManager::ObserverId mSaveObserver = 0;
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
     QToolButton* mSortButton = nullptr;
     QToolButton* mShareButton = nullptr;
     QToolButton* mEmailButton = nullptr;
