@@ -32,11 +32,17 @@ model::Book* paneBook(ScripturePageViewController& page, model::BookCollection& 
 } // namespace
 
 PageSaveMarks::PageSaveMarks(ScripturePageViewController& page, services::AppContext& context)
-    : mPage(page), mContext(context), mObserver(context.annotationManager().addSaveObserver([this] {
-          for (const bool pane1 : {true, false}) {
-              showInPane(pane1);
-          }
-      })) {
+    : mPage(page), mContext(context) {
+    // The context may go before the page: the observer stays, and does
+    // nothing once the marks are gone.
+    context.annotationManager().addSaveObserver([this, alive = std::weak_ptr<int>(mAlive)] {
+        if (alive.expired()) {
+            return;
+        }
+        for (const bool pane1 : {true, false}) {
+            showInPane(pane1);
+        }
+    });
     mLoaded = QObject::connect(&page, &ScripturePageViewController::paneLoaded, &page, [this](bool pane1) {
         mMarked[pane1 ? 0 : 1] = false;
         showInPane(pane1);
@@ -45,7 +51,6 @@ PageSaveMarks::PageSaveMarks(ScripturePageViewController& page, services::AppCon
 
 PageSaveMarks::~PageSaveMarks() {
     QObject::disconnect(mLoaded);
-    mContext.annotationManager().removeSaveObserver(mObserver);
 }
 
 void PageSaveMarks::showInPane(bool pane1) {

@@ -4,6 +4,8 @@
 
 #include <QMetaObject>
 
+#include <memory>
+
 namespace vellumry::services {
 class AppContext;
 } // namespace vellumry::services
@@ -32,7 +34,7 @@ public:
 private:
     ScripturePageViewController& mPage;
     services::AppContext& mContext;
-    services::AnnotationManager::ObserverId mObserver;
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
     QMetaObject::Connection mLoaded;
     // Whether the page in each pane shows marks (a new load shows none).
     bool mMarked[2] = {false, false};
