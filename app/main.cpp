@@ -194,12 +194,15 @@ int main(int argc, char** argv) {
                           << '\n';
             }
             status = pageShown ? 0 : 1;
-            QCoreApplication::quit();
+            // The check ends the run itself: a quit would first close the
+            // window, which asks the reader about changes that wait, and a
+            // check saves none of them and has no reader to answer.
+            QCoreApplication::exit(status);
         });
         QTimer::singleShot(kCheckStartTimeoutMs, &application, [&] {
             std::cerr << "vellumry: the first chapter's page did not load in time\n";
             status = 1;
-            QCoreApplication::quit();
+            QCoreApplication::exit(status);
         });
     }
     window.show();
