@@ -122,10 +122,12 @@ void DataSaveAlerts::askBeforeClosing() {
                 QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
             }));
     };
+    // A quit asked again before an answer has run has its own question: the
+    // older answer neither asks again nor forgets that quit.
     answer(QStringLiteral("Save again"), AlertAction::Style::Default, [this] {
         if (mContext.readerDataSaves().saveAgain()) {
             closeAgain();
-        } else {
+        } else if (!mQuitQuestion) {
             askBeforeClosing();
         }
     });
@@ -133,7 +135,11 @@ void DataSaveAlerts::askBeforeClosing() {
         mQuitWithoutSaving = true;
         closeAgain();
     });
-    answer(QStringLiteral("Stay"), AlertAction::Style::Cancel, [this] { mCloseAgain = {}; });
+    answer(QStringLiteral("Stay"), AlertAction::Style::Cancel, [this] {
+        if (!mQuitQuestion) {
+            mCloseAgain = {};
+        }
+    });
     present(*mQuitQuestion, message);
 }
 
