@@ -18,8 +18,9 @@
 #include "app/platform/qt/StandardFolders.h"
 #include "app/screens/shell/AppWindow.h"
 #include "app/screens/shell/LaunchArguments.h"
-#include "app/services/AppContext.h"
+#include "app/screens/shell/SettingsSaves.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 
@@ -174,9 +175,7 @@ int main(int argc, char** argv) {
         context.readerDataSaves().tellReader(notice);
     }
 
-    settings.setSaveListener([&context](const vellumry::Result& saved) {
-        context.readerDataSaves().record(vellumry::services::ReaderDataSaves::Data::Settings, saved);
-    });
+    vellumry::shell::linkSettingsSaves(settings, context);
 
     vellumry::platform::DBusIdleInhibitor idleInhibitor;
     context.setIdleInhibitor(idleInhibitor);
@@ -195,18 +194,21 @@ int main(int argc, char** argv) {
                           << '\n';
             }
             status = pageShown ? 0 : 1;
-            QCoreApplication::quit();
+            // The check ends the run itself: a quit would first close the
+            // window, which asks the reader about changes that wait, and a
+            // check saves none of them and has no reader to answer.
+            QCoreApplication::exit(status);
         });
         QTimer::singleShot(kCheckStartTimeoutMs, &application, [&] {
             std::cerr << "vellumry: the first chapter's page did not load in time\n";
             status = 1;
-            QCoreApplication::quit();
+            QCoreApplication::exit(status);
         });
     }
     window.show();
     const int exitCode = QApplication::exec();
     // The last changes are saved while the context can still hear how.
     settings.flush();
-    settings.setSaveListener({});
+    vellumry::shell::unlinkSettingsSaves(settings, context);
     return commandLine.checkStart ? status : exitCode;
 }

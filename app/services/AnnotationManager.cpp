@@ -9,24 +9,32 @@
 #include "platform/scripture/AISAnnotationsManagerIOS.h"
 #include "scripture/annotations/ALSAnnotationSortOrder.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
+#include "scripture/library/ALSAppLibrary.h"
+#include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/library/StandardPlaceName.h"
 
 #include <utility>
 
 namespace vellumry::services {
 
 AnnotationManager::AnnotationManager(Scripture& scripture, ReaderDataSaves& saves)
-    : mScripture(scripture), mSaves(saves) {}
+    : mScripture(scripture), mSaves(saves) {
+    mSaves.setSaveAgain(ReaderDataSaves::Data::Annotations, [this] { saveWaiting(); });
+}
 
-AnnotationManager::~AnnotationManager() = default;
+AnnotationManager::~AnnotationManager() {
+    mSaves.setSaveAgain(ReaderDataSaves::Data::Annotations, {});
+}
 
 AISAnnotationsManagerIOS* AnnotationManager::store() const {
     return mScripture.libraryLoaded() ? mScripture.annotationsManager() : nullptr;
 }
 
 Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book,
-                                                    ALSChapter* chapter, FailureTold failureTold) {
+                                                    ALSChapter* chapter, FailureTold failureTold,
+                                                    std::string_view what) {
     AISAnnotationsManagerIOS* annotationStore = store();
     if (annotationStore == nullptr) {
         return {};
@@ -40,17 +48,54 @@ Result AnnotationManager::saveAnnotationsForChapter(model::BookCollection& bookC
     if (coreCollection == nullptr || coreBook == nullptr || chapter == nullptr) {
         return Result::failed({}, "No chapter to save the annotations of in book collection " + bookCollection.id());
     }
-    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter), failureTold);
+    return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *chapter), failureTold,
+                    what);
 }
 
-Result AnnotationManager::recorded(Result saved, FailureTold failureTold) {
-    if (!saved && failureTold == FailureTold::ByCaller) {
-        return saved;
+Result AnnotationManager::saveWaiting() {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    if (annotationStore == nullptr) {
+        return {};
     }
+    return recorded(annotationStore->saveUnsavedChapters(), FailureTold::AsPendingSave);
+}
+
+std::set<std::string> AnnotationManager::sectionsWaiting(model::BookCollection& bookCollection, model::Book& book,
+                                                         int32_t chapterNumber) {
+    AISAnnotationsManagerIOS* annotationStore = store();
+    const ALSBookCollection* coreCollection = bookCollection.alsBookCollection();
+    const ALSBook* coreBook = book.getBook();
+    ALSChapter* chapter = book.chapter(chapterNumber);
+    if (annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0 || coreCollection == nullptr ||
+        coreBook == nullptr || chapter == nullptr) {
+        return {};
+    }
+    return annotationStore->sectionsWaiting(*coreCollection, *coreBook, *chapter);
+}
+
+AnnotationManager::ObserverId AnnotationManager::addSaveObserver(std::function<void()> observer) {
+    const ObserverId id = mNextObserver++;
+    mSaveObservers.emplace(id, std::move(observer));
+    return id;
+}
+
+void AnnotationManager::removeSaveObserver(ObserverId id) {
+    mSaveObservers.erase(id);
+}
+
+Result AnnotationManager::recorded(Result saved, FailureTold failureTold, std::string_view what) {
     // The saves of all annotations work again only once no chapter waits.
     const AISAnnotationsManagerIOS* annotationStore = store();
-    if (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0) {
-        mSaves.record(ReaderDataSaves::Data::Annotations, saved);
+    const bool toldHere = saved || failureTold == FailureTold::AsPendingSave;
+    if (toldHere && (!saved || annotationStore == nullptr || annotationStore->unsavedChapterCount() == 0)) {
+        mSaves.record(ReaderDataSaves::Data::Annotations, saved, what);
+    }
+    // A copy: an observer may come or go meanwhile.
+    const std::map<ObserverId, std::function<void()>> observers = mSaveObservers;
+    for (const auto& [id, observer] : observers) {
+        if (mSaveObservers.contains(id)) {
+            observer();
+        }
     }
     return saved;
 }
@@ -62,12 +107,18 @@ const ALSAnnotations& AnnotationManager::loadAllAnnotations(ALSAnnotationsDispla
                                              .value_or(ALSAnnotationSortOrder::NONE);
     const std::optional<ALSAnnotationType> type = getType(typeName);
     AISAnnotationsManagerIOS* annotationStore = store();
-    mAnnotations = annotationStore != nullptr && type
-                       ? writer.filterAndSortAnnotations(annotationStore->loadAllAnnotations(), *type, order)
-                       : ALSAnnotations();
+    std::set<const ALSAnnotation*> changesWaiting;
+    mAnnotations =
+        annotationStore != nullptr && type
+            ? writer.filterAndSortAnnotations(annotationStore->loadStoredAnnotations(&changesWaiting), *type, order)
+            : ALSAnnotations();
     mSortedAnnotations.clear();
+    mChangesWaiting.clear();
     int32_t position = 0;
     for (const std::shared_ptr<ALSAnnotation>& annotation : mAnnotations.items()) {
+        if (changesWaiting.contains(annotation.get())) {
+            mChangesWaiting.insert(static_cast<std::size_t>(position));
+        }
         mSortedAnnotations.emplace(position++, annotation);
     }
     return mAnnotations;
@@ -101,7 +152,7 @@ std::optional<AnnotationManager::Place> AnnotationManager::findChapter(const ALS
     return Place{collection, book, chapter};
 }
 
-Result AnnotationManager::saveChapter(const Place& place, FailureTold failureTold) {
+Result AnnotationManager::saveChapter(const Place& place, FailureTold failureTold, std::string_view what) {
     AISAnnotationsManagerIOS* annotationStore = store();
     const ALSBookCollection* coreCollection = place.collection->alsBookCollection();
     const ALSBook* coreBook = place.book->getBook();
@@ -109,7 +160,28 @@ Result AnnotationManager::saveChapter(const Place& place, FailureTold failureTol
         return {};
     }
     return recorded(annotationStore->saveAnnotationsForChapter(*coreCollection, *coreBook, *place.chapter),
-                    failureTold);
+                    failureTold, what);
+}
+
+Result AnnotationManager::toldFailure(const std::string& sentence) {
+    mSaves.tellReader(sentence);
+    return Result::failed({}, sentence);
+}
+
+std::string AnnotationManager::inWords(ALSAnnotationType type, const ALSReference& reference) const {
+    std::string kind(type.getText());
+    if (kind.empty() || kind == "none") {
+        kind = "annotation";
+    }
+    ALSAppLibrary* library = mScripture.loadedLibrary();
+    const std::optional<std::string>& collectionId = reference.getBookCollectionId();
+    ALSBookCollection* collection =
+        library != nullptr && collectionId ? library->getBookCollectionFromId(*collectionId) : nullptr;
+    const std::optional<std::string>& bookId = reference.getBookId();
+    const std::string place = collection != nullptr && bookId && collection->hasBook(*bookId)
+                                  ? library->getReferenceDisplayString(collection, &reference)
+                                  : standardPlaceName(reference) + " (not in this edition)";
+    return "the " + kind + " on " + place;
 }
 
 Result AnnotationManager::updateNote(std::string_view text, const ALSAnnotation* annotation) {
@@ -156,12 +228,10 @@ Result AnnotationManager::removeAnnotation(const ALSAnnotation& annotation) {
     const std::optional<ALSReference> reference = annotation.getReference();
     const ALSAnnotationType type = annotation.getType();
     const std::optional<ALSAnnotation::Date> date = annotation.getDateModified();
-    AISAnnotationsManagerIOS::removeAnnotation(annotation, mAnnotations);
-
     std::string why = "it has no reference";
     const std::optional<Place> place = reference ? findChapter(*reference, why) : std::nullopt;
     if (!place) {
-        return Result::failed({}, "The annotation cannot be removed from its chapter: " + why);
+        return toldFailure("The " + std::string(type.getText()) + " cannot be deleted, because " + why + ".");
     }
     const ALSBookCollection* coreCollection = place->collection->alsBookCollection();
     const ALSBook* coreBook = place->book->getBook();
@@ -172,11 +242,23 @@ Result AnnotationManager::removeAnnotation(const ALSAnnotation& annotation) {
     ALSAnnotations& chapterAnnotations = place->chapter->getAnnotations();
     const std::size_t before = chapterAnnotations.size();
     chapterAnnotations.remove(type, date);
-    if (chapterAnnotations.size() == before) {
-        return Result::failed({}, "The annotation cannot be removed: its chapter has no such annotation any more");
+    const std::string what = "deleting " + inWords(type, *reference);
+    Result saved;
+    if (chapterAnnotations.size() != before) {
+        place->chapter->flushCachedHtml();
+        saved = saveChapter(*place, FailureTold::AsPendingSave, what);
+    } else if (annotationStore != nullptr && coreCollection != nullptr && coreBook != nullptr &&
+               annotationStore->chapterWaits(*coreCollection, *coreBook, *place->chapter)) {
+        // Its removal waits with the chapter's other changes.
+        saved = recorded(annotationStore->saveUnsavedChapters(), FailureTold::AsPendingSave, what);
+    } else {
+        return toldFailure("The " + std::string(type.getText()) +
+                           " cannot be deleted, because its chapter has no such annotation any more.");
     }
-    place->chapter->flushCachedHtml();
-    return saveChapter(*place, FailureTold::AsPendingSave);
+    if (saved.isOk()) {
+        AISAnnotationsManagerIOS::removeAnnotation(annotation, mAnnotations);
+    }
+    return saved;
 }
 
 std::optional<ALSAnnotationType> AnnotationManager::getType(std::string_view name) {

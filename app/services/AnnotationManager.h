@@ -5,9 +5,11 @@
 #include "scripture/annotations/ALSAnnotations.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -63,16 +65,34 @@ public:
     // trying (`ReaderDataSaves`), unless the caller tells it itself: the
     // note editor, which keeps the note and takes the change back out of
     // the chapter, so that nothing waits to be saved again.
+    // `what` names the change for the reader while it waits ("the bookmark
+    // on John 3:16").
     enum class FailureTold { AsPendingSave, ByCaller };
     Result saveAnnotationsForChapter(model::BookCollection& bookCollection, model::Book* book = nullptr,
                                      ALSChapter* chapter = nullptr,
-                                     FailureTold failureTold = FailureTold::AsPendingSave);
+                                     FailureTold failureTold = FailureTold::AsPendingSave,
+                                     std::string_view what = {});
+    // Writes again the chapters whose changes wait; success once none waits.
+    Result saveWaiting();
+
+    // The verses (section ids) of that chapter whose bookmarks, highlights
+    // or notes differ from what its file holds: their changes wait to be
+    // saved. None while nothing of the chapter waits.
+    std::set<std::string> sectionsWaiting(model::BookCollection& bookCollection, model::Book& book,
+                                          int32_t chapterNumber);
+    // Told after every write of annotations, however it went: what waits
+    // may have changed.
+    using ObserverId = std::uint64_t;
+    ObserverId addSaveObserver(std::function<void()> observer);
+    void removeSaveObserver(ObserverId id);
 
     // Reads every annotation file again and keeps the annotations of the
     // named type ("bookmark", "note", "highlight"), sorted by the named order
     // ("none", "book", "date-modified", "color"), as the list and under their
-    // positions. An unknown type name keeps an empty list; an unknown order
-    // keeps the files' order.
+    // positions. The list is what the files hold: a change not saved yet
+    // does not show in it, and the stored annotation it changes or removes
+    // is known by `changeWaits`. An unknown type name keeps an empty list;
+    // an unknown order keeps the files' order.
     const ALSAnnotations& loadAllAnnotations(ALSAnnotationsDisplayWriter& writer, std::string_view typeName,
                                              std::string_view sortOrderName);
     // The last list loaded, less what was removed since.
@@ -80,6 +100,16 @@ public:
     // The annotation at that position of the last list loaded; it stays here
     // after it is removed, until the next load. Nullptr for another position.
     std::shared_ptr<ALSAnnotation> sortedAnnotation(int32_t position) const;
+    // True when the annotation at that position of the last list loaded is
+    // changed or removed in a chapter whose changes are not saved yet.
+    bool changeWaits(int32_t position) const {
+        return position >= 0 && mChangesWaiting.contains(static_cast<std::size_t>(position));
+    }
+    const std::set<std::size_t>& changesWaiting() const { return mChangesWaiting; }
+
+    // The annotation's kind and place in the reader's words: "the bookmark
+    // on John 3:17".
+    std::string inWords(ALSAnnotationType type, const ALSReference& reference) const;
 
     // Gives the chapter's own copy of the note (the same date and section id
     // as `annotation`) the text and the current time to the nearest second,
@@ -87,11 +117,14 @@ public:
     // no such note (or no annotation, collection, book or chapter), or when
     // the chapter cannot be saved (the note keeps its text and date).
     Result updateNote(std::string_view text, const ALSAnnotation* annotation);
-    // Takes the annotation out of the list, then out of its chapter, which is
-    // read again from its file first, with every annotation of its type and
-    // date (the highlights of one selection go together), and saves the
-    // chapter. A failure when its chapter cannot be found or holds no such
-    // annotation: the list has lost it all the same and no file changes.
+    // Takes the annotation out of its chapter, which is read again from its
+    // file first (or keeps its changes not saved yet), with every annotation
+    // of its type and date (the highlights of one selection go together),
+    // and saves the chapter; once that is stored, out of the list too. When
+    // the chapter's changes already lack it (its removal waits), saves them
+    // again. A failure when its chapter cannot be found or holds no such
+    // annotation, or when the chapter cannot be saved (the removal then
+    // waits with the chapter's other changes, and the list keeps it).
     Result removeAnnotation(const ALSAnnotation& annotation);
 
     // The type of that name; none for a name that is no type.
@@ -119,14 +152,19 @@ private:
         ALSChapter* chapter;
     };
     std::optional<Place> findChapter(const ALSReference& reference, std::string& why);
-    Result saveChapter(const Place& place, FailureTold failureTold);
+    // Tells the reader the sentence and answers it as a failure.
+    Result toldFailure(const std::string& sentence);
+    Result saveChapter(const Place& place, FailureTold failureTold, std::string_view what = {});
     // Tells `saves` how a write went (a failure only when told as a pending
     // save); answers it.
-    Result recorded(Result saved, FailureTold failureTold);
+    Result recorded(Result saved, FailureTold failureTold, std::string_view what = {});
 
     Scripture& mScripture;
     ReaderDataSaves& mSaves;
     std::map<int32_t, std::shared_ptr<ALSAnnotation>> mSortedAnnotations;
+    std::set<std::size_t> mChangesWaiting;
+    std::map<ObserverId, std::function<void()>> mSaveObservers;
+    ObserverId mNextObserver = 1;
     ALSAnnotations mAnnotations;
 };
 

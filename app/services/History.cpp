@@ -24,9 +24,12 @@ History::History(Scripture& scripture, std::optional<std::filesystem::path> fold
     if (mFolder && !mSaves.readOnly()) {
         removeStrayTemporaryFiles(*mFolder);
     }
+    mSaves.setSaveAgain(ReaderDataSaves::Data::History, [this] { saveHistory(); });
 }
 
-History::~History() = default;
+History::~History() {
+    mSaves.setSaveAgain(ReaderDataSaves::Data::History, {});
+}
 
 AISHistoryManagerIOS* History::store() {
     ALSAppLibrary* library = mScripture.loadedLibrary();
@@ -48,6 +51,7 @@ void History::loadHistory() {
         mFileState = historyStore->readHistoryFromFile(kFileName, mHistory);
         mLoaded = true;
     }
+    mStored = mHistory;
 }
 
 void History::loadBeforeFirstChange() {
@@ -86,14 +90,20 @@ Result History::keepUnreadFileAside() {
 }
 
 Result History::saveHistory() {
+    return saveHistory({});
+}
+
+Result History::saveHistory(std::string_view what) {
     if (store() == nullptr) {
+        // Kept in memory only: this run's history is all there is.
+        mStored = mHistory;
         return {};
     }
-    if (mSaves.readOnly()) {
-        return mSaves.readOnlyFailure();
+    Result saved = mSaves.readOnly() ? mSaves.readOnlyFailure() : writeHistory();
+    if (saved) {
+        mStored = mHistory;
     }
-    Result saved = writeHistory();
-    mSaves.record(ReaderDataSaves::Data::History, saved);
+    mSaves.record(ReaderDataSaves::Data::History, saved, what);
     return saved;
 }
 
@@ -104,10 +114,10 @@ Result History::writeHistory() {
     return store()->saveHistory(mHistory, kFileName);
 }
 
-void History::clearHistory() {
+Result History::clearHistory() {
     loadBeforeFirstChange();
     mHistory = ALSHistory();
-    saveHistory();
+    return saveHistory("clearing your reading history");
 }
 
 std::string History::historyHtml() {
@@ -116,7 +126,7 @@ std::string History::historyHtml() {
         return {};
     }
     ALSHistoryDisplayWriter writer(*library);
-    return writer.getHtmlForHistory(mHistory);
+    return writer.getHtmlForHistory(mStored);
 }
 
 } // namespace vellumry::services

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ALSAppLibrary;
 class ALSReference;
@@ -35,7 +36,10 @@ class Scripture;
 // before anything replaces it, even when it reads well by then.
 //
 // A save that fails leaves the list as it is and is told to `saves`; the
-// next change writes the whole list again. While `saves` says the data is
+// next change (or the reader's save again) writes the whole list again.
+// What the history page shows, and what its items are, is the history as
+// the file holds it (read, or last written): the chapters read since a save
+// last worked show only once they are stored. While `saves` says the data is
 // read-only, nothing is written.
 // Main thread only.
 class History {
@@ -71,17 +75,21 @@ public:
     // or before the library is loaded; a failure, with nothing written, while
     // the data is read-only.
     Result saveHistory();
-    // Empties the list and deletes the file.
-    void clearHistory();
+    // Empties the list and deletes the file; answers how that went.
+    Result clearHistory();
 
-    // The history page, newest first; a tap on an item asks for "I-" and its
-    // position. "" before the library is loaded.
+    // The history page of the stored history, newest first; a tap on an item
+    // asks for "I-" and its position. "" before the library is loaded.
     std::string historyHtml();
 
     bool isEmpty() const { return mHistory.isEmpty(); }
-    // Position 0 is the oldest; nullptr past the end.
-    const ALSHistoryItem* item(std::size_t position) const { return mHistory.get(position); }
+    // The stored history's item: position 0 is the oldest; nullptr past the
+    // end.
+    const ALSHistoryItem* item(std::size_t position) const { return mStored.get(position); }
+    // The history of this run, stored or not.
     const ALSHistory& alsHistory() const { return mHistory; }
+    // The history as its file holds it.
+    const ALSHistory& storedHistory() const { return mStored; }
 
 private:
     // The store of the loaded library's file; nullptr without a folder or a
@@ -95,11 +103,14 @@ private:
     Result keepUnreadFileAside();
 
     Result writeHistory();
+    // Saves and tells `saves`, naming the change for the reader.
+    Result saveHistory(std::string_view what);
 
     Scripture& mScripture;
     std::optional<std::filesystem::path> mFolder;
     ReaderDataSaves& mSaves;
     ALSHistory mHistory;
+    ALSHistory mStored;
     std::unique_ptr<AISHistoryManagerIOS> mStore;
     const ALSAppLibrary* mStoreLibrary = nullptr;
     bool mLoaded = false;

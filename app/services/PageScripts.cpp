@@ -92,6 +92,18 @@ std::string addBookmarkScript(std::string_view elementId, int32_t index) {
     return callOnElement("addBookmark", elementId) + ", " + std::to_string(index) + ")";
 }
 
+std::string markUnsavedScript(const std::set<std::string>& elementIds) {
+    std::string script = "markUnsaved([";
+    bool first = true;
+    for (const std::string& id : elementIds) {
+        script += first ? "" : ", ";
+        script::appendLiteral(script, id, script::Quote::Single);
+        first = false;
+    }
+    script += "])";
+    return script;
+}
+
 std::string changeColorsScript(const std::vector<StyleRule>& rules, std::string_view readAlongColor) {
     // The rules go into a style sheet of their own, made afresh and filled
     // before the page takes it, which then takes the place of the one an

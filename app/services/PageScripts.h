@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ std::string removeHighlightingScript(std::string_view elementId);
 // Puts a bookmark mark linked to the chapter's bookmark at `index` after
 // the verse.
 std::string addBookmarkScript(std::string_view elementId, int32_t index);
+// Marks the verses whose bookmarks, highlights or notes are not saved yet
+// (every part of each, and its bookmarks), and no others.
+std::string markUnsavedScript(const std::set<std::string>& elementIds);
 
 // An element the read-along colours (a verse or phrase given its own
 // background colour by script, also while that colour fades away).

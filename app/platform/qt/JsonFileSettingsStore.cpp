@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -146,6 +147,9 @@ void JsonFileSettingsStore::set(std::string_view key, SettingValue value) {
         log::write("Settings entry of another kind replaced: " + std::string(key));
         mCopyBeforeSave = true;
     }
+    if (std::ranges::find(mUnsavedKeys, key) == mUnsavedKeys.end()) {
+        mUnsavedKeys.emplace_back(key);
+    }
     MemorySettingsStore::set(key, std::move(value));
 }
 
@@ -196,6 +200,9 @@ void JsonFileSettingsStore::save() {
     mLastSaveSucceeded = written.isUsable();
     // A failed save is tried again with the next change or at the end.
     mUnsaved = !mLastSaveSucceeded;
+    if (mLastSaveSucceeded) {
+        mUnsavedKeys.clear();
+    }
     if (!written) {
         log::write("Settings cannot be saved: " + written.describe());
     }

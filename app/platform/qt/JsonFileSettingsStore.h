@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vellumry::platform {
 
@@ -66,6 +67,8 @@ public:
     const std::filesystem::path& damagedFile() const { return mDamagedFile; }
     // False when the last save failed (it was logged).
     bool lastSaveSucceeded() const { return mLastSaveSucceeded; }
+    // The keys set since a save last worked, in the order first set.
+    const std::vector<std::string>& unsavedKeys() const { return mUnsavedKeys; }
 
 protected:
     void valuesChanged() override;
@@ -87,6 +90,7 @@ private:
     std::function<void(const Result&)> mSaveListener;
     bool mLastSaveSucceeded = true;
     bool mUnsaved = false;
+    std::vector<std::string> mUnsavedKeys;
     bool mSavePosted = false;
     // Held weakly by the save waiting on the loop, which does nothing once
     // the store is gone.

@@ -5,6 +5,7 @@
 #include "app/screens/alerts/DimmingCover.h"
 #include "app/screens/common/FocusHandOver.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -42,6 +43,8 @@ void AlertTransition::present(QWidget& host, const QColor& coverColor, const std
     mHost = &host;
     mFocusBefore = focusInside(*host.window());
     host.installEventFilter(this);
+    disconnect(mFocusGuard);
+    mFocusGuard = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocus(now); });
     prepare();
     mState.presentedAnimation = true;
     mPhase = AlertPhase::Presenting;
@@ -191,7 +194,25 @@ void AlertTransition::setCoverAlpha(double alpha) {
     }
 }
 
+void AlertTransition::keepFocus(QWidget* now) {
+    if (now == nullptr || mPhase == AlertPhase::Hidden || now == &mAlert || mAlert.isAncestorOf(now) ||
+        now->window() != mAlert.window()) {
+        return;
+    }
+    // Where the window would have the keys once the alert is gone.
+    mFocusBefore = now;
+    QMetaObject::invokeMethod(
+        &mAlert,
+        [this] {
+            if (mPhase != AlertPhase::Hidden && mAlert.isVisible() && focusInside(mAlert) == nullptr) {
+                focusTargetIn(mAlert).setFocus(Qt::OtherFocusReason);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void AlertTransition::finishDismissal() {
+    disconnect(mFocusGuard);
     // Taken before the alert hides, so that Qt does not pass it on as a Tab
     // press (a page would scroll to its first link).
     const bool heldFocus = takeFocusFrom(mAlert) != nullptr;

@@ -75,6 +75,11 @@ private:
     QPointer<QWidget> mHost;
     // Where the keyboard focus was before the alert came; it goes back there.
     QPointer<QWidget> mFocusBefore;
+    // Keeps the keyboard with the alert while it stands: focus that goes
+    // elsewhere in its window meanwhile (a screen below it shown anew) comes
+    // back, and is where it goes once the alert has left.
+    QMetaObject::Connection mFocusGuard;
+    void keepFocus(QWidget* now);
     QPointer<DimmingCover> mCover;
     std::uint64_t mAnimation = 0;
     std::function<void()> mDismissCompletion;

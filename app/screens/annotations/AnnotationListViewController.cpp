@@ -59,6 +59,15 @@ AnnotationListViewController::AnnotationListViewController(services::AppContext&
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);
+    // Loaded again on the next turn of the loop, not inside the command
+    // whose save this is: that command may still act on the page it knows.
+    // The context may go before the screen: the observer stays, and does
+    // nothing once the screen is gone.
+    context.annotationManager().addSaveObserver([this, alive = std::weak_ptr<int>(mAlive)] {
+        if (!alive.expired() && mShowsWaiting) {
+            QMetaObject::invokeMethod(this, [this] { reloadAnnotations(); }, Qt::QueuedConnection);
+        }
+    });
 
     // From the right edge inwards: sort, e-mail, share.
     auto* buttons = new QWidget(this);
@@ -130,11 +139,12 @@ void AnnotationListViewController::reloadAnnotations() {
     if (!mDisplayWriter) {
         return;
     }
-    const ALSAnnotations& list =
-        context().annotationManager().loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
+    services::AnnotationManager& manager = context().annotationManager();
+    const ALSAnnotations& list = manager.loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
-    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list), scripture().assetsFolder(),
-                              [this](bool /*loaded*/) {
+    mShowsWaiting = !manager.changesWaiting().empty();
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, manager.changesWaiting()),
+                              scripture().assetsFolder(), [this](bool /*loaded*/) {
                                   // Also where the load reports a failure:
                                   // whatever the view holds shows, checked,
                                   // so the list never stays blank.
@@ -207,10 +217,13 @@ void AnnotationListViewController::goToAnnotation(const ALSAnnotation& annotatio
 void AnnotationListViewController::deleteAnnotation(const ALSAnnotation& annotation, std::int32_t position,
                                                     const std::string& positionText) {
     if (const Result removed = context().annotationManager().removeAnnotation(annotation); !removed.isOk()) {
+        // The entry stays as the files hold it, saying that its deletion
+        // waits (or as it was, when it could not be deleted at all).
         log::write("Annotation not deleted: " + removed.describe());
+        reloadAnnotations();
+        return;
     }
-    // The list has lost it either way; the page keeps its positions until
-    // the next load.
+    // The page keeps its positions until the next load.
     mDeleted.insert(position);
     mWebView->view().runScript(services::hideAnnotationScript(positionText),
                                [](const platform::WebView::ScriptResult&) {});

@@ -5,6 +5,7 @@
 #include "app/screens/annotations/ScreenTitleFont.h"
 #include "app/screens/framework/CommonViewController.h"
 
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -107,6 +108,10 @@ private:
     std::set<std::int32_t> mDeleted;
     bool mViewingAnnotation = false;
     bool mViewLoaded = false;
+    // Whether the page shows entries whose change waits to be saved: a save
+    // that works later loads the list again, as the files then hold it.
+    bool mShowsWaiting = false;
+    std::shared_ptr<int> mAlive = std::make_shared<int>(0);
     QToolButton* mSortButton = nullptr;
     QToolButton* mShareButton = nullptr;
     QToolButton* mEmailButton = nullptr;

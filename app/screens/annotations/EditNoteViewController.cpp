@@ -11,6 +11,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
 #include "common/utils/VisibleText.h"
@@ -285,7 +286,10 @@ bool EditNoteViewController::save() {
 void EditNoteViewController::showSaveFailure(const Result& failure) {
     // Leaving would lose what the reader typed.
     log::write("Note not saved: " + failure.describe());
-    mSaveFailed->setText(QString::fromStdString(failure.describe()));
+    mSaveFailed->setText(QString::fromStdString("This note could not be saved (" +
+                                                services::ReaderDataSaves::reasonInWords(failure) +
+                                                "). It stays here with what you typed: save again once that is put "
+                                                "right, or leave without it."));
     mSaveFailed->show();
 }
 

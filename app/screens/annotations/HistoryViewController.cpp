@@ -3,6 +3,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/annotations/BarButton.h"
 #include "app/screens/annotations/ListCommand.h"
 #include "app/screens/annotations/ListedReference.h"
 #include "app/screens/common/ButtonNames.h"
@@ -15,7 +16,6 @@
 #include "app/services/Scripture.h"
 #include "scripture/history/ALSHistoryItem.h"
 
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,10 +32,9 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mWebView->widget(), 1);
 
-    mClearButton = new QToolButton(this);
-    mClearButton->setObjectName(QStringLiteral("clearHistory"));
-    mClearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    screens::nameGlyphButton(*mClearButton, tr("Clear history"));
+    // The program's own picture: a desktop's icon would look unlike the
+    // other lists' buttons, or be missing.
+    mClearButton = barButton(*this, "clearHistory", tr("Clear history"), "ic_delete");
     mClearButton->hide();
     connect(mClearButton, &QToolButton::clicked, this, &HistoryViewController::clearHistoryPressed);
     setRightBarButton(mClearButton);

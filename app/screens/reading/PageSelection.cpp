@@ -184,13 +184,24 @@ void PageSelection::clearOnDisappear() {
     deselectAndClear(selectionEngine());
 }
 
+std::string PageSelection::changeInWords(model::BookCollection* collection, ALSAnnotationType type,
+                                         std::string_view doing) const {
+    model::Book* book = collection != nullptr ? collection->currentBook() : nullptr;
+    if (book == nullptr || mSelectedTextItems.isEmpty()) {
+        return {};
+    }
+    const std::optional<ALSReference> reference = book->annotations().noteReference(*mSelectedTextItems.begin());
+    return reference ? std::string(doing) + mContext.annotationManager().inWords(type, *reference) : std::string();
+}
+
 Result PageSelection::saveChapterAnnotations(model::BookCollection* collection,
-                                             services::AnnotationManager::FailureTold failureTold) {
+                                             services::AnnotationManager::FailureTold failureTold,
+                                             std::string_view what) {
     if (collection == nullptr) {
         return Result::failed({}, "No book collection to save the annotations of");
     }
     const Result saved =
-        mContext.annotationManager().saveAnnotationsForChapter(*collection, nullptr, nullptr, failureTold);
+        mContext.annotationManager().saveAnnotationsForChapter(*collection, nullptr, nullptr, failureTold, what);
     if (!saved.isOk()) {
         log::write("Annotations not saved: " + saved.describe());
     }
@@ -238,6 +249,7 @@ void PageSelection::highlightSelection(const std::string& color) {
         emptySelection();
         return;
     }
+    const std::string what = changeInWords(collection, ALSAnnotationType::HIGHLIGHT, "the new colour of ");
     // A new pen replaces the old one.
     removeHighlighting(collection);
     if (collection != nullptr && collection->currentBook() != nullptr) {
@@ -249,7 +261,7 @@ void PageSelection::highlightSelection(const std::string& color) {
         }
     }
     emptySelection();
-    saveChapterAnnotations(collection);
+    saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::AsPendingSave, what);
 }
 
 void PageSelection::removeHighlighting(model::BookCollection* collection) {
@@ -266,8 +278,9 @@ void PageSelection::removeHighlighting(model::BookCollection* collection) {
 void PageSelection::clearHighlighting() {
     model::BookCollection* collection = selectionCollection();
     deselect(selectionEngine());
+    const std::string what = changeInWords(collection, ALSAnnotationType::HIGHLIGHT, "removing ");
     removeHighlighting(collection);
-    saveChapterAnnotations(collection);
+    saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::AsPendingSave, what);
     emptySelection();
 }
 
@@ -288,7 +301,9 @@ void PageSelection::toggleBookmark() {
     // The chapter and its file change at once; only the page's mark waits
     // until the page has taken the deselection.
     const std::optional<ALSAnnotations> bookmarks = book->annotations().bookmarks(id);
-    if (!bookmarks || bookmarks->isEmpty()) {
+    const bool adding = !bookmarks || bookmarks->isEmpty();
+    const std::string what = changeInWords(collection, ALSAnnotationType::BOOKMARK, adding ? "adding " : "removing ");
+    if (adding) {
         const int32_t index = book->annotations().addBookmark(item, mSelectedTextItems);
         if (index >= 0) {
             runScriptShortlyAfter(mPane1Selections, services::addBookmarkScript(id, index));
@@ -304,7 +319,7 @@ void PageSelection::toggleBookmark() {
     if (ALSChapter* chapter = collection->currentChapter()) {
         chapter->flushCachedHtml();
     }
-    saveChapterAnnotations(collection);
+    saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::AsPendingSave, what);
     emptySelection();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vellumry::model {
 class BookCollection;
@@ -86,9 +87,14 @@ private:
     // Empties the list; the bars that acted on it go.
     void emptySelection();
     void removeHighlighting(model::BookCollection* collection);
+    // The change to the first selected verse in the reader's words:
+    // `doing` and "the bookmark on John 3:16".
+    std::string changeInWords(model::BookCollection* collection, ALSAnnotationType type,
+                              std::string_view doing) const;
     Result saveChapterAnnotations(model::BookCollection* collection,
                                   services::AnnotationManager::FailureTold failureTold =
-                                      services::AnnotationManager::FailureTold::AsPendingSave);
+                                      services::AnnotationManager::FailureTold::AsPendingSave,
+                                  std::string_view what = {});
     void setActionBarHidden(bool hidden);
     // Runs the script 0.1 s later in that pane, unless the page or the
     // pane's page has been replaced meanwhile.

@@ -52,6 +52,7 @@ ScripturePageViewController::ScripturePageViewController(services::AppContext& c
       mScrolling(std::make_unique<PageScrolling>(*this)), mTextStyle(std::make_unique<PageTextStyle>(*this, context)),
       mSelection(std::make_unique<PageSelection>(*this, context, ports.urlOpener)),
       mLinks(std::make_unique<PageLinks>(*this, context, ports.urlOpener)),
+      mSaveMarks(std::make_unique<PageSaveMarks>(*this, context)),
       mPanes(std::make_unique<PagePanes>(*this, ports.webViews)) {}
 
 ScripturePageViewController::~ScripturePageViewController() {

@@ -7,6 +7,7 @@
 #include "app/screens/reading/PageLinks.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
+#include "app/screens/reading/PageSaveMarks.h"
 #include "app/screens/reading/PageScrolling.h"
 #include "app/screens/reading/PageSelection.h"
 #include "app/screens/reading/PageTextStyle.h"
@@ -115,6 +116,7 @@ public:
     PageTextStyle& textStyle() const { return *mTextStyle; }
     PageSelection& selection() const { return *mSelection; }
     PageLinks& links() const { return *mLinks; }
+    PageSaveMarks& saveMarks() const { return *mSaveMarks; }
 
     // The popups open anchored at the tap point, with the link's content.
     void prepare(screens::Segue& segue) override;
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<PageTextStyle> mTextStyle;
     std::unique_ptr<PageSelection> mSelection;
     std::unique_ptr<PageLinks> mLinks;
+    std::unique_ptr<PageSaveMarks> mSaveMarks;
     // Declared last, so that the views go first: their callbacks reach the
     // parts above.
     std::unique_ptr<PagePanes> mPanes;

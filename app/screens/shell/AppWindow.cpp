@@ -20,6 +20,7 @@
 #include "app/screens/shell/StartupErrorScreen.h"
 #include "app/screens/shell/StartupLook.h"
 #include "app/screens/shell/StartupViewController.h"
+#include "app/screens/shell/UnsavedChangesNotice.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionLoading.h"
 #include "app/services/EditionServices.h"
@@ -34,6 +35,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -47,14 +49,20 @@ constexpr const char* kShowSplashScreen = "N";
 
 AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     : QMainWindow(parent), mContext(context), mScripture(context.scripture()), mLoop(context.mainLoop()),
-      mScreens(new QStackedWidget(this)) {
+      mScreens(new QStackedWidget) {
     screens::useThemedScrollBars();
     setWindowTitle(QStringLiteral("Vellumry"));
     // Every address out of the program is first put to the reader here.
     mAddressAsker = std::make_unique<DialogAddressAsker>(*this);
     mContext.setOutsideAddressAsker(mAddressAsker.get());
     resize(1024, 768);
-    setCentralWidget(mScreens);
+    // The notice of changes not saved yet stands above the screens.
+    auto* central = new QWidget(this);
+    mColumn = new QVBoxLayout(central);
+    mColumn->setContentsMargins(0, 0, 0, 0);
+    mColumn->setSpacing(0);
+    mColumn->addWidget(mScreens, 1);
+    setCentralWidget(central);
     mScenes.registerScene(screens::SceneIds::vellumryNavController, [this] {
         auto reading = std::make_unique<reading::ScriptureViewController>(
             mContext,
@@ -83,6 +91,7 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     mStartup = startup.get();
     mNavigator->setRoot(std::move(startup));
     mDataSaveAlerts = std::make_unique<DataSaveAlerts>(*this, *mNavigator, mContext);
+    mColumn->insertWidget(0, &mDataSaveAlerts->notice());
     // The desktop's way to leave: closing the last window ends the program.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [this] { close(); });
     quit->setAutoRepeat(false);
@@ -114,6 +123,11 @@ void AppWindow::closeEvent(QCloseEvent* event) {
         }
     };
     if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow(closeAfterAll)) {
+        event->ignore();
+        return;
+    }
+    // Changes of the reader's that wait to be saved are not dropped unasked.
+    if (mDataSaveAlerts && !mDataSaveAlerts->mayClose(closeAfterAll)) {
         event->ignore();
         return;
     }

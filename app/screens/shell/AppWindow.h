@@ -10,6 +10,7 @@
 #include <string>
 
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace vellumry::platform {
 class MainLoop;
@@ -89,6 +90,7 @@ private:
     services::Scripture& mScripture;
     platform::MainLoop& mLoop;
     QStackedWidget* mScreens = nullptr;
+    QVBoxLayout* mColumn = nullptr;
     screens::SceneRegistry mScenes;
     std::unique_ptr<screens::Navigator> mNavigator;
     std::unique_ptr<DataSaveAlerts> mDataSaveAlerts;

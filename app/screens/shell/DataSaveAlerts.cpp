@@ -3,6 +3,7 @@
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
+#include "app/screens/shell/UnsavedChangesNotice.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -10,6 +11,7 @@
 #include "app/services/Scripture.h"
 
 #include <memory>
+#include <utility>
 
 namespace vellumry::shell {
 
@@ -17,17 +19,25 @@ using screens::alerts::AlertAction;
 using screens::alerts::AlertController;
 
 DataSaveAlerts::DataSaveAlerts(QWidget& host, screens::Navigator& navigator, services::AppContext& context)
-    : mHost(host), mNavigator(navigator), mContext(context) {
+    : mHost(host), mNavigator(navigator), mContext(context),
+      mNotice(new UnsavedChangesNotice(context.readerDataSaves(), &host)) {
     mContext.readerDataSaves().setListener([this](const std::string& message) { tell(message); });
+    mContext.readerDataSaves().setWaitingListener([this] { mNotice->showWhatWaits(); });
 }
 
 DataSaveAlerts::~DataSaveAlerts() {
     mContext.readerDataSaves().setListener({});
+    mContext.readerDataSaves().setWaitingListener({});
     delete mShown.data();
+    delete mQuitQuestion.data();
 }
 
 AlertController* DataSaveAlerts::shownAlert() const {
     return mShown.data();
+}
+
+AlertController* DataSaveAlerts::quitQuestion() const {
+    return mQuitQuestion.data();
 }
 
 void DataSaveAlerts::tell(const std::string& message) {
@@ -35,6 +45,19 @@ void DataSaveAlerts::tell(const std::string& message) {
     if (!mShown) {
         showNext();
     }
+}
+
+AlertController* DataSaveAlerts::makeAlert(const QString& message) {
+    auto* alert = new AlertController(mContext.animator(), std::nullopt, message, AlertController::Style::Alert);
+    if (services::EditionServices* services = mContext.scripture().services()) {
+        alert->setColours(screens::alertColours(services->colors()));
+    }
+    return alert;
+}
+
+void DataSaveAlerts::present(AlertController& alert, const QString& message) {
+    mNavigator.presentOverlay(
+        alert, screens::kAlertOverlay, [this, &alert] { alert.present(mHost); }, message.toStdString());
 }
 
 void DataSaveAlerts::showNext() {
@@ -46,10 +69,7 @@ void DataSaveAlerts::showNext() {
     mWaiting.pop_front();
     services::EditionServices* services = mContext.scripture().services();
     const std::string ok = services != nullptr ? services->texts().buttonOKText() : "OK";
-    mShown = new AlertController(mContext.animator(), std::nullopt, message, AlertController::Style::Alert);
-    if (services != nullptr) {
-        mShown->setColours(screens::alertColours(services->colors()));
-    }
+    mShown = makeAlert(message);
     // Runs once the alert is gone; the next one waits for the loop, so that
     // this one is not deleted inside its own call.
     mShown->addAction(std::make_shared<AlertAction>(QString::fromStdString(ok), AlertAction::Style::Default,
@@ -67,9 +87,66 @@ void DataSaveAlerts::showNext() {
                                                             },
                                                             Qt::QueuedConnection);
                                                     }));
-    screens::alerts::AlertController& shown = *mShown;
-    mNavigator.presentOverlay(
-        shown, screens::kAlertOverlay, [this, &shown] { shown.present(mHost); }, message.toStdString());
+    present(*mShown, message);
+}
+
+bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
+    if (mQuitWithoutSaving || !mContext.readerDataSaves().anyWaiting()) {
+        return true;
+    }
+    mCloseAgain = std::move(closeAgain);
+    if (!mQuitQuestion) {
+        askBeforeClosing();
+    }
+    return false;
+}
+
+void DataSaveAlerts::askBeforeClosing() {
+    services::ReaderDataSaves& saves = mContext.readerDataSaves();
+    std::string text = "If you quit now, these changes are lost. " + saves.waitingSummary();
+    if (const std::optional<std::string>& reason = saves.lastReason()) {
+        text += " They could not be saved: " + *reason + ".";
+    }
+    const QString message = QString::fromStdString(text);
+    mQuitQuestion = makeAlert(message);
+    mQuitQuestion->setObjectName(QStringLiteral("quitQuestion"));
+    // Each answer runs once the question is gone, and the question goes on
+    // the next turn of the loop, not inside its own call.
+    const auto answer = [this](const QString& title, AlertAction::Style style, std::function<void()> then) {
+        mQuitQuestion->addAction(
+            std::make_shared<AlertAction>(title, style, [this, then = std::move(then)](AlertAction&) {
+                if (mQuitQuestion) {
+                    mQuitQuestion->deleteLater();
+                }
+                mQuitQuestion = nullptr;
+                QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+            }));
+    };
+    // A quit asked again before an answer has run has its own question: the
+    // older answer neither asks again nor forgets that quit.
+    answer(QStringLiteral("Save again"), AlertAction::Style::Default, [this] {
+        if (mContext.readerDataSaves().saveAgain()) {
+            closeAgain();
+        } else if (!mQuitQuestion) {
+            askBeforeClosing();
+        }
+    });
+    answer(QStringLiteral("Quit without them"), AlertAction::Style::Destructive, [this] {
+        mQuitWithoutSaving = true;
+        closeAgain();
+    });
+    answer(QStringLiteral("Stay"), AlertAction::Style::Cancel, [this] {
+        if (!mQuitQuestion) {
+            mCloseAgain = {};
+        }
+    });
+    present(*mQuitQuestion, message);
+}
+
+void DataSaveAlerts::closeAgain() {
+    if (mCloseAgain) {
+        mCloseAgain();
+    }
 }
 
 } // namespace vellumry::shell

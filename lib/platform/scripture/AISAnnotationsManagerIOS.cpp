@@ -11,6 +11,7 @@
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSChapter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -100,6 +101,78 @@ ALSAnnotations AISAnnotationsManagerIOS::loadAllAnnotations() {
         readUnsaved(annotations, *content);
     }
     return annotations;
+}
+
+namespace {
+
+// The same annotation as stored: kind, place, date, colour and text alike.
+bool sameAnnotation(const ALSAnnotation& one, const ALSAnnotation& other) {
+    return one.getType() == other.getType() && one.getSectionId() == other.getSectionId() &&
+           one.getDateModified() == other.getDateModified() && one.getColor() == other.getColor() &&
+           one.getText() == other.getText() && one.getTitle() == other.getTitle();
+}
+
+// Whether the list holds an annotation the same as that one.
+bool holdsSame(const ALSAnnotations& annotations, const ALSAnnotation& annotation) {
+    return std::ranges::any_of(annotations.items(),
+                               [&annotation](const auto& held) { return sameAnnotation(*held, annotation); });
+}
+
+} // namespace
+
+ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting) {
+    ALSAnnotations annotations;
+    for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
+        // Temporary files of a save and kept damaged files are no annotation
+        // files: reading them would show annotations twice.
+        if (!name.ends_with(kAnnotationFileEnd)) {
+            continue;
+        }
+        const std::string path = mSupportDirectoryPath + "/" + name;
+        const std::size_t before = annotations.size();
+        readAnnotationsFromFile(annotations, path);
+        const auto unsaved = mUnsaved.find(path);
+        if (changesWaiting == nullptr || unsaved == mUnsaved.end()) {
+            continue;
+        }
+        ALSAnnotations waiting;
+        readUnsaved(waiting, unsaved->second);
+        for (std::size_t position = before; position < annotations.size(); ++position) {
+            const ALSAnnotation* stored = annotations.get(position);
+            if (!holdsSame(waiting, *stored)) {
+                changesWaiting->insert(stored);
+            }
+        }
+    }
+    return annotations;
+}
+
+std::set<std::string> AISAnnotationsManagerIOS::sectionsWaiting(const ALSBookCollection& bookCollection,
+                                                                const ALSBook& book, const ALSChapter& chapter) {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    const auto unsaved = path ? mUnsaved.find(*path) : mUnsaved.end();
+    if (unsaved == mUnsaved.end()) {
+        return {};
+    }
+    ALSAnnotations stored;
+    readAnnotationsFromFile(stored, *path);
+    ALSAnnotations waiting;
+    readUnsaved(waiting, unsaved->second);
+    std::set<std::string> sections;
+    for (const auto& [some, others] : {std::pair(&stored, &waiting), std::pair(&waiting, &stored)}) {
+        for (const ALSAnnotation& annotation : *some) {
+            if (annotation.getSectionId() && !holdsSame(*others, annotation)) {
+                sections.insert(*annotation.getSectionId());
+            }
+        }
+    }
+    return sections;
+}
+
+bool AISAnnotationsManagerIOS::chapterWaits(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                            const ALSChapter& chapter) const {
+    const std::optional<std::string> path = getAnnotationsFilenameWithPath(bookCollection, book, chapter);
+    return path && mUnsaved.contains(*path);
 }
 
 vellumry::Result AISAnnotationsManagerIOS::saveAnnotationsForChapter(const ALSBookCollection& bookCollection,

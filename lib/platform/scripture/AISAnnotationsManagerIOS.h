@@ -62,6 +62,18 @@ public:
     // A chapter whose changes are not saved yet counts with what it holds,
     // in place of its file (after the files when it has none).
     ALSAnnotations loadAllAnnotations();
+    // The annotations of every annotation file as it is stored: changes
+    // that are not saved yet are left out. With `changesWaiting`, each
+    // stored annotation that its chapter's waiting changes no longer hold as
+    // it is (removed or changed in memory) is entered there.
+    ALSAnnotations loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting = nullptr);
+    // The section ids (verses) of the chapter whose annotations differ
+    // between its file and its changes not saved yet: an annotation added,
+    // removed or changed on each. None while nothing of the chapter waits.
+    std::set<std::string> sectionsWaiting(const ALSBookCollection& bookCollection, const ALSBook& book,
+                                          const ALSChapter& chapter);
+    // True while the chapter holds changes that could not be saved yet.
+    bool chapterWaits(const ALSBookCollection& bookCollection, const ALSBook& book, const ALSChapter& chapter) const;
     // Writes the chapter's file, or deletes it when the chapter has no
     // annotations left; answers how that went. Then tries again the chapters
     // whose saves failed before.

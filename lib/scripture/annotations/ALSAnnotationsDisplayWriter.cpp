@@ -72,11 +72,21 @@ constexpr std::string_view kPageScript[] = {
     "}",
 };
 
+// What an entry whose stored annotation is changed or removed in memory,
+// but not saved yet, says.
+constexpr std::string_view kChangeWaitsText =
+    "Changed or deleted in this window, but not saved yet: the files still hold it as shown.";
+
 } // namespace
 
 // --- List page -----------------------------------------------------------------------------
 
 std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotations& annotations) {
+    return getHtmlForAnnotations(annotations, {});
+}
+
+std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotations& annotations,
+                                                               const std::set<std::size_t>& changesWaiting) {
     const std::string script = listPageScript(kPageScript);
     startPageHeadRunning(script);
     startStyle();
@@ -87,18 +97,23 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotati
     startBody("annotations");
     std::size_t position = 0;
     for (const ALSAnnotation& annotation : annotations) {
-        addAnnotation(annotation, position++);
+        addAnnotation(annotation, position, changesWaiting.contains(position));
+        ++position;
     }
     endPageWithScript(script);
     return getHtml();
 }
 
-void ALSAnnotationsDisplayWriter::addAnnotation(const ALSAnnotation& annotation, std::size_t id) {
+void ALSAnnotationsDisplayWriter::addAnnotation(const ALSAnnotation& annotation, std::size_t id, bool changeWaits) {
     const std::string n = std::to_string(id);
-    addLine("<div id=\"" + n + "\" class=\"annotation-item-block\">");
+    addLine("<div id=\"" + n + "\" class=\"annotation-item-block" + (changeWaits ? " annotation-unsaved" : "") +
+            "\">");
     addIcon(annotation);
     addMenu(annotation, n);
     addContent(annotation);
+    if (changeWaits) {
+        addDivLines("annotation-item-unsaved", std::string(kChangeWaitsText));
+    }
     if (annotation.hasDateModified()) {
         addDivLines("annotation-item-date " + std::string(getDatePosition()),
                     formatDate(*annotation.getDateModified()));
@@ -110,7 +125,9 @@ void ALSAnnotationsDisplayWriter::addIcon(const ALSAnnotation& annotation) {
     const std::string floatName(getIconFloatPosition());
     switch (annotation.getType()) {
     case ALSAnnotationType::HIGHLIGHT:
-        addLine(startDiv("annotation-item-color hlp" + annotation.getColor().value_or("") + " " + floatName));
+        // The pen by its number: the colour's text comes from the reader's
+        // file, and names no class of its own.
+        addLine(startDiv("annotation-item-color hlp" + std::to_string(annotation.getColorAsInt()) + " " + floatName));
         addLine(endDiv());
         break;
     case ALSAnnotationType::NOTE:
@@ -147,24 +164,19 @@ void ALSAnnotationsDisplayWriter::addMenu(const ALSAnnotation& annotation, const
 }
 
 void ALSAnnotationsDisplayWriter::addContent(const ALSAnnotation& annotation) {
-    std::string collectionId;
-    std::string bookId;
-    if (annotation.hasReference()) {
-        const ALSReference& reference = *annotation.getReference();
-        if (const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId())) {
-            collectionId = collection->getId();
-        }
-        bookId = reference.getBookId().value_or("");
-    }
+    const std::optional<ALSReference>& reference = annotation.getReference();
+    const auto className = [this, &reference](std::string_view baseClass) {
+        return reference ? referenceClassName(baseClass, *reference) : std::string(baseClass);
+    };
     addLine(startDiv("annotation-item-content-block"));
-    if (annotation.hasReference()) {
-        addDivLines(getClassName(kReferenceClass, collectionId, bookId), formatReference(*annotation.getReference()));
+    if (reference) {
+        addDivLines(className(kReferenceClass), formatReference(*reference));
     }
     if (annotation.hasTitle()) {
-        addDivLines(getClassName(kTitleClass, collectionId, bookId), prepareTextForHtml(*annotation.getTitle()));
+        addDivLines(className(kTitleClass), prepareTextForHtml(*annotation.getTitle()));
     }
     if (annotation.hasText()) {
-        addDivLines(getClassName(kTextClass, collectionId, bookId), prepareTextForHtml(*annotation.getText()));
+        addDivLines(className(kTextClass), prepareTextForHtml(*annotation.getText()));
     }
     addLine(endDiv());
 }
@@ -251,6 +263,11 @@ void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {
     addLine(".dropdown-content a:hover { background-color: #f1f1f1; }");
     addLine(".show { display: block; }");
     addLine(".hidden { display: none; }");
+    // A change the files do not hold yet shows on its entry, in the same
+    // colours in every theme.
+    addLine(".annotation-unsaved { opacity: 0.75; }");
+    addLine(".annotation-item-unsaved { clear: both; font-style: italic; color: #8a4b00; background-color: #fff3c4; "
+            "padding: 2px 4px; }");
 }
 
 void ALSAnnotationsDisplayWriter::writeJavaScriptAtEnd() {

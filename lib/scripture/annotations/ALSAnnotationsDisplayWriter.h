@@ -6,6 +6,7 @@
 #include "scripture/writer/ReaderListPageWriter.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,11 @@ public:
 
     // --- Pages (each call starts a new page) ---------------------------------------
     std::string getHtmlForAnnotations(const ALSAnnotations& annotations);
+    // The entries at the positions of `changesWaiting` say that a change of
+    // them (a deletion, a new colour) is not saved yet.
+    std::string getHtmlForAnnotations(const ALSAnnotations& annotations, const std::set<std::size_t>& changesWaiting);
     std::string getHtmlForNote(const ALSAnnotation& annotation);
-    void addAnnotation(const ALSAnnotation& annotation, std::size_t id);
+    void addAnnotation(const ALSAnnotation& annotation, std::size_t id, bool changeWaits = false);
 
     // --- Sharing texts --------------------------------------------------------------
     // For each annotation an empty line, then its lines.

@@ -45,14 +45,13 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
     if (item.hasReference()) {
         const ALSReference& reference = *item.getReference();
         const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
-        const std::string collectionId = collection != nullptr ? collection->getId() : std::string();
         if (getLibrary().getBookCollections().size() >= 2) {
             const std::string name = collection != nullptr ? collection->getName().getFirstText() : std::string();
             if (ALCStringUtils::isNotBlank(name)) {
                 addLine(div("history-item-book-collection", vellumry::html::sanitizeMarkup(name)));
             }
         }
-        addLine(startDiv(getClassName(kReferenceClass, collectionId, reference.getBookId().value_or(""))));
+        addLine(startDiv(referenceClassName(kReferenceClass, reference)));
         addLine(formatReference(reference));
         addLine(endDiv());
     }

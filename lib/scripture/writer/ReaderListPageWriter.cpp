@@ -18,6 +18,7 @@
 #include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSReference.h"
+#include "scripture/library/StandardPlaceName.h"
 #include "scripture/writer/ListPageTextStyles.h"
 
 #include <algorithm>
@@ -61,9 +62,23 @@ ALSBookCollection* ReaderListPageWriter::findBookCollection(const std::optional<
     return id ? mLibrary->getBookCollectionFromId(*id) : nullptr;
 }
 
+std::string ReaderListPageWriter::referenceClassName(std::string_view baseClass, const ALSReference& reference) const {
+    ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
+    const std::optional<std::string>& bookId = reference.getBookId();
+    const ALSBook* book = collection != nullptr && bookId ? collection->getBook(*bookId) : nullptr;
+    return getClassName(baseClass, collection != nullptr ? collection->getId() : std::string(),
+                        book != nullptr ? book->getBookId() : std::string());
+}
+
 std::string ReaderListPageWriter::formatReference(const ALSReference& reference) const {
-    return vellumry::html::sanitizeMarkup(
-        mLibrary->getReferenceDisplayString(findBookCollection(reference.getBookCollectionId()), &reference));
+    ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
+    const std::string bookId = reference.getBookId().value_or("");
+    if (collection != nullptr && collection->hasBook(bookId)) {
+        return vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &reference));
+    }
+    // A place the edition lacks: its standard name, and that it is not here.
+    // The ids come from the reader's file, so they are text, not markup.
+    return ALCXmlWriter::encodeForXml(standardPlaceName(reference)) + " (not in this edition)";
 }
 
 std::string ReaderListPageWriter::formatDateInPattern(Date date, std::string_view pattern) const {

@@ -42,7 +42,8 @@ public:
     static std::string localeOf(const ALSConfig& config);
 
     // The reference as the reader sees it in the collection the reference
-    // names; "" when no collection has that id.
+    // names; for a collection or book the edition lacks, the book's
+    // standard name (else its code) and place, with "(not in this edition)".
     // The names in it are the edition's: their markup passes the sanitizer
     // (`vellumry::html::sanitizeMarkup`).
     std::string formatReference(const ALSReference& reference) const;
@@ -59,6 +60,12 @@ public:
 protected:
     // The collection of that id; nullptr for none or an unknown id.
     ALSBookCollection* findBookCollection(const std::optional<std::string>& id) const;
+    // The class names of a part of the reference's entry: `baseClass`, then
+    // those of the collection and book it names (`getClassName`), spelt as
+    // the edition spells their ids. A collection or book the edition lacks
+    // adds no class: the reference comes from the reader's file, and only
+    // the edition's own ids name classes.
+    std::string referenceClassName(std::string_view baseClass, const ALSReference& reference) const;
     // "<html>", the start of the head with its policy, and the viewport line.
     void startPageHead();
     // The same with a policy of the page's own.

@@ -2,6 +2,7 @@
 
 #include "app/model/Book.h"
 #include "app/model/BookCollection.h"
+#include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Device.h"
 #include "common/utils/Log.h"
@@ -298,15 +299,21 @@ TEST_F(AnnotationManagerTest, removingTheLastMarkOfAChapter_deletesItsFile) {
     EXPECT_FALSE(fs::exists(file("a-C02-JHN-001.xml")));
 }
 
-TEST_F(AnnotationManagerTest, removingAMarkOfACollectionNoLongerInTheEdition_leavesTheFilesAlone) {
+// The list shows what the files hold: a mark that cannot be removed from
+// its file stays listed, and the reader is told why.
+TEST_F(AnnotationManagerTest, removingAMarkOfACollectionNoLongerInTheEdition_leavesTheFilesAndTheListAlone) {
     load("note");
     const std::shared_ptr<ALSAnnotation> bsb = listed("C02|JHN.1.1 note");
     ALSReference moved = *bsb->getReference();
     moved.setBookCollectionId("C99");
     bsb->setReference(moved);
+    std::vector<std::string> told;
+    run->context.readerDataSaves().setListener([&told](const std::string& message) { told.push_back(message); });
 
     EXPECT_FALSE(manager().removeAnnotation(*bsb));
-    EXPECT_EQ(manager().annotations().size(), 2U);
+    EXPECT_EQ(manager().annotations().size(), 3U);
+    EXPECT_EQ(told, std::vector<std::string>{
+                        "The note cannot be deleted, because its book collection is not in the edition."});
     EXPECT_EQ(test::readFile(file("a-C02-JHN-001.xml")), kBsbJohn1);
     EXPECT_EQ(test::readFile(file("a-C01-JHN-003.xml")), kJohn3);
 }

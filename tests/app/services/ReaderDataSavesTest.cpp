@@ -68,8 +68,9 @@ TEST(ReaderDataSavesTest, aFailingKindOfDataIsToldOnceUntilItsSavesWorkAgain) {
 
 TEST(ReaderDataSavesTest, messageSaysWhatCouldNotBeSavedAndWhy) {
     EXPECT_EQ(ReaderDataSaves::failureMessage(Data::History, kFull),
-              "Your reading history could not be saved (/data/History/history.xml: No space left on device). "
-              "The changes stay in this window and are saved again with your next change.");
+              "Your reading history could not be saved (No space left on device, writing "
+              "/data/History/history.xml). What is not saved stays in this window, marked as not saved, and is "
+              "saved with your next change or when you choose to save again.");
     EXPECT_NE(ReaderDataSaves::failureMessage(Data::Annotations, kFull).find("bookmarks, highlights and notes"),
               std::string::npos);
     EXPECT_NE(ReaderDataSaves::failureMessage(Data::Settings, kFull).find("settings"), std::string::npos);
@@ -89,6 +90,95 @@ TEST(ReaderDataSavesTest, readOnlyDataIsToldOnce_andEveryNoticeEvenBeforeAnyoneL
     EXPECT_EQ(messages, (std::vector<std::string>{"another window writes it", "earlier notes kept apart"}));
     EXPECT_TRUE(log.contains("earlier notes kept apart"));
     EXPECT_EQ(saves.readOnlyFailure().message, "another window writes it");
+}
+
+// Every change that could not be saved waits, in the reader's words, until
+// a save of its kind stores all of that kind; each change of what waits is
+// heard, and the summary names all of it.
+TEST(ReaderDataSavesTest, whatWaitsIsKeptByKindUntilItsKindIsStored) {
+    struct Step {
+        Data data;
+        const Result& result;
+        const char* what;
+        ReaderDataSaves::Naming naming = ReaderDataSaves::Naming::Adds;
+    };
+    const auto replaces = ReaderDataSaves::Naming::ReplacesKind;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* summary;
+    } cases[] = {
+        {"nothing failed", {{Data::History, kSaved, ""}}, ""},
+        {"two changes of a kind, one named twice",
+         {{Data::Annotations, kFull, "deleting the note on John 3:18"},
+          {Data::Annotations, kFull, "adding the bookmark on John 3:3"},
+          {Data::Annotations, kFull, "deleting the note on John 3:18"}},
+         "Not saved yet: deleting the note on John 3:18; adding the bookmark on John 3:3."},
+        {"a kind without words, then with",
+         {{Data::History, kFull, ""}, {Data::History, kFull, "clearing your reading history"}},
+         "Not saved yet: clearing your reading history."},
+        {"a kind with words, then without",
+         {{Data::History, kFull, "clearing your reading history"}, {Data::History, kFull, ""}},
+         "Not saved yet: clearing your reading history."},
+        {"a kind stored, another still waiting",
+         {{Data::Settings, kFull, ""},
+          {Data::Annotations, kFull, "the highlight on John 3:16"},
+          {Data::Settings, kSaved, ""}},
+         "Not saved yet: the highlight on John 3:16."},
+        {"a whole-file kind named anew",
+         {{Data::Settings, kFull, "the theme", replaces},
+          {Data::Settings, kFull, "the theme and the text size", replaces}},
+         "Not saved yet: the theme and the text size."},
+        {"everything stored", {{Data::History, kFull, ""}, {Data::History, kSaved, ""}}, ""},
+    };
+    for (const auto& [name, steps, summary] : cases) {
+        SCOPED_TRACE(name);
+        const log::Capture log;
+        ReaderDataSaves saves;
+        int heard = 0;
+        saves.setWaitingListener([&heard] { ++heard; });
+        for (const Step& step : steps) {
+            saves.record(step.data, step.result, step.what, step.naming);
+        }
+        EXPECT_EQ(saves.waitingSummary(), summary);
+        EXPECT_EQ(saves.anyWaiting(), std::string(summary).size() > 0);
+        EXPECT_EQ(saves.lastReason().has_value(), saves.anyWaiting());
+        EXPECT_EQ(heard > 0, steps.front().result.isFailed()) << "the window does not hear of it";
+    }
+}
+
+// Saving again asks each kind that waits, and only those, to write again;
+// the answer says whether everything is stored now.
+TEST(ReaderDataSavesTest, saveAgainWritesEachKindThatWaits) {
+    const log::Capture log;
+    ReaderDataSaves saves;
+    std::vector<Data> asked;
+    bool historyWorks = false;
+    saves.setSaveAgain(Data::History, [&] {
+        asked.push_back(Data::History);
+        saves.record(Data::History, historyWorks ? kSaved : kFull);
+    });
+    saves.setSaveAgain(Data::Settings, [&] { asked.push_back(Data::Settings); });
+    saves.record(Data::History, kFull, "clearing your reading history");
+    EXPECT_FALSE(saves.saveAgain());
+    EXPECT_EQ(asked, std::vector<Data>{Data::History});
+    EXPECT_EQ(saves.waitingSummary(), "Not saved yet: clearing your reading history.");
+    historyWorks = true;
+    EXPECT_TRUE(saves.saveAgain());
+    EXPECT_FALSE(saves.anyWaiting());
+}
+
+// A run that only reads the data tells nothing more of its failing saves,
+// but what they leave unsaved still waits, for the window to show.
+TEST(ReaderDataSavesTest, aReadOnlyRunStillKnowsWhatWaits) {
+    const log::Capture log;
+    ReaderDataSaves saves;
+    saves.setReadOnly("another window writes it");
+    std::vector<std::string> messages;
+    saves.setListener([&messages](const std::string& message) { messages.push_back(message); });
+    saves.record(Data::Annotations, saves.readOnlyFailure(), "adding the bookmark on John 3:3");
+    EXPECT_EQ(messages, std::vector<std::string>{"another window writes it"});
+    EXPECT_EQ(saves.waitingSummary(), "Not saved yet: adding the bookmark on John 3:3.");
 }
 
 // A settings file that is no file is told once, at once, and the failing

@@ -2,9 +2,11 @@
 #include "FakePlatform.h"
 #include "SampleEditionCopy.h"
 #include "SampleSettings.h"
+#include "app/model/BookCollection.h"
 #include "app/platform/fakes/FakeIdleInhibitor.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
+#include "app/services/SettingsInWords.h"
 #include "common/config/ALCFeatures.h"
 #include "common/config/ALCTranslationMappings.h"
 #include "common/config/settings/ALCUserPreferenceSettings.h"
@@ -295,6 +297,50 @@ TEST_F(SettingsTest, changingTheInterfaceLanguage_translatesTitlesAtOnce) {
     EXPECT_EQ(settings.setting("book-selection")->currentEntry(), "Grille");
     // No French text: the first translation.
     EXPECT_EQ(settings.setting("red-letters")->getTitle(), "Red letters");
+}
+
+// What waits to be saved is named as the reader knows it: the place by its
+// book and chapter, the program's own settings by what they do, and the
+// edition's settings by the titles of the settings screen; never by the
+// keys they are stored under.
+TEST_F(SettingsTest, settingsInWords_nameWhatTheReaderSeesNeverAStorageKey) {
+    Scripture& scripture = start();
+    model::BookCollection& collection = *scripture.currentBookCollection();
+    platform.prefs.setInteger("book-number", collection.bookIndex("JHN"));
+    platform.prefs.setInteger("chapter-number", 3);
+    platform.prefs.setText("book-collection", "C01");
+    const struct {
+        std::vector<std::string> keys;
+        const char* words;
+    } cases[] = {
+        {{"book-number", "chapter-number"}, "your place (John 3)"},
+        {{"theme"}, "the theme"},
+        {{"font-size", "theme", "font-size"}, "the text size and the theme"},
+        {{"red-letters"}, "the setting \u201CRed letters\u201D"},
+        {{"verse-layout"}, "the setting \u201CVerse layout\u201D"},
+        {{"vvID1", "splitID2", "lastLayout"}, "the layout"},
+        {{"lower-pane-percent"}, "the size of the two panes"},
+        {{"book-collection"}, "the book collection you read (World English Bible)"},
+        {{"share-usage-data"}, "another of your settings"},
+        {{"theme", "chapter-number", "red-letters"},
+         "the theme, your place (John 3) and the setting \u201CRed letters\u201D"},
+        {{}, ""},
+    };
+    for (const auto& [keys, words] : cases) {
+        SCOPED_TRACE(words);
+        const std::string named = settingsInWords(scripture, platform.prefs, keys);
+        EXPECT_EQ(named, words);
+        // A key spelt as no word is (a hyphen, a capital, a digit) never
+        // shows; "theme" may, as the word it is.
+        for (const std::string& key : keys) {
+            if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+                EXPECT_EQ(named.find(key), std::string::npos) << "the key " << key << " shows";
+            }
+        }
+    }
+    // A place the edition does not have is still the reader's place.
+    platform.prefs.setInteger("book-number", 9999);
+    EXPECT_EQ(settingInWords(scripture, platform.prefs, "book-number"), "your place");
 }
 
 } // namespace

@@ -174,9 +174,11 @@ TEST_F(AnnotationPages, annotationOfNoTypeOrPlace_getsABlockWithoutIconOrReferen
                                "<div class=\"annotation-item-menu annotation-float-right\">\n"));
     EXPECT_TRUE(contains(page, "<div class=\"annotation-item-content-block\">\n"
                                "<div class=\"annotation-item-text\">\nloose\n</div>\n</div>\n</div>\n"));
-    EXPECT_TRUE(contains(page, "<div class=\"annotation-item-text annotation-item-text-bc-bkGEN\">\n"
+    // A collection the edition lacks names no class, nor does its book.
+    EXPECT_TRUE(contains(page, "<div class=\"annotation-item-text\">\n"
                                "unknown collection\n"));
     EXPECT_FALSE(contains(page, "bcC09"));
+    EXPECT_FALSE(contains(page, "bkGEN"));
 }
 
 TEST_F(AnnotationPages, emptyList_givesABodyWithOnlyTheScript) {

@@ -116,6 +116,29 @@ TEST_F(HistoryPage, items_newestFirstWithTheirPositionsAsIds) {
     EXPECT_FALSE(contains(page, "Good News"));
 }
 
+// A place the edition lacks (its book, or its whole collection) is named by
+// the book's standard name, or its code when it has none, and said to be
+// missing; ids from the reader's file are shown as text.
+TEST_F(HistoryPage, placesTheEditionLacks_showTheBooksNameAndThatItIsNotHere) {
+    const struct {
+        const char* reference;
+        const char* shown;
+    } cases[] = {
+        {"C01|MAT.5.3", "Matthew 5:3 (not in this edition)"},
+        {"C09|JHN.30", "John 30 (not in this edition)"},
+        {"C01|XYZ.2", "XYZ 2 (not in this edition)"},
+        {"C01|JHN.3.16", "John 3:16"},
+    };
+    for (const auto& [reference, shown] : cases) {
+        SCOPED_TRACE(reference);
+        ALSHistory history;
+        history.addItem(at(-60), ALSReference(reference));
+        const std::string page = pageOf(history);
+        EXPECT_TRUE(contains(page, std::string("\n") + shown + "\n")) << page;
+        EXPECT_EQ(contains(page, "not in this edition"), std::string_view(reference) != "C01|JHN.3.16");
+    }
+}
+
 TEST_F(HistoryPage, dates_useTheInterfaceStringsAndTheInterfaceLanguage) {
     struct Case {
         int64_t secondsFromNow;
@@ -152,10 +175,12 @@ TEST_F(HistoryPage, severalCollections_showTheNameOfAKnownOne) {
     EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
     EXPECT_TRUE(contains(page, "<div id=\"0\" class=\"history-item-block\">\n\n"
                                "<div class=\"history-item-book-collection\">Old Words</div>\n"));
-    // An unknown collection: no name, no collection's classes.
+    // An unknown collection: no name, and no class of the collection or of
+    // its book.
     EXPECT_TRUE(contains(page, "<div id=\"1\" class=\"history-item-block\">\n"
-                               "<div class=\"history-item-reference history-item-reference-bc-bkJHN\">\n"));
+                               "<div class=\"history-item-reference\">\n"));
     EXPECT_FALSE(contains(page, "bcC09"));
+    EXPECT_FALSE(contains(page, "-bc-bkJHN"));
 }
 
 TEST_F(HistoryPage, rightToLeftLayout_alignsTheDateLeft) {

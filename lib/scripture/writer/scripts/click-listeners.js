@@ -128,6 +128,39 @@ function addBookmark(sectionId, linkIndex) {
     link.appendChild(image);
     bookmark.appendChild(link);
     container.appendChild(bookmark);
+    // A verse marked as not saved marks the bookmarks it gains too.
+    var verse = document.getElementById(sectionId);
+    if (verse && verse.classList.contains('unsaved')) {
+        container.classList.add('unsaved');
+        container.setAttribute('title', verse.getAttribute('title'));
+    }
+}
+// Marks the verses whose bookmarks, highlights or notes are not saved yet,
+// and only those: a dashed line around every part of each verse and around
+// its bookmarks, if it has any, dark on a light band so that it shows on any background.
+function markUnsaved(ids) {
+    if (!document.unsavedMarks) {
+        document.unsavedMarks = new CSSStyleSheet();
+        document.unsavedMarks.replaceSync('.unsaved { outline: 2px dashed #000000; outline-offset: 1px;' +
+            ' box-shadow: 0 0 0 3px #ffffff; }');
+        document.adoptedStyleSheets = document.adoptedStyleSheets.concat([document.unsavedMarks]);
+    }
+    var marked = document.querySelectorAll('.unsaved');
+    for (var m = 0; m < marked.length; m++) {
+        marked[m].classList.remove('unsaved');
+        marked[m].removeAttribute('title');
+    }
+    for (var i = 0; i < ids.length; i++) {
+        modifyClassOfElements(ids[i], 'unsaved', true);
+        var bookmarks = document.getElementById('bookmarks' + ids[i]);
+        if (bookmarks && bookmarks.firstElementChild) {
+            bookmarks.classList.add('unsaved');
+        }
+    }
+    marked = document.querySelectorAll('.unsaved');
+    for (var n = 0; n < marked.length; n++) {
+        marked[n].setAttribute('title', 'Not saved yet');
+    }
 }
 function removeBookmark(index) {
     var bookmark = document.getElementById('bookmark' + index);

@@ -179,9 +179,9 @@ TEST_F(AnnotationListTest, deletingHidesTheEntryRewritesItsChapterAndASecondDele
 }
 
 // A folder that takes no more writes: the page keeps the new bookmark, the
-// reader is told, and the list shows what the window holds, the older
-// bookmark of the same chapter too.
-TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListed) {
+// reader is told, and the list shows what the files hold: the older bookmark
+// of the same chapter, not the one that waits to be saved.
+TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListedOnlyOnceStored) {
     writeFixture();
     openAt("JHN", 3);
     std::vector<std::string> told;
@@ -208,8 +208,8 @@ TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListed) {
     settle();
     const std::string& html = page(*list).html();
     EXPECT_NE(html.find("Nicodemus"), std::string::npos);
-    EXPECT_NE(html.find("3:3"), std::string::npos) << html;
-    EXPECT_EQ(context.annotationManager().annotations().size(), 2U);
+    EXPECT_EQ(html.find("3:3"), std::string::npos) << html;
+    EXPECT_EQ(context.annotationManager().annotations().size(), 1U);
 
     // Back on the page, made anew: the bookmark is still on it.
     ASSERT_TRUE(navigator.pop(*list));

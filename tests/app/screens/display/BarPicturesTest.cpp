@@ -9,6 +9,7 @@
 #include "WindowRig.h"
 #include "app/model/Constants.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/annotations/HistoryViewController.h"
 #include "app/screens/framework/NavigationBar.h"
 #include "app/screens/framework/NavigationController.h"
 #include "app/screens/framework/Navigator.h"
@@ -124,6 +125,18 @@ TEST_P(BarPicturesTest, theListsButtonsShowTheirPictures) {
         shown->navigationController()->navigationBar().backButton().click();
         ASSERT_TRUE(test::runUntil([this] { return rig.window.navigator().topScreen() == reading; }));
     }
+    // The history's clear button too: the program's own picture, drawn as
+    // the lists' buttons are.
+    reading->slideMenuDriver().slideMenuItemSelected(std::string(Constants::historySegue));
+    annotations::HistoryViewController* history = nullptr;
+    ASSERT_TRUE(test::runUntil([&] {
+        history = dynamic_cast<annotations::HistoryViewController*>(rig.window.navigator().topScreen());
+        return history != nullptr && history->isVisible() && history->clearButton()->isVisible();
+    }));
+    const Ink ink = inkOf(drawn(*history->clearButton()));
+    EXPECT_GE(ink.box.height(), 10);
+    EXPECT_GE(ink.box.width(), 10);
+    EXPECT_LT(static_cast<double>(ink.pixels) / (ink.box.width() * ink.box.height()), 0.6);
 }
 
 TEST_P(BarPicturesTest, theChapterArrowsChevronsAreTallEnoughToSee) {

@@ -152,7 +152,10 @@ TEST_P(NoteSaveRefusedTest, theEditorAndTheWindowStayWithTheTextAndTheReason) {
         EXPECT_TRUE(rig.window.isVisible()) << "the window closed on a note not stored";
         EXPECT_EQ(rig.window.navigator().topScreen(), editor);
         EXPECT_EQ(editor->noteView()->toPlainText(), typed);
-        EXPECT_FALSE(editor->saveFailedLabel()->text().isEmpty());
+        // The reason in a sentence, not a bare path.
+        const QString reason = editor->saveFailedLabel()->text();
+        EXPECT_TRUE(reason.startsWith(QStringLiteral("This note could not be saved (Permission denied, writing ")))
+            << reason.toStdString();
         EXPECT_EQ(test::readFile(johnOne()), kJohnOneNotes) << "the file changed";
         // The editor tells it; the alert of saves that wait for the next
         // change would say that of a note that waits nowhere.

@@ -146,6 +146,17 @@ TEST_F(PageScriptBuildersInWebView, verseScriptsFindTheElementOfExactlyThatId) {
                        " return marks.children.length + ' ' + marks.firstChild.id; }",
                        id),
                   "1 bookmark7");
+
+        // Marked as not saved, the verse and its bookmarks alone; then
+        // marked no more.
+        runBuilt(markUnsavedScript({id, "elsewhere"}));
+        EXPECT_TRUE(hasClass("unsaved"));
+        EXPECT_EQ(call("function (id) { var marked = document.querySelectorAll('.unsaved'); return marked.length + ' '"
+                       " + document.getElementById('bookmarks' + id).classList.contains('unsaved'); }",
+                       id),
+                  "2 true");
+        runBuilt(markUnsavedScript({}));
+        EXPECT_EQ(run("String(document.querySelectorAll('.unsaved').length)"), "0");
         expectNothingElseRan();
     }
 }
