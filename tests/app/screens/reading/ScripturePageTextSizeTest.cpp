@@ -4,6 +4,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/fakes/FakeWebView.h"
 #include "app/services/EditionServices.h"
+#include "app/services/PageScripts.h"
 #include "app/services/Scripture.h"
 #include "app/services/Setting.h"
 #include "common/config/style/ALCStyles.h"
@@ -82,7 +83,8 @@ TEST_F(ScripturePageTextSizeTest, aPinchScalesTheSizeItBeganWithWithinTheLimits)
         page->textStyle().handlePinch(Qt::GestureFinished, c.scale);
         EXPECT_EQ(config().getFontSize(), c.size);
         EXPECT_EQ(storedSize(), c.size);
-        EXPECT_EQ(pane1.scripts().back(), fontSizeScript(c.size));
+        EXPECT_EQ(scriptsContaining(pane1, "changeFontSize").back(), fontSizeScript(c.size));
+        EXPECT_EQ(pane1.scripts().back(), services::changeLinkFontSizeScript(c.size));
         EXPECT_TRUE(readingScreen.state.fontSizeChanged);
         EXPECT_TRUE(page->scrolling().sectionHeadingsStale());
     }
@@ -154,7 +156,8 @@ TEST_F(ScripturePageTextSizeTest, aPinchOnPaneTwoResizesBothPanes) {
     page->textStyle().handlePinch2(Qt::GestureStarted, 1.0);
     page->textStyle().handlePinch2(Qt::GestureUpdated, 2.0);
     for (std::size_t pane : {0U, 1U}) {
-        EXPECT_EQ(lastView(pane).scripts().back(), fontSizeScript(30));
+        EXPECT_EQ(scriptsContaining(lastView(pane), "changeFontSize").back(), fontSizeScript(30));
+        EXPECT_EQ(lastView(pane).scripts().back(), services::changeLinkFontSizeScript(30));
     }
 }
 
