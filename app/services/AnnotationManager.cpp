@@ -180,7 +180,7 @@ std::string AnnotationManager::inWords(ALSAnnotationType type, const ALSReferenc
     const std::optional<std::string>& bookId = reference.getBookId();
     const std::string place = collection != nullptr && bookId && collection->hasBook(*bookId)
                                   ? library->getReferenceDisplayString(collection, &reference)
-                                  : standardPlaceName(reference) + " (not in this edition)";
+                                  : missingPlaceName(reference);
     return "the " + kind + " on " + place;
 }
 

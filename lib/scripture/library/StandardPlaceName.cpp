@@ -17,3 +17,7 @@ std::string standardPlaceName(const ALSReference& reference) {
     }
     return place;
 }
+
+std::string missingPlaceName(const ALSReference& reference) {
+    return standardPlaceName(reference) + " (not in this edition)";
+}

@@ -10,3 +10,7 @@ class ALSReference;
 // the edition's. Plain text, not markup: the ids may come from the reader's
 // files.
 std::string standardPlaceName(const ALSReference& reference);
+
+// The place the edition lacks, as the reader's lists name it: "Matthew 5:3
+// (not in this edition)". Plain text, as above.
+std::string missingPlaceName(const ALSReference& reference);

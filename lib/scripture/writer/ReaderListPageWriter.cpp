@@ -78,7 +78,7 @@ std::string ReaderListPageWriter::formatReference(const ALSReference& reference)
     }
     // A place the edition lacks: its standard name, and that it is not here.
     // The ids come from the reader's file, so they are text, not markup.
-    return ALCXmlWriter::encodeForXml(standardPlaceName(reference)) + " (not in this edition)";
+    return ALCXmlWriter::encodeForXml(missingPlaceName(reference));
 }
 
 std::string ReaderListPageWriter::formatDateInPattern(Date date, std::string_view pattern) const {
