@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,14 @@ inline bool runUntil(const std::function<bool()>& condition,
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// Runs the event loop until the widget is hidden or gone: an answered
+// alert deletes itself, so the widget is watched, never touched once gone.
+template <typename Widget>
+bool runUntilHidden(Widget* widget, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
+    const QPointer<Widget> watched(widget);
+    return runUntil([&watched] { return watched.isNull() || !watched->isVisible(); }, limit);
 }
 
 // Loads the page and runs the event loop until the load is done; answers

@@ -336,7 +336,7 @@ TEST_P(NoteQuestionOnLeavingTest, theWindowClosesAfterTheAnswerUnlessTheReaderSt
     if (leaving.closes) {
         EXPECT_TRUE(test::runUntil([this] { return !rig.window.isVisible(); })) << "the window stays open";
     } else {
-        ASSERT_TRUE(test::runUntil([question] { return !question->isVisible(); }));
+        ASSERT_TRUE(test::runUntilHidden(question));
         EXPECT_TRUE(rig.window.isVisible());
         EXPECT_EQ(rig.window.navigator().topScreen(), editor);
         EXPECT_EQ(editor->noteView()->toPlainText(), QStringLiteral("Not to be lost"));

@@ -372,7 +372,7 @@ TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
         alerts::AlertController* told = presentedAlert(alerts.shownAlert());
         ASSERT_NE(told, nullptr) << "the reader is not told";
         pressReturn(*told);
-        EXPECT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+        EXPECT_TRUE(test::runUntilHidden(told));
         EXPECT_TRUE(alerts.notice().isVisible()) << "the notice goes while the change waits";
         EXPECT_EQ(test::readFile(data() / "Annotations" / "a-C01-JHN-003.xml"), johnBefore);
         EXPECT_EQ(test::readFile(data() / "settings.json"), settingsBefore);
@@ -464,7 +464,7 @@ TEST_F(AlertKeysTest, anAlertAnsweredByReturnGivesTheKeysBackToThePage) {
     alerts::AlertController* told = presentedAlert(rig->window.dataSaveAlerts().shownAlert());
     ASSERT_NE(told, nullptr);
     pressReturn(*told);
-    ASSERT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+    ASSERT_TRUE(test::runUntilHidden(told));
 
     const auto keysInThePage = [this] {
         return focusInside(*reading->currentPage()->panes().webViewWidget()) != nullptr;
@@ -520,7 +520,7 @@ TEST_F(LaterChangesTest, laterChangesAreNamedTooAndTheQuitsAnswersKeepOrDropThem
     alerts::AlertController* told = presentedAlert(alerts.shownAlert());
     ASSERT_NE(told, nullptr) << "the first failure is not told";
     pressReturn(*told);
-    ASSERT_TRUE(test::runUntil([told] { return !told->isVisible(); }));
+    ASSERT_TRUE(test::runUntilHidden(told));
 
     select("16");
     selection.highlightSelection("4");

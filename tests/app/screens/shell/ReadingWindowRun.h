@@ -179,7 +179,7 @@ public:
         }
         EXPECT_TRUE(alert->hasFocus()) << "the keyboard answers the alert";
         QTest::keyClick(alert, Qt::Key_Return);
-        EXPECT_TRUE(test::runUntil([alert] { return !alert->isVisible(); }));
+        EXPECT_TRUE(test::runUntilHidden(alert));
     }
     // Opens the book picker and clicks the book whose button starts so: the
     // reader is told why it does not open, in words that hold each of
