@@ -42,10 +42,19 @@ public:
     }
     // Brings the verse (none: the end of the chapter) to the top of the
     // pane, as a page scrolled there does; the verse then shown first (one
-    // that starts on the same line may be).
+    // that starts on the same line may be). The page hears of a scroll only
+    // with its next frame, as it does of a new size: a reader's scroll is
+    // heard before the reader can reach for the window's edge, so the test
+    // goes on once the page has heard of this one (its own listeners, which
+    // note the place a resize brings back, ran before the test's).
     std::string scrollTo(bool pane1, const std::string& verse) {
-        runScript(pane(pane1), verse.empty() ? std::string("window.scrollTo(0, document.body.scrollHeight)")
-                                             : "document.getElementById('" + verse + "').scrollIntoView()");
+        const std::string move = verse.empty() ? std::string("window.scrollTo(0, document.body.scrollHeight)")
+                                               : "document.getElementById('" + verse + "').scrollIntoView()";
+        runScript(pane(pane1), "window.scrollHeardByTest = false; window.addEventListener('scroll', function () { "
+                               "window.scrollHeardByTest = true; }, {once: true}); " +
+                                   move);
+        EXPECT_TRUE(runUntil([&] { return runScript(pane(pane1), "window.scrollHeardByTest").value == "true"; }))
+            << verse;
         const std::string shown = verseInView(pane(pane1));
         EXPECT_NE(runScript(pane(pane1), "window.pageYOffset").value, "0") << verse;
         return shown;
