@@ -43,6 +43,29 @@ constexpr double kFaint = 0.08;
 
 enum class Panes { One, Two };
 
+std::vector<QWidget*> shownPanes(ScripturePageViewController& page, bool twoPanes) {
+    std::vector<QWidget*> shown;
+    for (QWidget* pane : {page.panes().webViewWidget(), page.panes().pane2WebViewWidget()}) {
+        if (pane != nullptr && (pane == page.panes().webViewWidget() || twoPanes)) {
+            shown.push_back(pane);
+        }
+    }
+    return shown;
+}
+
+QImage panePixels(QWidget& pane) {
+    return screenPixels(pane, QRect(0, 0, std::max(1, pane.width() - kScrollBarStrip), pane.height()));
+}
+
+// Whether every pane shows readable text, not only the page's ground: a
+// pane faded in may still wait for the engine's first frame of its page
+// (long on a busy machine), and a blank pane is no picture of a place.
+bool panesShowText(ScripturePageViewController& page, bool twoPanes) {
+    const std::vector<QWidget*> panes = shownPanes(page, twoPanes);
+    return std::all_of(panes.begin(), panes.end(),
+                       [](QWidget* pane) { return textContrast(panePixels(*pane)) >= kReadable; });
+}
+
 // Each pane's pixels as lightness, without its scroll bar: one pixel in
 // every few each way, which still follows every line of text, so that the
 // film keeps up with the screen.
@@ -50,12 +73,8 @@ constexpr int kEvery = 3;
 using Lightness = std::vector<double>;
 std::vector<Lightness> panesLightness(ScripturePageViewController& page, bool twoPanes) {
     std::vector<Lightness> panes;
-    for (QWidget* pane : {page.panes().webViewWidget(), page.panes().pane2WebViewWidget()}) {
-        if (pane == nullptr || (pane != page.panes().webViewWidget() && !twoPanes)) {
-            continue;
-        }
-        const QImage pixels =
-            screenPixels(*pane, QRect(0, 0, std::max(1, pane->width() - kScrollBarStrip), pane->height()));
+    for (QWidget* pane : shownPanes(page, twoPanes)) {
+        const QImage pixels = panePixels(*pane);
         Lightness& lightness = panes.emplace_back();
         lightness.reserve(static_cast<std::size_t>(pixels.width() * pixels.height() / (kEvery * kEvery) + 1));
         for (int y = 0; y < pixels.height(); y += kEvery) {
@@ -162,7 +181,8 @@ protected:
         return shown;
     }
 
-    // The page loaded and faded in, its pixels the same two looks in a row.
+    // The page loaded, faded in and drawn, its pixels the same two looks in
+    // a row.
     std::vector<Lightness> settledPixels() {
         std::vector<Lightness> last;
         std::vector<Lightness> now;
@@ -170,9 +190,16 @@ protected:
             settleDrawing();
             last = std::exchange(now, panesLightness(page(), twoPanes()));
             return page().webViewLoaded() && page().panes().webViewAlpha() >= 1.0 &&
-                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last;
+                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last &&
+                   panesShowText(page(), twoPanes());
         }));
         return now;
+    }
+
+    // The screen has learnt where each pane is.
+    bool placeKnown(ScripturePageViewController& shown) const {
+        const reading::KeptPlace kept = shown.scrolling().keepPlace();
+        return kept.pane1.offset > 0 && (!twoPanes() || (kept.pane2 && kept.pane2->offset > 0));
     }
 
     void scrollEveryPane(const std::string& to) {
@@ -201,8 +228,7 @@ TEST_P(SettingsReturnFilmTest, noFrameShowsTheChaptersTopOnTheWayBack) {
     for (int turn = 0; turn < kReturns; ++turn) {
         SCOPED_TRACE("return " + std::to_string(turn + 1));
         ScripturePageViewController* left = &page();
-        // The screen has learnt where the panes are.
-        ASSERT_TRUE(test::runUntil([&] { return left->scrolling().keepPlace().pane1.offset > 0; }));
+        ASSERT_TRUE(test::runUntil([&] { return placeKnown(*left); }));
         ASSERT_TRUE(rig.window.navigator().performSegue(Constants::settingsSegue, *reading));
         ASSERT_TRUE(test::runUntil([this] {
             auto* shown = dynamic_cast<settings::SettingsViewController*>(rig.window.navigator().topScreen());
@@ -211,7 +237,8 @@ TEST_P(SettingsReturnFilmTest, noFrameShowsTheChaptersTopOnTheWayBack) {
         settleDrawing();
         QTest::mouseClick(&reading->navigationController()->navigationBar().backButton(), Qt::LeftButton);
 
-        // Every frame until the page built afresh stands still, faded in.
+        // Every frame until the page built afresh stands still, faded in and
+        // drawn.
         int frames = 0;
         int ofTheTop = 0;
         std::vector<Lightness> last;
@@ -223,7 +250,8 @@ TEST_P(SettingsReturnFilmTest, noFrameShowsTheChaptersTopOnTheWayBack) {
                 ++ofTheTop;
             }
             return &page() != left && page().webViewLoaded() && page().panes().webViewAlpha() >= 1.0 &&
-                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last;
+                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last &&
+                   panesShowText(page(), twoPanes());
         }));
         EXPECT_EQ(ofTheTop, 0) << "frames of the chapter's top, out of " << frames;
         EXPECT_FALSE(showsTheTop(settledPixels(), top)) << "the page settles at the chapter's top";
