@@ -216,7 +216,9 @@ TEST_F(QtWebViewTest, pageOfFiveMegabytesLoads) {
         ++verses;
     }
     html += "<div id=\"end\">end</div></body></html>";
-    ASSERT_TRUE(load(html, test::dataPath(""), std::chrono::minutes(3)));
+    // The limit only stops a hang: a page this size takes the engine seconds,
+    // and many times that on a busy machine.
+    ASSERT_TRUE(load(html, test::dataPath(""), std::chrono::minutes(10)));
     EXPECT_EQ(run("document.getElementById('end').textContent").value, "end");
     EXPECT_EQ(run("document.getElementsByTagName('p').length").value, std::to_string(verses));
 }

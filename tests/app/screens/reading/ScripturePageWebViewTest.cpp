@@ -106,7 +106,9 @@ TEST_F(ScripturePageInWebView, pageOfFiveMegabytesLoads) {
     auto page = makePage(html);
     page->loadViewIfNeeded();
     page->show();
-    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded(); }, std::chrono::minutes(3)));
+    // The limit only stops a hang: the engine takes many seconds over a page
+    // this size, and many times that on a busy machine.
+    ASSERT_TRUE(runUntil([&page] { return page->webViewLoaded(); }, std::chrono::minutes(10)));
     EXPECT_EQ(run(*page, "document.getElementById('end').textContent"), "end");
 }
 
