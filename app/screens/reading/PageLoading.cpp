@@ -28,8 +28,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kFadeInDuration{300};
 // The longest the cover waits for a pane to be back at the reader's place:
-// a page whose verses cannot be measured still shows.
-constexpr std::chrono::milliseconds kLongestCover{1500};
+// a page whose verses cannot be measured still shows. On a busy machine the
+// measuring and the move take seconds, and a shorter wait showed the
+// chapter's top before the reader's place.
+constexpr std::chrono::milliseconds kLongestCover{5000};
 
 } // namespace
 

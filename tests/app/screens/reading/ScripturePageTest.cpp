@@ -276,7 +276,7 @@ TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPl
     const Case cases[] = {
         {"measured", false, true, "1100", milliseconds(0)},
         {"measurement fails", true, false, "500", milliseconds(0)},
-        {"never reported", false, false, nullptr, milliseconds(1500)},
+        {"never reported", false, false, nullptr, milliseconds(5000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
