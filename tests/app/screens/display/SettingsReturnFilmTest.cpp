@@ -181,17 +181,22 @@ protected:
         return shown;
     }
 
-    // The page loaded, faded in and drawn, its pixels the same two looks in
-    // a row.
+    // The page shown is loaded, faded in and drawn, and its pixels are the
+    // same two looks in a row.
+    bool standsDrawn(const std::vector<Lightness>& now, const std::vector<Lightness>& last) const {
+        return page().webViewLoaded() && page().panes().webViewAlpha() >= 1.0 &&
+               (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last &&
+               panesShowText(page(), twoPanes());
+    }
+
+    // The pixels of the page once it stands drawn.
     std::vector<Lightness> settledPixels() {
         std::vector<Lightness> last;
         std::vector<Lightness> now;
         EXPECT_TRUE(test::runUntil([&] {
             settleDrawing();
             last = std::exchange(now, panesLightness(page(), twoPanes()));
-            return page().webViewLoaded() && page().panes().webViewAlpha() >= 1.0 &&
-                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last &&
-                   panesShowText(page(), twoPanes());
+            return standsDrawn(now, last);
         }));
         return now;
     }
@@ -249,9 +254,7 @@ TEST_P(SettingsReturnFilmTest, noFrameShowsTheChaptersTopOnTheWayBack) {
             if (showsTheTop(now, top)) {
                 ++ofTheTop;
             }
-            return &page() != left && page().webViewLoaded() && page().panes().webViewAlpha() >= 1.0 &&
-                   (!twoPanes() || page().panes().pane2WebViewAlpha() >= 1.0) && now == last &&
-                   panesShowText(page(), twoPanes());
+            return &page() != left && standsDrawn(now, last);
         }));
         EXPECT_EQ(ofTheTop, 0) << "frames of the chapter's top, out of " << frames;
         EXPECT_FALSE(showsTheTop(settledPixels(), top)) << "the page settles at the chapter's top";
