@@ -318,9 +318,14 @@ std::string PagePanes::currentLayoutMode() const {
                                : std::string(model::Constants::layoutSingle);
 }
 
+bool PagePanes::showsContents() const {
+    ScriptureView* view = mPage.scriptureView();
+    return view != nullptr && view->readingState().displayingContents;
+}
+
 void PagePanes::arrangePanesBySizeClass() {
     const std::string mode = currentLayoutMode();
-    if (mode == "single" || mode == "verse-by-verse") {
+    if (mode == "single" || mode == "verse-by-verse" || showsContents()) {
         collapsePane2();
         return;
     }
@@ -338,6 +343,11 @@ void PagePanes::arrangePanesBySizeClass() {
 
 void PagePanes::layoutPanes() {
     if (!mPage.scripture().isTwoPaneLayout() || !mPane2WebView || !traitsAround(mPage).isPad()) {
+        return;
+    }
+    // The contents fill the page: a second pane beside them would stand empty.
+    if (showsContents()) {
+        collapsePane2();
         return;
     }
     // A square view counts as upright.

@@ -83,6 +83,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page shows the edition's contents, not a chapter.
+    bool showsContents() const;
     void placePaneOverlays();
     // Keeps a strip above each pane whose configuration button shows, for
     // the button to sit in, and places the buttons there.
