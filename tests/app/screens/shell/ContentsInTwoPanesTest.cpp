@@ -2,7 +2,6 @@
 // page, with no empty second pane beside it, however the window is sized,
 // and the chapter chosen from it shows in both panes again.
 #include "ReadingWindowRun.h"
-#include "app/model/Constants.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/ReadingPlace.h"
@@ -13,7 +12,6 @@ namespace vellumry::shell::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using model::Constants;
 using test::runUntil;
 
 class ContentsInTwoPanesTest : public ::testing::Test, public ReadingWindowRun {
@@ -35,16 +33,8 @@ public:
 
 TEST_F(ContentsInTwoPanesTest, theContentsFillThePageAndAChapterChosenThereShowsInBothPanes) {
     fs::copy(VELLUMRY_SAMPLE_ASSETS, assets);
-    const int john = bookNumberIn(assets, "JHN");
     windowSize = QSize(1280, 900);
-    open([&](platform::MemorySettingsStore& settings) {
-        settings.setInteger(Constants::bookNumberKey, john);
-        settings.setInteger(Constants::chapterNumberKey, 6);
-        settings.setText(Constants::lastLayoutKey, std::string(Constants::layoutTwo));
-        settings.setText("splitID1", "C01");
-        settings.setText("splitID2", "C02");
-    });
-    ASSERT_TRUE(runUntil([this] { return reading->currentPage()->loading().paneShowing(false); }));
+    ASSERT_NO_FATAL_FAILURE(openInTwoPanes("JHN", 6));
     EXPECT_TRUE(showsBothPanes());
 
     reading->place().showContents();

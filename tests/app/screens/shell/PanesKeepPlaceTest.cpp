@@ -4,7 +4,6 @@
 // again, a side at a time, wherever the other pane stands, wherever the
 // panes were linked before, and at the end of the chapter too.
 #include "ReadingWindowRun.h"
-#include "app/model/Constants.h"
 #include "app/platform/WebView.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
@@ -19,7 +18,6 @@ namespace vellumry::shell::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using model::Constants;
 using test::runScript;
 using test::runUntil;
 using test::verseInView;
@@ -74,16 +72,8 @@ public:
 
 TEST_F(PanesKeepPlaceTest, eachPaneKeepsItsVerseWhileTheWindowChangesSize) {
     fs::copy(VELLUMRY_SAMPLE_ASSETS, assets);
-    const int john = bookNumberIn(assets, "JHN");
     windowSize = QSize(1280, 900);
-    open([&](platform::MemorySettingsStore& settings) {
-        settings.setInteger(Constants::bookNumberKey, john);
-        settings.setInteger(Constants::chapterNumberKey, 6);
-        settings.setText(Constants::lastLayoutKey, std::string(Constants::layoutTwo));
-        settings.setText("splitID1", "C01");
-        settings.setText("splitID2", "C02");
-    });
-    ASSERT_TRUE(runUntil([this] { return reading->currentPage()->loading().paneShowing(false); }));
+    ASSERT_NO_FATAL_FAILURE(openInTwoPanes("JHN", 6));
     // Panes linked, as an edition's two-pane layout may ask.
     reading->scripture().services()->layoutSettings().twoPaneLinkPanes = true;
 

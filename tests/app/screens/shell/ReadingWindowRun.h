@@ -7,6 +7,7 @@
 #include "QtTestLoop.h"
 #include "WindowRig.h"
 #include "app/model/BookCollection.h"
+#include "app/model/Constants.h"
 #include "app/platform/MemorySettingsStore.h"
 #include "app/platform/WebView.h"
 #include "app/screens/alerts/AlertController.h"
@@ -14,6 +15,7 @@
 #include "app/screens/framework/PopoverOverlay.h"
 #include "app/screens/navigation/BookCollectionViewController.h"
 #include "app/screens/navigation/PickerCells.h"
+#include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
 #include "app/screens/reading/ReadingPickers.h"
@@ -36,10 +38,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellumry::shell::testing {
 
@@ -102,6 +104,20 @@ public:
         if (clickPage) {
             shownPage->panes().webViewWidget()->setFocus(Qt::MouseFocusReason);
         }
+    }
+
+    // Opens the window at the book's chapter in two panes, the edition's
+    // first collection beside its second, and waits until both show.
+    void openInTwoPanes(const std::string& bookId, int chapter) {
+        const int bookNumber = bookNumberIn(assets, bookId);
+        open([&](platform::MemorySettingsStore& settings) {
+            settings.setInteger(model::Constants::bookNumberKey, bookNumber);
+            settings.setInteger(model::Constants::chapterNumberKey, chapter);
+            settings.setText(model::Constants::lastLayoutKey, std::string(model::Constants::layoutTwo));
+            settings.setText("splitID1", "C01");
+            settings.setText("splitID2", "C02");
+        });
+        ASSERT_TRUE(test::runUntil([this] { return reading->currentPage()->loading().paneShowing(false); }));
     }
 
     bool pageLoaded() {
