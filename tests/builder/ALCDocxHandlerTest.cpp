@@ -152,10 +152,10 @@ TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
          para("", run("", "Intro")) + para(R"(<w:pStyle w:val="ChapterNumber"/>)", run("", "12")) +
              para("", run("", "text")) + para("", pageBreak) + para("", run("", "more")),
          {"\\p Intro", "\\c 12", "\\p text", "\\c 13", "\\p more"}},
-        {"line breaks: a plain one is marked, a column break is not",
+        {"line breaks: a plain one is marked, a column break keeps the words apart",
          para("", "<w:r><w:rPr><w:b/></w:rPr><w:br/><w:br w:type=\"column\"/></w:r><w:r><w:t>x</w:t>"
                   "<w:noBreakHyphen/></w:r>"),
-         {"\\c 1", "\\p \\bd \\zbr\\bd*x\xE2\x80\x91"}},
+         {"\\c 1", "\\p \\bd \\zbr \\bd* x\xE2\x80\x91"}},
         {"links keep web and mail addresses only",
          para("", R"(<w:hyperlink r:id="rIdWeb"><w:r><w:t>web</w:t></w:r></w:hyperlink>)"
                   R"(<w:hyperlink r:id="rIdMail"><w:r><w:t>mail</w:t></w:r></w:hyperlink>)"

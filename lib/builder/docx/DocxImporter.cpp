@@ -104,6 +104,7 @@ std::optional<std::string> DocxImporter::readNotes(ZipReader& zip, const std::st
     parser.setData(&noteChapters);
     parser.setBookType(ALSBookType::DEFAULT);
     std::optional<std::string> error = readPart(zip, notesPart, parser);
+    mLeftOut.insert(mLeftOut.end(), parser.getLeftOut().begin(), parser.getLeftOut().end());
     mResults.imageTransforms.insert(mResults.imageTransforms.end(), parser.getImageTransforms().begin(),
                                     parser.getImageTransforms().end());
     if (const std::set<std::string>& borrowed = parser.getBorrowedRelationships(); !borrowed.empty()) {
@@ -198,6 +199,7 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
                                     documentParser.getImageTransforms().end());
     mResults.bookType = documentParser.getBookType();
     mResults.hasVideo = documentParser.hasVideo();
+    mLeftOut.insert(mLeftOut.end(), documentParser.getLeftOut().begin(), documentParser.getLeftOut().end());
     keepPictures();
     return error ? fail(where + *error) : true;
 }
