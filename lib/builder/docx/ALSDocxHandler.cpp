@@ -150,11 +150,11 @@ bool ALSDocxHandler::isLeftOut(const std::string& name) {
 }
 
 void ALSDocxHandler::leaveOut(std::string_view what) {
-    std::string sentence = mPartName.empty() ? std::string("The document") : mPartName;
-    sentence += ", line " + std::to_string(getLineNumber()) + ": " + std::string(what) + " was left out";
-    if (mCurrentPara.hasContents()) {
-        sentence += ", after " + vellumry::quotedExcerpt(mCurrentPara.getContentsAsString());
-    }
+    std::string sentence = (mPartName.empty() ? std::string("The document") : mPartName) + ": " + std::string(what) +
+                           " was left out, ";
+    sentence += mCurrentPara.hasContents()
+                    ? "in the paragraph that begins " + vellumry::quotedExcerpt(mCurrentPara.getContentsAsString())
+                    : "at the start of a paragraph";
     mResults->leftOut.push_back(sentence + ".");
 }
 
@@ -329,7 +329,7 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
         return;
     }
     if (const std::optional<std::string> unread = mAlternates.unreadAtEnd(name)) {
-        leaveOut("content that only a word processor with " + *unread + " shows");
+        leaveOut("content that only a word processor reading " + *unread + " shows");
         return;
     }
     if (equalsIgnoreCase(name, "w:t")) {
