@@ -18,6 +18,7 @@
 #include "scripture/parser/sfm/SfmProblemText.h"
 
 #include <cassert>
+#include <utility>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -112,7 +113,12 @@ void ALSDocxHandler::onStartElement(const std::string& name, const vellumry::Xml
         return;
     }
     if (equalsIgnoreCase(name, "w:p") && !isInTable()) {
-        mCurrentPara.clear();
+        mParagraphMarkRemoved = false;
+        if (!std::exchange(mJoinsNextParagraph, false)) {
+            mCurrentPara.clear();
+        }
+    } else if (equalsIgnoreCase(name, "w:tbl") || equalsIgnoreCase(name, "w:tr")) {
+        finishJoinedParagraph();
     }
     if (equalsIgnoreCase(name, "w:pStyle")) {
         const std::string value = attribute(attributes, "w:val");
@@ -132,6 +138,11 @@ bool ALSDocxHandler::isLeftOut(const std::string& name) {
     // Tracked changes read as accepted: deleted text and text moved away
     // from here are not shown.
     if (equalsIgnoreCase(name, "w:del") || equalsIgnoreCase(name, "w:moveFrom")) {
+        // A paragraph mark deleted or moved away: the paragraph runs on
+        // into the next.
+        if (equalsIgnoreCase(getParentTag(), "w:rPr") && equalsIgnoreCase(getGrandparentTag(), "w:pPr")) {
+            mParagraphMarkRemoved = true;
+        }
         return true;
     }
     if (equalsIgnoreCase(name, "m:oMathPara") || equalsIgnoreCase(name, "m:oMath")) {
@@ -338,7 +349,9 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
         }
         addText(text);
     } else if (equalsIgnoreCase(name, "w:p")) {
-        if (!isInTable()) {
+        if (!isInTable() && mParagraphMarkRemoved) {
+            mJoinsNextParagraph = true;
+        } else if (!isInTable()) {
             const bool onlyPageBreak = !mCurrentPara.hasContents() &&
                                        mCurrentPara.hasContentType(ALSDocxParagraphContentType::PAGE_BREAK);
             addPara(!onlyPageBreak);
@@ -356,11 +369,13 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
             mCurrentHyperlink.clear();
         }
     } else if (equalsIgnoreCase(name, "w:body")) {
+        finishJoinedParagraph();
         endOfDocument();
     } else if (equalsIgnoreCase(name, "w:drawing")) {
         mInDrawing = false;
         mCurrentImageFilename.clear();
     } else if (equalsIgnoreCase(name, "w:footnote") || equalsIgnoreCase(name, "w:endnote")) {
+        finishJoinedParagraph();
         mCurrentFootnote = nullptr;
     } else if (equalsIgnoreCase(name, "w:tbl")) {
         mInTable = false;
@@ -597,6 +612,12 @@ std::string ALSDocxHandler::getParagraphMarker(const std::string& styleId) {
         }
     }
     return marker;
+}
+
+void ALSDocxHandler::finishJoinedParagraph() {
+    if (std::exchange(mJoinsNextParagraph, false) && mCurrentPara.hasContents()) {
+        addPara(false);
+    }
 }
 
 void ALSDocxHandler::addPara(bool allowBlank) {

@@ -136,6 +136,9 @@ private:
                           const vellumry::XmlAttributes& attributes);
     void addImageTransform(std::string_view filename, double degrees);
     void addPara(bool allowBlank);
+    // Completes a paragraph that was to run on into the next, where no
+    // paragraph follows (a table, the end of a note, box or body).
+    void finishJoinedParagraph();
     std::string getParagraphMarker(const std::string& styleId);
     void addTableRow();
     void startTableCell();
@@ -223,6 +226,10 @@ private:
         std::size_t linkStart = 0;
     };
     std::vector<Field> mFields;
+    // The paragraph's mark is deleted or moved away, and so its text runs on
+    // into the next paragraph's.
+    bool mParagraphMarkRemoved = false;
+    bool mJoinsNextParagraph = false;
     // Elements skipped whole (the depth within the outermost).
     int32_t mSkipDepth = 0;
     vellumry::DocxAlternateContent mAlternates;
@@ -242,6 +249,8 @@ private:
         int32_t tableCellColumn = 0;
         std::string imageFilename;
         const ALCDocxNumberingLevelDefinition* numberingLevel = nullptr;
+        bool markRemoved = false;
+        bool joinsNext = false;
     };
     std::vector<ParagraphAroundBox> mParagraphsAroundBoxes;
     // For the paragraph being gathered at each depth of boxes (0: outside

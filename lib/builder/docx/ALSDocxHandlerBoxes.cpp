@@ -40,6 +40,8 @@ void ALSDocxHandler::openTextBox() {
     around.tableCellColumn = std::exchange(mTableCellColumn, 0);
     around.imageFilename = std::exchange(mCurrentImageFilename, {});
     around.numberingLevel = std::exchange(mCurrentNumberingLevelDef, nullptr);
+    around.markRemoved = std::exchange(mParagraphMarkRemoved, false);
+    around.joinsNext = std::exchange(mJoinsNextParagraph, false);
     mBoxParagraphs.emplace_back();
 }
 
@@ -47,8 +49,8 @@ void ALSDocxHandler::closeTextBox() {
     if (mParagraphsAroundBoxes.empty()) {
         return;
     }
-    // Words of the box outside any paragraph of it (a row left open) are
-    // a paragraph of their own.
+    // Words of the box outside any paragraph of it (a row left open, a last
+    // paragraph whose mark was deleted) are a paragraph of their own.
     if (mCurrentPara.hasContents()) {
         if (mInTable) {
             addTableRow();
@@ -72,5 +74,7 @@ void ALSDocxHandler::closeTextBox() {
     mTableCellColumn = around.tableCellColumn;
     mCurrentImageFilename = std::move(around.imageFilename);
     mCurrentNumberingLevelDef = around.numberingLevel;
+    mParagraphMarkRemoved = around.markRemoved;
+    mJoinsNextParagraph = around.joinsNext;
     mParagraphsAroundBoxes.pop_back();
 }
