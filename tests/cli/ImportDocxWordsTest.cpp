@@ -297,7 +297,7 @@ const std::vector<WordDocument>& wordDocuments() {
          {"\\tr \\tc1 Cell text\\tc2 Other cell\n\\p TEXTBOXWORD in box\n", "Note before note after. NOTEBOX"}},
         {"line breaks within runs, alone in a run, in a bold run, and in notes",
          paragraph(wordTextRun("Line one") + run("<w:br/><w:t>LINETWO goes</w:t>") +
-                   lineBreak(R"( w:type="textWrapping")") + wordTextRun("LINETHREE end") +
+                   lineBreak(R"( w:type="textWrapping")") + wordTextRun("LINETHREE end ") +
                    R"(<w:r><w:rPr><w:b/></w:rPr><w:t>Bold</w:t><w:br/><w:t>BOLDNEXT</w:t></w:r>)" +
                    std::string(kNoteReferences)),
          wordTextRun("Footnote one") + lineBreak() + wordTextRun("FOOTNOTETWO"),

@@ -27,23 +27,7 @@ std::string quotedExcerpt(std::string_view text) {
     }
     // A report stays one line: control characters (a line break or tab in
     // an address) are written as their escapes.
-    std::string quoted = "\"";
-    for (const char c : trimmed.substr(0, end)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (c == '\r') {
-            quoted += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            static constexpr std::string_view kHex = "0123456789ABCDEF";
-            quoted.append("\\x").push_back(kHex[byte >> 4U]);
-            quoted.push_back(kHex[byte & 0xFU]);
-        } else {
-            quoted += c;
-        }
-    }
+    std::string quoted = "\"" + text::controlsEscaped(trimmed.substr(0, end));
     if (end < trimmed.size()) {
         quoted += "...";
     }
