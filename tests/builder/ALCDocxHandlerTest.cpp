@@ -239,16 +239,15 @@ TEST(ALSDocxHandlerTest, aDocumentReadsAsAWordProcessorShowsIt) {
     };
     const auto field = [](std::string_view instruction, std::string_view result) {
         return R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve">)" +
-               std::string(instruction) +
-               R"(</w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)" + std::string(result) +
-               R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+               std::string(instruction) + R"(</w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)" +
+               std::string(result) + R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
     };
     const std::string removedMark = R"(<w:rPr><w:moveFrom w:id="1" w:author="A"/></w:rPr>)";
     const std::vector<BodyCase> cases{
         {"a box's paragraphs, in their own style, follow the paragraph, a box within a box after them",
-         para("", run("", "Before ") + box(para(R"(<w:pStyle w:val="Known"/>)", run("", "Boxed") +
-                                                                                      box(para("", run("", "Inner")))) +
-                                             para("", run("", "Second"))) +
+         para("", run("", "Before ") +
+                      box(para(R"(<w:pStyle w:val="Known"/>)", run("", "Boxed") + box(para("", run("", "Inner")))) +
+                          para("", run("", "Second"))) +
                       run("", "after.")) +
              para("", run("", "Next")),
          {"\\c 1", "\\p Before after.", "\\p_Known Boxed", "\\p Inner", "\\p Second", "\\p Next"}},
@@ -258,7 +257,8 @@ TEST(ALSDocxHandlerTest, aDocumentReadsAsAWordProcessorShowsIt) {
         {"a choice the importer does not read gives way to the fallback's picture",
          para("", R"(<w:r><mc:AlternateContent><mc:Choice Requires="wpi"><w:drawing><a:blip r:embed="rIdImg"/>)"
                   R"(</w:drawing></mc:Choice><mc:Fallback><w:pict><v:imagedata r:id="rIdImg2"/></w:pict>)"
-                  R"(</mc:Fallback></mc:AlternateContent></w:r>)" + run("", "text")),
+                  R"(</mc:Fallback></mc:AlternateContent></w:r>)" +
+                      run("", "text")),
          {"\\c 1", "\\p \\fig image2.jpeg \\fig*text"}},
         {"a moved paragraph leaves no blank line; a deleted mark joins two paragraphs",
          para(removedMark, R"(<w:moveFrom w:id="2" w:author="A">)" + run("", "Moved") + "</w:moveFrom>") +
@@ -272,9 +272,10 @@ TEST(ALSDocxHandlerTest, aDocumentReadsAsAWordProcessorShowsIt) {
                       field(" HYPERLINK \"C:\\\\docs\\\\a.doc\" ", run("", " file"))),
          {"\\c 1", "\\p [linked3](https://example.org/f) anchor file"}},
         {"a link field over two paragraphs links in the first, and one without words is no link",
-         para("", run("", "See ") + R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
-                                    R"(<w:r><w:instrText> HYPERLINK "https://example.org/" </w:instrText></w:r>)"
-                                    R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)" +
+         para("", run("", "See ") +
+                      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+                      R"(<w:r><w:instrText> HYPERLINK "https://example.org/" </w:instrText></w:r>)"
+                      R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)" +
                       run("", "here")) +
              para("", run("", "and there") + R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)" +
                           field(R"( HYPERLINK "https://example.org/" )", "")),

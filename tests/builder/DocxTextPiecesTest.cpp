@@ -27,13 +27,10 @@ TEST(DocxTextPiecesTest, symbolsAreTheCharactersTheirFontsShow) {
         {"Symbol", "F0F0", U'\uF0F0'},    // a code the font has no character for stays as given
         {"Symbol", "0391", U'\u0391'},    // a Unicode character in the Symbol font
         {"Wingdings", "F04A", U'\uF04A'}, // another symbol font: as given
-        {"Arial", "20AC", U'\u20AC'},
-        {"Arial", "1F600", U'\U0001F600'},
-        {"Symbol", "zz", std::nullopt},
-        {"Symbol", "", std::nullopt},
-        {"Arial", "D800", std::nullopt},   // a surrogate
-        {"Arial", "110000", std::nullopt}, // beyond Unicode
-        {"Arial", "0007", std::nullopt},   // a control character
+        {"Arial", "20AC", U'\u20AC'},      {"Arial", "1F600", U'\U0001F600'}, {"Symbol", "zz", std::nullopt},
+        {"Symbol", "", std::nullopt},      {"Arial", "D800", std::nullopt}, // a surrogate
+        {"Arial", "110000", std::nullopt},                                  // beyond Unicode
+        {"Arial", "0007", std::nullopt},                                    // a control character
         {"Arial", "FFFE", std::nullopt},
     };
     for (const Case& entry : cases) {

@@ -234,8 +234,7 @@ std::string lineBreak(const std::string& attributes = "") {
 
 std::string fieldLink(const std::string& address, const std::string& words) {
     return run(R"(<w:fldChar w:fldCharType="begin"/>)") +
-           run(R"(<w:instrText xml:space="preserve"> HYPERLINK ")" + address +
-               R"(" \o "A tip" </w:instrText>)") +
+           run(R"(<w:instrText xml:space="preserve"> HYPERLINK ")" + address + R"(" \o "A tip" </w:instrText>)") +
            run(R"(<w:fldChar w:fldCharType="separate"/>)") +
            R"(<w:r><w:rPr><w:rStyle w:val="Hyperlink"/></w:rPr><w:t>)" + words + "</w:t></w:r>" +
            run(R"(<w:fldChar w:fldCharType="end"/>)");
@@ -264,8 +263,7 @@ struct WordDocument {
 };
 
 std::string wordXml(const std::string& body) {
-    return vellumry::test::docxDocument(
-        body + R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/></w:sectPr>)");
+    return vellumry::test::docxDocument(body + R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/></w:sectPr>)");
 }
 
 const std::vector<WordDocument>& wordDocuments() {
@@ -275,25 +273,37 @@ const std::vector<WordDocument>& wordDocuments() {
         {"a text box as Word writes it: a drawing, and VML for older readers",
          paragraph(wordTextRun("Before box. ") + run(alternate("wps", box, vml)) + wordTextRun("After box.")) +
              paragraph(wordTextRun("Next paragraph.") + std::string(kNoteReferences)),
-         wordTextRun("Footnote."), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Footnote."),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"\\p Before box. After box.\n\\p TEXTBOXWORD in box\n\\p Next paragraph."}},
         {"a text box as a drawing only, of two paragraphs",
          paragraph(wordTextRun("Before box. ") + run(alternate("wps", drawingBox({"First", "Second"}), "")) +
                    wordTextRun("After box.") + std::string(kNoteReferences)),
-         wordTextRun("Footnote."), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Footnote."),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"\\p Before box. After box.\\f", "\n\\p First\n\\p Second\n"}},
         {"a text box in VML only, and a bare drawing's",
          paragraph(wordTextRun("Before box. ") + run(vml) + wordTextRun("Between. ") + run(drawingBox({"BAREBOX"})) +
                    wordTextRun("After box.") + std::string(kNoteReferences)),
-         wordTextRun("Footnote."), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Footnote."),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"\\p Before box. Between. After box.", "\n\\p TEXTBOXWORD in box\n\\p BAREBOX\n"}},
         {"a text box in a table cell and in a footnote",
-         "<w:tbl><w:tr><w:tc>" + paragraph(wordTextRun("Cell ") + run(alternate("wps", box, vml)) + wordTextRun("text")) +
-             "</w:tc><w:tc>" + paragraph(wordTextRun("Other cell")) + "</w:tc></w:tr></w:tbl>" +
+         "<w:tbl><w:tr><w:tc>" +
+             paragraph(wordTextRun("Cell ") + run(alternate("wps", box, vml)) + wordTextRun("text")) + "</w:tc><w:tc>" +
+             paragraph(wordTextRun("Other cell")) + "</w:tc></w:tr></w:tbl>" +
              paragraph(wordTextRun("Body.") + std::string(kNoteReferences)),
          wordTextRun("Note before ") + run(alternate("wps", drawingBox({"NOTEBOX"}), vmlBox({"NOTEBOX"}))) +
              wordTextRun("note after."),
-         wordTextRun("Endnote."), {}, "",
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"\\tr \\tc1 Cell text\\tc2 Other cell\n\\p TEXTBOXWORD in box\n", "Note before note after. NOTEBOX"}},
         {"line breaks within runs, alone in a run, in a bold run, and in notes",
          paragraph(wordTextRun("Line one") + run("<w:br/><w:t>LINETWO goes</w:t>") +
@@ -301,7 +311,9 @@ const std::vector<WordDocument>& wordDocuments() {
                    R"(<w:r><w:rPr><w:b/></w:rPr><w:t>Bold</w:t><w:br/><w:t>BOLDNEXT</w:t></w:r>)" +
                    std::string(kNoteReferences)),
          wordTextRun("Footnote one") + lineBreak() + wordTextRun("FOOTNOTETWO"),
-         wordTextRun("Endnote one") + lineBreak() + wordTextRun("ENDNOTETWO"), {}, "",
+         wordTextRun("Endnote one") + lineBreak() + wordTextRun("ENDNOTETWO"),
+         {},
+         "",
          {"Line one\\zbr LINETWO goes\\zbr LINETHREE end", "Footnote one\\zbr FOOTNOTETWO"}},
         {"a page break in a text box is a line break there; a column break keeps the words apart",
          paragraph(wordTextRun("Before") + run(alternate("wps", drawingBox({"BOXPAGE"}), "")) +
@@ -309,28 +321,41 @@ const std::vector<WordDocument>& wordDocuments() {
              paragraph(run("<w:pict><v:shape><v:textbox><w:txbxContent><w:p><w:r><w:t>Top</w:t>"
                            "<w:br w:type=\"page\"/><w:t>BOTTOM</w:t></w:r></w:p></w:txbxContent></v:textbox>"
                            "</v:shape></w:pict>")),
-         wordTextRun("Footnote."), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Footnote."),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"\\c 1\n\\p Before COLUMN", "\\p Top\\zbr BOTTOM"}},
         {"alternate content of runs and of paragraphs: one branch each",
          paragraph(wordTextRun("Runs ") + run(alternate("w14", "<w:t>CHOICEWORD</w:t>", "<w:t>FALLBACKWORD</w:t>")) +
                    std::string(kNoteReferences)) +
              alternate("w14", paragraph(wordTextRun("CHOICEPARAGRAPH")), paragraph(wordTextRun("FALLBACKPARAGRAPH"))),
          wordTextRun("Footnote ") + run(alternate("w14", "<w:t>NOTECHOICE</w:t>", "<w:t>NOTEFALLBACK</w:t>")),
-         wordTextRun("Endnote."), {}, "", {}},
+         wordTextRun("Endnote."),
+         {},
+         "",
+         {}},
         {"tracked changes: moved-away and deleted text left out, moved and inserted text kept",
          paragraph(wordTextRun("Kept ") + R"(<w:moveFrom w:id="1" w:author="A">)" + wordTextRun("MOVEDAWAY ") +
-                   "</w:moveFrom>" + R"(<w:del w:id="2" w:author="A"><w:r><w:delText>DELETED </w:delText></w:r></w:del>)" +
+                   "</w:moveFrom>" +
+                   R"(<w:del w:id="2" w:author="A"><w:r><w:delText>DELETED </w:delText></w:r></w:del>)" +
                    R"(<w:ins w:id="3" w:author="A">)" + wordTextRun("INSERTED ") + "</w:ins>" + wordTextRun("words.") +
                    R"(<w:moveTo w:id="4" w:author="A">)" + wordTextRun(" MOVEDHERE") + "</w:moveTo>" +
                    std::string(kNoteReferences)),
          wordTextRun("Note ") + R"(<w:moveFrom w:id="5" w:author="A">)" + wordTextRun("NOTEMOVED") + "</w:moveFrom>",
-         wordTextRun("Endnote."), {}, "", {}},
+         wordTextRun("Endnote."),
+         {},
+         "",
+         {}},
         {"symbols of the Symbol font, another font and Unicode, and a carriage return",
          paragraph(wordTextRun("Angle ") + symbol("Symbol", "F061") + wordTextRun(" and ") + symbol("Symbol", "F057") +
                    wordTextRun(" smile ") + symbol("Wingdings", "F04A") + wordTextRun(" love ") +
                    symbol("Times New Roman", "2665") + wordTextRun(" carriage") + run("<w:cr/>") +
                    wordTextRun("RETURN") + std::string(kNoteReferences)),
-         wordTextRun("Note ") + symbol("Symbol", "F061") + wordTextRun("NOTEALPHA"), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Note ") + symbol("Symbol", "F061") + wordTextRun("NOTEALPHA"),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"Angle \xCE\xB1 and \xCE\xA9", "carriage\\zbr RETURN"}},
         {"field links, complex and simple, keep their words and addresses",
          paragraph(wordTextRun("See ") + fieldLink("https://example.org/field", "the site") + wordTextRun(" or ") +
@@ -338,14 +363,19 @@ const std::vector<WordDocument>& wordDocuments() {
                    "</w:fldSimple>" +
                    wordTextRun(" or ") + fieldLink("https://example.org/a&#10;b", "broken address") +
                    wordTextRun(" now.") + std::string(kNoteReferences)),
-         wordTextRun("Note ") + fieldLink("https://example.org/note", "noted"), wordTextRun("Endnote."), {}, "",
+         wordTextRun("Note ") + fieldLink("https://example.org/note", "noted"),
+         wordTextRun("Endnote."),
+         {},
+         "",
          {"See [the site](https://example.org/field) or [write](mailto:a@example.org) or [broken "
           "address](https://example.org/a%0Ab) now.",
           "Note [noted](https://example.org/note)"}},
         {"an equation and content for another word processor are named",
          paragraph(wordTextRun("Equation ") + "<m:oMath><m:r><m:t>x=1</m:t></m:r></m:oMath>" + wordTextRun(" here ") +
                    run(alternate("wpi", "<w:t>INKWORD</w:t>", "")) + std::string(kNoteReferences)),
-         wordTextRun("Footnote."), wordTextRun("Endnote."), {"x=1", "INKWORD"},
+         wordTextRun("Footnote."),
+         wordTextRun("Endnote."),
+         {"x=1", "INKWORD"},
          "word/document.xml: an equation was left out, in the paragraph that begins \"Equation\".\n"
          "word/document.xml: content that only a word processor reading wpi shows was left out, in the paragraph "
          "that begins \"Equation  here\".\n",
@@ -386,12 +416,14 @@ TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
         const std::string footnotes = wordNotesPart("footnote", document.footnoteRuns);
         const std::string endnotes = wordNotesPart("endnote", document.endnoteRuns);
         const std::filesystem::path docx = edition.path() / "book.docx";
-        vellumry::test::writeWordPackage(docx,
-                                         {{"word/document.xml", documentXml,
-                                           {{"rId1", "footnotes", "footnotes.xml"}, {"rId2", "endnotes", "endnotes.xml"}}},
-                                          {"word/footnotes.xml", footnotes, {}},
-                                          {"word/endnotes.xml", endnotes, {}}},
-                                         {});
+        vellumry::test::writeWordPackage(
+            docx,
+            {{"word/document.xml",
+              documentXml,
+              {{"rId1", "footnotes", "footnotes.xml"}, {"rId2", "endnotes", "endnotes.xml"}}},
+             {"word/footnotes.xml", footnotes, {}},
+             {"word/endnotes.xml", endnotes, {}}},
+            {});
 
         CommandLine import = command(CommandLine::Command::ImportDocx, edition);
         import.input = docx;
@@ -409,9 +441,9 @@ TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
             EXPECT_NE(usfm.find(piece), std::string::npos) << piece << "\nis not in\n" << usfm;
         }
 
-        std::vector<std::string> shown = wordsOf(WordShownReader::textOf(documentXml) + " " +
-                                                 WordShownReader::textOf(footnotes) + " " +
-                                                 WordShownReader::textOf(endnotes));
+        std::vector<std::string> shown =
+            wordsOf(WordShownReader::textOf(documentXml) + " " + WordShownReader::textOf(footnotes) + " " +
+                    WordShownReader::textOf(endnotes));
         std::vector<std::string> kept = wordsOf(importedText(usfm));
         for (const std::string& word : document.namedWords) {
             const auto named = std::ranges::find(shown, word);
@@ -432,13 +464,12 @@ TEST(ImportDocxWords, aLineBreakShowsOnThePageBetweenTwoWords) {
     TemporaryFolder edition;
     edition.write("Config.xml", std::string(kConfig));
     const std::filesystem::path docx = edition.path() / "book.docx";
-    vellumry::test::writeWordPackage(
-        docx,
-        {{"word/document.xml",
-          wordXml(paragraph(wordTextRun("Line one") + run("<w:br/><w:t>goes</w:t>") + lineBreak() +
-                            wordTextRun("end"))),
-          {}}},
-        {});
+    vellumry::test::writeWordPackage(docx,
+                                     {{"word/document.xml",
+                                       wordXml(paragraph(wordTextRun("Line one") + run("<w:br/><w:t>goes</w:t>") +
+                                                         lineBreak() + wordTextRun("end"))),
+                                       {}}},
+                                     {});
     CommandLine import = command(CommandLine::Command::ImportDocx, edition);
     import.input = docx;
     import.output = edition.path() / "JHN.usfm";

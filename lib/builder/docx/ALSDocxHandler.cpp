@@ -161,9 +161,9 @@ bool ALSDocxHandler::isLeftOut(const std::string& name) {
 }
 
 void ALSDocxHandler::leaveOut(std::string_view what) {
-    std::string sentence = (mPartName.empty() ? std::string("The document") : vellumry::text::controlsEscaped(mPartName)) +
-                           ": " + std::string(what) +
-                           " was left out, ";
+    std::string sentence =
+        (mPartName.empty() ? std::string("The document") : vellumry::text::controlsEscaped(mPartName)) + ": " +
+        std::string(what) + " was left out, ";
     sentence += mCurrentPara.hasContents()
                     ? "in the paragraph that begins " + vellumry::quotedExcerpt(mCurrentPara.getContentsAsString())
                     : "at the start of a paragraph";

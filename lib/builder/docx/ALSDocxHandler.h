@@ -255,7 +255,8 @@ private:
     std::vector<ParagraphAroundBox> mParagraphsAroundBoxes;
     // For the paragraph being gathered at each depth of boxes (0: outside
     // any), the finished paragraphs of the boxes it holds, which follow it.
-    std::vector<std::vector<std::unique_ptr<ALSElement>>> mBoxParagraphs = std::vector<std::vector<std::unique_ptr<ALSElement>>>(1);
+    std::vector<std::vector<std::unique_ptr<ALSElement>>> mBoxParagraphs =
+        std::vector<std::vector<std::unique_ptr<ALSElement>>>(1);
 
     std::shared_ptr<ALSDocxReadResults> mResults = std::make_shared<ALSDocxReadResults>();
 };

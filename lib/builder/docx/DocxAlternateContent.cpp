@@ -14,8 +14,8 @@ namespace {
 // boxes, groups and canvases of them, and VML. Ink, charts, diagrams and
 // equations are not among them.
 constexpr std::array<std::string_view, 19> kUnderstoodPrefixes{
-    "w", "w10", "w14", "w15", "w16", "w16se", "w16cid", "w16cex", "w16du", "w16sdtdh",
-    "wp", "wp14", "wps", "wpg", "wpc", "a", "a14", "pic", "v"};
+    "w",  "w10",  "w14", "w15", "w16", "w16se", "w16cid", "w16cex", "w16du", "w16sdtdh",
+    "wp", "wp14", "wps", "wpg", "wpc", "a",     "a14",    "pic",    "v"};
 
 } // namespace
 

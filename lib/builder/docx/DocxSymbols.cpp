@@ -14,6 +14,7 @@ namespace {
 // The Symbol font's codes 0x20 to 0xFF as Unicode characters (0: no
 // character). The pieces of large brackets and integrals, which the font's
 // makers gave private-use characters, are the Unicode ones made since.
+// clang-format off
 constexpr std::array<char16_t, 224> kSymbolFont{
     // 0x20
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B, 0x002C, 0x2212,
@@ -53,6 +54,7 @@ constexpr std::array<char16_t, 224> kSymbolFont{
     // 0xF0
     0, 0x27E9, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC,
     0x23AD, 0};
+// clang-format on
 
 // Characters that text may hold: no control character but tab, line feed
 // and carriage return, no surrogate, no non-character U+FFFE or U+FFFF.
