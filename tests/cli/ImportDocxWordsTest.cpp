@@ -20,6 +20,7 @@
 #include "builder/ExternalTools.h"
 #include "builder/WordLayoutDocx.h"
 #include "builder/docx/ALSDocxHandler.h"
+#include "builder/zip/ZipReader.h"
 #include "scripture/parser/sfm/SfmInlineWalk.h"
 #include "support/TestData.h"
 #include "support/XhtmlTexts.h"
@@ -405,17 +406,58 @@ CommandLine command(CommandLine::Command kind, const TemporaryFolder& edition) {
     return commandLine;
 }
 
+// An edition of one book, into which a document is imported as its book.
+struct ImportEdition {
+    TemporaryFolder folder;
+    ImportEdition() { folder.write("Config.xml", std::string(kConfig)); }
+
+    CommandRun import(const std::filesystem::path& docx) const {
+        CommandLine import = command(CommandLine::Command::ImportDocx, folder);
+        import.input = docx;
+        import.output = folder.path() / "JHN.usfm";
+        import.book = "JHN";
+        return run(import);
+    }
+    std::string book() const { return vellumry::test::readFile(folder.path() / "JHN.usfm"); }
+    CommandRun page() const {
+        CommandLine page = command(CommandLine::Command::Page, folder);
+        page.book = "JHN";
+        page.chapter = "1";
+        page.output = "-";
+        return run(page);
+    }
+};
+
+// The words of the imported book are those Word shows in the parts, each as
+// often, but for the named ones.
+void expectTheWordsWordShows(const std::string& usfm, const std::vector<std::string_view>& partsXml,
+                             const std::vector<std::string>& namedWords = {}) {
+    std::string shownText;
+    for (const std::string_view xml : partsXml) {
+        shownText += WordShownReader::textOf(xml) + " ";
+    }
+    std::vector<std::string> shown = wordsOf(shownText);
+    std::vector<std::string> kept = wordsOf(importedText(usfm));
+    for (const std::string& word : namedWords) {
+        const auto named = std::ranges::find(shown, word);
+        ASSERT_NE(named, shown.end()) << word;
+        shown.erase(named);
+    }
+    std::ranges::sort(shown);
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, shown) << usfm;
+}
+
 } // namespace
 
 TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
     for (const WordDocument& document : wordDocuments()) {
         SCOPED_TRACE(document.name);
-        TemporaryFolder edition;
-        edition.write("Config.xml", std::string(kConfig));
+        const ImportEdition edition;
         const std::string documentXml = wordXml(document.body);
         const std::string footnotes = wordNotesPart("footnote", document.footnoteRuns);
         const std::string endnotes = wordNotesPart("endnote", document.endnoteRuns);
-        const std::filesystem::path docx = edition.path() / "book.docx";
+        const std::filesystem::path docx = edition.folder.path() / "book.docx";
         vellumry::test::writeWordPackage(
             docx,
             {{"word/document.xml",
@@ -425,12 +467,8 @@ TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
              {"word/endnotes.xml", endnotes, {}}},
             {});
 
-        CommandLine import = command(CommandLine::Command::ImportDocx, edition);
-        import.input = docx;
-        import.output = edition.path() / "JHN.usfm";
-        import.book = "JHN";
-        const CommandRun imported = run(import);
-        const std::string usfm = vellumry::test::readFile(edition.path() / "JHN.usfm");
+        const CommandRun imported = edition.import(docx);
+        const std::string usfm = edition.book();
         if (document.named.empty()) {
             EXPECT_EQ(imported.exitCode, 0) << imported.err;
         } else {
@@ -440,47 +478,26 @@ TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
         for (const std::string& piece : document.written) {
             EXPECT_NE(usfm.find(piece), std::string::npos) << piece << "\nis not in\n" << usfm;
         }
+        expectTheWordsWordShows(usfm, {documentXml, footnotes, endnotes}, document.namedWords);
 
-        std::vector<std::string> shown =
-            wordsOf(WordShownReader::textOf(documentXml) + " " + WordShownReader::textOf(footnotes) + " " +
-                    WordShownReader::textOf(endnotes));
-        std::vector<std::string> kept = wordsOf(importedText(usfm));
-        for (const std::string& word : document.namedWords) {
-            const auto named = std::ranges::find(shown, word);
-            ASSERT_NE(named, shown.end()) << word;
-            shown.erase(named);
-        }
-        std::ranges::sort(shown);
-        std::ranges::sort(kept);
-        EXPECT_EQ(kept, shown) << usfm;
-
-        const CommandRun checked = run(command(CommandLine::Command::Check, edition));
+        const CommandRun checked = run(command(CommandLine::Command::Check, edition.folder));
         EXPECT_EQ(checked.exitCode, 0) << checked.err;
     }
 }
 
 // The page draws a line break as one: the words on either side stay words.
 TEST(ImportDocxWords, aLineBreakShowsOnThePageBetweenTwoWords) {
-    TemporaryFolder edition;
-    edition.write("Config.xml", std::string(kConfig));
-    const std::filesystem::path docx = edition.path() / "book.docx";
+    const ImportEdition edition;
+    const std::filesystem::path docx = edition.folder.path() / "book.docx";
     vellumry::test::writeWordPackage(docx,
                                      {{"word/document.xml",
                                        wordXml(paragraph(wordTextRun("Line one") + run("<w:br/><w:t>goes</w:t>") +
                                                          lineBreak() + wordTextRun("end"))),
                                        {}}},
                                      {});
-    CommandLine import = command(CommandLine::Command::ImportDocx, edition);
-    import.input = docx;
-    import.output = edition.path() / "JHN.usfm";
-    import.book = "JHN";
-    ASSERT_EQ(run(import).exitCode, 0);
+    ASSERT_EQ(edition.import(docx).exitCode, 0);
 
-    CommandLine page = command(CommandLine::Command::Page, edition);
-    page.book = "JHN";
-    page.chapter = "1";
-    page.output = "-";
-    const CommandRun written = run(page);
+    const CommandRun written = edition.page();
     ASSERT_EQ(written.exitCode, 0) << written.err;
     EXPECT_NE(written.out.find("Line one<br/> goes<br/> end"), std::string::npos) << written.out;
     const std::optional<vellumry::test::HtmlPageReading> shown = vellumry::test::readHtmlPageWithXmllint(written.out);
@@ -490,4 +507,37 @@ TEST(ImportDocxWords, aLineBreakShowsOnThePageBetweenTwoWords) {
     for (const std::string_view word : {"Line", "one", "goes", "end"}) {
         EXPECT_TRUE(vellumry::test::holdsWord(shown->text, word)) << word << " is not a word of the page";
     }
+}
+
+// A psalm as pandoc writes it from text with hard line breaks, one in its
+// footnote too: every line's words are kept, and the page breaks the lines.
+TEST(ImportDocxWords, aPsalmWithHardLineBreaksFromPandocKeepsEveryWord) {
+    const auto pandoc = vellumry::test::pandocCommand();
+    if (!pandoc) {
+        GTEST_SKIP() << "pandoc is not installed";
+    }
+    const ImportEdition edition;
+    const std::filesystem::path markdown =
+        edition.folder.write("psalm.md", "Psalm 23\n\nThe Lord is my shepherd;\\\nI shall not want.\\\n"
+                                         "He makes me lie down in green pastures.[^1]\\\nHe leads me.\n\n"
+                                         "[^1]: Or, *pastures of tender grass*;\\\nliterally, pastures.\n");
+    const std::filesystem::path docx = edition.folder.path() / "book.docx";
+    const vellumry::test::ToolRun made =
+        vellumry::test::runTool(*pandoc, {"-f", "markdown", "-t", "docx", "-o", docx.string(), markdown.string()});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+
+    const CommandRun imported = edition.import(docx);
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    vellumry::ZipReader zip;
+    ASSERT_TRUE(zip.open(docx)) << zip.getErrorMessage();
+    const std::string documentXml = zip.read("word/document.xml").value_or("");
+    const std::string footnotes = zip.read("word/footnotes.xml").value_or("");
+    ASSERT_FALSE(footnotes.empty());
+    expectTheWordsWordShows(edition.book(), {documentXml, footnotes});
+
+    const CommandRun written = edition.page();
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_NE(written.out.find("The Lord is my shepherd;<br/> I shall not want.<br/> He makes"), std::string::npos)
+        << written.out;
+    EXPECT_EQ(run(command(CommandLine::Command::Check, edition.folder)).exitCode, 0);
 }
