@@ -320,8 +320,11 @@ int runImportDocx(const CommandLine& commandLine, std::ostream& out, std::ostrea
     for (const std::string& sentence : importer.getMissingPictures()) {
         err << sentence << "\n";
     }
+    for (const std::string& sentence : importer.getLeftOut()) {
+        err << sentence << "\n";
+    }
     const bool whole = extractPictures(commandLine, importer.getPictures(), err);
-    return whole && importer.getMissingPictures().empty() ? kExitOk : kExitLeftOut;
+    return whole && importer.getMissingPictures().empty() && importer.getLeftOut().empty() ? kExitOk : kExitLeftOut;
 }
 
 } // namespace vellumry::cli

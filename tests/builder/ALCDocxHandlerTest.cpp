@@ -37,6 +37,7 @@ public:
         mRels.add("rIdMail", "t/hyperlink", "MAILTO:someone@example.org").setExternal(true);
         mRels.add("rIdFile", "t/hyperlink", "file:///C:/notes.doc").setExternal(true);
         mRels.add("rIdScript", "t/hyperlink", "javascript:alert(1)").setExternal(true);
+        mRels.add("rIdBroken", "t/hyperlink", " https://example.org/a\tb\nc ").setExternal(true);
         mMarkers.addDefaultUsfmMarkers();
     }
 
@@ -61,12 +62,14 @@ public:
         mLastBookType = parser.getBookType();
         mHasVideo = parser.hasVideo();
         mUsedCharStyles = parser.getUsedCharStyles();
+        mLeftOut = parser.getLeftOut();
         return elementLines(mElements);
     }
 
     ALSBookType lastBookType() const { return mLastBookType; }
     bool hasVideo() const { return mHasVideo; }
     const std::unordered_set<std::string>& usedCharStyles() const { return mUsedCharStyles; }
+    const std::vector<std::string>& leftOut() const { return mLeftOut; }
 
 private:
     void configure(ALSDocxParser& parser, ALSElements& elements) {
@@ -89,6 +92,7 @@ private:
     ALSBookType mLastBookType = ALSBookType::UNDEFINED;
     bool mHasVideo = false;
     std::unordered_set<std::string> mUsedCharStyles;
+    std::vector<std::string> mLeftOut;
 };
 
 std::string para(std::string_view properties, std::string_view runs) {
@@ -152,10 +156,10 @@ TEST(ALSDocxHandlerTest, bodiesBecomeTheirSfm) {
          para("", run("", "Intro")) + para(R"(<w:pStyle w:val="ChapterNumber"/>)", run("", "12")) +
              para("", run("", "text")) + para("", pageBreak) + para("", run("", "more")),
          {"\\p Intro", "\\c 12", "\\p text", "\\c 13", "\\p more"}},
-        {"line breaks: a plain one is marked, a column break is not",
+        {"line breaks: a plain one is marked, a column break keeps the words apart",
          para("", "<w:r><w:rPr><w:b/></w:rPr><w:br/><w:br w:type=\"column\"/></w:r><w:r><w:t>x</w:t>"
                   "<w:noBreakHyphen/></w:r>"),
-         {"\\c 1", "\\p \\bd \\zbr\\bd*x\xE2\x80\x91"}},
+         {"\\c 1", "\\p \\bd \\zbr \\bd* x\xE2\x80\x91"}},
         {"links keep web and mail addresses only",
          para("", R"(<w:hyperlink r:id="rIdWeb"><w:r><w:t>web</w:t></w:r></w:hyperlink>)"
                   R"(<w:hyperlink r:id="rIdMail"><w:r><w:t>mail</w:t></w:r></w:hyperlink>)"
@@ -223,6 +227,94 @@ TEST(ALSDocxHandlerTest, chaptersAreNumberedAsTheDocumentDoesAndVersesMarked) {
         DocxBook book;
         EXPECT_EQ(book.read(entry.body), entry.sfm);
     }
+}
+
+// A document as a word processor shows it: a text box's paragraphs after
+// the paragraph that holds the box, one branch of alternate content,
+// tracked changes accepted, link fields as links.
+TEST(ALSDocxHandlerTest, aDocumentReadsAsAWordProcessorShowsIt) {
+    const auto box = [](std::string_view paragraphs) {
+        return "<w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + std::string(paragraphs) +
+               "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    };
+    const auto field = [](std::string_view instruction, std::string_view result) {
+        return R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve">)" +
+               std::string(instruction) + R"(</w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)" +
+               std::string(result) + R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+    };
+    const std::string removedMark = R"(<w:rPr><w:moveFrom w:id="1" w:author="A"/></w:rPr>)";
+    const std::vector<BodyCase> cases{
+        {"a box's paragraphs, in their own style, follow the paragraph, a box within a box after them",
+         para("", run("", "Before ") +
+                      box(para(R"(<w:pStyle w:val="Known"/>)", run("", "Boxed") + box(para("", run("", "Inner")))) +
+                          para("", run("", "Second"))) +
+                      run("", "after.")) +
+             para("", run("", "Next")),
+         {"\\c 1", "\\p Before after.", "\\p_Known Boxed", "\\p Inner", "\\p Second", "\\p Next"}},
+        {"a box in the first paragraph comes after chapter 1 and that paragraph",
+         para("", box(para("", run("", "Boxed"))) + run("", "First")),
+         {"\\c 1", "\\p First", "\\p Boxed"}},
+        {"a choice the importer does not read gives way to the fallback's picture",
+         para("", R"(<w:r><mc:AlternateContent><mc:Choice Requires="wpi"><w:drawing><a:blip r:embed="rIdImg"/>)"
+                  R"(</w:drawing></mc:Choice><mc:Fallback><w:pict><v:imagedata r:id="rIdImg2"/></w:pict>)"
+                  R"(</mc:Fallback></mc:AlternateContent></w:r>)" +
+                      run("", "text")),
+         {"\\c 1", "\\p \\fig image2.jpeg \\fig*text"}},
+        {"a moved paragraph leaves no blank line; a deleted mark joins two paragraphs",
+         para(removedMark, R"(<w:moveFrom w:id="2" w:author="A">)" + run("", "Moved") + "</w:moveFrom>") +
+             para(R"(<w:rPr><w:del w:id="3" w:author="A"/></w:rPr>)", run("", "First ")) +
+             para(R"(<w:pStyle w:val="Known"/>)", run("", "second")) + para(removedMark, run("", "Last")),
+         {"\\c 1", "\\p_Known First second", "\\p Last"}},
+        {"a link field keeps its address; a field to a bookmark and other fields keep their words",
+         para("", field(R"( HYPERLINK "https://example.org/f" \o "tip" )",
+                        run("", "linked") + field(" PAGE ", run("", "3"))) +
+                      field(R"( HYPERLINK \l "top" )", run("", " anchor")) +
+                      field(" HYPERLINK \"C:\\\\docs\\\\a.doc\" ", run("", " file"))),
+         {"\\c 1", "\\p [linked3](https://example.org/f) anchor file"}},
+        {"a link field over two paragraphs links in the first, and one without words is no link",
+         para("", run("", "See ") +
+                      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+                      R"(<w:r><w:instrText> HYPERLINK "https://example.org/" </w:instrText></w:r>)"
+                      R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)" +
+                      run("", "here")) +
+             para("", run("", "and there") + R"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)" +
+                          field(R"( HYPERLINK "https://example.org/" )", "")),
+         {"\\c 1", "\\p See [here](https://example.org/)", "\\p and there"}},
+        {"a link's address with blanks and control characters stays one word",
+         para("", R"(<w:hyperlink r:id="rIdBroken"><w:r><w:t>broken</w:t></w:r></w:hyperlink>)"),
+         {"\\c 1", "\\p [broken](https://example.org/a%09b%0Ac)"}},
+        {"symbols, a carriage return and a line break before a table cell's text",
+         para("", R"(<w:r><w:sym w:font="Symbol" w:char="F077"/><w:cr/><w:sym w:font="Symbol" w:char="5C"/>)"
+                  R"(<w:sym w:font="Arial" w:char="005C"/></w:r>)") +
+             "<w:tbl><w:tr><w:tc>" + para("", "<w:r><w:br/><w:t>cell</w:t></w:r>") + "</w:tc></w:tr></w:tbl>",
+         {"\\c 1", "\\p \xCF\x89\\zbr \xE2\x88\xB4\\\\", "\\tr \\tc1 \\zbr cell"}},
+    };
+    for (const BodyCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        DocxBook book;
+        EXPECT_EQ(book.read(entry.body), entry.sfm);
+        EXPECT_EQ(book.leftOut(), std::vector<std::string>{});
+    }
+}
+
+// What cannot be imported is named, where it stood; the words round it stay.
+TEST(ALSDocxHandlerTest, whatCannotBeImportedIsNamed) {
+    DocxBook book;
+    EXPECT_EQ(book.read(para("", R"(<m:oMathPara><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></m:oMathPara>)" +
+                                     run("", "Then\ta chart") +
+                                     R"(<w:r><w:drawing><a:graphic><a:graphicData><c:chart r:id="rId9"/>)"
+                                     R"(</a:graphicData></a:graphic></w:drawing><w:sym w:font="Symbol" w:char="zz"/>)"
+                                     R"(<mc:AlternateContent><mc:Choice Requires="m"><w:t>choice</w:t></mc:Choice>)"
+                                     R"(</mc:AlternateContent></w:r>)")),
+              (std::vector<std::string>{"\\c 1", "\\p Then\ta chart"}));
+    EXPECT_EQ(book.leftOut(),
+              (std::vector<std::string>{
+                  "The document: an equation was left out, at the start of a paragraph.",
+                  "The document: a chart was left out, in the paragraph that begins \"Then\\ta chart\".",
+                  "The document: a symbol whose code \"zz\" names no character was left out, in the paragraph that "
+                  "begins \"Then\\ta chart\".",
+                  "The document: content that only a word processor reading m shows was left out, in the paragraph "
+                  "that begins \"Then\\ta chart\"."}));
 }
 
 TEST(ALSDocxHandlerTest, aDefaultParagraphStyleWithoutIndentGivesM) {

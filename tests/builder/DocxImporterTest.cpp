@@ -52,7 +52,7 @@ const std::vector<FixtureCase>& fixtureCases() {
           "\\m Plain words\\c_Emphasis \\ul here\\ul*\\c_Emphasis*", "\\q1 Quoted", "\\zuli1 Bullet",
           "\\zoli2 Lettered", "\\pc Centred", "\\m [web](https://example.org/) and file", "\\b",
           "\\tr \\tcr1 16\\tc2 For God", "\\m Before", "\\c 2", "\\m After", "\\m \\fig image1.png \\fig*",
-          "\\m Line\\zbrbreak\xE2\x80\x91"}},
+          "\\m Line\\zbr break\xE2\x80\x91"}},
     };
     return cases;
 }

@@ -4,16 +4,21 @@
 #include "builder/docx/ALCDocxRelationships.h"
 #include "builder/docx/ALCDocxStyles.h"
 #include "builder/docx/ALSDocxFootnotes.h"
+#include "builder/docx/DocxLinks.h"
 #include "builder/docx/DocxOnOff.h"
+#include "builder/docx/DocxSymbols.h"
 #include "common/utils/ALCStringUtils.h"
 #include "common/utils/Regex.h"
 #include "common/utils/TextCompare.h"
 #include "common/utils/TextHelpers.h"
+#include "common/utils/Utf8.h"
 #include "scripture/library/ALSElements.h"
 #include "scripture/parser/sfm/ALSMarkers.h"
 #include "scripture/parser/sfm/SfmLiteralText.h"
+#include "scripture/parser/sfm/SfmProblemText.h"
 
 #include <cassert>
+#include <utility>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -33,12 +38,6 @@ std::string toLower(std::string_view text) {
         .toLower(icu::Locale::getRoot())
         .toUTF8String(lower);
     return lower;
-}
-
-// Only web and e-mail addresses stay links in the imported text.
-bool isLinkAddress(std::string_view target) {
-    const std::string lower = toLower(vellumry::text::trimBlanks(target));
-    return lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
 }
 
 // The character style word processors give a link's text: the link itself
@@ -109,13 +108,17 @@ const ALCDocxRelationships& ALSDocxHandler::relationships() const {
 // --- Element starts -------------------------------------------------------------
 
 void ALSDocxHandler::onStartElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
-    if (equalsIgnoreCase(name, "mc:AlternateContent")) {
-        mImageTakenInAlternate = false;
-    } else if (equalsIgnoreCase(name, "mc:Fallback") || mFallbackDepth > 0) {
-        ++mFallbackDepth;
+    if (mSkipDepth > 0 || mAlternates.isBranchToSkip(name, attributes) || isLeftOut(name)) {
+        ++mSkipDepth;
+        return;
     }
     if (equalsIgnoreCase(name, "w:p") && !isInTable()) {
-        mCurrentPara.clear();
+        mParagraphMarkRemoved = false;
+        if (!std::exchange(mJoinsNextParagraph, false)) {
+            mCurrentPara.clear();
+        }
+    } else if (equalsIgnoreCase(name, "w:tbl") || equalsIgnoreCase(name, "w:tr")) {
+        finishJoinedParagraph();
     }
     if (equalsIgnoreCase(name, "w:pStyle")) {
         const std::string value = attribute(attributes, "w:val");
@@ -129,6 +132,42 @@ void ALSDocxHandler::onStartElement(const std::string& name, const vellumry::Xml
         return;
     }
     startRunOrParagraphElement(name, attributes);
+}
+
+bool ALSDocxHandler::isLeftOut(const std::string& name) {
+    // Tracked changes read as accepted: deleted text and text moved away
+    // from here are not shown.
+    if (equalsIgnoreCase(name, "w:del") || equalsIgnoreCase(name, "w:moveFrom")) {
+        // A paragraph mark deleted or moved away: the paragraph runs on
+        // into the next.
+        if (equalsIgnoreCase(getParentTag(), "w:rPr") && equalsIgnoreCase(getGrandparentTag(), "w:pPr")) {
+            mParagraphMarkRemoved = true;
+        }
+        return true;
+    }
+    if (equalsIgnoreCase(name, "m:oMathPara") || equalsIgnoreCase(name, "m:oMath")) {
+        leaveOut("an equation");
+        return true;
+    }
+    if (equalsIgnoreCase(name, "c:chart")) {
+        leaveOut("a chart");
+        return true;
+    }
+    if (equalsIgnoreCase(name, "dgm:relIds")) {
+        leaveOut("a diagram (SmartArt)");
+        return true;
+    }
+    return false;
+}
+
+void ALSDocxHandler::leaveOut(std::string_view what) {
+    std::string sentence =
+        (mPartName.empty() ? std::string("The document") : vellumry::text::controlsEscaped(mPartName)) + ": " +
+        std::string(what) + " was left out, ";
+    sentence += mCurrentPara.hasContents()
+                    ? "in the paragraph that begins " + vellumry::quotedExcerpt(mCurrentPara.getContentsAsString())
+                    : "at the start of a paragraph";
+    mResults->leftOut.push_back(sentence + ".");
 }
 
 void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const vellumry::XmlAttributes& attributes) {
@@ -179,11 +218,34 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
         }
     } else if (equalsIgnoreCase(name, "w:br")) {
         const std::string type = attribute(attributes, "w:type");
-        if (type == "page") {
+        if (type == "column") {
+            // The text goes on in the next column: its words stay apart.
+            addPlainText(" ");
+        } else if (type == "page" && mParagraphsAroundBoxes.empty()) {
             addPageBreak();
-        } else if (!ALCStringUtils::isNotBlank(type)) {
-            appendInSpans("\\zbr", false);
+        } else {
+            // A text box has no pages: a page break in it is a line break.
+            addLineBreak();
         }
+    } else if (equalsIgnoreCase(name, "w:cr")) {
+        addLineBreak();
+    } else if (equalsIgnoreCase(name, "w:sym")) {
+        addSymbol(attributes);
+    } else if (equalsIgnoreCase(name, "w:txbxContent")) {
+        openTextBox();
+    } else if (equalsIgnoreCase(name, "w:fldChar")) {
+        const std::string type = attribute(attributes, "w:fldCharType");
+        if (type == "begin") {
+            startField();
+        } else if (type == "separate") {
+            separateField();
+        } else if (type == "end") {
+            endField();
+        }
+    } else if (equalsIgnoreCase(name, "w:fldSimple")) {
+        startField();
+        mFields.back().instruction = attribute(attributes, "w:instr");
+        separateField();
     } else if (equalsIgnoreCase(name, "w:tab")) {
         // A tab character in a run (not a tab stop) keeps the words apart.
         if (equalsIgnoreCase(getParentTag(), "w:r")) {
@@ -193,7 +255,7 @@ void ALSDocxHandler::startRunOrParagraphElement(const std::string& name, const v
         mInDrawing = true;
     } else if (equalsIgnoreCase(name, "v:imagedata")) {
         const std::string id = attribute(attributes, "r:id");
-        if (ALCStringUtils::isNotBlank(id) && !(isInAlternateFallback() && mImageTakenInAlternate)) {
+        if (ALCStringUtils::isNotBlank(id)) {
             addImage(id);
         }
     } else if (equalsIgnoreCase(name, "a:blip") && mInDrawing) {
@@ -259,8 +321,8 @@ void ALSDocxHandler::startHyperlink(const vellumry::XmlAttributes& attributes) {
     const std::optional<std::string> target = relationship != nullptr ? relationship->getTarget() : std::nullopt;
     // Other targets (files, programs, places in the document) keep only
     // their text.
-    if (target && isLinkAddress(*target)) {
-        mCurrentHyperlink = *target;
+    if (target && vellumry::isDocxLinkAddress(*target) && !isInLink()) {
+        mCurrentHyperlink = vellumry::docxLinkAddressForContent(*target);
         mCurrentPara.getContents().append("[");
     }
 }
@@ -274,8 +336,13 @@ void ALSDocxHandler::addPageBreak() {
 // --- Element ends ---------------------------------------------------------------
 
 void ALSDocxHandler::onEndElement(const std::string& name, const std::string& text) {
-    if (mFallbackDepth > 0) {
-        --mFallbackDepth;
+    if (mSkipDepth > 0) {
+        --mSkipDepth;
+        return;
+    }
+    if (const std::optional<std::string> unread = mAlternates.unreadAtEnd(name)) {
+        leaveOut("content that only a word processor reading " + *unread + " shows");
+        return;
     }
     if (equalsIgnoreCase(name, "w:t")) {
         if (mNeedToStartTableCell) {
@@ -283,7 +350,9 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
         }
         addText(text);
     } else if (equalsIgnoreCase(name, "w:p")) {
-        if (!isInTable()) {
+        if (!isInTable() && mParagraphMarkRemoved) {
+            mJoinsNextParagraph = true;
+        } else if (!isInTable()) {
             const bool onlyPageBreak = !mCurrentPara.hasContents() &&
                                        mCurrentPara.hasContentType(ALSDocxParagraphContentType::PAGE_BREAK);
             addPara(!onlyPageBreak);
@@ -301,11 +370,13 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
             mCurrentHyperlink.clear();
         }
     } else if (equalsIgnoreCase(name, "w:body")) {
+        finishJoinedParagraph();
         endOfDocument();
     } else if (equalsIgnoreCase(name, "w:drawing")) {
         mInDrawing = false;
         mCurrentImageFilename.clear();
     } else if (equalsIgnoreCase(name, "w:footnote") || equalsIgnoreCase(name, "w:endnote")) {
+        finishJoinedParagraph();
         mCurrentFootnote = nullptr;
     } else if (equalsIgnoreCase(name, "w:tbl")) {
         mInTable = false;
@@ -315,6 +386,14 @@ void ALSDocxHandler::onEndElement(const std::string& name, const std::string& te
         mNeedToStartTableCell = false;
     } else if (equalsIgnoreCase(name, "w:noBreakHyphen")) {
         mCurrentPara.getContents().append(kNonBreakingHyphen);
+    } else if (equalsIgnoreCase(name, "w:instrText")) {
+        if (!mFields.empty() && !mFields.back().separated) {
+            mFields.back().instruction += text;
+        }
+    } else if (equalsIgnoreCase(name, "w:fldSimple")) {
+        endField();
+    } else if (equalsIgnoreCase(name, "w:txbxContent")) {
+        closeTextBox();
     }
 }
 
@@ -373,6 +452,28 @@ void ALSDocxHandler::appendInSpans(std::string_view piece, bool typedText) {
     }
     mCurrentPara.addContentType(ALSDocxParagraphContentType::TEXT);
     appendEndCharStyleSpan();
+}
+
+void ALSDocxHandler::addLineBreak() {
+    if (mNeedToStartTableCell) {
+        startTableCell();
+    }
+    // The blank ends the marker's name: the word after the break stays a
+    // word of its own.
+    appendInSpans("\\zbr ", false);
+}
+
+void ALSDocxHandler::addSymbol(const vellumry::XmlAttributes& attributes) {
+    const std::string code = attribute(attributes, "w:char");
+    const std::optional<char32_t> character = vellumry::docxSymbolCharacter(attribute(attributes, "w:font"), code);
+    if (!character) {
+        leaveOut("a symbol whose code " + vellumry::quotedExcerpt(code) + " names no character");
+        return;
+    }
+    if (mNeedToStartTableCell) {
+        startTableCell();
+    }
+    appendInSpans(vellumry::utf8::encode(*character), true);
 }
 
 void ALSDocxHandler::addPlainText(std::string_view text) {
@@ -456,7 +557,6 @@ void ALSDocxHandler::addImage(std::string_view relationshipId) {
     mCurrentPara.getContents().append(vellumry::DocxPictureNames::figureOf(filename));
     mCurrentPara.addContentType(ALSDocxParagraphContentType::IMAGE);
     mCurrentImageFilename = filename;
-    mImageTakenInAlternate = true;
 }
 
 void ALSDocxHandler::addImageTransform(std::string_view filename, double degrees) {
@@ -515,7 +615,14 @@ std::string ALSDocxHandler::getParagraphMarker(const std::string& styleId) {
     return marker;
 }
 
+void ALSDocxHandler::finishJoinedParagraph() {
+    if (std::exchange(mJoinsNextParagraph, false) && mCurrentPara.hasContents()) {
+        addPara(false);
+    }
+}
+
 void ALSDocxHandler::addPara(bool allowBlank) {
+    closeFieldLinks();
     const std::string text = mCurrentPara.getContentsAsString();
     const std::string marker = getParagraphMarker(mCurrentPara.getStyleId());
     const bool isFirst = mParaCount == 0 && mChapterIndex == 0 && mCurrentFootnote == nullptr;
@@ -546,16 +653,20 @@ void ALSDocxHandler::addPara(bool allowBlank) {
     }
     mCurrentPara.clear();
     ++mParaCount;
+    placeBoxParagraphs();
 }
 
 void ALSDocxHandler::addTableRow() {
+    closeFieldLinks();
     startChapterOneBeforeFirstParagraph();
     addElement("tr", mCurrentPara.getContentsAsString());
     mCurrentPara.clear();
     ++mParaCount;
+    placeBoxParagraphs();
 }
 
 void ALSDocxHandler::startTableCell() {
+    closeFieldLinks();
     const std::string& align = mParaProps.getAlign();
     const std::string marker = align == "right" || align == "end" ? "tcr" : "tc";
     mCurrentPara.getContents().append("\\").append(marker).append(std::to_string(mTableCellColumn + 1)).append(" ");
@@ -573,8 +684,7 @@ void ALSDocxHandler::startChapter(int32_t number, ChapterStart how) {
 }
 
 void ALSDocxHandler::addElement(std::string_view marker, std::string_view content) {
-    ALSElements& target = mCurrentFootnote != nullptr ? mCurrentFootnote->getElements() : data();
-    target.add(ALSElement(marker, "", content));
+    placeElement(std::make_unique<ALSElement>(marker, "", content));
 }
 
 // --- Picture stories --------------------------------------------------------------

@@ -4,13 +4,16 @@
 #include "builder/docx/ALCDocxRunProperties.h"
 #include "builder/docx/ALSDocxParagraph.h"
 #include "builder/docx/ALSDocxReadResults.h"
+#include "builder/docx/DocxAlternateContent.h"
 #include "builder/docx/DocxPictureNames.h"
 #include "common/config/ALCImageTransform.h"
 #include "common/xml/ALCXmlHandler.h"
 #include "scripture/library/ALSBookType.h"
+#include "scripture/library/ALSElement.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,7 +27,6 @@ class ALCDocxRelationships;
 class ALCDocxStyles;
 class ALSDocxFootnote;
 class ALSDocxFootnotes;
-class ALSElement;
 class ALSElements;
 class ALSMarkers;
 
@@ -47,6 +49,12 @@ class ALSMarkers;
 // Pictures and links resolve against the relationships of the part being
 // read (`setRelationships`), their targets taken from that part's folder
 // (`setPartName`).
+//
+// The document is read as a word processor shows it: of each alternate
+// content one branch, no deleted or moved-away text, and a text box's
+// paragraphs as paragraphs of their own after the paragraph that holds the
+// box. What cannot be imported (an equation, a chart) is named among the
+// results' left-out sentences.
 //
 // Every input must be set before the reading; a missing one stops the
 // reading as failed at its start (the footnote and endnote lists: at the
@@ -102,6 +110,14 @@ protected:
 
 private:
     void startRunOrParagraphElement(const std::string& name, const vellumry::XmlAttributes& attributes);
+    // Whether the element is one whose content the reading passes over:
+    // deleted or moved-away text, and what cannot be imported (named).
+    bool isLeftOut(const std::string& name);
+    // Names what could not be imported, where it stood.
+    void leaveOut(std::string_view what);
+    // A line break: a marker the next word stays apart from.
+    void addLineBreak();
+    void addSymbol(const vellumry::XmlAttributes& attributes);
     void startHyperlink(const vellumry::XmlAttributes& attributes);
     void addPageBreak();
     void addText(std::string_view text);
@@ -120,6 +136,9 @@ private:
                           const vellumry::XmlAttributes& attributes);
     void addImageTransform(std::string_view filename, double degrees);
     void addPara(bool allowBlank);
+    // Completes a paragraph that was to run on into the next, where no
+    // paragraph follows (a table, the end of a note, box or body).
+    void finishJoinedParagraph();
     std::string getParagraphMarker(const std::string& styleId);
     void addTableRow();
     void startTableCell();
@@ -134,6 +153,19 @@ private:
     bool addVerseNumber(std::string_view text);
     bool isVerseNumberStyle(std::string_view styleId) const;
     void addElement(std::string_view marker, std::string_view content);
+    // Where a finished paragraph goes: inside a text box, after the
+    // paragraph that holds the box; otherwise the note or the book.
+    void placeElement(std::unique_ptr<ALSElement> element);
+    // The paragraphs of the boxes the paragraph just finished holds.
+    void placeBoxParagraphs();
+    void openTextBox();
+    void closeTextBox();
+    // Fields (w:fldChar, w:fldSimple): a link field's result becomes a link.
+    void startField();
+    void separateField();
+    void endField();
+    void closeFieldLinks();
+    bool isInLink() const;
     void appendStartCharStyleSpan();
     void appendEndCharStyleSpan();
     void appendSpanStart(std::string_view marker);
@@ -141,7 +173,6 @@ private:
     void startChapterOneBeforeFirstParagraph();
     void endOfDocument();
     void detectPictureStoryBook();
-    bool isInAlternateFallback() const { return mFallbackDepth > 0; }
 
     // The inputs; each is there while elements are read.
     ALSElements& data();
@@ -186,10 +217,46 @@ private:
     bool mNeedToStartTableCell = false;
     int32_t mTableCellColumn = 0;
     const ALCDocxNumberingLevelDefinition* mCurrentNumberingLevelDef = nullptr;
-    // A picture written both as a drawing and as its older fallback: the
-    // fallback's copy is skipped once the drawing gave the picture.
-    int32_t mFallbackDepth = 0;
-    bool mImageTakenInAlternate = false;
+    // The open fields, innermost last.
+    struct Field {
+        std::string instruction;
+        bool separated = false;
+        // A link's address once its "[" is written, at `linkStart`.
+        std::optional<std::string> linkAddress;
+        std::size_t linkStart = 0;
+    };
+    std::vector<Field> mFields;
+    // The paragraph's mark is deleted or moved away, and so its text runs on
+    // into the next paragraph's.
+    bool mParagraphMarkRemoved = false;
+    bool mJoinsNextParagraph = false;
+    // Elements skipped whole (the depth within the outermost).
+    int32_t mSkipDepth = 0;
+    vellumry::DocxAlternateContent mAlternates;
+    // The state of each paragraph that holds an open text box, outermost
+    // first, kept while the box's own paragraphs are read.
+    struct ParagraphAroundBox {
+        ALSDocxParagraph paragraph;
+        ALCDocxParaProperties paraProps;
+        ALCDocxRunProperties runProps;
+        std::string runStyleId;
+        bool runIsVerseNumber = false;
+        std::string hyperlink;
+        std::vector<Field> fields;
+        bool inTable = false;
+        bool inDrawing = false;
+        bool needToStartTableCell = false;
+        int32_t tableCellColumn = 0;
+        std::string imageFilename;
+        const ALCDocxNumberingLevelDefinition* numberingLevel = nullptr;
+        bool markRemoved = false;
+        bool joinsNext = false;
+    };
+    std::vector<ParagraphAroundBox> mParagraphsAroundBoxes;
+    // For the paragraph being gathered at each depth of boxes (0: outside
+    // any), the finished paragraphs of the boxes it holds, which follow it.
+    std::vector<std::vector<std::unique_ptr<ALSElement>>> mBoxParagraphs =
+        std::vector<std::vector<std::unique_ptr<ALSElement>>>(1);
 
     std::shared_ptr<ALSDocxReadResults> mResults = std::make_shared<ALSDocxReadResults>();
 };

@@ -31,6 +31,7 @@ bool ALSDocxParser::parse() {
         mBookType = mHandlerResults->bookType;
         mHasVideo = mHandlerResults->hasVideo;
         mBorrowedRelationships = mHandlerResults->borrowedRelationships;
+        mLeftOut = mHandlerResults->leftOut;
     }
     return read;
 }

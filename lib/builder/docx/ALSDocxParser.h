@@ -55,6 +55,8 @@ public:
     ALSBookType getBookType() const { return mBookType; }
     bool hasVideo() const { return mHasVideo; }
     const std::set<std::string>& getBorrowedRelationships() const { return mBorrowedRelationships; }
+    // One sentence for each thing of the part that could not be imported.
+    const std::vector<std::string>& getLeftOut() const { return mLeftOut; }
 
 protected:
     std::unique_ptr<ALCXmlHandler> createHandler() override;
@@ -80,4 +82,5 @@ private:
     std::vector<ALCImageTransform> mImageTransforms;
     bool mHasVideo = false;
     std::set<std::string> mBorrowedRelationships;
+    std::vector<std::string> mLeftOut;
 };

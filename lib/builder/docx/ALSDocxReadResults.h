@@ -19,4 +19,8 @@ struct ALSDocxReadResults {
     // The ids a note part took from the main document's relationships, as
     // its own lacked them.
     std::set<std::string> borrowedRelationships;
+    // One sentence for each thing of the part that could not be imported
+    // (an equation, a chart, content only a newer word processor reads),
+    // saying where it stood.
+    std::vector<std::string> leftOut;
 };

@@ -7,6 +7,7 @@
 #include "builder/docx/ALSDocxStylesParser.h"
 #include "builder/docx/DocxPartNames.h"
 #include "builder/zip/ZipReader.h"
+#include "common/utils/TextHelpers.h"
 #include "scripture/library/ALSElements.h"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
     if (!name || !zip.hasEntry(*name)) {
         return std::nullopt;
     }
-    const std::string tooLarge = *name + " is larger than the " +
+    // Names from the package are quoted on one line.
+    const std::string shownName = text::controlsEscaped(*name);
+    const std::string tooLarge = shownName + " is larger than the " +
                                  std::to_string(ZipReader::MAX_ENTRY_SIZE / (1024U * 1024U)) + " MB a part may have";
     // A part that says it is too large is not inflated at all.
     if (zip.getDeclaredSize(*name).value_or(0) > ZipReader::MAX_ENTRY_SIZE) {
@@ -47,10 +50,10 @@ std::optional<std::string> readPart(ZipReader& zip, const std::optional<std::str
         return tooLarge;
     }
     if (entry.failed()) {
-        return *name + ": the part is damaged (it holds more than it declares, or its data is broken)";
+        return shownName + ": the part is damaged (it holds more than it declares, or its data is broken)";
     }
     if (!parsed) {
-        return *name + ": " + parser.getErrorMessage().value_or("cannot be read");
+        return shownName + ": " + parser.getErrorMessage().value_or("cannot be read");
     }
     return std::nullopt;
 }
@@ -104,6 +107,7 @@ std::optional<std::string> DocxImporter::readNotes(ZipReader& zip, const std::st
     parser.setData(&noteChapters);
     parser.setBookType(ALSBookType::DEFAULT);
     std::optional<std::string> error = readPart(zip, notesPart, parser);
+    mLeftOut.insert(mLeftOut.end(), parser.getLeftOut().begin(), parser.getLeftOut().end());
     mResults.imageTransforms.insert(mResults.imageTransforms.end(), parser.getImageTransforms().begin(),
                                     parser.getImageTransforms().end());
     if (const std::set<std::string>& borrowed = parser.getBorrowedRelationships(); !borrowed.empty()) {
@@ -111,8 +115,9 @@ std::optional<std::string> DocxImporter::readNotes(ZipReader& zip, const std::st
         for (const std::string& id : borrowed) {
             ids += (ids.empty() ? "" : ", ") + id;
         }
-        mNotes.push_back(notesPart + " names pictures or links by relationships that only " +
-                         docxRelationshipsOf(mainPart) + " holds (" + ids + "), and those were taken.");
+        mNotes.push_back(text::controlsEscaped(notesPart + " names pictures or links by relationships that only " +
+                                               docxRelationshipsOf(mainPart) + " holds (" + ids +
+                                               "), and those were taken."));
     }
     return error;
 }
@@ -198,6 +203,7 @@ bool DocxImporter::importBook(const std::filesystem::path& path, ALSElements& el
                                     documentParser.getImageTransforms().end());
     mResults.bookType = documentParser.getBookType();
     mResults.hasVideo = documentParser.hasVideo();
+    mLeftOut.insert(mLeftOut.end(), documentParser.getLeftOut().begin(), documentParser.getLeftOut().end());
     keepPictures();
     return error ? fail(where + *error) : true;
 }

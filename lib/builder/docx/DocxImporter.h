@@ -63,6 +63,9 @@ public:
     // Sentences on what the reading took otherwise than the package lays
     // it out, which lost nothing.
     const std::vector<std::string>& getNotes() const { return mNotes; }
+    // One sentence for each thing of the document that could not be
+    // imported (an equation, a chart), saying where it stood.
+    const std::vector<std::string>& getLeftOut() const { return mLeftOut; }
 
 private:
     bool fail(std::string message);
@@ -94,6 +97,7 @@ private:
     std::vector<DocxPicture> mPictures;
     std::vector<std::string> mMissingPictures;
     std::vector<std::string> mNotes;
+    std::vector<std::string> mLeftOut;
 };
 
 } // namespace vellumry

@@ -80,8 +80,9 @@ std::string DocxPictureNames::figureOf(std::string_view filename) {
 }
 
 void DocxPictureNames::addMissing(std::string_view sourcePart, std::string_view relationshipId) {
-    mMissing.push_back("A figure of " + std::string(sourcePart) + " shows nothing: its picture's relationship " +
-                       std::string(relationshipId) + " is not in " + docxRelationshipsOf(sourcePart) + ".");
+    mMissing.push_back(
+        text::controlsEscaped("A figure of " + std::string(sourcePart) + " shows nothing: its picture's relationship " +
+                              std::string(relationshipId) + " is not in " + docxRelationshipsOf(sourcePart) + "."));
 }
 
 std::string DocxPictureNames::nameOf(std::string_view sourcePart, const ALCDocxRelationship& relationship) {

@@ -47,4 +47,27 @@ std::optional<int32_t> readDecimalDigits(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
+std::string controlsEscaped(std::string_view text) {
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += "\\x";
+            escaped += kHex[byte >> 4U];
+            escaped += kHex[byte & 0xFU];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace vellumry::text

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Small text helpers shared by the core's utilities.
@@ -34,5 +35,9 @@ constexpr int hexDigitValue(char c) {
 // A text made only of decimal digits of any one or several scripts, read by
 // their values; none when empty, not all digits, or beyond 32 bits.
 std::optional<int32_t> readDecimalDigits(std::string_view text);
+
+// The text as a report quotes it on one line: its control characters as
+// escapes ("\n", "\t", "\r", "\x1B" for the others).
+std::string controlsEscaped(std::string_view text);
 
 } // namespace vellumry::text

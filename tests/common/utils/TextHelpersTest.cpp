@@ -41,3 +41,10 @@ TEST(TextHelpers, hexDigitValue_readsAsciiDigitsOfEitherCaseOnly) {
         EXPECT_EQ(hexDigitValue(byte), -1);
     }
 }
+
+TEST(TextHelpers, controlsEscaped_keepsAQuotedTextOnOneLine) {
+    EXPECT_EQ(vellumry::text::controlsEscaped("https://a.example/\nb\tc\rd\x1B\x7F"),
+              "https://a.example/\\nb\\tc\\rd\\x1B\\x7F");
+    // Blanks, backslashes and characters beyond ASCII stay as they are.
+    EXPECT_EQ(vellumry::text::controlsEscaped("a b\\n \xCE\xB1"), "a b\\n \xCE\xB1");
+}

@@ -25,7 +25,9 @@ std::string quotedExcerpt(std::string_view text) {
         utf8::next(trimmed, end);
         ++characters;
     }
-    std::string quoted = "\"" + std::string(trimmed.substr(0, end));
+    // A report stays one line: control characters (a line break or tab in
+    // an address) are written as their escapes.
+    std::string quoted = "\"" + text::controlsEscaped(trimmed.substr(0, end));
     if (end < trimmed.size()) {
         quoted += "...";
     }

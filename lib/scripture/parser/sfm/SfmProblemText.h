@@ -11,7 +11,8 @@ namespace vellumry {
 std::string_view sfmMarkerName(std::string_view marker);
 
 // The text as a problem quotes it: trimmed, in double quotes, cut after 40
-// characters with "..." so that a long paragraph stays one readable line.
+// characters with "..." so that a long paragraph stays one readable line,
+// its control characters written as escapes ("\n", "\t", "\x1B").
 std::string quotedExcerpt(std::string_view text);
 
 } // namespace vellumry
