@@ -132,12 +132,15 @@ private:
     void continueChapterLine(std::string_view text);
     // The marker a continuation line follows, as a problem names it.
     std::string lastMarkerName() const;
-    // Text that no element keeps, when the problems are recorded.
-    void dropped(std::size_t line, std::string what, std::string_view text) {
+    // Text that no page shows, and what becomes of it, when the problems
+    // are recorded.
+    void named(std::size_t line, const std::string& what, std::string_view text) {
         if (mProblems != nullptr) {
             mProblems->push_back(vellumry::Result::problem(line, what + ": " + vellumry::quotedExcerpt(text)));
         }
     }
+    // Text that no element keeps.
+    void dropped(std::size_t line, const std::string& what, std::string_view text) { named(line, what, text); }
 
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
@@ -275,6 +278,11 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
                    keepsNoSfmText(mLastElement->getMarker(), mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
             readOutsideParagraph(content, lastMarkerName());
         } else if (mLastElement != nullptr) {
+            if (mMarkers.getMarkerTypes(mLastElement->getMarker()).contains(Type::BOOK_HEADER)) {
+                // It goes on with the header, as every line goes on with its element.
+                named(mLine, "text after \\" + mLastElement->getMarker() + " goes into the book's name, which no "
+                      "page shows as text", content);
+            }
             mLastElement->appendContent(content);
         } else if (mLastMarker.empty()) {
             dropped(mLine, "text before the first marker is dropped", content);

@@ -144,6 +144,11 @@ void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
     // paragraph of its own. A chapter's alternate number is no text.
     const bool shown = (!types.contains(Type::COMMENT) || isSfmTextlessComment(line.marker, types)) &&
                        !(line.isContinuation() && mInRemark);
+    if (line.marker == "cp" && tokenizeSfmInline(line.content).size() > 1) {
+        // The page shows the published character as the chapter's number,
+        // as text: markup in it shows as written.
+        record(mLine, "the published chapter character \\cp holds markup, which the page shows as written");
+    }
     if (line.marker == "c") {
         const SfmChapterLineText parts = splitSfmChapterLineText(line.content);
         readInline(parts.label ? std::string(*parts.label) : std::string(parts.before).append(parts.after), shown);
