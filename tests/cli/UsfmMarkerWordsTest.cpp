@@ -400,6 +400,17 @@ struct BookTexts {
     std::string plain;
 };
 
+// What stands between a page's body tags.
+std::string bodyOf(const std::string& page) {
+    const std::size_t open = page.find("<body");
+    const std::size_t start = open == std::string::npos ? open : page.find('>', open);
+    const std::size_t end = page.rfind("</body>");
+    return start == std::string::npos || end == std::string::npos || end < start ? page
+                                                                                   : page.substr(start + 1, end - start - 1);
+}
+
+constexpr std::string_view kBookLine = "Pages of the book ";
+
 void addPlainText(const ALSElements& elements, const ALSMarkers& markers, std::string& plain) {
     for (const ALSElement& element : elements) {
         plain += vellumry::sfmPlainText(element.getContent(), markers) + "\n";
@@ -472,6 +483,7 @@ TEST(UsfmMarkerWords, everyWordOnOrAfterEveryUsfm3MarkerIsShownEverywhereOrNamed
     ALSDisplayWriter writer(library, ALCExportType::APP);
     writer.setIllustrationFilenames(
         (*opened)->getFileManager().getIllustrationFilenames().value_or(std::vector<std::string>()));
+    std::string allPages = "<html><body>\n";
     for (ALSBook& book : collection.getBooks()) {
         ASSERT_TRUE((*opened)->loadBook(book)) << book.getBookId();
         BookTexts& shown = texts[book.getBookId()];
@@ -501,10 +513,11 @@ TEST(UsfmMarkerWords, everyWordOnOrAfterEveryUsfm3MarkerIsShownEverywhereOrNamed
                 addNotes(chapter);
             }
         }
+        // The bodies of all pages are read at once, each book's after a line
+        // that names it.
+        allPages += "<p>" + std::string(kBookLine) + book.getBookId() + "</p>\n";
         for (const std::string& html : pages) {
-            const std::optional<vellumry::test::HtmlPageReading> page = vellumry::test::readHtmlPageWithXmllint(html);
-            ASSERT_TRUE(page);
-            shown.page += page->text + "\n";
+            allPages += bodyOf(html) + "\n";
         }
         addPlainText(book.getTitles(), markers, shown.plain);
         if (book.hasIntroduction()) {
@@ -513,6 +526,16 @@ TEST(UsfmMarkerWords, everyWordOnOrAfterEveryUsfm3MarkerIsShownEverywhereOrNamed
         for (const ALSChapter& chapter : book.getChapters()) {
             addPlainText(chapter.getElements(), markers, shown.plain);
         }
+    }
+
+    allPages += "</body></html>\n";
+    const std::optional<vellumry::test::HtmlPageReading> read = vellumry::test::readHtmlPageWithXmllint(allPages);
+    ASSERT_TRUE(read);
+    for (std::size_t at = read->text.find(kBookLine); at != std::string::npos;) {
+        const std::size_t start = at + kBookLine.size();
+        const std::size_t next = read->text.find(kBookLine, start);
+        texts[read->text.substr(start, 3)].page = read->text.substr(start, next - start);
+        at = next;
     }
 
     for (const MarkerBook& book : books) {
