@@ -405,8 +405,10 @@ std::string bodyOf(const std::string& page) {
     const std::size_t open = page.find("<body");
     const std::size_t start = open == std::string::npos ? open : page.find('>', open);
     const std::size_t end = page.rfind("</body>");
-    return start == std::string::npos || end == std::string::npos || end < start ? page
-                                                                                   : page.substr(start + 1, end - start - 1);
+    if (start == std::string::npos || end == std::string::npos || end < start) {
+        return page;
+    }
+    return page.substr(start + 1, end - start - 1);
 }
 
 constexpr std::string_view kBookLine = "Pages of the book ";

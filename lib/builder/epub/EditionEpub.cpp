@@ -167,9 +167,9 @@ public:
                                   "the collection has no chapter with text to make a page of");
         }
         if (mCrossReferences > 0) {
-            warn(std::to_string(mCrossReferences) + (mCrossReferences == 1
-                                                         ? " cross reference of the text is left out, as e-books carry none"
-                                                         : " cross references of the text are left out, as e-books carry none"));
+            warn(std::to_string(mCrossReferences) +
+                 (mCrossReferences == 1 ? " cross reference of the text is left out, as e-books carry none"
+                                        : " cross references of the text are left out, as e-books carry none"));
         }
         if (const std::size_t unlinked = unlinkMissingTargets(mEpub.getContentItems()); unlinked > 0) {
             warn(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"

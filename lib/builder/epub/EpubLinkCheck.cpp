@@ -112,7 +112,8 @@ Result checkEpubLinks(const std::vector<ALCEpubContentItem>& items) {
             bool found = target && files.contains(*target);
             if (found && hash != std::string::npos) {
                 const auto page = pages.find(*target);
-                found = page != pages.end() && page->second.ids.contains(html::percentDecoded(address.substr(hash + 1)));
+                found =
+                    page != pages.end() && page->second.ids.contains(html::percentDecoded(address.substr(hash + 1)));
             }
             if (!found) {
                 if (firstPage.empty()) {

@@ -269,7 +269,8 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
             return;
         }
         if (mInFileData) {
-            dropped(mLine, "text after \\" + std::string(vellumry::sfmMarkerName(mLastMarker)) + " is dropped", content);
+            dropped(mLine, "text after \\" + std::string(vellumry::sfmMarkerName(mLastMarker)) + " is dropped",
+                    content);
             return;
         }
         if (mLastElement != nullptr && mLastElement->getMarker() == "c") {
@@ -280,8 +281,10 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         } else if (mLastElement != nullptr) {
             if (mMarkers.getMarkerTypes(mLastElement->getMarker()).contains(Type::BOOK_HEADER)) {
                 // It goes on with the header, as every line goes on with its element.
-                named(mLine, "text after \\" + mLastElement->getMarker() + " goes into the book's name, which no "
-                      "page shows as text", content);
+                named(mLine,
+                      "text after \\" + mLastElement->getMarker() +
+                          " goes into the book's name, which no page shows as text",
+                      content);
             }
             mLastElement->appendContent(content);
         } else if (mLastMarker.empty()) {
