@@ -3,6 +3,7 @@
 #include "builder/epub/ALCEpubSmil.h"
 #include "builder/epub/ALCEpubWriter.h"
 #include "builder/epub/EpubFiles.h"
+#include "builder/epub/EpubLinkCheck.h"
 #include "builder/epub/EpubLinks.h"
 #include "builder/epub/EpubPackageCheck.h"
 #include "builder/epub/EpubPackageWriter.h"
@@ -165,6 +166,11 @@ public:
             return Result::failed(mEdition.getAssetsFolder().string(),
                                   "the collection has no chapter with text to make a page of");
         }
+        if (mCrossReferences > 0) {
+            warn(std::to_string(mCrossReferences) +
+                 (mCrossReferences == 1 ? " cross reference of the text is left out, as e-books carry none"
+                                        : " cross references of the text are left out, as e-books carry none"));
+        }
         if (const std::size_t unlinked = unlinkMissingTargets(mEpub.getContentItems()); unlinked > 0) {
             warn(std::to_string(unlinked) + (unlinked == 1 ? " reference leads outside the book and stays text"
                                                            : " references lead outside the book and stay text"));
@@ -178,6 +184,11 @@ public:
         if (Result checked = checkEpubPackage(mEpub.getContentItems()); !checked) {
             checked.message = "the book would not be valid: " + checked.message;
             return checked;
+        }
+        // A book is called written only when every link of it leads somewhere.
+        if (Result linked = checkEpubLinks(mEpub.getContentItems()); !linked) {
+            linked.message = "the book would not be valid: " + linked.message;
+            return linked;
         }
         return EpubPackageWriter::write(mEpub, output);
     }
@@ -451,6 +462,7 @@ private:
             return form;
         }
         addPictures(chapter, place);
+        mCrossReferences += chapter.getLinks().getCrossRefs().size() + chapter.getLinks().getExtendedCrossRefs().size();
         const std::optional<std::string> overlay = addAudio(book, chapter, filename, page, id);
         ALCEpubContentItem& item = mEpub.addContent(kFolder, filename, id, ALCEpubMediaType::XHTML, std::move(page));
         if (overlay) {
@@ -514,6 +526,8 @@ private:
     AISAudioFileManagerIOS mAudio;
     ALCEpubWriter mEpub;
     std::size_t mPages = 0;
+    // The cross references of the pages' text, which e-books leave out.
+    std::size_t mCrossReferences = 0;
     std::unordered_set<std::string> mPictures; // the edition's names of those the pages show
     // The names (as packageNameKey) of the pictures the pages may show, and
     // of those in the book.

@@ -76,10 +76,9 @@ std::string pathInPackage(const ALCEpubContentItem& item) {
     return folder.empty() ? item.getFilename().value_or("") : folder + "/" + item.getFilename().value_or("");
 }
 
-// The path inside the package that a relative address of a page in `folder`
-// names, "." and ".." segments resolved; none for one that leaves the
-// package or has a scheme.
-std::optional<std::string> resolvedPath(std::string_view folder, std::string_view address) {
+} // namespace
+
+std::optional<std::string> resolvedPackagePath(std::string_view folder, std::string_view address) {
     if (html::hasScheme(address) || address.starts_with('/')) {
         return std::nullopt;
     }
@@ -110,6 +109,8 @@ std::optional<std::string> resolvedPath(std::string_view folder, std::string_vie
     }
     return path;
 }
+
+namespace {
 
 // The address of the package's `path` from a page in `folder`:
 // "../Images/a.png" from "OEBPS".
@@ -150,7 +151,7 @@ std::optional<std::string> placePicturesIn(const std::string& content, std::stri
         const std::optional<std::string> address =
             source != nullptr ? html::attributeValue(content, *source) : std::nullopt;
         const std::optional<std::string> file =
-            address ? resolvedPath(folder, html::percentDecoded(*address)) : std::nullopt;
+            address ? resolvedPackagePath(folder, html::percentDecoded(*address)) : std::nullopt;
         if (const auto moved = file ? renamed.find(*file) : renamed.end(); moved != renamed.end()) {
             result.append(content, copied, source->valueStart - copied);
             result += addressFrom(folder, moved->second);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,12 @@ std::size_t unlinkMissingTargets(std::vector<ALCEpubContentItem>& items);
 // resource makes the e-book invalid. Answers how many went.
 std::size_t placePictures(std::vector<ALCEpubContentItem>& items,
                           const std::unordered_map<std::string, std::string>& renamed);
+
+// The path inside the package that a relative address of a page in `folder`
+// names ("../Images/a.png" from "OEBPS" gives "Images/a.png"), "." and ".."
+// segments resolved, without its query and fragment; none for one that
+// leaves the package or has a scheme.
+std::optional<std::string> resolvedPackagePath(std::string_view folder, std::string_view address);
 
 // The values of the page's id attributes, as written.
 std::unordered_set<std::string> idsOfPage(std::string_view content);

@@ -149,7 +149,7 @@ Element* BookPass::addToBook(std::string_view marker, SfmMarkerTypeSet types, st
 }
 
 void BookPass::readOutsideParagraph(std::string_view text) {
-    if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr) {
+    if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr || holdsOnlySfmMilestones(text)) {
         return;
     }
     const std::string trimmed(vellumry::text::trimBlanks(text));
@@ -190,13 +190,20 @@ bool BookPass::read(const SfmLineParts& line) {
         return true;
     }
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
-    mInRemark = isSfmRemark(marker, types);
+    // The lines after a remark are its own; those after the file's data are dropped.
+    mInRemark = isSfmRemark(marker, types) || isSfmFileData(marker, types);
     if (marker == "c") {
         makeCurrent(chapterOf(line.index));
         flushHeadings();
         const SfmChapterLineText parts = splitSfmChapterLineText(line.content);
         mLastElement = &add(*mChapter, types, line.index, parts.alternateNumber);
         mKeepsNoText = KeepsNoText::Chapter;
+        if (parts.label && ALCStringUtils::isNotBlank(*parts.label)) {
+            // The chapter's label written on its line.
+            mLastElement = &add(*mChapter, mMarkers.getMarkerTypes("cl"), {}, *parts.label);
+            mKeepsNoText = KeepsNoText::No;
+            return true;
+        }
         readOutsideParagraph(std::string(parts.before).append(parts.after));
         return true;
     }

@@ -389,7 +389,9 @@ std::string ALSDisplayWriter::writeBody(ALSBook& book, ALSChapter& chapter) {
 
 void ALSDisplayWriter::writeChapter(ALSBookCollection* bookCollection, ALSBook* book, ALSChapter& chapter,
                                     std::string& builder) {
-    chapter.getLinks().clear();
+    // The links were emptied when the page began: the notes, references
+    // and figures of the book's titles written above the chapter keep
+    // theirs, and the chapter's own are numbered after them.
     writeElements(chapter.getElements(), bookCollection, book, &chapter, builder, &chapter.getLinks());
 }
 

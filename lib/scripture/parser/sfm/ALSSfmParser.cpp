@@ -116,22 +116,31 @@ private:
     void readStoryLine(std::string_view marker, std::string_view index, std::string_view content);
     void readBodyLine(const vellumry::SfmLineParts& line, std::string_view content, SfmMarkerTypeSet types);
     void readChapterLine(const vellumry::SfmLineParts& line, std::string_view content);
-    // Text after a chapter number, its published character, a blank line
-    // or a rule, which keep no text, stands outside any paragraph: it is
-    // read as the paragraph text it is, in a paragraph of its own, and
-    // named with the marker it follows (`after`, "\c 1").
+    // Text after a chapter number, its published character, a blank line,
+    // a rule or a sidebar's start or end, which keep no text, stands outside
+    // any paragraph: it is read as the paragraph text it is, in a paragraph
+    // of its own, and named with the marker it follows (`after`, "\c 1").
+    // Milestones alone are no text: they make no paragraph.
     void readOutsideParagraph(std::string_view text, std::string_view after);
+    // The same where the marker it follows made no element: `introduction`
+    // tells whether it stands in the introduction.
+    void readOutsideParagraph(std::string_view text, std::string_view after, bool introduction);
+    // The chapter's label written on its line ("\c 1 \cl Psalm One").
+    void addChapterLabel(const std::optional<std::string_view>& label);
     // A continuation of the chapter line: its alternate number stays with
     // it, and the text beside it is read outside any paragraph.
     void continueChapterLine(std::string_view text);
     // The marker a continuation line follows, as a problem names it.
     std::string lastMarkerName() const;
-    // Text that no element keeps, when the problems are recorded.
-    void dropped(std::size_t line, std::string what, std::string_view text) {
+    // Text that no page shows, and what becomes of it, when the problems
+    // are recorded.
+    void named(std::size_t line, const std::string& what, std::string_view text) {
         if (mProblems != nullptr) {
             mProblems->push_back(vellumry::Result::problem(line, what + ": " + vellumry::quotedExcerpt(text)));
         }
     }
+    // Text that no element keeps.
+    void dropped(std::size_t line, const std::string& what, std::string_view text) { named(line, what, text); }
 
     ALCAppConfig* mBuilderConfig;
     ALSBook& mBook;
@@ -151,6 +160,8 @@ private:
     // The last line that had a marker was a remark, which the lines that
     // go on after it belong to.
     bool mInRemark = false;
+    // It was the file's own data, which the lines after it are no part of.
+    bool mInFileData = false;
     // The texts of a line and its continuation lines, joined.
     std::string mJoined;
 };
@@ -165,8 +176,10 @@ void LoadPass::read(const vellumry::SfmLineParts& line, std::size_t lineNumber) 
     }
     readLine(line, line.content);
     if (!line.isContinuation()) {
+        const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
         mLastMarker = line.marker;
-        mInRemark = isSfmRemark(line.marker, ALSMarker::getMarkerTypes(line.definition));
+        mInRemark = isSfmRemark(line.marker, types);
+        mInFileData = vellumry::isSfmFileData(line.marker, types);
     }
 }
 
@@ -203,6 +216,7 @@ void LoadPass::readWithContinuations(std::span<const vellumry::SfmLineParts> lin
     readLine(first, mJoined);
     mLastMarker = first.marker;
     mInRemark = false;
+    mInFileData = false;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         mLine = lineNumbers[i];
         if (mFaults) {
@@ -254,12 +268,24 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         if (!ALCStringUtils::isNotBlank(content) || mInRemark) {
             return;
         }
+        if (mInFileData) {
+            dropped(mLine, "text after \\" + std::string(vellumry::sfmMarkerName(mLastMarker)) + " is dropped",
+                    content);
+            return;
+        }
         if (mLastElement != nullptr && mLastElement->getMarker() == "c") {
             continueChapterLine(content);
         } else if (mLastElement != nullptr &&
                    keepsNoSfmText(mLastElement->getMarker(), mMarkers.getMarkerTypes(mLastElement->getMarker()))) {
             readOutsideParagraph(content, lastMarkerName());
         } else if (mLastElement != nullptr) {
+            if (mMarkers.getMarkerTypes(mLastElement->getMarker()).contains(Type::BOOK_HEADER)) {
+                // It goes on with the header, as every line goes on with its element.
+                named(mLine,
+                      "text after \\" + mLastElement->getMarker() +
+                          " goes into the book's name, which no page shows as text",
+                      content);
+            }
             mLastElement->appendContent(content);
         } else if (mLastMarker.empty()) {
             dropped(mLine, "text before the first marker is dropped", content);
@@ -289,7 +315,13 @@ void LoadPass::readLine(const vellumry::SfmLineParts& line, std::string_view con
         break;
     case LineKind::Comment:
         // Nothing is kept. The lines after a remark are the remark's; after
-        // a page break they go on extending the element before it.
+        // a page break or the end of an introduction they go on extending
+        // the element before it, and text on the line of one stands outside
+        // any paragraph.
+        if (vellumry::isSfmTextlessComment(marker, types)) {
+            readOutsideParagraph(content, "\\" + std::string(vellumry::sfmMarkerName(marker)),
+                                 isIntroductionMarker(marker, types));
+        }
         break;
     case LineKind::EndingTitle:
         holdBack(marker, {}, content);
@@ -363,8 +395,12 @@ void LoadPass::readBodyLine(const vellumry::SfmLineParts& line, std::string_view
     }
     flushHeadings();
     if (keepsNoSfmText(line.marker, types)) {
-        mLastElement = &mChapter->addElement(line.marker, line.index, std::string_view{});
-        readOutsideParagraph(content, "\\" + std::string(line.marker));
+        // A sidebar's category ("\esb \cat People\cat*") stays with its start.
+        const vellumry::SfmSpanCut category = vellumry::isSfmSidebarBoundary(line.marker)
+                                                  ? vellumry::cutSfmSpan(content, "cat")
+                                                  : vellumry::SfmSpanCut{.span = {}, .before = content, .after = {}};
+        mLastElement = &mChapter->addElement(line.marker, line.index, category.span);
+        readOutsideParagraph(std::string(category.before).append(category.after), "\\" + std::string(line.marker));
         return;
     }
     mLastElement = &mChapter->addElement(line.marker, line.index, content);
@@ -375,8 +411,15 @@ void LoadPass::readChapterLine(const vellumry::SfmLineParts& line, std::string_v
     flushHeadings();
     const vellumry::SfmChapterLineText parts = vellumry::splitSfmChapterLineText(content);
     mLastElement = &mChapter->addElement("c", line.index, parts.alternateNumber);
+    addChapterLabel(parts.label);
     readOutsideParagraph(std::string(parts.before).append(parts.after),
                          line.index.empty() ? std::string("\\c") : "\\c " + std::string(line.index));
+}
+
+void LoadPass::addChapterLabel(const std::optional<std::string_view>& label) {
+    if (label && ALCStringUtils::isNotBlank(*label)) {
+        mLastElement = &mChapter->addElement("cl", std::string_view{}, *label);
+    }
 }
 
 void LoadPass::continueChapterLine(std::string_view text) {
@@ -384,6 +427,7 @@ void LoadPass::continueChapterLine(std::string_view text) {
     if (!parts.alternateNumber.empty()) {
         mLastElement->appendContent(parts.alternateNumber);
     }
+    addChapterLabel(parts.label);
     readOutsideParagraph(std::string(parts.before).append(parts.after), lastMarkerName());
 }
 
@@ -396,7 +440,15 @@ std::string LoadPass::lastMarkerName() const {
 }
 
 void LoadPass::readOutsideParagraph(std::string_view text, std::string_view after) {
-    if (!ALCStringUtils::isNotBlank(text) || mLastElement == nullptr) {
+    if (mLastElement == nullptr) {
+        return;
+    }
+    const std::string& before = mLastElement->getMarker();
+    readOutsideParagraph(text, after, isIntroductionMarker(before, mMarkers.getMarkerTypes(before)));
+}
+
+void LoadPass::readOutsideParagraph(std::string_view text, std::string_view after, bool introduction) {
+    if (!ALCStringUtils::isNotBlank(text) || vellumry::holdsOnlySfmMilestones(text)) {
         return;
     }
     if (mProblems != nullptr) {
@@ -406,8 +458,7 @@ void LoadPass::readOutsideParagraph(std::string_view text, std::string_view afte
                        vellumry::quotedExcerpt(text)));
     }
     const std::string_view trimmed = vellumry::text::trimBlanks(text);
-    const std::string& before = mLastElement->getMarker();
-    if (isIntroductionMarker(before, mMarkers.getMarkerTypes(before))) {
+    if (introduction) {
         mLastElement = mBook.addElement(kIntroductionParagraph, mMarkers.getMarkerTypes(kIntroductionParagraph),
                                         trimmed, chapterInProgress());
         return;

@@ -129,7 +129,9 @@ void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
     const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(line.definition);
     if (!line.isContinuation()) {
         readMarker(line);
-        mInRemark = isSfmRemark(line.marker, types);
+        // The lines after a remark are its own; those after the file's data
+        // are dropped, which the reader names.
+        mInRemark = isSfmRemark(line.marker, types) || isSfmFileData(line.marker, types);
     } else if (mBodyBeforeChapter && !mInRemark && ALCStringUtils::isNotBlank(line.content) &&
                !mTextBeforeChapterLine) {
         mTextBeforeChapterLine = mLine;
@@ -138,11 +140,18 @@ void SfmFaultFinder::read(const SfmLineParts& line, std::size_t lineNumber) {
         return;
     }
     // A comment's text is never shown, whatever it holds, nor are the lines
-    // of a remark; a chapter's alternate number is no text.
-    const bool shown = !types.contains(Type::COMMENT) && !(line.isContinuation() && mInRemark);
+    // of a remark; text on the line of a marker that takes none is, in a
+    // paragraph of its own. A chapter's alternate number is no text.
+    const bool shown = (!types.contains(Type::COMMENT) || isSfmTextlessComment(line.marker, types)) &&
+                       !(line.isContinuation() && mInRemark);
+    if (line.marker == "cp" && tokenizeSfmInline(line.content).size() > 1) {
+        // The page shows the published character as the chapter's number,
+        // as text: markup in it shows as written.
+        record(mLine, "the published chapter character \\cp holds markup, which the page shows as written");
+    }
     if (line.marker == "c") {
         const SfmChapterLineText parts = splitSfmChapterLineText(line.content);
-        readInline(std::string(parts.before).append(parts.after), shown);
+        readInline(parts.label ? std::string(*parts.label) : std::string(parts.before).append(parts.after), shown);
     } else {
         readInline(line.content, shown);
     }

@@ -67,7 +67,9 @@ std::vector<SfmFigureOfLines> findSfmFigures(std::span<const std::string_view> l
             paragraph.clear();
             lineStarts.clear();
             firstLine = number;
-            remark = isSfmRemark(parts.marker, ALSMarker::getMarkerTypes(parts.definition));
+            // A remark's lines and the file's data show nowhere.
+            const SfmMarkerTypeSet types = ALSMarker::getMarkerTypes(parts.definition);
+            remark = isSfmRemark(parts.marker, types) || isSfmFileData(parts.marker, types);
         } else if (!paragraph.empty()) {
             paragraph += ' ';
         }

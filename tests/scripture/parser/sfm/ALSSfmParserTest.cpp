@@ -157,6 +157,21 @@ TEST(ALSSfmParser, loadBookFromStringList_filesEachLineByItsMarker) {
         {"text on or after a rule stands in a paragraph of its own",
          {"\\c 1", "\\p", "\\v 1 a", "\\zhr first", "\\zhr", "second"},
          {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "\\zhr||", "\\p||first", "\\zhr||", "\\p||second"}},
+        {"a milestone alone after a chapter number makes no paragraph",
+         {"\\c 1", "\\ts\\*", "\\p", "\\v 1 a", "\\c 2 \\qt-s |who=\"x\"\\*", "\\ts-s|sid=\"s1\"\\*", "\\p", "\\v 1 b"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "chapter 2", "\\c|2|", "\\p||", "\\v|1|b"}},
+        {"a chapter's label on the chapter's line is its label",
+         {"\\c 1 \\cl Psalm One", "\\p", "\\v 1 a", "\\c 2 \\ca 3\\ca* \\cl Two", "\\c 3 \\cl", "\\p"},
+         {"chapter 1", "\\c|1|", "\\cl||Psalm One", "\\p||", "\\v|1|a", "chapter 2", "\\c|2|\\ca 3\\ca*",
+          "\\cl||Two", "chapter 3", "\\c|3|", "\\p||"}},
+        {"a sidebar's start keeps its category; text on and after its start and end stands in a paragraph",
+         {"\\c 1", "\\p", "\\v 1 a", "\\esb \\cat People\\cat* first", "second", "\\ms Head", "\\p inside",
+          "\\esbe", "after", "\\esb", "\\p", "\\v 2 b"},
+         {"chapter 1", "\\c|1|", "\\p||", "\\v|1|a", "\\esb||\\cat People\\cat*", "\\p||first second",
+          "\\ms||Head", "\\p||inside", "\\esbe||", "\\p||after", "\\esb||", "\\p||", "\\v|2|b"}},
+        {"text on the line of an introduction's end stands in an introduction paragraph",
+         {"\\ip Intro", "\\ie end words", "more", "\\c 1", "\\p"},
+         {"intro \\ip||Intro", "intro \\ip||end words more", "chapter 1", "\\c|1|", "\\p||"}},
         {"text after an introduction's blank line stands in an introduction paragraph",
          {"\\ip Intro", "\\ib", "more"},
          {"intro \\ip||Intro", "intro \\ib||", "intro \\ip||more"}},
@@ -418,6 +433,13 @@ TEST(ALSSfmParser, problemLog_namesTextOutsideAParagraphAfterWhatItFollows) {
          {"7: text after \\sd" + shown + "\"x\"", "8: text after \\zhr" + shown + "\"y\""}},
         {{"\\id GEN", "\\ip a", "\\ib b"}, {"3: text after \\ib" + shown + "\"b\""}},
         {{"\\id GEN", "\\c 1", "\\rem a", "b", "\\p", "\\v 1 a", "\\pb", "c"}, {}},
+        // A milestone alone is no text, nor is a label on the chapter's
+        // line or a sidebar's category.
+        {{"\\id GEN", "\\c 1", "\\ts\\*", "\\p", "\\v 1 a", "\\c 2 \\qt-s\\*", "\\ts-s|sid=\"x\"\\*", "\\p"}, {}},
+        {{"\\id GEN", "\\c 1 \\cl Psalm One", "\\p", "\\v 1 a", "\\esb \\cat People\\cat*", "\\p b", "\\esbe"}, {}},
+        {{"\\id GEN", "\\c 1", "\\esb \\cat People\\cat* x", "y", "\\p b", "\\esbe z"},
+         {"3: text after \\esb" + shown + "\"x\"", "6: text after \\esbe" + shown + "\"z\""}},
+        {{"\\id GEN", "\\ip a", "\\ie b \\bd c\\bd*"}, {"3: text after \\ie" + shown + "\"b \\bd c\\bd*\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
@@ -432,6 +454,53 @@ TEST(ALSSfmParser, problemLog_namesTextOutsideAParagraphAfterWhatItFollows) {
         }
         EXPECT_EQ(described, c.problems);
     }
+}
+
+// A line without a marker after the file's data is none of it and is
+// dropped; one after a book's name goes into the name, which no page shows.
+// A published chapter character is shown as text, markup and all.
+TEST(ALSSfmParser, problemLog_namesTextThatGoesOnWithWhatNoPageShows) {
+    const Lines lines = {
+        "\\id GEN",                      // 1
+        "\\usfm 3.0",                    // 2
+        "a",                              // 3
+        "\\sts 2",                       // 4
+        "b",                              // 5
+        "\\ide UTF-8",                   // 6
+        "c",                              // 7
+        "\\h Genesis",                   // 8
+        "d",                              // 9
+        "\\toc1 The Book",               // 10
+        "e",                              // 11
+        "\\rem a remark",                // 12
+        "of two lines",                   // 13
+        "\\c 1",                         // 14
+        "\\cp \\bd A\\bd*",              // 15
+        "\\p",                           // 16
+        "\\v 1 f",                       // 17
+        "\\periph Title|id=\"title\"",   // 18
+        "g",                              // 19
+    };
+    std::vector<vellumry::SfmReadProblem> problems;
+    ALSSfmParser parser(usfmMarkers());
+    parser.setProblemLog(&problems);
+    ALSBook book;
+    parser.loadBookFromStringList(lines, book);
+    std::vector<std::string> described;
+    for (const vellumry::SfmReadProblem& problem : problems) {
+        described.push_back(problem.describe());
+    }
+    EXPECT_EQ(described, (std::vector<std::string>{
+                             "3: text after \\usfm is dropped: \"a\"",
+                             "5: text after \\sts is dropped: \"b\"",
+                             "7: text after \\ide is dropped: \"c\"",
+                             "9: text after \\h goes into the book's name, which no page shows as text: \"d\"",
+                             "11: text after \\toc1 goes into the book's name, which no page shows as text: \"e\"",
+                             "15: the published chapter character \\cp holds markup, which the page shows as written",
+                             "19: text after \\periph is dropped: \"g\"",
+                         }));
+    EXPECT_EQ(dumpBook(book), (std::vector<std::string>{"id GEN", "header \\h||Genesis d", "header \\toc1||The Book e",
+                                                        "chapter 1 cp=\\bd A\\bd*", "\\c|1|", "\\p||", "\\v|1|f"}));
 }
 
 TEST(ALSSfmParser, needsLineBreaks_onlyForMarkersAfterTextOrAnotherMarker) {
