@@ -7,11 +7,11 @@
 // its extents or the reason it is refused, with the most heap it held at
 // once (FreeType's, Brotli's and the copies made for them).
 
+#include "HeapPeak.h"
 #include "common/config/font/FontExtents.h"
 #include "common/config/font/MeasuredTables.h"
 #include "support/FontFixtures.h"
 #include "support/TestData.h"
-#include "HeapPeak.h"
 
 #include <benchmark/benchmark.h>
 

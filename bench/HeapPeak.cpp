@@ -23,8 +23,8 @@ std::atomic<std::size_t> gPeak{0};
 
 void* counted(void* block) {
     if (block != nullptr) {
-        const std::size_t held = gHeld.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
-                                 malloc_usable_size(block);
+        const std::size_t held =
+            gHeld.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) + malloc_usable_size(block);
         std::size_t peak = gPeak.load(std::memory_order_relaxed);
         while (held > peak && !gPeak.compare_exchange_weak(peak, held, std::memory_order_relaxed)) {
         }

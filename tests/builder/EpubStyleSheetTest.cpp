@@ -44,7 +44,8 @@ TEST(EpubStyleSheet, keepsWhatNamesFilesTheBookCarriesAndDropsTheRest) {
          {"style-file-1.woff"}},
         // The file a page loads for the address: decoded, without its query
         // and fragment.
-        {"@font-face { src: url('fonts/%61.ttf?v=1#x'); }", "@font-face { src: url(\"fonts/a.ttf\"); }",
+        {"@font-face { src: url('fonts/%61.ttf?v=1#x'); }",
+         "@font-face { src: url(\"fonts/a.ttf\"); }",
          {"fonts/a.ttf"}},
         // A name the package writer keeps for its own folder.
         {"p { background-image: url(OEBPS/x.png); }",

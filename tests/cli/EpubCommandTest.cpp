@@ -211,8 +211,7 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
         ASSERT_TRUE(epub.open(folder.path() / name));
         const std::string opf = epub.read("OEBPS/content.opf").value_or("");
         EXPECT_NE(opf.find("<dc:creator>Example Translators</dc:creator>"), std::string::npos);
-        EXPECT_NE(opf.find("href=\"fonts/VellumTest-Wide.woff2\" media-type=\"font/woff2\""), std::string::npos)
-            << opf;
+        EXPECT_NE(opf.find("href=\"fonts/VellumTest-Wide.woff2\" media-type=\"font/woff2\""), std::string::npos) << opf;
         EXPECT_NE(opf.find("<dc:publisher>Example Press</dc:publisher>"), std::string::npos);
         // The copyright and the licence, each a statement of its own.
         EXPECT_NE(opf.find("<dc:rights>Public domain</dc:rights>\r\n  <dc:rights>Free to copy and share</dc:rights>"),
@@ -752,12 +751,14 @@ std::vector<SvgKind> svgKinds() {
          kSvgOpen + R"x(<g><rect id="r" width="4" height="4"/></g><g><circle r="2"/></g>)x" + rect,
          "links within itself, which a picture in an e-book may not, so the book carries its links as plain groups"},
         // A picture written into it, and a style naming its namespace, load nothing.
-        {"data-picture.svg", kSvgOpen + R"x(<image width="1" height="1" xlink:href="data:image/png;base64,)x" +
-                                 kPngBase64 + R"x("/>)x" + rect,
+        {"data-picture.svg",
+         kSvgOpen + R"x(<image width="1" height="1" xlink:href="data:image/png;base64,)x" + kPngBase64 + R"x("/>)x" +
+             rect,
          kSvgOpen + R"x(<image width="1" height="1" xlink:href="data:image/png;base64,)x" + kPngBase64 + R"x("/>)x" +
              rect,
          ""},
-        {"namespace.svg", kSvgOpen + "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { stroke: red }</style>" + rect,
+        {"namespace.svg",
+         kSvgOpen + "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { stroke: red }</style>" + rect,
          kSvgOpen + "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { stroke: red }</style>" + rect,
          ""},
         // Compressed, as drawing programs save SVGZ: carried inflated.

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -426,8 +426,8 @@ void transformSimpleGlyph(std::string_view glyph, std::size_t contours, GlyphStr
     }
     append255UInt16(out.glyphs, static_cast<std::uint32_t>(instructionSize));
     out.instructions += instructions;
-    explicitBox = box != std::array<std::int32_t, 4>{readI16(glyph, 2), readI16(glyph, 4), readI16(glyph, 6),
-                                                      readI16(glyph, 8)};
+    explicitBox =
+        box != std::array<std::int32_t, 4>{readI16(glyph, 2), readI16(glyph, 4), readI16(glyph, 6), readI16(glyph, 8)};
 }
 
 // A composite glyph's components and instructions moved into the streams.
@@ -480,8 +480,8 @@ std::string transformedGlyphTable(std::string_view glyf, std::string_view loca, 
     appendU16(table, static_cast<std::uint32_t>(glyphs));
     appendU16(table, longOffsets ? 1 : 0);
     const std::string boxes = out.boxBitmap + out.boxes;
-    const std::array<const std::string*, 7> streams{&out.contours, &out.points,     &out.flags,       &out.glyphs,
-                                                    &out.composites, &boxes, &out.instructions};
+    const std::array<const std::string*, 7> streams{&out.contours,   &out.points, &out.flags,       &out.glyphs,
+                                                    &out.composites, &boxes,      &out.instructions};
     for (const std::string* stream : streams) {
         appendU32(table, static_cast<std::uint32_t>(stream->size()));
     }
@@ -996,8 +996,7 @@ std::string outlineFont(std::size_t glyphs, std::size_t points, const std::strin
             for (const std::int32_t edge : boxes.back()) {
                 appendI16(glyf, edge);
             }
-            for (const auto& [glyph, x, y, more] :
-                 {std::tuple{first, 0, 0, true}, std::tuple{second, dx, dy, false}}) {
+            for (const auto& [glyph, x, y, more] : {std::tuple{first, 0, 0, true}, std::tuple{second, dx, dy, false}}) {
                 appendU16(glyf, 0x0001U | 0x0002U | (more ? 0x0020U : 0));
                 appendU16(glyf, static_cast<std::uint32_t>(glyph));
                 appendI16(glyf, x);

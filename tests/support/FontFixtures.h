@@ -81,8 +81,7 @@ std::string woff2Font(const std::vector<FontTable>& tables, std::string_view fla
 
 // A WOFF2 collection of the faces; faces holding the same table (the same
 // tag and bytes) share it, as the format has them.
-std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces,
-                            GlyphForm glyphs = GlyphForm::asTheyAre);
+std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces, GlyphForm glyphs = GlyphForm::asTheyAre);
 
 // What a made font is like, in units of 1000 to the em.
 struct BlankFontShape {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,8 +176,8 @@ Expected<std::size_t> brotliMemory(const MeasuredFont& font) {
             const auto* nextIn = reinterpret_cast<const std::uint8_t*>(stream.data());
             std::size_t availableOut = static_cast<std::size_t>(font.inflatedSize);
             auto* nextOut = static_cast<std::uint8_t*>(buffer);
-            result = BrotliDecoderDecompressStream(decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut,
-                                                   nullptr);
+            result =
+                BrotliDecoderDecompressStream(decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
             if (result == BROTLI_DECODER_RESULT_SUCCESS && availableOut != 0) {
                 result = BROTLI_DECODER_RESULT_ERROR;
             }

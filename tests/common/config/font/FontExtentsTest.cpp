@@ -110,9 +110,9 @@ TEST(FontExtents, realFontsAreMeasuredInEveryForm) {
 // A transformed WOFF2 font with any one byte of its header or directory
 // changed is measured or refused, never read past its bounds.
 TEST(FontExtents, aTransformedFontChangedAnywhereInItsDirectoryIsMeasuredOrRefused) {
-    const std::string font = vellumry::test::woff2Font(tablesOf(vellumry::test::outlineFont(300, 30)),
-                                                       vellumry::test::kTrueTypeFlavor,
-                                                       vellumry::test::GlyphForm::transformed);
+    const std::string font =
+        vellumry::test::woff2Font(tablesOf(vellumry::test::outlineFont(300, 30)), vellumry::test::kTrueTypeFlavor,
+                                  vellumry::test::GlyphForm::transformed);
     for (std::size_t at = 0; at < 120; ++at) {
         for (const unsigned change : {0x01U, 0x80U, 0xFFU}) {
             std::string changed = font;
