@@ -1,9 +1,13 @@
 // The time to measure one font file, as an edition's opening measures each
 // of its fonts: the tiny test font in every form a font file takes, a real
 // font of the machine when it has one (DejaVu Sans, 6,000 glyphs), and fonts
-// made to take time or memory. Each figure is one font file, from its bytes
-// to its extents or the reason it is refused.
+// made to take time or memory, and fonts shaped as real ones: outlines
+// transformed in WOFF2, as much glyph data as the largest CJK fonts, a WOFF2
+// collection of four faces. Each figure is one font file, from its bytes to
+// its extents or the reason it is refused, with the most heap it held at
+// once (FreeType's, Brotli's and the copies made for them).
 
+#include "HeapPeak.h"
 #include "common/config/font/FontExtents.h"
 #include "common/config/font/MeasuredTables.h"
 #include "support/FontFixtures.h"
@@ -23,6 +27,7 @@ namespace {
 
 using vellumry::test::FontTable;
 using Tables = std::vector<FontTable>;
+using vellumry::test::GlyphForm;
 
 constexpr std::size_t kMiB = std::size_t{1024} * 1024;
 
@@ -49,7 +54,9 @@ void measure(benchmark::State& state, const std::function<std::string()>& make) 
         state.SkipWithError("this machine has no such font");
         return;
     }
-    bool measured = false;
+    vellumry::bench::startHeapCount();
+    bool measured = vellumry::fonts::fontExtents(font).has_value();
+    state.counters["peak_heap_MiB"] = static_cast<double>(vellumry::bench::heapPeakAboveStart()) / kMiB;
     for (auto _ : state) {
         const vellumry::Expected<vellumry::fonts::FontExtents> extents = vellumry::fonts::fontExtents(font);
         measured = extents.has_value();
@@ -73,6 +80,25 @@ void registerAll() {
         {"Woff2Collection/3faces",
          [] {
              return vellumry::test::woff2Collection({plain(), plain(), plain()});
+         }},
+        {"Woff2/3000TransformedGlyphs",
+         [] {
+             return vellumry::test::woff2Font(vellumry::test::fontTables(vellumry::test::outlineFont(3000, 40)),
+                                              vellumry::test::kTrueTypeFlavor, GlyphForm::transformed);
+         }},
+        {"TrueType/19.5MBOfGlyphs", [] { return vellumry::test::outlineFont(30000, 224); }},
+        {"Woff2/19.5MBOfGlyphsTransformed",
+         [] {
+             return vellumry::test::woff2Font(vellumry::test::fontTables(vellumry::test::outlineFont(30000, 224)),
+                                              vellumry::test::kTrueTypeFlavor, GlyphForm::transformed);
+         }},
+        {"Woff2Collection/4facesOf4MBTransformed",
+         [] {
+             std::vector<Tables> faces;
+             for (const char* family : {"Regular", "Bold", "Light", "Heavy"}) {
+                 faces.push_back(vellumry::test::fontTables(vellumry::test::outlineFont(8000, 170, family)));
+             }
+             return vellumry::test::woff2Collection(faces, GlyphForm::transformed);
          }},
         {"DejaVuSans", [] { return fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); }},
         {"DejaVuSans/Woff",
@@ -99,11 +125,34 @@ void registerAll() {
              return vellumry::test::woffFont(tables);
          }},
         {"Hostile/Woff2MetricsOf64MiB", [] { return vellumry::test::woff2Font(metricsOf(64 * kMiB)); }},
-        {"Hostile/Woff2Collection/6facesOf12MiB",
+        {"DejaVuSans/Woff2Transformed",
+         [] {
+             const std::string font = fileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+             return font.empty() ? font
+                                 : vellumry::test::woff2Font(vellumry::test::fontTables(font),
+                                                             vellumry::test::kTrueTypeFlavor, GlyphForm::transformed);
+         }},
+        {"Woff2Collection/5facesOf12MiB",
          [] {
              Tables tables = plain();
              tables.push_back({"zzzz", vellumry::test::incompressibleBytes(12 * kMiB)});
-             return vellumry::test::woff2Collection(std::vector<Tables>(6, tables));
+             return vellumry::test::woff2Collection(std::vector<Tables>(5, tables));
+         }},
+        {"Hostile/Woff2Collection/11facesOf12MiB",
+         [] {
+             Tables tables = plain();
+             tables.push_back({"zzzz", vellumry::test::incompressibleBytes(12 * kMiB)});
+             return vellumry::test::woff2Collection(std::vector<Tables>(11, tables));
+         }},
+        {"Hostile/Woff2InflatingBeyondItsDirectory",
+         [] {
+             Tables tables = plain();
+             tables.push_back({"zzzz", std::string(60 * kMiB, '\0')});
+             std::string font = vellumry::test::woff2Font(tables);
+             // The table's 60 MiB said to be 2 MiB, in as many bytes.
+             font.replace(font.find("zzzz" + std::string("\x9E\x80\x80\x00", 4)) + 4, 4,
+                          std::string("\x81\x80\x80\x00", 4));
+             return font;
          }},
         {"Hostile/CollectionOfTheMostFaces",
          [] { return vellumry::test::fontCollection(std::vector<Tables>(vellumry::fonts::kMostFaces, plain())); }},

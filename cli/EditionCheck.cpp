@@ -83,9 +83,13 @@ void findFiguresWithoutPicture(const SfmText& text, const ALSMarkers& markers, c
         }
         const std::string where = std::string(writer.getIllustrationsFolderName()) + "/" + choice.filename;
         if (const std::string& notShown = pictures.pageRefusal(where); !notShown.empty()) {
+            // An e-book may carry what a page does not show (an SVGZ picture, inflated).
+            const bool carried = pictures.ebookRefusal(where).empty();
             found.push_back(Result::problem(figure.line, "the file " + where + " of a figure is " + notShown +
-                                                             ", so the page and an e-book show the figure's "
-                                                             "caption without a picture"));
+                                                             (carried ? ", so the page shows the figure's caption "
+                                                                        "without a picture, where an e-book carries it"
+                                                                      : ", so the page and an e-book show the figure's "
+                                                                        "caption without a picture")));
         } else if (const std::string& why = pictures.ebookRefusal(where); !why.empty()) {
             found.push_back(Result::problem(figure.line, "the picture " + where + " of a figure is " + why +
                                                              ", so an e-book leaves the picture out and keeps "

@@ -51,8 +51,9 @@ TEST(ALCEpubMediaTypeTest, mimeTextsAndNames) {
     EXPECT_EQ(ALCEpubMediaType::valueOf("STYLESHEET_CSS"), ALCEpubMediaType::STYLESHEET_CSS);
     EXPECT_EQ(ALCEpubMediaType::fromString(std::nullopt), ALCEpubMediaType::NONE);
     EXPECT_EQ(ALCEpubMediaType::valueOf("CSS"), std::nullopt);
-    EXPECT_EQ(ALCEpubMediaType::values().size(), 13U);
+    EXPECT_EQ(ALCEpubMediaType::values().size(), 14U);
     EXPECT_EQ(ALCEpubMediaType::fromString(std::string("image/svg+xml")), ALCEpubMediaType::IMAGE_SVG);
+    EXPECT_EQ(ALCEpubMediaType::fromString(std::string("font/woff2")), ALCEpubMediaType::FONT_WOFF2);
 }
 
 } // namespace

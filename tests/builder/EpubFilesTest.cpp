@@ -47,7 +47,7 @@ TEST(EpubFiles, eachFileIsTypedByWhatItHolds) {
         {"OpenType", "OTTO\0\x09", ALCEpubMediaType::FONT_TTF},
         {"Apple TrueType", "true\0\x09", ALCEpubMediaType::FONT_TTF},
         {"WOFF", "wOFF\0\1\0\0", ALCEpubMediaType::FONT_WOFF},
-        {"WOFF2, which the book has no type for", "wOF2\0\1\0\0", std::nullopt},
+        {"WOFF2", "wOF2\0\1\0\0", ALCEpubMediaType::FONT_WOFF2},
         {"MP3 with a tag", "ID3\x04\0", ALCEpubMediaType::AUDIO_MP3},
         {"MPEG-2 layer III frame", "\xFF\xF3\x30\xC4", ALCEpubMediaType::AUDIO_MP3},
         {"MPEG-1 layer III frame", "\xFF\xFB\x90\x64", ALCEpubMediaType::AUDIO_MP3},
@@ -153,6 +153,36 @@ TEST(EpubFiles, aPageShowsNoPictureOfAFileThatIsNone) {
         EXPECT_EQ(pagePictureRefusal(folder.write(c.name, c.bytes)), c.why);
     }
     EXPECT_FALSE(pagePictureRefusal(folder.path() / "absent.png").empty());
+}
+
+// A compressed SVG picture (SVGZ) is inflated, as far as an SVG picture is
+// read, and judged and carried as the SVG picture it holds.
+TEST(EpubFiles, aCompressedSvgPictureIsCarriedInflated) {
+    test::TemporaryFolder folder;
+    const EpubPicture svgz = readEpubPicture(folder.write("map.svgz", test::gzipped(kSvg)));
+    EXPECT_EQ(svgz.type, ALCEpubMediaType::IMAGE_SVG);
+    EXPECT_EQ(svgz.refusal, "");
+    ASSERT_TRUE(svgz.svg);
+    EXPECT_EQ(svgz.svg->carried, kSvg);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why;
+    } refused[] = {
+        {"scripted.svgz", test::gzipped(kScriptedSvg), "an SVG picture that holds a script element"},
+        {"words.svgz", test::gzipped("Not a picture."), "gzip data of no SVG picture"},
+        {"cut.svgz", test::gzipped(kSvg).substr(0, 20), "an SVGZ picture that cannot be inflated"},
+        // 17 MiB of blanks after the picture, in a few kilobytes.
+        {"bomb.svgz", test::gzipped(kSvg + std::string(std::size_t{17} * 1024 * 1024, ' ')),
+         "an SVGZ picture that cannot be inflated"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const EpubPicture picture = readEpubPicture(folder.write(c.name, c.bytes));
+        EXPECT_NE(picture.refusal.find(c.why), std::string::npos) << picture.refusal;
+        EXPECT_TRUE(!picture.svg || picture.svg->carried.empty());
+    }
 }
 
 // An SVG picture goes into a book as it was judged, from one reading of its

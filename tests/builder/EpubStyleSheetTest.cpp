@@ -15,8 +15,8 @@ namespace {
 
 // An edition holding these files, found under "/edition".
 std::optional<std::filesystem::path> editionHas(std::string_view name) {
-    static const std::set<std::string, std::less<>> files = {"fonts/a.ttf", "fonts/b b.woff", "fonts/c.woff2",
-                                                             "pictures/p.png", "OEBPS/x.png"};
+    static const std::set<std::string, std::less<>> files = {"fonts/a.ttf",    "fonts/b b.woff", "fonts/c.woff2",
+                                                             "pictures/p.png", "OEBPS/x.png",    "fonts/d.eot"};
     if (files.contains(name)) {
         return std::filesystem::path("/edition") / std::string(name);
     }
@@ -44,14 +44,19 @@ TEST(EpubStyleSheet, keepsWhatNamesFilesTheBookCarriesAndDropsTheRest) {
          {"style-file-1.woff"}},
         // The file a page loads for the address: decoded, without its query
         // and fragment.
-        {"@font-face { src: url('fonts/%61.ttf?v=1#x'); }", "@font-face { src: url(\"fonts/a.ttf\"); }",
+        {"@font-face { src: url('fonts/%61.ttf?v=1#x'); }",
+         "@font-face { src: url(\"fonts/a.ttf\"); }",
          {"fonts/a.ttf"}},
         // A name the package writer keeps for its own folder.
         {"p { background-image: url(OEBPS/x.png); }",
          "p { background-image: url(\"style-file-1.png\"); }",
          {"style-file-1.png"}},
         // A font face whose source goes goes whole; a rule loses the declaration only.
-        {"@font-face { font-family: C; src: url(fonts/c.woff2); }b { color: red }", "b { color: red }", {}, true},
+        // WOFF2, a core type of EPUB, is carried as WOFF and TrueType are.
+        {"@font-face { font-family: C; src: url(fonts/c.woff2); }b { color: red }",
+         "@font-face { font-family: C; src: url(\"fonts/c.woff2\"); }b { color: red }",
+         {"fonts/c.woff2"}},
+        {"@font-face { font-family: D; src: url(fonts/d.eot); }b { color: red }", "b { color: red }", {}, true},
         {"p { color: red; background: url(pictures/gone.png); margin: 0 }", "p { color: red; margin: 0 }", {}, true},
         {"p { background: url(https://example.org/p.png) }", "p {}", {}, true},
         {"p { background: image-set('pictures/p.png' 1x) }", "p {}", {}, true},
@@ -87,12 +92,12 @@ TEST(EpubStyleSheet, keepsWhatNamesFilesTheBookCarriesAndDropsTheRest) {
 
 TEST(EpubStyleSheet, saysWhyEachFileIsLeftOutOnce) {
     const vellumry::EpubStyleSheet sheet = vellumry::epubStyleSheet(
-        "a { background: url(fonts/c.woff2) } b { background: url(fonts/c.woff2) } i { background: url(gone.png) }", {},
+        "a { background: url(fonts/d.eot) } b { background: url(fonts/d.eot) } i { background: url(gone.png) }", {},
         editionHas);
     EXPECT_EQ(sheet.leftOut,
               (std::vector<std::string>{
-                  "the styles name fonts/c.woff2, which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, "
-                  "OpenType or WOFF font, so the book leaves out the declaration or font face that names it",
+                  "the styles name fonts/d.eot, which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, "
+                  "OpenType, WOFF or WOFF2 font, so the book leaves out the declaration or font face that names it",
                   "the styles name gone.png, which the edition does not have, so the book leaves out the "
                   "declaration or font face that names it"}));
 }
@@ -103,7 +108,8 @@ TEST(EpubFiles, typesAndPortableNames) {
     EXPECT_EQ(vellumry::epubPictureType("a.tif"), std::nullopt);
     EXPECT_EQ(vellumry::epubFontType("a.OTF"), ALCEpubMediaType::FONT_TTF);
     EXPECT_EQ(vellumry::epubFontType("a.woff"), ALCEpubMediaType::FONT_WOFF);
-    EXPECT_EQ(vellumry::epubFontType("a.woff2"), std::nullopt);
+    EXPECT_EQ(vellumry::epubFontType("a.WOFF2"), ALCEpubMediaType::FONT_WOFF2);
+    EXPECT_EQ(vellumry::epubFontType("a.eot"), std::nullopt);
 
     for (const char* portable : {"a.png", "fonts/A-b_c.1.ttf"}) {
         EXPECT_TRUE(vellumry::isPortableFileName(portable)) << portable;

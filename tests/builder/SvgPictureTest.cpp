@@ -32,9 +32,16 @@ TEST(SvgPicture, onlyAPictureThatRunsAndLoadsNothingIsCarried) {
          ""},
         {"references within itself",
          svg(R"s(<defs><linearGradient id="g"/><path id="p" d="M0 0"/></defs><rect fill="url(#g)" )s"
-             R"s(style="fill: url('#g')"/><use xlink:href="#p"/><use href=" #p"/><a href="#p"><text>t</text></a>)s"),
+             R"s(style="fill: url('#g')"/><use xlink:href="#p"/><use href=" #p"/><a><text>t</text></a>)s"),
          true, ""},
         {"a style within itself", svg("<style>rect { fill: url(#g); stroke: red }</style><rect/>"), true, ""},
+        // A picture written into the document draws from nothing outside it.
+        {"pictures of its own",
+         svg(R"(<image width="1" height="1" xlink:href="data:image/png;base64,iVBORw0KGgo="/>)"
+             R"(<image width="1" height="1" href=" DATA:image/JPEG,%FF%D8"/><image href="data:image/gif;base64,R0"/>)"),
+         true, ""},
+        {"a style naming its namespace",
+         svg("<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { fill: red }</style>"), true, ""},
         {"a style within itself, split by comments and CDATA",
          svg("<style>rect { fill: url(#g) }<!-- c --><![CDATA[ circle > a { stroke: url('#h') } ]]>"
              "path { fill: none }</style>"),
@@ -52,6 +59,16 @@ TEST(SvgPicture, onlyAPictureThatRunsAndLoadsNothingIsCarried) {
         {"a picture from elsewhere", svg(R"(<image xlink:href="http://example.org/a.png"/>)"), true,
          "http://example.org/a.png"},
         {"a picture beside it", svg(R"(<image href="a.png"/>)"), true, "a.png"},
+        {"an SVG document of its own", svg(R"(<image href="data:image/svg+xml,%3Csvg%3E%3Cscript/%3E"/>)"), true,
+         "data:image/svg+xml"},
+        {"a document of its own as a link", svg(R"(<a href="data:image/png;base64,iVBOR"><rect/></a>)"), true,
+         "data:image/png"},
+        {"a data: address that is no picture", svg(R"(<image href="data:text/html,%3Cscript%3E"/>)"), true,
+         "data:text/html"},
+        {"a data: address of a picture type by its start only", svg(R"(<image href="data:image/pngx,AA"/>)"), true,
+         "data:image/pngx"},
+        {"a namespace rule that holds more", svg("<style>@namespace x url(a.svg) { a { fill: url(b.png) } }</style>"),
+         true, "a.svg"},
         {"a javascript link", svg(R"s(<a href="javascript:alert(1)"><text>t</text></a>)s"), true, "javascript"},
         {"a base address for its fragments", svg(R"(<use xml:base="http://example.org/" href="#p"/>)"), true,
          "xml:base"},
@@ -96,6 +113,43 @@ TEST(SvgPicture, onlyAPictureThatRunsAndLoadsNothingIsCarried) {
             EXPECT_NE(reading.refusal.find(c.refusal), std::string::npos) << reading.refusal;
         }
     }
+}
+
+// A link within the picture, which a book's picture may not hold (a page
+// shows it as an image, whose links nothing follows), is carried as a plain
+// group of what it holds: its name and its link attributes go, whatever
+// prefix they are written with; everything else stays as written.
+TEST(SvgPicture, linksWithinThePictureAreCarriedAsGroups) {
+    const struct {
+        const char* name;
+        std::string document;
+        std::string carried;
+    } cases[] = {
+        {"an XLink reference", svg(R"(<a xlink:href="#r"><rect id="r"/></a>)"), svg(R"(<g><rect id="r"/></g>)")},
+        {"an SVG 2 reference, empty, among other attributes",
+         svg(R"(<a class="c"  href='#r' target="_top" xlink:title="Go" fill="red" />)"),
+         svg(R"(<g class="c" fill="red" />)")},
+        {"nested, with blanks in the tags", svg("<a\n xlink:href=\"#r\"\n><a href=\"#s\"><text>t</text></a ></a\n>"),
+         svg("<g\n><g><text>t</text></g ></g\n>")},
+        {"a prefix of its own for XLink, declared on the link",
+         svg(R"(<a xmlns:l="http://www.w3.org/1999/xlink" l:href="#r" l:show="replace" id="x"/>)"),
+         svg(R"(<g xmlns:l="http://www.w3.org/1999/xlink" id="x"/>)")},
+        {"SVG written with a prefix",
+         R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><s:a href="#r"><s:rect/></s:a></s:svg>)",
+         R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><s:g><s:rect/></s:g></s:svg>)"},
+        {"a link to nowhere stays a link", svg("<a><text>t</text></a>"), svg("<a><text>t</text></a>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SvgReading reading = readSvgPicture(c.document);
+        EXPECT_TRUE(reading.isCarried()) << reading.refusal;
+        EXPECT_EQ(reading.carried, c.carried);
+        EXPECT_EQ(reading.unlinked, c.carried != c.document);
+        // What is carried holds no link left to make a group of.
+        EXPECT_FALSE(readSvgPicture(reading.carried).unlinked);
+    }
+    // A link out of the picture is refused, not made a group.
+    EXPECT_FALSE(readSvgPicture(svg(R"(<a href="#r"/><a href="http://example.org/"/>)")).isCarried());
 }
 
 // Text that would load something is found however comments and CDATA
@@ -190,13 +244,13 @@ TEST(SvgPicture, anOutsideDefinitionOfTheDocumentTypeIsLeftOut) {
     }
 }
 
-// A reference is quoted in the reason cut short, as a picture written into
+// A reference is quoted in the reason cut short, as a document written into
 // a data: address would make the warning a page long.
 TEST(SvgPicture, aLongReferenceIsQuotedShort) {
-    const std::string picture = "data:image/png;base64," + std::string(100000, 'A');
+    const std::string picture = "data:image/svg+xml;base64," + std::string(100000, 'A');
     const SvgReading reading = readSvgPicture(svg(R"(<image href=")" + picture + R"("/>)"));
     EXPECT_FALSE(reading.isCarried());
-    EXPECT_NE(reading.refusal.find("\"data:image/png;base64,"), std::string::npos) << reading.refusal;
+    EXPECT_NE(reading.refusal.find("\"data:image/svg+xml;base64,"), std::string::npos) << reading.refusal;
     EXPECT_LT(reading.refusal.size(), std::size_t{200});
 }
 

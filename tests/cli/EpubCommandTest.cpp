@@ -145,9 +145,9 @@ TEST(EpubCommand, variedShapesMakeValidBooksInTheEditionsLanguageAndDirection) {
           // A web address without a valid host links nowhere; its words stay.
           "The old site has moved."},
          // The fonts and the picture that the styles name, a font whose name
-         // has a blank under a name without one.
+         // has a blank under a name without one, WOFF2 as WOFF is.
          {"Images/vine.png", "OEBPS/style-file-1.ttf", "OEBPS/fonts/VellumTest-Bold.otf",
-          "OEBPS/fonts/VellumTest-Italic.woff", "OEBPS/illustrations/vine.png"}},
+          "OEBPS/fonts/VellumTest-Italic.woff", "OEBPS/fonts/VellumTest-Wide.woff2", "OEBPS/illustrations/vine.png"}},
         {"C02", "ar", "rtl", {"OEBPS/01-JHN-001.xhtml"}, {}},
     };
     for (const VariedCase& c : cases) {
@@ -196,14 +196,12 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.err.find("Warning: Numbers 1: the text repeats a chapter or verse, so "), std::string::npos)
         << first.err;
-    // What the styles name that the book cannot carry.
-    for (const std::string_view said :
-         {"Warning: the styles name fonts/VellumTest-Wide.woff2, which is no PNG, JPEG, GIF, WebP or SVG picture "
-          "and no TrueType, OpenType or WOFF font, so the book leaves out the declaration or font face that names it.",
-          "Warning: the styles name illustrations/missing.png, which the edition does not have, so the book leaves "
-          "out the declaration or font face that names it."}) {
-        EXPECT_NE(first.err.find(said), std::string::npos) << first.err;
-    }
+    // What the styles name that the book cannot carry; a WOFF2 font it carries.
+    EXPECT_NE(first.err.find("Warning: the styles name illustrations/missing.png, which the edition does not have, so "
+                             "the book leaves out the declaration or font face that names it."),
+              std::string::npos)
+        << first.err;
+    EXPECT_EQ(first.err.find("VellumTest-Wide.woff2"), std::string::npos) << first.err;
     const EpubRun second = runEpub(assets, folder.path() / "second.epub");
     ASSERT_EQ(second.exitCode, 0) << second.err;
 
@@ -213,6 +211,7 @@ TEST(EpubCommand, variedShapes_sayWhatChangedAndCarryTheEditionsMetadata) {
         ASSERT_TRUE(epub.open(folder.path() / name));
         const std::string opf = epub.read("OEBPS/content.opf").value_or("");
         EXPECT_NE(opf.find("<dc:creator>Example Translators</dc:creator>"), std::string::npos);
+        EXPECT_NE(opf.find("href=\"fonts/VellumTest-Wide.woff2\" media-type=\"font/woff2\""), std::string::npos) << opf;
         EXPECT_NE(opf.find("<dc:publisher>Example Press</dc:publisher>"), std::string::npos);
         // The copyright and the licence, each a statement of its own.
         EXPECT_NE(opf.find("<dc:rights>Public domain</dc:rights>\r\n  <dc:rights>Free to copy and share</dc:rights>"),
@@ -688,6 +687,10 @@ struct SvgKind {
     std::string said;
 };
 
+// A PNG picture of one pixel.
+const std::string kPngBase64 =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+
 std::vector<SvgKind> svgKinds() {
     const std::string rect = R"x(<rect width="40" height="20" fill="#3a6"/></svg>)x";
     const std::string outsideDtd = "names an outside DTD in its DOCTYPE";
@@ -741,6 +744,25 @@ std::vector<SvgKind> svgKinds() {
         {"illustrator.svg", kIllustratorDrawing, "", outsideDtd},
         {"latin1.svg", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kSvgOpen + rect, "",
          "is an SVG picture that declares the encoding ISO-8859-1, where e-books take UTF-8"},
+        // Links within the picture, which a book's picture may not hold, become groups.
+        {"links.svg",
+         kSvgOpen + R"x(<a xlink:href="#r" xlink:title="Bar"><rect id="r" width="4" height="4"/></a>)x" +
+             R"x(<a href="#r" target="_self"><circle r="2"/></a>)x" + rect,
+         kSvgOpen + R"x(<g><rect id="r" width="4" height="4"/></g><g><circle r="2"/></g>)x" + rect,
+         "links within itself, which a picture in an e-book may not, so the book carries its links as plain groups"},
+        // A picture written into it, and a style naming its namespace, load nothing.
+        {"data-picture.svg",
+         kSvgOpen + R"x(<image width="1" height="1" xlink:href="data:image/png;base64,)x" + kPngBase64 + R"x("/>)x" +
+             rect,
+         kSvgOpen + R"x(<image width="1" height="1" xlink:href="data:image/png;base64,)x" + kPngBase64 + R"x("/>)x" +
+             rect,
+         ""},
+        {"namespace.svg",
+         kSvgOpen + "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { stroke: red }</style>" + rect,
+         kSvgOpen + "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|rect { stroke: red }</style>" + rect,
+         ""},
+        // Compressed, as drawing programs save SVGZ: carried inflated.
+        {"compressed.svgz", vellumry::test::gzipped(kSvgOpen + rect), kSvgOpen + rect, ""},
     };
 }
 
@@ -807,6 +829,11 @@ TEST(EpubCommand, svgPicturesOfEveryKindMakeAValidBookOrStayOutSayingWhy) {
     std::ostringstream checkErr;
     vellumry::cli::runCommand(check, checkOut, checkErr);
     const std::string checked = checkErr.str();
+    // A page shows no SVGZ picture; the e-book carries it inflated.
+    EXPECT_NE(checked.find("the file illustrations/compressed.svgz of a figure is no picture, so the page shows the "
+                           "figure's caption without a picture, where an e-book carries it"),
+              std::string::npos)
+        << checked;
 
     for (const SvgKind& kind : kinds) {
         SCOPED_TRACE(kind.name);

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,6 +322,175 @@ void append255UInt16(std::string& bytes, std::uint32_t value) {
     }
 }
 
+// --- The WOFF2 transform of glyf and loca ------------------------------------
+
+// The seven streams a transformed glyf table is written in, in their order.
+struct GlyphStreams {
+    std::string contours;
+    std::string points;
+    std::string flags;
+    std::string glyphs;
+    std::string composites;
+    std::string boxBitmap;
+    std::string boxes;
+    std::string instructions;
+};
+
+// A point's move from the one before, as WOFF2 writes it: a flag of the
+// form of the move, then one to four bytes.
+void appendTriplet(GlyphStreams& out, std::int32_t dx, std::int32_t dy, bool onCurve) {
+    const std::uint32_t absX = static_cast<std::uint32_t>(dx < 0 ? -dx : dx);
+    const std::uint32_t absY = static_cast<std::uint32_t>(dy < 0 ? -dy : dy);
+    const std::uint32_t xSign = dx < 0 ? 0 : 1;
+    const std::uint32_t ySign = dy < 0 ? 0 : 1;
+    const std::uint32_t signs = xSign + 2 * ySign;
+    std::uint32_t flag = onCurve ? 0 : 128;
+    if (dx == 0 && absY < 1280) {
+        flag |= ((absY & 0xF00U) >> 7U) + ySign;
+        appendU8(out.glyphs, absY);
+    } else if (dy == 0 && absX < 1280) {
+        flag |= 10 + ((absX & 0xF00U) >> 7U) + xSign;
+        appendU8(out.glyphs, absX);
+    } else if (absX < 65 && absY < 65) {
+        flag |= 20 + ((absX - 1) & 0x30U) + (((absY - 1) & 0x30U) >> 2U) + signs;
+        appendU8(out.glyphs, (((absX - 1) & 0xFU) << 4U) | ((absY - 1) & 0xFU));
+    } else if (absX < 769 && absY < 769) {
+        flag |= 84 + 12 * (((absX - 1) & 0x300U) >> 8U) + (((absY - 1) & 0x300U) >> 6U) + signs;
+        appendU8(out.glyphs, absX - 1);
+        appendU8(out.glyphs, absY - 1);
+    } else if (absX < 4096 && absY < 4096) {
+        flag |= 120 + signs;
+        appendU8(out.glyphs, absX >> 4U);
+        appendU8(out.glyphs, ((absX & 0xFU) << 4U) | (absY >> 8U));
+        appendU8(out.glyphs, absY);
+    } else {
+        flag |= 124 + signs;
+        appendU16(out.glyphs, absX);
+        appendU16(out.glyphs, absY);
+    }
+    appendU8(out.flags, flag);
+}
+
+std::int32_t readI16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::int16_t>(readU16(bytes, at));
+}
+
+// A simple glyph's contours, instructions and points moved into the streams;
+// its box too when it is not the box of its points.
+void transformSimpleGlyph(std::string_view glyph, std::size_t contours, GlyphStreams& out, bool& explicitBox) {
+    std::size_t at = 10;
+    std::uint32_t previousEnd = 0;
+    std::size_t pointCount = 0;
+    for (std::size_t c = 0; c < contours; ++c, at += 2) {
+        const std::uint32_t end = readU16(glyph, at);
+        append255UInt16(out.points, c == 0 ? end + 1 : end - previousEnd);
+        previousEnd = end;
+        pointCount = end + 1;
+    }
+    const std::size_t instructionSize = readU16(glyph, at);
+    const std::string_view instructions = glyph.substr(at + 2, instructionSize);
+    at += 2 + instructionSize;
+    std::vector<std::uint8_t> flags;
+    while (flags.size() < pointCount) {
+        const auto flag = static_cast<std::uint8_t>(glyph.at(at++));
+        flags.push_back(flag);
+        if ((flag & 0x08U) != 0) {
+            flags.insert(flags.end(), static_cast<unsigned char>(glyph.at(at++)), flag);
+        }
+    }
+    const auto readCoordinates = [&](std::uint8_t shortBit, std::uint8_t sameBit) {
+        std::vector<std::int32_t> moves;
+        for (const std::uint8_t flag : flags) {
+            if ((flag & shortBit) != 0) {
+                const std::int32_t value = static_cast<unsigned char>(glyph.at(at++));
+                moves.push_back((flag & sameBit) != 0 ? value : -value);
+            } else if ((flag & sameBit) != 0) {
+                moves.push_back(0);
+            } else {
+                moves.push_back(readI16(glyph, at));
+                at += 2;
+            }
+        }
+        return moves;
+    };
+    const std::vector<std::int32_t> dxs = readCoordinates(0x02, 0x10);
+    const std::vector<std::int32_t> dys = readCoordinates(0x04, 0x20);
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::array<std::int32_t, 4> box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (std::size_t p = 0; p < pointCount; ++p) {
+        appendTriplet(out, dxs[p], dys[p], (flags[p] & 0x01U) != 0);
+        x += dxs[p];
+        y += dys[p];
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    }
+    append255UInt16(out.glyphs, static_cast<std::uint32_t>(instructionSize));
+    out.instructions += instructions;
+    explicitBox =
+        box != std::array<std::int32_t, 4>{readI16(glyph, 2), readI16(glyph, 4), readI16(glyph, 6), readI16(glyph, 8)};
+}
+
+// A composite glyph's components and instructions moved into the streams.
+void transformCompositeGlyph(std::string_view glyph, GlyphStreams& out) {
+    std::size_t at = 10;
+    std::uint32_t flags = 0x20;
+    bool instructed = false;
+    while ((flags & 0x20U) != 0) {
+        flags = readU16(glyph, at);
+        instructed = instructed || (flags & 0x100U) != 0;
+        std::size_t size = 4 + ((flags & 0x01U) != 0 ? 4 : 2);
+        size += (flags & 0x08U) != 0 ? 2 : (flags & 0x40U) != 0 ? 4 : (flags & 0x80U) != 0 ? 8 : 0;
+        out.composites += glyph.substr(at, size);
+        at += size;
+    }
+    if (instructed) {
+        const std::size_t instructionSize = readU16(glyph, at);
+        append255UInt16(out.glyphs, static_cast<std::uint32_t>(instructionSize));
+        out.instructions += glyph.substr(at + 2, instructionSize);
+    }
+}
+
+// The glyph table as WOFF2 transforms it, loca left to be made anew from it.
+std::string transformedGlyphTable(std::string_view glyf, std::string_view loca, bool longOffsets) {
+    const std::size_t glyphs = loca.size() / (longOffsets ? 4 : 2) - 1;
+    const auto offsetOf = [&](std::size_t glyph) {
+        return longOffsets ? std::size_t{readU32(loca, 4 * glyph)} : std::size_t{readU16(loca, 2 * glyph)} * 2;
+    };
+    GlyphStreams out;
+    out.boxBitmap.assign(4 * ((glyphs + 31) / 32), '\0');
+    for (std::size_t g = 0; g < glyphs; ++g) {
+        const std::string_view glyph = glyf.substr(offsetOf(g), offsetOf(g + 1) - offsetOf(g));
+        const std::int32_t contours = glyph.empty() ? 0 : readI16(glyph, 0);
+        appendI16(out.contours, contours);
+        bool explicitBox = contours < 0;
+        if (contours > 0) {
+            transformSimpleGlyph(glyph, static_cast<std::size_t>(contours), out, explicitBox);
+        } else if (contours < 0) {
+            transformCompositeGlyph(glyph, out);
+        }
+        if (explicitBox) {
+            const auto bits = static_cast<unsigned char>(out.boxBitmap[g / 8]);
+            out.boxBitmap[g / 8] = static_cast<char>(bits | (0x80U >> (g % 8)));
+            out.boxes += glyph.substr(2, 8);
+        }
+    }
+    std::string table;
+    appendU16(table, 0);
+    appendU16(table, 0);
+    appendU16(table, static_cast<std::uint32_t>(glyphs));
+    appendU16(table, longOffsets ? 1 : 0);
+    const std::string boxes = out.boxBitmap + out.boxes;
+    const std::array<const std::string*, 7> streams{&out.contours,   &out.points, &out.flags,       &out.glyphs,
+                                                    &out.composites, &boxes,      &out.instructions};
+    for (const std::string* stream : streams) {
+        appendU32(table, static_cast<std::uint32_t>(stream->size()));
+    }
+    for (const std::string* stream : streams) {
+        table += *stream;
+    }
+    return table;
+}
+
 // The tables with loca right after glyf, as a WOFF2 directory has them.
 std::vector<FontTable> locaAfterGlyf(std::vector<FontTable> tables) {
     const auto loca = std::find_if(tables.begin(), tables.end(), [](const FontTable& t) { return t.tag == "loca"; });
@@ -333,15 +505,21 @@ std::vector<FontTable> locaAfterGlyf(std::vector<FontTable> tables) {
 }
 
 // A WOFF2 file of the tables, with `collection` (the collection directory)
-// after the table directory when it is a collection.
-std::string woff2Of(const std::vector<FontTable>& tables, std::string_view flavor, const std::string& collection) {
+// after the table directory when it is a collection; with `transformGlyphs`
+// each glyf table is transformed and the loca after it made anew from it.
+std::string woff2Of(const std::vector<FontTable>& tables, std::string_view flavor, const std::string& collection,
+                    bool transformGlyphs) {
+    const FontTable* head = findTable(tables, "head");
+    const bool longOffsets = head != nullptr && readU16(head->bytes, 50) != 0;
     std::string directory;
     std::string data;
     std::uint32_t sfntSize = 12 + 16 * static_cast<std::uint32_t>(tables.size());
-    for (const FontTable& table : tables) {
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const FontTable& table = tables[i];
         const auto numbered = std::find(kWoff2Numbered.begin(), kWoff2Numbered.end(), table.tag);
-        // glyf and loca are stored as they are: their null transform is 3.
-        const std::uint32_t version = table.tag == "glyf" || table.tag == "loca" ? 0xC0U : 0;
+        const bool glyphTable = table.tag == "glyf" || table.tag == "loca";
+        // glyf and loca are transformed by version 0; their null transform is 3.
+        const std::uint32_t version = glyphTable && !transformGlyphs ? 0xC0U : 0;
         if (numbered != kWoff2Numbered.end()) {
             directory += static_cast<char>(version | static_cast<std::uint32_t>(numbered - kWoff2Numbered.begin()));
         } else {
@@ -349,8 +527,15 @@ std::string woff2Of(const std::vector<FontTable>& tables, std::string_view flavo
             directory += table.tag;
         }
         appendBase128(directory, static_cast<std::uint32_t>(table.bytes.size()));
-        data += table.bytes;
         sfntSize += paddedSize(table.bytes.size());
+        if (glyphTable && transformGlyphs) {
+            const std::string transformed =
+                table.tag == "glyf" ? transformedGlyphTable(table.bytes, tables.at(i + 1).bytes, longOffsets) : "";
+            appendBase128(directory, static_cast<std::uint32_t>(transformed.size()));
+            data += transformed;
+            continue;
+        }
+        data += table.bytes;
     }
     const std::string compressed = brotliCompressed(data);
     std::string font = "wOF2";
@@ -504,11 +689,11 @@ std::string woffFont(const std::vector<FontTable>& tables, std::size_t repeatsOf
     return font + directory + data;
 }
 
-std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor) {
-    return woff2Of(locaAfterGlyf(tables), flavor, {});
+std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor, GlyphForm glyphs) {
+    return woff2Of(locaAfterGlyf(tables), flavor, {}, glyphs == GlyphForm::transformed);
 }
 
-std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces) {
+std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces, GlyphForm glyphs) {
     std::vector<FontTable> tables;
     std::string collection;
     appendU32(collection, 0x00010000);
@@ -527,7 +712,7 @@ std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces) {
             append255UInt16(collection, static_cast<std::uint32_t>(shared - tables.begin()));
         }
     }
-    return woff2Of(tables, "ttcf", collection);
+    return woff2Of(tables, "ttcf", collection, glyphs == GlyphForm::transformed);
 }
 
 std::string blankTestFont() {
@@ -776,6 +961,129 @@ std::string blankGlyphFont(const BlankFontShape& shape) {
         sorted.push_back({tag, std::move(bytes)});
     }
     return sfntFont(sorted);
+}
+
+std::string outlineFont(std::size_t glyphs, std::size_t points, const std::string& family) {
+    BlankFontShape shape;
+    shape.family = family;
+    shape.advance = 1000;
+    std::vector<FontTable> tables = fontTables(blankGlyphFont(shape));
+    std::uint32_t state = 2463534242U;
+    const auto next = [&state](std::uint32_t below) {
+        state ^= state << 13U;
+        state ^= state >> 17U;
+        state ^= state << 5U;
+        return state % below;
+    };
+    std::string glyf;
+    std::string loca;
+    std::vector<std::array<std::int32_t, 4>> boxes;
+    std::uint32_t mostPoints = 0;
+    std::uint32_t mostContours = 0;
+    for (std::size_t g = 0; g < glyphs; ++g) {
+        appendU32(loca, static_cast<std::uint32_t>(glyf.size()));
+        if (g % 10 == 9) {
+            // Two glyphs before it, the second moved up and across.
+            const std::size_t first = g - 9;
+            const std::size_t second = g - 5;
+            const std::int32_t dx = 100;
+            const std::int32_t dy = 50;
+            const auto& a = boxes[first];
+            const auto& b = boxes[second];
+            boxes.push_back({std::min(a[0], b[0] + dx), std::min(a[1], b[1] + dy), std::max(a[2], b[2] + dx),
+                             std::max(a[3], b[3] + dy)});
+            appendI16(glyf, -1);
+            for (const std::int32_t edge : boxes.back()) {
+                appendI16(glyf, edge);
+            }
+            for (const auto& [glyph, x, y, more] : {std::tuple{first, 0, 0, true}, std::tuple{second, dx, dy, false}}) {
+                appendU16(glyf, 0x0001U | 0x0002U | (more ? 0x0020U : 0));
+                appendU16(glyf, static_cast<std::uint32_t>(glyph));
+                appendI16(glyf, x);
+                appendI16(glyf, y);
+            }
+            padToFour(glyf);
+            continue;
+        }
+        // Contours of 6 to 29 points, each point a move of any size within the em.
+        std::vector<std::uint32_t> ends;
+        for (std::uint32_t count = 0; count < points;) {
+            count += 6 + next(24);
+            ends.push_back(std::min<std::uint32_t>(count, static_cast<std::uint32_t>(points)) - 1);
+        }
+        std::string flags;
+        std::string xs;
+        std::string ys;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::array<std::int32_t, 4> box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (std::size_t p = 0; p < points; ++p) {
+            const std::uint32_t size = next(4) == 0 ? 700 : next(2) == 0 ? 200 : 40;
+            const auto randomMove = [&] {
+                return static_cast<std::int32_t>(next(2 * size + 1)) - static_cast<std::int32_t>(size);
+            };
+            const std::int32_t tx = static_cast<std::int32_t>(next(1000));
+            const std::int32_t ty = static_cast<std::int32_t>(next(1000)) - 200;
+            const std::int32_t nx = std::clamp(x + randomMove(), 0, 1000);
+            const std::int32_t ny = std::clamp(y + randomMove(), -200, 800);
+            const std::int32_t dx = (p % 17 == 16 ? tx : nx) - x;
+            const std::int32_t dy = (p % 13 == 12 ? ty : ny) - y;
+            x += dx;
+            y += dy;
+            box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+            std::uint32_t flag = next(3) == 0 ? 0 : 0x01;
+            const auto coordinate = [&flag](std::string& out, std::int32_t move, std::uint32_t shortBit,
+                                            std::uint32_t sameBit) {
+                if (move == 0) {
+                    flag |= sameBit;
+                } else if (move > -256 && move < 256) {
+                    flag |= shortBit | (move > 0 ? sameBit : 0);
+                    appendU8(out, static_cast<std::uint32_t>(move < 0 ? -move : move));
+                } else {
+                    appendI16(out, move);
+                }
+            };
+            coordinate(xs, dx, 0x02, 0x10);
+            coordinate(ys, dy, 0x04, 0x20);
+            appendU8(flags, flag);
+        }
+        boxes.push_back(box);
+        appendI16(glyf, static_cast<std::int32_t>(ends.size()));
+        for (const std::int32_t edge : box) {
+            appendI16(glyf, edge);
+        }
+        for (const std::uint32_t end : ends) {
+            appendU16(glyf, end);
+        }
+        appendU16(glyf, 0);
+        glyf += flags + xs + ys;
+        padToFour(glyf);
+        mostPoints = std::max(mostPoints, static_cast<std::uint32_t>(points));
+        mostContours = std::max(mostContours, static_cast<std::uint32_t>(ends.size()));
+    }
+    appendU32(loca, static_cast<std::uint32_t>(glyf.size()));
+    std::string hmtx;
+    for (std::size_t g = 0; g < glyphs; ++g) {
+        appendU16(hmtx, 1000);
+        appendI16(hmtx, 0);
+    }
+    std::string head = findTable(tables, "head")->bytes;
+    writeU16(head, 50, 1);
+    std::string hhea = findTable(tables, "hhea")->bytes;
+    writeU16(hhea, 34, static_cast<std::uint16_t>(glyphs));
+    std::string maxp = findTable(tables, "maxp")->bytes;
+    writeU16(maxp, 4, static_cast<std::uint16_t>(glyphs));
+    writeU16(maxp, 6, static_cast<std::uint16_t>(mostPoints));
+    writeU16(maxp, 8, static_cast<std::uint16_t>(mostContours));
+    writeU16(maxp, 10, static_cast<std::uint16_t>(2 * mostPoints));
+    writeU16(maxp, 12, static_cast<std::uint16_t>(2 * mostContours));
+    writeU16(maxp, 28, 2);
+    writeU16(maxp, 30, 1);
+    for (auto& [tag, bytes] : std::vector<std::pair<std::string_view, std::string>>{
+             {"glyf", glyf}, {"loca", loca}, {"hmtx", hmtx}, {"head", head}, {"hhea", hhea}, {"maxp", maxp}}) {
+        tables = withTable(std::move(tables), tag, std::move(bytes));
+    }
+    return sfntFont(tables);
 }
 
 } // namespace vellumry::test

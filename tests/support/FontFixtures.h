@@ -70,13 +70,18 @@ std::string fontCollection(const std::vector<std::vector<FontTable>>& faces);
 std::string woffFont(const std::vector<FontTable>& tables, std::size_t repeatsOfLast = 0,
                      std::string_view flavor = kTrueTypeFlavor);
 
-// A WOFF2 file of the tables in their order, none transformed, compressed
-// together by Brotli.
-std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor = kTrueTypeFlavor);
+// How a WOFF2 file holds glyf and loca: as they are, or transformed (the
+// outlines split into streams of contours, points, flags and boxes; loca
+// left for the reader to make anew), as WOFF2 writers store real fonts.
+enum class GlyphForm { asTheyAre, transformed };
+
+// A WOFF2 file of the tables in their order, compressed together by Brotli.
+std::string woff2Font(const std::vector<FontTable>& tables, std::string_view flavor = kTrueTypeFlavor,
+                      GlyphForm glyphs = GlyphForm::asTheyAre);
 
 // A WOFF2 collection of the faces; faces holding the same table (the same
 // tag and bytes) share it, as the format has them.
-std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces);
+std::string woff2Collection(const std::vector<std::vector<FontTable>>& faces, GlyphForm glyphs = GlyphForm::asTheyAre);
 
 // What a made font is like, in units of 1000 to the em.
 struct BlankFontShape {
@@ -94,5 +99,12 @@ struct BlankFontShape {
 // `descent` tall in every table that says so (horizontal header, OS/2
 // typographic and Windows metrics).
 std::string blankGlyphFont(const BlankFontShape& shape);
+
+// A TrueType font of `glyphs` glyphs shaped as a real font's glyph data:
+// each an outline of about `points` points in several contours, quadratic
+// and straight, at moves of every size; every tenth glyph after the first
+// a composite of two others. Lines 800 and 200 units tall, every glyph 1000
+// wide, as in CJK fonts; long loca offsets. The same on every run.
+std::string outlineFont(std::size_t glyphs, std::size_t points, const std::string& family = "Vellum Outline");
 
 } // namespace vellumry::test

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include <libdeflate.h>
 
 namespace vellumry::test {
 
@@ -43,6 +46,14 @@ std::filesystem::path TemporaryFolder::write(const std::string& relative, const 
     std::ofstream out(path, std::ios::binary);
     out << content;
     return path;
+}
+
+std::string gzipped(const std::string& bytes) {
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+        libdeflate_alloc_compressor(6), &libdeflate_free_compressor);
+    std::string out(libdeflate_gzip_compress_bound(compressor.get(), bytes.size()), '\0');
+    out.resize(libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), out.data(), out.size()));
+    return out;
 }
 
 } // namespace vellumry::test

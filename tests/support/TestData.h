@@ -16,6 +16,9 @@ std::filesystem::path corpusFolder();
 // The whole file as bytes; fails the current test when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
+// The bytes compressed as gzip data, as `gzip` writes a file.
+std::string gzipped(const std::string& bytes);
+
 // A fresh empty folder for one test, removed when the object goes.
 class TemporaryFolder {
 public:

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kMimeTypes{{
+constexpr vellumry::TextTable<ALCEpubMediaType::Value, 14> kMimeTypes{{
     {ALCEpubMediaType::NONE, ""},
     {ALCEpubMediaType::AUDIO_MP3, "audio/mpeg"},
     {ALCEpubMediaType::FONT_TTF, "application/vnd.ms-opentype"},
@@ -18,9 +18,10 @@ constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kMimeTypes{{
     {ALCEpubMediaType::IMAGE_GIF, "image/gif"},
     {ALCEpubMediaType::IMAGE_WEBP, "image/webp"},
     {ALCEpubMediaType::IMAGE_SVG, "image/svg+xml"},
+    {ALCEpubMediaType::FONT_WOFF2, "font/woff2"},
 }};
 
-constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kNames{{
+constexpr vellumry::TextTable<ALCEpubMediaType::Value, 14> kNames{{
     {ALCEpubMediaType::NONE, "NONE"},
     {ALCEpubMediaType::AUDIO_MP3, "AUDIO_MP3"},
     {ALCEpubMediaType::FONT_TTF, "FONT_TTF"},
@@ -34,6 +35,7 @@ constexpr vellumry::TextTable<ALCEpubMediaType::Value, 13> kNames{{
     {ALCEpubMediaType::IMAGE_GIF, "IMAGE_GIF"},
     {ALCEpubMediaType::IMAGE_WEBP, "IMAGE_WEBP"},
     {ALCEpubMediaType::IMAGE_SVG, "IMAGE_SVG"},
+    {ALCEpubMediaType::FONT_WOFF2, "FONT_WOFF2"},
 }};
 
 } // namespace

@@ -24,6 +24,7 @@ public:
         IMAGE_GIF,
         IMAGE_WEBP,
         IMAGE_SVG,
+        FONT_WOFF2,
     };
 
     constexpr ALCEpubMediaType(Value value) : mValue(value) {} // NOLINT: used like the plain enumeration

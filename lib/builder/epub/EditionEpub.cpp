@@ -48,6 +48,9 @@ const std::string kPicturesFolder = "Images";
 // an outside definition, which e-books may not.
 const std::string kOutsideDefinitionDropped =
     "names an outside DTD in its DOCTYPE, which e-books may not, so the book carries it without that DTD";
+// A page shows a picture as an image, whose links no reading system follows.
+const std::string kLinksUnlinked = "links within itself, which a picture in an e-book may not, so the book carries "
+                                   "its links as plain groups, drawn as before";
 
 // The page's file name: the one the display writer links references to.
 std::string pageFilename(const ALSBookCollection& collection, const ALSBook& book, int32_t chapterNumber) {
@@ -263,6 +266,9 @@ private:
                 if (picture.svg->droppedOutsideDefinition) {
                     warn(place + ": the picture " + where + " of a figure " + kOutsideDefinitionDropped);
                 }
+                if (picture.svg->unlinked) {
+                    warn(place + ": the picture " + where + " of a figure " + kLinksUnlinked);
+                }
                 mEpub.addContent(kPicturesFolder, packageName, id, *type, std::move(picture.svg->carried));
             } else {
                 mEpub.addContent(kPicturesFolder, packageName, id, *type).setFileToCopy(file.path.string());
@@ -410,6 +416,9 @@ private:
         if (picture.svg) {
             if (picture.svg->droppedOutsideDefinition) {
                 warn(std::string(name) + ", which the styles name, " + kOutsideDefinitionDropped);
+            }
+            if (picture.svg->unlinked) {
+                warn(std::string(name) + ", which the styles name, " + kLinksUnlinked);
             }
             mStyleSvgPictures.emplace(file.path.string(), std::move(picture.svg->carried));
         }

@@ -3,6 +3,7 @@
 #include "builder/epub/ImageSize.h"
 #include "builder/epub/SvgPicture.h"
 #include "common/utils/ALCStringUtils.h"
+#include "common/utils/Gzip.h"
 #include "common/utils/RegularFile.h"
 #include "common/utils/TextCompare.h"
 #include "common/utils/Utf8.h"
@@ -43,6 +44,9 @@ std::optional<ALCEpubMediaType> epubFontType(std::string_view filename) {
     }
     if (equalsIgnoreCase(extension, "woff")) {
         return ALCEpubMediaType::FONT_WOFF;
+    }
+    if (equalsIgnoreCase(extension, "woff2")) {
+        return ALCEpubMediaType::FONT_WOFF2;
     }
     return std::nullopt;
 }
@@ -115,6 +119,9 @@ std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start) {
     if (start.starts_with("wOFF")) {
         return ALCEpubMediaType::FONT_WOFF;
     }
+    if (start.starts_with("wOF2")) {
+        return ALCEpubMediaType::FONT_WOFF2;
+    }
     if (isMp3(start)) {
         return ALCEpubMediaType::AUDIO_MP3;
     }
@@ -161,12 +168,24 @@ EpubPicture readEpubPicture(const std::filesystem::path& path) {
                 std::nullopt};
     }
     // An SVG picture is known, and judged, by all it holds; what was judged
-    // is what a book carries.
-    if (startsLikeSvg(start.bytes)) {
+    // is what a book carries. A compressed one (SVGZ) is inflated as far as
+    // an SVG picture is read, and carried inflated: e-books take SVG as text.
+    const bool compressed = gzip::startsWithGzipHeader(start.bytes);
+    if (startsLikeSvg(start.bytes) || compressed) {
         RegularFileRead whole = readRegularFile(path, kMaxSvgBytes);
         if (!whole.isRead()) {
             return {std::nullopt, whole.reason.empty() ? "an SVG document that cannot be read" : whole.reason,
                     std::nullopt};
+        }
+        if (compressed) {
+            Expected<std::string> inflated = gzip::inflate(whole.bytes, kMaxSvgBytes);
+            if (!inflated || !startsLikeSvg(*inflated)) {
+                return {std::nullopt,
+                        inflated ? "gzip data of no SVG picture"
+                                 : "an SVGZ picture that cannot be inflated (" + inflated.error().message + ")",
+                        std::nullopt};
+            }
+            whole.bytes = std::move(*inflated);
         }
         SvgReading svg = readSvgPicture(std::move(whole.bytes));
         if (!svg.isSvg && svg.refusal.empty()) {
@@ -236,6 +255,8 @@ std::string epubKindName(std::optional<ALCEpubMediaType> type) {
         return "a TrueType or OpenType font";
     case ALCEpubMediaType::FONT_WOFF:
         return "a WOFF font";
+    case ALCEpubMediaType::FONT_WOFF2:
+        return "a WOFF2 font";
     case ALCEpubMediaType::AUDIO_MP3:
         return "an MP3 recording";
     default:

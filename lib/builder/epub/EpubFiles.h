@@ -18,15 +18,15 @@ namespace vellumry {
 std::optional<ALCEpubMediaType> epubPictureType(std::string_view filename);
 
 // The type in an e-book of an edition's font, by its extension (case
-// ignored): TrueType and OpenType fonts take the OpenType type, WOFF fonts
-// their own; none for any other (WOFF2 among them, which has no type here).
+// ignored): TrueType and OpenType fonts take the OpenType type, WOFF and
+// WOFF2 fonts their own (core types of EPUB); none for any other.
 std::optional<ALCEpubMediaType> epubFontType(std::string_view filename);
 
 // The type in an e-book of a file by its content, given its first bytes (for
 // a picture as many as hold its size, for an SVG picture all of it): a PNG,
 // JPEG, GIF or WebP picture (only when its header gives the picture's size,
 // as checkers read it), an SVG picture that runs and loads nothing
-// (readSvgPicture), a TrueType, OpenType or WOFF font, MP3 audio; none for
+// (readSvgPicture), a TrueType, OpenType, WOFF or WOFF2 font, MP3 audio; none for
 // any other.
 std::optional<ALCEpubMediaType> epubTypeOfContent(std::string_view start);
 // The same for a file on disk, read through openRegularFile (a JPEG

@@ -31,6 +31,9 @@ std::string svgContentRefusal(const ALCEpubContentItem& item) {
     if (!svg.isCarried()) {
         return svg.refusal.empty() ? "no well-formed SVG picture" : "an SVG picture that " + svg.refusal;
     }
+    if (svg.unlinked) {
+        return "an SVG picture that links within itself";
+    }
     return svg.droppedOutsideDefinition ? "an SVG picture whose DOCTYPE names an outside DTD" : std::string();
 }
 

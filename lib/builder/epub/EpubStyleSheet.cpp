@@ -128,7 +128,8 @@ private:
         }
         const std::optional<ALCEpubMediaType> type = epubPictureType(name) ? epubPictureType(name) : epubFontType(name);
         if (!type) {
-            leaveOut(name, "which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, OpenType or WOFF font");
+            leaveOut(name,
+                     "which is no PNG, JPEG, GIF, WebP or SVG picture and no TrueType, OpenType, WOFF or WOFF2 font");
             return std::nullopt;
         }
         std::optional<std::filesystem::path> source = mEditionFile(name);

@@ -35,7 +35,7 @@ struct EpubStyleSheet {
 // The pages name their fonts and pictures from the edition's folder, and the
 // sheet stands in the book's folder, so a "url()" names the same path in
 // both. Each file so named is carried when it is a PNG or JPEG picture or a
-// TrueType, OpenType or WOFF font that `editionFile` finds in the edition, or
+// TrueType, OpenType, WOFF or WOFF2 font that `editionFile` finds in the edition, or
 // one of `held` (paths from the sheet's folder of files the book holds anyway);
 // its "url()" is written as a valid address of its name in the book. A declaration that names any
 // other file (an image-set(), an "@import", a file the edition lacks, a

@@ -11,6 +11,8 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <expat.h>
 
@@ -22,6 +24,7 @@ namespace {
 constexpr char kNamespaceSeparator = '\x01';
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXlinkNamespace = "http://www.w3.org/1999/xlink";
 
 struct ExpatDeleter {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
@@ -176,6 +179,99 @@ std::string withoutOutsideDefinition(std::string_view document, const OutsideDef
     return copy;
 }
 
+// Whether the address is a data: address of a PNG, JPEG or GIF picture,
+// which an image element draws from the address itself: the picture
+// stays self-contained. A data: SVG document, which could hold what this
+// reading refuses, is not one.
+bool isDataPicture(std::string_view address) {
+    const std::string lower = html::toLowerAscii(text::trimBlanks(address).substr(0, 32));
+    for (const std::string_view type : {"image/png", "image/jpeg", "image/gif"}) {
+        const std::string prefix = "data:" + std::string(type);
+        if (lower.starts_with(prefix) && lower.size() > prefix.size() &&
+            (lower[prefix.size()] == ';' || lower[prefix.size()] == ',')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A change to the document's text: the bytes from `begin` to `end` become
+// `text`.
+struct TextEdit {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string text;
+};
+
+std::string withEdits(std::string_view document, const std::vector<TextEdit>& edits) {
+    std::string out;
+    std::size_t copied = 0;
+    for (const TextEdit& edit : edits) {
+        out.append(document.substr(copied, edit.begin - copied));
+        out += edit.text;
+        copied = edit.end;
+    }
+    out.append(document.substr(copied));
+    return out;
+}
+
+bool isXmlBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Whether an attribute of an `a` element makes it a link: its reference,
+// the XLink attributes that describe the link, and the frame it opens in.
+bool isLinkAttribute(std::string_view qualified) {
+    const std::string_view local = localName(qualified);
+    return namespaceOf(qualified) == kXlinkNamespace || equalsIgnoreCase(local, "href") ||
+           (namespaceOf(qualified).empty() && local == "target");
+}
+
+// The start or end tag of an element written with the name `g` in its
+// place (its prefix kept), and in a start tag without the attributes whose
+// `drop` is true: `attributes` are those the reader reported, in the order
+// they stand in the tag, namespace declarations left out. The tag is
+// well-formed: the reader has read it.
+std::string asGroupTag(std::string_view tag, const std::vector<bool>& drop) {
+    std::size_t at = tag.starts_with("</") ? 2 : 1;
+    const std::size_t nameEnd = tag.find_first_of(" \t\r\n/>", at);
+    const std::string_view name = tag.substr(at, nameEnd - at);
+    const std::size_t colon = name.find(':');
+    std::string out(tag.substr(0, at));
+    if (colon != std::string_view::npos) {
+        out += name.substr(0, colon + 1);
+    }
+    out += 'g';
+    std::size_t attribute = 0;
+    at = nameEnd;
+    while (at < tag.size()) {
+        const std::size_t start = at;
+        while (at < tag.size() && isXmlBlank(tag[at])) {
+            ++at;
+        }
+        if (at >= tag.size() || tag[at] == '/' || tag[at] == '>') {
+            out += tag.substr(start);
+            break;
+        }
+        const std::size_t nameBegin = at;
+        while (tag[at] != '=' && !isXmlBlank(tag[at])) {
+            ++at;
+        }
+        const std::string_view attributeName = tag.substr(nameBegin, at - nameBegin);
+        const std::size_t quote = tag.find_first_of("\"'", at);
+        at = tag.find(tag[quote], quote + 1) + 1;
+        const bool declaration = attributeName == "xmlns" || attributeName.starts_with("xmlns:");
+        const bool dropped = !declaration && attribute < drop.size() && drop[attribute];
+        if (!declaration) {
+            ++attribute;
+        }
+        if (!dropped) {
+            out += tag.substr(start, at - start);
+        }
+    }
+    return out;
+}
+
 // One reading of a document. When its document type names an outside
 // definition, the reading stops at the root element, having found where the
 // declaration stands: the copy without it is what is judged.
@@ -185,6 +281,8 @@ public:
         bool isSvg = false;
         std::string refusal;
         std::optional<OutsideDefinition> outsideDefinition;
+        // The start and end tags of its links, each made a group's.
+        std::vector<TextEdit> unlinking;
     };
 
     explicit SvgPass(WorkMeter* meter) : mMeter(meter) {}
@@ -213,9 +311,9 @@ public:
         // A refusal or an outside definition stops the reader; what it found
         // is the answer.
         if (!mRefusal.empty() || mStoppedAtRoot) {
-            return {mRootIsSvg, mRefusal, mStoppedAtRoot ? mOutsideDefinition : std::nullopt};
+            return {mRootIsSvg, mRefusal, mStoppedAtRoot ? mOutsideDefinition : std::nullopt, {}};
         }
-        return {parsed && mRootIsSvg, {}, std::nullopt};
+        return {parsed && mRootIsSvg, {}, std::nullopt, std::move(mUnlinking)};
     }
 
 private:
@@ -302,6 +400,10 @@ private:
         if (local == "style") {
             mStyleDepth = mDepth;
         }
+        mLinks.push_back(false);
+        if (local == "a" && namespaceOf(name) == kSvgNamespace) {
+            unlink(attributes);
+        }
         const bool animates = local == "set" || local.starts_with("animate");
         for (const XML_Char** pair = attributes; *pair != nullptr; pair += 2) {
             const std::string_view attribute = localName(pair[0]);
@@ -311,7 +413,9 @@ private:
                 return;
             }
             if (equalsIgnoreCase(attribute, "href") || equalsIgnoreCase(attribute, "src")) {
-                if (!html::isFragmentAddress(value)) {
+                const bool drawsItsOwnPicture =
+                    local == "image" && namespaceOf(name) == kSvgNamespace && isDataPicture(value);
+                if (!html::isFragmentAddress(value) && !drawsItsOwnPicture) {
                     refuse("refers to " + quotedExcerpt(value) + " outside itself");
                     return;
                 }
@@ -334,8 +438,34 @@ private:
         }
     }
 
+    // A link's start tag made a group's, when it links anywhere.
+    void unlink(const XML_Char** attributes) {
+        std::vector<bool> drop;
+        bool links = false;
+        for (const XML_Char** pair = attributes; *pair != nullptr; pair += 2) {
+            drop.push_back(isLinkAttribute(pair[0]));
+            links = links || (drop.back() && equalsIgnoreCase(localName(pair[0]), "href"));
+        }
+        if (!links) {
+            return;
+        }
+        const auto begin = static_cast<std::size_t>(XML_GetCurrentByteIndex(mParser));
+        const std::size_t end = eventEnd();
+        mUnlinking.push_back({begin, end, asGroupTag(mDocument.substr(begin, end - begin), drop)});
+        mLinks.back() = true;
+    }
+
     // A style element is judged once, on all its text, when it ends.
     void end() {
+        // An element written empty has no end tag of its own.
+        if (!mLinks.empty() && mLinks.back() && XML_GetCurrentByteCount(mParser) > 0) {
+            const auto begin = static_cast<std::size_t>(XML_GetCurrentByteIndex(mParser));
+            const std::size_t end = eventEnd();
+            mUnlinking.push_back({begin, end, asGroupTag(mDocument.substr(begin, end - begin), {})});
+        }
+        if (!mLinks.empty()) {
+            mLinks.pop_back();
+        }
         if (mStyleDepth == mDepth) {
             if (const std::string outside = outsideLoadInStyle(mStyleText, mMeter); !outside.empty()) {
                 refuse("loads " + outside + " from its styles");
@@ -414,6 +544,10 @@ private:
     int mStyleDepth = 0;
     std::string mStyleText;
     std::string mRefusal;
+    // For each element open at the reader's place, whether it is a link
+    // made a group; and the changes that make them so.
+    std::vector<bool> mLinks;
+    std::vector<TextEdit> mUnlinking;
 };
 
 } // namespace
@@ -434,12 +568,18 @@ SvgReading readSvgPicture(std::string document, WorkMeter* meter) {
         reading.droppedOutsideDefinition = true;
         verdict = SvgPass(meter).read(document);
     }
+    if (verdict.refusal.empty() && !verdict.unlinking.empty()) {
+        document = withEdits(document, verdict.unlinking);
+        reading.unlinked = true;
+        verdict = SvgPass(meter).read(document);
+    }
     reading.isSvg = verdict.isSvg;
     reading.refusal = std::move(verdict.refusal);
     if (reading.isCarried()) {
         reading.carried = std::move(document);
     } else {
         reading.droppedOutsideDefinition = false;
+        reading.unlinked = false;
     }
     return reading;
 }

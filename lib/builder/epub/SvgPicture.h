@@ -20,6 +20,12 @@ struct SvgReading {
     std::string carried;
     // Whether `carried` lost an outside definition of the document type.
     bool droppedOutsideDefinition = false;
+    // Whether `carried` holds the links of the document (`a` elements with
+    // a reference, all to its own fragments) as plain groups: a book's
+    // pages show a picture as an image, whose links no reading system
+    // follows, and a link in a picture that is no page of the book makes
+    // the book invalid.
+    bool unlinked = false;
 
     bool isCarried() const { return isSvg && refusal.empty(); }
 };
@@ -35,6 +41,8 @@ bool startsLikeSvg(std::string_view start);
 // split it). It must be what e-books take: XML 1.0 in UTF-8, the elements of
 // SVG 1.1, text alone in a style element, no entity declarations, no style
 // sheet instruction.
+// Its links within itself become `g` elements without their link
+// attributes (`unlinked`), and it is judged again as so changed.
 // The time it takes grows in step with the document; `meter` counts the CSS
 // it reads.
 SvgReading readSvgPicture(std::string document, WorkMeter* meter = nullptr);

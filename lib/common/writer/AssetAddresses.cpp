@@ -267,6 +267,15 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
     };
     std::vector<std::size_t> unended;
     std::vector<UnendedImports> groups;
+    // An "@namespace" rule not ended yet: the first load after it starts,
+    // and how many blocks were open then. Its url() names a namespace and
+    // loads nothing, when the rule ends at a ";" with no other rule or
+    // block of rules inside it; otherwise its loads are kept.
+    struct NamespaceRule {
+        std::size_t firstLoad;
+        std::size_t open;
+    };
+    std::optional<NamespaceRule> namespaceRule;
     css::Tokenizer tokens(css);
     while (true) {
         const css::Token token = tokens.next();
@@ -279,6 +288,10 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
                 loads[open.back().load].end = token.end;
             }
             open.pop_back();
+            // A rule inside a block ends with it.
+            if (namespaceRule && open.size() < namespaceRule->open) {
+                namespaceRule.reset();
+            }
             // The groups that had more blocks open than there are now become one.
             std::optional<std::size_t> first;
             while (!groups.empty() && groups.back().fewestOpen >= open.size()) {
@@ -311,8 +324,16 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
                 unended.resize(groups.back().first);
                 groups.pop_back();
             }
+            if (namespaceRule && namespaceRule->open == open.size()) {
+                loads.resize(namespaceRule->firstLoad);
+                namespaceRule.reset();
+            }
             break;
         case css::TokenType::AtKeyword:
+            namespaceRule.reset();
+            if (toLowerAscii(token.value) == "namespace") {
+                namespaceRule = NamespaceRule{loads.size(), open.size()};
+            }
             if (toLowerAscii(token.value) == "import") {
                 if (std::optional<std::string> address = importedAddress(tokens, meter)) {
                     if (groups.empty() || groups.back().fewestOpen != open.size()) {
@@ -326,6 +347,9 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
         default:
             if (!token.opensBlock()) {
                 break;
+            }
+            if (token.closer() == css::TokenType::CloseCurly) {
+                namespaceRule.reset();
             }
             std::size_t load = npos;
             if (token.is(css::TokenType::Function)) {

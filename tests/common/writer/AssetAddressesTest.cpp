@@ -211,9 +211,23 @@ TEST(AssetAddresses, keepAssetAddressesOnly_readsCssAndCommentsAsABrowserDoes) {
         {"string cut by a line break in an attribute",
          "<p style=\"font-family: 'x&#10;; background: url(//x.example/a.png)\">t</p>",
          "<p style=\"font-family: &apos;x\n; background: none\">t</p>"},
-        {"import of a url", "<style>@import url(\"//x.example/a.css\") screen; a { }</style>",
-         "<style> a { }</style>"},
+        {"import of a url", "<style>@import url(\"//x.example/a.css\") screen; a { }</style>", "<style> a { }</style>"},
         {"src function", "<style>a { b: src(\"https://x.example/a.png\") }</style>", "<style>a { b: none }</style>"},
+        // A namespace's url() names it and loads nothing; a rule that does
+        // not end as a namespace rule does keeps its loads judged.
+        {"namespace", "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|a { }</style>",
+         "<style>@namespace svg url(http://www.w3.org/2000/svg); svg|a { }</style>"},
+        {"namespace as a function", "<style>@NAMESPACE url( 'http://www.w3.org/1999/xhtml' );</style>",
+         "<style>@NAMESPACE url( 'http://www.w3.org/1999/xhtml' );</style>"},
+        {"namespace then a load",
+         "<style>@namespace url(http://x.example/n); a { b: url(http://x.example/y.png) }</style>",
+         "<style>@namespace url(http://x.example/n); a { b: none }</style>"},
+        {"namespace rule with a block",
+         "<style>@namespace x url(http://x.example/n) { a { b: url(http://x.example/y.png); } }</style>",
+         "<style>@namespace x none { a { b: none; } }</style>"},
+        {"namespace rule ended by its block",
+         "<style>@media print { @namespace url(http://x.example/n) } [ url(http://x.example/y.png); ]</style>",
+         "<style>@media print { @namespace none } [ none; ]</style>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,10 +20,11 @@ struct FontExtents {
     double widestAdvance = 0;
 };
 
-// The most memory FreeType may take to measure one font file, all its faces
-// together: WOFF and WOFF2 tables are inflated into memory it takes, so this
-// also bounds the inflating. As much as FreeType itself lets a WOFF2 font
-// expand to.
+// The most memory FreeType may hold at once to measure one font file, what
+// it frees given back: WOFF and WOFF2 tables are inflated into memory it
+// takes, so this also bounds the inflating. For a WOFF2 file the memory
+// Brotli's decoder holds is set aside from it first. As much as FreeType
+// itself lets a WOFF2 font expand to.
 inline constexpr std::size_t kMostMeasuringMemory = std::size_t{64} * 1024 * 1024;
 
 // The extents of a TrueType or OpenType font, bare, in a collection (the
@@ -31,7 +32,7 @@ inline constexpr std::size_t kMostMeasuringMemory = std::size_t{64} * 1024 * 102
 // them, with each glyph's advance as FreeType loads it rather than the
 // widest the header claims. A failed Result says why there are none, worded
 // to end a log line: bytes that are no such font, or that FreeType cannot
-// read within kMostMeasuringMemory and kMostFaces.
+// read within kMostMeasuringMemory, kMostFaces and kMostInflatedBytes.
 Expected<FontExtents> fontExtents(std::string_view bytes);
 
 // Why a font of those extents may not be used, worded to end a log line;

@@ -281,6 +281,9 @@ struct Woff2Entry {
     std::string tag;
     // Whether the tag is written out after the flags, rather than numbered.
     bool tagWritten = false;
+    // How many bytes of the compressed stream the table takes once inflated:
+    // its transformed length when it is transformed, else its own.
+    std::uint32_t inflated = 0;
 };
 
 // The faces of a WOFF2 collection, each as the numbers of its tables (one
@@ -312,10 +315,15 @@ std::optional<std::vector<std::vector<std::uint32_t>>> woff2Faces(Woff2Reader& r
     return tables;
 }
 
+Result inflatesTooMuch() {
+    return refused("its faces together inflate to more than " + std::to_string(kMostInflatedBytes / (1024 * 1024)) +
+                   " MiB");
+}
+
 // The file again with every table that is not measured given a name of its
 // own that FreeType passes by: the tables are compressed together, so none
 // can be taken out. Its metadata and private data go.
-Expected<std::string> woff2OfMeasuredTables(std::string_view bytes) {
+Expected<MeasuredFont> woff2OfMeasuredTables(std::string_view bytes) {
     if (bytes.size() < kWoff2HeaderSize) {
         return cutShort();
     }
@@ -343,9 +351,12 @@ Expected<std::string> woff2OfMeasuredTables(std::string_view bytes) {
         // other table when its version says so.
         const std::uint32_t version = *flags >> 6U;
         const bool transformed = entry.tag == "glyf" || entry.tag == "loca" ? version == 0 : version != 0;
-        if (!reader.base128() || (transformed && !reader.base128())) {
+        const std::optional<std::uint32_t> length = reader.base128();
+        const std::optional<std::uint32_t> transformedLength = transformed ? reader.base128() : length;
+        if (!length || !transformedLength) {
             return cutShort();
         }
+        entry.inflated = *transformedLength;
         entry.end = reader.at();
         entries.push_back(std::move(entry));
     }
@@ -383,6 +394,14 @@ Expected<std::string> woff2OfMeasuredTables(std::string_view bytes) {
     if (compressed > bytes.size() - std::min(compressedStart, bytes.size())) {
         return refused("its tables are cut short");
     }
+    // FreeType inflates every table of the file each time it opens a face.
+    std::uint64_t inflated = 0;
+    for (const Woff2Entry& entry : entries) {
+        inflated += entry.inflated;
+    }
+    if (inflated * faces.size() > kMostInflatedBytes) {
+        return inflatesTooMuch();
+    }
 
     std::string font(bytes.substr(0, kWoff2HeaderSize));
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -398,25 +417,44 @@ Expected<std::string> woff2OfMeasuredTables(std::string_view bytes) {
         font.append(bytes.substr(lengths, entry.end - lengths));
     }
     font.append(bytes.substr(collectionStart, compressedStart - collectionStart));
+    MeasuredFont measured;
+    measured.brotliBegin = font.size();
+    measured.brotliSize = compressed;
+    measured.inflatedSize = inflated;
     font.append(bytes.substr(compressedStart, compressed));
     padToFour(font);
     putU32(font, 8, static_cast<std::uint32_t>(font.size()));
     std::fill(font.begin() + 28, font.begin() + kWoff2HeaderSize, '\0');
-    return font;
+    measured.bytes = std::move(font);
+    return measured;
+}
+
+// The font as FreeType is shown it, with nothing compressed by Brotli.
+Expected<MeasuredFont> measuredFont(Expected<std::string> font) {
+    if (!font) {
+        return std::move(font).error();
+    }
+    MeasuredFont measured;
+    measured.bytes = std::move(*font);
+    return measured;
 }
 
 } // namespace
 
-Expected<std::string> withMeasuredTablesOnly(std::string_view bytes) {
+std::string_view MeasuredFont::brotliStream() const {
+    return std::string_view(bytes).substr(brotliBegin, brotliSize);
+}
+
+Expected<MeasuredFont> withMeasuredTablesOnly(std::string_view bytes) {
     const std::string_view signature = bytes.substr(0, std::min<std::size_t>(4, bytes.size()));
     if (signature == std::string_view("\0\1\0\0", 4) || signature == "OTTO" || signature == "true") {
-        return sfntOfMeasuredTables(bytes);
+        return measuredFont(sfntOfMeasuredTables(bytes));
     }
     if (signature == "ttcf") {
-        return collectionOfMeasuredTables(bytes);
+        return measuredFont(collectionOfMeasuredTables(bytes));
     }
     if (signature == "wOFF") {
-        return woffOfMeasuredTables(bytes);
+        return measuredFont(woffOfMeasuredTables(bytes));
     }
     if (signature == "wOF2") {
         return woff2OfMeasuredTables(bytes);

@@ -71,6 +71,60 @@ void expectExtents(const Expected<FontExtents>& extents, double ascent, double d
     EXPECT_DOUBLE_EQ(extents->widestAdvance, advance);
 }
 
+// Fonts shaped as real ones are, each measured: glyph outlines transformed
+// in WOFF2 as WOFF2 writers store them (FreeType takes and frees memory for
+// every glyph it makes anew), as much glyph data as the largest CJK fonts
+// hold, and a WOFF2 collection whose every face inflates all the tables.
+TEST(FontExtents, realFontsAreMeasuredInEveryForm) {
+    using vellumry::test::GlyphForm;
+    const std::string thousands = vellumry::test::outlineFont(3000, 40);
+    const std::string largest = vellumry::test::outlineFont(30000, 224);
+    const std::string midsize = vellumry::test::outlineFont(8000, 170);
+    ASSERT_GE(vellumry::test::findTable(tablesOf(largest), "glyf")->bytes.size(), 19'500'000U);
+    ASSERT_GE(midsize.size(), 4'000'000U);
+    std::vector<Tables> faces;
+    for (const char* family : {"Outline Regular", "Outline Bold", "Outline Light", "Outline Heavy"}) {
+        faces.push_back(tablesOf(vellumry::test::outlineFont(8000, 170, family)));
+    }
+    struct Case {
+        const char* name;
+        std::string font;
+    };
+    const Case cases[] = {
+        {"WOFF2 of 3,000 transformed glyphs",
+         vellumry::test::woff2Font(tablesOf(thousands), vellumry::test::kTrueTypeFlavor, GlyphForm::transformed)},
+        {"TrueType of 19.5 MB of glyph data", largest},
+        {"WOFF2 of 19.5 MB of glyph data, transformed",
+         vellumry::test::woff2Font(tablesOf(largest), vellumry::test::kTrueTypeFlavor, GlyphForm::transformed)},
+        {"WOFF2 of 19.5 MB of glyph data as it is", vellumry::test::woff2Font(tablesOf(largest))},
+        {"WOFF2 collection of four faces of a 4 MB font, transformed",
+         vellumry::test::woff2Collection(faces, GlyphForm::transformed)},
+        {"WOFF2 collection of four faces of a 4 MB font as it is", vellumry::test::woff2Collection(faces)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectExtents(fontExtents(c.font), 0.8, 0.2, 1.0);
+    }
+}
+
+// A transformed WOFF2 font with any one byte of its header or directory
+// changed is measured or refused, never read past its bounds.
+TEST(FontExtents, aTransformedFontChangedAnywhereInItsDirectoryIsMeasuredOrRefused) {
+    const std::string font =
+        vellumry::test::woff2Font(tablesOf(vellumry::test::outlineFont(300, 30)), vellumry::test::kTrueTypeFlavor,
+                                  vellumry::test::GlyphForm::transformed);
+    for (std::size_t at = 0; at < 120; ++at) {
+        for (const unsigned change : {0x01U, 0x80U, 0xFFU}) {
+            std::string changed = font;
+            changed[at] = static_cast<char>(static_cast<unsigned char>(changed[at]) ^ change);
+            const Expected<FontExtents> extents = fontExtents(changed);
+            if (!extents) {
+                EXPECT_FALSE(extents.error().message.empty()) << at;
+            }
+        }
+    }
+}
+
 // The test edition's fonts, as FreeType reads them: a bar 700 units tall in
 // lines of 1000, in a TrueType, a CFF, a WOFF and a WOFF2 file (made by
 // another tool, its glyphs transformed); and the same tables written in
@@ -207,7 +261,7 @@ TEST(FontExtents, whatCannotBeMeasuredIsSaid) {
         {"directory beyond the file", tooManyTables, "its table directory is cut short"},
         {"no units to the em", noUnits, "FreeType cannot read it"},
         {"WOFF tables damaged", damagedWoff, "FreeType cannot read it"},
-        {"WOFF2 tables damaged", damagedWoff2, "FreeType cannot read it"},
+        {"WOFF2 tables damaged", damagedWoff2, "its compressed tables are damaged"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,6 +285,19 @@ TEST(FontExtents, aFontCutShortIsNeverTakenForASmallerOne) {
             }
         }
     }
+}
+
+// A WOFF2 file whose last table is said to take 2 MiB, where its bytes
+// inflate to 60 MiB of zeros.
+std::string brotliBomb() {
+    Tables tables = plainTables();
+    tables.push_back({"zzzz", std::string(60 * kMiB, '\0')});
+    std::string font = vellumry::test::woff2Font(tables);
+    // 60 MiB and 2 MiB, each in four bytes of seven bits.
+    const std::string written("\x9E\x80\x80\x00", 4);
+    const std::size_t at = font.find("zzzz" + written);
+    font.replace(at + 4, 4, std::string("\x81\x80\x80\x00", 4));
+    return font;
 }
 
 // Fonts made to take FreeType's time or memory are measured or refused
@@ -286,8 +353,13 @@ TEST(FontExtents, fontsMadeToTakeTimeOrMemoryAreMeasuredOrRefusedWithinBounds) {
         {"WOFF2 collection of too many faces",
          [&] { return vellumry::test::woff2Collection(std::vector<Tables>(kMostFaces + 1, plain)); },
          "it is a collection of more than 64 faces"},
-        {"WOFF2 collection whose faces inflate 12 MiB each",
-         [&] { return vellumry::test::woff2Collection(std::vector<Tables>(6, sharing)); }, tooLarge},
+        {"WOFF2 collection of 5 faces that inflate 12 MiB each",
+         [&] { return vellumry::test::woff2Collection(std::vector<Tables>(5, sharing)); }, ""},
+        {"WOFF2 collection of 11 faces that inflate 12 MiB each",
+         [&] { return vellumry::test::woff2Collection(std::vector<Tables>(11, sharing)); },
+         "its faces together inflate to more than 128 MiB"},
+        {"WOFF2 whose tables inflate to 60 MiB where its directory says 2 MiB", [&] { return brotliBomb(); },
+         "its compressed tables are damaged"},
         {"character map of 65,535 records of one subtable", [&] { return vellumry::test::sfntFont(manyRecords); }, ""},
     };
     for (const Case& c : cases) {
