@@ -47,7 +47,7 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     // The list shows once its text reads, whatever the edition's styles say.
     mWebView->view().hideContentOfEachPage();
     const QColor background = services->colors().viewerBackgroundColor();
-    mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(),
+    mWebView->view().loadHtml(context.history().historyHtml("Your reading history is empty."), scripture().assetsFolder(),
                               [this, background](bool /*loaded*/) {
                                   // Also where the load reports a failure:
                                   // whatever the view holds shows, checked,

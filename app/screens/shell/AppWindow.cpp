@@ -123,10 +123,16 @@ void AppWindow::closeEvent(QCloseEvent* event) {
         }
     };
     if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow(closeAfterAll)) {
+        if (mDataSaveAlerts) {
+            mDataSaveAlerts->closeRefused();
+        }
         event->ignore();
         return;
     }
-    // Changes of the reader's that wait to be saved are not dropped unasked.
+    // The settings are written before the window goes, so that a failure is
+    // among what the reader is asked about; changes of the reader's that
+    // wait to be saved are not dropped unasked.
+    mContext.settings().flush();
     if (mDataSaveAlerts && !mDataSaveAlerts->mayClose(closeAfterAll)) {
         event->ignore();
         return;
