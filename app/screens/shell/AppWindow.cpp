@@ -53,7 +53,9 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     screens::useThemedScrollBars();
     setWindowTitle(QStringLiteral("Vellumry"));
     // Every address out of the program is first put to the reader here.
-    mAddressAsker = std::make_unique<DialogAddressAsker>(*this);
+    mAddressAsker = std::make_unique<DialogAddressAsker>(*this, mContext.animator(), [this]() -> screens::Screen* {
+        return mNavigator ? mNavigator->topScreen() : nullptr;
+    });
     mContext.setOutsideAddressAsker(mAddressAsker.get());
     resize(1024, 768);
     // The notice of changes not saved yet stands above the screens.
@@ -129,10 +131,7 @@ void AppWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // The settings are written before the window goes, so that a failure is
-    // among what the reader is asked about; changes of the reader's that
-    // wait to be saved are not dropped unasked.
-    mContext.settings().flush();
+    // Changes of the reader's that wait to be saved are not dropped unasked.
     if (mDataSaveAlerts && !mDataSaveAlerts->mayClose(closeAfterAll)) {
         event->ignore();
         return;

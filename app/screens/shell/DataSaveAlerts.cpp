@@ -4,6 +4,7 @@
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/shell/UnsavedChangesNotice.h"
+#include "app/platform/SettingsStore.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -48,7 +49,7 @@ void DataSaveAlerts::tell(const std::string& message) {
     mWaiting.push_back(message);
     // No alert stands over the quit question: what it is told waits behind
     // it, and what fails meanwhile is named in it.
-    if (mQuitQuestion) {
+    if (mQuitQuestion || mAskingToClose) {
         updateQuitQuestion();
     } else if (!mShown) {
         showNext();
@@ -74,6 +75,7 @@ void DataSaveAlerts::showNext() {
         return;
     }
     const QString message = QString::fromStdString(mWaiting.front());
+    mShownMessage = mWaiting.front();
     mWaiting.pop_front();
     services::EditionServices* services = mContext.scripture().services();
     const std::string ok = services != nullptr ? services->texts().buttonOKText() : "OK";
@@ -94,6 +96,11 @@ void DataSaveAlerts::showNext() {
 }
 
 bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
+    // The settings are written before the window goes, so that a failure
+    // is among what the reader is asked about, not an alert of its own.
+    mAskingToClose = true;
+    mContext.settings().flush();
+    mAskingToClose = false;
     const services::ReaderDataSaves& saves = mContext.readerDataSaves();
     // The answer is for this close, and for what the question named: a
     // change that waits since is asked about again.
@@ -107,6 +114,12 @@ bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
     }
     mCloseAgain = std::move(closeAgain);
     if (!mQuitQuestion) {
+        // The alert standing goes behind the question, which names what
+        // failed, and comes back if the window stays.
+        if (mShown) {
+            mWaiting.push_front(mShownMessage);
+            delete mShown.data();
+        }
         askBeforeClosing();
     }
     return false;

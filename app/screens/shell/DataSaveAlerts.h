@@ -87,6 +87,9 @@ private:
     services::AppContext& mContext;
     std::deque<std::string> mWaiting;
     QPointer<screens::alerts::AlertController> mShown;
+    std::string mShownMessage;
+    // While the window's close writes what it may.
+    bool mAskingToClose = false;
     UnsavedChangesNotice* mNotice = nullptr;
     QPointer<screens::alerts::AlertController> mQuitQuestion;
     std::function<void()> mCloseAgain;
