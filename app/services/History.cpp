@@ -158,7 +158,8 @@ std::string History::historyHtml(std::string_view emptyText) {
     }
     ALSHistoryDisplayWriter writer(*library);
     return writer.getHtmlForHistory(
-        shown.items, {.changed = shown.deletionsWaiting, .added = shown.additionsWaiting, .emptyText = std::string(emptyText)});
+        shown.items,
+        {.changed = shown.deletionsWaiting, .added = shown.additionsWaiting, .emptyText = std::string(emptyText)});
 }
 
 const ALSHistoryItem* History::item(std::size_t position) const {

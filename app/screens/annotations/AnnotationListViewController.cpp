@@ -143,11 +143,10 @@ void AnnotationListViewController::reloadAnnotations() {
     const ALSAnnotations& list = manager.loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
     mShowsWaiting = !manager.changesWaiting().empty() || !manager.additionsWaiting().empty();
-    const ALSAnnotationsDisplayWriter::ListMarks marks{.changed = manager.changesWaiting(),
-                                                       .added = manager.additionsWaiting(),
-                                                       .emptyText = emptyListText()};
-    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, marks),
-                              scripture().assetsFolder(), [this](bool /*loaded*/) {
+    const ALSAnnotationsDisplayWriter::ListMarks marks{
+        .changed = manager.changesWaiting(), .added = manager.additionsWaiting(), .emptyText = emptyListText()};
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, marks), scripture().assetsFolder(),
+                              [this](bool /*loaded*/) {
                                   // Also where the load reports a failure:
                                   // whatever the view holds shows, checked,
                                   // so the list never stays blank.

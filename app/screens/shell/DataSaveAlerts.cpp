@@ -1,10 +1,10 @@
 #include "app/screens/shell/DataSaveAlerts.h"
 
+#include "app/platform/SettingsStore.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
 #include "app/screens/shell/UnsavedChangesNotice.h"
-#include "app/platform/SettingsStore.h"
 #include "app/services/AppContext.h"
 #include "app/services/EditionServices.h"
 #include "app/services/InterfaceTexts.h"
@@ -89,8 +89,7 @@ void DataSaveAlerts::showNext() {
                                                         }
                                                         mShown = nullptr;
                                                         QMetaObject::invokeMethod(
-                                                            this, [this] { tellWhatWaited(); },
-                                                            Qt::QueuedConnection);
+                                                            this, [this] { tellWhatWaited(); }, Qt::QueuedConnection);
                                                     }));
     present(*mShown, message);
 }

@@ -12,8 +12,10 @@ namespace {
 constexpr std::string_view kBlockClass = "history-item-block";
 constexpr std::string_view kReferenceClass = "history-item-reference";
 // What an item whose change is not stored yet says.
-constexpr std::string_view kAdditionWaitsText = "Read in this window, but not saved yet: the history file does not hold it yet.";
-constexpr std::string_view kDeletionWaitsText = "Cleared in this window, but not saved yet: the history file still holds it.";
+constexpr std::string_view kAdditionWaitsText =
+    "Read in this window, but not saved yet: the history file does not hold it yet.";
+constexpr std::string_view kDeletionWaitsText =
+    "Cleared in this window, but not saved yet: the history file still holds it.";
 
 // Only the blocks listen: a tap on the reference or the date reaches its
 // block by bubbling, so every tap navigates exactly once.

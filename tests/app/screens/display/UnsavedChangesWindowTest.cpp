@@ -9,13 +9,13 @@
 #include "ReadingWindowRun.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
+#include "app/model/Book.h"
+#include "app/model/BookAnnotations.h"
+#include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/screens/alerts/AlertAction.h"
 #include "app/screens/alerts/AlertController.h"
-#include "app/model/Book.h"
-#include "app/model/BookAnnotations.h"
-#include "app/model/BookCollection.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/annotations/HistoryViewController.h"
@@ -291,8 +291,10 @@ protected:
             });
         };
         const auto complete = [&](const Shown& shown) {
-            return std::ranges::all_of(held, [&](const std::string& verse) { return listed(shown, wordsOf(verse), false); }) &&
-                   std::ranges::all_of(added, [&](const std::string& verse) { return listed(shown, wordsOf(verse), true); }) &&
+            return std::ranges::all_of(
+                       held, [&](const std::string& verse) { return listed(shown, wordsOf(verse), false); }) &&
+                   std::ranges::all_of(added,
+                                       [&](const std::string& verse) { return listed(shown, wordsOf(verse), true); }) &&
                    shown.entries.size() - static_cast<std::size_t>(shown.marked) <= held.size();
         };
         // The page loads on its own time: what it shows is read once it
@@ -303,7 +305,8 @@ protected:
             return complete(shown);
         });
         for (const std::string& verse : held) {
-            EXPECT_TRUE(listed(shown, wordsOf(verse), false)) << wordsOf(verse) << " is in the files but not in the list";
+            EXPECT_TRUE(listed(shown, wordsOf(verse), false))
+                << wordsOf(verse) << " is in the files but not in the list";
         }
         for (const std::string& verse : added) {
             EXPECT_TRUE(listed(shown, wordsOf(verse), true)) << wordsOf(verse) << " waits but is not listed as waiting";
@@ -414,8 +417,9 @@ TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
             [history] { return test::runScript(history->webView(), "document.readyState").value == "complete"; }));
         expectListAsFiles(history->webView(), list);
     } else if (!list.empty()) {
-        const std::vector<std::string> added =
-            stored || std::string(change.added).empty() ? std::vector<std::string>{} : std::vector<std::string>{change.added};
+        const std::vector<std::string> added = stored || std::string(change.added).empty()
+                                                   ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{change.added};
         if (listScreen == nullptr) {
             listScreen = openList(list);
         } else {

@@ -16,8 +16,8 @@
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/platform/qt/QtWebView.h"
-#include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/alerts/AlertController.h"
+#include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AnnotationViewController.h"
 #include "app/screens/reading/AnnotationViewController2.h"
@@ -74,7 +74,8 @@ screens::alerts::AlertController* refusal() {
     screens::alerts::AlertController* shown = nullptr;
     runUntil([&shown] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            for (auto* alert : top->findChildren<screens::alerts::AlertController*>(QStringLiteral("outsideAddressRefusal"))) {
+            for (auto* alert :
+                 top->findChildren<screens::alerts::AlertController*>(QStringLiteral("outsideAddressRefusal"))) {
                 if (alert->phase() == screens::alerts::AlertController::Phase::Presented) {
                     shown = alert;
                     return true;

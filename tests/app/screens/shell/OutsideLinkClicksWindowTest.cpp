@@ -251,7 +251,8 @@ TEST_F(OutsideLinkClicksWindowTest, aLinkTheEngineCannotReadIsRefusedWithAWordAn
     }));
     EXPECT_NE(word->message()->toStdString().find("cannot read"), std::string::npos) << word->message()->toStdString();
     QTest::keyClick(word.data(), Qt::Key_Return);
-    ASSERT_TRUE(runUntil([&word] { return !word || word->phase() == screens::alerts::AlertController::Phase::Hidden; }));
+    ASSERT_TRUE(
+        runUntil([&word] { return !word || word->phase() == screens::alerts::AlertController::Phase::Hidden; }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(clickAt(pointOf(run(*page, wordMiddleScript("1", 0)))), "reader text 1");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
