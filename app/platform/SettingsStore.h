@@ -41,6 +41,9 @@ public:
     // Stores at once what is kept but not stored yet (a store that keeps
     // its values only in memory has nothing to do).
     virtual void flush() {}
+    // Gives up storing what is not stored yet (the reader chose to quit
+    // without it): the values stay as they are in memory.
+    virtual void dropUnsaved() {}
 
     // Why the stored preferences are neither read nor saved in this run
     // (what stands in their file's place is no file), naming that place;

@@ -54,6 +54,10 @@ public:
 
     // Saves the changes not saved yet, now.
     void flush() override;
+    void dropUnsaved() override {
+        mUnsaved = false;
+        mUnsavedKeys.clear();
+    }
 
     void set(std::string_view key, SettingValue value) override;
     void setProgramValue(std::string_view key, SettingValue value) override;

@@ -95,12 +95,7 @@ void DataSaveAlerts::showNext() {
 }
 
 bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
-    // The settings are written before the window goes, so that a failure
-    // is among what the reader is asked about, not an alert of its own.
-    mAskingToClose = true;
-    mContext.settings().flush();
-    mAskingToClose = false;
-    const services::ReaderDataSaves& saves = mContext.readerDataSaves();
+    services::ReaderDataSaves& saves = mContext.readerDataSaves();
     // The answer is for this close, and for what the question named: a
     // change that waits since is asked about again.
     const std::optional<std::vector<services::ReaderDataSaves::WaitingChange>> answered =
@@ -108,6 +103,21 @@ bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
     const auto named = [&answered](const services::ReaderDataSaves::WaitingChange& change) {
         return std::ranges::find(*answered, change) != answered->end();
     };
+    const bool settingsGivenUp =
+        answered && std::ranges::any_of(*answered, [](const services::ReaderDataSaves::WaitingChange& change) {
+            return change.data == services::ReaderDataSaves::Data::Settings;
+        });
+    if (settingsGivenUp) {
+        // What the reader gave up is not written as the program ends.
+        mContext.settings().dropUnsaved();
+    } else {
+        // The settings are written before the window goes, so that a
+        // failure is among what the reader is asked about, not an alert of
+        // its own.
+        mAskingToClose = true;
+        mContext.settings().flush();
+        mAskingToClose = false;
+    }
     if (!saves.anyWaiting() || (answered && std::ranges::all_of(saves.waiting(), named))) {
         return true;
     }
