@@ -228,7 +228,7 @@ TEST_F(HistoryPage, itemsThatWaitAreMarkedAndAnEmptyListSaysSo) {
     EXPECT_FALSE(contains(page, "None"));
 
     ALSHistoryDisplayWriter empty(library);
-    const std::string nothing = empty.getHtmlForHistory({}, {.emptyText = "Your reading history is empty."});
+    const std::string nothing = empty.getHtmlForHistory({}, {.changed = {}, .added = {}, .emptyText = "Your reading history is empty."});
     EXPECT_TRUE(vellumry::test::isWellFormedPage(nothing));
     EXPECT_TRUE(contains(nothing, "<div class=\"list-empty\">\nYour reading history is empty.\n</div>\n<script>"));
 }
