@@ -20,6 +20,7 @@
 #include "app/screens/shell/LaunchArguments.h"
 #include "app/screens/shell/SettingsSaves.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/SettingsInWords.h"
 #include "app/services/AppContext.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Log.h"
@@ -207,8 +208,15 @@ int main(int argc, char** argv) {
     }
     window.show();
     const int exitCode = QApplication::exec();
-    // The last changes are saved while the context can still hear how.
+    // The window's close wrote the settings, and asked about any that could
+    // not be stored; what changed while it went is written now, and a
+    // failure of that said where the run was started.
     settings.flush();
+    if (!settings.lastSaveSucceeded() && !settings.unsavedKeys().empty() && !folders.dataReadOnly()) {
+        std::cerr << "vellumry: the last changes to your settings could not be saved ("
+                  << vellumry::services::settingsInWords(context.scripture(), settings, settings.unsavedKeys())
+                  << ")\n";
+    }
     vellumry::shell::unlinkSettingsSaves(settings, context);
     return commandLine.checkStart ? status : exitCode;
 }

@@ -29,10 +29,21 @@ public:
     virtual std::optional<SettingValue> value(std::string_view key) const = 0;
     // Stores the value under the key, replacing what was there, and keeps it.
     virtual void set(std::string_view key, SettingValue value) = 0;
+    // The same for a value the program chose itself, not the reader (an
+    // edition's default written back): a failed save loses nothing of the
+    // reader's by it.
+    virtual void setProgramValue(std::string_view key, SettingValue value) { set(key, std::move(value)); }
     virtual void remove(std::string_view key) = 0;
 
     virtual ObserverId addObserver(Observer observer) = 0;
     virtual void removeObserver(ObserverId id) = 0;
+
+    // Stores at once what is kept but not stored yet (a store that keeps
+    // its values only in memory has nothing to do).
+    virtual void flush() {}
+    // Gives up storing what is not stored yet (the reader chose to quit
+    // without it): the values stay as they are in memory.
+    virtual void dropUnsaved() {}
 
     // Why the stored preferences are neither read nor saved in this run
     // (what stands in their file's place is no file), naming that place;

@@ -108,16 +108,21 @@ const ALSAnnotations& AnnotationManager::loadAllAnnotations(ALSAnnotationsDispla
     const std::optional<ALSAnnotationType> type = getType(typeName);
     AISAnnotationsManagerIOS* annotationStore = store();
     std::set<const ALSAnnotation*> changesWaiting;
-    mAnnotations =
-        annotationStore != nullptr && type
-            ? writer.filterAndSortAnnotations(annotationStore->loadStoredAnnotations(&changesWaiting), *type, order)
-            : ALSAnnotations();
+    std::set<const ALSAnnotation*> additionsWaiting;
+    mAnnotations = annotationStore != nullptr && type
+                       ? writer.filterAndSortAnnotations(
+                             annotationStore->loadStoredAnnotations(&changesWaiting, &additionsWaiting), *type, order)
+                       : ALSAnnotations();
     mSortedAnnotations.clear();
     mChangesWaiting.clear();
+    mAdditionsWaiting.clear();
     int32_t position = 0;
     for (const std::shared_ptr<ALSAnnotation>& annotation : mAnnotations.items()) {
         if (changesWaiting.contains(annotation.get())) {
             mChangesWaiting.insert(static_cast<std::size_t>(position));
+        }
+        if (additionsWaiting.contains(annotation.get())) {
+            mAdditionsWaiting.insert(static_cast<std::size_t>(position));
         }
         mSortedAnnotations.emplace(position++, annotation);
     }

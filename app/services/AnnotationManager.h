@@ -89,10 +89,11 @@ public:
     // Reads every annotation file again and keeps the annotations of the
     // named type ("bookmark", "note", "highlight"), sorted by the named order
     // ("none", "book", "date-modified", "color"), as the list and under their
-    // positions. The list is what the files hold: a change not saved yet
-    // does not show in it, and the stored annotation it changes or removes
-    // is known by `changeWaits`. An unknown type name keeps an empty list;
-    // an unknown order keeps the files' order.
+    // positions. The list is what the files hold, and what waits to be
+    // saved: the stored annotation that a change not saved yet changes or
+    // removes is known by `changeWaits`, and an annotation that only this
+    // run holds (added, or as changed) by `additionWaits`. An unknown type
+    // name keeps an empty list; an unknown order keeps the files' order.
     const ALSAnnotations& loadAllAnnotations(ALSAnnotationsDisplayWriter& writer, std::string_view typeName,
                                              std::string_view sortOrderName);
     // The last list loaded, less what was removed since.
@@ -106,6 +107,12 @@ public:
         return position >= 0 && mChangesWaiting.contains(static_cast<std::size_t>(position));
     }
     const std::set<std::size_t>& changesWaiting() const { return mChangesWaiting; }
+    // True when the annotation at that position of the last list loaded is
+    // held by changes not saved yet, and by no file.
+    bool additionWaits(int32_t position) const {
+        return position >= 0 && mAdditionsWaiting.contains(static_cast<std::size_t>(position));
+    }
+    const std::set<std::size_t>& additionsWaiting() const { return mAdditionsWaiting; }
 
     // The annotation's kind and place in the reader's words: "the bookmark
     // on John 3:17".
@@ -163,6 +170,7 @@ private:
     ReaderDataSaves& mSaves;
     std::map<int32_t, std::shared_ptr<ALSAnnotation>> mSortedAnnotations;
     std::set<std::size_t> mChangesWaiting;
+    std::set<std::size_t> mAdditionsWaiting;
     std::map<ObserverId, std::function<void()>> mSaveObservers;
     ObserverId mNextObserver = 1;
     ALSAnnotations mAnnotations;

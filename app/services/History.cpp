@@ -10,6 +10,7 @@
 #include "scripture/history/ALSHistoryDisplayWriter.h"
 #include "scripture/library/ALSReference.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vellumry::services {
@@ -120,13 +121,53 @@ Result History::clearHistory() {
     return saveHistory("clearing your reading history");
 }
 
-std::string History::historyHtml() {
+History::Listed History::listed() const {
+    const auto same = [](const ALSHistoryItem& one, const ALSHistoryItem& other) {
+        return one.getDate() == other.getDate() && one.getReference() == other.getReference();
+    };
+    const auto holds = [&same](const ALSHistory& history, const ALSHistoryItem& item) {
+        return std::ranges::any_of(history, [&](const ALSHistoryItem& held) { return same(held, item); });
+    };
+    Listed listed;
+    for (const ALSHistoryItem& stored : mStored) {
+        if (!holds(mHistory, stored)) {
+            listed.deletionsWaiting.insert(listed.items.size());
+            listed.items.push_back(&stored);
+        }
+    }
+    for (const ALSHistoryItem& item : mHistory) {
+        if (!holds(mStored, item)) {
+            listed.additionsWaiting.insert(listed.items.size());
+        }
+        listed.items.push_back(&item);
+    }
+    return listed;
+}
+
+std::string History::historyHtml(std::string_view emptyText) {
     ALSAppLibrary* library = mScripture.loadedLibrary();
     if (library == nullptr) {
         return {};
     }
+    const Listed shown = listed();
+    // Copied: the items a tap names are those the page shows, also once
+    // the history has changed.
+    mPageItems.emplace();
+    for (const ALSHistoryItem* item : shown.items) {
+        mPageItems->push_back(*item);
+    }
     ALSHistoryDisplayWriter writer(*library);
-    return writer.getHtmlForHistory(mStored);
+    return writer.getHtmlForHistory(
+        shown.items,
+        {.changed = shown.deletionsWaiting, .added = shown.additionsWaiting, .emptyText = std::string(emptyText)});
+}
+
+const ALSHistoryItem* History::item(std::size_t position) const {
+    if (mPageItems) {
+        return position < mPageItems->size() ? &(*mPageItems)[position] : nullptr;
+    }
+    const Listed shown = listed();
+    return position < shown.items.size() ? shown.items[position] : nullptr;
 }
 
 } // namespace vellumry::services

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALSAppLibrary;
 class ALSReference;
@@ -37,10 +39,10 @@ class Scripture;
 //
 // A save that fails leaves the list as it is and is told to `saves`; the
 // next change (or the reader's save again) writes the whole list again.
-// What the history page shows, and what its items are, is the history as
-// the file holds it (read, or last written): the chapters read since a save
-// last worked show only once they are stored. While `saves` says the data is
-// read-only, nothing is written.
+// The history page shows this run's history, with what waits to be saved
+// marked: the chapters read since a save last worked as not stored yet, and
+// the stored items this run no longer holds (a clearing that waits) as still
+// stored. While `saves` says the data is read-only, nothing is written.
 // Main thread only.
 class History {
 public:
@@ -78,14 +80,16 @@ public:
     // Empties the list and deletes the file; answers how that went.
     Result clearHistory();
 
-    // The history page of the stored history, newest first; a tap on an item
-    // asks for "I-" and its position. "" before the library is loaded.
-    std::string historyHtml();
+    // The history page, newest first, with what waits marked and
+    // `emptyText` for an empty history; a tap on an item asks for "I-" and
+    // its position. "" before the library is loaded.
+    std::string historyHtml(std::string_view emptyText = {});
 
     bool isEmpty() const { return mHistory.isEmpty(); }
-    // The stored history's item: position 0 is the oldest; nullptr past the
-    // end.
-    const ALSHistoryItem* item(std::size_t position) const { return mStored.get(position); }
+    // The item at that position of the last history page (position 0 is
+    // the oldest), or of the page as it would be written now before the
+    // first; nullptr past the end.
+    const ALSHistoryItem* item(std::size_t position) const;
     // The history of this run, stored or not.
     const ALSHistory& alsHistory() const { return mHistory; }
     // The history as its file holds it.
@@ -102,6 +106,16 @@ private:
     // first save replaces or deletes it.
     Result keepUnreadFileAside();
 
+    // The items the page lists, oldest first: the stored items this run no
+    // longer holds, then this run's history; the positions of those that
+    // wait are marked.
+    struct Listed {
+        std::vector<const ALSHistoryItem*> items;
+        std::set<std::size_t> deletionsWaiting;
+        std::set<std::size_t> additionsWaiting;
+    };
+    Listed listed() const;
+
     Result writeHistory();
     // Saves and tells `saves`, naming the change for the reader.
     Result saveHistory(std::string_view what);
@@ -114,6 +128,8 @@ private:
     std::unique_ptr<AISHistoryManagerIOS> mStore;
     const ALSAppLibrary* mStoreLibrary = nullptr;
     bool mLoaded = false;
+    // The items of the last page written.
+    std::optional<std::vector<ALSHistoryItem>> mPageItems;
     AISHistoryManagerIOS::FileState mFileState = AISHistoryManagerIOS::FileState::MISSING;
 };
 

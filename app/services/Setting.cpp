@@ -121,7 +121,11 @@ bool Setting::boolValue() const {
 }
 
 void Setting::setValue(std::string_view value, bool isDefault) {
-    mTargets.store.setText(mKey, std::string(value));
+    if (isDefault) {
+        mTargets.store.setProgramValue(mKey, std::string(value));
+    } else {
+        mTargets.store.setText(mKey, std::string(value));
+    }
     if (mKey == kInterfaceLanguageKey) {
         applyInterfaceLanguage(value, isDefault);
         return;
@@ -146,7 +150,7 @@ void Setting::applyInterfaceLanguage(std::string_view value, bool isDefault) {
         // The matched code rather than the platform's tag, so that the next
         // start, which takes the stored text as the reader's choice, sets a
         // language the edition has.
-        mTargets.store.setText(mKey, *language);
+        mTargets.store.setProgramValue(mKey, *language);
     }
 }
 

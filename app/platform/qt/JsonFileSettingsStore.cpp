@@ -142,15 +142,24 @@ std::optional<Result> JsonFileSettingsStore::refusal() const {
 void JsonFileSettingsStore::set(std::string_view key, SettingValue value) {
     // A value of one kind replaced by one of another: the file's value is
     // left out of the next save.
-    if (const std::optional<SettingValue> stored = MemorySettingsStore::value(key);
-        stored && stored->index() != value.index()) {
+    const std::optional<SettingValue> stored = MemorySettingsStore::value(key);
+    if (stored && stored->index() != value.index()) {
         log::write("Settings entry of another kind replaced: " + std::string(key));
         mCopyBeforeSave = true;
     }
-    if (std::ranges::find(mUnsavedKeys, key) == mUnsavedKeys.end()) {
+    // The same value written again changes nothing that waits.
+    if (stored != value && std::ranges::find(mUnsavedKeys, key) == mUnsavedKeys.end()) {
         mUnsavedKeys.emplace_back(key);
     }
     MemorySettingsStore::set(key, std::move(value));
+}
+
+void JsonFileSettingsStore::setProgramValue(std::string_view key, SettingValue value) {
+    const bool readerChangeWaits = std::ranges::find(mUnsavedKeys, key) != mUnsavedKeys.end();
+    set(key, std::move(value));
+    if (!readerChangeWaits) {
+        std::erase(mUnsavedKeys, key);
+    }
 }
 
 bool JsonFileSettingsStore::putDamagedFileAside() {

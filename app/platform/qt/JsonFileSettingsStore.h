@@ -53,9 +53,14 @@ public:
     JsonFileSettingsStore& operator=(const JsonFileSettingsStore&) = delete;
 
     // Saves the changes not saved yet, now.
-    void flush();
+    void flush() override;
+    void dropUnsaved() override {
+        mUnsaved = false;
+        mUnsavedKeys.clear();
+    }
 
     void set(std::string_view key, SettingValue value) override;
+    void setProgramValue(std::string_view key, SettingValue value) override;
     // Hears how every save went.
     void setSaveListener(std::function<void(const Result&)> listener) { mSaveListener = std::move(listener); }
 
@@ -67,7 +72,9 @@ public:
     const std::filesystem::path& damagedFile() const { return mDamagedFile; }
     // False when the last save failed (it was logged).
     bool lastSaveSucceeded() const { return mLastSaveSucceeded; }
-    // The keys set since a save last worked, in the order first set.
+    // The keys the reader changed since a save last worked, in the order
+    // first changed: a value written again unchanged, or one the program
+    // chose itself, is none of them.
     const std::vector<std::string>& unsavedKeys() const { return mUnsavedKeys; }
 
 protected:

@@ -15,11 +15,7 @@ AlertButton& AlertActions::add(std::shared_ptr<AlertAction> action, QWidget& can
         button->resize(button->width(), static_cast<int>(buttonHeight));
     }
     action->setButton(*button);
-
-    QFont font = button->font();
-    font.setPixelSize(sheet ? ActionSheetButtonFontSize : AlertButtonFontSize);
-    font.setBold(action->style() == AlertAction::Style::Cancel);
-    button->setFont(font);
+    setTitleFont(*action);
     if (action->style() == AlertAction::Style::Destructive) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText, QColor(Qt::red));
@@ -27,6 +23,31 @@ AlertButton& AlertActions::add(std::shared_ptr<AlertAction> action, QWidget& can
     }
     mActions.push_back(std::move(action));
     return *button;
+}
+
+void AlertActions::setTitleFont(AlertAction& action) const {
+    QAbstractButton* button = action.button();
+    if (button == nullptr) {
+        return;
+    }
+    QFont font = button->font();
+    font.setPixelSize(mStyle == AlertStyle::ActionSheet ? ActionSheetButtonFontSize : AlertButtonFontSize);
+    font.setBold(drawnAsDefault(action));
+    button->setFont(font);
+}
+
+bool AlertActions::drawnAsDefault(const AlertAction& action) const {
+    if (mPreferred != nullptr) {
+        return &action == mPreferred;
+    }
+    return action.style() == AlertAction::Style::Cancel;
+}
+
+void AlertActions::setPreferred(const AlertAction* preferred) {
+    mPreferred = preferred;
+    for (const std::shared_ptr<AlertAction>& action : mActions) {
+        setTitleFont(*action);
+    }
 }
 
 std::shared_ptr<AlertAction> AlertActions::actionOf(const QAbstractButton* button) const {
@@ -40,6 +61,11 @@ AlertAction* AlertActions::firstEnabledCancel() const {
 }
 
 AlertAction* AlertActions::firstEnabledConfirm() const {
+    const auto preferred =
+        std::ranges::find_if(mActions, [this](const auto& action) { return action.get() == mPreferred; });
+    if (preferred != mActions.end() && (*preferred)->enabled()) {
+        return preferred->get();
+    }
     return firstEnabled([](AlertAction::Style style) {
         return style == AlertAction::Style::Ok || style == AlertAction::Style::Default;
     });

@@ -44,6 +44,16 @@ void AlertController::addAction(std::shared_ptr<AlertAction> action) {
     connect(&button, &QPushButton::clicked, this, [this, &button]() { buttonWasTapped(&button); });
 }
 
+void AlertController::changeMessage(const QString& message) {
+    mMessage = message;
+    AlertContentView& content = mParts.contentView();
+    if (phase() == Phase::Hidden || mParts.displayTargetView() != &content) {
+        return;
+    }
+    content.messageLabel().setText(message);
+    mMetrics.layoutPass();
+}
+
 void AlertController::addTextField(TextFieldHandler handler) {
     mTextFieldHandlers.push_back(std::move(handler));
 }

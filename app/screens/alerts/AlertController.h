@@ -43,8 +43,8 @@ namespace vellumry::screens::alerts {
 // of their own; the controller builds the content and answers taps and keys.
 //
 // Desktop keys: Escape taps the first cancel action (in an action sheet
-// without one it dismisses the sheet), Enter taps the first "ok" or default
-// action.
+// without one it dismisses the sheet), Enter taps the preferred action, else
+// the first "ok" or default action.
 class AlertController final : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +64,10 @@ public:
     Q_DISABLE_COPY_MOVE(AlertController)
 
     void addAction(std::shared_ptr<AlertAction> action);
+    // The action that is the alert's default: drawn in bold (its cancel
+    // action then is not) and tapped by Enter. One of its actions.
+    void setPreferredAction(const AlertAction* action) { mActions.setPreferred(action); }
+    const AlertAction* preferredAction() const { return mActions.preferred(); }
     // Asks for a text field in the built-in content of an alert; the handler
     // configures it when the alert is about to be shown.
     void addTextField(TextFieldHandler handler = {});
@@ -74,6 +78,9 @@ public:
     void setTitle(std::optional<QString> title) { mTitle = std::move(title); }
     const std::optional<QString>& message() const { return mMessage; }
     void setMessage(std::optional<QString> message) { mMessage = std::move(message); }
+    // A new message for the built-in content, shown at once when the alert
+    // is already on screen (the box grows or shrinks to it).
+    void changeMessage(const QString& message);
     Style preferredStyle() const { return mPreferredStyle; }
     const QColor& coverColor() const { return mCoverColor; }
     void setCoverColor(const QColor& color) { mCoverColor = color; }

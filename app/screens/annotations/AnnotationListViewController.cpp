@@ -142,9 +142,11 @@ void AnnotationListViewController::reloadAnnotations() {
     services::AnnotationManager& manager = context().annotationManager();
     const ALSAnnotations& list = manager.loadAllAnnotations(*mDisplayWriter, mAnnotationType, mSortOrder);
     mDeleted.clear();
-    mShowsWaiting = !manager.changesWaiting().empty();
-    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, manager.changesWaiting()),
-                              scripture().assetsFolder(), [this](bool /*loaded*/) {
+    mShowsWaiting = !manager.changesWaiting().empty() || !manager.additionsWaiting().empty();
+    const ALSAnnotationsDisplayWriter::ListMarks marks{
+        .changed = manager.changesWaiting(), .added = manager.additionsWaiting(), .emptyText = emptyListText()};
+    mWebView->view().loadHtml(mDisplayWriter->getHtmlForAnnotations(list, marks), scripture().assetsFolder(),
+                              [this](bool /*loaded*/) {
                                   // Also where the load reports a failure:
                                   // whatever the view holds shows, checked,
                                   // so the list never stays blank.
@@ -154,6 +156,17 @@ void AnnotationListViewController::reloadAnnotations() {
                                                                  services->colors().viewerBackgroundColor());
                                   }
                               });
+}
+
+std::string AnnotationListViewController::emptyListText() const {
+    using model::Constants;
+    if (mAnnotationType == Constants::annotationTypeHighlight) {
+        return "You have no highlights yet.";
+    }
+    if (mAnnotationType == Constants::annotationTypeNote) {
+        return "You have no notes yet.";
+    }
+    return mAnnotationType == Constants::annotationTypeBookmark ? "You have no bookmarks yet." : std::string();
 }
 
 void AnnotationListViewController::willAppear() {

@@ -89,6 +89,8 @@ protected:
     void willDisappear() override;
 
 private:
+    // What the list says when it lists nothing.
+    std::string emptyListText() const;
     void loadViewIfNeeded();
     void updateTitle();
     void goToAnnotation(const ALSAnnotation& annotation);

@@ -47,8 +47,8 @@ HistoryViewController::HistoryViewController(services::AppContext& context, plat
     // The list shows once its text reads, whatever the edition's styles say.
     mWebView->view().hideContentOfEachPage();
     const QColor background = services->colors().viewerBackgroundColor();
-    mWebView->view().loadHtml(context.history().historyHtml(), scripture().assetsFolder(),
-                              [this, background](bool /*loaded*/) {
+    mWebView->view().loadHtml(context.history().historyHtml("Your reading history is empty."),
+                              scripture().assetsFolder(), [this, background](bool /*loaded*/) {
                                   // Also where the load reports a failure:
                                   // whatever the view holds shows, checked,
                                   // so the list never stays blank.

@@ -22,6 +22,7 @@
 #include "common/config/ALCMetadata.h"
 #include "common/utils/Log.h"
 #include "common/utils/Numbers.h"
+#include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotations.h"
 #include "scripture/library/ALSBookCollection.h"
 #include "scripture/library/ALSChapter.h"
@@ -30,6 +31,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <chrono>
 
 namespace vellumry::reading {
@@ -249,9 +251,13 @@ void PageSelection::highlightSelection(const std::string& color) {
         emptySelection();
         return;
     }
-    const std::string what = changeInWords(collection, ALSAnnotationType::HIGHLIGHT, "the new colour of ");
-    // A new pen replaces the old one.
+    // A new pen replaces the old one; a verse that had none gets a new
+    // highlight, and is named so while its save waits.
+    const std::size_t highlightsBefore = highlightCount(collection);
     removeHighlighting(collection);
+    const bool recoloured = highlightCount(collection) < highlightsBefore;
+    const std::string what =
+        changeInWords(collection, ALSAnnotationType::HIGHLIGHT, recoloured ? "the new colour of " : "");
     if (collection != nullptr && collection->currentBook() != nullptr) {
         collection->currentBook()->annotations().addHighlight(mSelectedTextItems, color);
     }
@@ -262,6 +268,17 @@ void PageSelection::highlightSelection(const std::string& color) {
     }
     emptySelection();
     saveChapterAnnotations(collection, services::AnnotationManager::FailureTold::AsPendingSave, what);
+}
+
+std::size_t PageSelection::highlightCount(model::BookCollection* collection) {
+    ALSChapter* chapter = collection != nullptr ? collection->currentChapter() : nullptr;
+    if (chapter == nullptr) {
+        return 0;
+    }
+    return static_cast<std::size_t>(
+        std::ranges::count_if(chapter->getAnnotations(), [](const ALSAnnotation& annotation) {
+            return annotation.getType() == ALSAnnotationType::HIGHLIGHT;
+        }));
 }
 
 void PageSelection::removeHighlighting(model::BookCollection* collection) {

@@ -6,6 +6,7 @@
 #include "scripture/library/ALSReference.h"
 #include "scripture/library/ALSSelectedTextItems.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +88,8 @@ private:
     // Empties the list; the bars that acted on it go.
     void emptySelection();
     void removeHighlighting(model::BookCollection* collection);
+    // How many highlights the collection's current chapter holds.
+    static std::size_t highlightCount(model::BookCollection* collection);
     // The change to the first selected verse in the reader's words:
     // `doing` and "the bookmark on John 3:16".
     std::string changeInWords(model::BookCollection* collection, ALSAnnotationType type,

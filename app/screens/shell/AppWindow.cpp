@@ -53,7 +53,9 @@ AppWindow::AppWindow(services::AppContext& context, QWidget* parent)
     screens::useThemedScrollBars();
     setWindowTitle(QStringLiteral("Vellumry"));
     // Every address out of the program is first put to the reader here.
-    mAddressAsker = std::make_unique<DialogAddressAsker>(*this);
+    mAddressAsker = std::make_unique<DialogAddressAsker>(*this, mContext.animator(), [this]() -> screens::Screen* {
+        return mNavigator ? mNavigator->topScreen() : nullptr;
+    });
     mContext.setOutsideAddressAsker(mAddressAsker.get());
     resize(1024, 768);
     // The notice of changes not saved yet stands above the screens.
@@ -123,6 +125,9 @@ void AppWindow::closeEvent(QCloseEvent* event) {
         }
     };
     if (screens::Screen* top = currentScreen(); top != nullptr && !top->shouldCloseWindow(closeAfterAll)) {
+        if (mDataSaveAlerts) {
+            mDataSaveAlerts->closeRefused();
+        }
         event->ignore();
         return;
     }

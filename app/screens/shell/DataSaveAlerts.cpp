@@ -1,5 +1,6 @@
 #include "app/screens/shell/DataSaveAlerts.h"
 
+#include "app/platform/SettingsStore.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/framework/ScreenLook.h"
@@ -10,6 +11,7 @@
 #include "app/services/ReaderDataSaves.h"
 #include "app/services/Scripture.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,7 +24,10 @@ DataSaveAlerts::DataSaveAlerts(QWidget& host, screens::Navigator& navigator, ser
     : mHost(host), mNavigator(navigator), mContext(context),
       mNotice(new UnsavedChangesNotice(context.readerDataSaves(), &host)) {
     mContext.readerDataSaves().setListener([this](const std::string& message) { tell(message); });
-    mContext.readerDataSaves().setWaitingListener([this] { mNotice->showWhatWaits(); });
+    mContext.readerDataSaves().setWaitingListener([this] {
+        mNotice->showWhatWaits();
+        updateQuitQuestion();
+    });
 }
 
 DataSaveAlerts::~DataSaveAlerts() {
@@ -42,7 +47,11 @@ AlertController* DataSaveAlerts::quitQuestion() const {
 
 void DataSaveAlerts::tell(const std::string& message) {
     mWaiting.push_back(message);
-    if (!mShown) {
+    // No alert stands over the quit question: what it is told waits behind
+    // it, and what fails meanwhile is named in it.
+    if (mQuitQuestion || mAskingToClose) {
+        updateQuitQuestion();
+    } else if (!mShown) {
         showNext();
     }
 }
@@ -66,6 +75,7 @@ void DataSaveAlerts::showNext() {
         return;
     }
     const QString message = QString::fromStdString(mWaiting.front());
+    mShownMessage = mWaiting.front();
     mWaiting.pop_front();
     services::EditionServices* services = mContext.scripture().services();
     const std::string ok = services != nullptr ? services->texts().buttonOKText() : "OK";
@@ -79,68 +89,128 @@ void DataSaveAlerts::showNext() {
                                                         }
                                                         mShown = nullptr;
                                                         QMetaObject::invokeMethod(
-                                                            this,
-                                                            [this] {
-                                                                if (!mShown) {
-                                                                    showNext();
-                                                                }
-                                                            },
-                                                            Qt::QueuedConnection);
+                                                            this, [this] { tellWhatWaited(); }, Qt::QueuedConnection);
                                                     }));
     present(*mShown, message);
 }
 
 bool DataSaveAlerts::mayClose(std::function<void()> closeAgain) {
-    if (mQuitWithoutSaving || !mContext.readerDataSaves().anyWaiting()) {
+    services::ReaderDataSaves& saves = mContext.readerDataSaves();
+    // The answer is for this close, and for what the question named: a
+    // change that waits since is asked about again.
+    const std::optional<std::vector<services::ReaderDataSaves::WaitingChange>> answered =
+        std::exchange(mQuitAnswered, std::nullopt);
+    const auto named = [&answered](const services::ReaderDataSaves::WaitingChange& change) {
+        return std::ranges::find(*answered, change) != answered->end();
+    };
+    const bool settingsGivenUp =
+        answered && std::ranges::any_of(*answered, [](const services::ReaderDataSaves::WaitingChange& change) {
+            return change.data == services::ReaderDataSaves::Data::Settings;
+        });
+    if (settingsGivenUp) {
+        // What the reader gave up is not written as the program ends.
+        mContext.settings().dropUnsaved();
+    } else {
+        // The settings are written before the window goes, so that a
+        // failure is among what the reader is asked about, not an alert of
+        // its own.
+        mAskingToClose = true;
+        mContext.settings().flush();
+        mAskingToClose = false;
+    }
+    if (!saves.anyWaiting() || (answered && std::ranges::all_of(saves.waiting(), named))) {
         return true;
     }
     mCloseAgain = std::move(closeAgain);
     if (!mQuitQuestion) {
+        // The alert standing goes behind the question, which names what
+        // failed, and comes back if the window stays.
+        if (mShown) {
+            mWaiting.push_front(mShownMessage);
+            delete mShown.data();
+        }
         askBeforeClosing();
     }
     return false;
 }
 
-void DataSaveAlerts::askBeforeClosing() {
-    services::ReaderDataSaves& saves = mContext.readerDataSaves();
+std::string DataSaveAlerts::quitQuestionText() const {
+    const services::ReaderDataSaves& saves = mContext.readerDataSaves();
+    if (!saves.anyWaiting()) {
+        return "All your changes are saved now: nothing is lost if you quit.";
+    }
     std::string text = "If you quit now, these changes are lost. " + saves.waitingSummary();
     if (const std::optional<std::string>& reason = saves.lastReason()) {
         text += " They could not be saved: " + *reason + ".";
     }
-    const QString message = QString::fromStdString(text);
+    return text;
+}
+
+void DataSaveAlerts::updateQuitQuestion() {
+    // Once answered, the question is going: what comes now is asked about
+    // with the close.
+    if (!mQuitQuestion || mQuitQuestion->phase() == AlertController::Phase::Dismissing ||
+        mQuitQuestion->phase() == AlertController::Phase::Hidden) {
+        return;
+    }
+    mNamed = mContext.readerDataSaves().waiting();
+    mQuitQuestion->changeMessage(QString::fromStdString(quitQuestionText()));
+}
+
+void DataSaveAlerts::askBeforeClosing() {
+    mNamed = mContext.readerDataSaves().waiting();
+    const QString message = QString::fromStdString(quitQuestionText());
     mQuitQuestion = makeAlert(message);
     mQuitQuestion->setObjectName(QStringLiteral("quitQuestion"));
     // Each answer runs once the question is gone, and the question goes on
     // the next turn of the loop, not inside its own call.
     const auto answer = [this](const QString& title, AlertAction::Style style, std::function<void()> then) {
-        mQuitQuestion->addAction(
-            std::make_shared<AlertAction>(title, style, [this, then = std::move(then)](AlertAction&) {
-                if (mQuitQuestion) {
-                    mQuitQuestion->deleteLater();
-                }
-                mQuitQuestion = nullptr;
-                QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
-            }));
+        auto action = std::make_shared<AlertAction>(title, style, [this, then = std::move(then)](AlertAction&) {
+            if (mQuitQuestion) {
+                mQuitQuestion->deleteLater();
+            }
+            mQuitQuestion = nullptr;
+            QMetaObject::invokeMethod(this, then, Qt::QueuedConnection);
+        });
+        mQuitQuestion->addAction(action);
+        return action;
     };
     // A quit asked again before an answer has run has its own question: the
     // older answer neither asks again nor forgets that quit.
-    answer(QStringLiteral("Save again"), AlertAction::Style::Default, [this] {
-        if (mContext.readerDataSaves().saveAgain()) {
-            closeAgain();
-        } else if (!mQuitQuestion) {
-            askBeforeClosing();
-        }
-    });
-    answer(QStringLiteral("Quit without them"), AlertAction::Style::Destructive, [this] {
-        mQuitWithoutSaving = true;
+    const std::shared_ptr<AlertAction> saveAgain =
+        answer(QStringLiteral("Save again"), AlertAction::Style::Default, [this] {
+            if (mContext.readerDataSaves().saveAgain()) {
+                closeAgain();
+            } else if (!mQuitQuestion) {
+                askBeforeClosing();
+            }
+        });
+    answer(QStringLiteral("Quit without them"), AlertAction::Style::Destructive, [this, named = &mNamed] {
+        mQuitAnswered = *named;
         closeAgain();
     });
+    // What the reader was told while the question stood follows once the
+    // window stays.
     answer(QStringLiteral("Stay"), AlertAction::Style::Cancel, [this] {
         if (!mQuitQuestion) {
             mCloseAgain = {};
+            tellWhatWaited();
         }
     });
+    // The default is drawn as the one Return answers.
+    mQuitQuestion->setPreferredAction(saveAgain.get());
     present(*mQuitQuestion, message);
+}
+
+void DataSaveAlerts::closeRefused() {
+    mQuitAnswered.reset();
+    tellWhatWaited();
+}
+
+void DataSaveAlerts::tellWhatWaited() {
+    if (!mShown && !mQuitQuestion) {
+        showNext();
+    }
 }
 
 void DataSaveAlerts::closeAgain() {

@@ -1,10 +1,11 @@
 #include "app/screens/shell/DialogAddressAsker.h"
 
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/shell/OutsideAddressDialog.h"
 #include "common/utils/Log.h"
 #include "common/utils/LoggedText.h"
 
-#include <QMessageBox>
 #include <QString>
 
 #include <memory>
@@ -37,14 +38,17 @@ DialogAddressAsker::~DialogAddressAsker() {
     if (mDialog && mDialog->isVisible()) {
         mDialog->reject();
     }
-    if (mRefusal && mRefusal->isVisible()) {
-        mRefusal->reject();
-    }
+    delete mRefusal.data();
+}
+
+screens::alerts::AlertController* DialogAddressAsker::refusal() const {
+    return mRefusal.data();
 }
 
 bool DialogAddressAsker::showing() const {
     // A dialog answered is hidden at once and deleted a little later.
-    return (mDialog && mDialog->isVisible()) || (mRefusal && mRefusal->isVisible());
+    return (mDialog && mDialog->isVisible()) ||
+           (mRefusal && mRefusal->phase() != screens::alerts::AlertController::Phase::Hidden);
 }
 
 void DialogAddressAsker::showOverTheProgram(QDialog& dialog) {
@@ -70,18 +74,37 @@ void DialogAddressAsker::ask(const platform::OutsideAddress& address, Answered a
 }
 
 void DialogAddressAsker::tell(const std::string& why, Read read) {
-    if (showing()) {
+    screens::Screen* screen = mScreenShown ? mScreenShown() : nullptr;
+    if (showing() || screen == nullptr) {
+        log::write("Link not opened: " + why);
         read();
         return;
     }
-    auto* message = new QMessageBox(QMessageBox::Information, QObject::tr("Link not opened"),
-                                    QObject::tr("This link was not opened."), QMessageBox::Ok, &mWindow);
-    message->setObjectName(QStringLiteral("outsideAddressRefusal"));
-    message->setTextFormat(Qt::PlainText);
-    message->setInformativeText(QString::fromStdString(why));
-    mRefusal = message;
-    answerOnce(*message, [read = std::move(read)](bool) { read(); });
-    showOverTheProgram(*message);
+    using screens::alerts::AlertAction;
+    using screens::alerts::AlertController;
+    delete mRefusal.data();
+    auto* alert = new AlertController(mAnimator, QObject::tr("Link not opened"),
+                                      QObject::tr("This link was not opened: %1").arg(QString::fromStdString(why)),
+                                      AlertController::Style::Alert);
+    alert->setObjectName(QStringLiteral("outsideAddressRefusal"));
+    // Read once the word has gone, or with it unread (the window closing);
+    // it goes on the next turn of the loop, not inside its own call.
+    auto pending = std::make_shared<Read>(std::move(read));
+    const auto readOnce = [pending] {
+        if (Read done = std::exchange(*pending, {})) {
+            done();
+        }
+    };
+    QObject::connect(alert, &QObject::destroyed, readOnce);
+    alert->addAction(std::make_shared<AlertAction>(QObject::tr("OK"), AlertAction::Style::Default,
+                                                   [shown = QPointer(alert), readOnce](AlertAction&) {
+                                                       if (shown) {
+                                                           shown->deleteLater();
+                                                       }
+                                                       readOnce();
+                                                   }));
+    mRefusal = alert;
+    screens::alerts::presentAlertOver(*screen, *alert);
 }
 
 } // namespace vellumry::shell

@@ -5,20 +5,36 @@
 
 #include <QPointer>
 
-class QDialog;
+#include <functional>
+
 class QWidget;
+
+namespace vellumry::platform {
+class Animator;
+}
+
+namespace vellumry::screens {
+class Screen;
+}
+
+namespace vellumry::screens::alerts {
+class AlertController;
+}
 
 namespace vellumry::shell {
 
 // Puts the gate's question to the reader in the program's own dialog
-// (OutsideAddressDialog), and its word on a refused address in a message
-// of the program's own, modal over the whole program: nothing a page does
-// reaches them. Each answers once, when the reader closes it; gone
-// unanswered (the window closing), a question answers Cancel.
+// (OutsideAddressDialog), modal over the whole program, and its word on a
+// refused address in the program's own alert over the screen shown: nothing
+// a page does reaches them. Each answers once, when the reader closes it;
+// gone unanswered (the window closing), a question answers Cancel.
 class DialogAddressAsker final : public platform::OutsideAddressAsker {
 public:
-    // The dialog stands over the window, which outlives the asker.
-    explicit DialogAddressAsker(QWidget& window) : mWindow(window) {}
+    // The dialog stands over the window, which outlives the asker; the
+    // word stands over the screen that `screenShown` gives at the time
+    // (none: it is only logged).
+    DialogAddressAsker(QWidget& window, platform::Animator& animator, std::function<screens::Screen*()> screenShown)
+        : mWindow(window), mAnimator(animator), mScreenShown(std::move(screenShown)) {}
     ~DialogAddressAsker() override;
     DialogAddressAsker(const DialogAddressAsker&) = delete;
     DialogAddressAsker& operator=(const DialogAddressAsker&) = delete;
@@ -32,15 +48,17 @@ public:
     // The question last shown, until it is deleted.
     OutsideAddressDialog* dialog() const { return mDialog.data(); }
     // The word last shown, until it is deleted.
-    QDialog* refusal() const { return mRefusal.data(); }
+    screens::alerts::AlertController* refusal() const;
 
 private:
     bool showing() const;
     void showOverTheProgram(QDialog& dialog);
 
     QWidget& mWindow;
+    platform::Animator& mAnimator;
+    std::function<screens::Screen*()> mScreenShown;
     QPointer<OutsideAddressDialog> mDialog;
-    QPointer<QDialog> mRefusal;
+    QPointer<screens::alerts::AlertController> mRefusal;
 };
 
 } // namespace vellumry::shell

@@ -14,6 +14,11 @@ void linkSettingsSaves(platform::JsonFileSettingsStore& settings, services::AppC
     settings.setSaveListener([&settings, &context](const Result& saved) {
         // The file is written whole: what waits is every setting changed
         // since a save last worked.
+        // Values the program wrote itself are written with the next save:
+        // none of the reader's changes waits for them.
+        if (!saved && settings.unsavedKeys().empty()) {
+            return;
+        }
         const std::string what =
             saved ? std::string() : services::settingsInWords(context.scripture(), settings, settings.unsavedKeys());
         context.readerDataSaves().record(ReaderDataSaves::Data::Settings, saved, what,

@@ -120,8 +120,12 @@ bool holdsSame(const ALSAnnotations& annotations, const ALSAnnotation& annotatio
 
 } // namespace
 
-ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting) {
+ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting,
+                                                               std::set<const ALSAnnotation*>* additionsWaiting) {
     ALSAnnotations annotations;
+    // What only the waiting changes hold, by chapter file; a chapter with no
+    // file yet holds nothing stored.
+    std::map<std::string, ALSAnnotations> stored;
     for (const std::string& name : getAnnotationFilenames().value_or(std::vector<std::string>())) {
         // Temporary files of a save and kept damaged files are no annotation
         // files: reading them would show annotations twice.
@@ -132,15 +136,36 @@ ALSAnnotations AISAnnotationsManagerIOS::loadStoredAnnotations(std::set<const AL
         const std::size_t before = annotations.size();
         readAnnotationsFromFile(annotations, path);
         const auto unsaved = mUnsaved.find(path);
-        if (changesWaiting == nullptr || unsaved == mUnsaved.end()) {
+        if (unsaved == mUnsaved.end()) {
+            continue;
+        }
+        ALSAnnotations& held = stored[path];
+        for (std::size_t position = before; position < annotations.size(); ++position) {
+            held.add(annotations.items()[position]);
+        }
+        if (changesWaiting == nullptr) {
             continue;
         }
         ALSAnnotations waiting;
         readUnsaved(waiting, unsaved->second);
         for (std::size_t position = before; position < annotations.size(); ++position) {
-            const ALSAnnotation* stored = annotations.get(position);
-            if (!holdsSame(waiting, *stored)) {
-                changesWaiting->insert(stored);
+            const ALSAnnotation* kept = annotations.get(position);
+            if (!holdsSame(waiting, *kept)) {
+                changesWaiting->insert(kept);
+            }
+        }
+    }
+    if (additionsWaiting == nullptr) {
+        return annotations;
+    }
+    for (const auto& [path, content] : mUnsaved) {
+        ALSAnnotations waiting;
+        readUnsaved(waiting, content);
+        const ALSAnnotations& held = stored[path];
+        for (const std::shared_ptr<ALSAnnotation>& annotation : waiting.items()) {
+            if (!holdsSame(held, *annotation)) {
+                additionsWaiting->insert(annotation.get());
+                annotations.add(annotation);
             }
         }
     }

@@ -65,8 +65,11 @@ public:
     // The annotations of every annotation file as it is stored: changes
     // that are not saved yet are left out. With `changesWaiting`, each
     // stored annotation that its chapter's waiting changes no longer hold as
-    // it is (removed or changed in memory) is entered there.
-    ALSAnnotations loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting = nullptr);
+    // it is (removed or changed in memory) is entered there. With
+    // `additionsWaiting`, the annotations that only the waiting changes hold
+    // (added, or as changed) follow the stored ones, each entered there.
+    ALSAnnotations loadStoredAnnotations(std::set<const ALSAnnotation*>* changesWaiting = nullptr,
+                                         std::set<const ALSAnnotation*>* additionsWaiting = nullptr);
     // The section ids (verses) of the chapter whose annotations differ
     // between its file and its changes not saved yet: an annotation added,
     // removed or changed on each. None while nothing of the chapter waits.

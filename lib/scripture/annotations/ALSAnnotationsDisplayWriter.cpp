@@ -76,6 +76,9 @@ constexpr std::string_view kPageScript[] = {
 // but not saved yet, says.
 constexpr std::string_view kChangeWaitsText =
     "Changed or deleted in this window, but not saved yet: the files still hold it as shown.";
+// What an entry that only this window holds says.
+constexpr std::string_view kAdditionWaitsText =
+    "Added in this window, but not saved yet: the files do not hold it yet.";
 
 } // namespace
 
@@ -86,7 +89,7 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotati
 }
 
 std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotations& annotations,
-                                                               const std::set<std::size_t>& changesWaiting) {
+                                                               const ListMarks& marks) {
     const std::string script = listPageScript(kPageScript);
     startPageHeadRunning(script);
     startStyle();
@@ -97,22 +100,28 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForAnnotations(const ALSAnnotati
     startBody("annotations");
     std::size_t position = 0;
     for (const ALSAnnotation& annotation : annotations) {
-        addAnnotation(annotation, position, changesWaiting.contains(position));
+        const Waits waits = marks.added.contains(position)     ? Waits::Addition
+                            : marks.changed.contains(position) ? Waits::Change
+                                                               : Waits::Nothing;
+        addAnnotation(annotation, position, waits);
         ++position;
+    }
+    if (position == 0) {
+        addEmptyListText(marks.emptyText);
     }
     endPageWithScript(script);
     return getHtml();
 }
 
-void ALSAnnotationsDisplayWriter::addAnnotation(const ALSAnnotation& annotation, std::size_t id, bool changeWaits) {
+void ALSAnnotationsDisplayWriter::addAnnotation(const ALSAnnotation& annotation, std::size_t id, Waits waits) {
     const std::string n = std::to_string(id);
-    addLine("<div id=\"" + n + "\" class=\"annotation-item-block" + (changeWaits ? " annotation-unsaved" : "") +
-            "\">");
+    addLine("<div id=\"" + n + "\" class=\"annotation-item-block" +
+            (waits != Waits::Nothing ? " annotation-unsaved" : "") + "\">");
     addIcon(annotation);
     addMenu(annotation, n);
     addContent(annotation);
-    if (changeWaits) {
-        addDivLines("annotation-item-unsaved", std::string(kChangeWaitsText));
+    if (waits != Waits::Nothing) {
+        addWaitingText("annotation-item-unsaved", waits == Waits::Change ? kChangeWaitsText : kAdditionWaitsText);
     }
     if (annotation.hasDateModified()) {
         addDivLines("annotation-item-date " + std::string(getDatePosition()),
@@ -263,11 +272,7 @@ void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {
     addLine(".dropdown-content a:hover { background-color: #f1f1f1; }");
     addLine(".show { display: block; }");
     addLine(".hidden { display: none; }");
-    // A change the files do not hold yet shows on its entry, in the same
-    // colours in every theme.
-    addLine(".annotation-unsaved { opacity: 0.75; }");
-    addLine(".annotation-item-unsaved { clear: both; font-style: italic; color: #8a4b00; background-color: #fff3c4; "
-            "padding: 2px 4px; }");
+    writeWaitingRules("annotation-unsaved", "annotation-item-unsaved");
 }
 
 void ALSAnnotationsDisplayWriter::writeJavaScriptAtEnd() {

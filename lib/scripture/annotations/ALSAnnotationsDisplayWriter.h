@@ -31,11 +31,15 @@ public:
 
     // --- Pages (each call starts a new page) ---------------------------------------
     std::string getHtmlForAnnotations(const ALSAnnotations& annotations);
-    // The entries at the positions of `changesWaiting` say that a change of
-    // them (a deletion, a new colour) is not saved yet.
-    std::string getHtmlForAnnotations(const ALSAnnotations& annotations, const std::set<std::size_t>& changesWaiting);
+    // The entries at the positions `marks.changed` say that a change of
+    // them (a deletion, a new colour) is not saved yet, those at
+    // `marks.added` that the files do not hold them yet; an empty list says
+    // `marks.emptyText`.
+    std::string getHtmlForAnnotations(const ALSAnnotations& annotations, const ListMarks& marks);
     std::string getHtmlForNote(const ALSAnnotation& annotation);
-    void addAnnotation(const ALSAnnotation& annotation, std::size_t id, bool changeWaits = false);
+    // What of an entry waits to be saved.
+    enum class Waits { Nothing, Change, Addition };
+    void addAnnotation(const ALSAnnotation& annotation, std::size_t id, Waits waits = Waits::Nothing);
 
     // --- Sharing texts --------------------------------------------------------------
     // For each annotation an empty line, then its lines.

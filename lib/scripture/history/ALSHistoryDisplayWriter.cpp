@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::string_view kBlockClass = "history-item-block";
 constexpr std::string_view kReferenceClass = "history-item-reference";
+// What an item whose change is not stored yet says.
+constexpr std::string_view kAdditionWaitsText =
+    "Read in this window, but not saved yet: the history file does not hold it yet.";
+constexpr std::string_view kDeletionWaitsText =
+    "Cleared in this window, but not saved yet: the history file still holds it.";
 
 // Only the blocks listen: a tap on the reference or the date reaches its
 // block by bubbling, so every tap navigates exactly once.
@@ -26,6 +31,16 @@ constexpr std::string_view kPageScript[] = {
 } // namespace
 
 std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history) {
+    std::vector<const ALSHistoryItem*> items;
+    items.reserve(history.size());
+    for (const ALSHistoryItem& item : history) {
+        items.push_back(&item);
+    }
+    return getHtmlForHistory(items, {});
+}
+
+std::string ALSHistoryDisplayWriter::getHtmlForHistory(const std::vector<const ALSHistoryItem*>& items,
+                                                       const ListMarks& marks) {
     const std::string script = listPageScript(kPageScript);
     startPageHeadRunning(script);
     startStyle();
@@ -33,15 +48,23 @@ std::string ALSHistoryDisplayWriter::getHtmlForHistory(const ALSHistory& history
     endStyle();
     endHead();
     startBody("history");
-    for (std::size_t position = history.size(); position > 0; --position) {
-        addHistoryItem(*history.get(position - 1), position - 1);
+    for (std::size_t position = items.size(); position > 0; --position) {
+        const std::size_t id = position - 1;
+        const Waits waits = marks.added.contains(id)     ? Waits::Addition
+                            : marks.changed.contains(id) ? Waits::Deletion
+                                                         : Waits::Nothing;
+        addHistoryItem(*items[id], id, waits);
+    }
+    if (items.empty()) {
+        addEmptyListText(marks.emptyText);
     }
     endPageWithScript(script);
     return getHtml();
 }
 
-void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::size_t id) {
-    addLine("<div id=\"" + std::to_string(id) + "\" class=\"" + std::string(kBlockClass) + "\">");
+void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::size_t id, Waits waits) {
+    addLine("<div id=\"" + std::to_string(id) + "\" class=\"" + std::string(kBlockClass) +
+            (waits != Waits::Nothing ? " history-unsaved" : "") + "\">");
     if (item.hasReference()) {
         const ALSReference& reference = *item.getReference();
         const ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
@@ -59,6 +82,9 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
         addLine(startDiv("history-item-date " + std::string(getDatePosition())));
         addLine(formatDateAndTime(*item.getDate()));
         addLine(endDiv());
+    }
+    if (waits != Waits::Nothing) {
+        addWaitingText("history-item-unsaved", waits == Waits::Deletion ? kDeletionWaitsText : kAdditionWaitsText);
     }
     addLine(endDiv());
 }
@@ -81,6 +107,7 @@ std::string_view ALSHistoryDisplayWriter::getDatePosition() const {
 
 void ALSHistoryDisplayWriter::writeCssElements() {
     writeLibraryStyles({"div.history-item-reference"});
+    writeWaitingRules("history-unsaved", "history-item-unsaved");
 }
 
 void ALSHistoryDisplayWriter::writeJavaScriptAtEnd() {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ALSHistory;
 class ALSHistoryItem;
@@ -18,7 +19,14 @@ public:
 
     // The whole page; each call starts a new page.
     std::string getHtmlForHistory(const ALSHistory& history);
-    void addHistoryItem(const ALSHistoryItem& item, std::size_t id);
+    // The page of those items (0 the oldest), marked as `marks` says: the
+    // items at `marks.changed` are deleted in memory and those at
+    // `marks.added` are not stored yet; an empty list says
+    // `marks.emptyText`.
+    std::string getHtmlForHistory(const std::vector<const ALSHistoryItem*>& items, const ListMarks& marks);
+    // What of an item waits to be saved.
+    enum class Waits { Nothing, Deletion, Addition };
+    void addHistoryItem(const ALSHistoryItem& item, std::size_t id, Waits waits = Waits::Nothing);
 
     // "Today | 09:05", "Yesterday | 23:59" (the interface strings), or
     // "05 Mar 2018 | 14:07" in the writer's locale.

@@ -1,5 +1,6 @@
 #include "scripture/library/StandardPlaceName.h"
 
+#include "scripture/library/ALSBook.h"
 #include "scripture/library/ALSReference.h"
 #include "scripture/misc/ALSBookCodes.h"
 
@@ -19,5 +20,20 @@ std::string standardPlaceName(const ALSReference& reference) {
 }
 
 std::string missingPlaceName(const ALSReference& reference) {
-    return standardPlaceName(reference) + " (not in this edition)";
+    return notInThisEdition(standardPlaceName(reference));
+}
+
+std::string notInThisEdition(std::string place) {
+    return place + " (not in this edition)";
+}
+
+bool editionLacksChapter(const ALSBook& book, int32_t chapter) {
+    if (chapter <= 0) {
+        return false;
+    }
+    if (const int32_t last = book.getLastChapterNumber(); last > 0) {
+        return chapter > last;
+    }
+    const int32_t counted = book.getChapterCount();
+    return counted > 0 && chapter > counted;
 }

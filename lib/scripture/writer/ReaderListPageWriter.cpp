@@ -73,8 +73,11 @@ std::string ReaderListPageWriter::referenceClassName(std::string_view baseClass,
 std::string ReaderListPageWriter::formatReference(const ALSReference& reference) const {
     ALSBookCollection* collection = findBookCollection(reference.getBookCollectionId());
     const std::string bookId = reference.getBookId().value_or("");
-    if (collection != nullptr && collection->hasBook(bookId)) {
-        return vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &reference));
+    if (const ALSBook* book = collection != nullptr ? collection->getBook(bookId) : nullptr) {
+        std::string shown = vellumry::html::sanitizeMarkup(mLibrary->getReferenceDisplayString(collection, &reference));
+        // A chapter the book lacks is named as the edition would, and said
+        // to be lacking.
+        return editionLacksChapter(*book, reference.getChapterNumber()) ? notInThisEdition(std::move(shown)) : shown;
     }
     // A place the edition lacks: its standard name, and that it is not here.
     // The ids come from the reader's file, so they are text, not markup.
@@ -146,6 +149,30 @@ void ReaderListPageWriter::endPageWithScript(std::string_view scriptElement) {
     getHtmlStringBuilder() += scriptElement;
     endBody();
     endHtml();
+}
+
+void ReaderListPageWriter::addEmptyListText(std::string_view text) {
+    if (text.empty()) {
+        return;
+    }
+    addLine(startDiv("list-empty"));
+    addLine(ALCXmlWriter::encodeForXml(text));
+    addLine(endDiv());
+}
+
+void ReaderListPageWriter::addWaitingText(std::string_view className, std::string_view text) {
+    addLine(startDiv(className));
+    addLine(ALCXmlWriter::encodeForXml(text));
+    addLine(endDiv());
+}
+
+void ReaderListPageWriter::writeWaitingRules(std::string_view blockClass, std::string_view textClass) {
+    // A change the files do not hold yet shows on its entry, in the same
+    // colours in every theme.
+    addLine("." + std::string(blockClass) + " { opacity: 0.75; }");
+    addLine("." + std::string(textClass) +
+            " { clear: both; font-style: italic; color: #8a4b00; background-color: #fff3c4; padding: 2px 4px; }");
+    addLine(".list-empty { margin: 16px 8px; font-style: italic; }");
 }
 
 void ReaderListPageWriter::writeLibraryStyles(std::initializer_list<std::string_view> collectionSelectors) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,18 @@ class ALSReference;
 class ReaderListPageWriter : public ALSTextWriter {
 public:
     using Date = ALCDateUtils::Date;
+
+    // What the application's list page says beyond the entries: which of
+    // them wait to be saved, by their positions in the list written, and
+    // what an empty list says.
+    struct ListMarks {
+        // Stored entries changed or deleted in memory, not saved yet.
+        std::set<std::size_t> changed;
+        // Entries the files do not hold yet.
+        std::set<std::size_t> added;
+        // The sentence of an empty list; "" writes none.
+        std::string emptyText;
+    };
 
     explicit ReaderListPageWriter(ALSAppLibrary& library);
 
@@ -82,6 +95,13 @@ protected:
     static std::string listPageScript(std::span<const std::string_view> script);
     // The script element, then the ends of the body and of the page.
     void endPageWithScript(std::string_view scriptElement);
+    // The sentence of an empty list, in a block of the class
+    // "list-empty"; nothing for "".
+    void addEmptyListText(std::string_view text);
+    // The line under an entry that waits to be saved, in a block of that
+    // class, and the rules that draw it, the same in every theme.
+    void addWaitingText(std::string_view className, std::string_view text);
+    void writeWaitingRules(std::string_view blockClass, std::string_view textClass);
     // The font faces, every style of the configuration but section headings
     // and interface styles, then each selector's rule for every collection
     // and for each of its books with styles of its own. A style the edition

@@ -171,6 +171,33 @@ TEST_F(JsonFileSettingsStoreTest, changesOfOneLoopTurnAreSavedTogetherOnTheNextT
     EXPECT_EQ(JsonFileSettingsStore(loop, file()).integer("chapter-number"), 4);
 }
 
+// What waits after failed saves is what the reader changed: a value
+// written again as it stands, or one the program chose itself (an
+// edition's default written back), is none of it.
+TEST_F(JsonFileSettingsStoreTest, theKeysThatWaitAreThoseTheReaderChanged) {
+    {
+        JsonFileSettingsStore store(loop, file());
+        store.setText("keep-screen-on", "false");
+        store.setInteger("chapter-number", 3);
+    }
+    JsonFileSettingsStore store(loop, file(), "the disk is full");
+    store.setText("keep-screen-on", "false");
+    store.setInteger("chapter-number", 3);
+    store.setProgramValue("show-border", std::string("true"));
+    store.flush();
+    EXPECT_TRUE(store.unsavedKeys().empty());
+
+    store.setInteger("chapter-number", 4);
+    store.setText("theme", "Dark");
+    store.setProgramValue("red-letters", std::string("true"));
+    store.flush();
+    EXPECT_FALSE(store.lastSaveSucceeded());
+    EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"chapter-number", "theme"}));
+    // The program's own value does not take away a change of the reader's.
+    store.setProgramValue("theme", std::string("Dark"));
+    EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"chapter-number", "theme"}));
+}
+
 TEST_F(JsonFileSettingsStoreTest, changesNotYetSavedAreSavedWhenTheStoreGoes) {
     {
         JsonFileSettingsStore store(loop, file());

@@ -49,7 +49,9 @@ protected:
     HistoryPage() : mClock(pinned()) {
         ALSBookCollection& collection = library.addBookCollection("C01");
         collection.getName().add("en", "Good News");
-        collection.addBook("JHN").setName("John");
+        ALSBook& john = collection.addBook("JHN");
+        john.setName("John");
+        john.setChapterCount(21);
         library.getConfig().getStyles().clear();
         library.getConfig().getStyles().addStyle("div.history-item-date", "font-size:80%;");
         library.getConfig().getStyles().addStyle("ui.dialog", "color:red;");
@@ -127,7 +129,11 @@ TEST_F(HistoryPage, placesTheEditionLacks_showTheBooksNameAndThatItIsNotHere) {
         {"C01|MAT.5.3", "Matthew 5:3 (not in this edition)"},
         {"C09|JHN.30", "John 30 (not in this edition)"},
         {"C01|XYZ.2", "XYZ 2 (not in this edition)"},
+        // A chapter beyond the book's, as the app definition counts them.
+        {"C01|JHN.30.1", "John 30:1 (not in this edition)"},
+        {"C01|JHN.22", "John 22 (not in this edition)"},
         {"C01|JHN.3.16", "John 3:16"},
+        {"C01|JHN.21", "John 21"},
     };
     for (const auto& [reference, shown] : cases) {
         SCOPED_TRACE(reference);
@@ -135,7 +141,7 @@ TEST_F(HistoryPage, placesTheEditionLacks_showTheBooksNameAndThatItIsNotHere) {
         history.addItem(at(-60), ALSReference(reference));
         const std::string page = pageOf(history);
         EXPECT_TRUE(contains(page, std::string("\n") + shown + "\n")) << page;
-        EXPECT_EQ(contains(page, "not in this edition"), std::string_view(reference) != "C01|JHN.3.16");
+        EXPECT_EQ(contains(page, "not in this edition"), std::string_view(shown).ends_with("(not in this edition)"));
     }
 }
 
@@ -198,4 +204,31 @@ TEST_F(HistoryPage, script_listensOnBlocksOnlySoATapNavigatesOnce) {
     EXPECT_EQ(count(page, "addEventListener('click', onClickItem, false);"), 1U);
     EXPECT_TRUE(contains(page, "indexOf('history-item-block')"));
     EXPECT_FALSE(contains(page, "indexOf('history-item-reference')"));
+}
+
+// The application's page marks the items whose change is not stored yet,
+// and an empty list says so in words of its own.
+TEST_F(HistoryPage, itemsThatWaitAreMarkedAndAnEmptyListSaysSo) {
+    ALSHistory history;
+    history.addItem(at(-7200), ALSReference("C01|JHN.1"));
+    history.addItem(at(-3600), ALSReference("C01|JHN.2"));
+    history.addItem(at(-60), ALSReference("C01|JHN.3"));
+    std::vector<const ALSHistoryItem*> items;
+    for (const ALSHistoryItem& item : history) {
+        items.push_back(&item);
+    }
+    ALSHistoryDisplayWriter writer(library);
+    const std::string page = writer.getHtmlForHistory(items, {.changed = {0}, .added = {2}, .emptyText = "None"});
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
+    EXPECT_EQ(count(page, "class=\"history-item-block history-unsaved\""), 2U);
+    EXPECT_TRUE(contains(page, "<div id=\"1\" class=\"history-item-block\">"));
+    EXPECT_TRUE(contains(page, "Cleared in this window, but not saved yet"));
+    EXPECT_TRUE(contains(page, "Read in this window, but not saved yet"));
+    EXPECT_LT(page.find("Read in this window"), page.find("Cleared in this window")) << "newest first";
+    EXPECT_FALSE(contains(page, "None"));
+
+    ALSHistoryDisplayWriter empty(library);
+    const std::string nothing = empty.getHtmlForHistory({}, {.changed = {}, .added = {}, .emptyText = "Your reading history is empty."});
+    EXPECT_TRUE(vellumry::test::isWellFormedPage(nothing));
+    EXPECT_TRUE(contains(nothing, "<div class=\"list-empty\">\nYour reading history is empty.\n</div>\n<script>"));
 }

@@ -97,6 +97,34 @@ TEST_F(AlertTapsTest, escapeTapsCancelAndEnterTapsOk) {
     }
 }
 
+// The preferred action is the drawn default: bold in place of the cancel
+// action, and Return's; Escape still taps the cancel action.
+TEST_F(AlertTapsTest, thePreferredActionIsDrawnInBoldAndTappedByEnter) {
+    struct Case {
+        Qt::Key key;
+        const char* expected;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, "Save"}, Case{Qt::Key_Escape, "Cancel"}}) {
+        ran.clear();
+        alert = makeAlert(AlertController::Style::Alert, QStringLiteral("Quit?"));
+        auto save = action("Save", Style::Default, record("Save"));
+        auto drop = action("Drop", Style::Destructive, record("Drop"));
+        cancel = action("Cancel", Style::Cancel, record("Cancel"));
+        for (const auto& each : {save, drop, cancel}) {
+            alert->addAction(each);
+        }
+        alert->setPreferredAction(drop.get());
+        alert->setPreferredAction(save.get());
+        presentFully(*alert);
+        EXPECT_TRUE(save->button()->font().bold());
+        EXPECT_FALSE(drop->button()->font().bold());
+        EXPECT_FALSE(cancel->button()->font().bold());
+        QTest::keyClick(alert.get(), c.key);
+        loop.advance(AlertController::TransitionDuration);
+        EXPECT_EQ(ran, std::vector<std::string>{c.expected});
+    }
+}
+
 TEST_F(AlertTapsTest, aTapBesideTheBoxDismissesOnlyAnActionSheet) {
     struct Case {
         AlertController::Style style;

@@ -179,9 +179,10 @@ TEST_F(AnnotationListTest, deletingHidesTheEntryRewritesItsChapterAndASecondDele
 }
 
 // A folder that takes no more writes: the page keeps the new bookmark, the
-// reader is told, and the list shows what the files hold: the older bookmark
-// of the same chapter, not the one that waits to be saved.
-TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListedOnlyOnceStored) {
+// reader is told, and the list shows what the files hold, the older
+// bookmark of the same chapter, and the one that waits to be saved, marked
+// as not saved yet.
+TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListedAsNotSavedYet) {
     writeFixture();
     openAt("JHN", 3);
     std::vector<std::string> told;
@@ -208,8 +209,14 @@ TEST_F(AnnotationListTest, aBookmarkWhoseSaveFailedIsListedOnlyOnceStored) {
     settle();
     const std::string& html = page(*list).html();
     EXPECT_NE(html.find("Nicodemus"), std::string::npos);
-    EXPECT_EQ(html.find("3:3"), std::string::npos) << html;
-    EXPECT_EQ(context.annotationManager().annotations().size(), 1U);
+    EXPECT_NE(html.find("3:3"), std::string::npos) << html;
+    EXPECT_NE(html.find("Added in this window, but not saved yet"), std::string::npos) << html;
+    const services::AnnotationManager& manager = context.annotationManager();
+    ASSERT_EQ(manager.annotations().size(), 2U);
+    EXPECT_EQ(manager.additionsWaiting().size(), 1U);
+    for (int32_t position = 0; position < 2; ++position) {
+        EXPECT_EQ(manager.additionWaits(position), manager.sortedAnnotation(position)->getSectionId() == "3");
+    }
 
     // Back on the page, made anew: the bookmark is still on it.
     ASSERT_TRUE(navigator.pop(*list));

@@ -9,11 +9,15 @@
 #include "ReadingWindowRun.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
+#include "app/model/Book.h"
+#include "app/model/BookAnnotations.h"
+#include "app/model/BookCollection.h"
 #include "app/model/Constants.h"
 #include "app/platform/qt/JsonFileSettingsStore.h"
 #include "app/screens/alerts/AlertAction.h"
 #include "app/screens/alerts/AlertController.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
+#include "app/screens/annotations/EditNoteViewController.h"
 #include "app/screens/annotations/HistoryViewController.h"
 #include "app/screens/common/FocusHandOver.h"
 #include "app/screens/framework/Navigator.h"
@@ -29,12 +33,15 @@
 #include "app/services/AnnotationManager.h"
 #include "app/services/ColorContrast.h"
 #include "app/services/ReaderDataSaves.h"
+#include "app/services/Scripture.h"
 #include "scripture/annotations/ALSAnnotation.h"
+#include "scripture/library/ALSSelectedTextItem.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestData.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -92,6 +99,8 @@ struct Change {
     const char* named;
     // A full disk still takes it (deleting a file needs no space).
     bool storedWhenFull = false;
+    // The verse the list shows as waiting to be added ("" for none).
+    const char* added = "";
 };
 
 // The names in the test's listing.
@@ -263,26 +272,47 @@ protected:
                                      .value);
         return shown;
     }
-    // The list shows what the files hold: as many entries, each verse of
-    // the files among them.
-    void expectListAsFiles(platform::WebView& page, const std::string& list) {
+    // The list shows what the files hold and what waits to be saved: each
+    // verse of the files, and each verse in `added` marked as not saved
+    // yet; every entry the files do not hold is marked so.
+    void expectListAsFiles(platform::WebView& page, const std::string& list,
+                           const std::vector<std::string>& added = {}) {
         const std::multiset<std::string> held = heldInFiles(data(), list);
         const bool history = list == "history";
         const char* block = history ? "history-item-block" : "annotation-item-block";
+        const char* mark = history ? "history-item-unsaved" : "annotation-item-unsaved";
+        const auto wordsOf = [history](const std::string& verse) {
+            return history ? "John " + verse.substr(4) : "3:" + verse;
+        };
+        const auto listed = [](const Shown& shown, const std::string& words, bool waiting) {
+            return std::ranges::any_of(shown.entries, [&](const std::string& entry) {
+                return entry.find(words) != std::string::npos &&
+                       (!waiting || entry.find("not saved yet") != std::string::npos);
+            });
+        };
+        const auto complete = [&](const Shown& shown) {
+            return std::ranges::all_of(
+                       held, [&](const std::string& verse) { return listed(shown, wordsOf(verse), false); }) &&
+                   std::ranges::all_of(added,
+                                       [&](const std::string& verse) { return listed(shown, wordsOf(verse), true); }) &&
+                   shown.entries.size() - static_cast<std::size_t>(shown.marked) <= held.size();
+        };
         // The page loads on its own time: what it shows is read once it
-        // shows as many entries as the files hold (or at the deadline).
+        // shows all that is expected (or at the deadline).
         Shown shown;
         test::runUntil([&] {
-            shown = shownBy(page, block, "annotation-item-unsaved");
-            return shown.entries.size() == held.size();
+            shown = shownBy(page, block, mark);
+            return complete(shown);
         });
-        EXPECT_EQ(shown.entries.size(), held.size()) << "the list and the files differ";
         for (const std::string& verse : held) {
-            const std::string words = history ? "John " + verse.substr(4) : "3:" + verse;
-            const bool listed = std::ranges::any_of(
-                shown.entries, [&words](const std::string& entry) { return entry.find(words) != std::string::npos; });
-            EXPECT_TRUE(listed) << words << " is in the files but not in the list";
+            EXPECT_TRUE(listed(shown, wordsOf(verse), false))
+                << wordsOf(verse) << " is in the files but not in the list";
         }
+        for (const std::string& verse : added) {
+            EXPECT_TRUE(listed(shown, wordsOf(verse), true)) << wordsOf(verse) << " waits but is not listed as waiting";
+        }
+        EXPECT_LE(shown.entries.size() - static_cast<std::size_t>(shown.marked), held.size())
+            << "an entry the files do not hold is not marked as waiting";
     }
 
     // The alert shown over the window once it is in place; nullptr when none comes.
@@ -387,6 +417,9 @@ TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
             [history] { return test::runScript(history->webView(), "document.readyState").value == "complete"; }));
         expectListAsFiles(history->webView(), list);
     } else if (!list.empty()) {
+        const std::vector<std::string> added = stored || std::string(change.added).empty()
+                                                   ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{change.added};
         if (listScreen == nullptr) {
             listScreen = openList(list);
         } else {
@@ -396,7 +429,7 @@ TEST_P(UnsavedChangesTest, theListShowsTheFilesTheWindowTellsAndTheQuitAsks) {
             })) << "the entry whose deletion waits is not marked";
         }
         ASSERT_NE(listScreen, nullptr);
-        expectListAsFiles(listScreen->webView(), list);
+        expectListAsFiles(listScreen->webView(), list, added);
     }
     if (stored) {
         return;
@@ -444,8 +477,9 @@ INSTANTIATE_TEST_SUITE_P(
             Change{"DeleteBookmark", Act::DeleteBookmark, "bookmark", "deleting the bookmark on John 3:17"},
             Change{"DeleteHighlight", Act::DeleteHighlight, "highlight", "deleting the highlight on John 3:16"},
             Change{"DeleteNote", Act::DeleteNote, "note", "deleting the note on John 3:18"},
-            Change{"HighlightColour", Act::HighlightColour, "highlight", "the highlight on John 3:16"},
-            Change{"AddBookmark", Act::AddBookmark, "bookmark", "adding the bookmark on John 3:3"},
+            Change{"HighlightColour", Act::HighlightColour, "highlight", "the new colour of the highlight on John 3:16",
+                   false, "16"},
+            Change{"AddBookmark", Act::AddBookmark, "bookmark", "adding the bookmark on John 3:3", false, "3"},
             Change{"ClearHistory", Act::ClearHistory, "history", "clearing your reading history", true},
             Change{"ChangeTheme", Act::ChangeTheme, "", "the theme"})),
     [](const ::testing::TestParamInfo<std::tuple<Disk, Change>>& param) {
@@ -621,6 +655,172 @@ TEST_F(LaterChangesTest, anOpenListFollowsTheFilesOnceTheWaitingDeletionIsStored
         return shown.marked == 0 && shown.entries.size() == heldInFiles(data(), "bookmark").size();
     })) << "the open list still shows the deleted entry as waiting";
     expectListAsFiles(list->webView(), "bookmark");
+}
+
+// The quit question names what waits as it stands: a save that fails while
+// it is open (the audio carrying the reader on to the next chapter) is
+// added to it, with no alert over it, before the reader drops it with
+// "Quit without them". Its default, drawn in bold, is what Return answers.
+TEST_F(LaterChangesTest, aSaveFailingWhileTheQuitAsksIsNamedByTheQuestionBeforeItIsAnswered) {
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::Full);
+    const std::string historyBefore = test::readFile(data() / "History" / "history.xml");
+    select("3");
+    reading->currentPage()->selection().toggleBookmark();
+    alerts::AlertController* told = presentedAlert(alerts.shownAlert());
+    ASSERT_NE(told, nullptr) << "the first failure is not told";
+    pressReturn(*told);
+    ASSERT_TRUE(test::runUntilHidden(told));
+
+    QTest::keyClick(rig->window.focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    alerts::AlertController* question = presentedAlert(alerts.quitQuestion());
+    ASSERT_NE(question, nullptr) << "the quit does not ask";
+    EXPECT_FALSE(question->message()->contains(QStringLiteral("your reading history")));
+    // Drawn and answered alike: "Save again" is bold, and Return's.
+    QAbstractButton* saveAgain = buttonOf(*question, QStringLiteral("Save again"));
+    QAbstractButton* stay = buttonOf(*question, QStringLiteral("Stay"));
+    ASSERT_TRUE(saveAgain != nullptr && stay != nullptr);
+    EXPECT_TRUE(saveAgain->font().bold());
+    EXPECT_FALSE(stay->font().bold());
+    ASSERT_NE(question->preferredAction(), nullptr);
+    EXPECT_EQ(question->preferredAction()->title(), QStringLiteral("Save again"));
+
+    // The audio carries the reader on to John 4: its history and place
+    // cannot be stored.
+    ASSERT_TRUE(reading->pageRequests().nextChapter());
+    EXPECT_TRUE(test::runUntil([&] {
+        const QString text = *question->message();
+        return text.contains(QStringLiteral("your reading history")) &&
+               text.contains(QStringLiteral("your place (John 4)")) &&
+               text.contains(QStringLiteral("adding the bookmark on John 3:3"));
+    })) << question->message()->toStdString();
+    EXPECT_EQ(alerts.shownAlert(), nullptr) << "an alert stands over the question";
+    EXPECT_EQ(alerts.quitQuestion(), question);
+
+    QAbstractButton* drop = buttonOf(*question, QStringLiteral("Quit without them"));
+    ASSERT_NE(drop, nullptr);
+    QTest::mouseClick(drop, Qt::LeftButton);
+    EXPECT_TRUE(test::runUntil([this] { return !rig->window.isVisible(); })) << "the window stays";
+    EXPECT_EQ(test::readFile(data() / "History" / "history.xml"), historyBefore);
+    EXPECT_EQ(heldInFiles(data(), "bookmark").count("3"), 0U);
+}
+
+// "Quit without them" holds for the close that follows only: when the note
+// editor keeps the window open (its own question answered Cancel), a later
+// quit with changes waiting asks again.
+TEST_F(LaterChangesTest, aCloseRefusedAfterQuitWithoutThemLeavesTheNextQuitAsking) {
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::Full);
+    select("3");
+    reading->currentPage()->selection().toggleBookmark();
+    if (alerts::AlertController* told = presentedAlert(alerts.shownAlert())) {
+        pressReturn(*told);
+        ASSERT_TRUE(test::runUntilHidden(told));
+    }
+    ASSERT_TRUE(rig->context.readerDataSaves().anyWaiting());
+
+    // A new note on verse 5, nothing typed yet: the quit asks about the
+    // bookmark alone.
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    select("5");
+    reading->selection().showNewNoteEditor();
+    annotations::EditNoteViewController* editor = nullptr;
+    ASSERT_TRUE(test::runUntil([&] {
+        editor = dynamic_cast<annotations::EditNoteViewController*>(rig->window.navigator().topScreen());
+        return editor != nullptr && editor->isVisible();
+    }));
+    (void)selection;
+    QTest::keyClick(editor->noteView(), Qt::Key_Q, Qt::ControlModifier);
+    alerts::AlertController* question = presentedAlert(alerts.quitQuestion());
+    ASSERT_NE(question, nullptr) << "the quit does not ask";
+    // Words reach the editor behind the question (an input method's, say).
+    editor->noteView()->setPlainText(QStringLiteral("Born again"));
+    QTest::mouseClick(buttonOf(*question, QStringLiteral("Quit without them")), Qt::LeftButton);
+    // The editor asks in turn; Cancel keeps the window.
+    alerts::AlertController* editorQuestion = nullptr;
+    ASSERT_TRUE(test::runUntil([&] {
+        editorQuestion = editor->leaveQuestion();
+        return editorQuestion != nullptr && editorQuestion->phase() == alerts::AlertController::Phase::Presented;
+    })) << "the editor does not ask";
+    QTest::mouseClick(buttonOf(*editorQuestion, editorQuestion->actions().back()->title()), Qt::LeftButton);
+    ASSERT_TRUE(test::runUntil([&] { return editorQuestion->phase() == alerts::AlertController::Phase::Hidden; }));
+    EXPECT_TRUE(rig->window.isVisible());
+
+    // The note is given up; the bookmark still waits, and the next quit asks.
+    editor->noteView()->clear();
+    QTest::keyClick(editor->noteView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_NE(presentedAlert(alerts.quitQuestion()), nullptr) << "a later quit closes without asking";
+    EXPECT_TRUE(rig->window.isVisible());
+    mendDisk(Disk::Full);
+}
+
+// An added bookmark, highlight or note whose save waits is listed, marked
+// as not saved yet, beside what the files hold.
+class WaitingAdditionsTest : public DataFolderWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WaitingAdditionsTest, anAddedMarkWhoseSaveWaitsIsListedAsNotSaved) {
+    const std::string type = GetParam();
+    breakDisk(Disk::Full);
+    reading::PageSelection& selection = reading->currentPage()->selection();
+    std::string named;
+    if (type == "bookmark") {
+        select("5");
+        selection.toggleBookmark();
+        named = "adding the bookmark on John 3:5";
+    } else if (type == "highlight") {
+        select("5");
+        selection.highlightSelection("3");
+        named = "the highlight on John 3:5";
+    } else {
+        // The note editor keeps a note it cannot store, so no note of the
+        // page waits; one that the chapter holds unsaved is listed alike.
+        model::BookCollection* collection = rig->context.scripture().currentBookCollection();
+        ASSERT_NE(collection, nullptr);
+        ALSSelectedTextItem item("5");
+        ASSERT_NE(collection->currentBook()->annotations().addNote(item, "Wind"), nullptr);
+        named = "adding the note on John 3:5";
+        rig->context.annotationManager().saveAnnotationsForChapter(
+            *collection, nullptr, nullptr, services::AnnotationManager::FailureTold::AsPendingSave, named);
+    }
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    ASSERT_TRUE(test::runUntil([&] { return alerts.notice().isVisible(); })) << "no notice of what waits";
+    EXPECT_TRUE(alerts.notice().textLabel()->text().contains(QString::fromStdString(named)))
+        << alerts.notice().textLabel()->text().toStdString();
+    EXPECT_FALSE(alerts.notice().textLabel()->text().contains(QStringLiteral("new colour")))
+        << "a new mark is named as a change of one";
+    if (alerts::AlertController* told = presentedAlert(alerts.shownAlert())) {
+        pressReturn(*told);
+        ASSERT_TRUE(test::runUntilHidden(told));
+    }
+    annotations::AnnotationListViewController* list = openList(type);
+    ASSERT_NE(list, nullptr);
+    expectListAsFiles(list->webView(), type, {"5"});
+    EXPECT_EQ(heldInFiles(data(), type).count("5"), 0U);
+    mendDisk(Disk::Full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, WaitingAdditionsTest, ::testing::Values("bookmark", "highlight", "note"),
+                         [](const ::testing::TestParamInfo<const char*>& type) { return std::string(type.param); });
+
+// While the history cannot be stored, the History list shows the chapters
+// read in this window, marked as not saved yet, after the stored ones.
+TEST_F(LaterChangesTest, historyListsTheChaptersReadWhileItsSaveWaits) {
+    shell::DataSaveAlerts& alerts = rig->window.dataSaveAlerts();
+    breakDisk(Disk::Full);
+    for (const int chapter : {4, 5}) {
+        ASSERT_TRUE(reading->pageRequests().nextChapter());
+        ASSERT_TRUE(test::runUntil([&] { return reading->place().chapterNumber() == chapter && pageShown(); }));
+        if (alerts::AlertController* told = alerts.shownAlert(); told != nullptr && presentedAlert(told) != nullptr) {
+            pressReturn(*told);
+            ASSERT_TRUE(test::runUntilHidden(told));
+        }
+    }
+    // The file holds the chapter read before the disk filled.
+    EXPECT_EQ(heldInFiles(data(), "history"), std::multiset<std::string>{"JHN 3"});
+    auto* history = open<annotations::HistoryViewController>(Constants::historySegue);
+    ASSERT_NE(history, nullptr);
+    expectListAsFiles(history->webView(), "history", {"JHN 5"});
+    mendDisk(Disk::Full);
 }
 
 // Each element the page marks as not saved, one a line, as

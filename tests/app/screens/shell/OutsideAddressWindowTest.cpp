@@ -16,6 +16,7 @@
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
 #include "app/platform/qt/QtWebView.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/annotations/AnnotationListViewController.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/reading/AnnotationViewController.h"
@@ -35,7 +36,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -68,14 +69,29 @@ OutsideAddressDialog* question() {
 }
 
 // The program's word on an address it refused, once it stands over the
-// program.
-QMessageBox* refusal() {
-    QMessageBox* shown = nullptr;
+// screen in the program's own alert.
+screens::alerts::AlertController* refusal() {
+    screens::alerts::AlertController* shown = nullptr;
     runUntil([&shown] {
-        shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        return shown != nullptr && shown->objectName() == QStringLiteral("outsideAddressRefusal");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (auto* alert :
+                 top->findChildren<screens::alerts::AlertController*>(QStringLiteral("outsideAddressRefusal"))) {
+                if (alert->phase() == screens::alerts::AlertController::Phase::Presented) {
+                    shown = alert;
+                    return true;
+                }
+            }
+        }
+        return false;
     });
     return shown;
+}
+
+// Answers the word with Return, and runs until it has gone.
+bool answered(screens::alerts::AlertController* word) {
+    const QPointer<screens::alerts::AlertController> shown(word);
+    QTest::keyClick(word, Qt::Key_Return);
+    return runUntil([&shown] { return !shown || shown->phase() == screens::alerts::AlertController::Phase::Hidden; });
 }
 
 // Runs until the page shows an element the selector finds, laid out with a
@@ -417,11 +433,10 @@ TEST_F(OutsideAddressWindowTest, anAddressThatMayNotLeaveIsRefusedWithAWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address.substr(0, 80));
         EXPECT_FALSE(rig.context.urlOpener().openUrl(c.address));
-        QMessageBox* word = refusal();
+        screens::alerts::AlertController* word = refusal();
         ASSERT_NE(word, nullptr);
-        EXPECT_NE(word->informativeText().toStdString().find(c.said), std::string::npos)
-            << word->informativeText().toStdString();
-        QTest::keyClick(word, Qt::Key_Return);
+        EXPECT_NE(word->message()->toStdString().find(c.said), std::string::npos) << word->message()->toStdString();
+        ASSERT_TRUE(answered(word));
         ASSERT_TRUE(noQuestion());
     }
     EXPECT_EQ(opened(), Addresses{});
@@ -437,10 +452,10 @@ TEST_F(OutsideAddressWindowTest, aLinkTheGateCannotReadLeavesTheAboutPageAsItWas
     ASSERT_TRUE(laidOut(aboutView, "#reversed"));
     const std::string before = run(aboutView, "location.href + '|' + document.body.innerText");
     ASSERT_TRUE(test::tapElement(aboutView, "#reversed"));
-    QMessageBox* word = refusal();
+    screens::alerts::AlertController* word = refusal();
     ASSERT_NE(word, nullptr);
-    EXPECT_NE(word->informativeText().toStdString().find("cannot read"), std::string::npos);
-    QTest::keyClick(word, Qt::Key_Return);
+    EXPECT_NE(word->message()->toStdString().find("cannot read"), std::string::npos);
+    ASSERT_TRUE(answered(word));
     ASSERT_TRUE(noQuestion());
     settle(aboutView);
     EXPECT_EQ(run(aboutView, "location.href + '|' + document.body.innerText"), before);

@@ -10,9 +10,11 @@
 #include "QtTestLoop.h"
 #include "WindowRig.h"
 #include "app/platform/qt/QtWebView.h"
+#include "app/screens/alerts/AlertController.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/ScripturePageViewController.h"
 #include "app/screens/reading/ScriptureViewController.h"
+#include "app/screens/shell/DialogAddressAsker.h"
 #include "app/screens/shell/OutsideAddressDialog.h"
 #include "app/services/AppContext.h"
 #include "common/writer/ScriptLiteral.h"
@@ -21,7 +23,7 @@
 #include "support/TestData.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -241,15 +243,17 @@ TEST_F(OutsideLinkClicksWindowTest, wordsOfTheChapterTakeTheirClicksAndOnlyALink
 // chapter's first word.
 TEST_F(OutsideLinkClicksWindowTest, aLinkTheEngineCannotReadIsRefusedWithAWordAndLeavesThePageAsItWas) {
     ASSERT_TRUE(test::clickAt(*widget, pointOf(run(*page, linkWordScript(kUnreadable)))));
-    QMessageBox* word = nullptr;
-    ASSERT_TRUE(runUntil([&word] {
-        word = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        return word != nullptr && word->objectName() == QStringLiteral("outsideAddressRefusal");
+    // The program's own alert, over the screen.
+    QPointer<screens::alerts::AlertController> word;
+    ASSERT_TRUE(runUntil([this, &word] {
+        word = rig.window.addressAsker().refusal();
+        return word != nullptr && word->phase() == screens::alerts::AlertController::Phase::Presented;
     }));
-    EXPECT_NE(word->informativeText().toStdString().find("cannot read"), std::string::npos)
-        << word->informativeText().toStdString();
-    QTest::keyClick(word, Qt::Key_Return);
-    ASSERT_TRUE(runUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_NE(word->message()->toStdString().find("cannot read"), std::string::npos) << word->message()->toStdString();
+    QTest::keyClick(word.data(), Qt::Key_Return);
+    ASSERT_TRUE(
+        runUntil([&word] { return !word || word->phase() == screens::alerts::AlertController::Phase::Hidden; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(clickAt(pointOf(run(*page, wordMiddleScript("1", 0)))), "reader text 1");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
