@@ -44,7 +44,7 @@ QString visibleText(const QString& text) {
                      QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
                      QChar(static_cast<char16_t>(kNameCloses));
         } else {
-            shown += QString::fromUcs4(&c, 1);
+            shown += QChar::fromUcs4(c);
         }
     }
     return shown;

@@ -22,7 +22,7 @@ QString readBack(const QString& shown) {
         if (shown.mid(at).startsWith(opens)) {
             const qsizetype closes = shown.indexOf(QChar(0x27E9), at);
             const char32_t c = shown.mid(at + opens.size(), closes - at - opens.size()).toUInt(nullptr, 16);
-            text += QString::fromUcs4(&c, 1);
+            text += QChar::fromUcs4(c);
             at = closes + 1;
         } else {
             text += shown[at++];
@@ -66,7 +66,7 @@ TEST(VisibleText, noShownCharacterDrawsNothingOrReorders) {
     QString all;
     for (char32_t c = 1; c < 0x20000; ++c) {
         if (c < 0xD800 || c > 0xDFFF) {
-            all += QString::fromUcs4(&c, 1);
+            all += QChar::fromUcs4(c);
         }
     }
     const QString shown = visibleText(all);
