@@ -107,6 +107,10 @@ void AboutViewController::openLink(const std::string& address) {
     mUrlOpener.openUrl(address);
 }
 
+screens::alerts::AlertController* AboutViewController::refusal() const {
+    return mRefusal.data();
+}
+
 void AboutViewController::tellNotOpened(const std::string& address) {
     // One word at a time: a burst of clicks tells once.
     if (mRefusal != nullptr && mRefusal->isVisible()) {

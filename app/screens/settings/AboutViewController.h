@@ -57,7 +57,7 @@ public:
     // program's own alert. The page stays as it is.
     void openLink(const std::string& address);
     // The word on the link last refused, until it is deleted.
-    screens::alerts::AlertController* refusal() const { return mRefusal.data(); }
+    screens::alerts::AlertController* refusal() const;
 
     // Whether the about page loaded; none while it loads.
     const std::optional<bool>& pageLoaded() const { return mPageLoaded; }
