@@ -19,9 +19,12 @@ DRAWN_AS = {'0': '2', '1': '3', '2': '4', '3': '6', '4': '5',
 
 def main(source, output, family):
     font = TTFont(source)
+    permuted = set()
     for table in font['cmap'].tables:
-        if not table.isUnicode():
+        # Subtables of the same mapping share it: each is permuted once.
+        if not table.isUnicode() or id(table.cmap) in permuted:
             continue
+        permuted.add(id(table.cmap))
         glyphs = {figure: table.cmap.get(ord(figure)) for figure in DRAWN_AS}
         if None in glyphs.values():
             continue
