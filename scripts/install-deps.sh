@@ -24,6 +24,9 @@ packages=(
   # virtual X display of their own (scripts/test-display.sh), with a cookie
   # only the test holds.
   libxcb1-dev xvfb xauth
+  # The list tests read figures from the screen with an OCR, under a font
+  # that fontTools writes.
+  tesseract-ocr tesseract-ocr-eng python3-fonttools
   # scripts/make-sample-audio.sh: speech, the joining of its clips and their
   # MP3 form.
   espeak-ng sox libsox-fmt-base libsox-fmt-mp3 python3

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <unicode/uidna.h>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -66,20 +68,50 @@ std::optional<QString> decoded(std::string_view encoded) {
     return text;
 }
 
-// The characters that change the order in which the text around them shows.
+// The characters that change the order in which the text around them
+// shows: the embeddings, overrides and isolates, and the marks of direction.
 bool reordersText(char32_t c) {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
+           c == 0x061C;
 }
 
-// Control characters, and those that reorder what follows them: a line
-// that holds one does not show what it is.
-bool showsAsIs(const QString& text) {
+// A subject is one line, read in the order it is written: no control
+// character (a line break would start a header of its own), no line or
+// paragraph separator (the line box would show the first line only) and
+// nothing that reorders it.
+bool showsOnOneLineAsWritten(const QString& text) {
     for (const char32_t c : text.toUcs4()) {
-        if (QChar::category(c) == QChar::Other_Control || reordersText(c)) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph || reordersText(c)) {
             return false;
         }
     }
     return true;
+}
+
+// The domain in the network's ASCII form, read as the web reads a host
+// (UTS #46 without the transitional mappings: "faß.de" stays itself,
+// "xn--fa-hia.de", and is not taken for "fass.de"); empty for a name that
+// is no domain.
+QByteArray asciiDomain(const QString& domain) {
+    UErrorCode status = U_ZERO_ERROR;
+    UIDNA* idna = uidna_openUTS46(UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ |
+                                      UIDNA_USE_STD3_RULES,
+                                  &status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    const QByteArray utf8 = domain.toUtf8();
+    std::string ascii(static_cast<std::size_t>(utf8.size()) * 4 + 64, '\0');
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    const int32_t length = uidna_nameToASCII_UTF8(idna, utf8.constData(), static_cast<int32_t>(utf8.size()),
+                                                  ascii.data(), static_cast<int32_t>(ascii.size()), &info, &status);
+    uidna_close(idna);
+    if (U_FAILURE(status) || info.errors != 0 || length <= 0) {
+        return {};
+    }
+    return QByteArray(ascii.data(), length);
 }
 
 // A plain mail address ("name@domain"), its domain in the network's ASCII
@@ -100,7 +132,7 @@ std::optional<std::string> plainRecipient(const QString& text) {
             return std::nullopt;
         }
     }
-    const QByteArray domain = QUrl::toAce(text.mid(at + 1), QUrl::AceTransitionalProcessing);
+    const QByteArray domain = asciiDomain(text.mid(at + 1));
     if (domain.isEmpty() || domain.startsWith('.') || domain.endsWith('.') || domain.contains("..") ||
         !QUrl(QStringLiteral("mailto:x@") + QString::fromLatin1(domain), QUrl::StrictMode).isValid()) {
         return std::nullopt;
@@ -224,7 +256,7 @@ OutsideAddressReading readMailAddress(std::string_view text) {
             if (into || !read) {
                 return refused(kNotReadable);
             }
-            if (subject && !showsAsIs(*read)) {
+            if (subject && !showsOnOneLineAsWritten(*read)) {
                 return refused("Its subject holds characters that do not show as they are.");
             }
             into = read->toStdString();

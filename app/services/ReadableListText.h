@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scripture/writer/ListPageNumbers.h"
+
 #include <QColor>
 
 #include <chrono>
@@ -12,8 +14,9 @@ class WebView;
 namespace vellumry::services {
 
 // The family a reader's list falls back to where the edition's font draws
-// nothing of its text: the desktop's own.
-inline constexpr const char* kListFallbackFontFamily = "sans-serif";
+// nothing of its text: the desktop's own, in which the list's figures are
+// always drawn.
+inline constexpr std::string_view kListFallbackFontFamily = vellumry::listpage::kProgramFontFamily;
 
 // The script for `WebView::showContentAfter` that makes every text of a
 // reader's list page read, as the engine draws it: a colour of the edition's

@@ -3,6 +3,8 @@
 #include "app/platform/UrlOpener.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/alerts/AlertController.h"
+#include "app/screens/alerts/AlertOverScreen.h"
 #include "app/screens/framework/Navigator.h"
 #include "app/screens/settings/SettingsLook.h"
 #include "app/screens/settings/ThreeFingerTap.h"
@@ -11,6 +13,7 @@
 #include "common/utils/Log.h"
 #include "common/utils/LoggedText.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QShortcut>
@@ -98,9 +101,39 @@ void AboutViewController::openLink(const std::string& address) {
     // application; a link to a local file or program is not run.
     if (!isWrittenAsWebOrMail(address)) {
         log::write("About page link not opened: " + log::escaped(address));
+        tellNotOpened(address);
         return;
     }
     mUrlOpener.openUrl(address);
+}
+
+screens::alerts::AlertController* AboutViewController::refusal() const {
+    return mRefusal.data();
+}
+
+void AboutViewController::tellNotOpened(const std::string& address) {
+    // One word at a time: a burst of clicks tells once.
+    if (mRefusal != nullptr && mRefusal->isVisible()) {
+        return;
+    }
+    delete mRefusal.data();
+    const QString said = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+    const QString scheme = said.section(QLatin1Char(':'), 0, 0);
+    const bool telephone = scheme.compare(QStringLiteral("tel"), Qt::CaseInsensitive) == 0;
+    const QString message =
+        telephone ? QCoreApplication::translate("AboutViewController",
+                                                "This link was not opened: it calls a telephone number, and the "
+                                                "program opens only web pages and mail.")
+                  : QCoreApplication::translate("AboutViewController",
+                                                "This link was not opened: it leads neither to a web page nor to a "
+                                                "mail program.");
+    mRefusal = new screens::alerts::AlertController(context().animator(), std::nullopt, message,
+                                                    screens::alerts::AlertController::Style::Alert);
+    services::EditionServices* services = scripture().services();
+    mRefusal->addAction(std::make_shared<screens::alerts::AlertAction>(
+        QString::fromStdString(services != nullptr ? services->texts().buttonOKText() : "OK"),
+        screens::alerts::AlertAction::Style::Default));
+    screens::alerts::presentAlertOver(*this, *mRefusal);
 }
 
 void AboutViewController::willAppear() {

@@ -2,6 +2,8 @@
 
 #include "app/screens/framework/CommonViewController.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,10 @@ class UrlOpener;
 class WebView;
 class WebViewFactory;
 } // namespace vellumry::platform
+
+namespace vellumry::screens::alerts {
+class AlertController;
+}
 
 namespace vellumry::settings {
 
@@ -45,9 +51,13 @@ public:
 
     // Reveals the version line.
     void single3();
-    // A link the reader followed in the page: a web or mail address opens in
-    // the desktop's browser or mail program; the page stays as it is.
+    // A link the reader followed in the page: a web or mail address goes to
+    // the opener (which asks the reader before it opens it in the desktop's
+    // browser or mail program); any other is refused with a word in the
+    // program's own alert. The page stays as it is.
     void openLink(const std::string& address);
+    // The word on the link last refused, until it is deleted.
+    screens::alerts::AlertController* refusal() const;
 
     // Whether the about page loaded; none while it loads.
     const std::optional<bool>& pageLoaded() const { return mPageLoaded; }
@@ -57,12 +67,14 @@ protected:
 
 private:
     void closeRequested();
+    void tellNotOpened(const std::string& address);
 
     platform::UrlOpener& mUrlOpener;
     std::unique_ptr<platform::PageWebView> mWebView;
     QLabel* mVersionLabel = nullptr;
     QToolButton* mCloseButton = nullptr;
     std::optional<bool> mPageLoaded;
+    QPointer<screens::alerts::AlertController> mRefusal;
 };
 
 } // namespace vellumry::settings

@@ -1,10 +1,14 @@
 #include "app/screens/shell/OutsideAddressDialog.h"
 
+#include "app/services/VisibleText.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -59,12 +63,51 @@ QString boxText(const QPlainTextEdit* box) {
     return box != nullptr ? box->toPlainText() : QString();
 }
 
-QString recipients(const std::vector<std::string>& list) {
+QStringList listed(const QListWidget* list) {
     QStringList names;
-    for (const std::string& name : list) {
-        names << QString::fromStdString(name);
+    if (list != nullptr) {
+        for (int row = 0; row < list->count(); ++row) {
+            names << list->item(row)->text();
+        }
     }
-    return names.join(QStringLiteral(", "));
+    return names;
+}
+
+// Every recipient of a field, one a row, in a list that shows a few rows
+// and scrolls to the rest, above their number: however many there are, the
+// reader can see each and knows how many go.
+QWidget* recipientList(const std::vector<std::string>& recipients, const char* name, QListWidget*& list,
+                       QWidget* parent) {
+    auto* field = new QWidget(parent);
+    auto* layout = new QVBoxLayout(field);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    list = new QListWidget(field);
+    list->setObjectName(QLatin1String(name));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setUniformItemSizes(true);
+    QFont bold = list->font();
+    bold.setBold(true);
+    list->setFont(bold);
+    for (const std::string& recipient : recipients) {
+        list->addItem(QString::fromStdString(recipient));
+    }
+    const int rows = std::clamp(static_cast<int>(recipients.size()), 1, kMostBoxLines);
+    list->setFixedHeight(QFontMetrics(bold).lineSpacing() * rows + 2 * list->frameWidth() + 8 +
+                         (recipients.size() > 1 ? 4 : 0));
+    layout->addWidget(list);
+    auto* count = new QLabel(recipients.size() == 1 ? OutsideAddressDialog::tr("1 recipient")
+                                                    : OutsideAddressDialog::tr("%1 recipients")
+                                                          .arg(static_cast<qulonglong>(recipients.size())),
+                             field);
+    count->setObjectName(QLatin1String(name) + QStringLiteral("Count"));
+    count->setTextFormat(Qt::PlainText);
+    layout->addWidget(count);
+    return field;
 }
 
 // Plain text only: nothing of the address is read as markup.
@@ -126,23 +169,28 @@ OutsideAddressDialog::OutsideAddressDialog(const OutsideAddress& address, QWidge
         layout->addWidget(plainLabel(tr("This opens your mail program with a message:"), this));
         auto* fields = new QFormLayout;
         fields->setRowWrapPolicy(QFormLayout::WrapLongRows);
-        const QString to = recipients(address.to);
-        mHost = boldLine(to.isEmpty() ? tr("(no recipient given)") : to, "outsideAddressHost", this);
-        fields->addRow(tr("To:"), mHost);
+        if (address.to.empty()) {
+            mHost = boldLine(tr("(no recipient given)"), "outsideAddressHost", this);
+            fields->addRow(tr("To:"), mHost);
+        } else {
+            fields->addRow(tr("To:"), recipientList(address.to, "outsideAddressRecipients", mRecipients, this));
+        }
         if (!address.cc.empty()) {
-            mCopies = boldLine(recipients(address.cc), "outsideAddressCopies", this);
-            fields->addRow(tr("Copy to:"), mCopies);
+            fields->addRow(tr("Copy to:"),
+                           recipientList(address.cc, "outsideAddressCopyRecipients", mCopyRecipients, this));
         }
         if (!address.bcc.empty()) {
-            mBlindCopies = boldLine(recipients(address.bcc), "outsideAddressBlindCopies", this);
-            fields->addRow(tr("Blind copy to:"), mBlindCopies);
+            fields->addRow(tr("Blind copy to:"), recipientList(address.bcc, "outsideAddressBlindCopyRecipients",
+                                                               mBlindCopyRecipients, this));
         }
         if (address.subject) {
-            mSubject = textBox(QString::fromStdString(*address.subject), "outsideAddressSubject", this);
+            mSubject = textBox(services::visibleText(QString::fromStdString(*address.subject)),
+                               "outsideAddressSubject", this);
             fields->addRow(tr("Subject:"), mSubject);
         }
         if (address.body) {
-            mMessage = textBox(QString::fromStdString(*address.body), "outsideAddressMessage", this);
+            mMessage =
+                textBox(services::visibleText(QString::fromStdString(*address.body)), "outsideAddressMessage", this);
             fields->addRow(tr("Message:"), mMessage);
         }
         layout->addLayout(fields);
@@ -174,7 +222,19 @@ OutsideAddressDialog::OutsideAddressDialog(const OutsideAddress& address, QWidge
 }
 
 QString OutsideAddressDialog::shownHost() const {
-    return unbroken(mHost);
+    return mRecipients != nullptr ? listed(mRecipients).join(QStringLiteral(", ")) : unbroken(mHost);
+}
+
+QStringList OutsideAddressDialog::shownRecipients() const {
+    return listed(mRecipients);
+}
+
+QStringList OutsideAddressDialog::shownCopyRecipients() const {
+    return listed(mCopyRecipients);
+}
+
+QStringList OutsideAddressDialog::shownBlindCopyRecipients() const {
+    return listed(mBlindCopyRecipients);
 }
 
 QString OutsideAddressDialog::shownAddress() const {
@@ -182,11 +242,11 @@ QString OutsideAddressDialog::shownAddress() const {
 }
 
 QString OutsideAddressDialog::shownCopies() const {
-    return unbroken(mCopies);
+    return listed(mCopyRecipients).join(QStringLiteral(", "));
 }
 
 QString OutsideAddressDialog::shownBlindCopies() const {
-    return unbroken(mBlindCopies);
+    return listed(mBlindCopyRecipients).join(QStringLiteral(", "));
 }
 
 QString OutsideAddressDialog::shownSubject() const {
@@ -206,20 +266,31 @@ void OutsideAddressDialog::showEvent(QShowEvent* event) {
 
 void OutsideAddressDialog::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    // The hold counts from the first time the dialog is drawn on the screen,
-    // not from when it was asked to show: on a busy machine the two lie
-    // well apart.
+    // The hold counts from the first frame on the screen, not from when the
+    // dialog was asked to show: on a busy machine the two lie well apart.
+    // The frame this drawing makes is handed to the screen once the drawing
+    // is done, so the count starts on the loop's next turn.
     if (mHoldStarted || windowHandle() == nullptr || !windowHandle()->isExposed()) {
         return;
     }
     mHoldStarted = true;
+    QTimer::singleShot(0, this, &OutsideAddressDialog::frameShown);
+}
+
+void OutsideAddressDialog::frameShown() {
+    mHoldEnds = QDeadlineTimer(kOpenEnabledAfter);
     QTimer::singleShot(kOpenEnabledAfter, this, &OutsideAddressDialog::holdPassed);
+    emit firstFrameShown();
 }
 
 void OutsideAddressDialog::holdPassed() {
     // Clicks the reader made during the hold may still wait while the
-    // program is busy: they reach Open while it takes none.
+    // program is busy, in its queue or on the way from the windowing system:
+    // fetched from there (a round trip with the windowing system brings in
+    // all it sent before) and handed on while Open takes none, they are
+    // dropped.
     const QPointer<OutsideAddressDialog> self(this);
+    QGuiApplication::sync();
     QCoreApplication::processEvents();
     if (self) {
         mOpen->setEnabled(true);

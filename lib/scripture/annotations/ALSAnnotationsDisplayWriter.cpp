@@ -6,6 +6,7 @@
 #include "scripture/config/ALSScriptureStringId.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/ListPageNumbers.h"
 
 namespace {
 
@@ -178,14 +179,16 @@ void ALSAnnotationsDisplayWriter::addContent(const ALSAnnotation& annotation) {
         return reference ? referenceClassName(baseClass, *reference) : std::string(baseClass);
     };
     addLine(startDiv("annotation-item-content-block"));
+    // The edition's font draws the words; the program's draws the figures.
+    using vellumry::listpage::numbersInProgramFont;
     if (reference) {
-        addDivLines(className(kReferenceClass), formatReference(*reference));
+        addDivLines(className(kReferenceClass), numbersInProgramFont(formatReference(*reference)));
     }
     if (annotation.hasTitle()) {
-        addDivLines(className(kTitleClass), prepareTextForHtml(*annotation.getTitle()));
+        addDivLines(className(kTitleClass), numbersInProgramFont(prepareTextForHtml(*annotation.getTitle())));
     }
     if (annotation.hasText()) {
-        addDivLines(className(kTextClass), prepareTextForHtml(*annotation.getText()));
+        addDivLines(className(kTextClass), numbersInProgramFont(prepareTextForHtml(*annotation.getText())));
     }
     addLine(endDiv());
 }
@@ -257,6 +260,8 @@ void ALSAnnotationsDisplayWriter::writeCssElements() {
 
 void ALSAnnotationsDisplayWriter::writeCssForAnnotations() {
     addLines(kAnnotationRules);
+    // Dates are the program's text, figures and all.
+    addLine(vellumry::listpage::programFontRules("annotation-item-date"));
 }
 
 void ALSAnnotationsDisplayWriter::writeCssForDropdownMenu() {

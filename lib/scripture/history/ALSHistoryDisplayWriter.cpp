@@ -6,6 +6,7 @@
 #include "scripture/history/ALSHistory.h"
 #include "scripture/library/ALSAppLibrary.h"
 #include "scripture/library/ALSBookCollection.h"
+#include "scripture/writer/ListPageNumbers.h"
 
 namespace {
 
@@ -71,11 +72,14 @@ void ALSHistoryDisplayWriter::addHistoryItem(const ALSHistoryItem& item, std::si
         if (getLibrary().getBookCollections().size() >= 2) {
             const std::string name = collection != nullptr ? collection->getName().getFirstText() : std::string();
             if (ALCStringUtils::isNotBlank(name)) {
-                addLine(div("history-item-book-collection", vellumry::html::sanitizeMarkup(name)));
+                addLine(div("history-item-book-collection",
+                            vellumry::listpage::numbersInProgramFont(vellumry::html::sanitizeMarkup(name))));
             }
         }
         addLine(startDiv(referenceClassName(kReferenceClass, reference)));
-        addLine(formatReference(reference));
+        // The edition's font draws the book's name; the program's draws
+        // the chapter and verse.
+        addLine(vellumry::listpage::numbersInProgramFont(formatReference(reference)));
         addLine(endDiv());
     }
     if (item.hasDate()) {
@@ -108,6 +112,8 @@ std::string_view ALSHistoryDisplayWriter::getDatePosition() const {
 void ALSHistoryDisplayWriter::writeCssElements() {
     writeLibraryStyles({"div.history-item-reference"});
     writeWaitingRules("history-unsaved", "history-item-unsaved");
+    // Dates are the program's text, figures and all.
+    addLine(vellumry::listpage::programFontRules("history-item-date"));
 }
 
 void ALSHistoryDisplayWriter::writeJavaScriptAtEnd() {

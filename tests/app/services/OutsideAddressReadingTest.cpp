@@ -93,6 +93,28 @@ TEST(OutsideAddressReading, mailAddressesNameEveryRecipientAndLeaveWithNothingEl
          {},
          "mailto:a@x.org,b@y.org,c@z.org?cc=d@w.org,e@v.org&bcc=f@u.org,g@t.org"},
         {"mailto:a@b%C3%BCcher.example", {"a@xn--bcher-kva.example"}, {}, {}, {}, {}, "mailto:a@xn--bcher-kva.example"},
+        // A domain is read as a web address's host is: "ß" and "ς" are
+        // letters of their own, not "ss" and "σ".
+        {"mailto:pastor@fa%C3%9F.de", {"pastor@xn--fa-hia.de"}, {}, {}, {}, {}, "mailto:pastor@xn--fa-hia.de"},
+        {"mailto:a@%CE%B2%CF%8C%CE%BB%CE%BF%CF%82.gr",
+         {"a@xn--nxasmm1c.gr"},
+         {},
+         {},
+         {},
+         {},
+         "mailto:a@xn--nxasmm1c.gr"},
+        // What the web leaves out of a host, a mail domain leaves out too, and
+        // the question names the domain as it leaves.
+        {"mailto:a@ex%E2%80%8Bample.ORG", {"a@example.org"}, {}, {}, {}, {}, "mailto:a@example.org"},
+        // Characters that draw nothing stay in the subject and the message:
+        // the question shows them by name, and they leave as they are.
+        {"mailto:a@x.org?subject=Hi%E2%80%8Bthere&body=one%E2%80%A8two%E2%80%8Fthree",
+         {"a@x.org"},
+         {},
+         {},
+         "Hi\xE2\x80\x8Bthere",
+         "one\xE2\x80\xA8two\xE2\x80\x8Fthree",
+         "mailto:a@x.org?subject=Hi%E2%80%8Bthere&body=one%E2%80%A8two%E2%80%8Fthree"},
         // The subject and message as read, "+" and line breaks as written.
         {"mailto:?subject=Verses&body=In%20the%20beginning%0AGod+created",
          {},
@@ -157,9 +179,18 @@ TEST(OutsideAddressReading, aMailAddressAskingForMoreThanAMessageOrHidingWhatItS
         {"mailto:a@x.org?to=@x.org", "recipients"},
         {"mailto:a@", "recipients"},
         {"mailto:a@x.org,b@exa%20mple.org", "recipients"},
+        // Domains the web would not take as hosts either.
+        {"mailto:a@exa_mple.org", "recipients"},
+        {"mailto:a@-example.org", "recipients"},
         // A subject that does not show what it is.
         {"mailto:a@x.org?subject=%E2%80%AEtxt.exe", "subject"},
         {"mailto:a@x.org?subject=Hi%0D%0ABcc:%20evil@x.org", "subject"},
+        // A line or paragraph separator would hide the rest of the one-line
+        // subject; a mark of direction reorders it.
+        {"mailto:a@x.org?subject=Hello%E2%80%A8To:%20spy@x.org", "subject"},
+        {"mailto:a@x.org?subject=Hello%E2%80%A9To:%20spy@x.org", "subject"},
+        {"mailto:a@x.org?subject=Hello%E2%80%8F%20txt.exe", "subject"},
+        {"mailto:a@x.org?subject=%E2%81%A7abc%E2%81%A9", "subject"},
         // What cannot be read as one thing.
         {"mailto:a@x.org?subject=a&subject=b", "cannot read"},
         {"mailto:a@x.org?body=a&BODY=b", "cannot read"},

@@ -113,7 +113,7 @@ TEST_F(AnnotationPages, listPage_writesABlockWithMenuAndLinksPerAnnotation) {
                                "<div class=\"annotation-item-content-block\">\n"
                                "<div class=\"annotation-item-reference annotation-item-reference-bcC01 "
                                "annotation-item-reference-bcC01-bkGEN\">\n"
-                               "Genesis 1:1\n"
+                               "Genesis <span class=\"list-number\">1:1</span>\n"
                                "</div>\n"
                                "<div class=\"annotation-item-text annotation-item-text-bcC01 "
                                "annotation-item-text-bcC01-bkGEN\">\n"
@@ -155,8 +155,11 @@ TEST_F(AnnotationPages, listPage_escapesWhatTheReaderTypedThenKeepsTildesAndLine
     const std::string page = writer.getHtmlForAnnotations(annotations);
     EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
     EXPECT_TRUE(contains(page, "\na&nbsp;b<br/>c<br/>d\n"));
-    EXPECT_TRUE(contains(page, "\n&lt;img src=x onerror=alert(1)&gt; &amp;amp; &quot;q&quot;\n"));
-    EXPECT_TRUE(contains(page, "\n&lt;/div&gt;&lt;script&gt;alert(1)&lt;/script&gt;\n"));
+    // The figures the reader typed are drawn in the program's font too.
+    EXPECT_TRUE(contains(page, "\n&lt;img src=x onerror=alert(<span class=\"list-number\">1</span>)&gt; &amp;amp; "
+                               "&quot;q&quot;\n"));
+    EXPECT_TRUE(contains(page, "\n&lt;/div&gt;&lt;script&gt;alert(<span class=\"list-number\">1</span>)&lt;/"
+                               "script&gt;\n"));
     EXPECT_FALSE(contains(page, "<img src=x"));
 }
 

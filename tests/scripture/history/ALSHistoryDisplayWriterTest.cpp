@@ -86,6 +86,8 @@ TEST_F(HistoryPage, emptyHistory_givesABodyWithOnlyTheScript) {
     EXPECT_TRUE(contains(page, "</head>\n<body class=\"history\">\n<script>\n"));
     // The edition's text styles come in, their sizes held in pixel bounds.
     EXPECT_TRUE(contains(page, "div.history-item-date { font-size: clamp(9px, 80%, 60px); }"));
+    // Dates and figures are the program's, whatever font the edition names.
+    EXPECT_TRUE(contains(page, ".list-number, .history-item-date { font-family: sans-serif !important; }"));
     EXPECT_FALSE(contains(page, "ui.dialog"));
     // A collection without a font of its own gets its text direction only.
     EXPECT_TRUE(contains(page, "div.history-item-reference-bcC01 { text-align: left; }"));
@@ -103,7 +105,7 @@ TEST_F(HistoryPage, items_newestFirstWithTheirPositionsAsIds) {
     const std::string newest = "<div id=\"2\" class=\"history-item-block\">\n"
                                "<div class=\"history-item-reference history-item-reference-bcC01 "
                                "history-item-reference-bcC01-bkJHN\">\n"
-                               "John 3:16\n"
+                               "John <span class=\"list-number\">3:16</span>\n"
                                "</div>\n"
                                "<div class=\"history-item-date history-align-right\">\n"
                                "Today | 09:00\n"
@@ -126,14 +128,15 @@ TEST_F(HistoryPage, placesTheEditionLacks_showTheBooksNameAndThatItIsNotHere) {
         const char* reference;
         const char* shown;
     } cases[] = {
-        {"C01|MAT.5.3", "Matthew 5:3 (not in this edition)"},
-        {"C09|JHN.30", "John 30 (not in this edition)"},
-        {"C01|XYZ.2", "XYZ 2 (not in this edition)"},
+        // The chapter and verse are drawn in the program's font.
+        {"C01|MAT.5.3", "Matthew <span class=\"list-number\">5:3</span> (not in this edition)"},
+        {"C09|JHN.30", "John <span class=\"list-number\">30</span> (not in this edition)"},
+        {"C01|XYZ.2", "XYZ <span class=\"list-number\">2</span> (not in this edition)"},
         // A chapter beyond the book's, as the app definition counts them.
-        {"C01|JHN.30.1", "John 30:1 (not in this edition)"},
-        {"C01|JHN.22", "John 22 (not in this edition)"},
-        {"C01|JHN.3.16", "John 3:16"},
-        {"C01|JHN.21", "John 21"},
+        {"C01|JHN.30.1", "John <span class=\"list-number\">30:1</span> (not in this edition)"},
+        {"C01|JHN.22", "John <span class=\"list-number\">22</span> (not in this edition)"},
+        {"C01|JHN.3.16", "John <span class=\"list-number\">3:16</span>"},
+        {"C01|JHN.21", "John <span class=\"list-number\">21</span>"},
     };
     for (const auto& [reference, shown] : cases) {
         SCOPED_TRACE(reference);

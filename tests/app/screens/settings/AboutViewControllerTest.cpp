@@ -5,6 +5,7 @@
 #include "app/platform/qt/PageProfile.h"
 #include "app/platform/qt/QtWebView.h"
 #include "app/platform/qt/QtWebViewFactory.h"
+#include "app/screens/alerts/AlertController.h"
 #include "common/utils/Log.h"
 
 #include <QLabel>
@@ -96,6 +97,42 @@ TEST_F(AboutViewControllerTest, aLinkToALocalFile_isNotHandedToTheDesktop) {
     about.openLink("file:///usr/bin/xterm");
     EXPECT_TRUE(urlOpener.opened.empty());
     EXPECT_TRUE(captured.contains("About page link not opened: file:///usr/bin/xterm"));
+}
+
+// A link the page cannot open is refused with a word, in the program's own
+// alert over the about screen; nothing reaches the desktop, and the page
+// stays as it was.
+TEST_F(AboutViewControllerTest, aLinkThePageCannotOpen_isRefusedWithAWord) {
+    start();
+    AboutViewController& about = openAbout();
+    const struct {
+        const char* address;
+        const char* said;
+    } cases[] = {
+        {"tel:+15551234567", "telephone"},
+        {"TEL:555", "telephone"},
+        {"sms:+15551234567", "neither to a web page nor to a mail program"},
+        {"ftp://example.org/file", "neither to a web page nor to a mail program"},
+    };
+    for (const auto& [address, said] : cases) {
+        SCOPED_TRACE(address);
+        followLink(about, address);
+        ASSERT_TRUE(turnUntil([&about] { return about.refusal() != nullptr && about.refusal()->isVisible(); }));
+        const std::optional<QString>& message = about.refusal()->message();
+        ASSERT_TRUE(message);
+        EXPECT_TRUE(message->contains(QLatin1String(said))) << message->toStdString();
+        EXPECT_TRUE(message->startsWith(QStringLiteral("This link was not opened"))) << message->toStdString();
+        // A second click while the word stands tells no second time.
+        screens::alerts::AlertController* first = about.refusal();
+        about.openLink(address);
+        EXPECT_EQ(about.refusal(), first);
+        ASSERT_EQ(first->actions().size(), 1U);
+        delete first;
+        EXPECT_EQ(about.refusal(), nullptr);
+        runScript(about, "document.getElementById('followed').remove()");
+    }
+    EXPECT_TRUE(urlOpener.opened.empty());
+    EXPECT_NE(bodyText(about).find("public domain translation"), std::string::npos);
 }
 
 TEST_F(AboutViewControllerTest, theVersionLine_showsOnlyAfterAThreeFingerTap) {

@@ -36,13 +36,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <unicode/uchar.h>
 
 #include <memory>
 #include <string>
@@ -408,6 +413,130 @@ TEST_F(OutsideAddressWindowTest, whatTheDesktopGetsIsExactlyWhatTheQuestionShowe
                     << name.toStdString();
             }
         }
+        rig.rest.urlOpener.opened.clear();
+    }
+}
+
+// The text a question's line stands for, read back by the rule the
+// question states: every "⟨U+XXXX⟩" names one character.
+QString readBack(const QString& shown) {
+    QString text;
+    const QString opens = QString(QChar(0x27E8)) + QStringLiteral("U+");
+    qsizetype at = 0;
+    while (at < shown.size()) {
+        const qsizetype closes = shown.indexOf(QChar(0x27E9), at);
+        if (shown.mid(at).startsWith(opens) && closes > at) {
+            text += QChar::fromUcs4(shown.mid(at + opens.size(), closes - at - opens.size()).toUInt(nullptr, 16));
+            at = closes + 1;
+        } else {
+            text += shown[at++];
+        }
+    }
+    return text;
+}
+
+// Whether every character of the text shows as itself, by ICU's account:
+// none draws nothing, breaks the line elsewhere or reorders the others.
+bool everyCharacterShows(const QString& text) {
+    for (const char32_t c : text.toUcs4()) {
+        const auto code = static_cast<UChar32>(c);
+        const int8_t type = u_charType(code);
+        if ((type == U_CONTROL_CHAR && c != '\n' && c != '\t') || type == U_FORMAT_CHAR ||
+            type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR ||
+            u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+            u_hasBinaryProperty(code, UCHAR_BIDI_CONTROL)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(OutsideAddressWindowTest, aMailLeavesExactlyAsTheQuestionShowedItEveryRecipientAndCharacter) {
+    QStringList many;
+    for (int i = 0; i < 300; ++i) {
+        many << QStringLiteral("reader%1@example.org").arg(i);
+    }
+    struct Case {
+        std::string address;
+        const char* refusedFor; // part of the word; nullptr: asked
+        int recipients;
+        const char16_t* subject;
+        const char16_t* message;
+        const char* lastRecipient = nullptr;
+    };
+    const Case cases[] = {
+        // Three hundred recipients, in the address's own part and its "to".
+        {"mailto:" + many.mid(0, 200).join(QLatin1Char(',')).toStdString() +
+             "?to=" + many.mid(200).join(QLatin1Char(',')).toStdString() + "&subject=Many",
+         nullptr, 300, u"Many", nullptr, "reader299@example.org"},
+        // A domain read as the web reads a host.
+        {"mailto:pastor@fa%C3%9F.de?subject=Gr%C3%BC%C3%9Fe", nullptr, 1, u"Gr\u00FC\u00DFe", nullptr,
+         "pastor@xn--fa-hia.de"},
+        // Characters that draw nothing show by their names.
+        {"mailto:a@x.org?subject=Hi%E2%80%8Bthere&body=one%E2%80%A8two%E2%80%8Fthree%E2%80%AEfour%E2%80%8B", nullptr,
+         1, u"Hi\u27E8U+200B\u27E9there",
+         u"one\u27E8U+2028\u27E9two\u27E8U+200F\u27E9three\u27E8U+202E\u27E9four\u27E8U+200B\u27E9"},
+        // A subject that a separator or a mark of direction would hide or
+        // reorder is refused.
+        {"mailto:a@x.org?subject=Hello%E2%80%A8To:%20spy@x.org", "subject", 0, nullptr, nullptr},
+        {"mailto:a@x.org?subject=Hello%E2%80%A9To:%20spy@x.org", "subject", 0, nullptr, nullptr},
+        {"mailto:a@x.org?subject=Hello%E2%80%8F%20txt.exe", "subject", 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.substr(0, 100));
+        if (c.refusedFor != nullptr) {
+            EXPECT_FALSE(rig.context.urlOpener().openUrl(c.address));
+            screens::alerts::AlertController* word = refusal();
+            ASSERT_NE(word, nullptr);
+            EXPECT_NE(word->message()->toStdString().find(c.refusedFor), std::string::npos)
+                << word->message()->toStdString();
+            ASSERT_TRUE(answered(word));
+            ASSERT_TRUE(noQuestion());
+            EXPECT_EQ(opened(), Addresses{});
+            continue;
+        }
+        ASSERT_TRUE(rig.context.urlOpener().openUrl(c.address));
+        OutsideAddressDialog* shown = question();
+        ASSERT_NE(shown, nullptr);
+        // Every recipient is in the list, which scrolls to the last, and the
+        // question says how many there are.
+        auto* list = shown->findChild<QListWidget*>(QStringLiteral("outsideAddressRecipients"));
+        ASSERT_NE(list, nullptr);
+        const QStringList recipients = shown->shownRecipients();
+        EXPECT_EQ(recipients.size(), c.recipients);
+        if (c.lastRecipient != nullptr && !recipients.isEmpty()) {
+            EXPECT_EQ(recipients.back().toStdString(), c.lastRecipient);
+        }
+        auto* count = shown->findChild<QLabel*>(QStringLiteral("outsideAddressRecipientsCount"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text(), c.recipients == 1 ? QStringLiteral("1 recipient")
+                                                   : QStringLiteral("%1 recipients").arg(c.recipients));
+        EXPECT_TRUE(count->isVisible());
+        if (c.recipients > 5) {
+            ASSERT_TRUE(runUntil([list] { return list->verticalScrollBar()->isVisible(); }));
+            EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+            list->scrollToBottom();
+            EXPECT_TRUE(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))));
+        }
+        const QString subject = shown->shownSubject();
+        const QString message = shown->shownMessage();
+        EXPECT_EQ(subject, QString::fromUtf16(c.subject));
+        EXPECT_EQ(message, c.message != nullptr ? QString::fromUtf16(c.message) : QString());
+        EXPECT_TRUE(everyCharacterShows(subject)) << subject.toStdString();
+        EXPECT_TRUE(everyCharacterShows(message)) << message.toStdString();
+        for (const QString& recipient : recipients) {
+            EXPECT_TRUE(everyCharacterShows(recipient));
+        }
+
+        chooseOpen(*shown);
+        ASSERT_EQ(opened().size(), 1U);
+        // Read back by the web's own rules: exactly what the question showed.
+        const QUrl gone(QString::fromStdString(opened().front()), QUrl::StrictMode);
+        ASSERT_TRUE(gone.isValid());
+        const QUrlQuery query(gone);
+        EXPECT_EQ(recipientsOf(gone, query, QStringLiteral("to")), recipients);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), readBack(subject));
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), readBack(message));
         rig.rest.urlOpener.opened.clear();
     }
 }
