@@ -70,7 +70,11 @@ public:
     // the program's own means) and then draws it. The view falls back by
     // itself when the check throws, and when the content is still hidden
     // `check.wait` after it was asked for (a check that never answers or
-    // never ran): the page never stays blank.
+    // never ran): the page never stays blank. The promise holds for the page
+    // the view loads last, whatever comes between: a page loaded after this
+    // one, before its own check is asked for (or when none is), is held to
+    // it with time of its own, and a script that reached another page than
+    // the one it was for is run again.
     struct ContentCheck {
         std::string script;
         std::string fallback;

@@ -21,6 +21,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWebEngineLoadingInfo>
 
 #include <array>
 #include <charconv>
@@ -77,23 +78,60 @@ QString syntaxCheckScript(const std::string& script) {
 // made before the page has anything to draw and kept in the application's
 // own script world, where the page's scripts cannot reach it. A fully
 // transparent root hides every element, whatever the page's own styles say;
-// the view's background shows instead.
+// the view's background shows instead. Every sheet that hides is kept in a
+// list, so that showing takes away all of them, however many the page got.
 constexpr const char* kHideContentScript = R"JS((function () {
   try {
     var sheet = new CSSStyleSheet();
     sheet.replaceSync('html { opacity: 0 !important; }');
+    window.contentHidingSheets = (window.contentHidingSheets || []).concat([sheet]);
     document.adoptedStyleSheets = document.adoptedStyleSheets.concat([sheet]);
-    window.contentHidingSheet = sheet;
   } catch (e) {}
 })();)JS";
 
 constexpr const char* kShowContentScript = R"JS((function () {
-  var sheet = window.contentHidingSheet;
-  if (sheet) {
-    document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== sheet; });
-    window.contentHidingSheet = null;
+  var sheets = window.contentHidingSheets || [];
+  if (document.adoptedStyleSheets.some(function (s) { return sheets.indexOf(s) >= 0; })) {
+    document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return sheets.indexOf(s) < 0; });
   }
 })();)JS";
+
+// What a round of the content's bound finds on the page, and the means it
+// hands a check: whether the content is hidden, `show`, and `fallBack`,
+// which runs the fallback the view was given (window.contentFallback, where
+// it parsed) before it shows, and only where the content is still hidden.
+constexpr const char* kContentMeansScript = R"JS(window.contentMeans = window.contentMeans || {
+  hidden: function () {
+    var sheets = window.contentHidingSheets || [];
+    return document.adoptedStyleSheets.some(function (s) { return sheets.indexOf(s) >= 0; });
+  },
+  show: function () { %1 },
+  fallBack: function () {
+    if (!window.contentMeans.hidden()) { return; }
+    try { if (typeof window.contentFallback === 'function') { window.contentFallback(); } } catch (e) {}
+    window.contentMeans.show();
+  }
+};)JS";
+
+// Starts the check on the page asked for (%1), once a page, while its
+// content is hidden.
+constexpr const char* kStartCheckScript = R"JS((function () {
+  var means = window.contentMeans;
+  if (!means || location.href !== %1 || window.contentCheckStarted || !means.hidden()) { return; }
+  window.contentCheckStarted = true;
+  try { (%2
+  )(means.show, means.fallBack); } catch (e) { means.fallBack(); }
+})();)JS";
+
+// Falls back where asked (%2), on whichever page the view shows, then tells
+// where the page asked for (%1) stands.
+constexpr const char* kContentAnswerScript = R"JS((function () {
+  var means = window.contentMeans;
+  if (!means) { return 'elsewhere'; }
+  if (%2) { means.fallBack(); }
+  if (location.href !== %1) { return 'elsewhere'; }
+  return means.hidden() ? 'hidden' : 'shown';
+})())JS";
 
 constexpr const char* kHideContentScriptName = "vellumry-hide-content";
 
@@ -166,7 +204,10 @@ WebView::ScriptResult toResult(const QVariant& value) {
 } // namespace
 
 QtWebView::QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent)
-    : QObject(parent), mLoop(loop), mProfile(profile), mToken(mProfile.pages().addView()) {
+    : QObject(parent), mLoop(loop), mProfile(profile), mToken(mProfile.pages().addView()),
+      mContentBound(loop, [this](const ContentBound::Round& round, std::function<void(ContentBound::Answer)> answered) {
+          askContent(round, std::move(answered));
+      }) {
     mView = std::make_unique<QWebEngineView>();
     mGestures = new ReaderGestures(this);
     mGestures->watch(*mView);
@@ -181,7 +222,13 @@ QtWebView::QtWebView(MainLoop& loop, PageProfile& profile, QObject* parent)
     mChannel->registerObject(QString::fromLatin1(kBridgeObjectName), mBridge);
     mPage->setWebChannel(mChannel, QWebEngineScript::MainWorld);
 
-    connect(mPage, &QWebEnginePage::loadFinished, this, &QtWebView::finishLoad);
+    // Only the end of the load asked for last ends it: the end of one it
+    // replaced (which reports when the engine gets to it) leaves it alone.
+    connect(mPage, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == mPageAsked) {
+            finishLoad(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+        }
+    });
     connect(mPage, &WebPage::navigationRequested, this,
             [this](const QUrl& url) { handOver(url.toString(QUrl::FullyEncoded).toStdString()); });
     connect(mPage, &WebPage::unreadableLinkFollowed, this,
@@ -255,22 +302,38 @@ void QtWebView::showContent() {
 }
 
 void QtWebView::showContentAfter(ContentCheck check) {
-    // Falls back only while the content is still hidden: a check that has
-    // shown it is left alone.
-    const QString fallBack = QStringLiteral("function () {\nif (!window.contentHidingSheet) { return; }\n"
-                                            "try { (%1\n)(); } catch (e) {}\n%2\n}")
-                                 .arg(QString::fromStdString(check.fallback), QLatin1String(kShowContentScript));
-    const QString run = QStringLiteral("(function () {\nvar show = function () { %1 };\nvar fallBack = %2;\n"
-                                       "try { (%3\n)(show, fallBack); } catch (e) { fallBack(); }\n})();")
-                            .arg(QLatin1String(kShowContentScript), fallBack, QString::fromStdString(check.script));
-    mPage->runJavaScript(run, QWebEngineScript::ApplicationWorld);
-    // The program's own bound, for a check that never answers or never ran
-    // (one that does not parse runs nothing at all).
-    mLoop.postDelayed(check.wait, [this, alive = std::weak_ptr<int>(mAlive), page = mPagesAsked, fallBack]() {
-        if (!alive.expired() && page == mPagesAsked) {
-            mPage->runJavaScript(QStringLiteral("(%1)();").arg(fallBack), QWebEngineScript::ApplicationWorld);
-        }
-    });
+    mContentCheck = std::move(check);
+    mContentBound.showAfter(mContentCheck.wait);
+}
+
+void QtWebView::askContent(const ContentBound::Round& round, std::function<void(ContentBound::Answer)> answered) {
+    // The engine runs the scripts of a frame in the order they are asked
+    // for. The check and the fallback run apart, so that one that does not
+    // parse takes nothing else with it.
+    const QString page = QString::fromStdString(script::literal(round.page));
+    mPage->runJavaScript(QString::fromLatin1(kContentMeansScript).arg(QLatin1String(kShowContentScript)),
+                         QWebEngineScript::ApplicationWorld);
+    mPage->runJavaScript(QStringLiteral("window.contentFallback = (%1\n);").arg(QString::fromStdString(mContentCheck.fallback)),
+                         QWebEngineScript::ApplicationWorld);
+    if (round.check) {
+        mPage->runJavaScript(
+            QString::fromLatin1(kStartCheckScript).arg(page, QString::fromStdString(mContentCheck.script)),
+            QWebEngineScript::ApplicationWorld);
+    }
+    mPage->runJavaScript(
+        QString::fromLatin1(kContentAnswerScript).arg(page, round.fallBack ? QStringLiteral("true") : QStringLiteral("false")),
+        QWebEngineScript::ApplicationWorld,
+        [&loop = mLoop, alive = std::weak_ptr<int>(mAlive), answered = std::move(answered)](const QVariant& value) {
+            const QString where = value.toString();
+            const ContentBound::Answer answer = where == QLatin1String("shown")    ? ContentBound::Answer::Shown
+                                                : where == QLatin1String("hidden") ? ContentBound::Answer::Hidden
+                                                                                   : ContentBound::Answer::Elsewhere;
+            loop.post([alive, answered, answer]() {
+                if (!alive.expired()) {
+                    answered(answer);
+                }
+            });
+        });
 }
 
 void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, LoadDone done) {
@@ -283,8 +346,9 @@ void QtWebView::loadHtml(std::string html, std::filesystem::path baseFolder, Loa
         });
     }
     mLoadDone = std::move(done);
-    ++mPagesAsked;
     const QUrl url = mProfile.pages().setPage(mToken, QByteArray::fromStdString(html), std::move(baseFolder));
+    mPageAsked = url;
+    mContentBound.pageAsked(url.toString(QUrl::FullyEncoded).toStdString());
     mPage->expectLoad(url);
     mPage->load(url);
 }

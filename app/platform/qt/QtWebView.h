@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/platform/ContentBound.h"
 #include "app/platform/WebView.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +50,9 @@ public:
 
 private:
     void finishLoad(bool ok);
+    // One round of the content's bound: runs the check or the fallback on
+    // the page and answers where the page stands.
+    void askContent(const ContentBound::Round& round, std::function<void(ContentBound::Answer)> answered);
     // Hands the address of a navigation the page asked for to the handler,
     // on the main loop.
     void handOver(std::string address);
@@ -65,9 +70,10 @@ private:
     std::unique_ptr<QWebEngineView> mView;
     WebPage* mPage = nullptr; // owned by the view
     LoadDone mLoadDone;
-    // How many pages the view was asked to load: a fallback waiting for one
-    // page leaves the next alone.
-    std::uint64_t mPagesAsked = 0;
+    // The address of the page the view was asked to load last.
+    QUrl mPageAsked;
+    ContentCheck mContentCheck;
+    ContentBound mContentBound;
     NavigationHandler mNavigationHandler;
     // Answers posted to the loop check it, so a view gone before they run
     // reports nothing.

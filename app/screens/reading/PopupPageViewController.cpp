@@ -96,15 +96,17 @@ void PopupPageViewController::showPlaceNotShown(ScriptureView* view, const ALSRe
 void PopupPageViewController::loadHtml() {
     pageWillLoad();
     mWebView->view().loadHtml(mHtml, scripture().assetsFolder(), [this](bool loaded) {
+        // Also where the load reports a failure: whatever the view holds
+        // shows, so the popup never stays blank.
+        if (services::EditionServices* services = scripture().services(); services && showsReadersList()) {
+            services::showReadableList(mWebView->view(), services->colors(),
+                                       services->colors().footnoteBackgroundColor());
+        } else if (services != nullptr) {
+            showReadableText(mWebView->view(), scripture(), services->colors().footnoteBackgroundColor(), mHtml);
+        } else {
+            mWebView->view().showContent();
+        }
         if (loaded) {
-            if (services::EditionServices* services = scripture().services(); services && showsReadersList()) {
-                services::showReadableList(mWebView->view(), services->colors(),
-                                           services->colors().footnoteBackgroundColor());
-            } else if (services != nullptr) {
-                showReadableText(mWebView->view(), scripture(), services->colors().footnoteBackgroundColor(), mHtml);
-            } else {
-                mWebView->view().showContent();
-            }
             webViewDidFinishLoad();
         }
     });

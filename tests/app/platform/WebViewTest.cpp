@@ -444,6 +444,46 @@ TEST_F(QtWebViewTest, aCheckedPageShowsAfterItsCheckOrFallsBackButNeverStaysHidd
     }
 }
 
+// The orders of loads and checks that left a list blank: a second load on
+// the same view while the first page's check waits, its own check asked for
+// before its page is there, or never.
+TEST_F(QtWebViewTest, thePageLoadedLastShowsWhateverLoadsComeBetween) {
+    struct Case {
+        const char* name;
+        // Whether the second page's own check is asked for, and whether
+        // before its load has ended (as an end reported early would).
+        bool asksItsOwn;
+        bool asksEarly;
+    };
+    const Case cases[] = {
+        {"a reload whose end is never reported", false, false},
+        {"a reload asking its own check once loaded", true, false},
+        {"a reload asking its own check before its page is there", true, true},
+    };
+    constexpr const char* kHangs = "function () {}";
+    constexpr const char* kFallBack = "function () { document.body.dataset.by = 'fallback'; }";
+    const auto opacity = [this] { return run("getComputedStyle(document.documentElement).opacity").value; };
+    view.hideContentOfEachPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load("<html><body>first</body></html>", test::dataPath("")));
+        view.showContentAfter({kHangs, kFallBack, std::chrono::milliseconds(300)});
+        std::optional<bool> loaded;
+        view.loadHtml("<html><body>second</body></html>", test::dataPath(""), [&loaded](bool ok) { loaded = ok; });
+        if (c.asksEarly) {
+            view.showContentAfter({kHangs, kFallBack, std::chrono::milliseconds(300)});
+        }
+        ASSERT_TRUE(runUntil([&loaded] { return loaded.has_value(); }));
+        EXPECT_TRUE(*loaded);
+        if (c.asksItsOwn && !c.asksEarly) {
+            view.showContentAfter({kHangs, kFallBack, std::chrono::milliseconds(300)});
+        }
+        EXPECT_TRUE(runUntil([&] { return opacity() == "1"; })) << "the second page shows";
+        EXPECT_EQ(run("document.body.textContent + ' ' + (document.body.dataset.by || 'nobody')").value,
+                  "second fallback");
+    }
+}
+
 // The colours of the view's drawing in its rightmost pixels, where the
 // page's scroll bar stands, as #rrggbb.
 std::set<std::string> scrollBarColours(QWidget& widget) {

@@ -112,6 +112,17 @@ TEST_F(AnnotationPopupTest, aTappedFootnoteOpensThePopupWithWhatThePageDispatche
     EXPECT_EQ(shown.loadCount(), 1);
 }
 
+TEST_F(AnnotationPopupTest, aPopupWhoseLoadFailsStillShowsWhatItsViewHolds) {
+    AnnotationViewController& popup = openPopup("footnote");
+    platform::FakeWebView& view = lastView();
+    ASSERT_EQ(view.contentShownAfter().size(), 1U);
+    view.setLoadsFail(true);
+    popup.setHtml("<p>another note</p>");
+    fakes.loop.runPending();
+    EXPECT_EQ(view.loadCount(), 2);
+    EXPECT_EQ(view.contentShownAfter().size(), 2U) << "the view hides each page until it is shown";
+}
+
 TEST_F(AnnotationPopupTest, aPadShowsAPopoverFittedToItsContentAndAPhoneAPopupWithACloseButton) {
     struct Case {
         screens::DeviceIdiom idiom;
