@@ -205,7 +205,7 @@ void EditNoteViewController::askBeforeLeaving(std::function<void()> afterLeaving
     // leaving is taken first. A save that fails keeps the editor, and the
     // window, open with the reason.
     const QPointer<EditNoteViewController> self(this);
-    mLeaveQuestion->addAction(
+    const auto saveAction =
         std::make_shared<AlertAction>(text("Button_Yes", "Yes"), AlertAction::Style::Default, [self](AlertAction&) {
             if (!self) {
                 return;
@@ -214,7 +214,10 @@ void EditNoteViewController::askBeforeLeaving(std::function<void()> afterLeaving
             if (self->save() && then) {
                 then();
             }
-        }));
+        });
+    mLeaveQuestion->addAction(saveAction);
+    // Return answers "Yes", so "Yes" is the one drawn as the default.
+    mLeaveQuestion->setPreferredAction(saveAction.get());
     mLeaveQuestion->addAction(
         std::make_shared<AlertAction>(text("Button_No", "No"), AlertAction::Style::Destructive, [self](AlertAction&) {
             if (!self) {

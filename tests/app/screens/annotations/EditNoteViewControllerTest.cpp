@@ -20,6 +20,7 @@
 #include "scripture/library/ALSChapter.h"
 #include "support/ReadOnlyFolder.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -232,6 +233,11 @@ TEST_F(EditNoteTest, backAfterTypingAsksWhetherToSaveTheNewNote) {
         EXPECT_EQ(navigator.topScreen(), shown) << "nothing goes before the reader answers";
         ASSERT_NE(shown->leaveQuestion(), nullptr);
         EXPECT_TRUE(shown->leaveQuestion()->isVisible());
+        // The answer drawn bold is "Yes", the one Return gives.
+        const auto& offered = shown->leaveQuestion()->actions();
+        ASSERT_EQ(offered.size(), 3U);
+        EXPECT_TRUE(offered[0]->button()->font().bold());
+        EXPECT_FALSE(offered[2]->button()->font().bold());
         answer(*shown, c.given);
         EXPECT_EQ(navigator.topScreen() == shown, c.editorStays);
         EXPECT_EQ(storedNotes(), c.stored);
