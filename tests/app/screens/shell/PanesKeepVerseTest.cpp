@@ -159,6 +159,14 @@ public:
 
     QWidget* pane1Widget() { return reading->currentPage()->panes().webViewWidget(); }
 
+    // The reader's input scrolls pane 1: the engine moves it a frame or so
+    // later.
+    void scrollPane1By(const std::function<void()>& input) {
+        const double before = pageOffset(*panes().front());
+        input();
+        ASSERT_TRUE(runUntil([&] { return pageOffset(*panes().front()) > before; })) << "pane 1 did not move";
+    }
+
     // Picks Psalms 119:100, read on an earlier day, from the history.
     void jumpFromHistory() {
         ASSERT_NO_FATAL_FAILURE(
@@ -223,13 +231,14 @@ struct ReaderMove {
 TEST_P(PanesKeepVerseTest, settingsAndBackKeepEachPanesVerse) {
     ASSERT_NO_FATAL_FAILURE(openAt("JHN", 3));
     const ReaderMove moves[] = {
-        {"the End key", [](PanesKeepVerseTest& run) { run.press(Qt::Key_End); }},
+        {"the End key", [](PanesKeepVerseTest& run) { run.scrollPane1By([&run] { run.press(Qt::Key_End); }); }},
         {"Page Down",
          [](PanesKeepVerseTest& run) {
              run.press(Qt::Key_PageDown);
              ASSERT_TRUE(runUntil([&run] { return run.reading->place().chapterNumber() == 4; }));
          }},
-        {"the wheel", [](PanesKeepVerseTest& run) { test::wheelOver(*run.pane1Widget(), 8); }},
+        {"the wheel",
+         [](PanesKeepVerseTest& run) { run.scrollPane1By([&run] { test::wheelOver(*run.pane1Widget(), 8); }); }},
         {"a verse picked from the history",
          [](PanesKeepVerseTest& run) { ASSERT_NO_FATAL_FAILURE(run.jumpFromHistory()); }},
     };
