@@ -115,7 +115,7 @@ void BookPagePositions::finishedUpdatingVersePositions() {
     if (mPendingScroll) {
         PendingScroll pending = std::move(*mPendingScroll);
         mPendingScroll.reset();
-        scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position);
+        scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position, pending.sentTo);
     }
     verseMeasurementEnded(true);
 }
@@ -211,28 +211,35 @@ std::optional<double> BookPagePositions::offsetOf(const VerseAnchor& anchor) con
 }
 
 void BookPagePositions::scrollToPosition(platform::WebView& webView, int32_t viewHeight,
-                                         const ALSScrollPosition* position) {
+                                         const ALSScrollPosition* position, SentTo sentTo) {
     if (position == nullptr) {
         return;
     }
     if (position->isAtTop()) {
-        mScripture.scrollTo(0, webView, true);
+        scrollSent(webView, 0, sentTo);
         return;
     }
     if (!mVersePositions || mNeedToUpdateVersePositions || mUpdatingVersePositions) {
         // The page reports its positions later, on the main loop: scroll
         // when it has reported them all.
-        mPendingScroll = PendingScroll{&webView, viewHeight, *position};
+        mPendingScroll = PendingScroll{&webView, viewHeight, *position, std::move(sentTo)};
         collectVersePositions(webView);
         return;
     }
-    scrollToMeasuredPosition(webView, viewHeight, *position);
+    scrollToMeasuredPosition(webView, viewHeight, *position, sentTo);
+}
+
+void BookPagePositions::scrollSent(platform::WebView& webView, int32_t offset, const SentTo& sentTo) {
+    if (sentTo) {
+        sentTo(offset);
+    }
+    mScripture.scrollTo(offset, webView, true);
 }
 
 void BookPagePositions::scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight,
-                                                 const ALSScrollPosition& position) {
+                                                 const ALSScrollPosition& position, const SentTo& sentTo) {
     if (!mVersePositions) {
-        mScripture.scrollTo(0, webView, true);
+        scrollSent(webView, 0, sentTo);
         return;
     }
     const std::optional<std::string>& first = position.getFirstVisiblElementId();
@@ -258,8 +265,7 @@ void BookPagePositions::scrollToMeasuredPosition(platform::WebView& webView, int
     } else {
         return;
     }
-    mScripture.scrollTo(static_cast<int32_t>(std::min<int64_t>(offset, std::numeric_limits<int32_t>::max())), webView,
-                        true);
+    scrollSent(webView, static_cast<int32_t>(std::min<int64_t>(offset, std::numeric_limits<int32_t>::max())), sentTo);
 }
 
 } // namespace vellumry::model

@@ -79,13 +79,18 @@ public:
     // Scrolls the view to the place the record describes. When the verses
     // must be measured first, the scroll follows the end of the measurement;
     // the view must then stay alive until it ends or the next page loads.
-    void scrollToPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition* position);
+    // `sentTo` (may be empty) hears the offset the view is sent to, when it is.
+    using SentTo = std::function<void(int32_t offset)>;
+    void scrollToPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition* position,
+                          SentTo sentTo = nullptr);
 
 private:
     void runVerseScript(platform::WebView& webView);
     // The measurement under way has ended, measured or not.
     void verseMeasurementEnded(bool measured);
-    void scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position);
+    void scrollToMeasuredPosition(platform::WebView& webView, int32_t viewHeight, const ALSScrollPosition& position,
+                                  const SentTo& sentTo);
+    void scrollSent(platform::WebView& webView, int32_t offset, const SentTo& sentTo);
 
     ScriptureServices& mScripture;
     bool mUpdatingVersePositions = false;
@@ -98,6 +103,7 @@ private:
         platform::WebView* webView;
         int32_t viewHeight;
         ALSScrollPosition position;
+        SentTo sentTo;
     };
     std::optional<PendingScroll> mPendingScroll;
     struct Waiting {

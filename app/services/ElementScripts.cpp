@@ -27,7 +27,7 @@ platform::WebView::ScriptDone passValue(ElementScripts::ValueDone done) {
 
 void ElementScripts::scrollToElement(std::string_view bookCollectionId, std::string_view elementId,
                                      platform::WebView& webView, bool animated, ReportedBottom reportedBottom,
-                                     std::function<void()> asked) {
+                                     std::function<void()> asked, std::function<void(int32_t offset)> sentTo) {
     // Whichever way the scroll ends, `asked` runs once.
     const auto done = [asked = std::move(asked)]() {
         if (asked) {
@@ -41,13 +41,13 @@ void ElementScripts::scrollToElement(std::string_view bookCollectionId, std::str
     locateElement(
         elementId, webView,
         [this, collectionId = std::string(bookCollectionId), &webView, animated,
-         reportedBottom = std::move(reportedBottom), done](int32_t top) mutable {
+         reportedBottom = std::move(reportedBottom), done, sentTo = std::move(sentTo)](int32_t top) mutable {
             if (top <= 0) {
                 done();
                 return; // in view or missing
             }
-            windowHeight(webView, [this, collectionId, &webView, animated, top,
-                                   reportedBottom = std::move(reportedBottom), done](std::optional<int32_t> height) {
+            windowHeight(webView, [this, collectionId, &webView, animated, top, reportedBottom = std::move(reportedBottom),
+                                   done, sentTo = std::move(sentTo)](std::optional<int32_t> height) {
                 if (height) {
                     // The page reported the element's bottom while it was
                     // located; the height's answer comes after that report.
@@ -58,7 +58,11 @@ void ElementScripts::scrollToElement(std::string_view bookCollectionId, std::str
                             ? &*book->positions().sectionHeadingsPositions()
                             : nullptr;
                     const int32_t bottom = reportedBottom ? reportedBottom() : 0;
-                    mScripture.scrollTo(scrollTarget(top, bottom, *height, headings), webView, animated);
+                    const int32_t target = scrollTarget(top, bottom, *height, headings);
+                    if (sentTo) {
+                        sentTo(target);
+                    }
+                    mScripture.scrollTo(target, webView, animated);
                 }
                 done();
             });

@@ -36,9 +36,11 @@ public:
     // happens for an unknown collection or a view height that is no number.
     // `asked` (may be empty) runs once the scroll has been sent to the page,
     // or once it is clear that none will be, so that what it sends next runs
-    // after the scroll.
+    // after the scroll; `sentTo` (may be empty) hears the offset it was sent
+    // to first.
     void scrollToElement(std::string_view bookCollectionId, std::string_view elementId, platform::WebView& webView,
-                         bool animated, ReportedBottom reportedBottom, std::function<void()> asked = nullptr);
+                         bool animated, ReportedBottom reportedBottom, std::function<void()> asked = nullptr,
+                         std::function<void(int32_t offset)> sentTo = nullptr);
     // The usable height of the view; none when the page answers no finite
     // number in integer range.
     void windowHeight(platform::WebView& webView, HeightDone done);

@@ -272,7 +272,12 @@ void PageLoading::scrollPaneToElement(bool pane1, const std::string& collectionI
                                                          alive.expired() ? nullptr : engineOf(pane1);
                                                      return engine != nullptr ? engine->lastElementBottom() : 0;
                                                  },
-                                                 std::move(asked));
+                                                 std::move(asked),
+                                                 [alive = std::weak_ptr<int>(mAlive), this, pane1](int32_t offset) {
+                                                     if (!alive.expired()) {
+                                                         mPage.scrolling().headTo(pane1, offset);
+                                                     }
+                                                 });
 }
 
 } // namespace vellumry::reading

@@ -59,6 +59,12 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
         mPane1ContentHeight = event.contentHeight;
     }
     (*pane ? mPane1OffsetY : mPane2OffsetY) = event.offsetY;
+    // The reader takes the pane elsewhere, or it has come to rest where the
+    // program sent it: from now on the pane is where it says it is.
+    if (event.kind == Kind::WillBeginDragging || event.kind == Kind::DidEndDragging ||
+        event.kind == Kind::DidEndDecelerating || event.kind == Kind::DidEndScrollingAnimation) {
+        mHeadingTo[*pane ? 0 : 1].reset();
+    }
     switch (event.kind) {
     case Kind::DidScroll:
         scrollViewDidScroll(scrollView, event.offsetY);
@@ -87,8 +93,15 @@ double PageScrolling::scrollFraction() const {
     return mPane1ContentHeight > 0 ? mPane1OffsetY / mPane1ContentHeight : 0.0;
 }
 
+void PageScrolling::headTo(bool pane1, double offset) {
+    mHeadingTo[pane1 ? 0 : 1] = std::max(0.0, offset);
+}
+
 KeptPanePlace PageScrolling::keepPane(bool pane1) const {
-    KeptPanePlace kept{pane1 ? mPane1OffsetY : mPane2OffsetY, std::nullopt};
+    // A pane the program is moving is the reader's where it goes: the
+    // engine tells where a pane is only once it has drawn it there.
+    const std::optional<double>& heading = mHeadingTo[pane1 ? 0 : 1];
+    KeptPanePlace kept{heading.value_or(pane1 ? mPane1OffsetY : mPane2OffsetY), std::nullopt};
     // The books' positions are those of the page shown.
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
     if (book != nullptr && mPage.isShown()) {
@@ -255,8 +268,13 @@ void PageScrolling::followLeadingPane(bool pane1Leads) {
     model::Book* follower = currentBookOf(paneCollection(mPage.scripture(), !pane1Leads));
     platform::PageWebView* followerView = mPage.panes().pane(!pane1Leads);
     if (follower != nullptr && followerView != nullptr) {
-        follower->positions().scrollToPosition(followerView->view(), followerView->widget()->height(),
-                                               mPanesp ? &*mPanesp : nullptr);
+        follower->positions().scrollToPosition(
+            followerView->view(), followerView->widget()->height(), mPanesp ? &*mPanesp : nullptr,
+            [this, alive = std::weak_ptr<int>(mAlive), pane1Leads](int32_t offset) {
+                if (!alive.expired()) {
+                    headTo(!pane1Leads, offset);
+                }
+            });
     }
 }
 

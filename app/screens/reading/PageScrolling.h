@@ -72,8 +72,11 @@ public:
     // Pane 1's scroll offset as a share of its scroll height, as it last
     // reported them; 0 before it has.
     double scrollFraction() const;
-    // Where the panes are now.
+    // Where the panes are now, or are being sent by the program.
     KeptPlace keepPlace() const;
+    // The program sends the pane to that offset: until the pane comes to
+    // rest there, or the reader moves it, that is where the pane is kept.
+    void headTo(bool pane1, double offset);
     // Puts each pane back at its kept place once its page has loaded (at
     // once when it has), unless a verse is to be scrolled to: a chapter
     // shown again keeps the reader's place, at the same verse when the page
@@ -106,6 +109,8 @@ private:
     double mPane2OffsetY = 0;
     double mPane1ContentHeight = 0;
     bool mSectionHeadingsStale = false;
+    // Where the program is sending each pane.
+    std::optional<double> mHeadingTo[2];
     // Where each pane goes back to once its page has loaded.
     std::optional<KeptPanePlace> mPlaceOnLoad[2];
     // Delayed work checks it, so a page gone meanwhile is left alone.

@@ -50,3 +50,11 @@ function restorePlace() {
 }
 window.addEventListener('scroll', notePlace, { passive: true });
 window.addEventListener('resize', restorePlace);
+// The text runs otherwise in a view of the same size (a new text size, a
+// picture that loads): the place noted comes back to the top too.
+var keptHeight = -1;
+new ResizeObserver(function () {
+   var height = document.documentElement.scrollHeight;
+   if (keptHeight !== -1 && height !== keptHeight && keptAtSize === viewSize()) { restorePlace(); }
+   keptHeight = height;
+}).observe(document.documentElement);
