@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ constexpr const char* kHidden = "https://example.org/hidden";
 // would lie unseen over those verses but for the program's own colours.
 // The link's own rules and its selection ask for no colour at all.
 std::filesystem::path groundColouredEdition(const test::TemporaryFolder& folder) {
-    folder.write("Config.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+    folder.write("Config.xml", R"xml(<?xml version="1.0" encoding="utf-8"?>
 <app-definition type="QVT">
 <app-name>Hidden links</app-name>
 <compression enabled="false"/>
@@ -100,7 +101,7 @@ std::filesystem::path groundColouredEdition(const test::TemporaryFolder& folder)
 <book id="JHN"><name>John</name><filename>JHN.usfm</filename></book>
 </books>
 </app-definition>
-)");
+)xml");
     std::string john = test::readFile(test::dataPath("usfm/JHN-1.usfm"));
     john.insert(john.find("\\v 6 "), std::string("\n\\pmr [the words of a link that lies over the verses after it](") +
                                           kHidden + ")\n\\p\n");
@@ -322,6 +323,11 @@ TEST_F(OutsideLinkClicksWindowTest, aLinkLaidOverThePageTakesClicksOnlyOnItsWord
                    "\"]').setAttribute('style', 'display: block !important; position: fixed !important; "
                    "left: 0 !important; top: 0 !important; width: 100vw !important; height: 100vh !important; "
                    "z-index: 99 !important; background: transparent !important');");
+    // Its words keep the ground the program gives them, the box around
+    // them none: the page shows through it.
+    run(*page, std::string("document.querySelectorAll('a[href=\"") + kCover +
+                   "\"] span').forEach(function (s) { s.setAttribute('style', "
+                   "'background-color: rgb(240, 240, 240) !important'); });");
     ASSERT_EQ(run(*page, "(function () { var box = document.elementFromPoint(innerWidth / 2, innerHeight / 2);"
                          " return box && box.closest('a') ? box.closest('a').getAttribute('href') : ''; })()"),
               kCover);

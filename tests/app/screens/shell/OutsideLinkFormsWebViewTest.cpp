@@ -162,12 +162,15 @@ protected:
         ALSAppLibrary& library = edition->getLibrary();
         ALSBookCollection* collection = library.getFirstBookCollection();
         ALSBook* book = collection != nullptr ? collection->getBook("PGS") : nullptr;
-        if (book == nullptr || !edition->loadBook(*book) || book->getChapters().empty()) {
-            ADD_FAILURE() << "the book does not load";
+        if (book == nullptr || !book->isContentFormatHtml()) {
+            ADD_FAILURE() << "the edition has no book of HTML";
             return {};
         }
+        // What the program reads from the book's file into its chapter.
+        ALSChapter& chapter = book->getOrAddChapter(1);
+        chapter.setContentHtml(pageHtml(over));
         ALSDisplayWriter writer(library, ALCExportType::APP);
-        return writer.getHtmlForChapter(collection, book, &book->getChapters().front());
+        return writer.getHtmlForChapter(collection, book, &chapter);
     }
 
     int clicksSeen() { return std::stoi("0" + runScript(view, "String(window.clicksSeen)").value); }
