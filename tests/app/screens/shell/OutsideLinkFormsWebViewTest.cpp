@@ -141,10 +141,15 @@ std::optional<QPoint> pointOf(const std::string& answer) {
 
 class OutsideLinkFormsInWebView : public ::testing::Test {
 protected:
-    OutsideLinkFormsInWebView() {
-        view.widget()->resize(800, 600);
-        view.widget()->show();
-        view.setNavigationHandler([this](const std::string& address) { handedOn.push_back(address); });
+    OutsideLinkFormsInWebView() { newView(); }
+
+    // A view of its own for each page: what the engine still says about a
+    // link followed on the page before goes with that page's view.
+    void newView() {
+        shown = std::make_unique<platform::QtWebView>(loop, profile);
+        shown->widget()->resize(800, 600);
+        shown->widget()->show();
+        shown->setNavigationHandler([this](const std::string& address) { handedOn.push_back(address); });
     }
 
     // The page the application writes for the book's chapter with that
@@ -173,19 +178,21 @@ protected:
         return writer.getHtmlForChapter(collection, book, &chapter);
     }
 
-    int clicksSeen() { return std::stoi("0" + runScript(view, "String(window.clicksSeen)").value); }
+    int clicksSeen() { return std::stoi("0" + runScript(*shown, "String(window.clicksSeen)").value); }
 
     test::TemporaryFolder folder;
     std::unique_ptr<Edition> edition;
     platform::QtMainLoop loop;
     platform::PageProfile profile;
-    platform::QtWebView view{loop, profile};
+    std::unique_ptr<platform::QtWebView> shown;
     std::vector<std::string> handedOn;
 };
 
 TEST_F(OutsideLinkFormsInWebView, noFormOfALinkLaidOverThePageTakesClicksOnItsWords) {
     for (const Form& form : linkForms()) {
         SCOPED_TRACE(form.what);
+        newView();
+        platform::QtWebView& view = *shown;
         const std::string page = bookPage(form.html);
         ASSERT_NE(page.find("example.org"), std::string::npos) << "the page lost the link";
         ASSERT_TRUE(test::loadPage(view, page, folder.path()));
@@ -226,6 +233,7 @@ TEST_F(OutsideLinkFormsInWebView, noFormOfALinkLaidOverThePageTakesClicksOnItsWo
 TEST_F(OutsideLinkFormsInWebView, returnOnAFocusedLinkHandsItsAddressOn) {
     const std::string page =
         bookPage("<p>See <a id=\"society\" href=\"https://ebible.org/\">the Bible society</a> for more.</p>");
+    platform::QtWebView& view = *shown;
     ASSERT_TRUE(test::loadPage(view, page, folder.path()));
     ASSERT_TRUE(test::waitForLayout(view));
     runScript(view, "(function () { document.getElementById('society').focus(); return ''; })()");
