@@ -280,6 +280,20 @@
     }));
   }
 
+  // Every page's links to such addresses have a ground and colours of the
+  // program's, which a page that paints its own (in the same cascade layer,
+  // by a rule that names them more closely) keeps: a link on a page of no
+  // style of the program's shows too, and takes clicks on its words.
+  try {
+    var written = ':where(a[href^="http:" i], a[href^="https:" i], a[href^="mailto:" i], a[href^="tel:" i])';
+    var paint = new CSSStyleSheet();
+    paint.replaceSync('@layer link-bounds { ' + written + ' { color: #0b3d91 !important;' +
+      ' background-color: #f0f0f0 !important; -webkit-text-fill-color: #0b3d91 !important; } ' + written +
+      ' * { color: inherit !important; background-color: inherit !important;' +
+      ' -webkit-text-fill-color: inherit !important; } }');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([paint]);
+  } catch (e) {}
+
   window.addEventListener('click', judge, true);
   window.addEventListener('auxclick', judge, true);
 })();
