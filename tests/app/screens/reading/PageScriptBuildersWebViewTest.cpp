@@ -192,7 +192,7 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
         "]; rules.forEach(function (r) { try { sheet.insertRule(r[0] + ' { ' + r[1] + ' }', "
         "sheet.cssRules.length); } catch (e) {} });"
         " return Array.prototype.map.call(sheet.cssRules, function (r) { return r.cssText; }).join('\\n'); })()";
-    const std::string themeRules = "Array.prototype.map.call(document.adoptedStyleSheets[0].cssRules,"
+    const std::string themeRules = "Array.prototype.map.call(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0].cssRules,"
                                    " function (r) { return r.cssText; }).join('\\n')";
     const std::string added = run(themeRules);
     EXPECT_EQ(added, run(expected));
