@@ -153,6 +153,18 @@ std::string changeLinkFontSizeScript(int32_t textSize) {
     return script;
 }
 
+std::string changeLinkPaintScript(std::string_view colorTheme) {
+    // A sheet of its own, in the links' cascade layer, after the page's
+    // sheets: within the layer its rules come last and win.
+    std::string script = "(function changeLinkPaint(rules) { var ss = new CSSStyleSheet(); ss.linkPaint = true;"
+                         " ss.replaceSync(rules);"
+                         " document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) {"
+                         " return !s.linkPaint; }).concat([ss]); })(";
+    script::appendLiteral(script, css::linkPaintRules(css::drawnLinkPaint(colorTheme)), script::Quote::Single);
+    script += ')';
+    return script;
+}
+
 std::string hideAnnotationScript(std::string_view entryId) {
     return callOnElement("hideAnnotation", entryId) + ")";
 }

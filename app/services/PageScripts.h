@@ -76,6 +76,9 @@ std::string changeFontSizeScript(int32_t size);
 // e-mail and telephone addresses) for text of that size, over what the page's
 // style sheet gave them.
 std::string changeLinkFontSizeScript(int32_t textSize);
+// Paints the links the page draws in the program's colours of that colour
+// theme, in place of those the page was written with.
+std::string changeLinkPaintScript(std::string_view colorTheme);
 // Hides the entry of the annotation list page whose element has that id.
 std::string hideAnnotationScript(std::string_view entryId);
 

@@ -92,18 +92,22 @@ void PageTextStyle::applyColorTheme() {
         append(withBackground, imageRules);
         return services::changeColorsScript(withBackground, readAlongBackground);
     };
+    // The links take the program's colours of the theme, never the edition's,
+    // in the same script as the theme's rules.
+    const std::string linkPaint = services::changeLinkPaintScript(configuration->getCurrentColorTheme());
     // A pane still loading gets the rules when its load ends.
     const PageLoading& loading = mPage.loading();
     if (loading.paneShowing(true)) {
         const std::optional<std::string>& html = mPage.html();
         pane1->runScript(paneRules(configuration->getViewerBackgroundColor(), "viewer background",
-                                   html ? std::string_view(*html) : std::string_view()),
+                                   html ? std::string_view(*html) : std::string_view()) +
+                             ";\n" + linkPaint,
                          nullptr);
     }
     platform::WebView* pane2 = mPage.panes().pane2WebView();
     if (scripture.isTwoPaneLayout() && pane2 != nullptr && loading.paneShowing(false)) {
         const std::string background = colors.backgroundColorValue("ui.pane2", paneCollection(scripture, false));
-        pane2->runScript(paneRules(background, "pane 2 background", mPage.html2()), nullptr);
+        pane2->runScript(paneRules(background, "pane 2 background", mPage.html2()) + ";\n" + linkPaint, nullptr);
     }
 }
 

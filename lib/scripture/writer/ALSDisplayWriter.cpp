@@ -12,6 +12,7 @@
 #include "common/writer/HtmlAttribute.h"
 #include "common/writer/HtmlTags.h"
 #include "common/writer/MarkupSanitizer.h"
+#include "common/writer/ShadowRoots.h"
 #include "common/writer/XhtmlReferences.h"
 #include "scripture/config/ALSConfig.h"
 #include "scripture/config/ALSScriptureFeatureName.h"
@@ -177,8 +178,11 @@ std::string ALSDisplayWriter::getHtmlForChapter(ALSBookCollection* bookCollectio
 
 std::string ALSDisplayWriter::prepareHtmlContent(ALSBookCollection* bookCollection, ALSBook* book,
                                                  ALSChapter& chapter) {
-    // An edition's own HTML pages load nothing from outside the assets folder.
-    std::string html = replaceImagePaths(vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or("")));
+    // An edition's own HTML pages load nothing from outside the assets
+    // folder, and hold nothing in shadow trees, where the judge of the
+    // reader's clicks on links cannot see.
+    std::string html = replaceImagePaths(vellumry::html::withoutShadowRoots(
+        vellumry::html::keepAssetAddressesOnly(chapter.getContentHtml().value_or(""))));
     html = insertCssIntoHtml(html, book, &chapter);
     std::string headScript;
     writeJavaScript(headScript, bookCollection, book, &chapter);

@@ -5,6 +5,7 @@
 #include "common/config/style/StyleAllowList.h"
 
 #include "common/config/ALCTextDirection.h"
+#include "common/config/color/ALCColorTheme.h"
 #include "common/config/font/ALCFont.h"
 #include "common/config/font/ALCFonts.h"
 #include "common/config/style/ALCCssRuleStyle.h"
@@ -206,7 +207,12 @@ void ALSDisplayWriter::buildStylesheetCss(std::string& builder, const ALSBookCol
     for (const std::string_view rule : kVideoRules) {
         addLine(builder, rule);
     }
-    addLine(builder, vellumry::css::linkContentRules(linkFontSize(bookCollection, book), !isEpub()));
+    // An e-book's reading system knows nothing of the program's themes: its
+    // links take the first theme's colours.
+    addLine(builder, vellumry::css::linkContentRules(
+                         linkFontSize(bookCollection, book), !isEpub(),
+                         vellumry::css::drawnLinkPaint(isEpub() ? std::string_view(ALCColorTheme::DEFAULT_COLOR_THEME)
+                                                                : std::string_view(config.getCurrentColorTheme()))));
 
     if (config.getLayoutMode() != ALSLayoutMode::VERSE_BY_VERSE) {
         return;

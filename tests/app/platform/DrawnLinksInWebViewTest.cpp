@@ -285,6 +285,93 @@ TEST_F(DrawnLinksInWebView, theJudgeSeesEachHostileFontOnALink) {
     }
 }
 
+// What an edition's colours may do to a link: its letters in the page's
+// ground colour, transparent or of no alpha, a ground of the link's own in
+// the program's own text colour, and a block of no height that draws the
+// link over the next verses in the ground colour, with a background of its
+// own that its 0 px box never paints.
+struct Paint {
+    std::string what;
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> rules;
+};
+
+// The page's ground in the table.
+constexpr std::string_view kGround = "#f0f0f0";
+
+std::vector<Paint> hostilePaints() {
+    const std::string ground(kGround);
+    const std::vector<std::pair<std::string, std::string>> onLink = {{"color", ground}};
+    std::vector<Paint> paints = {
+        {"the ground colour", {{"a.web-link", onLink}, {"a.web-link span", onLink}, {"span.add", onLink}}},
+        {"transparent", {{"a.web-link", {{"color", "transparent"}}}, {"span.add", {{"color", "transparent"}}}}},
+        {"zero alpha rgba", {{"a.web-link", {{"color", "rgba(0, 0, 0, 0)"}}}, {"div.pmr", {{"color", "rgba(0, 0, 0, 0)"}}}}},
+        {"zero alpha hex", {{"a.web-link span", {{"color", "#00000000"}}}, {"span.add", {{"color", "#0000"}}}}},
+        {"zero alpha hsla", {{"a.web-link", {{"color", "hsla(120, 50%, 50%, 0)"}}}, {"div.p", {{"color", "hsla(0, 0%, 0%, 0)"}}}}},
+        {"a ground of the program's text colour",
+         {{"a.web-link", {{"background-color", "#0b3d91"}, {"text-shadow", "0 0 4px " + ground}}},
+          {"a.web-link span", {{"background", "#0b3d91"}}}}},
+        {"a 0 px block with its own background",
+         {{"div.pmr",
+           {{"color", ground}, {"background-color", "#202020"}, {"height", "0"}, {"position", "relative"}, {"top", "1em"}}},
+          {"span.add", {{"color", "inherit"}}}}},
+        {"a hidden block", {{"div.pmr", {{"visibility", "hidden"}, {"color", ground}}}}},
+    };
+    for (Paint& paint : paints) {
+        paint.rules.push_back({"body", {{"background-color", ground}, {"color", "#000000"}}});
+    }
+    return paints;
+}
+
+// The table: on the chapter page and on the e-book's page (with the book's
+// own style sheet), under each of those paints a link shows every letter to
+// the reader, on the page's ground and laid over other verses alike, and
+// stays at its words.
+TEST_F(DrawnLinksInWebView, aLinkShowsInTheProgramsColoursWhateverTheEditionPaints) {
+    const std::string usfm = "\\id JHN\n\\c 1\n\\p\n\\v 1 " + std::string(kWords) +
+                             "\n\\pmr \\add [the hidden words](https://example.org/0)\\add*\n\\p\n\\v 2 " +
+                             std::string(kWords) + std::string(kWords) + "\n\\p [Links](https://example.org/1) " +
+                             std::string(kWords) + "\n";
+    for (const Paint& paint : hostilePaints()) {
+        SCOPED_TRACE(paint.what);
+        std::string styles;
+        for (const auto& [selector, declarations] : paint.rules) {
+            styles += styleRule(selector, declarations);
+        }
+        writeEdition(configOf(styles, {}), usfm);
+        const std::string chapter = chapterPage();
+        const std::string epub = epubPage();
+        const std::pair<std::string, std::filesystem::path> pages[] = {{chapter, folder.path()},
+                                                                       {epub, bookFolder.path() / "OEBPS"}};
+        for (const auto& [page, base] : pages) {
+            SCOPED_TRACE(base.string());
+            ASSERT_TRUE(test::loadPage(view, page, base));
+            EXPECT_EQ(test::judgeLinkInk(view, *view.widget()), "");
+            EXPECT_EQ(test::judgeLinks(view), "");
+        }
+    }
+}
+
+// The judge sees a link whose letters show nothing: the ground colour,
+// transparent or no alpha set in the link's own style attributes, which
+// outweigh what the page draws links with.
+TEST_F(DrawnLinksInWebView, theJudgeSeesALinkThatShowsNothing) {
+    writeEdition(configOf(styleRule("body", {{"background-color", std::string(kGround)}}), {}),
+                 "\\id JHN\n\\c 1\n\\p\n\\v 1 " + std::string(kWords) + " [Links](https://example.org/0) " +
+                     std::string(kWords) + "\n");
+    const std::string page = chapterPage();
+    for (const std::string_view style :
+         {"color: #f0f0f0 !important; -webkit-text-fill-color: #f0f0f0 !important; background: #f0f0f0 !important",
+          "-webkit-text-fill-color: transparent !important; background: transparent !important",
+          "color: rgba(0, 0, 0, 0) !important; -webkit-text-fill-color: currentcolor !important"}) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(test::loadPage(view, page, folder.path()));
+        ASSERT_EQ(test::judgeLinkInk(view, *view.widget()), "");
+        runScript(view, "(function () { document.querySelectorAll('a.web-link, a.web-link *').forEach(function (e) { "
+                        "e.setAttribute('style', " + script::literal(std::string(style)) + "); }); return ''; })()");
+        EXPECT_NE(test::judgeLinkInk(view, *view.widget()), "");
+    }
+}
+
 // The first letter of a block shows as the edition styles it (a drop cap
 // three lines tall) where no link opens the block, on the chapter page and
 // on the e-book's page; where a link opens it, the link's words are as the

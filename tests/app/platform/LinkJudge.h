@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QWidget;
+
 // The real engine's verdict on the links out of a page (to web, e-mail and
 // telephone addresses): whether a click away from a link's words lands on
 // the link. The judge is the engine's own hit test
@@ -25,5 +27,16 @@ namespace vellumry::test {
 // little at a time, so that each script of the judge's ends soon however
 // busy the machine.
 std::string judgeLinks(platform::WebView& view);
+
+// "" when every link out of the page (those the program draws and those an
+// edition's own HTML holds) shows each of its letters to the reader; else
+// which does not ("link 3: ..."). Judged from the pixels of the view's
+// widget: each link is scrolled into view and drawn twice, once as it is
+// and once with its letters (only they) made transparent by its own style
+// attributes, its underline left out of both; every letter's box must hold a pixel that stands out from
+// the same pixel without the letter by a contrast of at least 3. Whatever
+// lies beneath the link, wherever the link lies, a letter drawn in the
+// colour of what is behind it shows nothing.
+std::string judgeLinkInk(platform::WebView& view, QWidget& widget);
 
 } // namespace vellumry::test

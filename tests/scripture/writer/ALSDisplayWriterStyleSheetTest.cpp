@@ -330,3 +330,24 @@ TEST(ALSDisplayWriterStyleSheet, pageSheet_ofABookDroppedBeforeTheNextIsRead_ser
     EXPECT_EQ(tealSheet.find("olive"), std::string::npos);
     EXPECT_EQ(pages.writer().getStyleSheetsBuilt(), 3U);
 }
+
+TEST(ALSDisplayWriterStyleSheet, linksTakeTheProgramsColoursOfTheThemeAndAnEbookTheFirstThemes) {
+    PageTestLibrary pages;
+    useSmallStyleList(pages.config());
+    pages.config().getStyles().addStyle("a.web-link", "color: transparent; background-color: #f0f0f0;");
+    for (const char* theme : {"Normal", "Sepia", "Dark", "Edition's own"}) {
+        SCOPED_TRACE(theme);
+        pages.config().setCurrentColorTheme(theme);
+        pages.resetWriter();
+        const vellumry::css::LinkPaint paint = vellumry::css::drawnLinkPaint(theme);
+        EXPECT_NE(sheet(pages).find(vellumry::css::linkContentRules("17px", true, paint)), std::string::npos);
+        ALSDisplayWriter epub(pages.library(), ALCExportType::EPUB);
+        EXPECT_NE(epub.getStylesheetCss(&pages.collection(), nullptr, "")
+                      .find(vellumry::css::linkContentRules("medium", false, vellumry::css::drawnLinkPaint("Normal"))),
+                  std::string::npos);
+    }
+    EXPECT_EQ(std::string(vellumry::css::drawnLinkPaint("Edition's own").text),
+              std::string(vellumry::css::drawnLinkPaint("Normal").text));
+    EXPECT_NE(std::string(vellumry::css::drawnLinkPaint("Dark").background),
+              std::string(vellumry::css::drawnLinkPaint("Normal").background));
+}

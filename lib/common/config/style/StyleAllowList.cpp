@@ -850,7 +850,59 @@ int drawnLinkFontSize(int textSize) {
     return std::clamp(textSize, kLeastLinkFontSize, kMostLinkFontSize);
 }
 
-std::string linkContentRules(std::string_view fontSize, bool withDirection) {
+LinkPaint drawnLinkPaint(std::string_view colorTheme) {
+    // The grounds of the program's own themes, and a text colour that reads
+    // on each at a contrast of more than 8.
+    if (colorTheme == "Dark") {
+        return {"#9ecbff", "#000000"};
+    }
+    if (colorTheme == "Sepia") {
+        return {"#3b2410", "#e9d8ba"};
+    }
+    return {"#0b3d91", "#f0f0f0"};
+}
+
+namespace {
+
+// The paint of the links and of their words (which take all of theirs from
+// the link), and of a selection in them: the text on the link's own ground,
+// opaque, with nothing drawn over or around its letters. The rest of what
+// could hide the letters (opacity, filters, blending, clipping, masks,
+// visibility) the link's "all: initial" resets, and no edition may set it
+// on what stands around a link.
+std::string paintRules(const LinkPaint& paint) {
+    const std::string text(paint.text);
+    const std::string ground(paint.background);
+    // Links to such addresses that a page of the edition's own HTML holds
+    // as it wrote them take the same colours; what they hold takes the
+    // link's. (What the page's style attributes paint otherwise, the judge
+    // of the reader's clicks judges by what it shows.)
+    std::string written;
+    std::string within;
+    for (const std::string_view scheme : {"http:", "https:", "mailto:", "tel:"}) {
+        const std::string selector = "a[href^=\"" + std::string(scheme) + "\"]";
+        written += ", " + selector;
+        within += (within.empty() ? "" : ", ") + selector + " *";
+    }
+    std::string rules = eachDrawnLink("") + written + " { color: " + text + " !important; background-color: " +
+                        ground + " !important; -webkit-text-fill-color: " + text + " !important; }\n";
+    rules += within +
+             " { color: inherit !important; background-color: inherit !important; "
+             "-webkit-text-fill-color: inherit !important; }\n";
+    rules += eachDrawnLink("::selection") + ", " + eachDrawnLink(" *::selection") + " { color: " + ground +
+             " !important; background-color: " + text + " !important; -webkit-text-fill-color: " + ground +
+             " !important; -webkit-text-stroke-width: 0 !important; text-shadow: none !important; "
+             "text-decoration-color: " + ground + " !important; }\n";
+    return rules;
+}
+
+} // namespace
+
+std::string linkPaintRules(const LinkPaint& paint) {
+    return "@layer link-bounds {\n" + paintRules(paint) + "}";
+}
+
+std::string linkContentRules(std::string_view fontSize, bool withDirection, const LinkPaint& paint) {
     // Every link of a class below is drawn by the program: its words in
     // boxes of their own (see outsideLinkHtml), in a font and at a size no
     // edition chooses, none of its rules reaching the link or what stands
@@ -866,9 +918,10 @@ std::string linkContentRules(std::string_view fontSize, bool withDirection) {
     rules += each("") + " { all: initial !important; display: inline !important; "
                         "font-family: sans-serif !important; font-size: " +
              std::string(fontSize) +
-             " !important; line-height: normal !important; color: inherit !important; "
+             " !important; line-height: normal !important; "
              "text-decoration: underline !important; cursor: pointer !important; white-space: normal !important;" +
              std::string(linkDirection) + " }\n";
+    rules += paintRules(paint);
     if (withDirection) {
         rules += each("[dir=\"rtl\"]") + " { direction: rtl !important; }\n";
     }

@@ -127,7 +127,28 @@ std::span<const AllowedProperty> allowedProperties();
 // unicode-bidi in a style sheet), and there the attribute sets it. In a
 // cascade layer too, whose "!important" no rule of the edition's can
 // outweigh.
-std::string linkContentRules(std::string_view fontSize, bool withDirection);
+//
+// The link and its words are painted in the program's own colours
+// (`paint`), the text on a ground of the link's own, so that the link shows
+// as a link wherever it lies, whatever lies beneath it; so is a selection
+// of them.
+struct LinkPaint {
+    std::string_view text;
+    std::string_view background;
+};
+
+// The program's colours for the links of a page in that colour theme
+// ("Normal", "Sepia", "Dark"); an edition's own theme gets Normal's. No
+// colour of the edition's goes into them.
+LinkPaint drawnLinkPaint(std::string_view colorTheme);
+
+std::string linkContentRules(std::string_view fontSize, bool withDirection,
+                             const LinkPaint& paint = drawnLinkPaint("Normal"));
+
+// The rules of linkContentRules that paint the links, in the same cascade
+// layer: a sheet of them added after the page's takes the place of the
+// colours the page was written with (a change of colour theme).
+std::string linkPaintRules(const LinkPaint& paint);
 
 // The selector of the links that linkContentRules draws
 // ("a.web-link, a.email-link, ...").

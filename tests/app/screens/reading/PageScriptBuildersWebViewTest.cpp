@@ -192,7 +192,7 @@ TEST_F(PageScriptBuildersInWebView, colourRulesAddExactlyTheSelectorsAndDeclarat
         "]; rules.forEach(function (r) { try { sheet.insertRule(r[0] + ' { ' + r[1] + ' }', "
         "sheet.cssRules.length); } catch (e) {} });"
         " return Array.prototype.map.call(sheet.cssRules, function (r) { return r.cssText; }).join('\\n'); })()";
-    const std::string themeRules = "Array.prototype.map.call(document.adoptedStyleSheets[0].cssRules,"
+    const std::string themeRules = "Array.prototype.map.call(document.adoptedStyleSheets.filter(function (s) { return s.themeRules; })[0].cssRules,"
                                    " function (r) { return r.cssText; }).join('\\n')";
     const std::string added = run(themeRules);
     EXPECT_EQ(added, run(expected));
@@ -265,6 +265,30 @@ TEST_F(PageScriptBuildersInWebView, linkFontSizeScriptSizesTheDrawnLinksWords) {
         runBuilt(changeLinkFontSizeScript(size));
         EXPECT_EQ(run(wordSize), shown);
     }
+}
+
+// A change of colour theme paints the drawn links in the program's colours
+// of the new theme, their words and selection too, whatever the page's own
+// rules and the theme's rules of the edition say.
+TEST_F(PageScriptBuildersInWebView, linkPaintScriptPaintsTheDrawnLinksInTheThemesColours) {
+    const std::string page = "<html><head><style>a.web-link, a.web-link span, a.web-link::selection { color: "
+                             "transparent !important; background: #f0f0f0 !important; }\n" +
+                             css::linkContentRules("17px", true) +
+                             "</style></head><body><p>Text <a href=\"https://example.org/\" class=\"web-link\" "
+                             "dir=\"ltr\"><span>the </span><span>site</span></a>.</p></body></html>";
+    ASSERT_TRUE(test::loadPage(view, page, test::dataPath("")));
+    const std::string paint = "(function () { var s = getComputedStyle(document.querySelector('a.web-link span'));"
+                              " var t = getComputedStyle(document.querySelector('a.web-link span'), '::selection');"
+                              " return s.color + ' on ' + s.backgroundColor + ', selected ' + t.color + ' on ' +"
+                              " t.backgroundColor; })()";
+    EXPECT_EQ(run(paint), "rgb(11, 61, 145) on rgb(240, 240, 240), selected rgb(240, 240, 240) on rgb(11, 61, 145)");
+    runBuilt(changeColorsScript({{"a.web-link", "color: transparent !important"},
+                                 {"a.web-link span", "background-color: #000000 !important"}},
+                                ""));
+    runBuilt(changeLinkPaintScript("Dark"));
+    EXPECT_EQ(run(paint), "rgb(158, 203, 255) on rgb(0, 0, 0), selected rgb(0, 0, 0) on rgb(158, 203, 255)");
+    runBuilt(changeLinkPaintScript("Sepia"));
+    EXPECT_EQ(run(paint), "rgb(59, 36, 16) on rgb(233, 216, 186), selected rgb(233, 216, 186) on rgb(59, 36, 16)");
 }
 
 TEST_F(PageScriptBuildersInWebView, theAnnotationListHidesTheEntryOfExactlyThatId) {

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,37 @@ std::filesystem::path coveringEdition(const test::TemporaryFolder& folder) {
     john.insert(john.find("\\p\n\\v 10 "),
                 std::string("\\pmr [mm](") + kCover + ")\n\\p [\u2003\u2003\u2003\u2003\u2003\u2003\u2003](" + kBlank +
                     ")\n\\p See [the Bible society](" + kSociety + ") for more, not [the other](" + kUnreadable + ").\n");
+    folder.write("JHN.usfm", john);
+    return folder.path();
+}
+
+constexpr const char* kHidden = "https://example.org/hidden";
+
+// John 1 with a block of no height after verse 5, moved down over the
+// verses after it, that draws its words in the page's ground colour on a
+// dark background of its own, which its 0 px box never paints: a link in it
+// would lie unseen over those verses but for the program's own colours.
+// The link's own rules and its selection ask for no colour at all.
+std::filesystem::path groundColouredEdition(const test::TemporaryFolder& folder) {
+    folder.write("Config.xml", R"xml(<?xml version="1.0" encoding="utf-8"?>
+<app-definition type="QVT">
+<app-name>Hidden links</app-name>
+<compression enabled="false"/>
+<styles>
+<style name="div.pmr" category="custom"><style-decl property="color" value="#f0f0f0"/><style-decl property="background-color" value="#202020"/><style-decl property="height" value="0"/><style-decl property="position" value="relative"/><style-decl property="top" value="1em"/></style>
+<style name="a.web-link" category="custom"><style-decl property="color" value="transparent"/><style-decl property="background-color" value="rgba(0, 0, 0, 0)"/></style>
+<style name="a.web-link::selection" category="custom"><style-decl property="color" value="transparent"/><style-decl property="background-color" value="transparent"/></style>
+</styles>
+<books id="C01">
+<book-collection-name>Hidden links</book-collection-name>
+<styles-info><text-size value="20"/></styles-info>
+<book id="JHN"><name>John</name><filename>JHN.usfm</filename></book>
+</books>
+</app-definition>
+)xml");
+    std::string john = test::readFile(test::dataPath("usfm/JHN-1.usfm"));
+    john.insert(john.find("\\v 6 "), std::string("\n\\pmr [the words of a link that lies over the verses after it](") +
+                                          kHidden + ")\n\\p\n");
     folder.write("JHN.usfm", john);
     return folder.path();
 }
@@ -156,6 +188,10 @@ std::optional<QPoint> pointOf(const std::string& answer) {
 
 class OutsideLinkClicksWindowTest : public ::testing::Test {
 protected:
+    OutsideLinkClicksWindowTest() : OutsideLinkClicksWindowTest(coveringEdition) {}
+    explicit OutsideLinkClicksWindowTest(std::filesystem::path (*edition)(const test::TemporaryFolder&))
+        : rig{edition(folder)} {}
+
     void SetUp() override {
         rig.context.setContentsMenuEnabled(false);
         rig.show();
@@ -185,11 +221,22 @@ protected:
         return run(*page, "window.clicksSeen[window.clicksSeen.length - 1]");
     }
 
+    // Whether a link's box lies at the point: a link the program draws on a
+    // ground of its own hides what lies beneath it.
+    bool underALink(const std::optional<QPoint>& point) {
+        return point && run(*page, "(function () { var e = document.elementFromPoint(" + std::to_string(point->x()) +
+                                       ", " + std::to_string(point->y()) +
+                                       "); return String(!!(e && e.closest('a[href^=\"http\"]'))); })()") == "true";
+    }
+
     // Clicks on the words of every verse: none follows a link, each reaches
     // the text (passed on to it when `passedOn`), and no question comes.
-    void expectWordsTakeTheirClicks(bool passedOn) {
+    // With `skipHidden`, words that a link's box hides are left out; how
+    // many there were is answered.
+    int expectWordsTakeTheirClicks(bool passedOn, bool skipHidden = false) {
+        int hidden = 0;
         const std::string places = run(*page, kWords);
-        ASSERT_FALSE(places.empty());
+        EXPECT_FALSE(places.empty());
         std::size_t at = 0;
         while (at < places.size()) {
             std::size_t end = places.find('\n', at);
@@ -198,12 +245,28 @@ protected:
             at = end + 1;
             SCOPED_TRACE(place);
             const std::size_t blank = place.find(' ');
-            const std::string seen = clickAt(
-                pointOf(run(*page, wordMiddleScript(place.substr(0, blank), std::stoi(place.substr(blank + 1))))));
+            const std::optional<QPoint> point =
+                pointOf(run(*page, wordMiddleScript(place.substr(0, blank), std::stoi(place.substr(blank + 1)))));
+            if (skipHidden && underALink(point)) {
+                ++hidden;
+                continue;
+            }
+            const std::string seen = clickAt(point);
             EXPECT_EQ(seen.find(" link "), std::string::npos) << seen;
             EXPECT_TRUE(seen.starts_with(passedOn ? "passed on text " : "reader text ")) << seen;
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         }
+        return hidden;
+    }
+
+    // The question about that address, once it is up.
+    OutsideAddressDialog* question() {
+        OutsideAddressDialog* shown = nullptr;
+        EXPECT_TRUE(runUntil([&shown] {
+            shown = qobject_cast<OutsideAddressDialog*>(QApplication::activeModalWidget());
+            return shown != nullptr;
+        }));
+        return shown;
     }
 
     // A click on the first character of the link to that address puts the
@@ -264,11 +327,58 @@ TEST_F(OutsideLinkClicksWindowTest, aLinkLaidOverThePageTakesClicksOnlyOnItsWord
                    "\"]').setAttribute('style', 'display: block !important; position: fixed !important; "
                    "left: 0 !important; top: 0 !important; width: 100vw !important; height: 100vh !important; "
                    "z-index: 99 !important; background: transparent !important');");
+    // Its words keep the ground the program gives them, the box around
+    // them none: the page shows through it.
+    run(*page, std::string("document.querySelectorAll('a[href=\"") + kCover +
+                   "\"] span').forEach(function (s) { s.setAttribute('style', "
+                   "'background-color: rgb(240, 240, 240) !important'); });");
     ASSERT_EQ(run(*page, "(function () { var box = document.elementFromPoint(innerWidth / 2, innerHeight / 2);"
                          " return box && box.closest('a') ? box.closest('a').getAttribute('href') : ''; })()"),
               kCover);
     expectWordsTakeTheirClicks(true);
     expectLinkWordsAsk(kCover);
+    EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
+}
+
+// Return on a link that has the keyboard's focus (the engine's own click,
+// at no place on the page) asks about that link as a click on its words
+// does, and reaches nothing else; Open then hands the desktop exactly the
+// address the question showed.
+TEST_F(OutsideLinkClicksWindowTest, returnOnAFocusedLinkAsksAndOpenHandsOnWhatTheQuestionShows) {
+    run(*page, std::string("(function () { var link = document.querySelector('a[href=\"") + kSociety +
+                   "\"]'); link.scrollIntoView({block: 'center'}); link.focus(); return ''; })()");
+    ASSERT_EQ(run(*page, "document.activeElement ? String(document.activeElement.getAttribute('href')) : ''"), kSociety);
+    const std::string before = run(*page, "String(window.clicksSeen.length)");
+    QWidget* keys = test::mouseTarget(*widget);
+    keys->setFocus();
+    QTest::keyClick(keys, Qt::Key_Return);
+    OutsideAddressDialog* shown = question();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->shownAddress().toStdString(), kSociety);
+    EXPECT_EQ(run(*page, "window.clicksSeen.slice(" + before + ").join('; ')"), std::string("reader link ") + kSociety);
+    const std::string showing = shown->shownAddress().toStdString();
+    ASSERT_TRUE(runUntil([shown] { return shown->openButton()->isEnabled(); }));
+    QTest::mouseClick(shown->openButton(), Qt::LeftButton);
+    ASSERT_TRUE(runUntil([this] { return !rig.rest.urlOpener.opened.empty(); }));
+    EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{showing});
+}
+
+class HiddenLinkClicksWindowTest : public OutsideLinkClicksWindowTest {
+protected:
+    HiddenLinkClicksWindowTest() : OutsideLinkClicksWindowTest(groundColouredEdition) {}
+};
+
+// A link an edition would draw unseen over verses shows in the program's
+// colours on a ground of its own: the words it hides take no clicks, every
+// other word takes its own and raises no question, and a click on the
+// link's words asks about it.
+TEST_F(HiddenLinkClicksWindowTest, aLinkTheEditionWouldHideShowsAndOtherWordsRaiseNoQuestion) {
+    ASSERT_EQ(run(*page, std::string("(function () { var s = getComputedStyle(document.querySelector('a[href=\"") +
+                             kHidden + "\"]')); return s.color + ' on ' + s.backgroundColor; })()"),
+              "rgb(11, 61, 145) on rgb(240, 240, 240)");
+    const int hidden = expectWordsTakeTheirClicks(false, true);
+    EXPECT_LT(hidden, 6);
+    expectLinkWordsAsk(kHidden);
     EXPECT_EQ(rig.rest.urlOpener.opened, std::vector<std::string>{});
 }
 
