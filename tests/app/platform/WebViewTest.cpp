@@ -406,9 +406,10 @@ TEST_F(QtWebViewTest, aPageWithItsContentHiddenIsLaidOutAndMovedUnseenUntilShown
             << "the text shows";
         EXPECT_EQ(run("window.pageYOffset").value, "500");
     }
-    // The page's own scripts neither see nor undo what hides it.
+    // The page's own scripts neither see nor undo what hides it. Its sheets
+    // are the one that hides it and the one that paints outside links.
     ASSERT_TRUE(this->load(page, VELLUMRY_SAMPLE_ASSETS));
-    EXPECT_EQ(run("typeof window.contentHidingSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1");
+    EXPECT_EQ(run("typeof window.contentHidingSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 2");
 }
 
 TEST_F(QtWebViewTest, aCheckedPageShowsAfterItsCheckOrFallsBackButNeverStaysHidden) {
@@ -517,7 +518,8 @@ TEST_F(QtWebViewTest, theScrollBarsTakeTheirColoursOnThePageShownAndOnEveryPageA
     view.setScrollBarColors(0x303030, 0xe0e0e0);
     EXPECT_TRUE(drawnIn("#303030", "#e0e0e0"));
     EXPECT_FALSE(scrollBarColours(*view.widget()).contains("#102030"));
-    EXPECT_EQ(run("typeof window.scrollBarSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 1")
+    // The scroll bars' sheet and the outside links' paint.
+    EXPECT_EQ(run("typeof window.scrollBarSheet + ' ' + document.adoptedStyleSheets.length").value, "undefined 2")
         << "the page's own scripts neither see nor hold the sheet";
 }
 
