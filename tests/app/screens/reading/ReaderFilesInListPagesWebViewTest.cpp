@@ -120,7 +120,10 @@ protected:
         seen.text = test::runScript(view, "Array.prototype.map.call(document.getElementsByClassName('" + textClass +
                                               "'), function (e) { return e.textContent.trim(); }).join('|')")
                         .value;
-        seen.elements = std::stoi(test::runScript(view, "String(document.getElementsByTagName('*').length)").value);
+        // The program draws every run of figures in a span of its own font,
+        // also those of a name it cannot read: those spans are its own.
+        seen.elements =
+            std::stoi(test::runScript(view, "String(document.querySelectorAll('*:not(span.list-number)').length)").value);
         return seen;
     }
 
