@@ -73,10 +73,13 @@ inline bool clickElement(QWidget& viewWidget, platform::WebView& view, const std
     return clickAt(viewWidget, elementCentre(view, selector));
 }
 
-// The script expression that finds the first element whose own text holds
-// the words (null when none does).
+// The script expression that finds the first element whose text holds the
+// words and none of whose children holds them all (null when none does): the
+// line the reader reads, also where the program draws its figures in spans
+// of their own.
 inline std::string elementWithText(const std::string& words) {
-    const std::string path = "//*[contains(text(), " + script::literal(words) + ")]";
+    const std::string holds = "contains(., " + script::literal(words) + ")";
+    const std::string path = "//body//*[" + holds + " and not(*[" + holds + "])]";
     return "document.evaluate(" + script::literal(path) +
            ", document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue";
 }
