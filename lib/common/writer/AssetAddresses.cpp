@@ -271,11 +271,14 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
     // and how many blocks were open then. Its url() names a namespace and
     // loads nothing, when the rule ends at a ";" with no other rule or
     // block of rules inside it; otherwise its loads are kept.
+    // The @namespace rule being read, if any (a plain flag: the optimiser
+    // takes an optional's fields here for unset).
     struct NamespaceRule {
-        std::size_t firstLoad;
-        std::size_t open;
+        bool reading = false;
+        std::size_t firstLoad = 0;
+        std::size_t open = 0;
     };
-    std::optional<NamespaceRule> namespaceRule;
+    NamespaceRule namespaceRule;
     css::Tokenizer tokens(css);
     while (true) {
         const css::Token token = tokens.next();
@@ -289,8 +292,8 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
             }
             open.pop_back();
             // A rule inside a block ends with it.
-            if (namespaceRule && open.size() < namespaceRule->open) {
-                namespaceRule.reset();
+            if (namespaceRule.reading && open.size() < namespaceRule.open) {
+                namespaceRule = NamespaceRule{};
             }
             // The groups that had more blocks open than there are now become one.
             std::optional<std::size_t> first;
@@ -324,15 +327,15 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
                 unended.resize(groups.back().first);
                 groups.pop_back();
             }
-            if (namespaceRule && namespaceRule->open == open.size()) {
-                loads.resize(namespaceRule->firstLoad);
-                namespaceRule.reset();
+            if (namespaceRule.reading && namespaceRule.open == open.size()) {
+                loads.resize(namespaceRule.firstLoad);
+                namespaceRule = NamespaceRule{};
             }
             break;
         case css::TokenType::AtKeyword:
-            namespaceRule.reset();
+            namespaceRule = NamespaceRule{};
             if (toLowerAscii(token.value) == "namespace") {
-                namespaceRule = NamespaceRule{loads.size(), open.size()};
+                namespaceRule = NamespaceRule{true, loads.size(), open.size()};
             }
             if (toLowerAscii(token.value) == "import") {
                 if (std::optional<std::string> address = importedAddress(tokens, meter)) {
@@ -349,7 +352,7 @@ std::vector<CssLoad> cssLoads(std::string_view css, WorkMeter* meter) {
                 break;
             }
             if (token.closer() == css::TokenType::CloseCurly) {
-                namespaceRule.reset();
+                namespaceRule = NamespaceRule{};
             }
             std::size_t load = npos;
             if (token.is(css::TokenType::Function)) {
