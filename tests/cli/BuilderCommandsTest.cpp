@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "CommandRun.h"
 
 #include <sstream>
 
@@ -12,24 +13,18 @@
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
 using vellumry::test::TemporaryFolder;
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    std::string err;
-};
 
 CommandRun run(CommandLine commandLine) {
     if (commandLine.assetsFolder.empty()) {
         commandLine.assetsFolder = VELLUMRY_SAMPLE_ASSETS;
     }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    EXPECT_TRUE(out.str().empty());
-    return {exitCode, err.str()};
+    CommandRun result = vellumry::test::runInProcess(commandLine);
+    EXPECT_TRUE(result.out.empty());
+    return result;
 }
 
 CommandLine command(CommandLine::Command which, std::filesystem::path output, std::filesystem::path input = {},

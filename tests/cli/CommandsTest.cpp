@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <sstream>
 
@@ -9,14 +9,9 @@
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 CommandRun run(CommandLine::Command command, const std::filesystem::path& assets, std::string book = "",
         std::string chapter = "") {
@@ -25,10 +20,7 @@ CommandRun run(CommandLine::Command command, const std::filesystem::path& assets
     commandLine.assetsFolder = assets;
     commandLine.book = std::move(book);
     commandLine.chapter = std::move(chapter);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, out.str(), err.str()};
+    return vellumry::test::runInProcess(commandLine);
 }
 
 const std::filesystem::path kSample = VELLUMRY_SAMPLE_ASSETS;

@@ -1,7 +1,7 @@
 // What a publisher's edition names that is not quite what the program looks
 // for: an app definition named Config.xml but for case, a collection with
 // no book, pictures whose names are alike but for case or extension.
-#include "Commands.h"
+#include "CommandRun.h"
 #include "CommandLine.h"
 
 #include <sstream>
@@ -14,20 +14,10 @@
 
 using vellumry::cli::CommandLine;
 using vellumry::cli::parseCommandLine;
+using vellumry::test::CommandRun;
+using vellumry::test::runInProcess;
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    std::string err;
-};
-
-CommandRun run(const CommandLine& commandLine) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, err.str()};
-}
 
 CommandLine check(const std::filesystem::path& assets) {
     CommandLine commandLine;
@@ -65,13 +55,13 @@ TEST(EditionNames, anAppDefinitionNamedButForCaseIsNamedAndFailsEveryCommand) {
             const auto parsed = parseCommandLine(arguments, VELLUMRY_SAMPLE_ASSETS, here.path());
             ASSERT_TRUE(parsed.commandLine.has_value()) << parsed.error;
             EXPECT_EQ(parsed.commandLine->assetsFolder, here.path());
-            const CommandRun result = run(*parsed.commandLine);
+            const CommandRun result = runInProcess(*parsed.commandLine);
             EXPECT_EQ(result.exitCode, 1);
             EXPECT_EQ(result.err,
                       "Using the edition in the current folder, " + here.path().string() + ".\n" + reason);
         }
         EXPECT_FALSE(std::filesystem::exists(here.path() / "out.epub"));
-        const CommandRun given = run(check(here.path()));
+        const CommandRun given = runInProcess(check(here.path()));
         EXPECT_EQ(given.exitCode, 1);
         EXPECT_EQ(given.err, reason);
     }
@@ -85,17 +75,17 @@ TEST(EditionNames, aCollectionWithoutBooksFailsTheCheck) {
     edition.write("Config.xml", kConfigStart + kJudeCollection +
                                     R"(<books id="C02"><book-collection-name>Empty</book-collection-name></books>)"
                                     "</app-definition>\n");
-    const CommandRun empty = run(check(edition.path()));
+    const CommandRun empty = runInProcess(check(edition.path()));
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.err, "Config.xml: the book collection C02 has no books\n1 problem found.\n");
 
     edition.write("Config.xml", kConfigStart + "</app-definition>\n");
-    const CommandRun none = run(check(edition.path()));
+    const CommandRun none = runInProcess(check(edition.path()));
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_NE(none.err.find("no book collection"), std::string::npos) << none.err;
 
     edition.write("Config.xml", kConfigStart + kJudeCollection + "</app-definition>\n");
-    const CommandRun one = run(check(edition.path()));
+    const CommandRun one = runInProcess(check(edition.path()));
     EXPECT_EQ(one.exitCode, 0) << one.err;
 }
 
@@ -114,7 +104,7 @@ TEST(EditionNames, theCheckSaysWhichAlikePictureAFigureTakes) {
                               "\\fig C|src=\"map.jpg\"\\fig* \\fig D|src=\"map.png\"\\fig* \\fig E|src=\"SOLO.jpg\"\\fig*\n"
                               "\\fig F|src=\"LION.png\"\\fig*\n"
                               "\\v 2 \\fig G|src=\"map.gif\"\\fig*\n");
-    const CommandRun result = run(check(edition.path()));
+    const CommandRun result = runInProcess(check(edition.path()));
     EXPECT_EQ(result.exitCode, 1);
     // The folder's files in the order of their names: of equals, the first.
     EXPECT_EQ(result.err, "JUD.usfm:7: the picture LION.png is taken to be Lion.png of Lion.png, lion.png, which "

@@ -6,7 +6,7 @@
 // do not show. The written book is read back with the SFM reader's own walk,
 // the edition is checked with `check`, and the pictures are compared on disk.
 #include "CommandLine.h"
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <map>
 #include <sstream>
@@ -23,6 +23,7 @@
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
 using vellumry::test::TemporaryFolder;
 using vellumry::test::wordLink;
 using vellumry::test::wordNotesPart;
@@ -71,11 +72,6 @@ struct Edition {
     std::filesystem::path illustrations() const { return folder.path() / "illustrations"; }
 };
 
-struct CommandRun {
-    int exitCode;
-    std::string err;
-};
-
 CommandRun run(CommandLine::Command command, const Edition& edition, const std::filesystem::path& input = {},
                const std::string& book = "JHN") {
     CommandLine commandLine;
@@ -87,10 +83,7 @@ CommandRun run(CommandLine::Command command, const Edition& edition, const std::
         commandLine.output = edition.folder.path() / (book + ".usfm");
         commandLine.book = book;
     }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, err.str()};
+    return vellumry::test::runInProcess(commandLine);
 }
 
 // What the written book shows where, as the SFM reader's walk reads it:

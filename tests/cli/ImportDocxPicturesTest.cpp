@@ -2,7 +2,7 @@
 // edition's illustrations folder under their names in the document, and the
 // figures name them; what cannot be extracted is said, and nothing is
 // written outside that folder.
-#include "Commands.h"
+#include "CommandRun.h"
 #include "CommandLine.h"
 
 #include <sstream>
@@ -16,6 +16,7 @@
 #include "support/TestData.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
 using vellumry::test::TemporaryFolder;
 
 namespace {
@@ -46,11 +47,6 @@ std::filesystem::path writeDocxWithPictures(const std::filesystem::path& folder,
     return path;
 }
 
-struct CommandRun {
-    int exitCode;
-    std::string err;
-};
-
 CommandRun importDocx(const std::filesystem::path& docx, const std::filesystem::path& output,
                       const std::filesystem::path& edition, bool chosen = true) {
     CommandLine commandLine;
@@ -60,10 +56,7 @@ CommandRun importDocx(const std::filesystem::path& docx, const std::filesystem::
     commandLine.book = "JHN";
     commandLine.assetsFolder = edition;
     commandLine.editionChosen = chosen;
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, err.str()};
+    return vellumry::test::runInProcess(commandLine);
 }
 
 } // namespace

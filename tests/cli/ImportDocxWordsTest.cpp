@@ -6,7 +6,7 @@
 // the importer cannot bring over must be named by it, with exit 3. The book
 // then passes `check`, and its page shows the words around a line break apart.
 #include "CommandLine.h"
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <algorithm>
 #include <sstream>
@@ -26,6 +26,9 @@
 #include "support/XhtmlTexts.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
+using vellumry::test::editionCommand;
+using vellumry::test::runInProcess;
 using vellumry::test::TemporaryFolder;
 using vellumry::test::wordNotesPart;
 using vellumry::test::wordTextRun;
@@ -385,46 +388,25 @@ const std::vector<WordDocument>& wordDocuments() {
     return documents;
 }
 
-struct CommandRun {
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(const CommandLine& commandLine) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    return {exitCode, out.str(), err.str()};
-}
-
-CommandLine command(CommandLine::Command kind, const TemporaryFolder& edition) {
-    CommandLine commandLine;
-    commandLine.command = kind;
-    commandLine.assetsFolder = edition.path();
-    commandLine.editionChosen = true;
-    return commandLine;
-}
-
 // An edition of one book, into which a document is imported as its book.
 struct ImportEdition {
     TemporaryFolder folder;
     ImportEdition() { folder.write("Config.xml", std::string(kConfig)); }
 
     CommandRun import(const std::filesystem::path& docx) const {
-        CommandLine import = command(CommandLine::Command::ImportDocx, folder);
+        CommandLine import = editionCommand(CommandLine::Command::ImportDocx, folder.path());
         import.input = docx;
         import.output = folder.path() / "JHN.usfm";
         import.book = "JHN";
-        return run(import);
+        return runInProcess(import);
     }
     std::string book() const { return vellumry::test::readFile(folder.path() / "JHN.usfm"); }
     CommandRun page() const {
-        CommandLine page = command(CommandLine::Command::Page, folder);
+        CommandLine page = editionCommand(CommandLine::Command::Page, folder.path());
         page.book = "JHN";
         page.chapter = "1";
         page.output = "-";
-        return run(page);
+        return runInProcess(page);
     }
 };
 
@@ -480,7 +462,7 @@ TEST(ImportDocxWords, everyWordWordShowsIsImportedOnceOrNamed) {
         }
         expectTheWordsWordShows(usfm, {documentXml, footnotes, endnotes}, document.namedWords);
 
-        const CommandRun checked = run(command(CommandLine::Command::Check, edition.folder));
+        const CommandRun checked = runInProcess(editionCommand(CommandLine::Command::Check, edition.folder.path()));
         EXPECT_EQ(checked.exitCode, 0) << checked.err;
     }
 }
@@ -539,5 +521,5 @@ TEST(ImportDocxWords, aPsalmWithHardLineBreaksFromPandocKeepsEveryWord) {
     ASSERT_EQ(written.exitCode, 0) << written.err;
     EXPECT_NE(written.out.find("The Lord is my shepherd;<br/> I shall not want.<br/> He makes"), std::string::npos)
         << written.out;
-    EXPECT_EQ(run(command(CommandLine::Command::Check, edition.folder)).exitCode, 0);
+    EXPECT_EQ(runInProcess(editionCommand(CommandLine::Command::Check, edition.folder.path())).exitCode, 0);
 }

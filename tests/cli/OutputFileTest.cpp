@@ -3,6 +3,7 @@
 // "-", and never after work that a missing folder makes useless.
 #include "OutputFile.h"
 #include "Commands.h"
+#include "CommandRun.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,16 +20,11 @@
 
 namespace fs = std::filesystem;
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
 using vellumry::test::readFile;
 using vellumry::test::TemporaryFolder;
 
 namespace {
-
-struct CommandRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
 
 CommandLine commandFor(CommandLine::Command which, const fs::path& output, std::string book = {}, fs::path input = {},
                        fs::path assets = VELLUMRY_SAMPLE_ASSETS) {

@@ -7,7 +7,7 @@
 // back with expat and checked by epubcheck. Words that no reader is meant
 // to see (a remark, the file's own data, a book's names, a category, an
 // alternate chapter number) are listed with the marker.
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <algorithm>
 #include <map>
@@ -37,6 +37,9 @@
 #include "support/XhtmlTexts.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
+using vellumry::test::editionCommand;
+using vellumry::test::runInProcess;
 using vellumry::test::holdsWord;
 
 namespace {
@@ -347,30 +350,6 @@ std::string editionConfig(const std::vector<MarkerBook>& books) {
     return config + "  </books>\n</app-definition>\n";
 }
 
-struct CommandRun {
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(const CommandLine& commandLine) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-CommandLine command(CommandLine::Command kind, const std::filesystem::path& assets) {
-    CommandLine commandLine;
-    commandLine.command = kind;
-    commandLine.assetsFolder = assets;
-    commandLine.editionChosen = true;
-    return commandLine;
-}
-
 // The lines check names, by file: "Q0A.usfm:12: ..." gives 12 under "Q0A.usfm".
 std::map<std::string, std::set<std::size_t>> namedLines(const std::string& err) {
     std::map<std::string, std::set<std::size_t>> named;
@@ -443,13 +422,13 @@ TEST(UsfmMarkerWords, everyWordOnOrAfterEveryUsfm3MarkerIsShownEverywhereOrNamed
         edition.write(book.code + ".usfm", text);
     }
 
-    const CommandRun checked = run(command(CommandLine::Command::Check, edition.path()));
+    const CommandRun checked = runInProcess(editionCommand(CommandLine::Command::Check, edition.path()));
     const std::map<std::string, std::set<std::size_t>> named = namedLines(checked.err);
 
     // One e-book of every book, which epubcheck takes without an error.
-    CommandLine epub = command(CommandLine::Command::Epub, edition.path());
+    CommandLine epub = editionCommand(CommandLine::Command::Epub, edition.path());
     epub.output = edition.path() / "markers.epub";
-    const CommandRun made = run(epub);
+    const CommandRun made = runInProcess(epub);
     ASSERT_EQ(made.exitCode, 0) << made.err;
     if (const auto epubcheck = vellumry::test::epubcheckCommand()) {
         const vellumry::test::ToolRun result = vellumry::test::runTool(*epubcheck, {epub.output->string()});

@@ -8,7 +8,7 @@
 // page as libxml2's HTML parser reads it, in the e-book's pages as expat
 // reads them, and in the plain text (the chapter's phrases, and the copied
 // text of the verse they stand in); each e-book is checked by epubcheck.
-#include "Commands.h"
+#include "CommandRun.h"
 
 #include <map>
 #include <memory>
@@ -36,6 +36,9 @@
 #include "support/XhtmlTexts.h"
 
 using vellumry::cli::CommandLine;
+using vellumry::test::CommandRun;
+using vellumry::test::editionCommand;
+using vellumry::test::runInProcess;
 using vellumry::test::holdsWord;
 
 namespace {
@@ -226,30 +229,6 @@ std::vector<Shape> shapes() {
     };
 }
 
-struct CommandRun {
-    int exitCode = 0;
-    std::string out;
-    std::string err;
-};
-
-CommandRun run(CommandLine commandLine) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.exitCode = vellumry::cli::runCommand(commandLine, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-CommandLine command(CommandLine::Command kind, const std::filesystem::path& assets) {
-    CommandLine commandLine;
-    commandLine.command = kind;
-    commandLine.assetsFolder = assets;
-    commandLine.editionChosen = true;
-    return commandLine;
-}
-
 // The edition of the shape's book, with a picture, an empty file, a text
 // file and a metafile among its illustrations.
 std::unique_ptr<vellumry::test::TemporaryFolder> editionOf(const Shape& shape) {
@@ -266,10 +245,10 @@ std::unique_ptr<vellumry::test::TemporaryFolder> editionOf(const Shape& shape) {
         return edition;
     }
     edition->write("usx/ROM.usx", shape.source);
-    CommandLine import = command(CommandLine::Command::ImportUsx, edition->path());
+    CommandLine import = editionCommand(CommandLine::Command::ImportUsx, edition->path());
     import.input = edition->path() / "usx";
     import.output = edition->path();
-    const CommandRun imported = run(import);
+    const CommandRun imported = runInProcess(import);
     EXPECT_EQ(imported.exitCode, 0) << imported.err;
     return edition;
 }
@@ -283,9 +262,9 @@ struct EbookTexts {
 // A book with figures is checked by epubcheck too; text standing outside a
 // paragraph, with figures and without, is in the book FigurePlacements checks.
 EbookTexts ebookTexts(const std::filesystem::path& assets, bool withFigures) {
-    CommandLine epub = command(CommandLine::Command::Epub, assets);
+    CommandLine epub = editionCommand(CommandLine::Command::Epub, assets);
     epub.output = assets / "words.epub";
-    const CommandRun made = run(epub);
+    const CommandRun made = runInProcess(epub);
     EXPECT_EQ(made.exitCode, 0) << made.err;
     // The book it calls written is one a reading system takes.
     if (const auto epubcheck = vellumry::test::epubcheckCommand(); epubcheck && withFigures) {
@@ -357,7 +336,7 @@ TEST(WordsShown, everyWordReachesThePageTheEbookAndThePlainTextOrCheckNamesIt) {
         const std::unique_ptr<vellumry::test::TemporaryFolder> edition = editionOf(shape);
 
         // check: exactly what it should say, at its lines.
-        const CommandRun checked = run(command(CommandLine::Command::Check, edition->path()));
+        const CommandRun checked = runInProcess(editionCommand(CommandLine::Command::Check, edition->path()));
         std::string problems;
         for (const std::string& problem : shape.problems) {
             problems += "ROM.usfm:" + problem + "\n";
@@ -371,11 +350,11 @@ TEST(WordsShown, everyWordReachesThePageTheEbookAndThePlainTextOrCheckNamesIt) {
         }
 
         // The application's page.
-        CommandLine page = command(CommandLine::Command::Page, edition->path());
+        CommandLine page = editionCommand(CommandLine::Command::Page, edition->path());
         page.book = "ROM";
         page.chapter = "1";
         page.output = "-";
-        const CommandRun written = run(page);
+        const CommandRun written = runInProcess(page);
         ASSERT_EQ(written.exitCode, 0) << written.err;
         const std::optional<vellumry::test::HtmlPageReading> shown =
             vellumry::test::readHtmlPageWithXmllint(written.out);
