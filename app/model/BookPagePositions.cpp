@@ -68,6 +68,9 @@ void BookPagePositions::whenVersePositionsMeasured(platform::WebView& view, std:
 
 void BookPagePositions::runVerseScript(platform::WebView& webView) {
     mUpdatingVersePositions = true;
+    // Measured as the page runs now: a change while the script runs marks
+    // the result stale again.
+    mNeedToUpdateVersePositions = false;
     mVersePositions.emplace();
     const uint64_t measurement = ++mVerseMeasurement;
     // A script that fails never reports its end; without this the page would
@@ -79,6 +82,7 @@ void BookPagePositions::runVerseScript(platform::WebView& webView) {
         }
         if (!result.ok && measurement == mVerseMeasurement && mUpdatingVersePositions) {
             mUpdatingVersePositions = false;
+            mNeedToUpdateVersePositions = true;
             mPendingScroll.reset();
             verseMeasurementEnded(false);
         }
@@ -111,8 +115,11 @@ void BookPagePositions::addVersePosition(std::string_view id, std::string_view t
 
 void BookPagePositions::finishedUpdatingVersePositions() {
     mUpdatingVersePositions = false;
-    mNeedToUpdateVersePositions = false;
-    if (mPendingScroll) {
+    if (mPendingScroll && mNeedToUpdateVersePositions) {
+        // The text ran anew while it was measured: the scroll waits for
+        // the measurement of the page as it runs now.
+        runVerseScript(*mPendingScroll->webView);
+    } else if (mPendingScroll) {
         PendingScroll pending = std::move(*mPendingScroll);
         mPendingScroll.reset();
         scrollToMeasuredPosition(*pending.webView, pending.viewHeight, pending.position, pending.sentTo);

@@ -245,20 +245,26 @@ void PageScrolling::paneCameToRest(platform::WebView& scrollView) {
     }
 }
 
-void PageScrolling::followLeadingPane(bool pane1Leads) {
+void PageScrolling::followLeadingPane(bool pane1Leads, bool measureFirst) {
     if (!panesLinked()) {
         return;
     }
     model::Book* leader = currentBookOf(paneCollection(mPage.scripture(), pane1Leads));
+    platform::WebView* leaderView = pane1Leads ? mPage.panes().webView() : mPage.panes().pane2WebView();
+    if (measureFirst && leader != nullptr && leaderView != nullptr && !leader->positions().updatingVersePositions() &&
+        leader->positions().needToUpdateVersePositions()) {
+        // Positions measured before the text ran anew would send the other
+        // pane elsewhere: they are measured again first.
+        leader->positions().collectVersePositions(*leaderView);
+    }
     if (leader != nullptr && leader->positions().updatingVersePositions()) {
         // The leading page is still measuring its verses: the other pane
         // follows once it has, so a slow measurement loses no move.
-        platform::WebView* leaderView = pane1Leads ? mPage.panes().webView() : mPage.panes().pane2WebView();
         if (leaderView != nullptr) {
             leader->positions().whenVersePositionsMeasured(
-                *leaderView, [this, alive = std::weak_ptr<int>(mAlive), pane1Leads](bool /*measured*/) {
+                *leaderView, [this, alive = std::weak_ptr<int>(mAlive), pane1Leads](bool measured) {
                     if (!alive.expired()) {
-                        followLeadingPane(pane1Leads);
+                        followLeadingPane(pane1Leads, measured);
                     }
                 });
         }
@@ -324,14 +330,12 @@ void PageScrolling::updateStaleVersePositions() {
 void PageScrolling::markVersePositionsStale() {
     PageLoading& loading = mPage.loading();
     if (mPage.scripture().isTwoPaneLayout() && loading.pane2Engine() != nullptr) {
-        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false));
-            book != nullptr && !book->positions().updatingVersePositions()) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), false))) {
             book->positions().setNeedToUpdateVersePositions(true);
         }
     }
     if (loading.engine() != nullptr) {
-        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true));
-            book != nullptr && !book->positions().updatingVersePositions()) {
+        if (model::Book* book = currentBookOf(paneCollection(mPage.scripture(), true))) {
             book->positions().setNeedToUpdateVersePositions(true);
         }
     }

@@ -92,8 +92,10 @@ public:
 private:
     void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
-    // Moves the other pane to the verse the leading pane rests at.
-    void followLeadingPane(bool pane1Leads);
+    // Moves the other pane to the verse the leading pane rests at, once the
+    // leading page's verses are measured as its text runs now (unless a
+    // measurement has just failed).
+    void followLeadingPane(bool pane1Leads, bool measureFirst = true);
     void refreshRestingPosition(model::Book* leader, double offsetY);
     KeptPanePlace keepPane(bool pane1) const;
     // Scrolls the pane to its kept place on the page as measured now (at the

@@ -208,6 +208,41 @@ TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
     EXPECT_EQ(scripture.scrolls, std::vector<int32_t>{250});
 }
 
+// The text runs anew (a new text size) while the page measures it: what the
+// page then reports is of the old text, so the scroll waits for the page
+// measured again, and the positions count as stale until it has been.
+TEST_F(PagePositions, AMeasurementOvertakenByANewLayoutIsTakenAgain) {
+    ALSScrollPosition position;
+    position.setIsAtTop(false);
+    position.setFirstVisibleElementId("2");
+    position.setPrevElementId("1");
+    position.setPrevShowingPercent(25);
+    view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
+    book.positions().scrollToPosition(view, 200, &position);
+    loop.runPending();
+    book.positions().setNeedToUpdateVersePositions(true);
+    book.positions().addVersePosition("1", "100");
+    book.positions().addVersePosition("2", "300");
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_TRUE(scripture.scrolls.empty()) << "scrolled by the old text's positions";
+    ASSERT_EQ(view.scripts().size(), 2u) << "not measured again";
+    EXPECT_TRUE(book.positions().updatingVersePositions());
+    loop.runPending();
+    book.positions().addVersePosition("1", "50");
+    book.positions().addVersePosition("2", "150");
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_EQ(scripture.scrolls, std::vector<int32_t>{125});
+    EXPECT_FALSE(book.positions().needToUpdateVersePositions());
+
+    // Without a scroll waiting, the positions just stay stale for the next
+    // one who needs them.
+    book.positions().collectVersePositions(view);
+    loop.runPending();
+    book.positions().setNeedToUpdateVersePositions(true);
+    book.positions().finishedUpdatingVersePositions();
+    EXPECT_TRUE(book.positions().needToUpdateVersePositions());
+}
+
 TEST_F(PagePositions, OneMeasurementAtATimeUntilItEndsOrThePageChanges) {
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
     book.positions().collectVersePositions(view);

@@ -157,6 +157,32 @@ public:
         EXPECT_TRUE(nearVerses(now, before)) << "first verses " << said(now) << ", before " << said(before);
     }
 
+    // Each pane shows the verse it showed before first (or its neighbour),
+    // or, where the chapter ends before that verse can reach the pane's
+    // top, the chapter's end with that verse in view.
+    void expectVersesOrChapterEnd(const std::vector<std::string>& before) {
+        ASSERT_TRUE(runUntil([this] { return panesShowing(); }));
+        ASSERT_NO_FATAL_FAILURE(waitUntilSettled());
+        const std::vector<platform::WebView*> shown = panes();
+        const std::vector<std::string> now = firstVerses();
+        ASSERT_EQ(now.size(), before.size());
+        for (std::size_t pane = 0; pane < shown.size(); ++pane) {
+            SCOPED_TRACE("pane " + std::to_string(pane + 1));
+            if (nearVerses({now[pane]}, {before[pane]})) {
+                continue;
+            }
+            const std::string endInView =
+                runScript(*shown[pane], "(function () { var verse = document.getElementById('" + before[pane] +
+                                            "'); var top = verse.getBoundingClientRect().top;"
+                                            " return window.pageYOffset + window.innerHeight >="
+                                            " document.documentElement.scrollHeight - 1 && top >= -1 &&"
+                                            " top < window.innerHeight; })()")
+                    .value;
+            EXPECT_EQ(endInView, "true") << "first verse " << now[pane] << ", before " << before[pane]
+                                         << ", and not at the chapter's end with it in view";
+        }
+    }
+
     QWidget* pane1Widget() { return reading->currentPage()->panes().webViewWidget(); }
 
     // The reader's input scrolls pane 1: the engine moves it a frame or so
@@ -263,9 +289,6 @@ TEST_P(PanesKeepVerseTest, settingsAndBackKeepEachPanesVerse) {
 // A smaller text size, then a larger one, after a jump from the history to
 // a verse far down its chapter.
 TEST_P(PanesKeepVerseTest, aNewTextSizeAfterAJumpKeepsEachPanesVerse) {
-    if (twoPanes()) {
-        GTEST_SKIP() << "open fault: in two panes the second pane leaves its verse (Psalms 119:100 to 160)";
-    }
     ASSERT_NO_FATAL_FAILURE(openAt("JHN", 3));
     ASSERT_NO_FATAL_FAILURE(jumpFromHistory());
     ASSERT_TRUE(runUntil([this] { return panesShowing(); }));
@@ -288,9 +311,11 @@ TEST_P(PanesKeepVerseTest, aNewTextSizeAfterAJumpKeepsEachPanesVerse) {
 }
 
 // The divider dragged towards each side and back, the panes one above the
-// other and side by side. Open fault, so not run: side by side, pane 1 goes
-// from Romans 8:27 to 24 when it widens, and to 29 when the divider is back.
-TEST_P(PanesKeepVerseTest, DISABLED_theDividerMovedToEachSideAndBackKeepsEachPanesVerse) {
+// other and side by side. A pane made wider runs shorter: where the chapter
+// then ends before the verse reaches the top (Romans 8:27 in a pane three
+// quarters wide), the pane shows the chapter's end, the verse in view, and
+// its verse is first again once the divider is back.
+TEST_P(PanesKeepVerseTest, theDividerMovedToEachSideAndBackKeepsEachPanesVerse) {
     if (!twoPanes()) {
         GTEST_SKIP() << "only two panes have a divider";
     }
@@ -306,7 +331,11 @@ TEST_P(PanesKeepVerseTest, DISABLED_theDividerMovedToEachSideAndBackKeepsEachPan
         for (const double share : {0.25, 0.5, 0.75, 0.5}) {
             SCOPED_TRACE("pane 2 at " + std::to_string(share));
             ASSERT_NO_FATAL_FAILURE(dragDividerTo(share));
-            ASSERT_NO_FATAL_FAILURE(expectVerses(before));
+            if (share == 0.5) {
+                ASSERT_NO_FATAL_FAILURE(expectVerses(before));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(expectVersesOrChapterEnd(before));
+            }
         }
         rig.reset();
         reading = nullptr;
