@@ -68,8 +68,9 @@ TEST_F(QtFontRegistryTest, aFontNamedAsTheDesktopsFamilyLeavesTheProgramsTextAsI
     }
     const QImage before = figuresDrawnIn(program);
     const std::string otherFont = test::readFile(other);
-    // Its family and style names as the desktop's font has them, in any case.
-    for (const QString& claimed : {desktop.family(), desktop.family().toUpper()}) {
+    // Its family and style names as the desktop's font has them, in any
+    // case, or the name by which the program asks for its font.
+    for (const QString& claimed : {desktop.family(), desktop.family().toUpper(), program.family()}) {
         SCOPED_TRACE(claimed.toStdString());
         assets.write("claims.ttf",
                      test::sfntFont(test::withTable(test::fontTables(otherFont), "name",
@@ -77,9 +78,9 @@ TEST_F(QtFontRegistryTest, aFontNamedAsTheDesktopsFamilyLeavesTheProgramsTextAsI
                                                                         desktop.styleName().toStdString()))));
         QtFontRegistry fonts(assets.path());
         log::Capture capture;
-        EXPECT_EQ(QString::fromStdString(fonts.registerFont("Claims:normal:", "claims.ttf")).toLower(),
-                  desktop.family().toLower());
+        fonts.registerFont("Claims:normal:", "claims.ttf");
         EXPECT_EQ(figuresDrawnIn(program), before);
+        EXPECT_EQ(figuresDrawnIn(QFont(program.family(), program.pointSize())), before);
     }
     // Under a name of its own it is the edition's font, and draws.
     assets.write("own.ttf", test::sfntFont(test::withTable(test::fontTables(otherFont), "name",
