@@ -130,7 +130,13 @@ std::string ocr(const QImage& image, const std::filesystem::path& folder, const 
         QProcess tesseract;
         tesseract.start(QStringLiteral("tesseract"),
                         {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QString::fromLatin1(layout)});
-        if (!tesseract.waitForFinished(-1)) {
+        // The loop runs meanwhile: the window goes on drawing what the
+        // engine sends it (a wait that held the loop for the OCR's slow
+        // seconds held back the page's frames, on a busy machine for a
+        // minute and more).
+        if (!tesseract.waitForStarted(-1) ||
+            !test::runUntil([&tesseract] { return tesseract.state() == QProcess::NotRunning; }) ||
+            tesseract.exitStatus() != QProcess::NormalExit) {
             return "(tesseract did not run)";
         }
         read += QString::fromUtf8(tesseract.readAllStandardOutput()).simplified() + QStringLiteral(" / ");
@@ -167,6 +173,10 @@ struct EditionFont {
     const char* cssFamily;
     const char* fileFamily;
 };
+
+void PrintTo(const EditionFont& font, std::ostream* out) {
+    *out << font.label;
+}
 
 class ListFiguresReadTest : public ::testing::TestWithParam<EditionFont> {
 protected:
@@ -209,6 +219,11 @@ protected:
         EXPECT_TRUE(pageDrewAFrame(page)) << selector;
         const QRect box = boxOf(page, selector);
         EXPECT_FALSE(box.isEmpty()) << selector;
+        // Something drawn there first, as a look at the pixels sees at once.
+        EXPECT_TRUE(test::runUntil([&] {
+            settleDrawing();
+            return textContrast(screenPixels(view, box)) > 1;
+        })) << selector << " never showed";
         std::string read;
         test::runUntil([&] {
             settleDrawing();
