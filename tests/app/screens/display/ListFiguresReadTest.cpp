@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,11 @@ std::string ocr(const QImage& image, const std::filesystem::path& folder, const 
     QString read;
     for (const char* layout : {"7", "6"}) {
         QProcess tesseract;
+        // One thread: the OCR's threads wait for one another by spinning,
+        // which on a machine whose every core is busy takes minutes.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        tesseract.setProcessEnvironment(environment);
         tesseract.start(QStringLiteral("tesseract"),
                         {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QString::fromLatin1(layout)});
         // The loop runs meanwhile: the window goes on drawing what the
@@ -135,9 +141,10 @@ std::string ocr(const QImage& image, const std::filesystem::path& folder, const 
         // seconds held back the page's frames, on a busy machine for a
         // minute and more).
         if (!tesseract.waitForStarted(-1) ||
-            !test::runUntil([&tesseract] { return tesseract.state() == QProcess::NotRunning; }) ||
+            !test::runUntil([&tesseract] { return tesseract.state() == QProcess::NotRunning; },
+                            std::chrono::minutes(5)) ||
             tesseract.exitStatus() != QProcess::NormalExit) {
-            return "(tesseract did not run)";
+            return "(tesseract did not run: " + tesseract.errorString().toStdString() + ")";
         }
         read += QString::fromUtf8(tesseract.readAllStandardOutput()).simplified() + QStringLiteral(" / ");
         if (read.contains(QString::fromStdString(expected))) {
