@@ -149,9 +149,9 @@ std::uint32_t glyphCount() {
     return count;
 }
 
-std::string nameTable(const std::string& family) {
+std::string nameTable(const std::string& family, const std::string& style) {
     const std::pair<std::uint32_t, std::string> names[] = {
-        {1, family}, {2, "Regular"}, {3, family + " Regular"}, {4, family}, {5, "Version 1.0"}, {6, family}};
+        {1, family}, {2, style}, {3, family + " " + style}, {4, family}, {5, "Version 1.0"}, {6, family}};
     std::string strings;
     std::string records;
     for (const auto& [id, text] : names) {
@@ -942,7 +942,7 @@ std::string blankGlyphFont(const BlankFontShape& shape) {
     tables["OS/2"] = os2;
 
     tables["cmap"] = cmapTable();
-    tables["name"] = nameTable(shape.family);
+    tables["name"] = nameTable(shape.family, shape.style);
 
     std::string post;
     appendU32(post, 0x00030000);
@@ -1084,6 +1084,10 @@ std::string outlineFont(std::size_t glyphs, std::size_t points, const std::strin
         tables = withTable(std::move(tables), tag, std::move(bytes));
     }
     return sfntFont(tables);
+}
+
+std::string fontNameTable(const std::string& family, const std::string& style) {
+    return nameTable(family, style);
 }
 
 } // namespace vellumry::test

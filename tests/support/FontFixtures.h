@@ -45,6 +45,10 @@ const FontTable* findTable(const std::vector<FontTable>& tables, std::string_vie
 std::vector<FontTable> withTable(std::vector<FontTable> tables, std::string_view tag, std::string bytes,
                                  std::size_t size = 0);
 
+// A name table that names the font's family and style (in the Windows
+// records, as every platform reads them).
+std::string fontNameTable(const std::string& family, const std::string& style);
+
 // The tables with the one of that tag moved last, padded with zeros to
 // `size` bytes.
 std::vector<FontTable> withTableLast(std::vector<FontTable> tables, std::string_view tag, std::size_t size);
@@ -92,6 +96,8 @@ struct BlankFontShape {
     // What the GPOS table's "kern" feature adds to the advance of every
     // glyph; 0 for no GPOS table.
     std::int16_t kernAdvance = 0;
+    // The name of its style, as its name table gives it.
+    std::string style = "Regular";
 };
 
 // A TrueType font whose glyphs for U+0020..U+007E, U+00A0..U+00FF and

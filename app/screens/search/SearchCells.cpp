@@ -5,6 +5,7 @@
 #include "app/services/EditionServices.h"
 #include "app/services/FontInk.h"
 #include "app/services/FontManager.h"
+#include "app/services/ProgramFigures.h"
 #include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,23 @@ std::unique_ptr<QTextDocument> layOut(const AttributedText& text, int width) {
     return document;
 }
 
+// The text on one line, centred in the rectangle's height, in the font
+// given but for its figures, which are the program's.
+void drawWithProgramFigures(QPainter& painter, const QRect& rect, const QFont& font, const QString& text) {
+    QTextLayout layout(text, font, painter.device());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setFormats(services::programFigureFormats(text));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) {
+        return;
+    }
+    layout.draw(&painter, QPointF(rect.left(), rect.top() + (rect.height() - line.height()) / 2));
+}
+
 } // namespace
 
 std::optional<QFont> styleFont(const std::string& family, int pointSize) {
@@ -124,11 +144,10 @@ void SearchTableViewCell::paint(QPainter& painter, const QRect& rect) const {
     painter.save();
     painter.fillRect(rect, mBackground);
     const QRect inner = rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    painter.setFont(mLabelFont);
     painter.setPen(mLabelColor);
     const int labelHeight = QFontMetrics(mLabelFont).height();
-    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     mLabelText);
+    drawWithProgramFigures(painter, QRect(inner.left(), inner.top(), inner.width(), labelHeight), mLabelFont,
+                           mLabelText);
     if (!mShownText.isEmpty()) {
         const std::unique_ptr<QTextDocument> document = layOut(mShownText, std::max(inner.width(), 1));
         painter.translate(inner.left(), inner.top() + labelHeight + kMargin / 2);

@@ -8,6 +8,7 @@
 #include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
 #include "app/services/FontManager.h"
+#include "app/services/ProgramFigures.h"
 #include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
 #include "app/services/ThemeColors.h"
@@ -112,6 +113,8 @@ const AttributedText& SearchResultsViewController::attributedText(const IndexPat
     for (const Utf16MarkedText::Range& range : marked.marks) {
         text.formats.append(QTextLayout::FormatRange{range.start, range.length, match});
     }
+    // Over the matches' fonts: the figures are the program's.
+    text.formats.append(services::programFigureFormats(marked.text));
     return mStrings.emplace(path, std::move(text)).first->second;
 }
 

@@ -16,6 +16,7 @@
 #include "app/services/AppContext.h"
 #include "app/services/ColorContrast.h"
 #include "app/services/EditionServices.h"
+#include "app/services/ProgramFigures.h"
 #include "app/services/FontManager.h"
 #include "app/services/ReadableListText.h"
 #include "app/services/Scripture.h"
@@ -86,6 +87,7 @@ void SearchResultsViewController::loadView() {
     status->setContentsMargins(8, 4, 8, 4);
     mSearchResultLabel = new QLabel(mSearchResultView);
     mSearchResultLabel->setObjectName(QStringLiteral("searchResultLabel"));
+    mSearchResultLabel->setTextFormat(Qt::RichText);
     mActivityIndicator = new QProgressBar(mSearchResultView);
     // A bar without a range turns like an activity indicator.
     mActivityIndicator->setRange(0, 0);
@@ -283,11 +285,13 @@ void SearchResultsViewController::setStatus(int64_t count) {
             mSearchResultLabel->setFont(font);
         }
     }
-    mSearchResultLabel->setText(status);
+    // The count is the program's: its figures in the program's font.
+    mStatusText = status;
+    mSearchResultLabel->setText(services::programFiguresRichText(status));
 }
 
 QString SearchResultsViewController::statusText() const {
-    return mSearchResultLabel->text();
+    return mStatusText;
 }
 
 void SearchResultsViewController::stopIndicator() {

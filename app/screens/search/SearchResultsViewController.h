@@ -144,6 +144,8 @@ private:
     QTreeView* mSearchTableView = nullptr;
     QListWidget* mSearchTableIndex = nullptr;
     QLabel* mSearchResultLabel = nullptr;
+    // The status as set, before its figures are set apart.
+    QString mStatusText;
     QLabel* mBooksNotSearchedLabel = nullptr;
     QWidget* mSearchResultView = nullptr;
     QProgressBar* mActivityIndicator = nullptr;

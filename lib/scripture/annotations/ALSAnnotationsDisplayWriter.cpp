@@ -210,11 +210,13 @@ std::string ALSAnnotationsDisplayWriter::getHtmlForNote(const ALSAnnotation& ann
     startBody("annotation-note");
     addDivLines("annotation-edit-button " + std::string(getEditButtonFloatPosition()),
                 "<a href=\"A-0\"><img src=\"" + std::string(getEditIconFilename()) + "\" /></a>");
+    // As on the list: the program's font draws the figures.
+    using vellumry::listpage::numbersInProgramFont;
     if (annotation.hasReference()) {
-        addDivLines(kReferenceClass, formatReference(*annotation.getReference()));
+        addDivLines(kReferenceClass, numbersInProgramFont(formatReference(*annotation.getReference())));
     }
     if (annotation.hasText()) {
-        addDivLines(kTextClass, prepareTextForHtml(*annotation.getText()));
+        addDivLines(kTextClass, numbersInProgramFont(prepareTextForHtml(*annotation.getText())));
     }
     endBody();
     endHtml();

@@ -76,31 +76,49 @@ std::string numbersInProgramFont(std::string_view html) {
     std::string result;
     result.reserve(html.size() + html.size() / 4);
     const std::string open = "<span class=\"" + std::string(kNumberClass) + "\">";
+    // The text between two tags or character references, its figures set apart.
+    const auto appendText = [&result, &open](std::string_view text) {
+        std::size_t done = 0;
+        for (const FigureRun& run : figureRuns(text)) {
+            result.append(text.substr(done, run.begin - done));
+            result += open;
+            result.append(text.substr(run.begin, run.end - run.begin));
+            result += "</span>";
+            done = run.end;
+        }
+        result.append(text.substr(done));
+    };
     std::size_t i = 0;
     while (i < html.size()) {
-        const char c = html[i];
-        if (c == '<' || c == '&') {
-            // A tag or a character reference, kept whole.
-            const std::size_t close = html.find(c == '<' ? '>' : ';', i);
-            const std::size_t end = close == std::string_view::npos ? html.size() : close + 1;
-            result.append(html.substr(i, end - i));
-            i = end;
-            continue;
+        const std::size_t markup = html.find_first_of("<&", i);
+        if (markup == std::string_view::npos) {
+            appendText(html.substr(i));
+            break;
         }
-        std::size_t next = 0;
-        const UChar32 point = codePointAt(html, i, next);
-        if (isFigure(point)) {
-            const std::size_t end = endOfNumber(html, i);
-            result += open;
-            result.append(html.substr(i, end - i));
-            result += "</span>";
-            i = end;
-            continue;
-        }
-        result.append(html.substr(i, next - i));
-        i = next;
+        appendText(html.substr(i, markup - i));
+        // A tag or a character reference, kept whole.
+        const std::size_t close = html.find(html[markup] == '<' ? '>' : ';', markup);
+        const std::size_t end = close == std::string_view::npos ? html.size() : close + 1;
+        result.append(html.substr(markup, end - markup));
+        i = end;
     }
     return result;
+}
+
+std::vector<FigureRun> figureRuns(std::string_view text) {
+    std::vector<FigureRun> runs;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t next = 0;
+        if (isFigure(codePointAt(text, i, next))) {
+            const std::size_t end = endOfNumber(text, i);
+            runs.push_back({i, end});
+            i = end;
+        } else {
+            i = next;
+        }
+    }
+    return runs;
 }
 
 std::string programFontRules(std::string_view wholeClasses) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The numbers of the reader's own lists (annotations, history) are the
 // program's: the chapter and verse of a place, the date of an entry and any
@@ -21,6 +22,14 @@ inline constexpr std::string_view kNumberClass = "list-number";
 // dash or a mark of direction) held in a span of `kNumberClass`. Tags and
 // character references are left as they are.
 std::string numbersInProgramFont(std::string_view html);
+
+// Where the runs of figures of a plain text stand, as `numbersInProgramFont`
+// finds them: the offset of each run's first byte and of the byte after it.
+struct FigureRun {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::vector<FigureRun> figureRuns(std::string_view text);
 
 // The rules that draw the figures' spans and the elements of the given
 // classes (dates) in the program's font, over every rule of the edition's

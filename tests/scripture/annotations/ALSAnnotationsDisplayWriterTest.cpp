@@ -226,7 +226,7 @@ TEST_F(AnnotationPages, rightToLeftLayoutAndDarkTheme_changeSidesAndIcons) {
 }
 
 TEST_F(AnnotationPages, notePopup_showsReferenceAndTextOnly) {
-    auto note = make(ALSAnnotationType::NOTE, "C01|JHN.3.16", "so <loved>\nthe world", at(kMarchSecond));
+    auto note = make(ALSAnnotationType::NOTE, "C01|JHN.3.16", "so <loved>\nthe world 2x", at(kMarchSecond));
     ALSAnnotationsDisplayWriter writer(library);
     const std::string page = writer.getHtmlForNote(*note);
     EXPECT_TRUE(vellumry::test::isWellFormedPage(page));
@@ -235,13 +235,15 @@ TEST_F(AnnotationPages, notePopup_showsReferenceAndTextOnly) {
                                "<a href=\"A-0\"><img src=\"ic_edit_24_black.png\" /></a>\n"
                                "</div>\n"
                                "<div class=\"annotation-item-reference\">\n"
-                               "John 3:16\n"
+                               "John <span class=\"list-number\">3:16</span>\n"
                                "</div>\n"
                                "<div class=\"annotation-item-text\">\n"
-                               "so &lt;loved&gt;<br/>the world\n"
+                               "so &lt;loved&gt;<br/>the world <span class=\"list-number\">2</span>x\n"
                                "</div>\n"
                                "</body>\n</html>\n"))
         << page;
+    // The figures' rule, as on the list, over the edition's.
+    EXPECT_TRUE(contains(page, ".list-number, .annotation-item-date { font-family: sans-serif !important; }"));
     EXPECT_FALSE(contains(page, "<script>"));
     EXPECT_FALSE(contains(page, ".dropdown"));
     EXPECT_FALSE(contains(page, "05 Mar 2018"));

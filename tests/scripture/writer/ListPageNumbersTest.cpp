@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vellumry::listpage {
 namespace {
@@ -44,6 +46,24 @@ TEST(ListPageNumbers, everyRunOfFiguresIsSetApart) {
         SCOPED_TRACE(html);
         EXPECT_EQ(numbersInProgramFont(html), set);
     }
+}
+
+// The runs of a plain text, by which a screen that draws the text itself
+// sets its figures apart, in bytes.
+TEST(ListPageNumbers, theRunsOfAPlainTextAreFound) {
+    const auto runs = [](std::string_view text) {
+        std::vector<std::pair<std::size_t, std::size_t>> found;
+        for (const FigureRun& run : figureRuns(text)) {
+            found.emplace_back(run.begin, run.end);
+        }
+        return found;
+    };
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(runs("1 John 2:1-3: x"), (Runs{{0, 1}, {7, 12}}));
+    EXPECT_EQ(runs("Found: 1,234"), (Runs{{7, 12}}));
+    EXPECT_EQ(runs("\xD9\xA3:\xD9\xA1 <3"), (Runs{{0, 5}, {7, 8}}));
+    EXPECT_EQ(runs("no figures"), Runs{});
+    EXPECT_EQ(runs(""), Runs{});
 }
 
 TEST(ListPageNumbers, theProgramsRuleOutweighsTheEditions) {

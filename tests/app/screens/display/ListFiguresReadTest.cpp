@@ -4,6 +4,7 @@
 // 2024 still reads "John 3:16" and "01 Jan 2024". Read by an OCR from the
 // screen's pixels, as a reader reads them; the same OCR reads the edition's
 // font drawing other figures, so that it is shown to tell them apart.
+#include "ListPageShown.h"
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -93,9 +95,9 @@ std::string programFont(const char* what) {
     return QString::fromUtf8(match.readAllStandardOutput()).trimmed().toStdString();
 }
 
-// The program's font with its figures permuted, written by fontTools; an
-// error text where it could not be made.
-std::string writePermutedFont(const std::filesystem::path& into, std::string& error) {
+// The program's font with its figures permuted, written by fontTools under
+// the family name given; an error text where it could not be made.
+std::string writePermutedFont(const std::filesystem::path& into, const std::string& name, std::string& error) {
     const std::string source = programFont("%{file}");
     if (source.empty() || !source.ends_with(".ttf")) {
         error = "the desktop's sans-serif font is no TrueType file: " + source;
@@ -104,7 +106,7 @@ std::string writePermutedFont(const std::filesystem::path& into, std::string& er
     QProcess python;
     python.start(QStringLiteral(VELLUMRY_FONT_PYTHON),
                  {QStringLiteral(VELLUMRY_PERMUTED_FONT_SCRIPT), QString::fromStdString(source),
-                  QString::fromStdString(into.string()), QStringLiteral("Permuted")});
+                  QString::fromStdString(into.string()), QString::fromStdString(name)});
     if (!python.waitForFinished(-1) || python.exitCode() != 0) {
         error = "fontTools could not write the font (scripts/install-deps.sh installs python3-fonttools): " +
                 QString::fromUtf8(python.readAllStandardError()).toStdString();
@@ -113,8 +115,9 @@ std::string writePermutedFont(const std::filesystem::path& into, std::string& er
     return into.string();
 }
 
-// What tesseract reads in the image, as one line of text.
-std::string ocr(const QImage& image, const std::filesystem::path& folder) {
+// What tesseract reads in the image, as one line of text; read again in
+// another layout where the first reading does not hold `expected`.
+std::string ocr(const QImage& image, const std::filesystem::path& folder, const std::string& expected) {
     // Larger and grey, as the OCR reads best.
     const QImage large = image.convertToFormat(QImage::Format_Grayscale8)
                              .scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -126,12 +129,27 @@ std::string ocr(const QImage& image, const std::filesystem::path& folder) {
     QString read;
     for (const char* layout : {"7", "6"}) {
         QProcess tesseract;
+        // One thread: the OCR's threads wait for one another by spinning,
+        // which on a machine whose every core is busy takes minutes.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+        tesseract.setProcessEnvironment(environment);
         tesseract.start(QStringLiteral("tesseract"),
                         {file, QStringLiteral("stdout"), QStringLiteral("--psm"), QString::fromLatin1(layout)});
-        if (!tesseract.waitForFinished(-1)) {
-            return "(tesseract did not run)";
+        // The loop runs meanwhile: the window goes on drawing what the
+        // engine sends it (a wait that held the loop for the OCR's slow
+        // seconds held back the page's frames, on a busy machine for a
+        // minute and more).
+        if (!tesseract.waitForStarted(-1) ||
+            !test::runUntil([&tesseract] { return tesseract.state() == QProcess::NotRunning; },
+                            std::chrono::minutes(5)) ||
+            tesseract.exitStatus() != QProcess::NormalExit) {
+            return "(tesseract did not run: " + tesseract.errorString().toStdString() + ")";
         }
         read += QString::fromUtf8(tesseract.readAllStandardOutput()).simplified() + QStringLiteral(" / ");
+        if (read.contains(QString::fromStdString(expected))) {
+            break;
+        }
     }
     return read.toStdString();
 }
@@ -153,9 +171,21 @@ QRect boxOf(platform::WebView& page, const std::string& selector) {
     return QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()).adjusted(-6, -6, 6, 6);
 }
 
-// The family name as the edition writes it; "program" stands for the
-// family of the program's own font.
-class ListFiguresReadTest : public ::testing::TestWithParam<const char*> {
+// How an edition names its font with the permuted figures: in its CSS, and
+// inside the font file (the name under which the program registers it).
+// "program" stands for the family of the desktop's sans-serif font, which
+// the program's own text is drawn in.
+struct EditionFont {
+    const char* label;
+    const char* cssFamily;
+    const char* fileFamily;
+};
+
+void PrintTo(const EditionFont& font, std::ostream* out) {
+    *out << font.label;
+}
+
+class ListFiguresReadTest : public ::testing::TestWithParam<EditionFont> {
 protected:
     void SetUp() override {
         if (!onRealDisplay()) {
@@ -166,8 +196,11 @@ protected:
                             "to read the list from the screen";
         }
         std::string error;
-        ASSERT_FALSE(writePermutedFont(assets.path() / "Permuted.ttf", error).empty()) << error;
-        family = GetParam() == std::string("program") ? "'" + programFont("%{family[0]}") + "'" : GetParam();
+        const std::string desktopFamily = programFont("%{family[0]}");
+        const std::string fileFamily =
+            GetParam().fileFamily == std::string("program") ? desktopFamily : GetParam().fileFamily;
+        ASSERT_FALSE(writePermutedFont(assets.path() / "Permuted.ttf", fileFamily, error).empty()) << error;
+        family = GetParam().cssFamily == std::string("program") ? "'" + desktopFamily + "'" : GetParam().cssFamily;
         assets.write("Config.xml", appDefinition(family));
         assets.write("JHN.usfm", kJohn);
         data.write("Annotations/a-C01-JHN-003.xml", kBookmark);
@@ -182,30 +215,28 @@ protected:
             [this] { return reading->currentPage() != nullptr && reading->currentPage()->webViewLoaded(); }));
     }
 
-    // Runs until the page of that body class shows, made to read.
-    bool shown(platform::WebView& page, const std::string& bodyClass) {
-        return test::runUntil([&page, &bodyClass] {
-            return test::runScript(page, "document.body && document.body.className === " + script::literal(bodyClass) +
-                                             " && getComputedStyle(document.documentElement).opacity")
-                       .value == "1";
-        });
-    }
-
     // What the OCR reads on the screen where the element stands, once it
-    // reads `expected` there: the screen may still show what stood there
-    // before the page. The last reading when it never does.
+    // reads `expected` there: the engine draws the page as it stands now
+    // first, and its frame reaches the screen later still, so that the
+    // screen may still show what stood there before. The last reading when
+    // it never does. The OCR is slow on a busy machine: the wait is the
+    // loop's own, which only ends a test that would hang.
     std::string readOnScreen(platform::WebView& page, const QWidget& view, const std::string& selector,
                              const std::string& expected) {
+        EXPECT_TRUE(pageDrewAFrame(page)) << selector;
         const QRect box = boxOf(page, selector);
         EXPECT_FALSE(box.isEmpty()) << selector;
+        // Something drawn there first, as a look at the pixels sees at once.
+        EXPECT_TRUE(test::runUntil([&] {
+            settleDrawing();
+            return textContrast(screenPixels(view, box)) > 1;
+        })) << selector << " never showed";
         std::string read;
-        test::runUntil(
-            [&] {
-                settleDrawing();
-                read = ocr(screenPixels(view, box), scratch.path());
-                return read.find(expected) != std::string::npos;
-            },
-            std::chrono::seconds(20));
+        test::runUntil([&] {
+            settleDrawing();
+            read = ocr(screenPixels(view, box), scratch.path(), expected);
+            return read.find(expected) != std::string::npos;
+        });
         return read;
     }
 
@@ -217,10 +248,7 @@ protected:
     reading::ScriptureViewController* reading = nullptr;
 };
 
-// Not yet reliable: the OCR's box for the reference and for the control
-// line misses the text on some runs (the page's box and the screen's do not
-// always meet); the history case below reads the same figures reliably.
-TEST_P(ListFiguresReadTest, DISABLED_theBookmarkListReadsTheStoredPlaceAndDate) {
+TEST_P(ListFiguresReadTest, theBookmarkListReadsTheStoredPlaceAndDate) {
     std::unique_ptr<Screen> made = rig->window.navigator().instantiate(Constants::annotationListViewId);
     auto* list = dynamic_cast<annotations::AnnotationListViewController*>(made.get());
     ASSERT_NE(list, nullptr);
@@ -229,31 +257,25 @@ TEST_P(ListFiguresReadTest, DISABLED_theBookmarkListReadsTheStoredPlaceAndDate) 
     platform::WebView& page = list->webView();
     const QWidget& view = *dynamic_cast<platform::QtWebView&>(page).widget();
     ASSERT_TRUE(rig->window.navigator().push(std::move(made), *reading));
-    ASSERT_TRUE(shown(page, "annotations"));
-
-
+    ASSERT_TRUE(listPageShown(page, "annotations")) << listPageState(page);
     const std::string place = readOnScreen(page, view, ".annotation-item-reference", "3:16");
     const std::string date = readOnScreen(page, view, ".annotation-item-date", "01 Jan 2024");
     EXPECT_NE(place.find("3:16"), std::string::npos) << "read: " << place;
     EXPECT_NE(date.find("01 Jan 2024"), std::string::npos) << "read: " << date;
 
-    if (family != "Permuted") {
-        return;
-    }
     // The edition's font is the page's, and draws the words.
+    const std::string unquoted = QString::fromStdString(family).remove(QLatin1Char('\'')).toStdString();
     EXPECT_NE(test::runScript(page, "getComputedStyle(document.querySelector('.annotation-item-text')).fontFamily")
-                  .value.find("Permuted"),
+                  .value.find(unquoted),
               std::string::npos);
-    EXPECT_NE(test::runScript(page, "getComputedStyle(document.querySelector('.annotation-item-reference')).fontFamily")
-                  .value.find("Permuted"),
-              std::string::npos);
-    // The same OCR reads the edition's font drawing other figures: what it
-    // read above is the program's font, not a reading that misses figures.
-    test::runScript(page, "var d = document.createElement('div'); d.id = 'permuted';"
-                          " d.setAttribute('style', 'font-family: Permuted; position: fixed; left: 10px; top: 10px; z-index: 9;"
-                          " background: white; color: black; font-size: 20px; padding: 4px');"
-                          " d.textContent = 'John 3:16 01 Jan 2024';"
-                          " document.body.appendChild(d);");
+    // The same OCR reads the edition's font, by the name the edition gives
+    // it, drawing other figures: the font reaches the page under that name,
+    // and what was read above is the program's font, not a reading that
+    // misses figures.
+    test::runScript(page, "var d = document.createElement('div'); d.id = 'permuted'; d.setAttribute('style',"
+                          " 'position: fixed; left: 10px; top: 10px; z-index: 9; background: white; color: black;"
+                          " font-size: 20px; padding: 4px'); d.style.fontFamily = " + script::literal(family) + ";"
+                          " d.textContent = 'John 3:16 01 Jan 2024'; document.body.appendChild(d);");
     const std::string permuted = readOnScreen(page, view, "#permuted", "6:37");
     EXPECT_NE(permuted.find("6:37"), std::string::npos) << "read: " << permuted;
     EXPECT_NE(permuted.find("4245"), std::string::npos) << "read: " << permuted;
@@ -266,7 +288,7 @@ TEST_P(ListFiguresReadTest, theHistoryReadsTheStoredPlaceAndDate) {
     platform::WebView& page = history->webView();
     const QWidget& view = *dynamic_cast<platform::QtWebView&>(page).widget();
     ASSERT_TRUE(rig->window.navigator().push(std::move(made), *reading));
-    ASSERT_TRUE(shown(page, "history"));
+    ASSERT_TRUE(listPageShown(page, "history")) << listPageState(page);
     // The oldest item, the one the file held.
     const std::string place = readOnScreen(page, view, "[id='0'] .history-item-reference", "3:16");
     const std::string date = readOnScreen(page, view, "[id='0'] .history-item-date", "01 Jan 2024");
@@ -274,14 +296,15 @@ TEST_P(ListFiguresReadTest, theHistoryReadsTheStoredPlaceAndDate) {
     EXPECT_NE(date.find("01 Jan 2024"), std::string::npos) << "read: " << date;
 }
 
+// A name of its own; the names under which the program's font could be
+// found: the desktop's family, the generic family quoted as a name and the
+// engine's own name for the generic family.
 INSTANTIATE_TEST_SUITE_P(EditionFontNames, ListFiguresReadTest,
-                         ::testing::Values("Permuted"),
-                         [](const ::testing::TestParamInfo<const char*>& name) {
-                             return std::string(name.param == std::string("Permuted")             ? "OwnName"
-                                                : name.param == std::string("'sans-serif'")       ? "QuotedGeneric"
-                                                : name.param == std::string("-webkit-sans-serif") ? "EngineGeneric"
-                                                                                                  : "ProgramFontName");
-                         });
+                         ::testing::Values(EditionFont{"OwnName", "Permuted", "Permuted"},
+                                           EditionFont{"DesktopFamily", "program", "program"},
+                                           EditionFont{"QuotedGeneric", "'sans-serif'", "sans-serif"},
+                                           EditionFont{"EngineGeneric", "-webkit-sans-serif", "Permuted"}),
+                         [](const ::testing::TestParamInfo<EditionFont>& font) { return std::string(font.param.label); });
 
 } // namespace
 } // namespace vellumry::screens::testing

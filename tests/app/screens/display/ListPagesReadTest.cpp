@@ -3,6 +3,7 @@
 // ground of one colour, or a font whose glyphs draw nothing, given with
 // "!important" to all elements. Each text the page shows is measured from
 // the screen's pixels, on the real engine.
+#include "ListPageShown.h"
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
@@ -19,7 +20,6 @@
 #include "app/services/AppContext.h"
 #include "app/services/ReaderPreferences.h"
 #include "app/services/Scripture.h"
-#include "common/writer/ScriptLiteral.h"
 #include "scripture/annotations/ALSAnnotation.h"
 #include "scripture/annotations/ALSAnnotationsDisplayWriter.h"
 #include "scripture/library/ALSAppLibrary.h"
@@ -143,15 +143,7 @@ protected:
     void expectEveryTextReads(platform::WebView& page, const QWidget& view, const std::string& bodyClass,
                               const std::string& where) {
         // The page shows once it has made its text read.
-        ASSERT_TRUE(test::runUntil([&page, &bodyClass] {
-            return test::runScript(page, "document.body && document.body.className === " + script::literal(bodyClass) +
-                                             " && getComputedStyle(document.documentElement).opacity")
-                       .value == "1";
-        })) << where
-            << ": "
-            << test::runScript(page, "(document.body ? document.body.className : 'no body') + ' ' +"
-                                     " getComputedStyle(document.documentElement).opacity")
-                   .value;
+        ASSERT_TRUE(listPageShown(page, bodyClass)) << where << ": " << listPageState(page);
         const QStringList lines = QString::fromStdString(test::runScript(page, kTextBoxes).value)
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_GE(lines.size(), 2) << where;

@@ -1,6 +1,7 @@
 // The reader's lists, opened from the slide menu of the program's window one
 // after another, again and again: each page shows, never its ground alone,
 // on the real engine and however busy the machine.
+#include "ListPageShown.h"
 #include "QtTestLoop.h"
 #include "WindowRig.h"
 #include "app/model/Constants.h"
@@ -12,7 +13,6 @@
 #include "app/screens/reading/ScriptureViewController.h"
 #include "app/screens/reading/SlideMenuDriver.h"
 #include "app/services/AppContext.h"
-#include "common/writer/ScriptLiteral.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -97,14 +97,7 @@ TEST_F(ListsShowInWindowTest, everyListShowsEachTimeItIsOpenedFromTheMenu) {
             platform::WebView* page = nullptr;
             ASSERT_TRUE(test::runUntil([&] { return (page = shownList()) != nullptr; })) << where << " never came up";
             // Its text in place, and not hidden: the page shows.
-            const std::string shows = "document.body && document.body.className === " +
-                                      script::literal(entry.bodyClass) +
-                                      " && getComputedStyle(document.documentElement).opacity === '1'";
-            EXPECT_TRUE(test::runUntil([&] { return test::runScript(*page, shows).value == "true"; }))
-                << where << ": "
-                << test::runScript(*page, "(document.body ? document.body.className : 'no body') + ' ' +"
-                                          " getComputedStyle(document.documentElement).opacity")
-                       .value;
+            EXPECT_TRUE(listPageShown(*page, entry.bodyClass)) << where << ": " << listPageState(*page);
             Screen* top = rig->window.navigator().topScreen();
             rig->window.navigator().pop(*top);
             ASSERT_TRUE(test::runUntil([this] {

@@ -4,6 +4,7 @@
 #include "app/screens/search/SearchInfo.h"
 #include "app/services/Scripture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -219,8 +220,32 @@ TEST_F(SearchResultsTest, markupInTheEditionsTextShowsAsText) {
     settle();
     const AttributedText& text = results->attributedText({bookPosition("GEN"), 0});
     EXPECT_EQ(text.text, QStringLiteral("<img src=x onerror=alert(1)> x &amp;"));
-    ASSERT_EQ(text.formats.size(), 1);
+    ASSERT_EQ(text.formats.size(), 2);
     EXPECT_EQ(text.formats[0].start, 29);
+    // The figure is the program's.
+    EXPECT_EQ(text.formats[1].start, 25);
+    EXPECT_EQ(text.formats[1].length, 1);
+}
+
+// Figures of the results are drawn in the program's font, over the
+// edition's: in the text of a hit (over a match's font too) and in the count.
+TEST_F(SearchResultsTest, figuresAreInTheProgramsFont) {
+    SearchResultsViewController* results = search("fish");
+    ASSERT_NE(results, nullptr);
+    runner->hit("JHN", 21, 11, "full of great <b><u>fish 153</u></b>, and 3");
+    settle();
+    const AttributedText& text = results->attributedText({bookPosition("JHN"), 0});
+    const QStringList programFamily{QApplication::font().family()};
+    QStringList figures;
+    for (const QTextLayout::FormatRange& range : text.formats) {
+        if (!range.format.fontUnderline() && range.format.fontFamilies().toStringList() == programFamily) {
+            figures.append(text.text.mid(range.start, range.length));
+        }
+    }
+    EXPECT_EQ(figures, (QStringList{QStringLiteral("153"), QStringLiteral("3")}));
+    EXPECT_EQ(results->statusText(), QStringLiteral("Found: 1"));
+    EXPECT_EQ(results->searchResultLabel()->text(),
+              QStringLiteral("Found: <span style=\"font-family: '%1'\">1</span>").arg(programFamily.front()));
 }
 
 } // namespace
