@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,10 @@ std::optional<int32_t> firstChapterWithText(model::Book& book) {
     ALSBook* core = book.getBook();
     const ALSChapter* first = core != nullptr ? core->getFirstNonEmptyChapter() : nullptr;
     return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
+}
+
+bool onlyIntroduction(const model::Book& book) {
+    return book.hasIntroduction() && !book.isValidChapter(1);
 }
 
 ReadingPlace::ReadingPlace(Parts parts)
@@ -54,7 +59,8 @@ bool ReadingPlace::restoreBookAndChapter() {
         return false;
     }
     const std::optional<std::int64_t> chapterNumber = mState.prefs->integer(model::Constants::chapterNumberKey);
-    if (!chapterNumber) {
+    if (!chapterNumber || *chapterNumber < std::numeric_limits<int32_t>::min() ||
+        *chapterNumber > std::numeric_limits<int32_t>::max()) {
         return false;
     }
     // The book kept cannot be read now (its file spoilt since): the nearest
@@ -71,13 +77,22 @@ bool ReadingPlace::restoreBookAndChapter() {
     // A place the edition no longer has (the edition changed since) is not
     // restored: the reader starts at the first book instead of a blank page.
     model::Book* book = updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
-    if (book == nullptr || !book->isValidChapter(static_cast<int32_t>(*chapterNumber))) {
+    if (book == nullptr) {
+        return false;
+    }
+    auto chapter = static_cast<int32_t>(*chapterNumber);
+    // Earlier runs kept such a book (a glossary, a preface) at chapter 1,
+    // which it does not hold: its one page is its introduction.
+    if (chapter == 1 && onlyIntroduction(*book)) {
+        chapter = 0;
+    }
+    if (!book->isValidChapter(chapter)) {
         return false;
     }
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(*bookNumber));
-    setChapterNumber(static_cast<int>(*chapterNumber));
-    mAudio.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
+    setChapterNumber(chapter);
+    mAudio.timings().queueFirstTimingOfPage(chapter);
     return true;
 }
 

@@ -39,6 +39,10 @@ struct ReadingScreenState;
 // The number of the book's first chapter with text; none when it has none
 // (or is not loaded).
 std::optional<int32_t> firstChapterWithText(model::Book& book);
+// Whether the book's one page is its introduction: it holds no chapter,
+// whatever number of chapters the edition counts for it (a glossary, a
+// preface).
+bool onlyIntroduction(const model::Book& book);
 
 // The reading screen's place: which book and chapter are shown and their
 // titles in the bar, the moves to a chapter or a reference, the place kept

@@ -174,7 +174,9 @@ void ReadingPlace::showBook() {
 
     if (mState.setInitialChapter) {
         int first = 0;
-        if (book->chapterCount() > 0) {
+        // A counted book that holds no chapter but its introduction opens
+        // there, not at an empty page.
+        if (book->chapterCount() > 0 && !onlyIntroduction(*book)) {
             first = 1;
         } else if (const std::optional<int32_t> withText = firstChapterWithText(*book)) {
             // The edition does not count the chapters: those the book holds.
