@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTextCharFormat>
 
+#include <string_view>
+
 namespace vellumry::services {
 
 namespace {
@@ -19,13 +21,20 @@ struct Run {
 
 QList<Run> runsOf(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
+    const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const auto unitsIn = [&bytes](std::size_t from, std::size_t to) {
+        return QString::fromUtf8(bytes.data() + from, static_cast<qsizetype>(to - from)).size();
+    };
     QList<Run> runs;
-    for (const listpage::FigureRun& run :
-         listpage::figureRuns(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())))) {
-        const auto begin = static_cast<qsizetype>(run.begin);
-        const auto end = static_cast<qsizetype>(run.end);
-        const qsizetype start = QString::fromUtf8(utf8.constData(), begin).size();
-        runs.append({start, QString::fromUtf8(utf8.constData() + begin, end - begin).size()});
+    // The text is decoded once, run by run, not again from its start.
+    std::size_t decodedTo = 0;
+    qsizetype units = 0;
+    for (const listpage::FigureRun& run : listpage::figureRuns(bytes)) {
+        units += unitsIn(decodedTo, run.begin);
+        const qsizetype length = unitsIn(run.begin, run.end);
+        runs.append({units, length});
+        units += length;
+        decodedTo = run.end;
     }
     return runs;
 }
