@@ -4,10 +4,12 @@
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/KeptVerse.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
@@ -82,6 +84,65 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
         scrollViewDidEndScrollingAnimation(scrollView);
         break;
     }
+    if ((event.kind == Kind::DidEndDragging && !event.willDecelerate) || event.kind == Kind::DidEndDecelerating ||
+        event.kind == Kind::DidEndScrollingAnimation) {
+        tellRestingVerse(*pane);
+    }
+}
+
+void PageScrolling::tellRestingVerse(bool pane1) {
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
+    if (mPage.scriptureView() == nullptr || book == nullptr || view == nullptr) {
+        return;
+    }
+    model::BookPagePositions& positions = book->positions();
+    if (positions.updatingVersePositions() || positions.needToUpdateVersePositions() || !positions.versePositions()) {
+        positions.whenVersePositionsMeasured(*view, [this, alive = std::weak_ptr<int>(mAlive), pane1](bool measured) {
+            if (!alive.expired() && measured) {
+                tellVerseAtTop(pane1);
+            }
+        });
+        positions.collectVersePositions(*view);
+        return;
+    }
+    tellVerseAtTop(pane1);
+}
+
+void PageScrolling::tellVerseAtTop(bool pane1) {
+    ScriptureView* view = mPage.scriptureView();
+    const std::optional<int32_t> verse = verseAtTop(pane1);
+    if (view != nullptr && verse) {
+        view->paneRestsAtVerse(pane1, *verse > 0 ? verse : std::nullopt);
+    }
+}
+
+double PageScrolling::paneOffset(bool pane1) const {
+    // A pane the program is moving is where it goes.
+    return mHeadingTo[pane1 ? 0 : 1].value_or(pane1 ? mPane1OffsetY : mPane2OffsetY);
+}
+
+std::optional<int32_t> PageScrolling::verseAtTop(bool pane1) const {
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    if (book == nullptr || !mPage.isShown() || !mPage.loading().paneShowing(pane1)) {
+        return std::nullopt;
+    }
+    const double offset = paneOffset(pane1);
+    if (offset <= 0) {
+        // A page still covered may be at its top only until it is taken
+        // where it goes.
+        return mPage.loading().paneCovered(pane1) ? std::nullopt : std::optional<int32_t>(0);
+    }
+    // A pixel of slack: a verse brought to the top may stand a fraction of
+    // a pixel below it on a scaled screen.
+    const std::optional<model::VerseAnchor> anchor = book->positions().anchorAt(offset + 1);
+    if (!anchor) {
+        return std::nullopt;
+    }
+    if (anchor->pixels < 0) {
+        return 0;
+    }
+    return verseNumberOf(anchor->verse);
 }
 
 bool PageScrolling::panesLinked() const {

@@ -5,6 +5,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/KeptVerse.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/PlaceWords.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,10 @@ std::optional<int32_t> firstChapterWithText(model::Book& book) {
     ALSBook* core = book.getBook();
     const ALSChapter* first = core != nullptr ? core->getFirstNonEmptyChapter() : nullptr;
     return first != nullptr ? std::optional<int32_t>(first->getChapterNumber()) : std::nullopt;
+}
+
+bool onlyIntroduction(const model::Book& book) {
+    return book.hasIntroduction() && !book.isValidChapter(1);
 }
 
 ReadingPlace::ReadingPlace(Parts parts)
@@ -54,7 +60,8 @@ bool ReadingPlace::restoreBookAndChapter() {
         return false;
     }
     const std::optional<std::int64_t> chapterNumber = mState.prefs->integer(model::Constants::chapterNumberKey);
-    if (!chapterNumber) {
+    if (!chapterNumber || *chapterNumber < std::numeric_limits<int32_t>::min() ||
+        *chapterNumber > std::numeric_limits<int32_t>::max()) {
         return false;
     }
     // The book kept cannot be read now (its file spoilt since): the nearest
@@ -71,13 +78,33 @@ bool ReadingPlace::restoreBookAndChapter() {
     // A place the edition no longer has (the edition changed since) is not
     // restored: the reader starts at the first book instead of a blank page.
     model::Book* book = updateCurrentBook(static_cast<int>(*bookNumber), false, false).first;
-    if (book == nullptr || !book->isValidChapter(static_cast<int32_t>(*chapterNumber))) {
+    if (book == nullptr) {
         return false;
+    }
+    auto chapter = static_cast<int32_t>(*chapterNumber);
+    // Earlier runs kept such a book (a glossary, a preface) at chapter 1,
+    // which it does not hold: its one page is its introduction.
+    if (chapter == 1 && onlyIntroduction(*book)) {
+        chapter = 0;
+    }
+    if (!book->isValidChapter(chapter)) {
+        return false;
+    }
+    // The verse at the top of each pane, kept with the place; a pane with
+    // none kept opens at the chapter's top, pane 2 where pane 1 does.
+    const std::optional<int32_t> verse = storedVerse(*mState.prefs, true);
+    const std::optional<int32_t> pane2Verse =
+        mContext.scripture().isTwoPaneLayout() ? storedVerse(*mState.prefs, false) : std::nullopt;
+    if (verse || pane2Verse) {
+        mKeptPlace = KeptChapterPlace{
+            book->bookId(), chapter,
+            KeptPlace{verse ? placeAtVerse(*verse) : KeptPanePlace{},
+                      pane2Verse ? std::optional<KeptPanePlace>(placeAtVerse(*pane2Verse)) : std::nullopt}};
     }
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(*bookNumber));
-    setChapterNumber(static_cast<int>(*chapterNumber));
-    mAudio.timings().queueFirstTimingOfPage(static_cast<int>(*chapterNumber));
+    setChapterNumber(chapter);
+    mAudio.timings().queueFirstTimingOfPage(chapter);
     return true;
 }
 

@@ -85,7 +85,7 @@ public:
     // stored choices, and waits for its first page; with `clickPage` the
     // reader then clicks on it.
     void open(const Prepare& prepare, bool clickPage = true) {
-        rig.emplace(assets, WindowRig::SettingsMaker(), data.path());
+        rig.emplace(assets, makeSettings, data.path());
         if (windowSize.isValid()) {
             rig->window.resize(windowSize);
         }
@@ -224,6 +224,8 @@ public:
 
     // The window's size at the start; the program's own when not valid.
     QSize windowSize;
+    // Makes the store of the reader's choices; one in memory when empty.
+    WindowRig::SettingsMaker makeSettings;
     test::TemporaryFolder home;
     const std::filesystem::path assets = home.path() / "assets";
     test::TemporaryFolder data;
