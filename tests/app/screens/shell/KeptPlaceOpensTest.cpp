@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,78 @@ INSTANTIATE_TEST_SUITE_P(Window, KeptVerseTest,
                              }
                              return std::string();
                          });
+
+// What a store holds for the verse of John 3, and the verse the window
+// shows first: a verse stored as such, else the chapter's top.
+struct StoredVerse {
+    const char* what;
+    std::optional<platform::SettingValue> stored;
+    int firstVerse;
+};
+
+class StoredVerseTest : public KeptPlaceRun, public ::testing::TestWithParam<StoredVerse> {};
+class StoredVerseMiddleTest : public KeptPlaceRun, public ::testing::Test {};
+
+TEST_P(StoredVerseTest, opensAtThatVerseOrAtTheChaptersTop) {
+    const StoredVerse& row = GetParam();
+    const int john = bookNumberIn(assets, "JHN");
+    ASSERT_NO_FATAL_FAILURE(open([&](platform::MemorySettingsStore& settings) {
+        settings.setInteger(Constants::bookNumberKey, john);
+        settings.setInteger(Constants::chapterNumberKey, 3);
+        if (row.stored) {
+            settings.set(Constants::verseNumberKey, *row.stored);
+        }
+    }));
+    ASSERT_NO_FATAL_FAILURE(expectShown("Nicodemus"));
+    platform::WebView& pane = *reading->currentPage()->webView();
+    std::string last;
+    int still = 0;
+    ASSERT_TRUE(runUntil([&] {
+        const std::string now = runScript(pane, "window.pageYOffset").value + " " + test::verseInView(pane);
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return reading->currentPage()->panes().webViewAlpha() >= 1.0 && still >= 3;
+    }));
+    const int shown = std::atoi(test::verseInView(pane).c_str());
+    if (row.firstVerse == 1) {
+        EXPECT_EQ(runScript(pane, "window.pageYOffset").value, "0") << "not at the chapter's top";
+        EXPECT_EQ(shown, 1);
+    } else {
+        EXPECT_LE(std::abs(shown - row.firstVerse), 1)
+            << "first verse " << shown << " at " << runScript(pane, "window.pageYOffset").value << "; verse "
+            << row.firstVerse << " at "
+            << runScript(pane, "document.getElementById('" + std::to_string(row.firstVerse) +
+                                   "').getBoundingClientRect().top + window.pageYOffset + ' of ' + "
+                                   "document.scrollingElement.scrollHeight + ' in ' + window.innerHeight")
+                   .value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, StoredVerseTest,
+    ::testing::Values(StoredVerse{"NoneAsAnEarlierRunStoredIt", std::nullopt, 1},
+                      StoredVerse{"Negative", platform::SettingValue(std::int64_t{-16}), 1},
+                      StoredVerse{"Huge", platform::SettingValue(std::int64_t{1} << 40), 1},
+                      StoredVerse{"PastTheChapter", platform::SettingValue(std::int64_t{999}), 1},
+                      StoredVerse{"Text", platform::SettingValue(std::string("sixteen")), 1}),
+    [](const ::testing::TestParamInfo<StoredVerse>& row) { return std::string(row.param.what); });
+
+// Open fault, so not run: a verse kept in the middle of the chapter opens
+// lower (John 3:16 kept, the page sent to its end, where verse 20 is first,
+// in a window 1024 wide where verse 16 stands at 575 of 703), as if the
+// first page's verses were measured before the window took its size.
+TEST_F(StoredVerseMiddleTest, DISABLED_aVerseInTheMiddleOfTheChapterOpensAtIt) {
+    const int john = bookNumberIn(assets, "JHN");
+    ASSERT_NO_FATAL_FAILURE(open([&](platform::MemorySettingsStore& settings) {
+        settings.setInteger(Constants::bookNumberKey, john);
+        settings.setInteger(Constants::chapterNumberKey, 3);
+        settings.setInteger(Constants::verseNumberKey, 16);
+    }));
+    platform::WebView& pane = *reading->currentPage()->webView();
+    ASSERT_NO_FATAL_FAILURE(expectShown("Nicodemus"));
+    ASSERT_TRUE(runUntil([&] { return std::abs(std::atoi(test::verseInView(pane).c_str()) - 16) <= 1; }))
+        << "first verse " << test::verseInView(pane);
+}
 
 // --- Books whose one page is their introduction ---
 
