@@ -147,9 +147,8 @@ std::string said(const std::vector<std::string>& verses) {
     return text;
 }
 
-// Open fault, so not run: the page opens lower than the verse kept (verse by
-// verse 23 to 29, two panes 24 to 18 in pane 2, as John 3:16 opens at 20
-// below), and one run in three the wheel leaves a first page at its top.
+// Open fault, so not run: one run in three the wheel leaves a first page at
+// its top (the verse it opens at is kept in every run that gets past it).
 TEST_P(KeptVerseTest, DISABLED_aWindowClosedFarDownAChapterOpensAtTheSameVerse) {
     ASSERT_NO_FATAL_FAILURE(openFirstRun());
     ASSERT_TRUE(runUntil([this] { return panesShown(); }));
@@ -265,11 +264,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredVerse{"Text", platform::SettingValue(std::string("sixteen")), 1}),
     [](const ::testing::TestParamInfo<StoredVerse>& row) { return std::string(row.param.what); });
 
-// Open fault, so not run: a verse kept in the middle of the chapter opens
-// lower (John 3:16 kept, the page sent to its end, where verse 20 is first,
-// in a window 1024 wide where verse 16 stands at 575 of 703), as if the
-// first page's verses were measured before the window took its size.
-TEST_F(StoredVerseMiddleTest, DISABLED_aVerseInTheMiddleOfTheChapterOpensAtIt) {
+// The first page measures its verses while the window is still small (640
+// wide, John 3:16 at 863) and the window is 1024 wide (16 at 575) when the
+// page is sent there.
+TEST_F(StoredVerseMiddleTest, aVerseInTheMiddleOfTheChapterOpensAtIt) {
     const int john = bookNumberIn(assets, "JHN");
     ASSERT_NO_FATAL_FAILURE(open([&](platform::MemorySettingsStore& settings) {
         settings.setInteger(Constants::bookNumberKey, john);
