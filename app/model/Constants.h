@@ -79,6 +79,10 @@ struct Constants {
     // --- User-defaults keys ---
     static constexpr std::string_view bookNumberKey = "book-number";
     static constexpr std::string_view chapterNumberKey = "chapter-number";
+    // The verse at the top of each pane when it last came to rest; none
+    // while the pane shows its chapter's top.
+    static constexpr std::string_view verseNumberKey = "verse-number";
+    static constexpr std::string_view pane2VerseNumberKey = "pane2-verse-number";
     static constexpr std::string_view bookCollectionKey = "book-collection";
     static constexpr std::string_view fontSizeKey = "font-size";
     static constexpr std::string_view themeKey = "theme";

@@ -61,7 +61,9 @@ bool isLayoutKey(std::string_view key) {
 } // namespace
 
 std::string settingInWords(Scripture& scripture, const platform::SettingsStore& store, std::string_view key) {
-    if (key == Constants::bookNumberKey || key == Constants::chapterNumberKey) {
+    // The verse kept with the place is named with it: "your place (John 3)".
+    if (key == Constants::bookNumberKey || key == Constants::chapterNumberKey || key == Constants::verseNumberKey ||
+        key == Constants::pane2VerseNumberKey) {
         return placeInWords(scripture, store);
     }
     if (key == BookCollectionPanes::BOOK_COLLECTION_KEY) {

@@ -39,6 +39,9 @@ public:
     bool webViewLoaded() const { return mWebViewLoaded; }
     // The pane has finished loading the page it was last given.
     bool paneShowing(bool pane1) const { return mPaneShowing[pane1 ? 0 : 1]; }
+    // The pane's latest load is still covered: it may not be where it is
+    // going yet.
+    bool paneCovered(bool pane1) const { return mCoverTimer[pane1 ? 0 : 1].has_value(); }
 
     // The bridges of the panes, replaced at every finished load; none
     // before the pane has loaded.

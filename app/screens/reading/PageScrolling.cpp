@@ -4,20 +4,25 @@
 #include "app/model/BookCollection.h"
 #include "app/platform/WebView.h"
 #include "app/platform/WebViewFactory.h"
+#include "app/screens/reading/KeptVerse.h"
 #include "app/screens/reading/PageLoading.h"
 #include "app/screens/reading/PagePanes.h"
 #include "app/screens/reading/PaneCollections.h"
 #include "app/screens/reading/ScripturePageViewController.h"
+#include "app/screens/reading/ScriptureView.h"
 #include "app/services/EditionServices.h"
 #include "app/services/LayoutSettings.h"
 #include "app/services/Scripture.h"
 #include "common/utils/Numbers.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,6 +40,42 @@ int32_t offsetAsInteger(double offsetY) {
     constexpr double low = std::numeric_limits<int32_t>::min();
     constexpr double high = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::trunc(std::clamp(offsetY, low, high)));
+}
+
+// A script string literal of the text: every character but a letter or a
+// digit written as its code.
+std::string scriptString(const std::string& text) {
+    const QString utf16 = QString::fromStdString(text);
+    std::string literal = "'";
+    for (const QChar unit : utf16) {
+        const char16_t code = unit.unicode();
+        if (code < 0x80 && std::isalnum(static_cast<unsigned char>(code)) != 0) {
+            literal += static_cast<char>(code);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
+            literal += escaped;
+        }
+    }
+    return literal + "'";
+}
+
+std::string scriptNumber(double value) {
+    return std::isfinite(value) ? std::to_string(value) : "0";
+}
+
+// The offset of the anchor's place on the page as laid out when the script
+// runs, truncated as the page's measured positions are; `fallback` when the
+// page lacks the verse.
+std::string anchorOffsetScript(const model::VerseAnchor& anchor, double fallback) {
+    return "(function () {"
+           " function top(id) { var e = id ? document.getElementById(id) : null;"
+           " return e ? Math.trunc(e.getBoundingClientRect().top + window.pageYOffset) : null; }"
+           " var verse = top(" + scriptString(anchor.verse) + ");"
+           " if (verse === null) return " + scriptNumber(fallback) + ";"
+           " var next = top(" + scriptString(anchor.next) + ");"
+           " return next !== null && next > verse ? verse + " + scriptNumber(anchor.share) + " * (next - verse)"
+           " : verse + " + scriptNumber(anchor.pixels) + "; })()";
 }
 
 } // namespace
@@ -82,6 +123,65 @@ void PageScrolling::paneScrolled(platform::WebView& scrollView, const platform::
         scrollViewDidEndScrollingAnimation(scrollView);
         break;
     }
+    if ((event.kind == Kind::DidEndDragging && !event.willDecelerate) || event.kind == Kind::DidEndDecelerating ||
+        event.kind == Kind::DidEndScrollingAnimation) {
+        tellRestingVerse(*pane);
+    }
+}
+
+void PageScrolling::tellRestingVerse(bool pane1) {
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
+    if (mPage.scriptureView() == nullptr || book == nullptr || view == nullptr) {
+        return;
+    }
+    model::BookPagePositions& positions = book->positions();
+    if (positions.updatingVersePositions() || positions.needToUpdateVersePositions() || !positions.versePositions()) {
+        positions.whenVersePositionsMeasured(*view, [this, alive = std::weak_ptr<int>(mAlive), pane1](bool measured) {
+            if (!alive.expired() && measured) {
+                tellVerseAtTop(pane1);
+            }
+        });
+        positions.collectVersePositions(*view);
+        return;
+    }
+    tellVerseAtTop(pane1);
+}
+
+void PageScrolling::tellVerseAtTop(bool pane1) {
+    ScriptureView* view = mPage.scriptureView();
+    const std::optional<int32_t> verse = verseAtTop(pane1);
+    if (view != nullptr && verse) {
+        view->paneRestsAtVerse(pane1, *verse > 0 ? verse : std::nullopt);
+    }
+}
+
+double PageScrolling::paneOffset(bool pane1) const {
+    // A pane the program is moving is where it goes.
+    return mHeadingTo[pane1 ? 0 : 1].value_or(pane1 ? mPane1OffsetY : mPane2OffsetY);
+}
+
+std::optional<int32_t> PageScrolling::verseAtTop(bool pane1) const {
+    model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
+    if (book == nullptr || !mPage.isShown() || !mPage.loading().paneShowing(pane1)) {
+        return std::nullopt;
+    }
+    const double offset = paneOffset(pane1);
+    if (offset <= 0) {
+        // A page still covered may be at its top only until it is taken
+        // where it goes.
+        return mPage.loading().paneCovered(pane1) ? std::nullopt : std::optional<int32_t>(0);
+    }
+    // A pixel of slack: a verse brought to the top may stand a fraction of
+    // a pixel below it on a scaled screen.
+    const std::optional<model::VerseAnchor> anchor = book->positions().anchorAt(offset + 1);
+    if (!anchor) {
+        return std::nullopt;
+    }
+    if (anchor->pixels < 0) {
+        return 0;
+    }
+    return verseNumberOf(anchor->verse);
 }
 
 bool PageScrolling::panesLinked() const {
@@ -161,21 +261,23 @@ void PageScrolling::placeMeasuredPane(bool pane1, const KeptPanePlace& kept, boo
     platform::WebView* view = pane1 ? mPage.panes().webView() : mPage.panes().pane2WebView();
     model::Book* book = currentBookOf(paneCollection(mPage.scripture(), pane1));
     // A page without the kept verse goes back to the kept offset.
-    const std::optional<double> atVerse =
-        measured && book != nullptr && kept.anchor ? book->positions().offsetOf(*kept.anchor) : std::nullopt;
-    const double offset = atVerse.value_or(kept.offset);
-    if (view == nullptr || offset <= 0) {
+    const bool atVerse = measured && book != nullptr && kept.anchor && book->positions().offsetOf(*kept.anchor);
+    if (view == nullptr || (!atVerse && kept.offset <= 0)) {
         if (placed) {
             placed();
         }
         return;
     }
+    // The verse's offset is taken from the page as it stands when it moves:
+    // the window may have taken another size since its verses were measured
+    // (a first page measures them before the window has its own).
+    const std::string offset = atVerse ? "Math.round(" + anchorOffsetScript(*kept.anchor, kept.offset) + ")"
+                                       : std::to_string(offsetAsInteger(std::round(kept.offset)));
     // Placed once the page has moved there. The page answers where it went
     // (as far as it could): the screen knows where the pane is before the
     // engine reports a frame drawn there, and keeps that place if it is left
     // at once.
-    view->runScript("window.scrollTo(window.pageXOffset, " + std::to_string(offsetAsInteger(std::round(offset))) +
-                        "); window.pageYOffset",
+    view->runScript("window.scrollTo(window.pageXOffset, Math.max(0, " + offset + ")); window.pageYOffset",
                     [this, alive = std::weak_ptr<int>(mAlive), pane1,
                      placed = std::move(placed)](const platform::WebView::ScriptResult& result) {
                         if (alive.expired()) {

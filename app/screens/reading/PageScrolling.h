@@ -3,6 +3,7 @@
 #include "app/model/BookPagePositions.h"
 #include "scripture/library/ALSScrollPosition.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,6 +75,10 @@ public:
     double scrollFraction() const;
     // Where the panes are now, or are being sent by the program.
     KeptPlace keepPlace() const;
+    // The verse at the pane's top as its page was last measured, 0 above
+    // the first verse (the chapter's top); none while that is not known
+    // (the page not shown or not measured, the pane not placed yet).
+    std::optional<int32_t> verseAtTop(bool pane1) const;
     // The program sends the pane to that offset: until the pane comes to
     // rest there, or the reader moves it, that is where the pane is kept.
     void headTo(bool pane1, double offset);
@@ -92,6 +97,11 @@ public:
 private:
     void paneScrolled(platform::WebView& scrollView, const platform::PaneScrollEvent& event);
     void paneCameToRest(platform::WebView& scrollView);
+    // Tells the reading screen which verse the pane rests at, once the
+    // page's verses are measured.
+    void tellRestingVerse(bool pane1);
+    void tellVerseAtTop(bool pane1);
+    double paneOffset(bool pane1) const;
     // Moves the other pane to the verse the leading pane rests at, once the
     // leading page's verses are measured as its text runs now (unless a
     // measurement has just failed).

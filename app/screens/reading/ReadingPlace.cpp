@@ -5,6 +5,7 @@
 #include "app/model/Constants.h"
 #include "app/platform/SettingsStore.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/KeptVerse.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/PlaceWords.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
@@ -88,6 +89,17 @@ bool ReadingPlace::restoreBookAndChapter() {
     }
     if (!book->isValidChapter(chapter)) {
         return false;
+    }
+    // The verse at the top of each pane, kept with the place; a pane with
+    // none kept opens at the chapter's top, pane 2 where pane 1 does.
+    const std::optional<int32_t> verse = storedVerse(*mState.prefs, true);
+    const std::optional<int32_t> pane2Verse =
+        mContext.scripture().isTwoPaneLayout() ? storedVerse(*mState.prefs, false) : std::nullopt;
+    if (verse || pane2Verse) {
+        mKeptPlace = KeptChapterPlace{
+            book->bookId(), chapter,
+            KeptPlace{verse ? placeAtVerse(*verse) : KeptPanePlace{},
+                      pane2Verse ? std::optional<KeptPanePlace>(placeAtVerse(*pane2Verse)) : std::nullopt}};
     }
     mState.setInitialChapter = false;
     setBookNumber(static_cast<int>(*bookNumber));

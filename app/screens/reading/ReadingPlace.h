@@ -111,6 +111,13 @@ public:
     void keepPlace() override;
     // Puts the current chapter's page (or the contents screen) in place.
     void showCurrentChapter();
+    // The pane of the page shown came to rest with that verse at its top
+    // (none: the chapter's top): kept with the place for the next run.
+    void paneRestsAtVerse(bool pane1, std::optional<int32_t> verse);
+    // Keeps the verse each pane of the page shown has at its top now, as
+    // far as its page was measured (the window closes: a pane may not have
+    // come to rest yet).
+    void keepVersesShown();
     // Shows that chapter of the current book; false, changing nothing, when
     // the book has no such chapter.
     bool goToChapter(int32_t chapter);
@@ -190,6 +197,8 @@ private:
     // Stores that part of the place shown, unless it is a place shown in
     // stead of the one stored, which stays until the reader moves on.
     void storePlace(std::string_view key, int value);
+    // Whether the place shown is the one stored (not one shown in stead).
+    bool showsStoredPlace() const;
 
     screens::Screen& mScreen;
     ReadingListening& mAudio;

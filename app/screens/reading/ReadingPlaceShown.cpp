@@ -10,6 +10,7 @@
 #include "app/platform/SettingsStore.h"
 #include "app/screens/framework/DeviceTraits.h"
 #include "app/screens/reading/AudioTimings.h"
+#include "app/screens/reading/KeptVerse.h"
 #include "app/screens/reading/PageViewController.h"
 #include "app/screens/reading/ReadingBars.h"
 #include "app/screens/reading/ReadingBarsDriver.h"
@@ -258,6 +259,7 @@ void ReadingPlace::showCurrentChapter() {
 void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
     // A place kept is for the next page only.
     const std::optional<KeptChapterPlace> kept = std::exchange(mKeptPlace, std::nullopt);
+    bool keptPlaceShown = false;
     if (!mPaging.pagingInProgress()) {
         mState.fontSizeChanged = false;
         std::unique_ptr<ScripturePageViewController> page =
@@ -265,6 +267,7 @@ void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
         if (kept && verse.empty() && !mState.displayingContents && shownBook() != nullptr &&
             shownBook()->bookId() == kept->bookId && page->chapterNumber() == kept->chapter) {
             page->scrolling().scrollOnLoadTo(kept->panes);
+            keptPlaceShown = true;
         }
         mState.currentPageView = page.get();
         if (mState.pageViewController != nullptr) {
@@ -277,7 +280,46 @@ void ReadingPlace::showPage(int pageIndex, const std::string& verse) {
     if (mState.displayingContents || mSongList.isShowing() || shownBook() == nullptr) {
         return;
     }
+    // A page that opens elsewhere than where the reader was has no verse
+    // of theirs until it comes to rest.
+    if (!keptPlaceShown && showsStoredPlace()) {
+        for (const bool pane1 : {true, false}) {
+            storeVerse(*mState.prefs, pane1, std::nullopt);
+        }
+    }
     mContext.history().addItem(*shownBook(), mState.chapterNumber, verse);
+}
+
+void ReadingPlace::paneRestsAtVerse(bool pane1, std::optional<int32_t> verse) {
+    if (mState.displayingContents || shownBook() == nullptr || !showsStoredPlace()) {
+        return;
+    }
+    // Pane 2 is kept in the two-pane layout only; in the others pane 1
+    // is all there is.
+    const bool twoPanes = mContext.scripture().isTwoPaneLayout();
+    if (!pane1 && !twoPanes) {
+        return;
+    }
+    storeVerse(*mState.prefs, pane1, verse);
+    if (!twoPanes) {
+        storeVerse(*mState.prefs, false, std::nullopt);
+    }
+}
+
+void ReadingPlace::keepVersesShown() {
+    const ScripturePageViewController* page = mState.currentPageView;
+    if (page == nullptr) {
+        return;
+    }
+    for (const bool pane1 : {true, false}) {
+        if (const std::optional<int32_t> verse = page->scrolling().verseAtTop(pane1)) {
+            paneRestsAtVerse(pane1, *verse > 0 ? verse : std::nullopt);
+        }
+    }
+}
+
+bool ReadingPlace::showsStoredPlace() const {
+    return !mShowingInStead && !(mShownInStead && *mShownInStead == std::pair(mState.bookNumber, mState.chapterNumber));
 }
 
 void ReadingPlace::storePlace(std::string_view key, int value) {

@@ -91,6 +91,10 @@ void ReadingRequests::reloadCurrentPageHtml() {
     page->scrolling().scrollOnLoadTo(std::move(place));
 }
 
+void ReadingRequests::paneRestsAtVerse(bool pane1, std::optional<int32_t> verse) {
+    mPlace.paneRestsAtVerse(pane1, verse);
+}
+
 screens::Screen* ReadingRequests::readingScreen() {
     return &mScreen;
 }

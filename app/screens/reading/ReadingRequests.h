@@ -57,6 +57,7 @@ public:
     void updateNavigationItems() override;
     void rebuildCurrentChapter() override;
     void reloadCurrentPageHtml() override;
+    void paneRestsAtVerse(bool pane1, std::optional<int32_t> verse) override;
     screens::Screen* readingScreen() override;
     void pushScene(std::string_view sceneId, const std::function<void(screens::Screen&)>& setUp) override;
     void pushNoteEditor(const std::function<void(annotations::NoteEditor&)>& setUp) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ALCAudioFileInfo;
@@ -72,6 +73,9 @@ public:
     virtual void showSavedNoteEditor() {}
     // The page in place again, from fresh text, without moving the reader.
     virtual void reloadCurrentPageHtml() {}
+    // The pane came to rest with that verse at its top (none: at the
+    // chapter's top, above its first verse).
+    virtual void paneRestsAtVerse(bool /*pane1*/, std::optional<int32_t> /*verse*/) {}
     // The reading screen itself, which screens opened from the page (the
     // layout choice) return to; none outside one.
     virtual screens::Screen* readingScreen() { return nullptr; }

@@ -190,6 +190,11 @@ void ScriptureViewController::didAppear() {
     mPlace.tellWhatStartUpCouldNotOpen();
 }
 
+bool ScriptureViewController::shouldCloseWindow(const std::function<void()>& /*closeAfterAll*/) {
+    mPlace.keepVersesShown();
+    return true;
+}
+
 void ScriptureViewController::leaveFullScreen() {
     mRequests.showNavigationBar();
     mState.fullscreen = false;

@@ -104,6 +104,9 @@ public:
     void prepare(screens::Segue& segue) override;
     bool canPerformUnwind(std::string_view action) const override;
     void performUnwind(std::string_view action, const screens::Segue& segue) override;
+    // The window closes: the verse each pane shows is kept with the place,
+    // also where a pane has not come to rest yet.
+    bool shouldCloseWindow(const std::function<void()>& closeAfterAll) override;
 
 protected:
     void didAppear() override;

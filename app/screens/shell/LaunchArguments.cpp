@@ -35,6 +35,10 @@ void storeTestDefaults(platform::SettingsStore& settings) {
     for (std::string_view key : {"lastLayout", "vvID1", "vvID2", "vvID3", "splitID1", "splitID2", "book-collection"}) {
         settings.remove(key);
     }
+    // The verses kept with the place belong to the place replaced.
+    for (std::string_view key : {"verse-number", "pane2-verse-number"}) {
+        settings.remove(key);
+    }
 }
 
 void removeSupportFolders(const platform::Folders& folders) {

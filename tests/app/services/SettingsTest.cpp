@@ -309,11 +309,16 @@ TEST_F(SettingsTest, settingsInWords_nameWhatTheReaderSeesNeverAStorageKey) {
     platform.prefs.setInteger("book-number", collection.bookIndex("JHN"));
     platform.prefs.setInteger("chapter-number", 3);
     platform.prefs.setText("book-collection", "C01");
+    platform.prefs.setInteger("verse-number", 16);
+    platform.prefs.setInteger("pane2-verse-number", 17);
     const struct {
         std::vector<std::string> keys;
         const char* words;
     } cases[] = {
         {{"book-number", "chapter-number"}, "your place (John 3)"},
+        // The verse kept with it is part of the place, in one pane or two.
+        {{"verse-number"}, "your place (John 3)"},
+        {{"chapter-number", "verse-number", "pane2-verse-number"}, "your place (John 3)"},
         {{"theme"}, "the theme"},
         {{"font-size", "theme", "font-size"}, "the text size and the theme"},
         {{"red-letters"}, "the setting \u201CRed letters\u201D"},

@@ -96,6 +96,8 @@ TEST_F(TestArgumentsTest, TestDefaultsResetsStoredState) {
     for (const char* key : {"lastLayout", "vvID1", "vvID2", "vvID3", "splitID1", "splitID2", "book-collection"}) {
         settings.setText(key, "kept");
     }
+    settings.setInteger("verse-number", 16);
+    settings.setInteger("pane2-verse-number", 17);
     for (const char* folder : {"Audio", "Annotations", "History"}) {
         data.write(std::string("data/") + folder + "/kept.xml", "x");
     }
@@ -111,7 +113,8 @@ TEST_F(TestArgumentsTest, TestDefaultsResetsStoredState) {
     EXPECT_EQ(settings.text("verse-selection"), "false");
     EXPECT_EQ(settings.text("verse-layout"), "paragraphs");
     EXPECT_EQ(settings.text("theme"), "Normal");
-    for (const char* key : {"lastLayout", "vvID1", "vvID2", "vvID3", "splitID1", "splitID2", "book-collection"}) {
+    for (const char* key : {"lastLayout", "vvID1", "vvID2", "vvID3", "splitID1", "splitID2", "book-collection",
+                            "verse-number", "pane2-verse-number"}) {
         EXPECT_FALSE(settings.value(key)) << key;
     }
     for (const char* folder : {"Audio", "Annotations", "History"}) {
