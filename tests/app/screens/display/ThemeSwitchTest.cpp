@@ -6,6 +6,7 @@
 // of Jesus and the note marks equal those of the page opened in the second
 // theme, and each text reads on its ground at 4.5:1. So do the note mark and
 // the scroll bar's thumb as the screen shows them.
+#include "ListPageShown.h"
 #include "QtTestLoop.h"
 #include "ScreenPixels.h"
 #include "WindowRig.h"
@@ -173,7 +174,14 @@ public:
         }
         // The mark with as much of its ground around it.
         const QRect mark(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
-        return textContrast(drawn(mark.adjusted(-mark.width(), -2, mark.width(), 2)));
+        const QRect around = mark.adjusted(-mark.width(), -2, mark.width(), 2);
+        // The theme's mark is an image of its own, loaded once the rules
+        // change, and the scroll's frame reaches the screen after the page
+        // drew it: on a busy machine two equal looks may still be of the
+        // ground before either. A mark that never shows stays one colour.
+        EXPECT_TRUE(pageDrewAFrame(page()));
+        test::runUntil([&] { return textContrast(drawn(around)) > 1; });
+        return textContrast(drawn(around));
     }
 
     // The contrast of the scroll bar's thumb on its track, from the screen's
