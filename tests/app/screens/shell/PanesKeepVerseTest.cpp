@@ -167,8 +167,8 @@ public:
             const bool still = now == last;
             last = now;
             return still && heard;
-        })) << "the panes never came to rest where the screen heard they are: first verses " << said(firstVerses())
-            << offsetsSaid();
+        })) << "the panes never came to rest where the screen heard they are: first verses "
+            << said(firstVerses()) << offsetsSaid();
     }
 
     // With two panes, the other pane has followed the reader's move of pane
