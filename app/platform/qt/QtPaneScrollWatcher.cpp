@@ -39,6 +39,8 @@ QtPaneScrollWatcher::QtPaneScrollWatcher(QWebEngineView& view, QObject* parent) 
     mRest.setInterval(kRestDelay);
     connect(&mRest, &QTimer::timeout, this, &QtPaneScrollWatcher::cameToRest);
     connect(view.page(), &QWebEnginePage::scrollPositionChanged, this, &QtPaneScrollWatcher::scrolled);
+    // Input to the page left does not move the page that replaces it.
+    connect(view.page(), &QWebEnginePage::loadStarted, this, [this] { mUnanswered = false; });
     platform::watchWidgetTree(view, *this);
 }
 
@@ -48,12 +50,16 @@ bool QtPaneScrollWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::Wheel:
+        readerInput();
+        mUnanswered = true;
+        break;
     case QEvent::TouchBegin:
         readerInput();
         break;
     case QEvent::KeyPress:
         if (isScrollKey(*static_cast<QKeyEvent*>(event))) {
             readerInput();
+            mUnanswered = true;
         }
         break;
     case QEvent::MouseButtonPress:
@@ -82,6 +88,13 @@ void QtPaneScrollWatcher::readerInput() {
 
 void QtPaneScrollWatcher::scrolled(QPointF position) {
     mOffsetY = position.y();
+    // A busy engine may answer the reader's wheel or key only after the
+    // drag was taken for over: the move is still the reader's.
+    if (mUnanswered && !mDragging) {
+        mDragging = true;
+        report(PaneScrollEvent::Kind::WillBeginDragging);
+    }
+    mUnanswered = false;
     mMoved = true;
     report(PaneScrollEvent::Kind::DidScroll);
     mRest.start();

@@ -14,8 +14,9 @@ namespace vellumry::platform {
 // own offset changes are every DidScroll; the reader's input on the view
 // (wheel, scroll keys, a press of the mouse or a touch) starts a drag; the
 // page comes to rest once its offset has stayed still for a moment and no
-// button is held. A scroll with no input before it (a script's) comes to
-// rest as a scroll animation.
+// button is held. The first scroll after a wheel or scroll key is the
+// reader's, however late the engine answers it. A scroll with no input
+// before it (a script's) comes to rest as a scroll animation.
 class QtPaneScrollWatcher final : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +41,8 @@ private:
     bool mDragging = false;
     bool mMoved = false;
     bool mButtonDown = false;
+    // The reader's wheel or scroll key has not moved the page yet.
+    bool mUnanswered = false;
 };
 
 } // namespace vellumry::platform

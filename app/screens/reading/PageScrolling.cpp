@@ -341,7 +341,7 @@ void PageScrolling::paneCameToRest(platform::WebView& scrollView) {
     if (pane1 && mPane1Scrolling) {
         mPane1Scrolling = false;
         followLeadingPane(true);
-    } else if (mPane2Scrolling) {
+    } else if (!pane1 && mPane2Scrolling) {
         mPane2Scrolling = false;
         followLeadingPane(false);
     }

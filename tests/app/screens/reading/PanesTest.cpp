@@ -213,7 +213,7 @@ TEST_F(PanesTest, theFollowerShowsTheSameVerseWithTheSameShareOfTheGapAboveIt) {
     }
 }
 
-TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsEnd) {
+TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsOwnEnd) {
     loadEdition("two");
     auto page = openJohnThree();
     answerPositions(pane(*page, true), {{"1", 120}, {"2", 380}});
@@ -225,6 +225,10 @@ TEST_F(PanesTest, pane2LeadsTooAndADecelerationMovesTheOtherPaneOnceAtItsEnd) {
     EXPECT_EQ(page->scrolling().panesp()->getFirstVisiblElementId(), std::optional<std::string>("2"));
     report(*page, false, Kind::DidEndDragging, 290, true);
     EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "still moving";
+    // Pane 1 coming to rest meanwhile (a scroll of its own) ends no move of
+    // pane 2's.
+    report(*page, true, Kind::DidEndScrollingAnimation, 1000);
+    EXPECT_TRUE(scrollTargets(pane(*page, true)).empty()) << "still moving when pane 1 rests";
     report(*page, false, Kind::DidEndDecelerating, 290);
     EXPECT_EQ(scrollTargets(pane(*page, true)), std::vector<int>{367});
     // The follower's own scroll, and its rest, move nothing back.

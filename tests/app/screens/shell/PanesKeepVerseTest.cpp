@@ -131,6 +131,28 @@ public:
         return verses;
     }
 
+    // Where each pane is, and where the screen keeps it, for a failure's
+    // message.
+    std::string offsetsSaid() {
+        ReadingPage* page = reading->currentPage();
+        if (page == nullptr) {
+            return "; no page";
+        }
+        if (!page->webViewLoaded() || (twoPanes() && !page->loading().paneShowing(false))) {
+            return "; the panes not loaded";
+        }
+        std::string text = "; panes' alpha " + std::to_string(page->panes().webViewAlpha()) + ", " +
+                           std::to_string(page->panes().pane2WebViewAlpha());
+        const reading::KeptPlace kept = reading->currentPage()->scrolling().keepPlace();
+        const std::vector<platform::WebView*> shown = panes();
+        for (std::size_t pane = 0; pane < shown.size(); ++pane) {
+            const reading::KeptPanePlace* place = pane == 0 ? &kept.pane1 : (kept.pane2 ? &*kept.pane2 : nullptr);
+            text += "; pane " + std::to_string(pane + 1) + " at " + std::to_string(pageOffset(*shown[pane])) +
+                    ", kept at " + (place != nullptr ? std::to_string(place->offset) : std::string("none"));
+        }
+        return text;
+    }
+
     // The panes have stopped moving and the screen has heard where they are.
     void waitUntilSettled() {
         std::vector<double> last;
@@ -145,16 +167,32 @@ public:
             const bool still = now == last;
             last = now;
             return still && heard;
-        })) << "the panes never came to rest where the screen heard they are";
+        })) << "the panes never came to rest where the screen heard they are: first verses "
+            << said(firstVerses()) << offsetsSaid();
+    }
+
+    // With two panes, the other pane has followed the reader's move of pane
+    // 1 to its verse (or one beside): a moment after pane 1 stops, once the
+    // engine has told that it rests there.
+    void waitUntilFollowed() {
+        if (!twoPanes()) {
+            return;
+        }
+        ASSERT_TRUE(runUntil([this] {
+            const std::vector<std::string> verses = firstVerses();
+            return nearVerses({verses.back()}, {verses.front()});
+        })) << "pane 2 did not follow pane 1: first verses "
+            << said(firstVerses()) << offsetsSaid();
     }
 
     // Each pane shows the verses it showed before (or one beside), once
     // the page in place has faded in and come to rest.
     void expectVerses(const std::vector<std::string>& before) {
-        ASSERT_TRUE(runUntil([this] { return panesShowing(); }));
+        ASSERT_TRUE(runUntil([this] { return panesShowing(); })) << "the panes never showed" << offsetsSaid();
         ASSERT_NO_FATAL_FAILURE(waitUntilSettled());
         const std::vector<std::string> now = firstVerses();
-        EXPECT_TRUE(nearVerses(now, before)) << "first verses " << said(now) << ", before " << said(before);
+        EXPECT_TRUE(nearVerses(now, before))
+            << "first verses " << said(now) << ", before " << said(before) << offsetsSaid();
     }
 
     // Each pane shows the verse it showed before first (or its neighbour),
@@ -274,6 +312,7 @@ TEST_P(PanesKeepVerseTest, settingsAndBackKeepEachPanesVerse) {
         pane1Widget()->setFocus(Qt::MouseFocusReason);
         ASSERT_NO_FATAL_FAILURE(move.take(*this));
         ASSERT_TRUE(runUntil([this] { return panesShowing(); }));
+        ASSERT_NO_FATAL_FAILURE(waitUntilFollowed());
         ASSERT_NO_FATAL_FAILURE(waitUntilSettled());
         const std::vector<std::string> before = firstVerses();
         for (int turn = 0; turn < kReturns; ++turn) {
