@@ -54,7 +54,11 @@ function restorePlace() {
    // The reader's scroll came with the new size, before the page heard of
    // it: it was made on the page as it ran before, where its place is found;
    // one that has not reached the page yet is found there once it has.
-   if (readerMoving && window.pageYOffset !== heardAt) {
+   if (movingOnTops !== null && restoredAt !== -1 && window.pageYOffset !== restoredAt) {
+      // It reached the page put back, but was not heard before this size.
+      keptPlace = placeOnVerseTops(movingOnTops.tops, movingOnTops.from + window.pageYOffset - restoredAt) || keptPlace;
+      movingOnTops = null;
+   } else if (readerMoving && window.pageYOffset !== heardAt) {
       keptPlace = placeOnVerseTops(verseTops, window.pageYOffset) || keptPlace;
    } else if (readerMoving && keptPlace !== null) {
       movingOnTops = { from: heardAt, tops: verseTops };
@@ -82,7 +86,7 @@ var verseTopsLayout = '';
 var heardAt = 0;
 var readerMoving = false;
 // The offset and verses' tops of the page a reader's scroll still on its
-// way was made on, until the reader's next input.
+// way was made on, until the reader's pointer takes the page elsewhere.
 var movingOnTops = null;
 function noteVerseTops() {
    var layout = viewSize() + ' ' + document.documentElement.scrollHeight;
@@ -108,7 +112,6 @@ function placeOnVerseTops(tops, offset) {
 }
 var keysDown = { PageDown: 1, End: 1, ArrowDown: 1, ' ': 1, PageUp: -1, Home: -1, ArrowUp: -1 };
 function readerInput(towardsEnd) {
-   movingOnTops = null;
    var end = document.documentElement.scrollHeight - window.innerHeight;
    if (towardsEnd ? window.pageYOffset < end : window.pageYOffset > 0) { readerMoving = true; }
 }
