@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <QWheelEvent>
 
 #include <chrono>
 
@@ -33,11 +32,6 @@ bool isScrollKey(const QKeyEvent& key) {
     }
 }
 
-bool towardsEnd(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Down || key.key() == Qt::Key_PageDown || key.key() == Qt::Key_End ||
-           key.key() == Qt::Key_Space;
-}
-
 } // namespace
 
 QtPaneScrollWatcher::QtPaneScrollWatcher(QWebEngineView& view, QObject* parent) : QObject(parent), mView(view) {
@@ -54,15 +48,11 @@ bool QtPaneScrollWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::Wheel:
-        tellPageOfScroll(static_cast<QWheelEvent*>(event)->angleDelta().y() < 0);
-        readerInput();
-        break;
     case QEvent::TouchBegin:
         readerInput();
         break;
     case QEvent::KeyPress:
-        if (const auto& key = *static_cast<QKeyEvent*>(event); isScrollKey(key)) {
-            tellPageOfScroll(towardsEnd(key));
+        if (isScrollKey(*static_cast<QKeyEvent*>(event))) {
             readerInput();
         }
         break;
@@ -80,13 +70,6 @@ bool QtPaneScrollWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
         break;
     }
     return false;
-}
-
-void QtPaneScrollWatcher::tellPageOfScroll(bool towardsEnd) {
-    // The page keeping its place may hear of the scroll only after a new
-    // size the window takes in this same turn: told first, it counts it.
-    mView.page()->runJavaScript(QStringLiteral("typeof readerInput === 'function' && readerInput(%1)")
-                                    .arg(towardsEnd ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 void QtPaneScrollWatcher::readerInput() {

@@ -29,8 +29,6 @@ protected:
 
 private:
     void readerInput();
-    // Tells the page the reader's wheel or keys are about to scroll it.
-    void tellPageOfScroll(bool towardsEnd);
     void scrolled(QPointF position);
     void cameToRest();
     void report(PaneScrollEvent::Kind kind, bool willDecelerate = false);
