@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Blanks, SavedNoteBlankTest, ::testing::ValuesIn(kBlankT
 // changed one (the chapter built again) opens where the reader was, not at
 // the chapter's top.
 TEST_F(EditNoteTest, thePageShownAgainForANoteKeepsTheReadersPlace) {
-    const std::string backThere = "window.scrollTo(window.pageXOffset, 900); window.pageYOffset";
+    const std::string backThere = "window.scrollTo(window.pageXOffset, Math.max(0, 900)); window.pageYOffset";
     const auto scrolledBack = [&backThere](const platform::FakeWebView& view) {
         return std::ranges::count(view.scripts(), backThere);
     };

@@ -271,12 +271,15 @@ TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPl
         bool measurementFails;
         bool pageReports;
         const char* scrollTo;
+        // What the scroll script sends the pane to: the kept verse, found
+        // on the page as it stands then, or the kept offset.
+        std::vector<std::string> sentTo;
         milliseconds coveredFor;
     };
     const Case cases[] = {
-        {"measured", false, true, "1100", milliseconds(0)},
-        {"measurement fails", true, false, "500", milliseconds(0)},
-        {"never reported", false, false, nullptr, milliseconds(5000)},
+        {"measured", false, true, "1100", {"getElementById", "'16'", "'17'", "0.5"}, milliseconds(0)},
+        {"measurement fails", true, false, "500", {"scrollTo(window.pageXOffset, Math.max(0, 500))"}, milliseconds(0)},
+        {"never reported", false, false, nullptr, {}, milliseconds(5000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -304,9 +307,9 @@ TEST_F(ScripturePageTest, aPageShownAgainStaysCoveredUntilItIsBackAtTheReadersPl
         }
         if (c.scrollTo != nullptr) {
             ASSERT_EQ(kinds(pane1).back(), "scroll");
-            EXPECT_NE(pane1.scripts().back().find(std::string("scrollTo(window.pageXOffset, ") + c.scrollTo + ")"),
-                      std::string::npos)
-                << pane1.scripts().back();
+            for (const std::string& part : c.sentTo) {
+                EXPECT_NE(pane1.scripts().back().find(part), std::string::npos) << part << " in " << pane1.scripts().back();
+            }
             EXPECT_EQ(page->scrolling().keepPlace().pane1.offset, std::stod(c.scrollTo));
         }
         fakes.loop.advance(c.coveredFor - milliseconds(1));
