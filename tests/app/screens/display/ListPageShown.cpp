@@ -1,6 +1,7 @@
 #include "ListPageShown.h"
 
 #include "QtTestLoop.h"
+#include "WebViewClicks.h"
 #include "common/writer/ScriptLiteral.h"
 
 namespace vellumry::screens::testing {
@@ -18,11 +19,7 @@ std::string listPageState(platform::WebView& page) {
 }
 
 bool pageDrewAFrame(platform::WebView& page) {
-    // The second callback runs once the frame of the first, which holds
-    // every change made before it, was drawn.
-    test::runScript(page, "window.testFrameDrawn = false; requestAnimationFrame(function () {"
-                          " requestAnimationFrame(function () { window.testFrameDrawn = true; }); }); true");
-    return test::runUntil([&page] { return test::runScript(page, "window.testFrameDrawn === true").value == "true"; });
+    return test::pageDrewAFrame(page);
 }
 
 } // namespace vellumry::screens::testing

@@ -109,6 +109,18 @@ inline bool doubleClickElement(QWidget& viewWidget, platform::WebView& view, con
     return true;
 }
 
+// Runs the loop until the engine has drawn a frame of the page as it stands
+// now (the second animation frame begins once the first was drawn); false
+// when it never does. A wheel event sent straight to the view before the
+// page's first frame can leave the engine waiting for an answer that never
+// comes, after which the view takes no wheel at all: a reader's wheel, which
+// comes through the window, was not seen to, and meets a page already drawn.
+inline bool pageDrewAFrame(platform::WebView& page) {
+    runScript(page, "window.testFrameDrawn = false; requestAnimationFrame(function () {"
+                    " requestAnimationFrame(function () { window.testFrameDrawn = true; }); }); true");
+    return runUntil([&page] { return runScript(page, "window.testFrameDrawn === true").value == "true"; });
+}
+
 // Turns the mouse wheel over the middle of the view, towards the end of the
 // page (negative: towards its start), as the reader scrolls a pane.
 inline void wheelOver(QWidget& viewWidget, int notches) {

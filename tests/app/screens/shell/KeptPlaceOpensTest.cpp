@@ -147,23 +147,12 @@ std::string said(const std::vector<std::string>& verses) {
     return text;
 }
 
-// Runs the loop until the engine has drawn a frame of the page as it stands.
-// A wheel event sent straight to the view before the page's first frame can
-// leave the engine waiting for an answer that never comes, and the view then
-// takes no wheel again (the reader's wheel, which comes through the window,
-// was never seen to); the reader turns it at a page already drawn.
-bool drewAFrame(platform::WebView& pane) {
-    runScript(pane, "window.testFrameDrawn = false; requestAnimationFrame(function () {"
-                    " requestAnimationFrame(function () { window.testFrameDrawn = true; }); }); true");
-    return runUntil([&pane] { return runScript(pane, "window.testFrameDrawn === true").value == "true"; });
-}
-
 TEST_P(KeptVerseTest, aWindowClosedFarDownAChapterOpensAtTheSameVerse) {
     ASSERT_NO_FATAL_FAILURE(openFirstRun());
     ASSERT_TRUE(runUntil([this] { return panesShown(); }));
     // The reader turns the wheel far down John 3.
     platform::WebView& pane1 = *panes().front();
-    ASSERT_TRUE(drewAFrame(pane1));
+    ASSERT_TRUE(test::pageDrewAFrame(pane1));
     runScript(pane1, "window.testWheels = 0; window.addEventListener('wheel', function () { window.testWheels++; },"
                      " {passive: true}); true");
     ASSERT_TRUE(runUntil([&] {
@@ -177,7 +166,7 @@ TEST_P(KeptVerseTest, aWindowClosedFarDownAChapterOpensAtTheSameVerse) {
     services::EditionServices* services = rig->context.scripture().services();
     if (twoPanes() && services != nullptr && !services->layoutSettings().linkPanes()) {
         platform::WebView& pane2 = *panes().back();
-        ASSERT_TRUE(drewAFrame(pane2));
+        ASSERT_TRUE(test::pageDrewAFrame(pane2));
         ASSERT_TRUE(runUntil([&] {
             test::wheelOver(*reading->currentPage()->panes().pane2WebViewWidget(), 2);
             return std::atoi(test::verseInView(pane2).c_str()) >= 10;

@@ -129,6 +129,7 @@ public:
     // The verse the wheel brings to the pane's top from where it stands,
     // the window keeping its size; then the pane is back where it stood.
     std::string verseTheWheelBrings(bool pane1, const std::string& from, int notches) {
+        EXPECT_TRUE(test::pageDrewAFrame(pane(pane1)));
         countScrollEnds(pane1);
         test::wheelOver(paneWidget(pane1), notches);
         EXPECT_TRUE(runUntil([&] { return scrollEnded(pane1); })) << "the wheel moved no pane";
