@@ -190,12 +190,18 @@ TEST_F(PagePositions, NoAnchorWithoutMeasuredVersesAndNoPlaceWithoutTheAnchorsVe
     EXPECT_DOUBLE_EQ(book.positions().offsetOf(*anchor).value_or(-1), 200) << "the next verse gone: the distance";
 }
 
-TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
+// A place whose top is a quarter of the way into verse 2 (below verse 1).
+ALSScrollPosition quarterIntoVerse2() {
     ALSScrollPosition position;
     position.setIsAtTop(false);
     position.setFirstVisibleElementId("2");
     position.setPrevElementId("1");
     position.setPrevShowingPercent(25);
+    return position;
+}
+
+TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
+    const ALSScrollPosition position = quarterIntoVerse2();
     // The page answers later, as the real bridge does.
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
     book.positions().scrollToPosition(view, 200, &position);
@@ -212,11 +218,7 @@ TEST_F(PagePositions, AScrollThatNeedsPositionsWaitsForTheMeasurement) {
 // page then reports is of the old text, so the scroll waits for the page
 // measured again, and the positions count as stale until it has been.
 TEST_F(PagePositions, AMeasurementOvertakenByANewLayoutIsTakenAgain) {
-    ALSScrollPosition position;
-    position.setIsAtTop(false);
-    position.setFirstVisibleElementId("2");
-    position.setPrevElementId("1");
-    position.setPrevShowingPercent(25);
+    const ALSScrollPosition position = quarterIntoVerse2();
     view.setScriptHandler([](const std::string&) { return WebView::ScriptResult{}; });
     book.positions().scrollToPosition(view, 200, &position);
     loop.runPending();
